@@ -1,0 +1,5 @@
+#include "Session.h"
+
+#include <QSqlQuery>
+
+SessionValues Session;

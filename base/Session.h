@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSqlQuery;
+
+// The process-wide values of the running session. They are written only by the start-up, the log-in,
+// the change of fiscal year and the change of language, and read everywhere.
+struct SessionValues
+{
+    int CompanyCode = 1; // 1 from the main window's creation until the log-in sets it
+    QString CompanyTitle;
+    bool CompanyIsPrimary = false;
+    int MasterCompanyCode = 0;
+    int UiLanguageNo = 1;
+    int UserCode = 0; // 0 until a user has logged in
+    QString UserLoginName;
+    QString UserFullName;
+    int UserPersonaCode = 0;
+    QString UserSqlLogin;
+    int ConnectionSpid = 0;
+    int CashierNo = 0;
+    int CashierPersonaNo = 0;
+    QString BaseCurrencyName;
+    int BaseCurrencyDecimals = 0;
+    bool MultiServerMode = false;
+    QString TransferRegistryKey;
+    int RunMode = 0; // 2 in normal use, 5 just before the inactivity close
+    QString MainServerName;
+    QString MainDatabaseName;
+    QString TodaySolar;
+    QString TodayGregorian;
+    int ReportLanguage = 1; // 1 solar dates and Persian templates, 2 Gregorian and Latin
+    QString FiscalYearName;
+    int FiscalYearNo = 0;
+    QString FiscalYearStart;
+    QString FiscalYearEnd;
+    QString VoucherFormMode = QStringLiteral("0");
+
+    // Ad-hoc queries owned by the main window: SharedQuery on the main connection, KeyQuery on the tunnel.
+    std::unique_ptr<QSqlQuery> SharedQuery;
+    std::unique_ptr<QSqlQuery> KeyQuery;
+};
+
+extern SessionValues Session;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Names of the program's database connections; each is one named Qt SQL connection.
+namespace Connection {
+inline const QString Main = QStringLiteral("ADOConnection_Main");
+// A separate server session on the main database, for work that must stay outside the user's transaction.
+inline const QString Tunnel = QStringLiteral("ADOConnection_Tunnel");
+inline const QString AttachLog = QStringLiteral("ADOConnection_Attach_Log");
+inline const QString Report = QStringLiteral("ADOConnection_Report");
+inline const QString Master = QStringLiteral("ADOConnection_Master");
+inline const QString Default = QStringLiteral("ADOConnection_Default");
+inline const QString FireDac = QStringLiteral("FDConnection1");
+} // namespace Connection
+
+// Where one connection goes. ServerName is a socket folder ("/run/..."), a host, or "host:port" /
+// "host,port". There is no password here: the server takes it from the password file (~/.pgpass) or peer
+// authentication, or it is the one the user typed at log-in (Password, never stored).
+struct ConnectionTarget
+{
+    QString ServerName;
+    QString DataBaseName;
+    QString UserName;
+    QString Password;
+    bool TrustServerCertificate = false;
+};
+
+// (Re)opens the named connection; returns the server's error text, empty on success.
+QString fOpenConnection(const QString &name, const ConnectionTarget &target);
+// Closes and forgets the named connection.
+void pRemoveConnection(const QString &name);
+// The target an open connection was made with (password left out).
+ConnectionTarget fConnectionTarget(const QString &name);
+
+enum class TransactionState
+{
+    None,
+    Open,
+    Failed,
+    Broken
+};
+// What the server says of the connection's transaction: none, open, aborted by a failed statement,
+// or no working connection at all.
+TransactionState fTransactionState(const QSqlDatabase &db);

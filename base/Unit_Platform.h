@@ -1,0 +1,8 @@
+#pragma once
+
+// Small services of the operating system that the shared routines need.
+
+#include <QString>
+
+// This computer's IPv4 address (the first one that is not a loop-back), or "127.0.0.1".
+QString fLocalHost();

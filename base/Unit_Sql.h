@@ -1,0 +1,69 @@
+#pragma once
+
+// Running SQL on the program's connections. The routines never show a message: they return the failure
+// value the caller tests ("0", False, True, 0, as each says) and keep the server's text in fLastSqlError().
+// Values that come from outside the code reach SQL only as bound values ("?" placeholders) or through
+// fQuoted(); numbers held in C++ integers may be formatted into the text.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+// A failed statement, for code that runs several statements as one piece of work (saves, opens of data sets).
+class SqlError : public std::runtime_error
+{
+public:
+    explicit SqlError(const QString &message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+// The connection a routine's Database argument selects: "master" in any letter case selects the master
+// connection, anything else the main one.
+QSqlDatabase fDatabaseFor(const QString &database);
+
+// A text value as an SQL literal ('...' with quotes doubled; NULL for a null string).
+QString fQuoted(const QString &value);
+// A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.
+QString fQuotedIdent(const QString &name);
+
+// The server's message of the last failed statement run by these routines.
+QString fLastSqlError();
+
+// Runs sql on db; inside an open transaction under a savepoint, so that a failure undoes only this
+// statement and the transaction goes on, as callers expect. Returns false on failure.
+bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
+                   const QVariantList &values = {});
+// The same on a new forward-only query of db; throws SqlError on failure.
+QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values = {},
+                     const QSqlDatabase &db = fDatabaseFor({}));
+// Runs a statement on the main (or master) connection and throws SqlError on failure.
+void pExecSQL(const QString &sql, const QVariantList &values = {}, const QString &database = {});
+
+// One signature each, values before the database, so a braced value can never be taken for a database name.
+bool fExecSQL(const QString &sql, const QVariantList &values = {}, const QString &database = {});
+bool fExecSQLReport(const QString &sql, const QVariantList &values = {});
+QString fSqlValue(const QString &sql, const QVariantList &values = {}, const QString &database = {});
+bool fSqlIsEmpty(const QString &sql, const QVariantList &values = {}, const QString &database = {});
+int fSqlRecordCount(const QString &sql, const QVariantList &values = {});
+void pCreateQuery(std::unique_ptr<QSqlQuery> &query);
+QString fReadUncommitted();
+QString fSelectOne();
+
+// Catalogue helpers. Names are compared without letter case: the server keeps unquoted names in lower case.
+bool fColumnExists(const QString &table, const QString &column = {}, const QString &schema = {});
+bool fTempColumnExists(const QString &table, const QString &column = {});
+bool fTempTableExists(const QString &name);
+// Sets column to the SQL expression valueSql in every row of table (both written by the program itself).
+bool fUpdateColumn(const QString &table, const QString &column, const QString &valueSql);
+QString fPrimaryColumnName(const QString &first, const QString &second);
+QString fIdentCurrent(const QString &table);
+void pTriggerOnOff(const QString &trigger, const QString &table, const QString &state);
+void pConvertField(const QString &table, const QString &field, const QString &keyField,
+                   const QVariant &keyValue);
+// True when a table other than table still refers to value (see the algorithm in the .cpp).
+bool fValueInUse(const QString &table, const QString &columnText, const QString &schema,
+                 const QString &restrictFlag, const QString &tableText, const QVariant &value,
+                 const QString &condition = {});

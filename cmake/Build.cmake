@@ -1,0 +1,35 @@
+# Build habits shared by every module: warnings, ccache, precompiled headers.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  # BASEDIR + NOHASHDIR let a fresh clone in another folder hit the same cache;
+  # the sloppiness is what ccache needs to cache compilations that use a PCH.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env
+      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+      CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
+  add_compile_options(-fpch-preprocess)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+
+# The specific Qt headers nearly every unit uses; the umbrella headers are slower than none.
+set(TARVANEL_PCH_HEADERS
+  <QString> <QStringList> <QVariant> <QList> <QHash> <QMap> <QDateTime> <QObject> <QPointer>
+  <QSqlDatabase> <QSqlQuery> <QSqlRecord> <QSqlError> <QSqlField>
+  <QWidget> <QDialog> <QLabel> <QLineEdit> <QPushButton> <QComboBox> <QCheckBox>
+  <QHBoxLayout> <QVBoxLayout> <QGridLayout> <QFormLayout> <QTableView> <QHeaderView>
+  <QAction> <QKeyEvent> <QApplication>
+  <functional> <memory> <optional> <vector>)
+
+# tarvanel_module(<name> SOURCES ... [LIBS ...]): one static library per module folder.
+function(tarvanel_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_LIBS})
+  target_precompile_headers(${name} PRIVATE ${TARVANEL_PCH_HEADERS})
+endfunction()

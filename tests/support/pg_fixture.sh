@@ -1,0 +1,57 @@
+#!/bin/bash
+# pg_fixture.sh start|stop DIR [DBSETUP]
+# One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
+# postgres system user when the caller is root (initdb refuses root). "start" also builds the template
+# database that every test program clones.
+set -euo pipefail
+PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
+cmd=${1:?start|stop}
+D=${2:?directory}
+DBSETUP=${3:-}
+TEMPLATE=tarvanel_template
+
+as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+
+stop() {
+  if [ -f "$D/data/postmaster.pid" ]; then
+    as_owner "$PGBIN/pg_ctl" -D "$D/data" -m immediate -w stop >/dev/null 2>&1 || true
+  fi
+  rm -rf "$D"
+}
+
+case $cmd in
+start)
+  stop
+  mkdir -p "$D"
+  chmod 700 "$D"
+  [ "$(id -u)" = 0 ] && chown postgres: "$D"
+  as_owner mkdir "$D/sock"
+  as_owner "$PGBIN/initdb" -D "$D/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
+    --locale-provider=icu --icu-locale=fa-IR --no-sync --no-instructions >"$D/initdb.log"
+  # The fixture's own role is trusted; every other role proves its password, as in production.
+  as_owner tee "$D/data/pg_hba.conf" >/dev/null <<HBA
+local all postgres trust
+local all all scram-sha-256
+HBA
+  as_owner tee -a "$D/data/postgresql.conf" >/dev/null <<CONF
+listen_addresses = ''
+unix_socket_directories = '$D/sock'
+fsync = off
+synchronous_commit = off
+full_page_writes = off
+max_connections = 300
+CONF
+  as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
+  export PGHOST="$D/sock" PGUSER=postgres
+  createdb -T template0 --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
+  if [ -n "$DBSETUP" ]; then
+    "$DBSETUP" --server "$PGHOST" --user postgres --database "$TEMPLATE" >/dev/null
+  fi
+  psql -X -q -c "ALTER DATABASE $TEMPLATE WITH IS_TEMPLATE true"
+  echo "test server up: PGHOST=$PGHOST"
+  ;;
+stop)
+  stop
+  echo "test server stopped"
+  ;;
+esac

@@ -1,0 +1,17 @@
+#!/bin/bash
+# Installs the Debian packages the build, the program and the tests need, only those missing.
+set -euo pipefail
+PKGS=(build-essential cmake ninja-build ccache pkg-config
+      qt6-base-dev libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev libxkbcommon-dev
+      postgresql-15 postgresql-contrib
+      libxlsxwriter-dev libzip-dev libshp-dev zlib1g-dev libjpeg-dev libsodium-dev libicu-dev libpq-dev
+      fonts-noto-core fonts-farsiweb poppler-utils python3-openpyxl xvfb socat)
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=; [ "$(id -u)" = 0 ] || SUDO=sudo
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,72 @@
+#!/bin/bash
+# local-server.sh PROGRAM_DIR
+# The private local database of a single-computer installation. On first use it creates a PostgreSQL
+# server in the user's data folder (Unix socket only, no TCP), the database with the Persian collation,
+# and a Connection.ini next to the program; every run starts the server if it is down and brings the
+# database to the program's schema. An existing Connection.ini is left as it is and no server is made.
+set -euo pipefail
+PROGRAM_DIR=${1:?program folder}
+PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
+DATABASE=tarvanel
+INI="$PROGRAM_DIR/Connection.ini"
+DBSETUP="$(dirname "$PROGRAM_DIR")/tools/tarvanel-dbsetup"
+
+if [ -f "$INI" ] && ! grep -q '^# written by local-server.sh' "$INI"; then
+  exit 0
+fi
+
+if [ "$(id -u)" = 0 ]; then
+  # initdb refuses root: the server runs as the postgres system user, under a folder it owns.
+  ROOT=/var/lib/tarvanel
+  OWNER=postgres
+  as_owner() { runuser -u postgres -- "$@"; }
+else
+  ROOT="${XDG_DATA_HOME:-$HOME/.local/share}/Tarvanel"
+  OWNER=$(id -un)
+  as_owner() { "$@"; }
+fi
+DATA="$ROOT/pgdata"
+RUN="$ROOT/run"
+ROLE=$(id -un)
+
+if [ ! -f "$DATA/PG_VERSION" ]; then
+  mkdir -p "$ROOT"
+  chmod 700 "$ROOT"
+  [ "$OWNER" = postgres ] && chown postgres: "$ROOT"
+  as_owner mkdir -p "$RUN"
+  as_owner chmod 700 "$RUN"
+  echo "Creating the local database server in $DATA"
+  as_owner "$PGBIN/initdb" -D "$DATA" -U "$OWNER" -A peer -E UTF8 --locale=C.UTF-8 \
+    --locale-provider=icu --icu-locale=fa-IR --no-instructions >"$ROOT/initdb.log"
+  as_owner tee -a "$DATA/postgresql.conf" >/dev/null <<CONF
+listen_addresses = ''
+unix_socket_directories = '$RUN'
+unix_socket_permissions = 0700
+CONF
+fi
+
+if ! as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
+  as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$ROOT/server.log" -w -t 60 start >/dev/null
+fi
+
+psql_owner() { as_owner psql -X -q -h "$RUN" -U "$OWNER" -d postgres "$@"; }
+if [ "$ROLE" != "$OWNER" ]; then
+  # root reaches the server as a role of its own name, through peer authentication.
+  psql_owner -tAc "SELECT 1 FROM pg_roles WHERE rolname = '$ROLE'" | grep -q 1 ||
+    psql_owner -c "CREATE ROLE \"$ROLE\" SUPERUSER LOGIN"
+fi
+psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -q 1 ||
+  psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
+
+"$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
+
+if [ ! -f "$INI" ]; then
+  {
+    echo "# written by local-server.sh: the private local database of this computer"
+    for role in Main Attach_Log Report Master; do
+      db=$DATABASE
+      [ "$role" = Master ] && db=postgres
+      printf '[%s]\nServerName=%s\nUserName=%s\nDataBaseName=%s\n\n' "$role" "$RUN" "$ROLE" "$db"
+    done
+  } >"$INI"
+fi
