@@ -2,6 +2,8 @@
 
 #include "ScriptedResponder.h"
 
+#include <QApplication>
+
 #include <cstdlib>
 
 void pEndProgram(int exitCode)
@@ -15,4 +17,10 @@ void pEndProgram(int exitCode)
     }
     // At once: the caller must not go on working with a server that no longer answers.
     std::exit(exitCode);
+}
+
+void pDefaultCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
 }

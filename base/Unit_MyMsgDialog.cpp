@@ -19,6 +19,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 const TypeAlarm alarmKinds[] = {TypeAlarm::msgWarning, TypeAlarm::msgError, TypeAlarm::msgInformation,
@@ -302,8 +303,7 @@ TForm_MyMsgDialog *Form_MyMsgDialog()
 
 void pMsgSqlError(const QString &detail)
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    pDefaultCursor();
     Form_MyMsgDialog()->MyDialog({}, QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."),
                                  detail, QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,

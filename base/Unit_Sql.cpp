@@ -94,7 +94,9 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
 
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
-    QSqlQuery q = newQuery(db);
+    // Not forward-only: a streaming query loses its unread rows when its caller runs another statement
+    // on the same connection while walking them.
+    QSqlQuery q(db);
     if (!fRunStatement(q, db, sql, values)) throw SqlError(lastError);
     return q;
 }

@@ -80,7 +80,11 @@ class tst_MyMsgDialog : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { TestDatabase::pCreate(); }
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE t (a integer)"))); // the table the injected text names
+    }
     void cleanupTestCase() { TestDatabase::pDrop(); }
     void init()
     {
@@ -339,7 +343,6 @@ private Q_SLOTS:
     void errorTextsAreLoggedVerbatim()
     {
         QFETCH(QString, text);
-        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS t (a integer)")));
         TForm_MyMsgDialog dialog;
         ask(dialog, {}, text, text, {});
         const QList<LogRow> rows = logRows();

@@ -46,6 +46,8 @@ private Q_SLOTS:
         QTest::newRow("ok before yes") << MsgDlgButtons{MsgDlgBtn::Yes, MsgDlgBtn::OK} << "" << int(mrOk);
         QTest::newRow("ok/cancel escape")
             << MsgDlgButtons{MsgDlgBtn::OK, MsgDlgBtn::Cancel} << "Escape" << int(mrCancel);
+        QTest::newRow("escape: no before ok")
+            << MsgDlgButtons{MsgDlgBtn::No, MsgDlgBtn::OK} << "Escape" << int(mrNo);
         QTest::newRow("ok alone escape") << MsgDlgButtons{MsgDlgBtn::OK} << "Escape" << int(mrOk);
         QTest::newRow("abort/retry/ignore default")
             << MsgDlgButtons{MsgDlgBtn::Abort, MsgDlgBtn::Retry, MsgDlgBtn::Ignore} << "" << int(mrRetry);
