@@ -1,6 +1,7 @@
 #include "Unit_Connections.h"
 
 #include <QSqlDriver>
+#include <QTimeZone>
 #include <QStringList>
 #include <libpq-fe.h>
 
@@ -54,8 +55,13 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target)
     // Amounts arrive exactly, as text, instead of through a double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open()) return db.lastError().text();
+    // Timestamps travel between Qt and the server through UTC; the session must read them in the client's
+    // own zone, or a stored local time shifts by the difference.
     QSqlQuery setup(db);
-    if (!setup.exec(QStringLiteral("SET search_path = dbo, public"))) return setup.lastError().text();
+    setup.prepare(QStringLiteral("SELECT set_config('search_path', 'dbo, public', false), "
+                                 "set_config('TimeZone', ?, false)"));
+    setup.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    if (!setup.exec()) return setup.lastError().text();
     db.setPassword(QString());
     return {};
 }

@@ -13,6 +13,8 @@ class tst_Sql : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // A client zone other than the server's, so that a shifted timestamp shows.
+        qputenv("TZ", "Asia/Tehran");
         TestDatabase::pCreate();
         QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_T (RecNo integer PRIMARY KEY, Company integer, "
                                         "Name varchar(100), Amount numeric(19,4))")));
@@ -122,6 +124,18 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_T WHERE RecNo IN (200, 201)")),
                  QStringLiteral("2"));
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo IN (200, 201)")));
+    }
+
+    void localTimesAreStoredAsTyped()
+    {
+        const QDateTime typed(QDate(2024, 3, 20), QTime(10, 0));
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Time (At timestamp(3))")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Time VALUES (?)"), {typed}));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT to_char(At, 'YYYY-MM-DD HH24:MI') FROM dbo.Tbl_Time")),
+                 QStringLiteral("2024-03-20 10:00"));
+        QSqlQuery back = fOpenQuery(QStringLiteral("SELECT At FROM dbo.Tbl_Time"));
+        QVERIFY(back.next());
+        QCOMPARE(back.value(0).toDateTime(), typed);
     }
 
     void pExecSQLThrowsWithTheServersText()
