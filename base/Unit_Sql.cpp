@@ -16,13 +16,20 @@ bool fail(const QString &message)
     return false;
 }
 
+bool failed(const QSqlQuery &query)
+{
+    const QString text = query.lastError().text();
+    // A connection the server dropped is closed by Qt without an error text of its own.
+    return fail(text.trimmed().isEmpty() ? QStringLiteral("the connection to the server was lost") : text);
+}
+
 bool execOnce(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
-    if (values.isEmpty()) return query.exec(sql) || fail(query.lastError().text());
-    if (!query.prepare(sql)) return fail(query.lastError().text());
+    if (values.isEmpty()) return query.exec(sql) || failed(query);
+    if (!query.prepare(sql)) return failed(query);
     for (const QVariant &v : values)
         query.addBindValue(v);
-    return query.exec() || fail(query.lastError().text());
+    return query.exec() || failed(query);
 }
 
 void execControl(const QSqlDatabase &db, const QString &sql)

@@ -1,0 +1,54 @@
+#pragma once
+
+// Transactions of the main connection, new keys from the server's counters, next values of numeric codes
+// and the replication change log.
+//
+// A save takes its keys first (fGeneratePK, on the tunnel connection, so a rollback never takes a key
+// back), then pBeginTrans, the writes, pCommitTrans; on an exception pRollbackTrans and pMsgSqlError.
+// Active is true, or the showing state of the form, so that a form driven by another module leaves the
+// transaction to its caller.
+
+#include <QString>
+#include <exception>
+
+// Stops the caller's action without a further message (the user has been told already). Whoever runs
+// an action catches it and does nothing more.
+class ActionAborted : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "action aborted"; }
+};
+
+// Repairs the key counter of Table (when one is given), then begins a transaction on the main connection.
+// Throws SqlError when a transaction is already open there.
+void pBeginTrans(bool Active, const QString &Schema, const QString &Table);
+// Commits the main connection's transaction; throws SqlError when there is none to commit or the server
+// did not commit it.
+void pCommitTrans(bool Active);
+// Rolls the main connection's transaction back; when the server has already ended it, shows the
+// connection's recorded error, if any.
+void pRollbackTrans(bool Active);
+// Brings the key counter of Table up to the largest key present; a failure is not reported.
+void pManageDuplicatePK(const QString &Schema, const QString &Table);
+
+// A new key of Table for the company, never handed out before. Throws SqlError.
+int fGeneratePK(const QString &Schema, const QString &Table);
+
+// The company's largest value of a numeric field plus 1. Table and Field are names written by the program;
+// Condition is SQL text written by the program, starting with "And". With UseServerRange and an active
+// range of this server, the maximum is taken over the rows whose RecNo lies in the range, and a RecNo field
+// is kept inside it: a value above the range shows the standard error and throws ActionAborted. Inside a
+// transaction the value stays reserved for it until it ends: a second caller waits, then sees the row
+// written with it. Throws SqlError.
+qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString &Condition,
+                       bool UseServerRange);
+
+// Appends the script to the change log of every publisher of the table, inside the caller's transaction.
+// Nothing is written for a table without publishers; any failure throws SqlError.
+void pAddLogData(const QString &TableName, const QString &SchemaName, const QString &RunScript, int IndexTrg);
+
+// The code of this server for the company; empty when it is not defined. Throws SqlError.
+QString fServerCode();
+// Whether the company sends master data to branches, or receives it; a failing query counts as no.
+bool fTransferMaster();
+bool fTransferBranch();
