@@ -13,7 +13,7 @@ struct SessionValues
     QString CompanyTitle;
     bool CompanyIsPrimary = false;
     int MasterCompanyCode = 0;
-    int UiLanguageNo = 1;
+    int UiLanguageNo = -1; // -1 until the log-in chooses; 0 built-in texts; else a language Recno
     int UserCode = 0; // 0 until a user has logged in
     QString UserLoginName;
     QString UserFullName;

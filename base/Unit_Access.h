@@ -1,0 +1,46 @@
+#pragma once
+
+// Access rights of the logged-in user, the document guards built on them, and the password rules.
+// Every check that cannot reach its answer refuses (with the standard SQL-error message).
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+// Whether a user holds a right in a company. The central data module registers its rights lookup here
+// when it is created; with none registered no right is held.
+using RightsLookup = std::function<bool(int userId, int company, int stateIndex)>;
+void pSetRightsLookup(RightsLookup lookup);
+
+// True when the action is NOT allowed. With localCheck the session's user must hold the right stateIndex
+// in the session's company; a refusal is told with the no-permission message for actionText unless it is
+// empty. serverCheck asks for the replication branch check (recNo of tableName), which applies only in
+// the multi-server mode that the log-in switches off, so it never refuses here.
+bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
+                   const QString &tableName = {}, bool localCheck = true);
+// Operation and import locks; no operation is ever locked.
+bool fOperationLocked(const QString &operationKey, bool showMessage);
+bool fImportLocked(bool flag);
+
+// Whether the session's user may do action ("Edit" or "Delete") on a document of ownerUserId in system.
+bool fGroupUserAccess(const QString &ownerUserId, const QString &action, int system);
+// "(" user "," other users ... ")": the users whose documents of system the session's user may see, for
+// an IN condition.
+QString fViewableUsers(int system);
+// True when the documents the user listed for posting (Tbl_Clr_TempListRecNo) may be posted in system;
+// otherwise shows why and returns false.
+bool fCheckDocumentSystem(int company, const QString &system, const QString &kind);
+// True (with a message) when a closing voucher of the fiscal year blocks issuing or deleting the voucher
+// recNo of branch (empty or null: none).
+bool fClosingDocumentExists(int recNo, const QVariant &branch);
+
+// The old password hash: SHA-1 of the text's characters as one byte each (every character above 127 as
+// "?"), in upper-case hexadecimal. Only for recognising a password still stored in that form.
+QString fHashSHA1(const QString &text);
+// The stored form of a password: an Argon2id hash (libsodium); empty when hashing failed.
+QString fPasswordHash(const QString &password);
+// When the user's stored password is still in an old form (SHA-1 or plain) and the typed one matches it,
+// moves the password to the user's role and stores its Argon2id hash; true when that happened.
+bool fTakeLegacyPassword(int company, const QString &userName, const QString &password);
+// True when the password meets the session company's password rules.
+bool fPasswordPolicy(const QString &password);

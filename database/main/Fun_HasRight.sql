@@ -1,0 +1,10 @@
+-- Whether the user whose own role runs this session holds the right in that user's company. Checks on the
+-- server ask this instead of trusting a user or company that the client passes.
+CREATE OR REPLACE FUNCTION Main.Fun_HasRight(p_state_index integer)
+RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    SELECT EXISTS (
+        SELECT 1
+          FROM dbo.Tbl_Main_DefineUser u
+          JOIN dbo.Tbl_Main_DefineAccessUser a ON a.Company = u.Company AND a.UserID = u.UserID
+         WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND a.StateIndex = p_state_index)
+$$;
