@@ -124,7 +124,9 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         mainPid = fSqlValue(QStringLiteral("SELECT pg_backend_pid()"));
         // Form 1 in language 2. Row 1 names a component the form does not have; it must not stop the rest.
+        // The shipped form catalogue makes way for the test's forms.
         QVERIFY(run(QStringLiteral(
+            "DELETE FROM Tbl_Main_FormSystems;"
             "INSERT INTO Tbl_Main_FormSystems (Id, Code, Name) VALUES (1, '1', 'Form_Test'), (2, '2', "
             "'Frame_Test');"
             "INSERT INTO Tbl_Main_FormComponent (RowID, RefRecNo, ComponentType, ComponentName, "

@@ -1,8 +1,8 @@
 // tarvanel-dbsetup --server <socket folder or host[:port]> --database <name> [--user <role>]
-// Brings the database to the program's schema and prints what it applied.
+// Brings the database to the program's patch level and prints what it applied and what failed.
 
-#include "SchemaInstaller.h"
 #include "Unit_Connections.h"
+#include "Unit_DM_Update.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,11 +33,20 @@ int main(int argc, char *argv[])
         err << "tarvanel-dbsetup: " << error << '\n';
         return 1;
     }
-    SchemaInstaller installer(QSqlDatabase::database(name, false));
-    const bool ok = installer.fInstall();
+    SchemaPatchRunner runner(QSqlDatabase::database(name, false), fPatchSets(),
+                             {{}, [&err](const QList<PatchFailure> &failures) {
+                                  for (const PatchFailure &f : failures)
+                                      err << "tarvanel-dbsetup: " << f.ScriptsName << ": " << f.DescError
+                                          << '\n';
+                              }});
+    const SchemaPatchRunner::Outcome outcome = runner.fRun();
     QTextStream out(stdout);
-    for (const QString &patch : installer.fApplied())
-        out << "applied " << patch << '\n';
-    if (!ok) err << "tarvanel-dbsetup: " << installer.fError() << '\n';
-    return ok ? 0 : 1;
+    for (const QString &applied : runner.fApplied())
+        out << "applied " << applied << '\n';
+    if (outcome == SchemaPatchRunner::Outcome::Refused)
+        err << "tarvanel-dbsetup: the database is at level " << runner.fStartLevel() << ", below "
+            << SchemaPatchRunner::BaseLevel << ", and cannot be brought up\n";
+    else if (outcome == SchemaPatchRunner::Outcome::Done)
+        out << "level " << fProgramPatchLevel() << '\n';
+    return outcome == SchemaPatchRunner::Outcome::Done ? 0 : 1;
 }

@@ -1,0 +1,8 @@
+-- Columns and document kinds of the first upgrade set. Every statement leaves a database that already
+-- has its change as it is.
+ALTER TABLE Main.Tbl_System ADD COLUMN IF NOT EXISTS ShowOrder smallint NOT NULL DEFAULT 0;
+
+-- Every company that lacks it gets the service consumption issue.
+INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument)
+SELECT CompanyID, 1136, 'حواله مصرف خدمات' FROM Tbl_Main_DefineCompany
+ON CONFLICT (Company, IndexDocument) DO NOTHING;

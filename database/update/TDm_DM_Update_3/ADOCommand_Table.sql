@@ -1,0 +1,9 @@
+-- Columns and system ranges of the second upgrade set. Every statement leaves a database that already has
+-- its change as it is.
+ALTER TABLE Main.Tbl_SystemManager
+    ADD COLUMN IF NOT EXISTS UseMethodsCodeInSearche smallint DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS UseInstantSettlement smallint DEFAULT 0;
+
+-- Purchase invoices are numbered as the one kind 1169.
+UPDATE Tbl_Main_TableSystems SET StartIndex = 1169, EndIndex = 1169
+ WHERE CodeSystem = 4 AND (StartIndex IS DISTINCT FROM 1169 OR EndIndex IS DISTINCT FROM 1169);

@@ -1,0 +1,111 @@
+#pragma once
+
+// Brings a database to the program's patch level. A run, serialised against other clients by an advisory
+// lock on the runner's own connection:
+// 1. reads the level (the last row of Main.Tbl_RunPatch) and refuses a database below BaseLevel; a
+//    database without that table is new (or older than the level record) and starts from the base;
+// 2. the base: every numbered file of database/patches not applied yet, in order, then every server
+//    object file of database/<schema>/ whose text changed since it was installed;
+// 3. every upgrade set whose threshold the level is below, in order; a set that ran without a failure
+//    raises the level to its own.
+// Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
+// under the step's name. A failed base stops the run before the sets, and no set after a failed one
+// raises the level.
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// One step of an upgrade set: an SQL text run as one batch. The name is the one a failure is listed under.
+struct PatchStep
+{
+    QString name;
+    // Path under database/ (":/database/<file>"), or an absolute path.
+    QString file;
+    // Fills what the text reads, inside the step's transaction; returns the error text, empty on success.
+    std::function<QString(QSqlDatabase &)> stage = {};
+};
+
+struct PatchSet
+{
+    QString name;
+    int runsBelow; // the set runs when the level read at the start is below this
+    int raisesTo;  // the level written when it ran without a failure
+    QList<PatchStep> steps;
+};
+
+struct PatchFailure
+{
+    QString ScriptsName;
+    QString DescError; // the server's message, without single quotes
+};
+
+class SchemaPatchRunner
+{
+public:
+    enum class Outcome
+    {
+        Done,
+        Failed,
+        Refused
+    };
+    struct Hooks
+    {
+        std::function<void(int kind)> balloon;                         // 4 updating, 2 updated
+        std::function<void(const QList<PatchFailure> &)> showFailures; // called when a phase had failures
+    };
+
+    // Every level is a number; the program's own is PatchNo.Level.
+    static constexpr int PatchNo = 404;
+    static constexpr int Level = 1726;
+    // The oldest level the runner takes up, and the level of a database fresh from the base.
+    static constexpr int BaseLevel = 1515;
+    static constexpr qint64 LockKey = 0x7461727661; // the same constant in every client
+
+    SchemaPatchRunner(QSqlDatabase db, QList<PatchSet> sets, Hooks hooks = {});
+
+    Outcome fRun();
+
+    // The level that the last fRun() read at its start; 0 when the database had none.
+    int fStartLevel() const { return m_startLevel; }
+    // Sets whose run was begun, in order, including those that found nothing to do.
+    QStringList fSetsEntered() const { return m_setsEntered; }
+    // Patches, object files and "set/step" names run by the last fRun() without a failure.
+    QStringList fApplied() const { return m_applied; }
+    QList<PatchFailure> fFailures() const { return m_failures; }
+
+    // The current level: the RefRecNo of the last row of Main.Tbl_RunPatch; 0 without a row or a table.
+    int fReadLevel();
+    // Runs one step in a transaction of its own; on failure it is rolled back, recorded and false returned.
+    bool fRunStep(const PatchStep &step);
+
+    static QStringList fPatchFiles();
+    // Object files outside the sets' steps.
+    QStringList fObjectFiles() const;
+
+private:
+    bool fRunBase(bool fresh);
+    bool fInstallObjects();
+    bool fRunSet(const PatchSet &set);
+    bool fRaiseLevel(int level);
+    bool fInTransaction(const QString &name, const std::function<QString()> &work);
+    void fRecordFailure(const QString &name, const QString &message);
+    void pShowFailures(qsizetype from);
+
+    QSqlDatabase m_db;
+    QList<PatchSet> m_sets;
+    Hooks m_hooks;
+    int m_startLevel = 0;
+    QStringList m_setsEntered;
+    QStringList m_applied;
+    QList<PatchFailure> m_failures;
+};
+
+// The text of a file under database/, or of an absolute path; a null string when it cannot be read.
+QString fDatabaseFileText(const QString &file);
+
+// Stages the form and rights catalogue files (CSV with a header line) for the catalogue step, in the
+// temporary tables Tmp_FormSystems and Tmp_SystemActionForms that end with the transaction.
+QString fStageCatalogues(QSqlDatabase &db, const QString &formsCsv, const QString &rightsCsv);
