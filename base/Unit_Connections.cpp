@@ -1,8 +1,8 @@
 #include "Unit_Connections.h"
 
 #include <QSqlDriver>
-#include <QTimeZone>
 #include <QStringList>
+#include <QTimeZone>
 #include <libpq-fe.h>
 
 namespace {
@@ -99,4 +99,20 @@ TransactionState fTransactionState(const QSqlDatabase &db)
     default:
         return TransactionState::Broken;
     }
+}
+
+QString fExecScript(const QSqlDatabase &db, const QString &sql)
+{
+    PGconn *conn = pgConnection(db);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) return QStringLiteral("no connection to the server");
+    PGresult *result = PQexec(conn, sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(result);
+    QString error;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
+        const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+        if (error.isEmpty()) error = QStringLiteral("the statement failed");
+    }
+    PQclear(result);
+    return error;
 }

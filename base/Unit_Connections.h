@@ -44,3 +44,8 @@ enum class TransactionState
 // What the server says of the connection's transaction: none, open, aborted by a failed statement,
 // or no working connection at all.
 TransactionState fTransactionState(const QSqlDatabase &db);
+
+// Runs a text of one or more statements straight through libpq and returns the server's error text, empty
+// on success. Qt reports only the first statement's outcome of such a text, so a failure further down would
+// pass for success.
+QString fExecScript(const QSqlDatabase &db, const QString &sql);

@@ -23,6 +23,31 @@ bool failed(const QSqlQuery &query)
     return fail(text.trimmed().isEmpty() ? QStringLiteral("the connection to the server was lost") : text);
 }
 
+// True when the text holds a further statement after a ";" (outside quotes and comments).
+bool fManyStatements(const QString &sql)
+{
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'$') {
+            const qsizetype close = sql.indexOf(u'$', i + 1);
+            const QString tag = close > i ? sql.mid(i, close - i + 1) : QString();
+            const qsizetype end = tag.isEmpty() ? -1 : sql.indexOf(tag, close + 1);
+            if (end > 0) i = end + tag.size() - 1;
+        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
+            const qsizetype eol = sql.indexOf(u'\n', i);
+            i = eol < 0 ? sql.size() : eol;
+        } else if (c == u';' && !sql.mid(i + 1).trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool execOnce(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
     if (values.isEmpty()) return query.exec(sql) || failed(query);
@@ -92,7 +117,15 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
     if (!db.isOpen()) return fail(QStringLiteral("connection %1 is not open").arg(db.connectionName()));
     const bool guarded = fTransactionState(db) == TransactionState::Open;
     if (guarded) execControl(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
-    const bool ok = execOnce(query, sql, values);
+    bool ok;
+    if (values.isEmpty() && fManyStatements(sql)) {
+        // Qt reports only the first statement of a longer text: such a text runs through libpq, without
+        // a result set for the caller.
+        const QString error = fExecScript(db, sql);
+        ok = error.isEmpty() || fail(error);
+    } else {
+        ok = execOnce(query, sql, values);
+    }
     if (guarded)
         execControl(db, ok ? QStringLiteral("RELEASE SAVEPOINT tarvanel_statement")
                            : QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement"));

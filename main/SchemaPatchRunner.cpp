@@ -1,5 +1,7 @@
 #include "SchemaPatchRunner.h"
 
+#include "Unit_Connections.h"
+
 #include "Session.h"
 
 #include <QCryptographicHash>
@@ -14,7 +16,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <libpq-fe.h>
 
 namespace {
 const QString ResourceRoot = QStringLiteral(":/database/");
@@ -35,36 +36,10 @@ QString errorOf(const QSqlQuery &q)
     return server.isEmpty() ? q.lastError().text().trimmed() : server;
 }
 
-PGconn *pgConnection(const QSqlDatabase &db)
-{
-    const QVariant handle = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
-    if (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
-// Runs a text of one or more statements. Straight through libpq, because Qt reports only the first
-// statement's outcome and would let a failure further down pass for success.
-QString execScript(const QSqlDatabase &db, const QString &sql)
-{
-    PGconn *conn = pgConnection(db);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) return QStringLiteral("no connection to the server");
-    PGresult *result = PQexec(conn, sql.toUtf8().constData());
-    const ExecStatusType status = PQresultStatus(result);
-    QString error;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
-        const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-        if (error.isEmpty()) error = QStringLiteral("the statement failed");
-    }
-    PQclear(result);
-    return error;
-}
-
 // Runs sql; with values, one statement with "?" placeholders. Returns the error text, empty on success.
 QString exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
-    if (values.isEmpty()) return execScript(db, sql);
+    if (values.isEmpty()) return fExecScript(db, sql);
     QSqlQuery q(db);
     if (!q.prepare(sql)) return errorOf(q);
     for (const QVariant &v : values)
@@ -332,7 +307,7 @@ bool SchemaPatchRunner::fInTransaction(const QString &name, const std::function<
     if (error.isEmpty()) {
         error = work();
         // A step that ended the transaction itself would have its work outside of it.
-        if (error.isEmpty() && PQtransactionStatus(pgConnection(m_db)) != PQTRANS_INTRANS)
+        if (error.isEmpty() && fTransactionState(m_db) != TransactionState::Open)
             error = QStringLiteral("the step must not end its transaction itself");
         if (error.isEmpty()) error = exec(m_db, QStringLiteral("COMMIT"));
     }

@@ -138,6 +138,20 @@ private Q_SLOTS:
         QCOMPARE(back.value(0).toDateTime(), typed);
     }
 
+    // A failure in a later statement of a longer text is a failure, and undoes the text.
+    void failureFurtherDownAScriptIsReported()
+    {
+        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (400, 1); "
+                                         "INSERT INTO dbo.Tbl_Missing VALUES (1)")));
+        QVERIFY(fLastSqlError().contains(QLatin1String("tbl_missing")));
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T WHERE RecNo = 400")));
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (401, 1, 'a;b'); "
+                                    "DELETE FROM dbo.Tbl_T WHERE RecNo = 401 AND Name = 'a;b'")));
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T WHERE RecNo = 401")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT ';' -- a; b\n")), QStringLiteral(";"));
+    }
+
     void pExecSQLThrowsWithTheServersText()
     {
         QVERIFY_THROWS_EXCEPTION(SqlError, pExecSQL(QStringLiteral("SELECT * FROM dbo.Tbl_Missing")));
