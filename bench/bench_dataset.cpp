@@ -3,9 +3,8 @@
 // PGDATABASE and PGUSER from the environment, and works in a temporary table that the session drops.
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=postgres build/bench/bench_dataset
 
+#include "BenchSupport.h"
 #include "DataSet.h"
-#include "Unit_Connections.h"
-#include "Unit_Sql.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,20 +34,8 @@ double best(const std::function<void()> &run)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    ConnectionTarget target;
-    target.ServerName = qEnvironmentVariable("PGHOST");
-    target.DataBaseName = qEnvironmentVariable("PGDATABASE");
-    target.UserName = qEnvironmentVariable("PGUSER");
-    if (const QString error = fOpenConnection(Connection::Main, target); !error.isEmpty()) {
-        std::fprintf(stderr, "no server: %s\n", qPrintable(error));
-        return 1;
-    }
-    pExecSQL(QStringLiteral(
-                 "CREATE TEMP TABLE bench_rows AS SELECT g AS Code, 'کالای ' || (g * 7919 % %1) AS Name, "
-                 "(g * 37 % 100000) / 100.0::numeric(19,4) AS Amount, g % 50 AS Grp, "
-                 "localtimestamp AS Made FROM generate_series(1, %1) g")
-                 .arg(Rows));
-    pExecSQL(QStringLiteral("ALTER TABLE bench_rows ADD PRIMARY KEY (Code)"));
+    if (!fOpenBenchDatabase()) return 1;
+    pCreateBenchRows(Rows);
 
     const double baseline = best([] {
         QSqlQuery q(QSqlDatabase::database(Connection::Main));

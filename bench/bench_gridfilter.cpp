@@ -4,11 +4,10 @@
 // Needs a PostgreSQL server, as bench_dataset does:
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=postgres build/bench/bench_gridfilter
 
+#include "BenchSupport.h"
 #include "DataSet.h"
 #include "MyDBGrid.h"
 #include "MyDBGridParts.h"
-#include "Unit_Connections.h"
-#include "Unit_Sql.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -49,20 +48,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ConnectionTarget target;
-    target.ServerName = qEnvironmentVariable("PGHOST");
-    target.DataBaseName = qEnvironmentVariable("PGDATABASE");
-    target.UserName = qEnvironmentVariable("PGUSER");
-    if (const QString error = fOpenConnection(Connection::Main, target); !error.isEmpty()) {
-        std::fprintf(stderr, "no server: %s\n", qPrintable(error));
-        return 1;
-    }
-    pExecSQL(
-        QStringLiteral(
-            "CREATE TEMP TABLE bench_rows AS SELECT g AS Code, 'کالای ' || (g * 7919 % %1) AS Name, "
-            "(g * 37 % 100000) / 100.0::numeric(19,4) AS Amount, g % 50 AS Grp FROM generate_series(1, %1) g")
-            .arg(Rows));
-    pExecSQL(QStringLiteral("ALTER TABLE bench_rows ADD PRIMARY KEY (Code)"));
+    if (!fOpenBenchDatabase()) return 1;
+    pCreateBenchRows(Rows);
 
     DataSet ds;
     ds.setSql(QStringLiteral("SELECT Code, Name, Amount, Grp FROM bench_rows ORDER BY Code"));
