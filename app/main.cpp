@@ -20,6 +20,8 @@ int main(int argc, char *argv[])
     if (!dmMain.DataModuleCreate(access)) return 1;
 
     TForm_Main mainWindow;
+    // Without a successful log-in the program ends here.
+    mainWindow.pLogIn(QApplication::arguments().mid(1));
     mainWindow.show();
     return QApplication::exec();
 }

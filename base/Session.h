@@ -5,6 +5,29 @@
 
 class QSqlQuery;
 
+// The modules the session's company has switched on, as the log-in read them.
+struct ModuleSwitches
+{
+    bool ShowExchange = false;
+    bool ShowAccounting = false;
+    bool ShowSalaryFee = false;
+    bool ShowCellar = false;
+    bool ShowSale = false;
+    bool ShowAsset = false;
+    bool ShowFinance = false;
+    bool ShowProduction = false;
+    bool ShowBudget = false;
+    bool ShowCost = false;
+    bool ShowBuy = false;
+    bool ShowOrder = false;
+    bool ShowNewFinance = false;
+    bool ShowCar = false;
+    bool ShowArmManagement = false;
+    bool ShowLoanManagement = false;
+    bool ShowStoreSal = false;
+    bool UpdateReplication = false;
+};
+
 // The process-wide values of the running session. They are written only by the start-up, the log-in,
 // the change of fiscal year and the change of language, and read everywhere.
 struct SessionValues
@@ -14,7 +37,7 @@ struct SessionValues
     bool CompanyIsPrimary = false;
     int MasterCompanyCode = 0;
     int UiLanguageNo = -1; // -1 until the log-in chooses; 0 built-in texts; else a language Recno
-    int UserCode = 0; // 0 until a user has logged in
+    int UserCode = 0;      // 0 until a user has logged in
     QString UserLoginName;
     QString UserFullName;
     int UserPersonaCode = 0;
@@ -24,6 +47,7 @@ struct SessionValues
     int CashierPersonaNo = 0;
     QString BaseCurrencyName;
     int BaseCurrencyDecimals = 0;
+    ModuleSwitches ModuleFlags;
     bool MultiServerMode = false;
     QString TransferRegistryKey;
     int RunMode = 0; // 2 in normal use, 5 just before the inactivity close

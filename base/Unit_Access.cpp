@@ -1,6 +1,7 @@
 #include "Unit_Access.h"
 
 #include "Session.h"
+#include "Unit_Connections.h"
 #include "Unit_Messages.h"
 #include "Unit_MyMsgDialog.h"
 #include "Unit_Sql.h"
@@ -130,11 +131,21 @@ QString fPasswordHash(const QString &password)
 
 bool fTakeLegacyPassword(int company, const QString &userName, const QString &password)
 {
+    const QString verifier = fPasswordVerifier(Connection::Main, password);
     const QString hash = fPasswordHash(password);
-    if (hash.isEmpty()) return false;
-    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?, ?)::int"),
-                     {company, userName, password, fHashSHA1(QString(userName + password).trimmed()),
-                      hash}) == QLatin1String("1");
+    if (verifier.isEmpty() || hash.isEmpty()) return false;
+    // The plain form was compared without the outer blanks of what was typed.
+    qsizetype first = 0, end = password.size();
+    while (first < end && password.at(first) == u' ')
+        ++first;
+    while (end > first && password.at(end - 1) == u' ')
+        --end;
+    const QByteArray plain =
+        QCryptographicHash::hash(password.mid(first, end - first).toUtf8(), QCryptographicHash::Sha256)
+            .toHex();
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?, ?, ?)::int"),
+                     {company, userName, fHashSHA1(QString(userName + password).trimmed()),
+                      QString::fromLatin1(plain), verifier, hash}) == QLatin1String("1");
 }
 
 bool fPasswordPolicy(const QString &password)

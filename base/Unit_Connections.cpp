@@ -84,6 +84,17 @@ ConnectionTarget fConnectionTarget(const QString &name)
     return t;
 }
 
+QString fPasswordVerifier(const QString &name, const QString &password)
+{
+    PGconn *conn = pgConnection(QSqlDatabase::database(name, false));
+    if (!conn || PQstatus(conn) != CONNECTION_OK) return {};
+    char *verifier = PQencryptPasswordConn(conn, password.toUtf8().constData(), "", "scram-sha-256");
+    if (!verifier) return {};
+    const QString text = QString::fromLatin1(verifier);
+    PQfreemem(verifier);
+    return text;
+}
+
 TransactionState fTransactionState(const QSqlDatabase &db)
 {
     PGconn *conn = pgConnection(db);

@@ -33,6 +33,10 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target);
 void pRemoveConnection(const QString &name);
 // The target an open connection was made with (password left out).
 ConnectionTarget fConnectionTarget(const QString &name);
+// The SCRAM verifier of a password, the form in which the server keeps a role's password, made here with
+// the server's parameters of the open connection name: a new password reaches the server, and so its
+// statement texts and logs, only in this form. Empty when the connection is not open.
+QString fPasswordVerifier(const QString &name, const QString &password);
 
 enum class TransactionState
 {

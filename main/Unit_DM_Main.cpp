@@ -153,6 +153,19 @@ bool TDM_Main::fMaintainConnectionTable()
                     {AttachLogDatabaseName, AttachLogServerName, ConnectionLogin});
 }
 
+qint64 TDM_Main::ChangePassword_UserName(const QString &connection, int company, int userId,
+                                         const QString &password)
+{
+    const QString verifier = fPasswordVerifier(connection, password);
+    const QString hash = fPasswordHash(password);
+    if (verifier.isEmpty() || hash.isEmpty())
+        throw SqlError(QStringLiteral("the password could not be prepared"));
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_AlterLogin_UserName(?, ?, ?, ?)"),
+                             {company, userId, verifier, hash}, QSqlDatabase::database(connection, false));
+    q.next();
+    return q.value(0).toLongLong();
+}
+
 bool TDM_Main::CADO_DefineUser(const QString &typeShow)
 {
     QString sql = QStringLiteral(

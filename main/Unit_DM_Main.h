@@ -67,6 +67,12 @@ public:
     bool fErrorArm(int armNo);
     QString fADO_FilterSystemOptions(int systemId, const QString &optionsName) const { return {}; }
 
+    // Gives the user's own role the password and keeps its Argon2id hash (dbo.SP_AlterLogin_UserName),
+    // on the named connection, whose role the server checks. The password leaves the program only as the
+    // role's SCRAM verifier. Returns the check number kept with the hash; throws SqlError.
+    qint64 ChangePassword_UserName(const QString &connection, int company, int userId,
+                                   const QString &password);
+
     // Whether the user held the right at the last CADO_DefineAccessUser of the company.
     bool fHasRight(int userId, int company, int stateIndex) const;
 

@@ -45,6 +45,19 @@ unix_socket_permissions = 0700
 CONF
 fi
 
+# The installation's roles come in by peer authentication; every user's own role proves its password
+# (SCRAM): that is the log-in's password check. A server made before this rule gets it now.
+if ! as_owner grep -q '^local all all scram-sha-256' "$DATA/pg_hba.conf"; then
+  {
+    echo "local all $OWNER peer"
+    if [ "$ROLE" != "$OWNER" ]; then echo "local all $ROLE peer"; fi
+    echo "local all all scram-sha-256"
+  } | as_owner tee "$DATA/pg_hba.conf" >/dev/null
+  if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
+    as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null
+  fi
+fi
+
 if ! as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
   as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$ROOT/server.log" -w -t 60 start >/dev/null
 fi

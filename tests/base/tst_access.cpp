@@ -468,7 +468,7 @@ private Q_SLOTS:
             << "CREATE FUNCTION Main.Fun_Mine() RETURNS integer LANGUAGE sql AS 'SELECT 1'" << false;
         QTest::newRow("take a legacy password")
             << "SELECT Main.Fun_TakeLegacyPassword(1, 'user22', 'x', 'y', "
-               "'$argon2id$z')"
+               "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$z')"
             << false;
         QTest::newRow("own scratch rows")
             << "INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES (1, 22, 1)" << true;

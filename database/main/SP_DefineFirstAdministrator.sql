@@ -1,0 +1,53 @@
+-- The first start of a fresh database, which has no user at all: the built-in administrator of the first
+-- active company (a new company when there is none) gets its own role with the password the person chose,
+-- every right of the catalogue and of the administration windows, and the company's modules are switched
+-- on. Returns the administrator's user name, or null when the database has users already, so it can happen
+-- only once. Only the installation's role may call it.
+CREATE OR REPLACE FUNCTION Main.SP_DefineFirstAdministrator(p_verifier text, p_hash text)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    c_user_id constant integer := 1;
+    c_user_name constant text := 'ادمين تاروانل';
+    -- companies, users (new, edit, delete), password, rights, user control, print, backup, system manager
+    c_admin_rights constant integer[] := ARRAY[2, 6, 7, 8, 9, 10, 11, 12, 14, 16, 27];
+    v_company integer;
+    v_role text;
+BEGIN
+    IF NOT Main.Fun_IsInstallationRole() THEN
+        RAISE EXCEPTION 'only the installation''s role may define the first administrator'
+            USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    PERFORM Main.Fun_CheckPasswordForms(p_verifier, p_hash);
+    LOCK TABLE Tbl_Main_DefineUser IN SHARE ROW EXCLUSIVE MODE;
+    IF EXISTS (SELECT 1 FROM Tbl_Main_DefineUser) THEN
+        RETURN NULL;
+    END IF;
+
+    SELECT min(CompanyID) INTO v_company FROM Tbl_Main_DefineCompany WHERE Active = 1;
+    IF v_company IS NULL THEN
+        INSERT INTO Tbl_Main_DefineCompany (CompanyID, Active)
+        SELECT coalesce(max(CompanyID), 0) + 1, 1 FROM Tbl_Main_DefineCompany
+        RETURNING CompanyID INTO v_company;
+    END IF;
+
+    v_role := current_database() || '_ts_' || v_company || '_' || c_user_id;
+    IF length(v_role) > 63 THEN
+        RAISE EXCEPTION 'the role name % is too long for the server', v_role;
+    END IF;
+    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE tarvanel_user', v_role, p_verifier);
+
+    INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, PassWordCheck, Active, SQLUserName)
+    VALUES (c_user_id, v_company, c_user_name, p_hash, hashtext(p_hash), 1, v_role);
+    INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
+    SELECT v_company, c_user_id, r
+      FROM (SELECT unnest(c_admin_rights) UNION SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0) AS rights(r)
+    ON CONFLICT DO NOTHING;
+    INSERT INTO Main.Tbl_System (Company, ShowExchange, ShowAccounting, ShowSalaryFee, ShowOrder, ShowBuy,
+                                 ShowCellar, ShowSale, ShowAsset, ShowProduction, ShowCost, ShowBudget,
+                                 ShowArmManagement, ShowLoanManagement, ShowStoreSal, ShowFinance,
+                                 ShowNewFinance, ShowCar)
+    VALUES (v_company, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)
+    ON CONFLICT (Company) DO NOTHING;
+    RETURN c_user_name;
+END $$;
+REVOKE ALL ON FUNCTION Main.SP_DefineFirstAdministrator(text, text) FROM PUBLIC;
