@@ -34,6 +34,22 @@ QList<ShownDialog> shown()
     return record;
 }
 
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const ShownDialog &d : std::as_const(record))
+        texts << d.text;
+    return texts;
+}
+
+QStringList shownSummaries()
+{
+    QStringList summaries;
+    for (const ShownDialog &d : std::as_const(record))
+        summaries << d.kind + QStringLiteral(": ") + (d.text.isEmpty() ? d.caption : d.text);
+    return summaries;
+}
+
 void clear()
 {
     answers.clear();

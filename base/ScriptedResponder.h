@@ -24,6 +24,10 @@ bool active();
 // default answer.
 void queueAnswer(const QString &buttonKey);
 QList<ShownDialog> shown();
+// The texts of the dialogs shown, in order.
+QStringList shownTexts();
+// "kind: text" of each dialog shown (its caption where it has no text), in order.
+QStringList shownSummaries();
 void clear();
 
 // For the dialogs themselves: records the dialog and returns the key that answers it.

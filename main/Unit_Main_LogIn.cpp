@@ -734,7 +734,7 @@ void TForm_Main_LogIn::pClearScratchRows()
     if (m.ShowSalaryFee) tables << QStringLiteral("Tbl_Fee_TempAccountingSimultaneous");
     for (const QString &table : std::as_const(tables))
         if (fColumnExists(table, QStringLiteral("UserID")))
-            fExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(table),
+            fExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(fQuotedIdent(table)),
                      {Session.CompanyCode, Session.UserCode});
 }
 

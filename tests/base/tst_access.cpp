@@ -34,14 +34,6 @@ QString roleName(const QString &suffix)
 }
 
 // The messages shown since the last clear, as "kind: text".
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.kind + QStringLiteral(": ") + (d.text.isEmpty() ? d.caption : d.text);
-    return texts;
-}
-
 bool sqlErrorShown()
 {
     for (const ShownDialog &d : ScriptedResponder::shown())
@@ -157,7 +149,7 @@ private Q_SLOTS:
         Session.CompanyCode = company;
         ScriptedResponder::clear();
         QCOMPARE(fAccessDenied(action, right, 0, serverCheck, {}, localCheck), denied);
-        QCOMPARE(shownTexts(), messages);
+        QCOMPARE(ScriptedResponder::shownSummaries(), messages);
     }
 
     // Rights take effect at the next refresh, and a form that filters the rights dataset hides none.
@@ -273,7 +265,7 @@ private Q_SLOTS:
             run(QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES (1, 6, 7), "
                                "(2, 5, 7)")));
         QCOMPARE(fCheckDocumentSystem(1, QString::number(system), QStringLiteral("0")), postable);
-        QCOMPARE(shownTexts(),
+        QCOMPARE(ScriptedResponder::shownSummaries(),
                  postable ? QStringList() : QStringList{QStringLiteral("MessageDlg: ") + NotPostableMessage});
     }
 
@@ -311,7 +303,7 @@ private Q_SLOTS:
             "(1, 6, '1402/01/01', 1, 4, 1)")));
         Session.VoucherFormMode = mode;
         QCOMPARE(fClosingDocumentExists(recNo, branch), blocked);
-        QCOMPARE(shownTexts(),
+        QCOMPARE(ScriptedResponder::shownSummaries(),
                  blocked ? QStringList{QStringLiteral("MessageDlg: ") + ClosingMessage} : QStringList());
     }
 

@@ -74,13 +74,6 @@ void pressEnter(QWidget *editor)
     QCoreApplication::sendPostedEvents();
 }
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.text;
-    return texts;
-}
 } // namespace
 
 class tst_MyDBGrid : public QObject
@@ -583,7 +576,7 @@ private Q_SLOTS:
         grid->SetUseDelete(true);
         ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
         key(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(shownTexts(), QStringList{"Delete record?"});
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"Delete record?"});
         QCOMPARE(serverColumn(count), QStringList{"10"});
 
         ScriptedResponder::queueAnswer(QStringLiteral("OK"));
@@ -596,7 +589,7 @@ private Q_SLOTS:
         clickCell(3, Name, Qt::ControlModifier);
         ScriptedResponder::queueAnswer(QStringLiteral("OK"));
         key(Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(shownTexts(), QStringList{"Delete all selected records?"});
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"Delete all selected records?"});
         QCOMPARE(serverColumn(QStringLiteral("SELECT Name FROM dbo.Tbl_GridItem ORDER BY Code")),
                  (QStringList{"n2", "n4", "n6", "n7", "n8", "n9", "n10"}));
         QCOMPARE(ds->recordCount(), 7);

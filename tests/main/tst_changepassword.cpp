@@ -50,13 +50,6 @@ bool serverAccepts(int userId, const QString &password)
     return accepted;
 }
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.kind + QStringLiteral(": ") + (d.text.isEmpty() ? d.caption : d.text);
-    return texts;
-}
 } // namespace
 
 class tst_ChangePassWord : public QObject
@@ -198,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) VALUES (1, '111108')")));
         change(oldPassword, newPassword, repeat);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("MessageDlg: ") + message});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + message});
         QCOMPARE(form->focusWidget()->objectName(), focus);
         QVERIFY(form->AclOk->isEnabled());
         QVERIFY(serverAccepts(5, Password));
@@ -213,7 +206,7 @@ private Q_SLOTS:
     void changed()
     {
         change(Password, NewPassword, NewPassword);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
         QVERIFY(!form->AclOk->isEnabled());
         QVERIFY(serverAccepts(5, NewPassword));
         QVERIFY(!serverAccepts(5, Password));
@@ -232,7 +225,7 @@ private Q_SLOTS:
         form->MyEdit_PassWordOld->setText(NewPassword);
         QVERIFY(form->AclOk->isEnabled());
         change(NewPassword, QStringLiteral("Third pass 7!  "), QStringLiteral("Third pass 7!  "));
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
         // Trailing blanks have never counted in a password.
         QVERIFY(serverAccepts(5, QStringLiteral("Third pass 7!")));
     }

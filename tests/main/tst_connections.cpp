@@ -32,11 +32,11 @@ int backendPid(const QString &connection)
     return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toInt() : -1;
 }
 
-const QStringList dialogTexts()
+QStringList dialogTexts()
 {
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.text.trimmed();
+    QStringList texts = ScriptedResponder::shownTexts();
+    for (QString &t : texts)
+        t = t.trimmed();
     return texts;
 }
 } // namespace

@@ -26,13 +26,6 @@ QStringList column(const DataSet &dataSet, const QString &field)
     return values;
 }
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.text;
-    return texts;
-}
 } // namespace
 
 class tst_DM_Main : public QObject
@@ -216,7 +209,7 @@ private Q_SLOTS:
         if (branchUsers)
             QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_ArmUsers VALUES (1, 12, 2, 2, 1)")));
         QCOMPARE(dm->fErrorArm(armNo), error);
-        QCOMPARE(shownTexts(), error ? QStringList{QStringLiteral("شعبه نباید خالی باشد")} : QStringList());
+        QCOMPARE(ScriptedResponder::shownTexts(), error ? QStringList{QStringLiteral("شعبه نباید خالی باشد")} : QStringList());
     }
 
     // A check that cannot read the branch users refuses; a refresh that fails closes its dataset.
@@ -227,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(dm->CADO_DefineArm(false));
         QVERIFY(!dm->CADO_DefineArm(true));
         QVERIFY(!dm->ADO_DefineArm.isOpen());
-        QCOMPARE(shownTexts(), (QStringList{SqlErrorText, SqlErrorText}));
+        QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{SqlErrorText, SqlErrorText}));
         QVERIFY(run(QStringLiteral("ALTER TABLE Tbl_Main_ArmUsers_Away RENAME TO Tbl_Main_ArmUsers")));
     }
 

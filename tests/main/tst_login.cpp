@@ -62,14 +62,6 @@ QString roleName(int company, int userId)
 }
 
 // The messages and forms shown since the last clear, as "kind: text".
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.kind + QStringLiteral(": ") + (d.text.isEmpty() ? d.caption : d.text);
-    return texts;
-}
-
 int logRows(const QString &operation, const QString &name = {})
 {
     return name.isEmpty()
@@ -256,7 +248,7 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("OK"));
         ScriptedResponder::queueAnswer(QStringLiteral("Strong1!pass"));
         shownForm();
-        QCOMPARE(shownTexts(), (QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم"),
+        QCOMPARE(ScriptedResponder::shownSummaries(), (QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم"),
                                             QStringLiteral("MessageDlg: کلمه عبور نامعتبر مي باشد."),
                                             QStringLiteral("Form: کلمه عبور مدير سيستم")}));
         QCOMPARE(mainWindow->Tag, 1);
@@ -276,7 +268,7 @@ private Q_SLOTS:
         restoreInstallation();
         ScriptedResponder::clear();
         shownForm();
-        QVERIFY(!shownTexts().contains(QStringLiteral("Form: کلمه عبور مدير سيستم")));
+        QVERIFY(!ScriptedResponder::shownSummaries().contains(QStringLiteral("Form: کلمه عبور مدير سيستم")));
         QCOMPARE(mainWindow->Tag, 0);
         // Nor can the administrator be made a second time.
         QCOMPARE(
@@ -288,7 +280,7 @@ private Q_SLOTS:
     void firstStartGivenUp()
     {
         shownForm();
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم")});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم")});
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("0"));
         QVERIFY(!form->fFinished());
     }
@@ -304,7 +296,7 @@ private Q_SLOTS:
         QSignalSpy opened(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Accountancy")),
                           &QAction::triggered);
         logIn(QStringLiteral("علی"), Password, 1);
-        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         QCOMPARE(mainWindow->Tag, 1);
         QCOMPARE(fApplicationTag(), 2);
         QVERIFY(form->fFinished());
@@ -373,7 +365,7 @@ private Q_SLOTS:
         if (password == QLatin1String("<sha1>")) password = sha1;
 
         logIn(userName, password);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 1);
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), userName), 1);
         QCOMPARE(mainWindow->Tag, 0);
@@ -415,7 +407,7 @@ private Q_SLOTS:
             run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {stored}));
 
         logIn(QStringLiteral("old"), QStringLiteral("Old pass 1!"));
-        QCOMPARE(shownTexts(), shown);
+        QCOMPARE(ScriptedResponder::shownSummaries(), shown);
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(form->fFinished(), finished);
         QCOMPARE(fApplicationTag(), finished ? 1 : 0);
@@ -435,7 +427,7 @@ private Q_SLOTS:
         restoreInstallation();
         waitForNoUserSessions();
         logIn(QStringLiteral("old"), stored);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
     }
 
     // With every statement logged, the typed password reaches no server log line: an old form is taken,
@@ -452,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
         restoreInstallation();
         logIn(QStringLiteral("old"), secret);
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
         QVERIFY(
             QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
                 .exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
@@ -470,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) "
                                    "VALUES (1, '111108')")));
         logIn(QStringLiteral("علی"), QStringLiteral("simple"));
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(mainUser(), roleName(1, 5));
     }
@@ -491,7 +483,7 @@ private Q_SLOTS:
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, QStringLiteral("علی"), Password, {}, active);
         logIn(QStringLiteral("علی"), Password, module);
-        QCOMPARE(shownTexts(), QStringList{message});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{message});
         QCOMPARE(mainWindow->Tag, 0);
         QVERIFY(!form->fFinished());
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 0);
@@ -506,7 +498,7 @@ private Q_SLOTS:
         addUser(5, QStringLiteral("علی"), Password);
         connectElsewhere(roleName(1, 5), Password);
         logIn(QStringLiteral("علی"), Password);
-        QCOMPARE(shownTexts(),
+        QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral(
                      "MessageDlg: کاربر \"علی\" از طریق کامپیوتر \"computer-2\" مشغول به کار است.")});
         QCOMPARE(mainWindow->Tag, 0);
@@ -516,7 +508,7 @@ private Q_SLOTS:
         waitForNoUserSessions();
         ScriptedResponder::clear();
         form->AclOkExecute();
-        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         QCOMPARE(mainWindow->Tag, 1);
     }
 
@@ -528,7 +520,7 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 5; ++attempt)
             logIn(QStringLiteral("علی"), QStringLiteral("wrong"));
         logIn(QStringLiteral("علی"), Password);
-        QCOMPARE(shownTexts(),
+        QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 5);
         QCOMPARE(mainWindow->Tag, 0);
@@ -590,7 +582,7 @@ private Q_SLOTS:
         QSignalSpy accounting(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Accountancy")),
                               &QAction::triggered);
         mainWindow->pLogIn({QStringLiteral("علی"), Password});
-        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         QCOMPARE(mainWindow->Tag, 1);
         QCOMPARE(mainUser(), roleName(1, 5));
         QCOMPARE(accounting.count(), 1); // no module remembered: the first of the list
@@ -601,7 +593,7 @@ private Q_SLOTS:
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, QStringLiteral("علی"), Password);
         mainWindow->pLogIn({QStringLiteral("علی"), QStringLiteral("Secret-9!")});
-        QCOMPARE(shownTexts(), (QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn,
+        QCOMPARE(ScriptedResponder::shownSummaries(), (QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn,
                                             QStringLiteral("Form: tarvanel"), QStringLiteral("Exit: 0")}));
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), QStringLiteral("علی")), 1);
@@ -803,7 +795,7 @@ private Q_SLOTS:
         form->MyEdit_PassWord->setText(Password);
         ScriptedResponder::clear();
         form->AclOkExecute();
-        QCOMPARE(shownTexts(), QStringList{QStringLiteral(
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral(
                                    "MessageDlg: برای نصب SQL Server باید Collation به صورت Arabic_CI_AS یا "
                                    "Persian_100_CI_AS تنظیم شود.")});
         QVERIFY(form->fFinished());
@@ -827,7 +819,7 @@ private Q_SLOTS:
         selectModule(1);
         ScriptedResponder::clear();
         form->AclOkExecute();
-        QCOMPARE(shownTexts(),
+        QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral(
                      "MessageDlg: سطح بروز رسانی پایگاه داده با نسخه برنامه (404.1726) یکسان نیست.")});
         QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))

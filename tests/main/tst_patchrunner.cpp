@@ -295,10 +295,7 @@ private Q_SLOTS:
 
         QVERIFY(setLevel(level));
         QCOMPARE(fRunPatchAtLogIn(), goesOn);
-        QStringList texts;
-        for (const ShownDialog &d : ScriptedResponder::shown())
-            texts << d.text;
-        QCOMPARE(texts, shown);
+        QCOMPARE(ScriptedResponder::shownTexts(), shown);
         if (!goesOn) QCOMPARE(shownOf(QStringLiteral("Exit")).size(), 1);
         QCOMPARE(currentLevel(), goesOn ? SchemaPatchRunner::Level : level);
     }
