@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -109,6 +108,11 @@ QString csvAsJson(const QString &file, QString &error)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
+QString pathOf(const QString &file)
+{
+    return QFileInfo(file).isAbsolute() ? file : ResourceRoot + file;
+}
+
 // Unlocks the runner's advisory lock however the run ends.
 struct RunLock
 {
@@ -119,9 +123,14 @@ struct RunLock
 
 QString fDatabaseFileText(const QString &file)
 {
-    QFile f(QFileInfo(file).isAbsolute() ? file : ResourceRoot + file);
+    QFile f(pathOf(file));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+bool fDatabaseFileExists(const QString &file)
+{
+    return QFileInfo::exists(pathOf(file));
 }
 
 QString fStageCatalogues(QSqlDatabase &db, const QString &formsCsv, const QString &rightsCsv)
@@ -160,16 +169,11 @@ QStringList SchemaPatchRunner::fPatchFiles()
     return sqlFiles(ResourceRoot + QStringLiteral("patches"), {});
 }
 
-QStringList SchemaPatchRunner::fObjectFiles() const
+QStringList SchemaPatchRunner::fObjectFiles()
 {
-    QSet<QString> stepFiles;
-    for (const PatchSet &set : m_sets)
-        for (const PatchStep &step : set.steps)
-            stepFiles << step.file;
     QStringList files = sqlFiles(QStringLiteral(":/database"), QDirIterator::Subdirectories);
-    files.removeIf([&stepFiles](const QString &f) {
-        return f.startsWith(QLatin1String("patches/")) || f.startsWith(QLatin1String("update/")) ||
-               stepFiles.contains(f);
+    files.removeIf([](const QString &f) {
+        return f.startsWith(QLatin1String("patches/")) || f.startsWith(QLatin1String("update/"));
     });
     return files;
 }
@@ -211,8 +215,10 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         if (fReadLevel() >= Level) continue;
         if (m_hooks.balloon) m_hooks.balloon(4);
         const qsizetype before = m_failures.size();
-        for (const PatchStep &step : set.steps)
+        for (const PatchStep &step : set.steps) {
+            if (step.awaitsFile && !fDatabaseFileExists(step.file)) continue;
             if (fRunStep(step)) m_applied << set.name + u'/' + step.name;
+        }
         // A level once held back stays there: a later set may need what the failed step left undone.
         raising = raising && m_failures.size() == before && fRaiseLevel(set.raisesTo);
         pShowFailures(before);

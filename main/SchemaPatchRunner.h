@@ -5,7 +5,8 @@
 // 1. reads the level (the last row of Main.Tbl_RunPatch) and refuses a database below BaseLevel; a
 //    database without that table is new (or older than the level record) and starts from the base;
 // 2. the base: every numbered file of database/patches not applied yet, in order, then every server
-//    object file of database/<schema>/ whose text changed since it was installed;
+//    object file of database/<schema>/ whose text changed since it was installed, also those that the
+//    sets install in their places (a database past the sets gets a new or changed object this way);
 // 3. every upgrade set whose threshold the level is below, in order; a set that ran without a failure
 //    raises the level to its own.
 // Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
@@ -26,6 +27,9 @@ struct PatchStep
     QString file;
     // Fills what the text reads, inside the step's transaction; returns the error text, empty on success.
     std::function<QString(QSqlDatabase &)> stage = {};
+    // The file is written by the module that owns the object or the change, once that module is built
+    // (database/OBJECTS.md, database/PENDING.md); until then the step is passed over.
+    bool awaitsFile = false;
 };
 
 struct PatchSet
@@ -82,8 +86,8 @@ public:
     bool fRunStep(const PatchStep &step);
 
     static QStringList fPatchFiles();
-    // Object files outside the sets' steps.
-    QStringList fObjectFiles() const;
+    // Server object files, outside database/patches and database/update.
+    static QStringList fObjectFiles();
 
 private:
     bool fRunBase(bool fresh);
@@ -105,6 +109,7 @@ private:
 
 // The text of a file under database/, or of an absolute path; a null string when it cannot be read.
 QString fDatabaseFileText(const QString &file);
+bool fDatabaseFileExists(const QString &file);
 
 // Stages the form and rights catalogue files (CSV with a header line) for the catalogue step, in the
 // temporary tables Tmp_FormSystems and Tmp_SystemActionForms that end with the transaction.
