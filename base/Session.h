@@ -61,6 +61,13 @@ struct SessionValues
     QString FiscalYearStart;
     QString FiscalYearEnd;
     QString VoucherFormMode = QStringLiteral("0");
+    // Module options that the modules' settings readers copy from Main.Tbl_SystemManager at log-in.
+    int AccLenGroup = 0;             // length of the account-group part of an account code
+    int AccLenTotal = 0;             // length of the general-account part
+    bool Clr_RelatedProject = false; // warehouse documents do not take the item's project
+    bool Sal_RelatedProject = false; // sale documents do not take the item's project
+    int NavBarViewIndex = 0;         // the visual style remembered for the company and user
+    bool SkipShutDownForm = false;   // set when the start-up itself closes the main window
 
     // Ad-hoc queries owned by the main window: SharedQuery on the main connection, KeyQuery on the tunnel.
     std::unique_ptr<QSqlQuery> SharedQuery;
