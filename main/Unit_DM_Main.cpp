@@ -33,8 +33,9 @@ bool fReopen(DataSet &dataSet, const QString &sql, const QVariantList &values = 
     return true;
 }
 
-const QString FiscalYearSql =
-    QStringLiteral("SELECT * FROM Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY RecNo");
+// In date order: the last row is the latest year, whatever order the keys were given in.
+const QString FiscalYearSql = QStringLiteral(
+    "SELECT * FROM Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY StartFiscalYear, RecNo");
 // vIndex 1: the months only.
 QString fStaticValueSql(int vIndex = 0)
 {
