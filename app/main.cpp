@@ -1,7 +1,5 @@
-#include "Session.h"
-#include "Unit_DM_Access.h"
-#include "Unit_DM_Main.h"
-#include "Unit_Main.h"
+#include "Unit_Main_Administration.h"
+#include "Unit_Main_Program.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,14 +12,6 @@ int main(int argc, char *argv[])
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
 
-    TDM_Access access;
-    if (!access.DataModuleCreate()) return 1;
-    TDM_Main dmMain;
-    if (!dmMain.DataModuleCreate(access)) return 1;
-
-    TForm_Main mainWindow;
-    // Without a successful log-in the program ends here.
-    mainWindow.pLogIn(QApplication::arguments().mid(1));
-    mainWindow.show();
-    return QApplication::exec();
+    pRegisterAdministrationForms();
+    return fRunProgram(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,32 @@
+#include "Unit_Main_Administration.h"
+
+#include "Registry.h"
+#include "Unit_Main_AccessDocumentAccounting.h"
+#include "Unit_Main_ArmUsers.h"
+#include "Unit_Main_DefineAccessUser.h"
+#include "Unit_Main_DefineArm.h"
+#include "Unit_Main_DefineUser.h"
+#include "Unit_Main_GroupUser.h"
+
+namespace {
+// deleteOnClose: the window frees itself when it closes (the single non-modal ones); the others are freed
+// by their caller.
+template <typename Form> void pRegister(const char *className, bool deleteOnClose = false)
+{
+    Registry::pRegisterForm(QLatin1String(className), [deleteOnClose](QWidget *owner) {
+        auto *form = new Form(owner);
+        form->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+}
+} // namespace
+
+void pRegisterAdministrationForms()
+{
+    pRegister<TForm_Main_DefineUser>("TForm_Main_DefineUser");
+    pRegister<TForm_Main_DefineAccessUser>("TForm_Main_DefineAccessUser");
+    pRegister<TForm_Main_GroupUser>("TForm_Main_GroupUser");
+    pRegister<TForm_Main_AccessDocumentAccounting>("TForm_Main_AccessDocumentAccounting");
+    pRegister<TForm_Main_DefineArm>("TForm_Main_DefineArm", true);
+    pRegister<TForm_Main_ArmUsers>("TForm_Main_ArmUsers");
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// Users with their own roles for tests that act as a user (the server's checks of rights) or look at the
+// roles the program makes. Roles belong to the whole server: each test database names its own.
+
+#include "Session.h"
+#include "TestDatabase.h"
+#include "Unit_Connections.h"
+#include "Unit_Sql.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace UserRoles {
+inline QString fRoleName(int company, int userId)
+{
+    return QStringLiteral("%1_ts_%2_%3").arg(TestDatabase::fName()).arg(company).arg(userId);
+}
+
+// Runs under the installation's role, whoever the main connection runs as.
+inline QString fValue(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+inline bool fRun(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    // Only plain statements can be prepared by the server.
+    bool done = values.isEmpty() ? q.exec(sql) : q.prepare(sql);
+    if (!values.isEmpty() && done) {
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        done = q.exec();
+    }
+    if (done) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+}
+
+inline bool fRoleExists(int company, int userId)
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = ?"),
+                  {fRoleName(company, userId)}) == QLatin1String("1");
+}
+
+// A user of the company with its own role, the password held by the server, and the rights given.
+inline void pAddUser(int userId, const QString &name, const QString &password, const QList<int> &rights = {},
+                     int company = 1)
+{
+    const QString role = fRoleName(company, userId);
+    QVERIFY(fRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                     .arg(fQuotedIdent(role), fQuoted(password))));
+    QVERIFY(
+        fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$test', 1, ?)"),
+             {userId, company, name, role}));
+    for (int right : rights)
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (?, ?, ?)"),
+                     {company, userId, right}));
+}
+
+// The main connection under a user's own role, as after that user's log-in.
+inline QString fConnectAs(int company, int userId, const QString &password,
+                          const QString &connection = Connection::Main)
+{
+    ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+    target.UserName = fRoleName(company, userId);
+    target.Password = password;
+    const QString error = fOpenConnection(connection, target);
+    if (connection == Connection::Main) pCreateQuery(Session.SharedQuery);
+    return error;
+}
+
+// The main connection under the installation's role again.
+inline void pRestoreInstallation()
+{
+    QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+    pCreateQuery(Session.SharedQuery);
+}
+
+// Drops every role of this test database's users (the test database goes, its roles would stay).
+inline void pDropRoles()
+{
+    QSqlQuery roles(QSqlDatabase::database(Connection::AttachLog, false));
+    QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
+                           .arg(TestDatabase::fName())));
+    while (roles.next())
+        QVERIFY(fRun(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roles.value(0).toString()))));
+}
+} // namespace UserRoles
