@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(Session.UserLoginName, QStringLiteral("علی"));
         QCOMPARE(Session.UserSqlLogin, roleName(1, 5));
         QCOMPARE(Session.CompanyTitle, QStringLiteral("شرکت نمونه"));
-        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("شرکت نمونه"));
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("شرکت نمونه _ (  حسابداري )")); // the module opened
         QVERIFY(Session.CompanyIsPrimary);
         QCOMPARE(Session.MasterCompanyCode, 1);
         QCOMPARE(Session.TransferRegistryKey, QStringLiteral("1"));

@@ -1,0 +1,85 @@
+#pragma once
+
+// The module menus. Each module gives its menu as data: groups in bar order, each with its items in link
+// order, every one carrying the right that shows it (-1: always shown) and the way it opens its form. A
+// module adds its groups once at start (ModuleMenus::pAdd); the main window builds one menu frame per
+// module from them. Forms and routines are reached by name through the registry: an item whose form or
+// routine no module offers is left out of the bar, as is a group left without items.
+
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class TNavBar;
+
+enum class MenuWay
+{
+    Modal,       // create, prepare, show modally, free
+    Single,      // one non-modal instance, found again by its design name
+    Fresh,       // free the open instance, create and show a new one
+    ClassDialog, // the class's own ShowForm (the hook "<class>.ShowForm") with the arguments
+    Action,      // find or create as Single, run one of its actions, keep it
+    FreshAction, // create, run one of its actions, free it
+    Call         // run a routine (a hook) without opening anything
+};
+
+struct MenuItem
+{
+    QString name; // "NavBar_Item_<Name>"
+    QString caption;
+    int tag;
+    MenuWay way;
+    QString target; // the form's class name, or the hook of a Call
+    QString action; // the form's action run by Action and FreshAction
+    QVariantList arguments;
+    // Sets the form's fields or calls its entry method before it is shown or its action runs.
+    std::function<void(QWidget *form)> prepare;
+};
+
+// The ways to write an item; each takes the item's right, so none is made without one.
+MenuItem fModalItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                    std::function<void(QWidget *)> prepare = {});
+MenuItem fSingleItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     std::function<void(QWidget *)> prepare = {});
+MenuItem fFreshItem(const QString &name, const QString &caption, int tag, const QString &formClass);
+MenuItem fClassDialogItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                          const QVariantList &arguments = {});
+MenuItem fActionItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     const QString &action, bool keepForm);
+MenuItem fCallItem(const QString &name, const QString &caption, int tag, const QString &hook,
+                   const QVariantList &arguments = {});
+
+struct MenuGroup
+{
+    QString name; // "NavBar_Group_<Name>"
+    QString caption;
+    int tag;
+    QList<MenuItem> items;
+};
+
+namespace ModuleMenus {
+// Appends groups to the menu of the frame class ("TFrame_Acc_Main").
+void pAdd(const QString &frameClass, const QList<MenuGroup> &groups);
+QList<MenuGroup> fGroups(const QString &frameClass);
+void pClear();
+} // namespace ModuleMenus
+
+// Whether a module offers what the item opens or calls.
+bool fMenuItemAvailable(const MenuItem &item);
+// Opens the item's form (or runs its routine) the item's way; owner owns the forms it creates.
+void pOpenMenuItem(const MenuItem &item, QWidget *owner);
+
+// The open window of that design name ("Form_Acc_Document"), if any.
+QWidget *fFindForm(const QString &designName);
+// A class's design name: the class name without its leading "T".
+QString fDesignName(const QString &className);
+
+// A module's menu frame: hidden until the module is chosen, holding one navigation bar built from the
+// module's menu.
+class TFrame_Menu : public QWidget
+{
+    Q_OBJECT
+public:
+    TFrame_Menu(const QString &frameClass, const QString &navBarName, QWidget *mainWindow);
+    TNavBar *NavBar;
+};
