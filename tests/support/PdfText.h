@@ -1,0 +1,28 @@
+#pragma once
+
+// Reads a PDF file's text back with poppler's pdftotext, an independent reader. Text is compared in
+// its folded form: the reader gives shaped letters as presentation forms inside direction marks, and a
+// font's one glyph for Arabic and Persian yeh (or kaf) comes back as either letter.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+
+inline QString fFoldedText(const QString &text)
+{
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}]"));
+    return text.normalized(QString::NormalizationForm_KC)
+        .remove(marks)
+        .replace(QChar(0x064A), QChar(0x06CC))
+        .replace(QChar(0x0643), QChar(0x06A9));
+}
+
+// Empty when the file cannot be read.
+inline QString fPdfText(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) return {};
+    return fFoldedText(QString::fromUtf8(reader.readAllStandardOutput()));
+}
