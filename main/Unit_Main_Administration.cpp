@@ -3,6 +3,11 @@
 #include "Registry.h"
 #include "Unit_Main_AccessDocumentAccounting.h"
 #include "Unit_Main_ArmUsers.h"
+#include "Unit_Main_ChangeFiscalYear.h"
+#include "Unit_Main_DefineCompany.h"
+#include "Unit_Main_DefineFiscalYear.h"
+#include "Unit_Main_PrintManagement.h"
+#include "Unit_Main_SystemManager.h"
 #include "Unit_Main_DefineAccessUser.h"
 #include "Unit_Main_DefineArm.h"
 #include "Unit_Main_DefineUser.h"
@@ -29,4 +34,10 @@ void pRegisterAdministrationForms()
     pRegister<TForm_Main_AccessDocumentAccounting>("TForm_Main_AccessDocumentAccounting");
     pRegister<TForm_Main_DefineArm>("TForm_Main_DefineArm", true);
     pRegister<TForm_Main_ArmUsers>("TForm_Main_ArmUsers");
+    // Forms that register themselves, with their hooks and actions.
+    TForm_Main_DefineCompany::pRegister();
+    TForm_Main_DefineFiscalYear::pRegister();
+    TForm_Main_ChangeFiscalYear::pRegister();
+    TForm_Main_SystemManager::pRegister();
+    TForm_Main_PrintManagement::pRegister();
 }
