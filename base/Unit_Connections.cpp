@@ -23,6 +23,8 @@ HostPort splitServerName(const QString &serverName)
     return {s};
 }
 
+} // namespace
+
 PGconn *pgConnection(const QSqlDatabase &db)
 {
     if (!db.isValid() || !db.driver()) return nullptr;
@@ -32,7 +34,6 @@ PGconn *pgConnection(const QSqlDatabase &db)
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());
 }
-} // namespace
 
 QString fOpenConnection(const QString &name, const ConnectionTarget &target)
 {

@@ -49,6 +49,10 @@ enum class TransactionState
 // or no working connection at all.
 TransactionState fTransactionState(const QSqlDatabase &db);
 
+// libpq's handle of an open connection; null when it is not one of the server's.
+typedef struct pg_conn PGconn;
+PGconn *pgConnection(const QSqlDatabase &db);
+
 // Runs a text of one or more statements straight through libpq and returns the server's error text, empty
 // on success. Qt reports only the first statement's outcome of such a text, so a failure further down would
 // pass for success.
