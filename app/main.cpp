@@ -1,4 +1,5 @@
 #include "Unit_Main_Administration.h"
+#include "Unit_Main_Dictionary.h"
 #include "Unit_Main_Program.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char *argv[])
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
 
     pRegisterAdministrationForms();
+    pRegisterDictionaryForms();
     return fRunProgram(QApplication::arguments().mid(1));
 }
