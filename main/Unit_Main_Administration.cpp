@@ -3,10 +3,13 @@
 #include "Registry.h"
 #include "Unit_Main_AccessDocumentAccounting.h"
 #include "Unit_Main_ArmUsers.h"
+#include "Unit_Main_BackUp.h"
+#include "Unit_Main_BackUpAndRestore.h"
 #include "Unit_Main_ChangeFiscalYear.h"
 #include "Unit_Main_DefineCompany.h"
 #include "Unit_Main_DefineFiscalYear.h"
 #include "Unit_Main_PrintManagement.h"
+#include "Unit_Main_ShutDown.h"
 #include "Unit_Main_SystemManager.h"
 #include "Unit_Main_DefineAccessUser.h"
 #include "Unit_Main_DefineArm.h"
@@ -34,10 +37,13 @@ void pRegisterAdministrationForms()
     pRegister<TForm_Main_AccessDocumentAccounting>("TForm_Main_AccessDocumentAccounting");
     pRegister<TForm_Main_DefineArm>("TForm_Main_DefineArm", true);
     pRegister<TForm_Main_ArmUsers>("TForm_Main_ArmUsers");
+    pRegister<TForm_Main_BackUpAndRestore>("TForm_Main_BackUpAndRestore");
+    pRegister<TForm_Main_ShutDown>("TForm_Main_ShutDown");
     // Forms that register themselves, with their hooks and actions.
     TForm_Main_DefineCompany::pRegister();
     TForm_Main_DefineFiscalYear::pRegister();
     TForm_Main_ChangeFiscalYear::pRegister();
     TForm_Main_SystemManager::pRegister();
     TForm_Main_PrintManagement::pRegister();
+    TForm_Main_BackUp::pRegister();
 }
