@@ -34,7 +34,7 @@ const QStringList TForm_Rpt_CatalogColumns::FilterNames = {QStringLiteral("هي�
                                                            QStringLiteral("سال"),
                                                            QStringLiteral("ماه")};
 
-TForm_Rpt_CatalogColumns::TForm_Rpt_CatalogColumns(QWidget *parent) : TFormBase(parent)
+TForm_Rpt_CatalogColumns::TForm_Rpt_CatalogColumns(QWidget *parent) : TForm_Rpt_Catalog(parent)
 {
     setObjectName(QStringLiteral("Form_Rpt_CatalogColumns"));
     setWindowTitle(QStringLiteral("ليست ستونها"));
@@ -158,38 +158,9 @@ void TForm_Rpt_CatalogColumns::AclClearExecute()
     MyEdit_ColumnNameFA->clear();
 }
 
-void TForm_Rpt_CatalogColumns::AclNewExecute()
+QWidget *TForm_Rpt_CatalogColumns::fListView() const
 {
-    if (DataDictionary::fDenied(DataDictionary::RightChange)) return;
-    TFormBase::AclNewExecute();
-}
-
-void TForm_Rpt_CatalogColumns::AclEditExecute()
-{
-    if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorDelete()) return;
-    TFormBase::AclEditExecute();
-}
-
-void TForm_Rpt_CatalogColumns::AclDeleteExecute()
-{
-    if (ADO_CatalogColumns->isEmpty() || DataDictionary::fDenied(DataDictionary::RightChange) ||
-        fErrorDelete())
-        return;
-    if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] { pDelete(); })) return;
-    CADO_CatalogTables();
-    AclSearchExecute();
-    pBalloonStatus(8);
-}
-
-void TForm_Rpt_CatalogColumns::AclOkExecute()
-{
-    if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorInsert()) return;
-    if (!fInTransaction([this] { pSave(); })) return;
-    CADO_CatalogTables();
-    ADO_CatalogColumns->locate({QStringLiteral("DRecNo")}, {vDRecNo});
-    AclSearchExecute();
-    fSetFocus(MyDBGrid_ListCatalogColumns);
+    return MyDBGrid_ListCatalogColumns;
 }
 
 bool TForm_Rpt_CatalogColumns::fErrorInsert()

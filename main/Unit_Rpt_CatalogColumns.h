@@ -3,14 +3,9 @@
 // The data dictionary's columns of one catalogued table: Persian title, order and search basis. Search
 // bases 5 and 6 take coded values, 7 a show list ("اطلاعات تکميلي").
 
-#include "FormBase.h"
+#include "Unit_Rpt_CatalogTables.h"
 
-class DataSet;
-class QComboBox;
-class TMyDBGrid;
-class TMyEdit;
-
-class TForm_Rpt_CatalogColumns : public TFormBase
+class TForm_Rpt_CatalogColumns : public TForm_Rpt_Catalog
 {
     Q_OBJECT
 
@@ -37,19 +32,17 @@ public:
     void pAddColumn(int vRefColumn);
     int fOrdinal();
     void AclInfoCompleteExecute();
-    void CADO_CatalogTables();
+    void CADO_CatalogTables() override;
 
 protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
-    void AclNewExecute() override;
-    void AclEditExecute() override;
-    void AclDeleteExecute() override;
-    void AclOkExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-
-private:
-    bool fErrorDelete();
+    DataSet *fList() const override { return ADO_CatalogColumns; }
+    QWidget *fListView() const override;
+    QString fKeyField() const override { return QStringLiteral("DRecNo"); }
+    int fKey() const override { return vDRecNo; }
+    bool fErrorDelete() override;
 };

@@ -38,7 +38,7 @@ bool DataDictionary::fDenied(int right)
     return fAccessDenied(right == RightView ? QStringLiteral("مشاهده") : QStringLiteral("ويرايش"), right);
 }
 
-TForm_Rpt_CatalogTables::TForm_Rpt_CatalogTables(QWidget *parent) : TFormBase(parent)
+TForm_Rpt_CatalogTables::TForm_Rpt_CatalogTables(QWidget *parent) : TForm_Rpt_Catalog(parent)
 {
     setObjectName(QStringLiteral("Form_Rpt_CatalogTables"));
     setWindowTitle(QStringLiteral("ليست جداول"));
@@ -192,23 +192,21 @@ void TForm_Rpt_CatalogTables::AclClearExecute()
     MyEdit_TableNameFA->clear();
 }
 
-void TForm_Rpt_CatalogTables::AclNewExecute()
+void TForm_Rpt_Catalog::AclNewExecute()
 {
     if (DataDictionary::fDenied(DataDictionary::RightChange)) return;
     TFormBase::AclNewExecute();
 }
 
-void TForm_Rpt_CatalogTables::AclEditExecute()
+void TForm_Rpt_Catalog::AclEditExecute()
 {
     if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorDelete()) return;
     TFormBase::AclEditExecute();
 }
 
-void TForm_Rpt_CatalogTables::AclDeleteExecute()
+void TForm_Rpt_Catalog::AclDeleteExecute()
 {
-    if (ADO_CatalogTables->isEmpty() || DataDictionary::fDenied(DataDictionary::RightChange) ||
-        fErrorDelete())
-        return;
+    if (fList()->isEmpty() || DataDictionary::fDenied(DataDictionary::RightChange) || fErrorDelete()) return;
     if (fMsgDelete() != mrYes) return;
     if (!fInTransaction([this] { pDelete(); })) return;
     CADO_CatalogTables();
@@ -216,14 +214,19 @@ void TForm_Rpt_CatalogTables::AclDeleteExecute()
     pBalloonStatus(8);
 }
 
-void TForm_Rpt_CatalogTables::AclOkExecute()
+void TForm_Rpt_Catalog::AclOkExecute()
 {
     if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorInsert()) return;
     if (!fInTransaction([this] { pSave(); })) return;
     CADO_CatalogTables();
-    ADO_CatalogTables->locate({QStringLiteral("RecNo")}, {vRecNo});
+    fList()->locate({fKeyField()}, {fKey()});
     AclSearchExecute();
-    fSetFocus(MyDBGrid_ListCatalogTables);
+    fSetFocus(fListView());
+}
+
+QWidget *TForm_Rpt_CatalogTables::fListView() const
+{
+    return MyDBGrid_ListCatalogTables;
 }
 
 bool TForm_Rpt_CatalogTables::fErrorInsert()

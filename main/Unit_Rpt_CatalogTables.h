@@ -20,7 +20,33 @@ int fRecNo(const QString &vTableName, const QString &vFieldName);
 bool fDenied(int right);
 } // namespace DataDictionary
 
-class TForm_Rpt_CatalogTables : public TFormBase
+// The catalogue windows' shared flow: every change needs RightChange, a row that others hang on is neither
+// edited nor deleted, saves and deletes run in one transaction and the list is read again after them.
+class TForm_Rpt_Catalog : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    using TFormBase::TFormBase;
+    // Reads the list again.
+    virtual void CADO_CatalogTables() = 0;
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclOkExecute() override;
+
+    virtual DataSet *fList() const = 0;
+    virtual QWidget *fListView() const = 0;
+    // The key field and the key of the row just saved, to find it again in the list.
+    virtual QString fKeyField() const = 0;
+    virtual int fKey() const = 0;
+    // True (the message shown) when the current row is in use.
+    virtual bool fErrorDelete() = 0;
+};
+
+class TForm_Rpt_CatalogTables : public TForm_Rpt_Catalog
 {
     Q_OBJECT
 
@@ -43,21 +69,19 @@ public:
     void pAddTable(const QString &vTableName);
     QString fSplitTableName(const QString &vAction) const;
     void AclCatalogColumnsExecute();
-    void CADO_CatalogTables();
+    void CADO_CatalogTables() override;
     // The owner fields from the chosen table's name.
     void pSetOwner(const QString &table);
 
 protected:
     void AclFetchExecute() override;
     void AclClearExecute() override;
-    void AclNewExecute() override;
-    void AclEditExecute() override;
-    void AclDeleteExecute() override;
-    void AclOkExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-
-private:
-    bool fErrorDelete();
+    DataSet *fList() const override { return ADO_CatalogTables; }
+    QWidget *fListView() const override;
+    QString fKeyField() const override { return QStringLiteral("RecNo"); }
+    int fKey() const override { return vRecNo; }
+    bool fErrorDelete() override;
 };
