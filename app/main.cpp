@@ -1,6 +1,6 @@
-#include "Unit_Main_Administration.h"
-#include "Unit_Main_Dictionary.h"
-#include "Unit_Main_Program.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main_Program.h"
 
 #include <QApplication>
 #include <QFont>

@@ -3,8 +3,8 @@
 // What every benchmark needs: the server from the environment (PGHOST, PGPORT, PGDATABASE, PGUSER, as libpq
 // reads them) and a temporary table of generated rows that the session drops.
 
-#include "Unit_Connections.h"
-#include "Unit_Sql.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <cstdio>
 

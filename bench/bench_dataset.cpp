@@ -4,7 +4,7 @@
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=postgres build/bench/bench_dataset
 
 #include "BenchSupport.h"
-#include "DataSet.h"
+#include "data/DataSet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,9 +5,9 @@
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=postgres build/bench/bench_gridfilter
 
 #include "BenchSupport.h"
-#include "DataSet.h"
-#include "MyDBGrid.h"
-#include "MyDBGridParts.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridParts.h"
+#include "data/DataSet.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "Session.h"
-#include "Unit_Connections.h"
-#include "Unit_Sql.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

@@ -3,10 +3,10 @@
 // Users with their own roles for tests that act as a user (the server's checks of rights) or look at the
 // roles the program makes. Roles belong to the whole server: each test database names its own.
 
-#include "Session.h"
 #include "TestDatabase.h"
-#include "Unit_Connections.h"
-#include "Unit_Sql.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 // tarvanel-dbsetup --server <socket folder or host[:port]> --database <name> [--user <role>]
 // Brings the database to the program's patch level and prints what it applied and what failed.
 
-#include "Unit_Connections.h"
-#include "Unit_DM_Update.h"
+#include "data/Unit_Connections.h"
+#include "session/Unit_DM_Update.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,5 +1,0 @@
-#include "Session.h"
-
-#include <QSqlQuery>
-
-SessionValues Session;

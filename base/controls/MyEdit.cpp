@@ -1,0 +1,232 @@
+#include "controls/MyEdit.h"
+
+#include "data/DataSet.h"
+#include "text/Unit_Keyboard.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
+
+// Qt hands every change of the text to the validator before it is shown, whatever its source, so the
+// filter of typed keys also reaches pasted, dropped and composed text here.
+class InputShaper : public QValidator
+{
+public:
+    explicit InputShaper(TMyEdit *edit) : QValidator(edit), m_edit(edit) {}
+    State validate(QString &text, int &pos) const override
+    {
+        return m_edit->shape(text, pos) ? Acceptable : Invalid;
+    }
+
+private:
+    TMyEdit *m_edit;
+};
+
+TMyEdit::TMyEdit(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(new InputShaper(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) { FShownText = text; });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        searchTypedText();
+        // Shaping and the search write the text, which clears the modified flag; the user did change it.
+        setModified(true);
+    });
+}
+
+QString TMyEdit::MainValue() const
+{
+    QString value = text();
+    if (!FSaparator.isNull()) value.remove(FSaparator);
+    if (FEdit_Mode == edShamsiDate) value.remove(u'/');
+    return value;
+}
+
+DataSet *TMyEdit::GetDataSet() const
+{
+    return FDataSet;
+}
+
+void TMyEdit::SetDataSet(DataSet *dataSet)
+{
+    FDataSet = dataSet;
+}
+
+bool TMyEdit::accepts(const QString &text) const
+{
+    const bool real = FEdit_Mode == edReal;
+    return !isNumberMode() || std::all_of(text.cbegin(), text.cend(), [real](QChar c) {
+        return (c >= u'0' && c <= u'9') || (real && c == u'.');
+    });
+}
+
+// Inserts the separator before every third digit of the whole part, counted from the right. Only the
+// first "." stays. The caret keeps its place among the characters that remain.
+QString TMyEdit::grouped(const QString &text, int &pos) const
+{
+    const qsizetype firstPoint = text.indexOf(u'.');
+    QString result;
+    int before = 0; // kept characters before the caret
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == FSaparator || (text[i] == u'.' && i != firstPoint)) continue;
+        result += text[i];
+        if (i < pos) ++before;
+    }
+    const qsizetype wholeStart = result.startsWith(u'-') ? 1 : 0;
+    const qsizetype point = result.indexOf(u'.');
+    for (qsizetype i = (point < 0 ? result.size() : point) - 3; i > wholeStart; i -= 3)
+        result.insert(i, FSaparator);
+    pos = 0;
+    for (int kept = 0; kept < before; ++pos)
+        if (result[pos] != FSaparator) ++kept;
+    return result;
+}
+
+bool TMyEdit::shape(QString &text, int &pos) const
+{
+    // The program's own writes (setText) clear the modified flag before they get here.
+    const bool byUser = isModified();
+    if (byUser) {
+        // What the change added lies between the parts it shares with the text before it.
+        qsizetype start = 0;
+        while (start < text.size() && start < FShownText.size() && text[start] == FShownText[start])
+            ++start;
+        qsizetype end = text.size();
+        for (qsizetype oldEnd = FShownText.size();
+             end > start && oldEnd > start && text[end - 1] == FShownText[oldEnd - 1]; --oldEnd)
+            --end;
+        QString added = fNormalizePersian(text.mid(start, end - start));
+        if (isNumberMode() || FEdit_Mode == edShamsiDate) added = fLatinDigits(added);
+        if (isNumberMode()) {
+            // Amounts copied from a grid or a sheet come with their groups and blanks.
+            if (!FSaparator.isNull()) added.remove(FSaparator);
+            added = added.trimmed();
+            if (!accepts(added)) return false;
+        }
+        text.replace(start, end - start, added);
+        if (pos >= end) pos += int(added.size() - (end - start));
+    }
+    if (isGrouped()) {
+        int groupedPos = pos;
+        const QString result = grouped(text, groupedPos);
+        // Qt would cut a text longer than the maximum length: a typed digit is refused instead, and a
+        // value set by the program is shown without groups rather than losing digits.
+        if (result.size() > maxLength() && byUser) return false;
+        if (result.size() <= maxLength()) {
+            text = result;
+            pos = groupedPos;
+        }
+    }
+    if (FHideZero && text == u'0') {
+        text.clear();
+        pos = 0;
+    }
+    pos = std::clamp(pos, 0, int(text.size()));
+    return true;
+}
+
+bool TMyEdit::CheckDate() const
+{
+    if (FDate_Mode == dmNone) return false;
+    const QString date = text().trimmed();
+    const int yearWidth = FDate_Mode == dmYear4Digit ? 4 : 2;
+    if (date.size() != yearWidth + 6) return false;
+    // Parts that are not numbers count as 0; the separators are not looked at.
+    const int year = date.left(yearWidth).toInt();
+    const int month = date.mid(yearWidth + 1, 2).toInt();
+    const int day = date.right(2).toInt();
+    const int days =
+        FEnterLanguage == TLanguage::FA ? fSolarMonthLength(year, month) : fGregorianMonthLength(year, month);
+    return day >= 1 && day <= days; // no days in a month outside 1-12
+}
+
+bool TMyEdit::CheckBetWeen() const
+{
+    const double value = fStrToNumber(MainValue());
+    return FMinValue <= value && value <= FMaxValue;
+}
+
+DataSet *TMyEdit::searchedSet() const
+{
+    if (!FLocated || !FDataSet || !FDataSet->isOpen() || FDataSet->fieldIndex(FFieldName) < 0) return nullptr;
+    return FDataSet;
+}
+
+bool TMyEdit::CheckValue()
+{
+    if (!FLocated || !FDataSet) return false;
+    FDataSet->close();
+    FDataSet->open();
+    return FDataSet->locate({FFieldName}, {text()});
+}
+
+bool TMyEdit::KeyFieldValue()
+{
+    const bool found = FDataSet && FDataSet->locate({FFieldName}, {text()});
+    if (FLabelName) FLabelName->setText(found ? FDataSet->asString(FKeyField) : QString());
+    return found;
+}
+
+// Completes the typed text with the first record that begins with it and selects the completion, so that
+// it can be typed over. Deleting keys do not complete, or the completion could not be removed.
+void TMyEdit::searchTypedText()
+{
+    DataSet *set = searchedSet();
+    if (!set || isReadOnly() || FKey == Qt::Key_Backspace || FKey == Qt::Key_Delete) return;
+    const QString typed = text();
+    const int caret = cursorPosition();
+    if (!set->locate({FFieldName}, {typed}, DataSet::PartialKey) || typed.isEmpty()) return;
+    setText(set->asString(FFieldName));
+    setSelection(caret, int(text().size()) - caret);
+}
+
+void TMyEdit::keyPressEvent(QKeyEvent *event)
+{
+    FKey = event->key();
+    // Shortcuts (Ctrl+V) are no typing; what they insert is filtered as it arrives.
+    const QString typed = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    if (!shortcut && !typed.isEmpty() && typed.front().isPrint() && !accepts(fLatinDigits(typed))) return;
+    const bool navigation =
+        FKey == Qt::Key_PageUp || FKey == Qt::Key_PageDown || FKey == Qt::Key_Up || FKey == Qt::Key_Down;
+    if (navigation && searchedSet()) return; // handled when the key is released
+    QLineEdit::keyPressEvent(event);
+}
+
+void TMyEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    DataSet *set = searchedSet();
+    if (!set || event->isAutoRepeat()) return;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        set->first();
+        break;
+    case Qt::Key_PageDown:
+        set->last();
+        break;
+    case Qt::Key_Up:
+        set->prior();
+        break;
+    case Qt::Key_Down:
+        set->next();
+        break;
+    default:
+        return;
+    }
+    setText(set->asString(FFieldName));
+    selectAll();
+}
+
+void TMyEdit::focusInEvent(QFocusEvent *event)
+{
+    pActivateKeyboardLayout(FEnterLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
+    QLineEdit::focusInEvent(event);
+}
+
+void TMyEdit::focusOutEvent(QFocusEvent *event)
+{
+    pActivateKeyboardLayout(FExitLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
+    QLineEdit::focusOutEvent(event);
+}

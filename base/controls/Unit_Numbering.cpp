@@ -1,0 +1,83 @@
+#include "controls/Unit_Numbering.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+
+namespace {
+struct NumberSettings
+{
+    bool found = false;
+    bool automatic = true;
+    qint64 start = 0;
+    qint64 end = 0;
+};
+
+NumberSettings fNumberSettings(const QString &IndexDocument)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral(" SELECT T1.Automatic, T1.StartNumber, T1.EndNumber"
+                                            " FROM Tbl_Main_FiscalYearNumber T1"
+                                            " JOIN Tbl_Main_DocumentNumber T2"
+                                            " ON T1.Company = T2.Company AND T1.RecNo = T2.RecNo"
+                                            " WHERE T1.Company = ? AND T1.StartFiscalYear = ?"
+                                            " AND T2.IndexDocument = ?"
+                                            " ORDER BY T1.RecNo LIMIT 1"),
+                             {Session.CompanyCode, Session.FiscalYearStart, IndexDocument});
+    if (!q.next()) return {};
+    return {true, q.value(0).toInt() != 0, q.value(1).toLongLong(), q.value(2).toLongLong()};
+}
+
+void pRangeMessage(const QString &Caption)
+{
+    pMsgError(Caption + QStringLiteral(" در محدوده تعریف شده نمی باشد."));
+}
+} // namespace
+
+void pDocumentNumberSetup(const QString &IndexDocument, bool &Automatic, TMyEdit *NumberEdit)
+{
+    const NumberSettings settings = fNumberSettings(IndexDocument);
+    if (!settings.found) pMsgError(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
+    Automatic = settings.automatic;
+    QPalette palette = NumberEdit->palette();
+    palette.setColor(QPalette::Base,
+                     QApplication::palette(NumberEdit).color(Automatic ? QPalette::Button : QPalette::Base));
+    NumberEdit->setPalette(palette);
+    NumberEdit->SetMinValue(double(settings.start));
+    NumberEdit->SetMaxValue(double(settings.end));
+}
+
+void pDocumentNumberSetupInt(int IndexDocument, bool &Automatic, TMyEdit *NumberEdit)
+{
+    pDocumentNumberSetup(QString::number(IndexDocument), Automatic, NumberEdit);
+}
+
+bool fOutOfRange(const TMyEdit *NumberEdit, bool ShowMessage, const QString &Caption)
+{
+    const bool outside = !NumberEdit->CheckBetWeen();
+    if (outside && ShowMessage) pRangeMessage(Caption);
+    return outside;
+}
+
+qint64 fNextDocumentNumber(const QString &IndexDocument, const QString &Table, const QString &Field,
+                           const QString &Condition, const QString &Caption)
+{
+    // Outside a transaction nothing would keep the number until it is written.
+    if (fTransactionState(fDatabaseFor({})) != TransactionState::Open)
+        throw SqlError(QStringLiteral("NextDocumentNumber: the main connection has no open transaction"));
+    const NumberSettings settings = fNumberSettings(IndexDocument);
+    qint64 number = fNextFieldValue(Table, Field, Condition, false);
+    if (!settings.found) return number;
+    number = std::max(number, settings.start);
+    if (number > settings.end) {
+        pRangeMessage(Caption);
+        throw ActionAborted();
+    }
+    return number;
+}

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "data/Unit_Connections.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QSqlQuery;
+
+// The rows of one query, held in memory with a current row, as the forms' datasets are used: fields by
+// name in any letter case, locate, filter and sort in memory, and edits posted to one table by its key.
+// As a table model it feeds a QTableView directly; edit controls follow currentChanged().
+//
+// Record numbers (recNo) count from 1 in the shown order, 0 meaning no current row; model rows count
+// from 0 in the same order. Values stay as the driver gives them (numeric arrives as exact text).
+// Failures, also of misuse (a closed data set, an unknown field), throw SqlError.
+class DataSet : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum class State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
+    Q_ENUM(State)
+    // How values of a field compare: integers and numbers by value (numbers held as exact text included),
+    // texts in Persian alphabet order, other values by their own order.
+    enum class FieldKind
+    {
+        Integer,
+        Number,
+        Text,
+        Other
+    };
+    // Which columns find the row that an update is sent to, with ADO's numbering: the key columns only;
+    // the key and every column; the key and the changed columns (the default), so that a row changed by
+    // someone else since it was read is not overwritten.
+    enum UpdateCriteria
+    {
+        CriteriaKey = 0,
+        CriteriaAllColumns = 1,
+        CriteriaChangedColumns = 2
+    };
+    enum LocateOption
+    {
+        CaseInsensitive = 0x1,
+        PartialKey = 0x2
+    };
+    Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+    // Tells whether a row is shown; it gets the row's values in field order (see fieldIndex()).
+    using RowFilter = std::function<bool(const QVariantList &row)>;
+
+    explicit DataSet(QObject *parent = nullptr, const QString &connectionName = Connection::Main);
+
+    // The query, with "?" placeholders for values; takes effect at the next open().
+    void setSql(const QString &sql, const QVariantList &values = {});
+    QString sql() const { return m_sql; }
+
+    void open();
+    // Forgets the rows and the sort; a pending edit is dropped.
+    void close();
+    bool isOpen() const { return m_state != State::Inactive; }
+    State state() const { return m_state; }
+
+    int recordCount() const { return int(m_view.size()); }
+    int recNo() const { return m_pos + 1; }
+    // Moving posts a pending edit first (one with nothing assigned is dropped), as leaving a row does.
+    void setRecNo(int recNo);
+    void first();
+    void last();
+    void next();
+    void prior();
+    // As on the original datasets: bof after first() or a prior() on the first row, eof after last() or a
+    // next() on the last row; both when there is no row.
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    bool isEmpty() const { return m_view.empty(); }
+
+    QStringList fieldNames() const;
+    // Index of a field in any letter case, -1 when there is none.
+    int fieldIndex(const QString &name) const;
+    FieldKind fieldKind(int field) const { return m_fields.at(field).kind; }
+    // The current row's value; null without a current row.
+    QVariant value(const QString &field) const;
+    // The value in a shown row, counted from 0 as the model's rows.
+    QVariant valueAt(int row, const QString &field) const;
+    QString asString(const QString &field) const;
+
+    // Moves to the first shown row whose fields hold the values; false (staying put) when none does.
+    // The options apply to text fields; numbers compare by value, other values by their text.
+    bool locate(const QStringList &fields, const QVariantList &values, LocateOptions options = {});
+
+    // "Name DESC, Code" (ASC is the default); an empty text restores the query's order.
+    void setSort(const QString &sort);
+    QString sort() const { return m_sortText; }
+    // The filter stays across close() and open(); the current row stays when it is still shown,
+    // else the first row becomes current.
+    void setFilter(const RowFilter &filter);
+    void clearFilter();
+    bool isFiltered() const { return bool(m_filter); }
+
+    void edit();
+    // In browse mode this starts an edit (on an empty data set, an append).
+    void setValue(const QString &field, const QVariant &value);
+    // Writes the edited or new row to the unique table. On failure the edit stays, to be corrected or
+    // cancelled.
+    void post();
+    void cancel();
+    // A new row after the last one, or before the current one.
+    void append();
+    void insert();
+    void deleteRecord();
+
+    // The table that receives posts; empty means the one table the query's columns come from.
+    QString uniqueTable() const { return m_uniqueTable; }
+    void setUniqueTable(const QString &table);
+    UpdateCriteria updateCriteria() const { return m_criteria; }
+    void setUpdateCriteria(UpdateCriteria criteria) { m_criteria = criteria; }
+    // "Update Criteria" (as its number) and "Unique Table" as texts.
+    QString recordsetProperty(const QString &name) const;
+    void setRecordsetProperty(const QString &name, const QString &value);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Edits the row of the index, which becomes the current row; false when the move or the edit fails.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+Q_SIGNALS:
+    // The current row changed (another row, or the same row at another position); 0 for none.
+    void currentChanged(int recNo);
+    // Browse, edit or insert began (for the row indicator and the forms' edit mode).
+    void stateChanged(DataSet::State state);
+
+private:
+    struct Field
+    {
+        QString name;
+        FieldKind kind;
+        quint32 table; // where the column comes from, 0 for an expression
+        int column;    // its attribute number in that table
+    };
+    struct SortKey
+    {
+        int field;
+        bool descending;
+    };
+    // The table that receives posts, read from the catalogue when first needed.
+    struct Target
+    {
+        QString name;                 // quoted
+        std::vector<QString> columns; // per field: its column in the table, empty when not of it
+        std::vector<int> keyFields;   // the fields of the primary key
+    };
+
+    QSqlDatabase database() const;
+    void requireOpen() const;
+    int field(const QString &name) const;
+    int currentSource() const { return m_pos < 0 ? -1 : m_view[m_pos]; }
+    void leaveRow();
+    void moveTo(int pos, bool atStart, bool atEnd);
+    void setState(State state);
+    void setCurrent(int pos, bool notify = false);
+    void setField(int field, const QVariant &value);
+    std::vector<SortKey> parseSort(const QString &sort) const;
+    std::vector<int> shownRows() const;
+    void sortRows(std::vector<int> &rows) const;
+    void addNewRow(int pos, int livePos);
+    void removeShownRow(int pos);
+    const Target &target();
+    std::vector<int> allFields() const;
+    void writeRow(const std::vector<int> &assigned);
+    static QString whereClause(const Target &t, const std::vector<int> &checked, const QVariantList &original,
+                               QVariantList &values);
+    void takeReturned(QSqlQuery &query, const Target &t, int source);
+
+    QString m_connection;
+    QString m_sql;
+    QVariantList m_values;
+    State m_state = State::Inactive;
+    std::vector<Field> m_fields;
+    QHash<QString, int> m_fieldByName; // lower-case names
+    std::vector<QVariantList> m_rows;  // every row read or added; deleted rows stay unreferenced
+    std::vector<int> m_live;           // rows not deleted, in the query's order
+    std::vector<int> m_view;           // shown rows: m_live filtered and sorted
+    int m_pos = -1;                    // current position in m_view
+    bool m_bof = true;
+    bool m_eof = true;
+    QString m_sortText;
+    std::vector<SortKey> m_sort;
+    RowFilter m_filter;
+    QVariantList m_original; // the edited row as it was read
+    std::vector<bool> m_assigned;
+    QString m_uniqueTable;
+    UpdateCriteria m_criteria = CriteriaChangedColumns;
+    std::optional<Target> m_target;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DataSet::LocateOptions)

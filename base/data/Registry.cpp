@@ -1,0 +1,54 @@
+#include "data/Registry.h"
+
+#include <QHash>
+#include <QList>
+
+namespace {
+QHash<QString, Registry::FormFactory> &forms()
+{
+    static QHash<QString, Registry::FormFactory> registered;
+    return registered;
+}
+
+QHash<QString, QList<Registry::Hook>> &hooks()
+{
+    static QHash<QString, QList<Registry::Hook>> registered;
+    return registered;
+}
+} // namespace
+
+namespace Registry {
+void pRegisterForm(const QString &name, FormFactory factory)
+{
+    forms().insert(name, std::move(factory));
+}
+
+bool fHasForm(const QString &name)
+{
+    return forms().contains(name);
+}
+
+RegisteredForm fCreateForm(const QString &name, QWidget *owner)
+{
+    const auto it = forms().constFind(name);
+    return it == forms().constEnd() ? RegisteredForm{} : (*it)(owner);
+}
+
+void pRegisterHook(const QString &name, Hook hook)
+{
+    hooks()[name].append(std::move(hook));
+}
+
+bool fHasHook(const QString &name)
+{
+    return hooks().contains(name);
+}
+
+QVariant fCallHook(const QString &name, const QVariantList &arguments)
+{
+    QVariant result;
+    for (const Hook &hook : hooks().value(name))
+        result = hook(arguments);
+    return result;
+}
+} // namespace Registry

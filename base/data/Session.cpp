@@ -1,0 +1,5 @@
+#include "data/Session.h"
+
+#include <QSqlQuery>
+
+SessionValues Session;

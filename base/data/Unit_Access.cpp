@@ -1,0 +1,172 @@
+#include "data/Unit_Access.h"
+
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QCryptographicHash>
+#include <sodium.h>
+
+namespace {
+RightsLookup &rightsLookup()
+{
+    static RightsLookup lookup;
+    return lookup;
+}
+
+// Runs a check's query; a failure is told with the standard SQL-error message and reaches the caller as
+// no result, so that the check can refuse.
+std::optional<QSqlQuery> fCheckQuery(const QString &sql, const QVariantList &values)
+{
+    try {
+        return fOpenQuery(sql, values);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return std::nullopt;
+    }
+}
+} // namespace
+
+void pSetRightsLookup(RightsLookup lookup)
+{
+    rightsLookup() = std::move(lookup);
+}
+
+bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool serverCheck,
+                   const QString &tableName, bool localCheck)
+{
+    if (!localCheck) return false;
+    const RightsLookup &lookup = rightsLookup();
+    if (lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex)) return false;
+    if (!actionText.isEmpty()) pMsgNoPermission(actionText);
+    return true;
+}
+
+bool fOperationLocked(const QString &operationKey, bool showMessage)
+{
+    return false;
+}
+
+bool fImportLocked(bool flag)
+{
+    return false;
+}
+
+bool fGroupUserAccess(const QString &ownerUserId, const QString &action, int system)
+{
+    bool numeric = ownerUserId.isEmpty();
+    const int ownerId = numeric ? 0 : ownerUserId.toInt(&numeric);
+    if (!numeric) return false;
+    if (ownerId == Session.UserCode) return true;
+    auto q = fCheckQuery(QStringLiteral("SELECT AccessEdit, AccessDelete FROM Tbl_Main_GroupUser "
+                                        "WHERE Company = ? AND UserID = ? AND UserView = ? AND System = ?"),
+                         {Session.CompanyCode, Session.UserCode, ownerId, system});
+    if (!q || !q->next()) return false;
+    if (action == QLatin1String("Edit")) return q->value(0).toInt() == 1;
+    if (action == QLatin1String("Delete")) return q->value(1).toInt() == 1;
+    return false;
+}
+
+QString fViewableUsers(int system)
+{
+    QString users = QString::number(Session.UserCode);
+    if (auto q = fCheckQuery(QStringLiteral("SELECT UserView FROM Tbl_Main_GroupUser WHERE Company = ? "
+                                            "AND UserID = ? AND AccessView = 1 AND System = ?"),
+                             {Session.CompanyCode, Session.UserCode, system}))
+        while (q->next())
+            users += u',' + QString::number(q->value(0).toInt());
+    return u'(' + users + u')';
+}
+
+bool fCheckDocumentSystem(int company, const QString &system, const QString &kind)
+{
+    auto q = fCheckQuery(
+        QStringLiteral("SELECT RecNo FROM Main.Fun_CheckDocumentSystem("
+                       "ARRAY(SELECT RecNo FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?), "
+                       "?, ?, ?, ?, ?, ?) LIMIT 1"),
+        {company, Session.UserCode, Session.UserCode, company, system, kind, Session.FiscalYearStart,
+         Session.FiscalYearEnd});
+    if (!q) return false;
+    if (!q->next()) return true;
+    pMsgError(QStringLiteral("اسناد انتخابی قابلیت انتقال به حسابداری را ندارند مجدد صدور سند کنید"));
+    return false;
+}
+
+bool fClosingDocumentExists(int recNo, const QVariant &branch)
+{
+    if (Session.VoucherFormMode == QLatin1String("1")) return false;
+    const int branchNo = branch.toString().isEmpty() ? 0 : branch.toInt();
+    auto q = fCheckQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
+                                        "AND FiscalYear = ? AND SystemDocument = 2 "
+                                        "AND COALESCE(RNArm, 0) = ? AND CodeDocumentSpecies <> 200 "
+                                        "AND RecNo <> ? LIMIT 1"),
+                         {Session.CompanyCode, Session.FiscalYearStart, branchNo, recNo});
+    if (!q) return true;
+    if (!q->next()) return false;
+    pMsgError(QStringLiteral("امکان صدور یا حذف سند به علت وجود سند اختتاميه در سال مالي جاري وجود ندارد."));
+    return true;
+}
+
+QString fHashSHA1(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(c.unicode() > 127 ? '?' : char(c.unicode()));
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+QString fPasswordHash(const QString &password)
+{
+    if (sodium_init() < 0) return {};
+    const QByteArray utf8 = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(hash);
+}
+
+bool fTakeLegacyPassword(int company, const QString &userName, const QString &password)
+{
+    const QString verifier = fPasswordVerifier(Connection::Main, password);
+    const QString hash = fPasswordHash(password);
+    if (verifier.isEmpty() || hash.isEmpty()) return false;
+    // The plain form was compared without the outer blanks of what was typed.
+    qsizetype first = 0, end = password.size();
+    while (first < end && password.at(first) == u' ')
+        ++first;
+    while (end > first && password.at(end - 1) == u' ')
+        --end;
+    const QByteArray plain =
+        QCryptographicHash::hash(password.mid(first, end - first).toUtf8(), QCryptographicHash::Sha256)
+            .toHex();
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?, ?, ?)::int"),
+                     {company, userName, fHashSHA1(QString(userName + password).trimmed()),
+                      QString::fromLatin1(plain), verifier, hash}) == QLatin1String("1");
+}
+
+bool fPasswordPolicy(const QString &password)
+{
+    auto q =
+        fCheckQuery(QStringLiteral("SELECT PasswordSettings FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                    {Session.CompanyCode});
+    if (!q) return false;
+    QString settings = q->next() ? q->value(0).toString() : QString();
+    if (settings.isEmpty()) settings = QStringLiteral("000000");
+
+    // A rule switched off ("0") is met by any character, so an empty password meets none.
+    const auto off = [&](int position) { return position < settings.size() && settings[position] == u'0'; };
+    bool digit = false, lower = false, upper = false, sign = false;
+    for (const QChar c : password) {
+        digit = digit || off(0) || (c >= u'0' && c <= u'9');
+        lower = lower || off(1) || (c >= u'a' && c <= u'z');
+        upper = upper || off(2) || (c >= u'A' && c <= u'Z');
+        sign = sign || off(3) || QStringLiteral("!#$%&()*@^").contains(c);
+    }
+    bool numeric = false;
+    const int minimumLength = settings.mid(4, 2).toInt(&numeric);
+    return digit && lower && upper && sign && numeric && password.size() >= minimumLength;
+}

@@ -1,0 +1,212 @@
+#include "data/Unit_Transactions.h"
+
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+QSqlDatabase mainDb()
+{
+    return fDatabaseFor({});
+}
+
+QSqlDatabase tunnelDb()
+{
+    return QSqlDatabase::database(Connection::Tunnel, false);
+}
+
+QSqlQuery &fSharedQuery(const QString &sql, const QVariantList &values = {})
+{
+    if (!Session.SharedQuery) throw SqlError(QStringLiteral("SharedQuery does not exist"));
+    if (!fRunStatement(*Session.SharedQuery, mainDb(), sql, values)) throw SqlError(fLastSqlError());
+    return *Session.SharedQuery;
+}
+
+struct ServerRange
+{
+    qint64 low = 0;
+    qint64 high = 0;
+    bool active() const { return low > 0 && high > 0; }
+};
+
+// The key range of this server when the database is replicated and the range is switched on.
+ServerRange fActiveServerRange()
+{
+    if (!fColumnExists(QStringLiteral("Tbl_DefineServer"), {}, QStringLiteral("Rep"))) return {};
+    QSqlQuery &q = fSharedQuery(QStringLiteral("SELECT LowID, HighID FROM Rep.Tbl_DefineServer"
+                                               " WHERE Company = ? AND Self = 1 AND Active = 1"
+                                               " ORDER BY RecNo LIMIT 1"),
+                                {Session.CompanyCode});
+    if (!q.next()) return {};
+    return {q.value(0).toLongLong(), q.value(1).toLongLong()};
+}
+
+// The server's text, without the state that Qt appends to it, else Qt's own.
+QString fDescription(const QSqlError &error)
+{
+    QString text = error.databaseText();
+    text.remove(u'(' + error.nativeErrorCode() + u')');
+    text = text.trimmed();
+    return text.isEmpty() ? error.driverText() : text;
+}
+
+bool fHasTransferRow(int isMaster)
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = ?"),
+        {Session.CompanyCode, isMaster});
+}
+} // namespace
+
+void pBeginTrans(bool Active, const QString &Schema, const QString &Table)
+{
+    if (!Active) return;
+    pManageDuplicatePK(Schema, Table);
+    QSqlDatabase db = mainDb();
+    // The server would only warn and carry on in the open transaction; one at a time is the rule.
+    const TransactionState state = fTransactionState(db);
+    if (state == TransactionState::Open || state == TransactionState::Failed)
+        throw SqlError(QStringLiteral("BeginTrans: a transaction is already open on the main connection"));
+    if (!db.transaction()) throw SqlError(db.lastError().text());
+}
+
+void pCommitTrans(bool Active)
+{
+    if (!Active) return;
+    QSqlDatabase db = mainDb();
+    // Without an open transaction the server would report a commit of nothing as done; a transaction
+    // aborted by a failed statement is rolled back by the commit, which Qt reports as a failure.
+    const TransactionState state = fTransactionState(db);
+    if (state != TransactionState::Open && state != TransactionState::Failed)
+        throw SqlError(QStringLiteral("CommitTrans: the main connection has no open transaction"));
+    if (!db.commit()) throw SqlError(db.lastError().text());
+}
+
+void pRollbackTrans(bool Active)
+{
+    if (!Active) return;
+    QSqlDatabase db = mainDb();
+    const TransactionState state = fTransactionState(db);
+    if (state == TransactionState::Open || state == TransactionState::Failed) {
+        db.rollback();
+        return;
+    }
+    // Qt keeps the connection's last error only, and forgets it with a lost connection.
+    const QSqlError error = db.lastError();
+    if (error.type() == QSqlError::NoError) return;
+    fMyMessageDlg(QStringLiteral("RollbackTrans :: ") + fDescription(error) + u' ' + error.nativeErrorCode() +
+                      QStringLiteral(" Count : 1"),
+                  MsgDlgType::Custom, {MsgDlgBtn::OK});
+}
+
+// On the tunnel, like the keys: the counter row is locked only for this statement, never for the length
+// of a user's transaction.
+void pManageDuplicatePK(const QString &Schema, const QString &Table)
+{
+    if (Table.isEmpty()) return;
+    QSqlQuery q(tunnelDb());
+    fRunStatement(q, tunnelDb(), QStringLiteral("SELECT dbo.ManageDuplicatePK(?, ?, ?)"),
+                  {Session.CompanyCode, Schema, Table});
+}
+
+int fGeneratePK(const QString &Schema, const QString &Table)
+{
+    if (!Session.KeyQuery) throw SqlError(QStringLiteral("KeyQuery does not exist"));
+    QSqlQuery &q = *Session.KeyQuery;
+    q.finish();
+    if (!fRunStatement(q, tunnelDb(), QStringLiteral("SELECT Main.SP_GeneratePK(?, ?, ?) AS MaxPK"),
+                       {Session.CompanyCode, Schema, Table}))
+        throw SqlError(fLastSqlError());
+    q.next();
+    const int key = q.value(0).toInt();
+    q.finish();
+    return key;
+}
+
+qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString &Condition,
+                       bool UseServerRange)
+{
+    const ServerRange range = UseServerRange ? fActiveServerRange() : ServerRange{};
+    // Two savers must not both take the same value: inside a transaction the lock is held until it ends,
+    // and the maximum is read after it is granted, by a statement of its own that sees what the one
+    // before committed.
+    if (fTransactionState(mainDb()) == TransactionState::Open)
+        fSharedQuery(QStringLiteral("SELECT pg_advisory_xact_lock(?, hashtext(lower(?)))"),
+                     {Session.CompanyCode, QString(Table + u'.' + Field)});
+    // Codes may be kept as numbers or as text; null and blank count as 0.
+    QString sql =
+        QStringLiteral("SELECT trunc(max(coalesce(nullif(btrim(%1::text), ''), '0')::numeric))::bigint"
+                       " FROM %2 WHERE Company = ?")
+            .arg(fQuotedIdent(Field), fQuotedIdent(Table));
+    // Only this server's rows count, whatever the field.
+    if (range.active())
+        sql += QStringLiteral("\n AND RecNo::bigint BETWEEN %1 AND %2").arg(range.low).arg(range.high);
+    sql += u'\n' + Condition;
+    QSqlQuery &q = fSharedQuery(sql, {Session.CompanyCode});
+    qint64 value = (q.next() ? q.value(0).toLongLong() : 0) + 1;
+    if (range.active() && Field.contains(QLatin1String("RecNo"))) {
+        if (value < range.low) value = range.low;
+        if (value > range.high) {
+            pMsgError(QStringLiteral("سریال بزرگتر از سریال پایان است."));
+            throw ActionAborted();
+        }
+    }
+    return value;
+}
+
+void pAddLogData(const QString &TableName, const QString &SchemaName, const QString &RunScript, int IndexTrg)
+{
+    QSqlQuery publishers = fOpenQuery(
+        QStringLiteral("SELECT DISTINCT P.PublisherCode"
+                       " FROM Rep.Tbl_DefinePublisher P"
+                       " JOIN Rep.Tbl_TablePublisher T ON T.Company = P.Company AND T.RefPublisher = P.RecNo"
+                       " WHERE P.Company = ?"
+                       " AND T.RefTable = (SELECT D.RecNo FROM Main.Tbl_DicTable D"
+                       "                    WHERE lower(D.SchemaName || '.' || D.TableName) = lower(?)"
+                       "                    ORDER BY D.RecNo LIMIT 1)"
+                       " ORDER BY 1"),
+        {Session.CompanyCode, QString(SchemaName + u'.' + TableName)});
+    QList<int> codes;
+    while (publishers.next())
+        codes << publishers.value(0).toInt();
+    if (codes.isEmpty()) return;
+    const QString serverCode = fServerCode();
+    if (serverCode.isEmpty())
+        throw SqlError(QStringLiteral("AddLogData: this server is not defined in Rep.Tbl_DefineServer"));
+    for (const int publisher : codes) {
+        // Every part of the name is a number read from the server.
+        const QString logTable = QStringLiteral("Tbl_LogData_%1_%2_%3")
+                                     .arg(serverCode.toInt())
+                                     .arg(Session.CompanyCode)
+                                     .arg(publisher);
+        // From the counter, so that two savers never write the same RecNo.
+        const int recNo = fGeneratePK(QStringLiteral("Rep"), logTable);
+        pExecSQL(QStringLiteral("INSERT INTO %1 (RecNo, RefRecNo, ServerCode, PublisherCode, SchemaName, "
+                                "TableName, CreateDate, IndexTrg, RunScript) "
+                                "VALUES (?, 0, ?, ?, ?, ?, localtimestamp, ?, ?)")
+                     .arg(fQuotedIdent(QStringLiteral("Rep.") + logTable)),
+                 {recNo, serverCode.toInt(), publisher, SchemaName, TableName, IndexTrg, RunScript});
+    }
+}
+
+QString fServerCode()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ServerCode FROM Rep.Tbl_DefineServer"
+                                            " WHERE Company = ? AND Self = 1 ORDER BY RecNo LIMIT 1"),
+                             {Session.CompanyCode});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool fTransferMaster()
+{
+    return fHasTransferRow(1);
+}
+
+bool fTransferBranch()
+{
+    return fHasTransferRow(0);
+}

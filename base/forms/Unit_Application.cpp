@@ -1,0 +1,47 @@
+#include "forms/Unit_Application.h"
+
+#include "forms/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <cstdlib>
+
+void pEndProgram(int exitCode)
+{
+    if (ScriptedResponder::active()) {
+        ShownDialog exit;
+        exit.kind = QStringLiteral("Exit");
+        exit.text = QString::number(exitCode);
+        ScriptedResponder::note(exit);
+        return;
+    }
+    // At once: the caller must not go on working with a server that no longer answers.
+    std::exit(exitCode);
+}
+
+void pDefaultCursor()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+int fApplicationTag()
+{
+    return qApp->property("Tag").toInt();
+}
+
+void pSetApplicationTag(int tag)
+{
+    qApp->setProperty("Tag", tag);
+}
+
+int fShowFormModal(QDialog &form)
+{
+    if (!ScriptedResponder::active()) return form.exec();
+    ShownDialog shown;
+    shown.kind = QStringLiteral("Form");
+    shown.caption = form.windowTitle();
+    ScriptedResponder::note(shown);
+    return QDialog::Rejected;
+}

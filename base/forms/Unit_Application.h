@@ -1,0 +1,18 @@
+#pragma once
+
+class QDialog;
+
+// Ends the program; in tests the scripted responder records the ending instead.
+void pEndProgram(int exitCode);
+
+// Takes every waiting cursor away, so a message is never shown under an hourglass.
+void pDefaultCursor();
+
+// The application's count of requests to end the program (0, 1, 2), which the closing of the main window
+// reads.
+int fApplicationTag();
+void pSetApplicationTag(int tag);
+
+// Shows a form modally and returns its result. With the scripted responder running the form is recorded
+// (kind "Form", its caption) and not shown, and the result is QDialog::Rejected.
+int fShowFormModal(QDialog &form);

@@ -1,0 +1,335 @@
+#include "session/SchemaPatchRunner.h"
+
+#include "data/Unit_Connections.h"
+
+#include "data/Session.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+const QString ResourceRoot = QStringLiteral(":/database/");
+
+QStringList sqlFiles(const QString &folder, QDirIterator::IteratorFlags flags)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.sql")}, QDir::Files, flags);
+    while (it.hasNext())
+        files << it.next().mid(ResourceRoot.size());
+    files.sort();
+    return files;
+}
+
+QString errorOf(const QSqlQuery &q)
+{
+    const QString server = q.lastError().databaseText().trimmed();
+    return server.isEmpty() ? q.lastError().text().trimmed() : server;
+}
+
+// Runs sql; with values, one statement with "?" placeholders. Returns the error text, empty on success.
+QString exec(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    if (values.isEmpty()) return fExecScript(db, sql);
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) return errorOf(q);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    return q.exec() ? QString() : errorOf(q);
+}
+
+QStringList column(const QSqlDatabase &db, const QString &sql)
+{
+    QStringList values;
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        while (q.next())
+            values << q.value(0).toString();
+    return values;
+}
+
+bool tableExists(const QSqlDatabase &db, const QString &name)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"));
+    q.addBindValue(name);
+    return q.exec() && q.next() && q.value(0).toBool();
+}
+
+// The fields of each line of a CSV text (fields may be quoted, with "" for a quote; no line breaks inside).
+QList<QStringList> csvLines(const QString &text)
+{
+    QList<QStringList> lines;
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList fields{QString()};
+        bool quoted = false;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (quoted && c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"')
+                fields.last() += line.at(++i);
+            else if (c == u'"')
+                quoted = !quoted;
+            else if (c == u',' && !quoted)
+                fields << QString();
+            else if (c != u'\r' || quoted)
+                fields.last() += c;
+        }
+        lines << fields;
+    }
+    return lines;
+}
+
+// The rows of a CSV file as JSON objects keyed by its header, with LineNo; empty fields are null.
+QString csvAsJson(const QString &file, QString &error)
+{
+    const QString text = fDatabaseFileText(file);
+    if (text.isNull()) {
+        error = QStringLiteral("cannot read ") + file;
+        return {};
+    }
+    const QList<QStringList> lines = csvLines(text);
+    QJsonArray rows;
+    for (qsizetype n = 1; n < lines.size(); ++n) {
+        QJsonObject row{{QStringLiteral("lineno"), int(n)}};
+        for (qsizetype i = 0; i < lines[0].size(); ++i) {
+            const QString value = lines[n].value(i);
+            row.insert(lines[0][i].trimmed().toLower(), value.isEmpty() ? QJsonValue() : QJsonValue(value));
+        }
+        rows << row;
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QString pathOf(const QString &file)
+{
+    return QFileInfo(file).isAbsolute() ? file : ResourceRoot + file;
+}
+
+// Unlocks the runner's advisory lock however the run ends.
+struct RunLock
+{
+    QSqlDatabase db;
+    ~RunLock() { exec(db, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaPatchRunner::LockKey)); }
+};
+} // namespace
+
+QString fDatabaseFileText(const QString &file)
+{
+    QFile f(pathOf(file));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+bool fDatabaseFileExists(const QString &file)
+{
+    return QFileInfo::exists(pathOf(file));
+}
+
+QString fStageCatalogues(QSqlDatabase &db, const QString &formsCsv, const QString &rightsCsv)
+{
+    QString error;
+    const QString forms = csvAsJson(formsCsv, error);
+    if (!error.isEmpty()) return error;
+    const QString rights = csvAsJson(rightsCsv, error);
+    if (!error.isEmpty()) return error;
+    error = exec(
+        db, QStringLiteral("CREATE TEMP TABLE Tmp_FormSystems (LineNo integer, Id integer, Code varchar(50), "
+                           "Name varchar(100), Caption varchar(200), Parent integer) ON COMMIT DROP;"
+                           "CREATE TEMP TABLE Tmp_SystemActionForms (LineNo integer, RecNo integer, "
+                           "acParent integer, acName varchar(200), acType smallint, acFormID varchar(50), "
+                           "acObjectType smallint) ON COMMIT DROP"));
+    if (error.isEmpty())
+        error = exec(db,
+                     QStringLiteral("INSERT INTO Tmp_FormSystems SELECT * FROM json_populate_recordset("
+                                    "NULL::pg_temp.Tmp_FormSystems, ?::json)"),
+                     {forms});
+    if (error.isEmpty())
+        error = exec(db,
+                     QStringLiteral("INSERT INTO Tmp_SystemActionForms SELECT * FROM json_populate_recordset("
+                                    "NULL::pg_temp.Tmp_SystemActionForms, ?::json)"),
+                     {rights});
+    return error;
+}
+
+SchemaPatchRunner::SchemaPatchRunner(QSqlDatabase db, QList<PatchSet> sets, Hooks hooks)
+    : m_db(std::move(db)), m_sets(std::move(sets)), m_hooks(std::move(hooks))
+{
+}
+
+QStringList SchemaPatchRunner::fPatchFiles()
+{
+    return sqlFiles(ResourceRoot + QStringLiteral("patches"), {});
+}
+
+QStringList SchemaPatchRunner::fObjectFiles()
+{
+    QStringList files = sqlFiles(QStringLiteral(":/database"), QDirIterator::Subdirectories);
+    files.removeIf([](const QString &f) {
+        return f.startsWith(QLatin1String("patches/")) || f.startsWith(QLatin1String("update/"));
+    });
+    return files;
+}
+
+int SchemaPatchRunner::fReadLevel()
+{
+    if (!tableExists(m_db, QStringLiteral("main.tbl_runpatch"))) return 0;
+    const QStringList level =
+        column(m_db, QStringLiteral("SELECT RefRecNo FROM Main.Tbl_RunPatch ORDER BY RecNo DESC LIMIT 1"));
+    return level.isEmpty() ? 0 : level.first().toInt();
+}
+
+SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
+{
+    m_startLevel = 0;
+    m_setsEntered.clear();
+    m_applied.clear();
+    m_failures.clear();
+    // A long table change must not be cut off by a time-out; the guards' notices are no news.
+    exec(m_db, QStringLiteral("SET statement_timeout = 0; SET client_min_messages = warning"));
+    if (const QString error = exec(m_db, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(LockKey));
+        !error.isEmpty()) {
+        fRecordFailure(QStringLiteral("pg_advisory_lock"), error);
+        pShowFailures(0);
+        return Outcome::Failed;
+    }
+    RunLock lock{m_db};
+    // Read only now: a client that waited for the lock sees what the one before it did.
+    const bool fresh = !tableExists(m_db, QStringLiteral("main.tbl_runpatch"));
+    m_startLevel = fReadLevel();
+    if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
+    if (!fRunBase(fresh)) return Outcome::Failed;
+    const int level = fresh ? BaseLevel : m_startLevel;
+    bool raising = true;
+    for (const PatchSet &set : m_sets) {
+        if (level >= set.runsBelow) continue;
+        m_setsEntered << set.name;
+        // A set finds nothing to do once the program's level is reached.
+        if (fReadLevel() >= Level) continue;
+        if (m_hooks.balloon) m_hooks.balloon(4);
+        const qsizetype before = m_failures.size();
+        for (const PatchStep &step : set.steps) {
+            if (step.awaitsFile && !fDatabaseFileExists(step.file)) continue;
+            if (fRunStep(step)) m_applied << set.name + u'/' + step.name;
+        }
+        // A level once held back stays there: a later set may need what the failed step left undone.
+        raising = raising && m_failures.size() == before && fRaiseLevel(set.raisesTo);
+        pShowFailures(before);
+        if (m_hooks.balloon) m_hooks.balloon(2);
+    }
+    return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
+}
+
+bool SchemaPatchRunner::fRunBase(bool fresh)
+{
+    const QStringList done = tableExists(m_db, QStringLiteral("main.tbl_schemapatch"))
+                                 ? column(m_db, QStringLiteral("SELECT PatchName FROM Main.Tbl_SchemaPatch"))
+                                 : QStringList();
+    for (const QString &file : fPatchFiles()) {
+        const QString name = QFileInfo(file).fileName();
+        if (done.contains(name)) continue;
+        // A patch builds on the ones before it: the first failure ends the run.
+        if (!fInTransaction(name, [&]() -> QString {
+                const QString error = exec(m_db, fDatabaseFileText(file));
+                return error.isEmpty()
+                           ? exec(m_db,
+                                  QStringLiteral("INSERT INTO Main.Tbl_SchemaPatch (PatchName) VALUES (?)"),
+                                  {name})
+                           : error;
+            })) {
+            pShowFailures(0);
+            return false;
+        }
+        m_applied << name;
+    }
+    const bool ok = fInstallObjects() && (!fresh || fRaiseLevel(BaseLevel));
+    if (!ok) pShowFailures(0);
+    return ok;
+}
+
+bool SchemaPatchRunner::fInstallObjects()
+{
+    QHash<QString, QString> installed;
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT FileName, TextMd5 FROM Main.Tbl_SchemaObject")))
+        while (q.next())
+            installed.insert(q.value(0).toString(), q.value(1).toString());
+    bool ok = true;
+    for (const QString &file : fObjectFiles()) {
+        const QString text = fDatabaseFileText(file);
+        const QString md5 =
+            QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+        if (installed.value(file) == md5) continue;
+        const bool installedNow = fInTransaction(file, [&]() -> QString {
+            const QString error = exec(m_db, text);
+            return error.isEmpty()
+                       ? exec(m_db,
+                              QStringLiteral(
+                                  "INSERT INTO Main.Tbl_SchemaObject (FileName, TextMd5) VALUES (?, ?) "
+                                  "ON CONFLICT (FileName) DO UPDATE SET TextMd5 = EXCLUDED.TextMd5, "
+                                  "InstalledAt = localtimestamp"),
+                              {file, md5})
+                       : error;
+        });
+        if (installedNow) m_applied << file;
+        ok = ok && installedNow;
+    }
+    return ok;
+}
+
+bool SchemaPatchRunner::fRunStep(const PatchStep &step)
+{
+    const QString text = fDatabaseFileText(step.file);
+    return fInTransaction(step.name, [&]() -> QString {
+        if (text.isNull()) return QStringLiteral("cannot read ") + step.file;
+        if (step.stage)
+            if (const QString error = step.stage(m_db); !error.isEmpty()) return error;
+        return exec(m_db, text);
+    });
+}
+
+bool SchemaPatchRunner::fRaiseLevel(int level)
+{
+    return fInTransaction(QStringLiteral("UpdateRunPatch"), [&] {
+        return exec(
+            m_db,
+            QStringLiteral("INSERT INTO Main.Tbl_RunPatch (RecNo, PatchNo, RefRecNo, Des, UpdateDate) "
+                           "VALUES (Main.SP_GeneratePK(?, 'main', 'Tbl_RunPatch'), ?, ?, 'OK', "
+                           "dbo.Fun_Main_MiladiToShamsi(localtimestamp))"),
+            {Session.CompanyCode, PatchNo, level});
+    });
+}
+
+bool SchemaPatchRunner::fInTransaction(const QString &name, const std::function<QString()> &work)
+{
+    QString error = exec(m_db, QStringLiteral("BEGIN"));
+    if (error.isEmpty()) {
+        error = work();
+        // A step that ended the transaction itself would have its work outside of it.
+        if (error.isEmpty() && fTransactionState(m_db) != TransactionState::Open)
+            error = QStringLiteral("the step must not end its transaction itself");
+        if (error.isEmpty()) error = exec(m_db, QStringLiteral("COMMIT"));
+    }
+    if (error.isEmpty()) return true;
+    exec(m_db, QStringLiteral("ROLLBACK"));
+    fRecordFailure(name, error);
+    return false;
+}
+
+void SchemaPatchRunner::fRecordFailure(const QString &name, const QString &message)
+{
+    QString text = message;
+    m_failures << PatchFailure{name, text.remove(u'\'')};
+}
+
+void SchemaPatchRunner::pShowFailures(qsizetype from)
+{
+    if (m_failures.size() > from && m_hooks.showFailures) m_hooks.showFailures(m_failures.mid(from));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+// The upgrade sets with their steps in order, the program's patch level, and the run before the log-in.
+
+#include "session/SchemaPatchRunner.h"
+
+// The sets in the order they run.
+const QList<PatchSet> &fPatchSets();
+
+// The program's level as the log-in form's status bar shows it: "404.1726".
+QString fProgramPatchLevel();
+
+// Brings the database up before anyone logs in, on a connection of its own, with the notifications and
+// the list of failures. A database too old to take up shows the error and ends the program: false then.
+bool fRunPatchAtLogIn();
+
+// The list of one phase's failures, shown modally.
+void ShowErrorRunPatch(const QList<PatchFailure> &failures);

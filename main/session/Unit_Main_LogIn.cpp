@@ -1,0 +1,876 @@
+#include "session/Unit_Main_LogIn.h"
+#include "forms/Unit_Application.h"
+
+#include "controls/MyEdit.h"
+#include "controls/MyFixKeyboard.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Localize.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_DM_Update.h"
+#include "session/Unit_Main_ChangePassWordUser.h"
+#include "session/Unit_Main_FirstAdministrator.h"
+#include "shell/Unit_Main.h"
+#include "text/Unit_Text.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+// The connection on which the server checks a typed password, open from the check to the reconnection.
+const QString LogInConnection = QStringLiteral("ADOConnection_LogIn");
+const QString RememberedFileName = QStringLiteral("TarMain.CDS");
+const QStringList RememberedFields{QStringLiteral("UserName"), QStringLiteral("Company"),
+                                   QStringLiteral("System"), QStringLiteral("Password"),
+                                   QStringLiteral("WinUser")};
+
+// The modules of the list, in its order: the switch of Main.Tbl_System, the caption (a fixed message or a
+// text), the module number kept in the item, and the main window's action that opens the module.
+struct Module
+{
+    const char *column;
+    int message;
+    const char *caption;
+    int number;
+    const char *action;
+};
+const Module Modules[] = {
+    {"ShowExchange", 23, nullptr, 0, "PopupMenu_Treasury"},
+    {"ShowAccounting", 24, nullptr, 1, "PopupMenu_Accountancy"},
+    {"ShowSalaryFee", 25, nullptr, 2, "PopupMenu_SalaryFee"},
+    {"ShowOrder", 0, "سفارشات خارجی", 3, "PopupMenu_Order"},
+    {"ShowBuy", 26, nullptr, 4, "PopupMenu_Buy"},
+    {"ShowCellar", 27, nullptr, 5, "PopupMenu_Cellar"},
+    {"ShowSale", 28, nullptr, 6, "PopupMenu_Sale"},
+    {"ShowAsset", 29, nullptr, 7, "PopupMenu_Asset"},
+    {"ShowProduction", 31, nullptr, 8, "PopupMenu_Production"},
+    {"ShowCost", 32, nullptr, 9, "PopupMenu_Cost"},
+    {"ShowBudget", 33, nullptr, 10, "PopupMenu_Budget"},
+    {"ShowArmManagement", 0, "تجمیع و ترکیب", 11, "PopupMenu_ArmManagement"},
+    {"ShowLoanManagement", 35, nullptr, 12, "PopupMenu_LoanManagement"},
+    {"ShowStoreSal", 36, nullptr, 13, "PopupMenu_StoreSal"},
+    {"ShowFinance", 30, nullptr, 14, "PopupMenu_Finance"},
+    {"ShowNewFinance", 0, "مدیریت وجوه نقد", 15, "PopupMenu_NewFinance"},
+    {"ShowCar", 0, "سیستم خودرو", 17, "PopupMenu_CarSystem"},
+    {"ShowReplication", 0, "انتشار اطلاعات", 16, "PopupMenu_Replication"},
+};
+
+QString fModuleAction(int number)
+{
+    for (const Module &m : Modules)
+        if (m.number == number) return QLatin1String(m.action);
+    return QStringLiteral("PopupMenu_Services"); // module 18 has no item of its own
+}
+
+bool fSwitch(const DataSet &system, const char *column)
+{
+    return system.value(QLatin1String(column)).toInt() == 1;
+}
+
+QString fWinUser()
+{
+    return fRemoveWhiteSpace(fWindowsUser());
+}
+
+QString fRememberedPath()
+{
+    return fTempFilesFolder() + u'/' + RememberedFileName;
+}
+
+// Whether a later module has made its server object yet; lookUp is to_regclass or to_regprocedure.
+bool fServerObjectExists(const QString &lookUp, const QString &name)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1(?) IS NOT NULL").arg(lookUp), {name});
+    return q.next() && q.value(0).toBool();
+}
+
+void pCallHook(const QString &name, const QVariantList &arguments = {})
+{
+    Registry::fCallHook(name, arguments);
+}
+} // namespace
+
+QString fLogInPassword(const QString &typed)
+{
+    qsizetype end = typed.size();
+    while (end > 0 && typed.at(end - 1).isSpace())
+        --end;
+    return typed.left(end);
+}
+
+TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow)
+    : QDialog(mainWindow), vMainWindow(mainWindow), vInstallation(fConnectionTarget(Connection::Main))
+{
+    setObjectName(QStringLiteral("Form_Main_LogIn"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    MyEdit_UserName = new TMyEdit(this);
+    MyEdit_UserName->setObjectName(QStringLiteral("MyEdit_UserName"));
+    MyEdit_UserName->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    MyEdit_PassWord = new TMyEdit(this);
+    MyEdit_PassWord->setObjectName(QStringLiteral("MyEdit_PassWord"));
+    MyEdit_PassWord->SetEditMode(edSpecial);
+    MyEdit_PassWord->SetEnterLanguage(TLanguage::EN);
+    MyEdit_PassWord->setEchoMode(QLineEdit::Password);
+
+    ListView_Systems = new QListWidget(this);
+    ListView_Systems->setObjectName(QStringLiteral("ListView_Systems"));
+    ListView_Systems->setViewMode(QListView::IconMode);
+    ListView_Systems->setIconSize(QSize(32, 32));
+    ListView_Systems->setGridSize(QSize(120, 64));
+    ListView_Systems->setWordWrap(true);
+    ListView_Systems->setResizeMode(QListView::Adjust);
+    ListView_Systems->setMovement(QListView::Static);
+    ListView_Systems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    Label_Company = new QLabel(this);
+    Label_Company->setObjectName(QStringLiteral("Label_Company"));
+    auto *Panel_ListCompany = new QWidget(this);
+    Panel_ListCompany->setObjectName(QStringLiteral("Panel_ListCompany"));
+    auto *listCompanyLayout = new QHBoxLayout(Panel_ListCompany);
+    listCompanyLayout->addWidget(new QLabel(QStringLiteral("نام شرکت :"), Panel_ListCompany));
+    listCompanyLayout->addWidget(Label_Company, 1);
+
+    Panel_Company = new QWidget(this);
+    Panel_Company->setObjectName(QStringLiteral("Panel_Company"));
+    DBLookupCombo_Company = new QComboBox(Panel_Company);
+    DBLookupCombo_Company->setObjectName(QStringLiteral("DBLookupCombo_Company"));
+    DBLookupCombo_Company->setMaxVisibleItems(20);
+    auto *companyLayout = new QHBoxLayout(Panel_Company);
+    companyLayout->addWidget(new QLabel(QStringLiteral("شرکت:"), Panel_Company));
+    companyLayout->addWidget(DBLookupCombo_Company, 1);
+    Panel_Company->hide();
+
+    CheckBox_Remember = new QCheckBox(QStringLiteral("ذخيره کلمه عبور"), this);
+    CheckBox_Remember->setObjectName(QStringLiteral("CheckBox_Remember"));
+    CheckBox_Remember->hide();
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+
+    AclOk = new QAction(QStringLiteral("تاييد"), this);
+    AclOk->setObjectName(QStringLiteral("AclOk"));
+    AclOk->setShortcut(Qt::Key_F2);
+    AclExit = new QAction(QStringLiteral("خروج"), this);
+    AclExit->setObjectName(QStringLiteral("AclExit"));
+    AclExit->setShortcut(Qt::Key_Escape);
+    AclChangeMode = new QAction(this);
+    AclChangeMode->setObjectName(QStringLiteral("AclChangeMode"));
+    AclChangeMode->setShortcut(Qt::Key_F12);
+    AclAllowChangeCompany = new QAction(this);
+    AclAllowChangeCompany->setObjectName(QStringLiteral("AclAllowChangeCompany"));
+    AclAllowChangeCompany->setShortcut(Qt::CTRL | Qt::Key_F11);
+    addActions({AclOk, AclExit, AclChangeMode, AclAllowChangeCompany});
+    connect(AclOk, &QAction::triggered, this, &TForm_Main_LogIn::AclOkExecute);
+    connect(AclExit, &QAction::triggered, this, &TForm_Main_LogIn::AclExitExecute);
+    connect(AclChangeMode, &QAction::triggered, this, &TForm_Main_LogIn::AclChangeModeExecute);
+    connect(AclAllowChangeCompany, &QAction::triggered, this,
+            &TForm_Main_LogIn::AclAllowChangeCompanyExecute);
+
+    BitBtn_Ok = new QPushButton(AclOk->text(), this);
+    BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
+    BitBtn_Exit = new QPushButton(AclExit->text(), this);
+    BitBtn_Exit->setObjectName(QStringLiteral("BitBtn_Exit"));
+    for (QPushButton *button : {BitBtn_Ok, BitBtn_Exit})
+        button->setAutoDefault(false); // Enter in the user-name box moves on, it does not log in
+    connect(BitBtn_Ok, &QPushButton::clicked, AclOk, &QAction::trigger);
+    connect(BitBtn_Exit, &QPushButton::clicked, AclExit, &QAction::trigger);
+
+    connect(MyEdit_UserName, &QLineEdit::returnPressed, MyEdit_PassWord,
+            [this] { fSetFocus(MyEdit_PassWord); });
+    connect(MyEdit_PassWord, &QLineEdit::returnPressed, AclOk, &QAction::trigger);
+    connect(ListView_Systems, &QListWidget::itemDoubleClicked, AclOk, &QAction::trigger);
+    connect(DBLookupCombo_Company, &QComboBox::activated, this, [this](int index) {
+        pSetCompany(DBLookupCombo_Company->itemData(index));
+        DBLookupCombo_CompanyCloseUp();
+    });
+    new TMyFixKeyboard(this);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("نام كاربر :"), this), 0, 0);
+    layout->addWidget(MyEdit_UserName, 0, 1);
+    layout->addWidget(new QLabel(QStringLiteral("كلمه عبور :"), this), 1, 0);
+    layout->addWidget(MyEdit_PassWord, 1, 1);
+    layout->addWidget(Panel_ListCompany, 2, 0, 1, 2);
+    layout->addWidget(Panel_Company, 3, 0, 1, 2);
+    layout->addWidget(ListView_Systems, 4, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn_Ok);
+    buttons->addWidget(BitBtn_Exit);
+    layout->addLayout(buttons, 5, 0, 1, 2);
+    layout->addWidget(StatusBar1, 6, 0, 1, 2);
+    setMinimumWidth(480);
+
+    AclFormInitExecute();
+}
+
+TForm_Main_LogIn::~TForm_Main_LogIn()
+{
+    pRemoveConnection(LogInConnection);
+    if (vRememberedOpen) pWriteRemembered();
+}
+
+void TForm_Main_LogIn::AclFormInitExecute()
+{
+    TDM_Main &dm = DM_Main();
+    dm.CADO_Company(QStringLiteral("%%"));
+    dm.CADO_Systemlanguage();
+    dm.CADO_SystemManager();
+    pSetCompany(dm.ADO_DefineCompany.value(QStringLiteral("CompanyID")));
+    setWindowTitle(QStringLiteral("tarvanel"));
+}
+
+void TForm_Main_LogIn::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // After the form is on screen, so that the show action may close it again.
+    QTimer::singleShot(0, this, &TForm_Main_LogIn::AclFormShowExecute);
+}
+
+void TForm_Main_LogIn::AclFormShowExecute()
+{
+    if (std::exchange(vPrepared, true)) return;
+    TDM_Main &dm = DM_Main();
+
+    Session.UiLanguageNo = 0;
+    if (dm.ADO_Systemlanguage.recordCount() >= 2) {
+        const RegisteredForm language =
+            Registry::fCreateForm(QStringLiteral("TForm_Main_ChangeLanguage"), this);
+        if (auto *dialog = qobject_cast<QDialog *>(language.form)) fShowFormModal(*dialog);
+        delete language.form;
+    }
+
+    if (!fRunPatchAtLogIn()) { // too old a database: told, and the program ends
+        pFinish(Rejected);
+        return;
+    }
+
+    const auto administrator = fFirstAdministrator();
+    AclEndUserExecute();
+    AclItemsExecute();
+    pSelectRememberedModule();
+    StatusBar1->showMessage(StatusBar1->currentMessage() + fMessageText(22) + QStringLiteral(" : ") +
+                            fProgramPatchLevel());
+    pLocalizeForm(this);
+
+    // The administrator who has just chosen a password logs in with it at once.
+    if (administrator) {
+        MyEdit_UserName->setText(administrator->first);
+        MyEdit_PassWord->setText(administrator->second);
+        if (!ListView_Systems->currentItem()) ListView_Systems->setCurrentRow(0);
+        AclOkExecute();
+    }
+}
+
+// A fresh database has no user: the person at its first start chooses the administrator's password. The
+// administrator's user name and that password, when it was made.
+std::optional<QPair<QString, QString>> TForm_Main_LogIn::fFirstAdministrator()
+{
+    try {
+        if (fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser LIMIT 1")).next())
+            return std::nullopt;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return std::nullopt;
+    }
+    TForm_Main_FirstAdministrator form(this);
+    if (!form.fExecute()) return std::nullopt;
+    DM_Main().CADO_Company(QStringLiteral("%%"));
+    return QPair<QString, QString>{form.vUserName, form.vPassword};
+}
+
+void TForm_Main_LogIn::pLogInWith(const QString &userName, const QString &password)
+{
+    AclFormShowExecute();
+    if (vFinished) return;
+    MyEdit_UserName->setText(userName);
+    MyEdit_PassWord->setText(password);
+    // Without a remembered module, the first of the list.
+    if (!ListView_Systems->currentItem()) ListView_Systems->setCurrentRow(0);
+    AclOkExecute();
+}
+
+// The company dataset's row, the combo and the name label follow one another.
+void TForm_Main_LogIn::pSetCompany(const QVariant &companyId)
+{
+    DataSet &companies = DM_Main().ADO_DefineCompany;
+    if (companies.isOpen() && !companyId.isNull())
+        companies.locate({QStringLiteral("CompanyID")}, {companyId});
+    const QSignalBlocker blocker(DBLookupCombo_Company);
+    DBLookupCombo_Company->clear();
+    for (int row = 0; row < companies.recordCount(); ++row)
+        DBLookupCombo_Company->addItem(companies.valueAt(row, QStringLiteral("NameCompany")).toString(),
+                                       companies.valueAt(row, QStringLiteral("CompanyID")));
+    DBLookupCombo_Company->setCurrentIndex(companies.recNo() - 1);
+    Label_Company->setText(companies.value(QStringLiteral("NameCompany")).toString());
+}
+
+int TForm_Main_LogIn::fChosenCompany() const
+{
+    return DM_Main().ADO_DefineCompany.value(QStringLiteral("CompanyID")).toInt();
+}
+
+void TForm_Main_LogIn::AclEndUserExecute()
+{
+    MyEdit_UserName->clear();
+    MyEdit_PassWord->clear();
+    pReadRemembered();
+    DataSet &companies = DM_Main().ADO_DefineCompany;
+    companies.first();
+    if (vRemembered.isEmpty()) {
+        fSetFocus(MyEdit_UserName);
+        pSetCompany(companies.value(QStringLiteral("CompanyID")));
+        return;
+    }
+    const QString winUser = fWinUser();
+    const auto own = std::find_if(vRemembered.cbegin(), vRemembered.cend(), [&](const RememberedRow &r) {
+        return fRemoveWhiteSpace(r.WinUser) == winUser;
+    });
+    if (own != vRemembered.cend()) {
+        MyEdit_UserName->setText(own->UserName);
+        MyEdit_PassWord->setText(own->Password);
+    }
+    fSetFocus(MyEdit_PassWord);
+    const RememberedRow &row = own != vRemembered.cend() ? *own : vRemembered.last();
+    vSystemPosition = row.System;
+    pSetCompany(row.Company.isNull() ? companies.value(QStringLiteral("CompanyID")) : row.Company);
+}
+
+// The remembered log-in file: the field list, then one row per computer account. A file that cannot be
+// read is deleted, and the log-in goes on without it.
+void TForm_Main_LogIn::pReadRemembered()
+{
+    vRemembered.clear();
+    vSystemPosition.reset();
+    vRememberedOpen = true;
+    QFile file(fRememberedPath());
+    if (!file.exists()) return;
+    const auto unreadable = [&] {
+        vRemembered.clear();
+        file.close();
+        file.remove();
+    };
+    if (!file.open(QIODevice::ReadOnly)) return unreadable();
+    const QCborMap content = QCborValue::fromCbor(file.readAll()).toMap();
+    QStringList fields;
+    for (const QCborValue &field : content.value(QStringLiteral("fields")).toArray())
+        fields << field.toArray().at(0).toString();
+    if (fields != RememberedFields) return unreadable();
+    for (const QCborValue &value : content.value(QStringLiteral("rows")).toArray()) {
+        const QCborArray cells = value.toArray();
+        if (cells.size() != RememberedFields.size()) return unreadable();
+        RememberedRow row;
+        row.UserName = cells.at(0).toString();
+        if (cells.at(1).isInteger()) row.Company = int(cells.at(1).toInteger());
+        row.System = int(cells.at(2).toInteger());
+        row.Password = cells.at(3).toString();
+        row.WinUser = cells.at(4).toString();
+        vRemembered << row;
+    }
+}
+
+void TForm_Main_LogIn::pWriteRemembered()
+{
+    QCborArray fields;
+    for (const QString &name : RememberedFields)
+        fields << QCborArray{name, name == QLatin1String("Company") || name == QLatin1String("System")
+                                       ? QStringLiteral("integer")
+                                       : QStringLiteral("text")};
+    QCborArray rows;
+    for (const RememberedRow &r : std::as_const(vRemembered))
+        rows << QCborArray{r.UserName, r.Company.isNull() ? QCborValue() : QCborValue(r.Company.toInt()),
+                           r.System, r.Password, r.WinUser};
+    QSaveFile file(fRememberedPath());
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(
+        QCborMap{{QStringLiteral("fields"), fields}, {QStringLiteral("rows"), rows}}.toCborValue().toCbor());
+    file.commit();
+}
+
+void TForm_Main_LogIn::AclItemsExecute()
+{
+    TDM_Main &dm = DM_Main();
+    DataSet &system = dm.ADO_System;
+    if (!dm.CADO_System(fChosenCompany())) return;
+    if (system.isEmpty()) {
+        const QString first =
+            fSqlValue(QStringLiteral("SELECT Company FROM Main.Tbl_System ORDER BY Company LIMIT 1"));
+        if (!first.isEmpty() && first != QLatin1String("0")) {
+            pSetCompany(first.toInt());
+            dm.CADO_System(fChosenCompany());
+        }
+    }
+    ListView_Systems->clear();
+    for (const Module &m : Modules) {
+        if (!fSwitch(system, m.column)) continue;
+        auto *item = new QListWidgetItem(m.caption ? QString::fromUtf8(m.caption) : fMessageText(m.message),
+                                         ListView_Systems);
+        item->setData(Qt::UserRole, m.number);
+    }
+}
+
+void TForm_Main_LogIn::pSelectRememberedModule()
+{
+    if (vSystemPosition && *vSystemPosition >= 0 && *vSystemPosition < ListView_Systems->count())
+        ListView_Systems->setCurrentRow(*vSystemPosition);
+}
+
+void TForm_Main_LogIn::DBLookupCombo_CompanyCloseUp()
+{
+    AclItemsExecute();
+    pSelectRememberedModule();
+}
+
+void TForm_Main_LogIn::AclChangeModeExecute()
+{
+    MyEdit_UserName->setEchoMode(MyEdit_UserName->echoMode() == QLineEdit::Normal ? QLineEdit::Password
+                                                                                  : QLineEdit::Normal);
+}
+
+void TForm_Main_LogIn::AclAllowChangeCompanyExecute()
+{
+    Panel_Company->setVisible(Panel_Company->isHidden());
+}
+
+void TForm_Main_LogIn::AclExitExecute()
+{
+    pSetApplicationTag(std::min(fApplicationTag() + 1, 2));
+    pFinish(Rejected);
+}
+
+void TForm_Main_LogIn::reject()
+{
+    AclExitExecute();
+}
+
+void TForm_Main_LogIn::closeEvent(QCloseEvent *event)
+{
+    if (fApplicationTag() == 0) pSetApplicationTag(1);
+    pFinish(Rejected);
+    event->accept();
+}
+
+void TForm_Main_LogIn::pFinish(int result)
+{
+    vFinished = true;
+    QDialog::done(result);
+}
+
+void TForm_Main_LogIn::AclOkExecute()
+{
+    try {
+        pLogIn();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRemoveConnection(LogInConnection);
+}
+
+void TForm_Main_LogIn::pLogIn()
+{
+    TDM_Main &dm = DM_Main();
+    pRestoreInstallationConnection();
+
+    // Persian must sort and compare as Persian: a UTF-8 database with a Persian collation.
+    if (!fOpenQuery(
+             QStringLiteral("SELECT 1 FROM pg_database WHERE datname = current_database() "
+                            "AND pg_encoding_to_char(encoding) = 'UTF8' AND ((datlocprovider = 'i' AND "
+                            "lower(daticulocale) LIKE 'fa%') OR lower(datcollate) LIKE 'fa\\_ir%')"))
+             .next()) {
+        pMsgError(QStringLiteral(
+            "برای نصب SQL Server باید Collation به صورت Arabic_CI_AS یا Persian_100_CI_AS تنظیم شود."));
+        AclExitExecute();
+        return;
+    }
+
+    // A database whose upgrade stopped short is told of; the log-in goes on.
+    if (fSqlValue(QStringLiteral("SELECT PatchNo::text || RefRecNo::text FROM Main.Tbl_RunPatch "
+                                 "ORDER BY RecNo DESC LIMIT 1")) !=
+        QString::number(SchemaPatchRunner::PatchNo) + QString::number(SchemaPatchRunner::Level))
+        pMsgError(fMessageText(46).arg(SchemaPatchRunner::Level).arg(SchemaPatchRunner::PatchNo));
+
+    const QString userName = MyEdit_UserName->text();
+    const QString password = MyEdit_PassWord->text();
+    const int company = fChosenCompany();
+
+    QSqlQuery lockOut = fOpenQuery(QStringLiteral("SELECT Main.Fun_LoginControlUsers(?, ?)"),
+                                   {company, userName}, QSqlDatabase::database(Connection::AttachLog, false));
+    const int minutes = lockOut.next() ? lockOut.value(0).toInt() : 0;
+    if (minutes != 0) {
+        pMsgError(QStringLiteral(" لطفا بعد از ") + QString::number(minutes) +
+                  QStringLiteral(" دقیقه مجدد برای ورود تلاش کنید. "));
+        fSetFocus(MyEdit_UserName);
+        return;
+    }
+
+    if (!dm.CADO_DefineUser(QStringLiteral("All"))) return;
+    const std::optional<UserRow> user = fUserRow(company, userName);
+    bool legacy = false;
+    if (!user || !fServerChecksPassword(*user, fLogInPassword(password), legacy)) {
+        pRefused(fMessageText(47), userName);
+        return;
+    }
+    if (!user->Active) {
+        pMsgError(fMessageText(49));
+        fSetFocus(MyEdit_UserName);
+        return;
+    }
+    if (!ListView_Systems->currentItem()) {
+        pMsgError(fMessageText(50));
+        return;
+    }
+
+    Session.CompanyCode = company;
+    pStartSession(*user);
+    pCashier(*user);
+    if (fDetailAccountsClash()) {
+        pMsgError(QStringLiteral("شماره تفضیلی ها با هم تداخل دارد، لطفاً با تاروانل سیستم تماس بگیرید"));
+        pEndProgram(1);
+        pFinish(Rejected);
+        return;
+    }
+    if (QAction *open = vMainWindow->fModuleAction(
+            fModuleAction(ListView_Systems->currentItem()->data(Qt::UserRole).toInt())))
+        open->trigger();
+    pModuleSwitches();
+    pBaseCurrency();
+    pClearScratchRows();
+    pModuleMenu();
+    if (fAlreadyConnected(userName)) return;
+    if (!fReconnect(fLogInPassword(password))) {
+        pMsgError(QStringLiteral("خطای اتصال کاربر با بانک اطلاعاتی!"));
+        pEndProgram(1);
+        pFinish(Rejected);
+        return;
+    }
+
+    Session.UserLoginName = userName.trimmed();
+    vMainWindow->pSetStatusPanel(6, QStringLiteral("نام کاربر:") + userName + u'(' +
+                                        QString::number(Session.ConnectionSpid) + u')');
+    Session.TransferRegistryKey = QString::number(Session.CompanyCode);
+    dm.CADO_DefineAccessUser();
+    dm.CADO_Company(QStringLiteral("%%"));
+    pCallHook(QStringLiteral("TForm_Main_Main.PermissionMenu"));
+    pCallHook(QStringLiteral("TForm_Sal_Main.pMenuProcess"));
+    pCallHook(QStringLiteral("TForm_Main_Main.PermissionNavBar"), {QStringLiteral("NavBar_SalaryFee")});
+
+    if (!legacy && fPasswordPolicy(password))
+        pCompleteLogIn();
+    else
+        pChangePassword();
+}
+
+// The users list holds no password: the row is found by name (in any letter case), and the server alone
+// says whether the password is the user's.
+std::optional<TForm_Main_LogIn::UserRow> TForm_Main_LogIn::fUserRow(int company,
+                                                                    const QString &userName) const
+{
+    const DataSet &users = DM_Main().ADO_DefineUser;
+    for (int row = 0; row < users.recordCount(); ++row) {
+        const auto field = [&](const char *name) { return users.valueAt(row, QLatin1String(name)); };
+        if (field("Company").toInt() != company ||
+            field("UserName").toString().compare(userName, Qt::CaseInsensitive) != 0)
+            continue;
+        UserRow user;
+        user.UserID = field("UserID").toInt();
+        user.UserName = field("UserName").toString();
+        user.Active = field("Active").toInt() == 1;
+        user.CodePersona = field("CodePersona").toString();
+        user.NameFormal = field("NameFormal").toString();
+        user.SQLUserName = field("SQLUserName").toString();
+        return user;
+    }
+    return std::nullopt;
+}
+
+// The server checks the password when a connection under the user's role opens with it. A password still
+// kept in an old form is moved to the role the first time it is typed (legacy), and then checked so. No
+// password is no attempt: the client library would try the password file's instead.
+bool TForm_Main_LogIn::fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy)
+{
+    if (user.SQLUserName.isEmpty() || password.isEmpty()) return false;
+    ConnectionTarget target = vInstallation;
+    target.UserName = user.SQLUserName;
+    target.Password = password;
+    if (fOpenConnection(LogInConnection, target).isEmpty()) return true;
+    pRemoveConnection(LogInConnection);
+    if (!fTakeLegacyPassword(fChosenCompany(), user.UserName, password)) return false;
+    legacy = true;
+    return fOpenConnection(LogInConnection, target).isEmpty();
+}
+
+// A refused log-in: the message and exactly one row in the operation log, which the lock-out counts.
+void TForm_Main_LogIn::pRefused(const QString &text, const QString &userName)
+{
+    pMsgError(text);
+    pControlUsers(this, TOperationType::OpLogOut, 0, {}, userName, {});
+    fSetFocus(MyEdit_UserName);
+}
+
+void TForm_Main_LogIn::pStartSession(const UserRow &user)
+{
+    const DataSet &languages = DM_Main().ADO_Systemlanguage;
+    const DataSet &companies = DM_Main().ADO_DefineCompany;
+    if (languages.recNo() > 0) Session.UiLanguageNo = languages.value(QStringLiteral("Recno")).toInt();
+    Session.CompanyIsPrimary = companies.value(QStringLiteral("IsPrimary")).toInt() == 1;
+    // The group's head company; a company of no group heads itself.
+    Session.MasterCompanyCode = Session.CompanyCode;
+    if (fServerObjectExists(QStringLiteral("to_regprocedure"),
+                            QStringLiteral("dbo.Fun_Arm_GetMasterCompany(integer)"))) {
+        QSqlQuery group =
+            fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode});
+        if (group.next()) Session.MasterCompanyCode = group.value(0).toInt();
+    }
+    Session.CompanyTitle = companies.value(QStringLiteral("NameCompany")).toString();
+    vMainWindow->setWindowTitle(Session.CompanyTitle);
+    Session.UserPersonaCode = user.CodePersona.toInt();
+    Session.UserCode = user.UserID;
+    Session.UserFullName = user.NameFormal;
+    Session.UserSqlLogin = user.SQLUserName;
+}
+
+// The cashier the user's person stands for, if any.
+void TForm_Main_LogIn::pCashier(const UserRow &user)
+{
+    Session.CashierNo = 0;
+    Session.CashierPersonaNo = 0;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT T1.RecNo AS RNCashier, DF.RecNo AS RNPerSona FROM Tbl_Acc_DefineCashier T1 "
+            "LEFT JOIN Tbl_Acc_DefineFormal DF ON T1.Company = DF.Company AND T1.RNPersona = DF.RecNo "
+            "WHERE T1.Company = ? AND DF.CodeFormal = ? ORDER BY T1.RecNo LIMIT 1"),
+        {Session.CompanyCode, user.CodePersona.isEmpty() ? QStringLiteral("0") : user.CodePersona});
+    if (!q.next()) return;
+    Session.CashierNo = q.value(0).toInt();
+    Session.CashierPersonaNo = q.value(1).toInt();
+}
+
+// Two detail accounts of one number would post to each other. The list is accounting's view: without it
+// there is nothing to check yet.
+bool TForm_Main_LogIn::fDetailAccountsClash()
+{
+    if (!fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("dbo.View_Acc_ListFormal")))
+        return false;
+    return fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.View_Acc_ListFormal WHERE Company = ? "
+                                     "GROUP BY RecNo, Company HAVING count(RecNo) > 1 LIMIT 1"),
+                      {Session.CompanyCode})
+        .next();
+}
+
+void TForm_Main_LogIn::pModuleSwitches()
+{
+    const std::pair<const char *, bool ModuleSwitches::*> switches[] = {
+        {"ShowExchange", &ModuleSwitches::ShowExchange},
+        {"ShowAccounting", &ModuleSwitches::ShowAccounting},
+        {"ShowSalaryFee", &ModuleSwitches::ShowSalaryFee},
+        {"ShowCellar", &ModuleSwitches::ShowCellar},
+        {"ShowSale", &ModuleSwitches::ShowSale},
+        {"ShowAsset", &ModuleSwitches::ShowAsset},
+        {"ShowFinance", &ModuleSwitches::ShowFinance},
+        {"ShowProduction", &ModuleSwitches::ShowProduction},
+        {"ShowBudget", &ModuleSwitches::ShowBudget},
+        {"ShowCost", &ModuleSwitches::ShowCost},
+        {"ShowBuy", &ModuleSwitches::ShowBuy},
+        {"ShowOrder", &ModuleSwitches::ShowOrder},
+        {"ShowNewFinance", &ModuleSwitches::ShowNewFinance},
+        {"ShowCar", &ModuleSwitches::ShowCar},
+        {"ShowArmManagement", &ModuleSwitches::ShowArmManagement},
+        {"ShowLoanManagement", &ModuleSwitches::ShowLoanManagement},
+        {"ShowStoreSal", &ModuleSwitches::ShowStoreSal},
+        {"UpdateReplication", &ModuleSwitches::UpdateReplication},
+    };
+    for (const auto &[column, flag] : switches)
+        Session.ModuleFlags.*flag = fSwitch(DM_Main().ADO_System, column);
+    Session.MultiServerMode = false;
+}
+
+void TForm_Main_LogIn::pBaseCurrency()
+{
+    Session.BaseCurrencyDecimals = 0;
+    Session.BaseCurrencyName.clear();
+    TDM_Main &dm = DM_Main();
+    if (!dm.CADO_SystemManager()) return;
+    const QVariant baseValuta = dm.ADO_SystemManager.value(QStringLiteral("BaseValuta"));
+    if (baseValuta.isNull()) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ValutaDecimal, NameValuta FROM Tbl_Acc_DefineValuta "
+                                            "WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, baseValuta});
+    if (!q.next()) return;
+    Session.BaseCurrencyDecimals = q.value(0).toInt();
+    Session.BaseCurrencyName = q.value(1).toString();
+}
+
+// The user's rows in the scratch tables of the modules in use; a table a module has not made yet, or a
+// deletion that fails, is passed over.
+void TForm_Main_LogIn::pClearScratchRows()
+{
+    QStringList tables;
+    const ModuleSwitches &m = Session.ModuleFlags;
+    if (m.ShowCellar || m.ShowBuy)
+        tables << QStringLiteral("Tbl_Clr_TempExportation") << QStringLiteral("Tbl_Clr_TempAccountingCardex");
+    if (m.ShowSalaryFee) tables << QStringLiteral("Tbl_Fee_TempAccountingSimultaneous");
+    for (const QString &table : std::as_const(tables))
+        if (fColumnExists(table, QStringLiteral("UserID")))
+            fExecSQL(
+                QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(fQuotedIdent(table)),
+                {Session.CompanyCode, Session.UserCode});
+}
+
+void TForm_Main_LogIn::pModuleMenu()
+{
+    const ModuleSwitches &m = Session.ModuleFlags;
+    const std::pair<const char *, bool> shown[] = {
+        {"PopupMenu_Treasury", m.ShowExchange},
+        {"PopupMenu_Accountancy", m.ShowAccounting},
+        {"PopupMenu_SalaryFee", m.ShowSalaryFee},
+        {"PopupMenu_Cellar", m.ShowCellar},
+        {"PopupMenu_Sale", m.ShowSale},
+        {"PopupMenu_Asset", m.ShowAsset},
+        {"PopupMenu_Replication", Session.MultiServerMode},
+        {"PopupMenu_Finance", m.ShowFinance},
+        {"PopupMenu_NewFinance", m.ShowNewFinance},
+        {"PopupMenu_Production", m.ShowProduction},
+        {"PopupMenu_Budget", m.ShowBudget},
+        {"PopupMenu_Cost", m.ShowCost},
+        {"PopupMenu_Services", false},
+        {"PopupMenu_CarSystem", m.ShowCar},
+        {"PopupMenu_ArmManagement", m.ShowArmManagement},
+        {"PopupMenu_LoanManagement", m.ShowLoanManagement},
+        {"PopupMenu_StoreSal", m.ShowStoreSal},
+        {"PopupMenu_Buy", m.ShowBuy},
+        {"PopupMenu_Order", m.ShowOrder},
+    };
+    for (const auto &[name, visible] : shown)
+        if (QAction *action = vMainWindow->fModuleAction(QLatin1String(name))) action->setVisible(visible);
+}
+
+// One session per user: another program already working under the user's role refuses this log-in. Our
+// own connection of the password check is not counted.
+bool TForm_Main_LogIn::fAlreadyConnected(const QString &userName)
+{
+    QSqlQuery own(QSqlDatabase::database(LogInConnection, false));
+    const int ownPid =
+        own.exec(QStringLiteral("SELECT pg_backend_pid()")) && own.next() ? own.value(0).toInt() : 0;
+    QSqlQuery other = fOpenQuery(
+        QStringLiteral(
+            "SELECT COALESCE(substring(application_name FROM '@(.*)$'), host(client_addr), '') "
+            "FROM pg_stat_activity WHERE usename = ? AND datname = current_database() AND pid <> ? "
+            "LIMIT 1"),
+        {Session.UserSqlLogin, ownPid});
+    if (!other.next()) return false;
+    pMsgError(QStringLiteral("کاربر ") + u'"' + userName + u'"' + QStringLiteral(" از طریق کامپیوتر ") +
+              u'"' + other.value(0).toString().trimmed() + u'"' + QStringLiteral(" مشغول به کار است."));
+    return true;
+}
+
+// The main connection goes on under the user's own role; its program name carries this computer's name,
+// which another log-in of the same user shows.
+bool TForm_Main_LogIn::fReconnect(const QString &password)
+{
+    ConnectionTarget target = vInstallation;
+    target.UserName = Session.UserSqlLogin;
+    target.Password = password;
+    if (!fOpenConnection(Connection::Main, target).isEmpty()) return false;
+    pCreateQuery(Session.SharedQuery);
+    QString host, address, error;
+    fLocalHost(host, address, error);
+    const QString programName = QStringLiteral("Tarvanel@") + host;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false)"), {programName});
+    Session.ConnectionSpid = q.next() ? q.value(0).toInt() : 0;
+    return true;
+}
+
+// A refused attempt after the reconnection leaves the main connection under that user's role; the next
+// attempt starts again from the installation's.
+void TForm_Main_LogIn::pRestoreInstallationConnection()
+{
+    if (fConnectionTarget(Connection::Main).UserName == vInstallation.UserName) return;
+    const QString error = fOpenConnection(Connection::Main, vInstallation);
+    if (!error.isEmpty()) throw SqlError(error);
+    pCreateQuery(Session.SharedQuery);
+}
+
+void TForm_Main_LogIn::pCompleteLogIn()
+{
+    pCodingProcesses();
+    pWriteRememberedRow();
+    pControlUsers(this, TOperationType::OpLogIn, 0, {}, {}, {});
+    for (const char *hook :
+         {"TForm_Acc_Main.pDefaultValue", "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
+          "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue", "TForm_NewFin_Main.pDefaultValue",
+          "TForm_Bud_Main.pMenuProcess"})
+        pCallHook(QLatin1String(hook));
+    if (Session.ModuleFlags.ShowBudget) pCallHook(QStringLiteral("TForm_Bud_Main.pDefaultValue"));
+    vMainWindow->Tag = 1;
+    pSetApplicationTag(2);
+    pFinish(Accepted);
+}
+
+// The coding processes of the company become a group of the payroll menu, which the payroll module builds.
+void TForm_Main_LogIn::pCodingProcesses()
+{
+    if (!fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("Main.Tbl_CodingTypes"))) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ID, ctTitle, ctIcon FROM Main.Tbl_CodingTypes "
+                                  "WHERE ctSystem = ? AND ctType = 1 AND ctStandalone = 1 ORDER BY ID"),
+                   {Session.CompanyCode});
+    QVariantList processes;
+    while (q.next())
+        processes << QVariantMap{{QStringLiteral("ID"), q.value(0)},
+                                 {QStringLiteral("ctTitle"), q.value(1)},
+                                 {QStringLiteral("ctIcon"), q.value(2)}};
+    if (!processes.isEmpty())
+        pCallHook(QStringLiteral("TFrame_Fee_Main.pAddCodingProcesses"),
+                  {QStringLiteral("فرآیندهای کدینگ"), processes});
+}
+
+void TForm_Main_LogIn::pWriteRememberedRow()
+{
+    const QString winUser = fWinUser();
+    auto row = std::find_if(vRemembered.begin(), vRemembered.end(),
+                            [&](const RememberedRow &r) { return fRemoveWhiteSpace(r.WinUser) == winUser; });
+    if (row == vRemembered.end()) row = vRemembered.insert(vRemembered.end(), RememberedRow());
+    row->UserName = MyEdit_UserName->text();
+    row->Company = Session.CompanyCode;
+    row->System = ListView_Systems->currentRow();
+    row->WinUser = winUser;
+    row->Password.clear();
+    vRememberedOpen = true;
+}
+
+// Without the right to change the password such a user cannot log in; with it, the change, and then the
+// program ends and the user logs in again with the new password.
+void TForm_Main_LogIn::pChangePassword()
+{
+    if (fAccessDenied(QStringLiteral("تغییر"), 10)) return;
+    TForm_Main_ChangePassWordUser form(this);
+    fShowFormModal(form);
+    pControlUsers(&form, TOperationType::OpLogOff, 0, {}, {}, {});
+    pSetApplicationTag(std::min(fApplicationTag() + 1, 2));
+    pFinish(Rejected);
+}

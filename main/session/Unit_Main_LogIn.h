@@ -1,0 +1,129 @@
+#pragma once
+
+// The log-in, the gate of every run. Its show action brings the database to the program's level, asks for
+// the administrator's password at the first start of a fresh database, lists the modules of the company
+// and offers this computer account's last log-in. Its OK action has the server check the password (it
+// connects as the user's own role with it; no stored password or hash is ever read), starts the session
+// and reconnects the main connection under that role.
+
+#include "data/Unit_Connections.h"
+
+#include <QDialog>
+#include <QPair>
+#include <QVariant>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class TForm_Main;
+class TMyEdit;
+
+// A password as its user's role keeps it: trailing blanks have never counted in a password.
+QString fLogInPassword(const QString &typed);
+
+class TForm_Main_LogIn : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Main_LogIn(TForm_Main *mainWindow);
+    ~TForm_Main_LogIn() override;
+
+    TMyEdit *MyEdit_UserName;
+    TMyEdit *MyEdit_PassWord;
+    QListWidget *ListView_Systems; // one item per module; its data is the module number
+    QLabel *Label_Company;         // NameCompany of the company dataset's current row
+    QWidget *Panel_Company;        // hidden until Ctrl+F11
+    QComboBox *DBLookupCombo_Company;
+    QStatusBar *StatusBar1;
+    QCheckBox *CheckBox_Remember; // never shown; no password is ever remembered
+    QPushButton *BitBtn_Ok;
+    QPushButton *BitBtn_Exit;
+
+    QAction *AclOk;
+    QAction *AclExit;
+    QAction *AclChangeMode;
+    QAction *AclAllowChangeCompany;
+
+    void AclFormInitExecute();
+    // Runs once per form, when it is first shown (or by pLogInWith).
+    void AclFormShowExecute();
+    void AclOkExecute();
+    void AclExitExecute();
+    void AclItemsExecute();
+    void AclEndUserExecute();
+    void AclChangeModeExecute();
+    void AclAllowChangeCompanyExecute();
+    void DBLookupCombo_CompanyCloseUp();
+
+    // A log-in named on the command line: prepares the form as its show action does, fills the two boxes
+    // and runs OK, without showing the form.
+    void pLogInWith(const QString &userName, const QString &password);
+    // Whether this showing is over: logged in, sent to the password change, left, or the program ends.
+    bool fFinished() const { return vFinished; }
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct RememberedRow
+    {
+        QString UserName;
+        QVariant Company;
+        int System = 0;
+        QString Password;
+        QString WinUser;
+    };
+    struct UserRow
+    {
+        int UserID = 0;
+        QString UserName;
+        bool Active = false;
+        QString CodePersona;
+        QString NameFormal;
+        QString SQLUserName;
+    };
+
+    void pLogIn();
+    std::optional<UserRow> fUserRow(int company, const QString &userName) const;
+    bool fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
+    void pRefused(const QString &text, const QString &userName);
+    void pStartSession(const UserRow &user);
+    void pCashier(const UserRow &user);
+    bool fDetailAccountsClash();
+    void pModuleSwitches();
+    void pBaseCurrency();
+    void pClearScratchRows();
+    void pModuleMenu();
+    bool fAlreadyConnected(const QString &userName);
+    bool fReconnect(const QString &password);
+    void pCompleteLogIn();
+    void pChangePassword();
+    void pCodingProcesses();
+    void pRestoreInstallationConnection();
+
+    std::optional<QPair<QString, QString>> fFirstAdministrator();
+    void pSetCompany(const QVariant &companyId);
+    int fChosenCompany() const;
+    void pSelectRememberedModule();
+    void pReadRemembered();
+    void pWriteRemembered();
+    void pWriteRememberedRow();
+    void pFinish(int result);
+
+    TForm_Main *vMainWindow;
+    ConnectionTarget vInstallation; // the main connection before anyone logged in
+    QList<RememberedRow> vRemembered;
+    std::optional<int> vSystemPosition;
+    bool vRememberedOpen = false;
+    bool vPrepared = false;
+    bool vFinished = false;
+};

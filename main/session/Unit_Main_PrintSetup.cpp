@@ -1,0 +1,223 @@
+#include "session/Unit_Main_PrintSetup.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/Unit_Messages.h"
+#include "report/ReportEditor.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QToolBar>
+
+namespace {
+
+// The modules that register a template name's reports, by the word in the name.
+const QList<QPair<QString, QString>> RegisteringModules{
+    {QStringLiteral("_Exr_"), QStringLiteral("TForm_Exr_Main")},
+    {QStringLiteral("_Acc_"), QStringLiteral("TForm_Acc_Main")},
+    {QStringLiteral("_Arm_"), QStringLiteral("TForm_Acc_Main")},
+    {QStringLiteral("_Fee_"), QStringLiteral("TForm_Fee_Main")},
+    {QStringLiteral("_Clr_"), QStringLiteral("TForm_Clr_Main")},
+    {QStringLiteral("_Sal_"), QStringLiteral("TForm_Sal_Main")},
+    {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")}};
+
+// The module main form that fills the reports of a print code; empty for none.
+QString fPrintModule(int code)
+{
+    if (code >= 200 && code <= 399) return QStringLiteral("TForm_Exr_Main");
+    if (code >= 400 && code <= 599) return QStringLiteral("TForm_Acc_Main");
+    if (code >= 600 && code <= 799) return QStringLiteral("TForm_Fee_Main");
+    if (code >= 1000 && code <= 1199) return QStringLiteral("TForm_Clr_Main");
+    if (code >= 3000 && code <= 3499) return QStringLiteral("TForm_Sal_Main");
+    if (code >= 3500 && code <= 3999) return QStringLiteral("TForm_Ass_Main");
+    return {};
+}
+
+bool fLocateForm(const QString &formName)
+{
+    DataSet &list = DM_Main().ADO_PrintManagement;
+    return list.isOpen() && list.locate({QStringLiteral("FormName")}, {formName});
+}
+
+enum class ReportAction
+{
+    Design,
+    Preview,
+    Print
+};
+
+void pReport(ReportAction action, const QString &formName, const QString &caption, const DataSet &first,
+             const DataSet *second)
+{
+    TForm_Main_PrintSetup form;
+    form.FormInit(formName, caption, &first, second);
+    switch (action) {
+    case ReportAction::Design:
+        form.AclDesign->trigger();
+        break;
+    case ReportAction::Preview:
+        form.AclPrint->trigger();
+        break;
+    case ReportAction::Print:
+        form.AclPrinting->trigger();
+        break;
+    }
+}
+
+} // namespace
+
+TForm_Main_PrintSetup::TForm_Main_PrintSetup(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Main_PrintSetup"));
+    setWindowTitle(QStringLiteral("تنظيمات چاپ"));
+    ComboBox_SelectReport = new QComboBox(this);
+    ComboBox_SelectReport->setObjectName(QStringLiteral("ComboBox_SelectReport"));
+    Label_Code = new QLabel(this);
+    Label_Code->setObjectName(QStringLiteral("Label_Code"));
+    Label_Code->hide();
+    StatusBar = new QLabel(this);
+
+    AclDesign = new QAction(QStringLiteral("طراحي"), this);
+    AclPrint = new QAction(QStringLiteral("چاپ"), this);
+    AclPrinting->setText(QStringLiteral("فرستادن به چاپگر"));
+    AclPrinting->setToolTip(AclPrinting->text());
+    connect(AclDesign, &QAction::triggered, this, &TForm_Main_PrintSetup::AclDesignExecute);
+    connect(AclPrint, &QAction::triggered, this, &TForm_Main_PrintSetup::AclPrintExecute);
+
+    auto *tools = new QToolBar(this);
+    tools->addActions({AclDesign, AclPrint, AclPrinting, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(ComboBox_SelectReport);
+    layout->addWidget(StatusBar);
+    DM_Main().CADO_PrintManagement();
+}
+
+void TForm_Main_PrintSetup::FormInit(const QString &formName, const QString &formCaption,
+                                     const DataSet *first, const DataSet *second)
+{
+    vFirst = first;
+    frxReport_ShowModal.setDataSet(ReportDataSetFirst, first);
+    frxReport_ShowModal.setDataSet(ReportDataSetSecond, second);
+    NameForm = formName;
+    StatusBar->setText(QStringLiteral("لیست گزارشات مربوط به : ") + formCaption);
+    AclLoadFileExecute();
+}
+
+void TForm_Main_PrintSetup::AclLoadFileExecute()
+{
+    ComboBox_SelectReport->clear();
+    Label_Code->clear();
+    if (!fLocateForm(NameForm)) {
+        for (const auto &[word, module] : RegisteringModules)
+            if (NameForm.contains(word)) Registry::fCallHook(module + QStringLiteral(".ConfigPrintTable"));
+        if (!DM_Main().CADO_PrintManagement() || !fLocateForm(NameForm)) return;
+    }
+    const int code = DM_Main().ADO_PrintManagement.value(QStringLiteral("Code")).toInt();
+    Label_Code->setText(QString::number(code));
+    DataSet &templates = DM_Main().ADO_DetailPrintManagement;
+    if (!DM_Main().CADO_DetailPrintManagement(code)) return;
+    int selected = -1;
+    for (int row = 0; row < templates.rowCount(); ++row) {
+        ComboBox_SelectReport->addItem(templates.valueAt(row, QStringLiteral("Des")).toString());
+        if (templates.valueAt(row, QStringLiteral("PrintDefault")).toInt() == 1) selected = row;
+    }
+    ComboBox_SelectReport->setCurrentIndex(selected);
+}
+
+bool TForm_Main_PrintSetup::OpenFile()
+{
+    // Templates come only from the templates folder: a stored path counts by its file name alone, and
+    // a template without a file of its own is the one named after it.
+    const QString ownFile = fReportFilePath(NameForm + QStringLiteral(".fr3"));
+    QString path = ownFile;
+    if (ComboBox_SelectReport->count() > 0) {
+        const int selected = ComboBox_SelectReport->currentIndex();
+        if (selected < 0) {
+            pMsgError(QStringLiteral("فرم چاپ مورد نظر را انتخاب کنید."));
+            return false;
+        }
+        path = fReportFilePath(
+            DM_Main().ADO_DetailPrintManagement.valueAt(selected, QStringLiteral("PathFile")).toString());
+        if (!QFileInfo(path).isFile()) path = ownFile;
+    }
+    QString error;
+    if (!QFileInfo(path).isFile() || !frxReport_ShowModal.loadTemplate(QFileInfo(path).fileName(), &error)) {
+        pMsgError(QStringLiteral("فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.").arg(path));
+        return false;
+    }
+    return true;
+}
+
+void TForm_Main_PrintSetup::CallFunction(const DataSet *reportDataSet)
+{
+    const int code = Label_Code->text().toInt();
+    if (code >= 0 && code <= 199) {
+        pMainConfingPrint(frxReport_ShowModal);
+        return;
+    }
+    const QString module = fPrintModule(code);
+    if (module.isEmpty()) return;
+    QVariantList arguments{QVariant::fromValue(&frxReport_ShowModal), Label_Code->text()};
+    if (module == QLatin1String("TForm_Fee_Main")) arguments << QVariant::fromValue(reportDataSet);
+    Registry::fCallHook(module + QStringLiteral(".ConfingPrint"), arguments);
+}
+
+void TForm_Main_PrintSetup::AclDesignExecute()
+{
+    if (OpenFile()) pDesignReport(frxReport_ShowModal.fileName(), this);
+}
+
+void TForm_Main_PrintSetup::AclPrintExecute()
+{
+    if (!OpenFile()) return;
+    CallFunction(vFirst);
+    frxReport_ShowModal.preview(this);
+}
+
+void TForm_Main_PrintSetup::AclPrintingExecute()
+{
+    if (!OpenFile()) return;
+    CallFunction(nullptr);
+    frxReport_ShowModal.print(this);
+}
+
+void pMainConfingPrint(ReportEngine &report)
+{
+    fReportMemoText(report, QStringLiteral("Memo_CompanyName"), Session.CompanyTitle);
+    fReportMemoText(report, QStringLiteral("Memo_DayDate"),
+                    Session.ReportLanguage == 2 ? Session.TodayGregorian : Session.TodaySolar);
+}
+
+void pReportDesignQuery(const QString &formName, const QString &caption, const DataSet &query)
+{
+    pReport(ReportAction::Design, formName, caption, query, nullptr);
+}
+
+void pReportDesignQueries(const QString &formName, const QString &caption, const DataSet &first,
+                          const DataSet &second)
+{
+    pReport(ReportAction::Design, formName, caption, first, &second);
+}
+
+void pReportPreviewQuery(const QString &formName, const DataSet &query)
+{
+    pReport(ReportAction::Preview, formName, {}, query, nullptr);
+}
+
+void pReportPreviewQueries(const QString &formName, const DataSet &first, const DataSet &second)
+{
+    pReport(ReportAction::Preview, formName, {}, first, &second);
+}
+
+void pReportPrintQuery(const QString &formName, const DataSet &query)
+{
+    pReport(ReportAction::Print, formName, {}, query, nullptr);
+}
+
+void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second)
+{
+    pReport(ReportAction::Print, formName, {}, first, &second);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// Printing a report: the shared routines create the print setup window for a template name and the data
+// sets that feed it, find the template through the print-management tables, let the module that owns
+// the print code fill the report's texts, and design, preview or print it.
+//
+// The report reads the data sets' rows by position and never moves them, so the callers' grids stay on
+// their rows without clones. Queries, tables and client datasets are all DataSet here: the Query routines
+// serve every caller.
+
+#include "forms/FormBase.h"
+#include "report/ReportEngine.h"
+
+class QComboBox;
+class QLabel;
+
+class TForm_Main_PrintSetup : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Main_PrintSetup(QWidget *parent = nullptr);
+
+    // Binds the data sets as "frxDBDataset" and "frxDBDataset_One", shows the caption and loads the
+    // template list.
+    void FormInit(const QString &formName, const QString &formCaption, const DataSet *first,
+                  const DataSet *second = nullptr);
+    // Fills the template list of NameForm, letting the owning module register it first when it is
+    // missing.
+    void AclLoadFileExecute();
+    // Finds the template file and loads it; false (the user told) when there is none.
+    bool OpenFile();
+    // Hands the report to the module that owns the print code.
+    void CallFunction(const DataSet *reportDataSet);
+    void AclDesignExecute();
+    // The preview.
+    void AclPrintExecute();
+    // Straight to the printer.
+    void AclPrintingExecute() override;
+
+    QString NameForm;
+    QComboBox *ComboBox_SelectReport;
+    QLabel *Label_Code;
+    QLabel *StatusBar;
+    ReportEngine frxReport_ShowModal;
+    QAction *AclDesign;
+    QAction *AclPrint;
+
+private:
+    const DataSet *vFirst = nullptr;
+};
+
+// The shell's filling of a report: the company name and today's date.
+void pMainConfingPrint(ReportEngine &report);
+
+void pReportDesignQuery(const QString &formName, const QString &caption, const DataSet &query);
+void pReportDesignQueries(const QString &formName, const QString &caption, const DataSet &first,
+                          const DataSet &second);
+void pReportPreviewQuery(const QString &formName, const DataSet &query);
+void pReportPreviewQueries(const QString &formName, const DataSet &first, const DataSet &second);
+void pReportPrintQuery(const QString &formName, const DataSet &query);
+void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second);

@@ -1,0 +1,68 @@
+#include "shell/Unit_Main_Main.h"
+
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Unit_Access.h"
+#include "session/Unit_Main_ChangePassWordUser.h"
+#include "shell/Unit_Main.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+bool fHolds(int tag)
+{
+    return tag == -1 || !fAccessDenied({}, tag);
+}
+} // namespace
+
+void TForm_Main_Main::PermissionMenu()
+{
+    TForm_Main *mainWindow = Form_Main();
+    if (!mainWindow) return;
+    const bool administration = fHolds(1);
+    mainWindow->Menu_Main->menuAction()->setVisible(administration);
+    if (!administration) return;
+    const std::pair<const char *, int> rights[] = {
+        {"Menu_DefineCompany", 2},     {"Menu_DefineUser", 6},      {"Menu_ChangePassword", 10},
+        {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},   {"Menu_PrintManager", 14},
+        {"Menu_Number", 20},           {"Menu_DataBase", 16},       {"Menu_SystemManager", 27},
+        {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32}};
+    for (const auto &[name, right] : rights)
+        if (QAction *entry = mainWindow->fMenuEntry(QLatin1String(name))) entry->setVisible(fHolds(right));
+}
+
+void TForm_Main_Main::PermissionNavBar(TNavBar *navBar, bool disableItems)
+{
+    if (!navBar) return;
+    for (TNavBarGroup *group : navBar->groups()) {
+        if (!disableItems) group->setVisible(fHolds(group->Tag));
+        for (TNavBarItem *item : group->links()) {
+            if (disableItems)
+                item->setEnabled(fHolds(item->Tag));
+            else
+                item->setVisible(fHolds(item->Tag));
+        }
+    }
+}
+
+void TForm_Main_Main::pRegister()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    Registry::pRegisterHook(QStringLiteral("TForm_Main_Main.PermissionMenu"), [](const QVariantList &) {
+        PermissionMenu();
+        return QVariant();
+    });
+    // The log-in filters the payroll bar by name.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Main_Main.PermissionNavBar"), [](const QVariantList &arguments) {
+            if (TForm_Main *mainWindow = Form_Main())
+                PermissionNavBar(mainWindow->findChild<TNavBar *>(arguments.value(0).toString()));
+            return QVariant();
+        });
+    Registry::pRegisterForm(QStringLiteral("TForm_Main_ChangePassWordUser"), [](QWidget *owner) {
+        auto *form = new TForm_Main_ChangePassWordUser(owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+}

@@ -1,0 +1,201 @@
+#include "shell/Unit_Main_MenuFrame.h"
+#include "forms/Unit_Application.h"
+
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "shell/Unit_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QVBoxLayout>
+
+namespace {
+QHash<QString, QList<MenuGroup>> &menus()
+{
+    static QHash<QString, QList<MenuGroup>> registered;
+    return registered;
+}
+
+MenuItem fItem(const QString &name, const QString &caption, int tag, MenuWay way, const QString &target)
+{
+    return MenuItem{name, caption, tag, way, target, {}, {}, {}};
+}
+
+QString fShowFormHook(const QString &formClass)
+{
+    return formClass + QStringLiteral(".ShowForm");
+}
+
+QWidget *fCreate(const MenuItem &item, QWidget *owner)
+{
+    QWidget *form = Registry::fCreateForm(item.target, owner).form;
+    if (!form) return nullptr;
+    if (form->objectName().isEmpty()) form->setObjectName(fDesignName(item.target));
+    if (item.prepare) item.prepare(form);
+    return form;
+}
+
+void pRunAction(QWidget *form, const QString &action)
+{
+    if (auto *run = form->findChild<QAction *>(action)) run->trigger();
+}
+
+void pShowNonModal(QWidget *form)
+{
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+} // namespace
+
+MenuItem fModalItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                    std::function<void(QWidget *)> prepare)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::Modal, formClass);
+    item.prepare = std::move(prepare);
+    return item;
+}
+
+MenuItem fSingleItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     std::function<void(QWidget *)> prepare)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::Single, formClass);
+    item.prepare = std::move(prepare);
+    return item;
+}
+
+MenuItem fFreshItem(const QString &name, const QString &caption, int tag, const QString &formClass)
+{
+    return fItem(name, caption, tag, MenuWay::Fresh, formClass);
+}
+
+MenuItem fClassDialogItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                          const QVariantList &arguments)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::ClassDialog, formClass);
+    item.arguments = arguments;
+    return item;
+}
+
+MenuItem fActionItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     const QString &action, bool keepForm)
+{
+    MenuItem item = fItem(name, caption, tag, keepForm ? MenuWay::Action : MenuWay::FreshAction, formClass);
+    item.action = action;
+    return item;
+}
+
+MenuItem fCallItem(const QString &name, const QString &caption, int tag, const QString &hook,
+                   const QVariantList &arguments)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::Call, hook);
+    item.arguments = arguments;
+    return item;
+}
+
+namespace ModuleMenus {
+void pAdd(const QString &frameClass, const QList<MenuGroup> &groups)
+{
+    menus()[frameClass] << groups;
+}
+
+QList<MenuGroup> fGroups(const QString &frameClass)
+{
+    return menus().value(frameClass);
+}
+
+void pClear()
+{
+    menus().clear();
+}
+} // namespace ModuleMenus
+
+bool fMenuItemAvailable(const MenuItem &item)
+{
+    switch (item.way) {
+    case MenuWay::ClassDialog:
+        return Registry::fHasHook(fShowFormHook(item.target));
+    case MenuWay::Call:
+        return Registry::fHasHook(item.target);
+    default:
+        return Registry::fHasForm(item.target);
+    }
+}
+
+void pOpenMenuItem(const MenuItem &item, QWidget *owner)
+{
+    const QString designName = fDesignName(item.target);
+    switch (item.way) {
+    case MenuWay::Modal: {
+        std::unique_ptr<QWidget> form(fCreate(item, owner));
+        if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
+        break;
+    }
+    case MenuWay::Single:
+        if (QWidget *open = fFindForm(designName)) {
+            if (item.prepare) item.prepare(open);
+            pShowNonModal(open);
+        } else if (QWidget *form = fCreate(item, owner)) {
+            pShowNonModal(form);
+        }
+        break;
+    case MenuWay::Fresh:
+        delete fFindForm(designName);
+        if (QWidget *form = fCreate(item, owner)) pShowNonModal(form);
+        break;
+    case MenuWay::ClassDialog:
+        Registry::fCallHook(fShowFormHook(item.target), item.arguments);
+        break;
+    case MenuWay::Action: {
+        QWidget *form = fFindForm(designName);
+        if (!form) form = fCreate(item, owner);
+        if (form) pRunAction(form, item.action);
+        break;
+    }
+    case MenuWay::FreshAction: {
+        std::unique_ptr<QWidget> form(fCreate(item, owner));
+        if (form) pRunAction(form.get(), item.action);
+        break;
+    }
+    case MenuWay::Call:
+        Registry::fCallHook(item.target, item.arguments);
+        break;
+    }
+}
+
+QWidget *fFindForm(const QString &designName)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == designName) return window;
+    return nullptr;
+}
+
+QString fDesignName(const QString &className)
+{
+    return className.startsWith(u'T') ? className.mid(1) : className;
+}
+
+TFrame_Menu::TFrame_Menu(const QString &frameClass, const QString &navBarName, QWidget *mainWindow)
+    : QWidget(mainWindow), NavBar(new TNavBar(navBarName, this))
+{
+    setObjectName(fDesignName(frameClass));
+    setVisible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(NavBar);
+    QFont bold = font();
+    bold.setBold(true);
+    NavBar->setFont(bold);
+
+    for (const MenuGroup &groupItems : ModuleMenus::fGroups(frameClass)) {
+        TNavBarGroup *group = nullptr;
+        for (const MenuItem &item : groupItems.items) {
+            if (!fMenuItemAvailable(item)) continue;
+            if (!group) group = NavBar->addGroup(groupItems.name, groupItems.caption, groupItems.tag);
+            connect(group->addLink(item.name, item.caption, item.tag), &QPushButton::clicked, this,
+                    [item, mainWindow] { pOpenMenuItem(item, mainWindow); });
+        }
+    }
+}

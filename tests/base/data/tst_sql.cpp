@@ -1,0 +1,268 @@
+#include "TestDatabase.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+class tst_Sql : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A client zone other than the server's, so that a shifted timestamp shows.
+        qputenv("TZ", "Asia/Tehran");
+        TestDatabase::pCreate();
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_T (RecNo integer PRIMARY KEY, Company integer, "
+                                        "Name varchar(100), Amount numeric(19,4))")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T VALUES (1, 1, 'الف', 12345678901234.5678), "
+                                        "(2, 1, NULL, 0), (3, 2, 'ب', 1)")));
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void masterIsChosenInAnyCase_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("master") << "master"
+                                << "postgres";
+        QTest::newRow("MASTER") << "MASTER"
+                                << "postgres";
+        QTest::newRow("Master") << "Master"
+                                << "postgres";
+        QTest::newRow("report goes to main") << "report" << TestDatabase::fName();
+        QTest::newRow("empty goes to main") << "" << TestDatabase::fName();
+    }
+    void masterIsChosenInAnyCase()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, expected);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT current_database()"), {}, database), expected);
+        QVERIFY(fExecSQL(QStringLiteral("SELECT 1"), {}, database));
+    }
+
+    void missingMasterConnectionFails()
+    {
+        pRemoveConnection(Connection::Master);
+        QVERIFY(!fExecSQL(QStringLiteral("SELECT 1"), {}, QStringLiteral("master")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT 1"), {}, QStringLiteral("master")), QStringLiteral("0"));
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1"), {}, QStringLiteral("master")));
+        ConnectionTarget t = fConnectionTarget(Connection::Main);
+        t.DataBaseName = QStringLiteral("postgres");
+        QVERIFY(fOpenConnection(Connection::Master, t).isEmpty());
+    }
+
+    void failureValues_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("execOk");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("count");
+        QTest::newRow("row") << "SELECT Name FROM dbo.Tbl_T WHERE RecNo = 1" << true << "الف" << false << 1;
+        QTest::newRow("no row") << "SELECT Name FROM dbo.Tbl_T WHERE RecNo = 99" << true << "" << true << 0;
+        QTest::newRow("null") << "SELECT Name FROM dbo.Tbl_T WHERE RecNo = 2" << true << "" << false << 1;
+        QTest::newRow("money exact") << "SELECT Amount FROM dbo.Tbl_T WHERE RecNo = 1" << true
+                                     << "12345678901234.5678" << false << 1;
+        QTest::newRow("no result set")
+            << "UPDATE dbo.Tbl_T SET Company = Company WHERE RecNo = 3" << true << "0" << true << 0;
+        QTest::newRow("error") << "SELECT * FROM dbo.Tbl_Missing" << false << "0" << true << 0;
+    }
+    void failureValues()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, execOk);
+        QFETCH(QString, value);
+        QFETCH(bool, empty);
+        QFETCH(int, count);
+        QCOMPARE(fExecSQL(sql), execOk);
+        QCOMPARE(fSqlValue(sql), value);
+        QCOMPARE(fSqlIsEmpty(sql), empty);
+        QCOMPARE(fSqlRecordCount(sql), count);
+    }
+
+    // A typed value is data, whatever it looks like.
+    void boundAndQuotedValuesAreStoredVerbatim_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("injection") << "x'); drop table t;--";
+        QTest::newRow("quotes") << "O'Neil \"the\" \\ back";
+        QTest::newRow("colon names") << ":name ?  $1";
+        QTest::newRow("persian") << "کاربر یک\u200cصد";
+    }
+    void boundAndQuotedValuesAreStoredVerbatim()
+    {
+        QFETCH(QString, text);
+        QVERIFY2(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (100, 9, ?)"),
+                          {text}),
+                 qPrintable(fLastSqlError()));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Name FROM dbo.Tbl_T WHERE RecNo = 100")), text);
+        QVERIFY(fExecSQL(QStringLiteral("UPDATE dbo.Tbl_T SET Name = ") + fQuoted(text + u'!') +
+                         QStringLiteral(" WHERE RecNo = 100")));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT Name FROM dbo.Tbl_T WHERE Name = ?"), {QString(text + u'!')}),
+            QString(text + u'!'));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo = 100")));
+        QVERIFY(!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T")));
+    }
+
+    // Inside a transaction a failed statement undoes only itself; the work before and after it commits.
+    void failedStatementInTransactionLeavesTheRest()
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (200, 1)")));
+        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (200, 1)")));
+        QCOMPARE(fTransactionState(db), TransactionState::Open);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_T WHERE RecNo = 200")),
+                 QStringLiteral("1"));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (201, 1)")));
+        QVERIFY(db.commit());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_T WHERE RecNo IN (200, 201)")),
+                 QStringLiteral("2"));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo IN (200, 201)")));
+    }
+
+    void localTimesAreStoredAsTyped()
+    {
+        const QDateTime typed(QDate(2024, 3, 20), QTime(10, 0));
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Time (At timestamp(3))")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Time VALUES (?)"), {typed}));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT to_char(At, 'YYYY-MM-DD HH24:MI') FROM dbo.Tbl_Time")),
+                 QStringLiteral("2024-03-20 10:00"));
+        QSqlQuery back = fOpenQuery(QStringLiteral("SELECT At FROM dbo.Tbl_Time"));
+        QVERIFY(back.next());
+        QCOMPARE(back.value(0).toDateTime(), typed);
+    }
+
+    // A failure in a later statement of a longer text is a failure, and undoes the text.
+    void failureFurtherDownAScriptIsReported()
+    {
+        QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (400, 1); "
+                                         "INSERT INTO dbo.Tbl_Missing VALUES (1)")));
+        QVERIFY(fLastSqlError().contains(QLatin1String("tbl_missing")));
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T WHERE RecNo = 400")));
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (401, 1, 'a;b'); "
+                                    "DELETE FROM dbo.Tbl_T WHERE RecNo = 401 AND Name = 'a;b'")));
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T WHERE RecNo = 401")));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT ';' -- a; b\n")), QStringLiteral(";"));
+    }
+
+    void pExecSQLThrowsWithTheServersText()
+    {
+        QVERIFY_THROWS_EXCEPTION(SqlError, pExecSQL(QStringLiteral("SELECT * FROM dbo.Tbl_Missing")));
+        QVERIFY(fLastSqlError().contains(QLatin1String("tbl_missing")));
+    }
+
+    void catalogueHelpers_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("table only") << "Tbl_T"
+                                    << ""
+                                    << "" << true;
+        QTest::newRow("column any case") << "TBL_T"
+                                         << "NAME"
+                                         << "" << true;
+        QTest::newRow("with schema") << "Tbl_T"
+                                     << "Name"
+                                     << "dbo" << true;
+        QTest::newRow("other schema") << "Tbl_T"
+                                      << "Name"
+                                      << "Main" << false;
+        QTest::newRow("no column") << "Tbl_T"
+                                   << "Nope"
+                                   << "" << false;
+        QTest::newRow("quote in name") << "Tbl_T' OR '1'='1"
+                                       << ""
+                                       << "" << false;
+    }
+    void catalogueHelpers()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, schema);
+        QFETCH(bool, exists);
+        QCOMPARE(fColumnExists(table, column, schema), exists);
+    }
+
+    void tempTables()
+    {
+        QVERIFY(!fTempTableExists(QStringLiteral("##Tbl_Scratch")));
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TEMP TABLE Tbl_Scratch (UserID integer, Qty numeric)")));
+        QVERIFY(fTempTableExists(QStringLiteral("##Tbl_Scratch")));
+        QVERIFY(fTempColumnExists(QStringLiteral("Tbl_Scratch"), QStringLiteral("QTY")));
+        QVERIFY(!fTempColumnExists(QStringLiteral("Tbl_Scratch"), QStringLiteral("Other")));
+        QVERIFY(!fTempTableExists(QStringLiteral("Tbl_T"))); // an ordinary table is not a scratch table
+    }
+
+    void serverHelpers()
+    {
+        QCOMPARE(fPrimaryColumnName(QString(), QStringLiteral("dbo.Tbl_T")), QStringLiteral("recno"));
+        QCOMPARE(fIdentCurrent(QString()), QString());
+        QVERIFY(fExecSQL(QStringLiteral(
+            "CREATE TABLE dbo.Tbl_Ident (Id integer GENERATED BY DEFAULT AS IDENTITY, X int)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Ident (X) VALUES (1), (2), (3)")));
+        QCOMPARE(fIdentCurrent(QStringLiteral("dbo.Tbl_Ident")), QStringLiteral("3"));
+
+        // Persian yeh and kaf are stored as the Arabic letters.
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (300, 1, ?)"),
+                         {QStringLiteral("یک کتاب")}));
+        pConvertField(QStringLiteral("dbo.Tbl_T"), QStringLiteral("Name"), QStringLiteral("RecNo"), 300);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Name FROM dbo.Tbl_T WHERE RecNo = 300")),
+                 QStringLiteral("يك كتاب"));
+    }
+
+    // A trigger switched off stays off only inside the caller's transaction.
+    void triggerSwitchIsLocalToTheTransaction()
+    {
+        const QString isOff = QStringLiteral("SELECT Main.Fun_TriggerIsOff('Tr_X')::int");
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        pTriggerOnOff(QStringLiteral("dbo.Tr_X"), QStringLiteral("dbo.Tbl_T"), QStringLiteral("OFF"));
+        QCOMPARE(fSqlValue(isOff), QStringLiteral("1"));
+        QSqlQuery other(QSqlDatabase::database(Connection::Tunnel));
+        QVERIFY(other.exec(isOff) && other.next());
+        QCOMPARE(other.value(0).toInt(), 0);
+        pTriggerOnOff(QStringLiteral("Tr_X"), QStringLiteral("dbo.Tbl_T"), QStringLiteral("ON"));
+        QCOMPARE(fSqlValue(isOff), QStringLiteral("0"));
+        pTriggerOnOff(QStringLiteral("Tr_X"), QStringLiteral("dbo.Tbl_T"), QStringLiteral("OFF"));
+        QVERIFY(db.commit());
+        QCOMPARE(fSqlValue(isOff), QStringLiteral("0"));
+    }
+
+    void valueInUse()
+    {
+        QVERIFY(fExecSQL(
+            QStringLiteral("CREATE TABLE dbo.Tbl_Use (RecNo integer, Company integer, RNPerson integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_UseTemp (Company integer, RNPerson integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Use VALUES (1, 1, 7), (2, 2, 8)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_UseTemp VALUES (1, 9)")));
+        const auto inUse = [](const QVariant &v, const QString &columnText = QStringLiteral("RNPerson")) {
+            return fValueInUse(QStringLiteral("Tbl_Person"), columnText, QString(), QString(), QString(), v);
+        };
+        QVERIFY(inUse(7));
+        QVERIFY(!inUse(8)); // another company's row
+        QVERIFY(!inUse(9)); // scratch tables do not count
+        QVERIFY(!inUse(7, QStringLiteral("NoSuchColumn")));
+        QVERIFY(!fValueInUse(QStringLiteral("Tbl_Use"), QStringLiteral("RNPerson"), QString(), QString(),
+                             QString(), 7));
+        QVERIFY(!fValueInUse(QStringLiteral("Tbl_Person"), QStringLiteral("RNPerson"), QString(), QString(),
+                             QString(), 7, QStringLiteral("RecNo > 1")));
+    }
+
+    void fixedTexts()
+    {
+        QCOMPARE(fSelectOne(), QStringLiteral("Select 1"));
+        QCOMPARE(fSqlValue(fReadUncommitted() + QStringLiteral("SELECT 5")), QStringLiteral("5"));
+    }
+};
+
+QTEST_MAIN(tst_Sql)
+#include "tst_sql.moc"

@@ -1,0 +1,355 @@
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "report/ReportEditor.h"
+#include "report/ReportEngine.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A template of one page without margins, paperPixels high, holding the bands.
+QByteArray fReport(const QString &bands, double paperPixels = 100)
+{
+    return QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
+<TfrxReport Version="4.0" ScriptLanguage="PascalScript" ScriptText.Text="begin DeleteFile('x') end.">
+  <Datasets><item DataSet="frxDBDataset" DataSetName="frxDBDataset"/></Datasets>
+  <TfrxADOQuery Name="OwnQuery" SQL.Text="DROP TABLE Tbl_Main_DefineUser"/>
+  <TfrxReportPage Name="Page1" PaperWidth="100" PaperHeight="%1" LeftMargin="0" RightMargin="0"
+      TopMargin="0" BottomMargin="0">%2</TfrxReportPage>
+</TfrxReport>)")
+        .arg(paperPixels / ReportPixelsPerMm)
+        .arg(bands)
+        .toUtf8();
+}
+
+QString fMemo(const QString &name, const QString &text, const QString &extra = {})
+{
+    QString escaped = text.toHtmlEscaped();
+    return QStringLiteral(
+               R"(<TfrxMemoView Name="%1" Left="0" Top="0" Width="300" Height="20" %3 Text="%2"/>)")
+        .arg(name, escaped, extra);
+}
+
+QString fBand(const QString &kind, double top, double height, const QString &objects,
+              const QString &extra = {})
+{
+    return QStringLiteral(R"(<%1 Name="%1_%2" Top="%2" Height="%3" %5>%4</%1>)")
+        .arg(kind)
+        .arg(top)
+        .arg(height)
+        .arg(objects, extra);
+}
+
+QString fMaster(const QString &objects, const QString &dataSet = QStringLiteral("frxDBDataset"))
+{
+    return QStringLiteral(
+               R"(<TfrxMasterData Name="MasterData1" Top="50" Height="20" DataSet="%1" DataSetName="%1">%2</TfrxMasterData>)")
+        .arg(dataSet, objects);
+}
+
+} // namespace
+
+class tst_ReportEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    QString shippedFolder;
+    DataSet rows;
+    DataSet header;
+
+    void writeTemplate(const QString &name, const QByteArray &xml)
+    {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+    }
+
+    void open(DataSet &data, const QString &sql)
+    {
+        data.close();
+        data.setSql(sql);
+        data.open();
+    }
+
+    // Five rows: Name "ردیف n", Amount n * 1000.5 (n = 1..5), Code n.
+    void openRows()
+    {
+        open(rows,
+             QStringLiteral("SELECT n AS Code, 'ردیف ' || n AS Name, (n * 1000.5)::numeric(19,4) AS Amount "
+                            "FROM generate_series(1, 5) n ORDER BY n"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        shippedFolder = qEnvironmentVariable("TARVANEL_REPORTS");
+        qputenv("TARVANEL_REPORTS", folder.path().toLocal8Bit());
+        openRows();
+        open(header, QStringLiteral("SELECT 'سند [ویژه]' AS Title, 42 AS No"));
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        rows.close();
+        header.close();
+        TestDatabase::pDrop();
+    }
+
+    void readsTheLayout()
+    {
+        ReportTemplate t;
+        const QString memo = QStringLiteral(
+            R"(<TfrxMemoView Name="Memo1" Left="10.5" Top="2" Width="100" Height="18" Color="255" Font.Color="16711680"
+                Font.Height="-16" Font.Name="Nazli" Font.Style="5" Frame.Typ="9" Frame.Width="2" HAlign="haRight"
+                VAlign="vaCenter" RTLReading="True" WordWrap="False" DisplayFormat.FormatStr="%2.0n"
+                DisplayFormat.Kind="fkNumeric" Text="a&#13;&#10;b"/>
+               <TfrxLineView Name="Line1" Left="0" Top="5" Width="50" Height="0" Frame.Typ="4"/>
+               <TfrxShapeView Name="Shape1" Shape="skEllipse" Width="5" Height="5"/>
+               <TfrxUnknownView Name="Other"/>)");
+        QVERIFY(t.load(fReport(fBand(QStringLiteral("TfrxPageFooter"), 90, 20, {}) +
+                               fBand(QStringLiteral("TfrxReportTitle"), 10, 30, memo))));
+        QCOMPARE(t.pages.size(), size_t(1));
+        const ReportPage &page = t.pages[0];
+        QCOMPARE(page.bands.size(), size_t(2));
+        QCOMPARE(page.bands[0].kind, ReportBandKind::ReportTitle); // ordered by position
+        QCOMPARE(page.bands[0].objects.size(), size_t(3));
+        const ReportObject &o = page.bands[0].objects[0];
+        QCOMPARE(o.rect, QRectF(10.5, 2, 100, 18));
+        QCOMPARE(o.fill, QColor(255, 0, 0)); // BGR
+        QCOMPARE(o.fontColor, QColor(0, 0, 255));
+        QCOMPARE(o.fontPixels, 16);
+        QCOMPARE(o.fontName, QStringLiteral("Nazli"));
+        QVERIFY(o.bold && !o.italic && o.underline);
+        QCOMPARE(o.frameSides, FrameLeft | FrameBottom);
+        QCOMPARE(o.frameWidth, 2.0);
+        QCOMPARE(o.hAlign, Qt::AlignRight);
+        QCOMPARE(o.vAlign, Qt::AlignVCenter);
+        QVERIFY(o.rightToLeft && !o.wordWrap);
+        QCOMPARE(o.text, QStringLiteral("a\nb"));
+        QCOMPARE(page.bands[0].objects[1].kind, ReportObjectKind::Line);
+        QVERIFY(page.bands[0].objects[2].ellipse);
+        QVERIFY(t.object(QStringLiteral("memo1"))); // names as the designer's, in any letter case
+        QVERIFY(!t.object(QStringLiteral("Other")));
+    }
+
+    void refusesWhatIsNoTemplate_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("another root") << QByteArray("<html><body/></html>");
+        QTest::newRow("broken") << QByteArray("<TfrxReport><TfrxReportPage></TfrxReport>");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void refusesWhatIsNoTemplate()
+    {
+        QFETCH(QByteArray, xml);
+        ReportTemplate t;
+        QString error;
+        QVERIFY(!t.load(xml, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(t.isEmpty());
+    }
+
+    void printsExpressions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("expected");
+        const QString numeric =
+            QStringLiteral(R"(DisplayFormat.Kind="fkNumeric" DisplayFormat.FormatStr="%1")");
+        QTest::newRow("field") << R"(نام: [frxDBDataset."Name"])" << QString() << "نام: ردیف 1";
+        QTest::newRow("field in brackets") << R"([<frxDBDataset."Code">])" << QString() << "1";
+        QTest::newRow("second dataset") << R"([frxDBDataset_One."Title"])" << QString() << "سند [ویژه]";
+        QTest::newRow("sum with groups")
+            << R"([SUM(<frxDBDataset."Amount">,MasterData1)])" << numeric.arg("%2.0n")
+            << "15,008"; // 15007.5 rounds half away from zero
+        QTest::newRow("sum two decimals")
+            << R"([SUM(<frxDBDataset."Amount">,MasterData1)])" << numeric.arg("%2.2f") << "15007.50";
+        QTest::newRow("picture") << R"([SUM(<frxDBDataset."Amount">)])" << numeric.arg("#,##0.0")
+                                 << "15,007.5";
+        QTest::newRow("max") << R"([MAX(<frxDBDataset."Amount">,MasterData1)])" << numeric.arg("%2.1f")
+                             << "5002.5";
+        QTest::newRow("count") << "[COUNT(MasterData1)] ردیف" << QString() << "5 ردیف";
+        QTest::newRow("unknown field") << R"([frxDBDataset."Nothing"])" << QString() << "";
+        QTest::newRow("script prints nothing") << "a[DeleteFile('x')]b" << QString() << "ab";
+        QTest::newRow("unclosed bracket") << "a [b" << QString() << "a [b";
+    }
+    void printsExpressions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QFETCH(QString, expected);
+        writeTemplate(QStringLiteral("Rep_Test_Expr.fr3"),
+                      fReport(fBand(QStringLiteral("TfrxReportSummary"), 80, 20,
+                                    fMemo(QStringLiteral("Memo_Test"), text, format)) +
+                                  fMaster({}),
+                              2000));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Expr")));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        report.setDataSet(ReportDataSetSecond, &header);
+        rows.setRecNo(1);
+        QCOMPARE(report.prepare(), 1);
+        QCOMPARE(report.pageTexts(0).value(0), expected);
+    }
+
+    void breaksPages()
+    {
+        // 90 px pages: the title, the repeated header and the page footer leave room for one row on the
+        // first page and two on the others.
+        const QString title = fBand(QStringLiteral("TfrxReportTitle"), 0, 20,
+                                    fMemo(QStringLiteral("T"), QStringLiteral("عنوان")));
+        const QString head =
+            fBand(QStringLiteral("TfrxHeader"), 30, 20, fMemo(QStringLiteral("H"), QStringLiteral("سر ستون")),
+                  QStringLiteral(R"(ReprintOnNewPage="True")"));
+        const QString master =
+            fMaster(fMemo(QStringLiteral("R"), QStringLiteral(R"([Line#]:[frxDBDataset."Code"])")));
+        const QString pageFooter =
+            fBand(QStringLiteral("TfrxPageFooter"), 90, 20,
+                  fMemo(QStringLiteral("F"),
+                        QStringLiteral(R"([Page#]/[TotalPages#] [SUM(<frxDBDataset."Code">,MasterData1)])")));
+        writeTemplate(QStringLiteral("Rep_Test_Pages.fr3"), fReport(title + head + master + pageFooter, 90));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Pages")));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        rows.setRecNo(4);
+        QCOMPARE(report.prepare(), 3);
+        QCOMPARE(report.pageTexts(0), QStringList({"عنوان", "سر ستون", "1:1", "1/3 1"}));
+        QCOMPARE(report.pageTexts(1), QStringList({"سر ستون", "2:2", "3:3", "2/3 5"}));
+        QCOMPARE(report.pageTexts(2), QStringList({"سر ستون", "4:4", "5:5", "3/3 9"}));
+        QCOMPARE(rows.recNo(), 4); // the caller's row stays
+    }
+
+    void readsTemplatesFromTheFolderOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("name") << "Rep_Test_Folder" << true;
+        QTest::newRow("stored windows path") << R"(C:\Reports\Old\Rep_Test_Folder.fr3)" << true;
+        QTest::newRow("absolute path elsewhere") << "/tmp/elsewhere/Rep_Test_Folder.fr3" << true;
+        QTest::newRow("climbing") << "../Rep_Test_Folder" << true;
+        QTest::newRow("outside the folder") << "../../etc/passwd" << false;
+        QTest::newRow("parent") << ".." << false;
+    }
+    void readsTemplatesFromTheFolderOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, loads);
+        writeTemplate(QStringLiteral("Rep_Test_Folder.fr3"), fReport({}));
+        ReportEngine report;
+        QCOMPARE(report.loadTemplate(name), loads);
+        if (loads) QCOMPARE(report.fileName(), folder.filePath(QStringLiteral("Rep_Test_Folder.fr3")));
+    }
+
+    void helpersChangeOnlyTheirKind()
+    {
+        const QString objects =
+            fMemo(QStringLiteral("Memo_CompanyName"), QStringLiteral("[frxDBDataset.\"Name\"]")) +
+            QStringLiteral(R"(<TfrxShapeView Name="Shape_Back" Width="5" Height="5"/>)");
+        writeTemplate(QStringLiteral("Rep_Test_Helpers.fr3"),
+                      fReport(fBand(QStringLiteral("TfrxReportTitle"), 0, 20, objects)));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Helpers")));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        rows.setRecNo(1); // outside a data band a field prints the current row
+        QVERIFY(!fReportMemoText(report, QStringLiteral("Memo_None"), QStringLiteral("x")));
+        QVERIFY(!fReportMemoText(report, QStringLiteral("Shape_Back"), QStringLiteral("x")));
+        QVERIFY(!fReportShapeColor(report, QStringLiteral("Memo_CompanyName"), Qt::red));
+        report.prepare();
+        QCOMPARE(report.pageTexts(0), QStringList({"ردیف 1"}));
+
+        // A text from the program prints as it stands, brackets and all.
+        QVERIFY(
+            fReportMemoText(report, QStringLiteral("memo_companyname"), QStringLiteral("  شرکت [الف]  ")));
+        report.prepare();
+        QCOMPARE(report.pageTexts(0), QStringList({"شرکت [الف]"}));
+        QVERIFY(fReportMemoField(report, QStringLiteral("Memo_CompanyName"), QStringLiteral("Code")));
+        report.prepare();
+        QCOMPARE(report.pageTexts(0), QStringList({"1"}));
+        QVERIFY(fReportMemoVisible(report, QStringLiteral("Memo_CompanyName"), false));
+        report.prepare();
+        QVERIFY(report.pageTexts(0).isEmpty());
+        QVERIFY(fReportShapeColor(report, QStringLiteral("Shape_Back"), Qt::red));
+        QCOMPARE(report.layout().object(QStringLiteral("Shape_Back"))->fill, QColor(Qt::red));
+    }
+
+    void memoReading_data()
+    {
+        QTest::addColumn<int>("inputType");
+        QTest::addColumn<bool>("rightToLeft");
+        for (int type : {0, 4, 7})
+            QTest::addRow("type %d", type) << type << true;
+        for (int type : {5, 6})
+            QTest::addRow("type %d", type) << type << false;
+    }
+    void memoReading()
+    {
+        QFETCH(int, inputType);
+        QFETCH(bool, rightToLeft);
+        ReportObject memo;
+        pReportMemoReading(memo, inputType);
+        QCOMPARE(memo.rightToLeft, rightToLeft);
+    }
+
+    // The shipped template printed to PDF, read back by an independent reader.
+    void shippedTemplateToPdf()
+    {
+        QVERIFY2(!shippedFolder.isEmpty(), "TARVANEL_REPORTS names the shipped templates");
+        qputenv("TARVANEL_REPORTS", shippedFolder.toLocal8Bit());
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Form_Main_Geography"), &error), qPrintable(error));
+        qputenv("TARVANEL_REPORTS", folder.path().toLocal8Bit());
+        DataSet geography;
+        geography.setSql(
+            QStringLiteral("SELECT * FROM (VALUES ('01', 'تهران'), ('02', 'اصفهان')) g (Code, Name)"));
+        geography.open();
+        report.setDataSet(ReportDataSetFirst, &geography);
+        const QString company = QStringLiteral("شرکت نمونه");
+        const QString today = fGregorianToSolar(QDate::currentDate());
+        QVERIFY(fReportMemoText(report, QStringLiteral("Memo_CompanyName"), company));
+        QVERIFY(fReportMemoText(report, QStringLiteral("Memo_DayDate"), today));
+        const QString pdf = folder.filePath(QStringLiteral("geography.pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown :
+             {company, today, QStringLiteral("موقعيت هاي جغرافيايي"), QStringLiteral("اصفهان")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+    }
+
+    void editorSavesOnlyReadableTemplates()
+    {
+        writeTemplate(QStringLiteral("Rep_Test_Edit.fr3"), fReport({}));
+        const QString path = folder.filePath(QStringLiteral("Rep_Test_Edit.fr3"));
+        ReportEditor editor(path);
+        QVERIFY(editor.Editor->toPlainText().contains(QStringLiteral("TfrxReportPage")));
+        ScriptedResponder::clear();
+        editor.Editor->setPlainText(QStringLiteral("<TfrxReport><broken"));
+        QVERIFY(!editor.fSave());
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        ReportTemplate kept;
+        QVERIFY(kept.loadFile(path)); // the file is as it was
+        const QString changed =
+            QString::fromUtf8(fReport(fBand(QStringLiteral("TfrxReportTitle"), 0, 20, {})));
+        editor.Editor->setPlainText(changed);
+        QVERIFY(editor.fSave());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), changed);
+    }
+};
+
+QTEST_MAIN(tst_ReportEngine)
+#include "tst_reportengine.moc"

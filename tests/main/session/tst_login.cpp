@@ -1,0 +1,852 @@
+#include "TestDatabase.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_LogIn.h"
+#include "shell/Unit_Main.h"
+#include "text/Unit_Text.h"
+
+#include <QAction>
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTest>
+#include <QThread>
+#include <sodium.h>
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Administrator = QStringLiteral("ادمين تاروانل");
+const QString WrongLogIn = QStringLiteral("نام کاربر یا کلمه عبور اشتباه است.");
+const QString OtherSession = QStringLiteral("OtherSession");
+QStringList hookCalls;
+
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+// Read under the installation's role, whoever the main connection runs as.
+QString value(const QString &sql, const QVariantList &values = {},
+              const QString &connection = Connection::AttachLog)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.value(0).toString();
+}
+
+// Roles belong to the whole server: each database of the run names its own, as the users form does.
+QString roleName(int company, int userId)
+{
+    return QStringLiteral("%1_ts_%2_%3").arg(TestDatabase::fName()).arg(company).arg(userId);
+}
+
+// The messages and forms shown since the last clear, as "kind: text".
+int logRows(const QString &operation, const QString &name = {})
+{
+    return name.isEmpty()
+               ? value(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = ?"),
+                       {operation})
+                     .toInt()
+               : value(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = ? "
+                                      "AND Name = ?"),
+                       {operation, name})
+                     .toInt();
+}
+
+QString rememberedPath()
+{
+    return fTempFilesFolder() + QStringLiteral("/TarMain.CDS");
+}
+
+// A user and its own role, the password held by the server and its hash by the row.
+void addUser(int userId, const QString &name, const QString &password, const QList<int> &rights = {},
+             int active = 1, int company = 1)
+{
+    const QString role = roleName(company, userId);
+    QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                    .arg(fQuotedIdent(role), fQuoted(password))));
+    static QHash<QString, QString> hashes; // Argon2id is slow on purpose
+    if (!hashes.contains(password)) hashes.insert(password, fPasswordHash(password));
+    QVERIFY(
+        run(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName) VALUES (?, ?, ?, ?, ?, ?)"),
+            {userId, company, name, hashes.value(password), active, role}));
+    for (int right : rights)
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (?, ?, ?)"),
+                    {company, userId, right}));
+}
+
+// A company and its module switches.
+void addCompany(int id, const QString &name, const QStringList &modules)
+{
+    QVERIFY(run(QStringLiteral(
+                    "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) VALUES (?, ?, 1)"),
+                {id, name}));
+    if (modules.isEmpty()) return;
+    QString columns = QStringLiteral("Company"), values = QStringLiteral("?");
+    for (const QString &m : modules) {
+        columns += u',' + m;
+        values += QStringLiteral(",1");
+    }
+    QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (%1) VALUES (%2)").arg(columns, values), {id}));
+}
+
+// The user's role connected from another computer.
+void connectElsewhere(const QString &role, const QString &password)
+{
+    ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+    t.UserName = role;
+    t.Password = password;
+    QCOMPARE(fOpenConnection(OtherSession, t), QString());
+    QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+    QVERIFY(q.exec(QStringLiteral("SET application_name = 'Tarvanel@computer-2'")));
+}
+
+// A closed connection leaves the server's session list a moment later.
+void waitForNoUserSessions()
+{
+    QDeadlineTimer deadline(5000);
+    while (value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename LIKE ? || '\\_ts\\_%'"),
+                 {TestDatabase::fName()}) != QLatin1String("0") &&
+           !deadline.hasExpired())
+        QThread::msleep(20);
+}
+} // namespace
+
+class tst_LogIn : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+    std::unique_ptr<TForm_Main> mainWindow;
+    std::unique_ptr<TForm_Main_LogIn> form;
+
+    // A log-in form after its show action, with the module of the number chosen (-1: none).
+    TForm_Main_LogIn &shownForm()
+    {
+        form = std::make_unique<TForm_Main_LogIn>(mainWindow.get());
+        form->setAttribute(Qt::WA_DontShowOnScreen);
+        form->show(); // the focus is given to shown controls only
+        form->AclFormShowExecute();
+        return *form;
+    }
+
+    void selectModule(int number)
+    {
+        QListWidget *list = form->ListView_Systems;
+        list->setCurrentItem(nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toInt() == number) list->setCurrentRow(i);
+    }
+
+    void logIn(const QString &userName, const QString &password, int module = 1)
+    {
+        shownForm();
+        form->MyEdit_UserName->setText(userName);
+        form->MyEdit_PassWord->setText(password);
+        selectModule(module);
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+    }
+
+    // As a new start: the main connection under the installation's role again, and a new main window.
+    void restoreInstallation()
+    {
+        mainWindow.reset();
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        pCreateQuery(Session.SharedQuery);
+        mainWindow = std::make_unique<TForm_Main>();
+    }
+
+    QString mainUser() { return value(QStringLiteral("SELECT current_user"), {}, Connection::Main); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        TestDatabase::pCreate();
+        for (const char *hook : {"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
+                                 "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
+                                 "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
+                                 "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue",
+                                 "TForm_NewFin_Main.pDefaultValue", "TForm_Bud_Main.pMenuProcess",
+                                 "TForm_Bud_Main.pDefaultValue", "TFrame_Fee_Main.pAddCodingProcesses"})
+            Registry::pRegisterHook(QLatin1String(hook),
+                                    [name = QString::fromLatin1(hook)](const QVariantList &) {
+                                        hookCalls << name;
+                                        return QVariant();
+                                    });
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QFile::remove(rememberedPath());
+        QVERIFY(run(
+            QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
+                           "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
+                           "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
+                           "Tbl_Acc_DefineFormal")));
+        dm = std::make_unique<TDM_Main>();
+        mainWindow = std::make_unique<TForm_Main>();
+        pSetApplicationTag(0);
+        hookCalls.clear();
+        Session.UserCode = 0;
+        Session.UserLoginName.clear();
+        Session.CompanyCode = 1;
+    }
+
+    // The main window closes the main connection; the next case starts under the installation's role
+    // again, with no user's role left on the server.
+    void cleanup()
+    {
+        form.reset();
+        mainWindow.reset();
+        dm.reset();
+        pRemoveConnection(OtherSession);
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        pCreateQuery(Session.SharedQuery);
+        waitForNoUserSessions();
+        QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
+        QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
+                               .arg(TestDatabase::fName())));
+        while (roles.next())
+            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roles.value(0).toString()))));
+        ScriptedResponder::stop();
+    }
+
+    // A fresh database asks once for the administrator's password, under the password rules; the
+    // administrator logs in with it at once, through its own role.
+    void firstStart()
+    {
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) "
+                                   "VALUES (1, '111108')")));
+        ScriptedResponder::queueAnswer(QStringLiteral("weakpass"));
+        ScriptedResponder::queueAnswer(QStringLiteral("OK"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Strong1!pass"));
+        shownForm();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم"),
+                              QStringLiteral("MessageDlg: کلمه عبور نامعتبر مي باشد."),
+                              QStringLiteral("Form: کلمه عبور مدير سيستم")}));
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(mainUser(), roleName(1, 1));
+        QCOMPARE(Session.UserLoginName, Administrator);
+        QVERIFY(form->fFinished());
+
+        const QString hash = value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser"));
+        const QByteArray typed = QByteArrayLiteral("Strong1!pass");
+        QCOMPARE(crypto_pwhash_str_verify(hash.toLatin1().constData(), typed.constData(), typed.size()), 0);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = 1 "
+                                      "AND StateIndex IN (6, 10, 11)")),
+                 QStringLiteral("3"));
+
+        // Asked once: the next start finds the administrator and asks nothing.
+        form.reset();
+        restoreInstallation();
+        ScriptedResponder::clear();
+        shownForm();
+        QVERIFY(!ScriptedResponder::shownSummaries().contains(QStringLiteral("Form: کلمه عبور مدير سيستم")));
+        QCOMPARE(mainWindow->Tag, 0);
+        // Nor can the administrator be made a second time.
+        QCOMPARE(
+            value(QStringLiteral("SELECT Main.SP_DefineFirstAdministrator('SCRAM-SHA-256$4096:c2FsdA==$YQ==:"
+                                 "Yg==', '$argon2id$x') IS NULL")),
+            QStringLiteral("true"));
+    }
+
+    void firstStartGivenUp()
+    {
+        shownForm();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: کلمه عبور مدير سيستم")});
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("0"));
+        QVERIFY(!form->fFinished());
+    }
+
+    // The server checks the password: the main connection goes on under the user's own role, and the
+    // session is the user's.
+    void rightPasswordLogsIn()
+    {
+        addCompany(1, QStringLiteral("شرکت نمونه"),
+                   {QStringLiteral("ShowAccounting"), QStringLiteral("ShowCellar")});
+        addUser(5, QStringLiteral("علی"), Password, {10});
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1")));
+        QSignalSpy opened(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Accountancy")),
+                          &QAction::triggered);
+        logIn(QStringLiteral("علی"), Password, 1);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(fApplicationTag(), 2);
+        QVERIFY(form->fFinished());
+        QCOMPARE(mainUser(), roleName(1, 5));
+        QCOMPARE(Session.ConnectionSpid,
+                 value(QStringLiteral("SELECT pg_backend_pid()"), {}, Connection::Main).toInt());
+        QCOMPARE(Session.UserCode, 5);
+        QCOMPARE(Session.UserLoginName, QStringLiteral("علی"));
+        QCOMPARE(Session.UserSqlLogin, roleName(1, 5));
+        QCOMPARE(Session.CompanyTitle, QStringLiteral("شرکت نمونه"));
+        QCOMPARE(mainWindow->windowTitle(),
+                 QStringLiteral("شرکت نمونه _ (  حسابداري )")); // the module opened
+        QVERIFY(Session.CompanyIsPrimary);
+        QCOMPARE(Session.MasterCompanyCode, 1);
+        QCOMPARE(Session.TransferRegistryKey, QStringLiteral("1"));
+        QCOMPARE(mainWindow->fStatusPanel(6),
+                 QStringLiteral("نام کاربر:علی(%1)").arg(Session.ConnectionSpid));
+        QVERIFY(Session.ModuleFlags.ShowAccounting && Session.ModuleFlags.ShowCellar);
+        QVERIFY(!Session.ModuleFlags.ShowSale && !Session.MultiServerMode);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Cellar"))->isVisible());
+        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->isVisible());
+        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Services"))->isVisible());
+        QCOMPARE(logRows(QStringLiteral("اتصال به سیستم")), 1);
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 0);
+        // The modules' settings readers, in order; the budget's only with the budget module on.
+        QCOMPARE(hookCalls, (QStringList{"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
+                                         "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
+                                         "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
+                                         "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue",
+                                         "TForm_NewFin_Main.pDefaultValue", "TForm_Bud_Main.pMenuProcess"}));
+    }
+
+    // Every refused log-in shows the same message and writes exactly one log row with the typed name;
+    // the stored hash, or an old stored digest, typed as the password logs no one in.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << "علی"
+                                        << "Pass 1234";
+        QTest::newRow("unknown user") << "رضا" << Password;
+        QTest::newRow("empty password") << "علی"
+                                        << "";
+        QTest::newRow("the stored hash") << "علی"
+                                         << "<hash>";
+        QTest::newRow("an old digest") << "old"
+                                       << "<sha1>";
+        QTest::newRow("quotes") << "o'brien"
+                                << "it's' OR ''='";
+        QTest::newRow("user of another company") << "مریم" << Password;
+    }
+    void refused()
+    {
+        QFETCH(QString, userName);
+        QFETCH(QString, password);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addCompany(2, QStringLiteral("ب"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        addUser(6, QStringLiteral("old"), QStringLiteral("x9!unknown"));
+        addUser(7, QStringLiteral("o'brien"), QStringLiteral("it's"));
+        addUser(1, QStringLiteral("مریم"), Password, {}, 1, 2);
+        const QString sha1 = fHashSHA1(QStringLiteral("oldold pass"));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {sha1}));
+        if (password == QLatin1String("<hash>"))
+            password = value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 5"));
+        if (password == QLatin1String("<sha1>")) password = sha1;
+
+        logIn(userName, password);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 1);
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), userName), 1);
+        QCOMPARE(mainWindow->Tag, 0);
+        QVERIFY(!form->fFinished());
+        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+        QCOMPARE(value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 6")), sha1);
+        QCOMPARE(form->focusWidget(), form->MyEdit_UserName);
+    }
+
+    // A password still kept in the old digest is accepted once: the role takes it, the row its Argon2id
+    // hash, and the user must change it before working. The digest itself never logs in.
+    void legacyPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<bool>("digest");
+        const QString sha1 = fHashSHA1(QStringLiteral("old") + QStringLiteral("Old pass 1!"));
+        QTest::newRow("sha1 form") << sha1 << QList<int>{10}
+                                   << QStringList{QStringLiteral("Form: تغيير کلمه عبور")} << true << true;
+        QTest::newRow("plain form") << "Old pass 1!" << QList<int>{10}
+                                    << QStringList{QStringLiteral("Form: تغيير کلمه عبور")} << true << false;
+        QTest::newRow("without the right to change it")
+            << sha1 << QList<int>{}
+            << QStringList{QStringLiteral("MessageDlg: کاربر اجازه تغییر اطلاعات را ندارد.")} << false
+            << true;
+    }
+    void legacyPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, rights);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, finished);
+        QFETCH(bool, digest);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(6, QStringLiteral("old"), QStringLiteral("unknown 9!"), rights);
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {stored}));
+
+        logIn(QStringLiteral("old"), QStringLiteral("Old pass 1!"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), shown);
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(form->fFinished(), finished);
+        QCOMPARE(fApplicationTag(), finished ? 1 : 0);
+        QCOMPARE(logRows(QStringLiteral("خروج از سیستم")), finished ? 1 : 0);
+        QCOMPARE(logRows(QStringLiteral("اتصال به سیستم")), 0);
+        QVERIFY(value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 6"))
+                    .startsWith(QLatin1String("$argon2id$")));
+
+        // Taken once: now the server alone knows it, and the old digest is gone.
+        ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+        t.UserName = roleName(1, 6);
+        t.Password = QStringLiteral("Old pass 1!");
+        QCOMPARE(fOpenConnection(OtherSession, t), QString());
+        pRemoveConnection(OtherSession);
+        if (!digest) return;
+        form.reset();
+        restoreInstallation();
+        waitForNoUserSessions();
+        logIn(QStringLiteral("old"), stored);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+    }
+
+    // With every statement logged, the typed password reaches no server log line: an old form is taken,
+    // the administrator made, and users logged in, without the password in any statement text.
+    void passwordNeverInTheServerLog()
+    {
+        const QString secret = QStringLiteral("Unique-Secret-77!");
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(6, QStringLiteral("old"), QStringLiteral("unknown 9!"), {10});
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {secret}));
+        QVERIFY(
+            run(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())));
+        QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
+        restoreInstallation();
+        logIn(QStringLiteral("old"), secret);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
+        QVERIFY(
+            QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
+                .exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
+        const QString log = value(QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || "
+                                                 "'/../server.log')"));
+        QVERIFY(log.contains(QLatin1String("Fun_TakeLegacyPassword"))); // the statements were logged
+        QVERIFY(!log.contains(secret));
+    }
+
+    // A right password that no longer meets the company's rules also leads to the change.
+    void passwordAgainstStricterRules()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), QStringLiteral("simple"), {10});
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) "
+                                   "VALUES (1, '111108')")));
+        logIn(QStringLiteral("علی"), QStringLiteral("simple"));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(mainUser(), roleName(1, 5));
+    }
+
+    void otherRefusals_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inactive user") << 0 << 1 << "MessageDlg: این کاربر غیر فعال است.";
+        QTest::newRow("no module chosen") << 1 << -1 << "MessageDlg: لطفاً یک سیستم را انتخاب کنید.";
+    }
+    void otherRefusals()
+    {
+        QFETCH(int, active);
+        QFETCH(int, module);
+        QFETCH(QString, message);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password, {}, active);
+        logIn(QStringLiteral("علی"), Password, module);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{message});
+        QCOMPARE(mainWindow->Tag, 0);
+        QVERIFY(!form->fFinished());
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 0);
+        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+    }
+
+    // One session per user: a second program under the same role is refused, naming the other computer.
+    // When it has gone, the user logs in.
+    void oneSessionPerUser()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        connectElsewhere(roleName(1, 5), Password);
+        logIn(QStringLiteral("علی"), Password);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral(
+                     "MessageDlg: کاربر \"علی\" از طریق کامپیوتر \"computer-2\" مشغول به کار است.")});
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+
+        pRemoveConnection(OtherSession);
+        waitForNoUserSessions();
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QCOMPARE(mainWindow->Tag, 1);
+    }
+
+    // Five failed log-ins lock the name out; the lock-out is told in minutes and writes no further row.
+    void lockOutAfterFailures()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            logIn(QStringLiteral("علی"), QStringLiteral("wrong"));
+        logIn(QStringLiteral("علی"), Password);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 5);
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+    }
+
+    // The server's count of failed log-ins, from rows of the log: "minutes ago|name|company|F(ailed) or
+    // S(ucceeded)".
+    void lockOutMinutes_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("minutes");
+        const auto rows = [](const QString &name, const QList<int> &ago, const QString &last = {}) {
+            QStringList r;
+            for (int minutes : ago)
+                r << QStringLiteral("%1|%2|1|F").arg(minutes).arg(name);
+            if (!last.isEmpty()) r << last;
+            return r;
+        };
+        QTest::newRow("none") << QStringList() << 0;
+        QTest::newRow("four failures") << rows("علی", {1, 2, 3, 4}) << 0;
+        QTest::newRow("five failures") << rows("علی", {7, 6, 5, 4, 3}) << 12;
+        QTest::newRow("just now") << rows("علی", {0, 0, 0, 0, 0}) << 15;
+        QTest::newRow("one too old") << rows("علی", {16, 6, 5, 4, 3}) << 0;
+        QTest::newRow("one of another company") << rows("علی", {6, 5, 4, 3}, "7|علی|2|F") << 0;
+        QTest::newRow("one of another name") << rows("علی", {6, 5, 4, 3}, "7|رضا|1|F") << 0;
+        QTest::newRow("letter case and blanks") << rows("ALI", {7, 6}) + rows(" ali ", {5, 4, 3}) << 12;
+        QTest::newRow("a log-in since") << rows("علی", {8, 7, 6, 5, 4}, "3|علی|1|S") << 0;
+        QTest::newRow("a log-in before") << rows("علی", {7, 6, 5, 4, 3}, "8|علی|1|S") << 12;
+    }
+    void lockOutMinutes()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, minutes);
+        for (const QString &row : std::as_const(rows)) {
+            const QStringList f = row.split(u'|');
+            const bool failed = f.at(3) == QLatin1String("F");
+            // A failed log-in keeps the typed name, a successful one the user's name.
+            QVERIFY(
+                run(QStringLiteral("INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Name, Operation, "
+                                   "LoggedAt) VALUES (?, ?, ?, ?, now() - make_interval(mins => ?) - "
+                                   "interval '1 second')"),
+                    {f.at(2).toInt(), failed ? QString() : f.at(1), failed ? f.at(1) : QString(),
+                     failed ? QStringLiteral("اتصال ناموفق") : QStringLiteral("اتصال به سیستم"),
+                     f.at(0).toInt()}));
+        }
+        const QString name =
+            QTest::currentDataTag() == QLatin1String("letter case and blanks") ? "Ali" : "علی";
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, ?)"), {name}),
+                 QString::number(minutes));
+    }
+
+    // A user name and password on the command line log in without the form; when they do not, the form
+    // is shown as usual, and the password is nowhere in the log or the error table.
+    void commandLine()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowSale"), QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        QSignalSpy accounting(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Accountancy")),
+                              &QAction::triggered);
+        mainWindow->pLogIn({QStringLiteral("علی"), Password});
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(mainUser(), roleName(1, 5));
+        QCOMPARE(accounting.count(), 1); // no module remembered: the first of the list
+    }
+
+    void commandLineRefused()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        mainWindow->pLogIn({QStringLiteral("علی"), QStringLiteral("Secret-9!")});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn, QStringLiteral("Form: tarvanel"),
+                              QStringLiteral("Exit: 0")}));
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), QStringLiteral("علی")), 1);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Main_ControlUsers c WHERE c::text LIKE '%Secret-9%'")),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Main.Tbl_ErrorLog e WHERE e::text LIKE '%Secret-9%'")),
+            QStringLiteral("0"));
+    }
+
+    // The last log-in of this computer account is offered again; no password is remembered.
+    void rememberedLogIn()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addCompany(2, QStringLiteral("ب"),
+                   {QStringLiteral("ShowAccounting"), QStringLiteral("ShowSale"), QStringLiteral("ShowCar")});
+        addUser(1, QStringLiteral("علی"), Password, {}, 1, 2);
+        shownForm();
+        form->DBLookupCombo_Company->setCurrentIndex(1);
+        form->DBLookupCombo_Company->activated(1);
+        form->MyEdit_UserName->setText(QStringLiteral("علی"));
+        form->MyEdit_PassWord->setText(Password);
+        selectModule(17);
+        form->AclOkExecute();
+        QCOMPARE(mainWindow->Tag, 1);
+        form.reset(); // the file is written when the form goes
+        restoreInstallation();
+
+        QFile file(rememberedPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QCborMap content = QCborValue::fromCbor(file.readAll()).toMap();
+        const QCborArray rows = content.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).toArray().toVariantList(),
+                 (QVariantList{QStringLiteral("علی"), qlonglong(2), qlonglong(2), QString(),
+                               fRemoveWhiteSpace(fWindowsUser())}));
+        file.close();
+
+        shownForm();
+        QCOMPARE(form->MyEdit_UserName->text(), QStringLiteral("علی"));
+        QCOMPARE(form->MyEdit_PassWord->text(), QString());
+        QCOMPARE(form->Label_Company->text(), QStringLiteral("ب"));
+        QCOMPARE(form->ListView_Systems->currentRow(), 2);
+        QCOMPARE(form->focusWidget(), form->MyEdit_PassWord);
+    }
+
+    // Another account's last log-in offers its company and module place, not its user name; an unreadable
+    // file is deleted and the form starts empty.
+    void rememberedFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("userName");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<int>("module");
+        QTest::addColumn<bool>("kept");
+        const auto file = [](std::initializer_list<QCborArray> list) {
+            QCborArray rows;
+            for (const QCborArray &row : list)
+                rows << row;
+            QCborArray fields;
+            for (const char *name : {"UserName", "Company", "System", "Password", "WinUser"})
+                fields << QCborArray{QLatin1String(name), QStringLiteral("text")};
+            return QCborMap{{QStringLiteral("fields"), fields}, {QStringLiteral("rows"), rows}}
+                .toCborValue()
+                .toCbor();
+        };
+        const QString me = fRemoveWhiteSpace(fWindowsUser());
+        QTest::newRow("another account")
+            << file({QCborArray{"x", 1, 0, "", "someone"}, QCborArray{"y", 2, 1, "", "someone else"}}) << ""
+            << "ب" << 1 << true;
+        QTest::newRow("own row, blanks ignored")
+            << file({QCborArray{"علی", 2, 0, "", QString(u' ' + me + u'\t')},
+                     QCborArray{"y", 1, 0, "", "other"}})
+            << "علی"
+            << "ب" << 0 << true;
+        QTest::newRow("position beyond the list") << file({QCborArray{"y", 1, 5, "", "other"}}) << ""
+                                                  << "الف" << -1 << true;
+        QTest::newRow("no company") << file({QCborArray{"y", QCborValue(), 0, "", "other"}}) << ""
+                                    << "الف" << 0 << true;
+        QTest::newRow("not ours") << QByteArray("not a file") << ""
+                                  << "الف" << -1 << false;
+        QTest::newRow("fields differ")
+            << QCborMap{{QStringLiteral("fields"), QCborArray{}}}.toCborValue().toCbor() << ""
+            << "الف" << -1 << false;
+    }
+    void rememberedFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, userName);
+        QFETCH(QString, company);
+        QFETCH(int, module);
+        QFETCH(bool, kept);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addCompany(2, QStringLiteral("ب"), {QStringLiteral("ShowAccounting"), QStringLiteral("ShowSale")});
+        QFile file(rememberedPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        shownForm();
+        QCOMPARE(form->MyEdit_UserName->text(), userName);
+        QCOMPARE(form->Label_Company->text(), company);
+        QCOMPARE(form->ListView_Systems->currentRow(), module);
+        if (!kept) QVERIFY(!QFile::exists(rememberedPath()));
+    }
+
+    // The modules of the company in the list's order; a company without switches shows those of the first
+    // company that has them, and that company becomes the chosen one.
+    void moduleList_data()
+    {
+        QTest::addColumn<QStringList>("modules");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("company");
+        QTest::newRow("in the list's order")
+            << QStringList{"ShowReplication", "ShowCar", "ShowExchange", "ShowOrder", "ShowFinance"}
+            << QStringList{"خزانه داري", "سفارشات خارجی", "مدیریت مالی", "سیستم خودرو", "انتشار اطلاعات"}
+            << "الف";
+        QTest::newRow("no module on") << QStringList{"UpdateReplication"} << QStringList{} << "الف";
+        QTest::newRow("no row of switches") << QStringList{} << QStringList{"بودجه"} << "ب";
+    }
+    void moduleList()
+    {
+        QFETCH(QStringList, modules);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, company);
+        addCompany(1, QStringLiteral("الف"), modules);
+        addCompany(2, QStringLiteral("ب"), {QStringLiteral("ShowBudget")});
+        shownForm();
+        QStringList shown;
+        for (int i = 0; i < form->ListView_Systems->count(); ++i)
+            shown << form->ListView_Systems->item(i)->text();
+        QCOMPARE(shown, captions);
+        QCOMPARE(form->Label_Company->text(), company);
+    }
+
+    // The car workshop and the replication have module numbers out of the list's order.
+    void moduleOpened_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("car workshop") << 17 << "PopupMenu_CarSystem";
+        QTest::newRow("replication") << 16 << "PopupMenu_Replication";
+        QTest::newRow("foreign orders") << 3 << "PopupMenu_Order";
+    }
+    void moduleOpened()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, action);
+        addCompany(
+            1, QStringLiteral("الف"),
+            {QStringLiteral("ShowCar"), QStringLiteral("ShowReplication"), QStringLiteral("ShowOrder")});
+        addUser(5, QStringLiteral("علی"), Password);
+        QSignalSpy opened(mainWindow->fModuleAction(action), &QAction::triggered);
+        logIn(QStringLiteral("علی"), Password, number);
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Replication"))->isVisible());
+    }
+
+    // The session values read from the company: cashier, base currency, the budget's settings reader and
+    // the user's scratch rows.
+    void sessionValues()
+    {
+        addCompany(1, QStringLiteral("الف"),
+                   {QStringLiteral("ShowAccounting"), QStringLiteral("ShowBudget")});
+        addUser(5, QStringLiteral("علی"), Password);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 40")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineFormal VALUES (1, 40, '7001'), (1, 41, '7002')")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier VALUES (1, 3, 41), (1, 4, 40)")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta VALUES (1, 2, 'ریال', 0), (1, 3, 'دلار', 1)")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, BaseValuta) VALUES (1, 3)")));
+        logIn(QStringLiteral("علی"), Password);
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(Session.UserPersonaCode, 7001);
+        QCOMPARE(Session.CashierNo, 4);
+        QCOMPARE(Session.CashierPersonaNo, 40);
+        QCOMPARE(Session.BaseCurrencyName, QStringLiteral("دلار"));
+        QCOMPARE(Session.BaseCurrencyDecimals, 1);
+        QVERIFY(hookCalls.contains(QStringLiteral("TForm_Bud_Main.pDefaultValue")));
+    }
+
+    // The database must keep Persian text and sort it as Persian; otherwise the program ends.
+    void collationCheck()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        shownForm();
+        const QString other = TestDatabase::fName() + QStringLiteral("_c");
+        QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
+                                   "ENCODING 'UTF8'")
+                        .arg(other)));
+        ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+        t.DataBaseName = other;
+        QCOMPARE(fOpenConnection(Connection::Main, t), QString());
+        form->MyEdit_UserName->setText(QStringLiteral("علی"));
+        form->MyEdit_PassWord->setText(Password);
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{
+                     QStringLiteral("MessageDlg: برای نصب SQL Server باید Collation به صورت Arabic_CI_AS یا "
+                                    "Persian_100_CI_AS تنظیم شود.")});
+        QVERIFY(form->fFinished());
+        QCOMPARE(fApplicationTag(), 1);
+        QCOMPARE(mainWindow->Tag, 0);
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
+    }
+
+    // A database whose upgrade stopped short of the program's level is told of, and the log-in goes on.
+    void levelBehindTheProgram()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        shownForm();
+        QVERIFY(form->StatusBar1->currentMessage().endsWith(QStringLiteral("نسخه : 404.1726")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_RunPatch (RecNo, PatchNo, RefRecNo) "
+                                   "SELECT max(RecNo) + 1, 404, 1600 FROM Main.Tbl_RunPatch")));
+        form->MyEdit_UserName->setText(QStringLiteral("علی"));
+        form->MyEdit_PassWord->setText(Password);
+        selectModule(1);
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral(
+                     "MessageDlg: سطح بروز رسانی پایگاه داده با نسخه برنامه (404.1726) یکسان نیست.")});
+        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
+                    .exec(QStringLiteral("DELETE FROM Main.Tbl_RunPatch WHERE RefRecNo = 1600")));
+        QCOMPARE(mainWindow->Tag, 1);
+    }
+
+    // The exit action and the window's close count the requests to end the program.
+    void exitAction()
+    {
+        shownForm();
+        form->AclExit->trigger();
+        QVERIFY(form->fFinished());
+        QCOMPARE(fApplicationTag(), 1);
+        shownForm();
+        form->AclExit->trigger();
+        QCOMPARE(fApplicationTag(), 2);
+    }
+};
+
+QTEST_MAIN(tst_LogIn)
+#include "tst_login.moc"

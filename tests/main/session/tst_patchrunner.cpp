@@ -1,0 +1,600 @@
+#include "TestDatabase.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Messages.h"
+#include "session/SchemaPatchRunner.h"
+#include "session/Unit_DM_Update.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+
+namespace {
+const QString RunnerConnection = QStringLiteral("TestRunPatch");
+const QString RightsColumns = QStringLiteral("RecNo,acParent,acName,acType,acFormID,acObjectType\n");
+
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+ConnectionTarget targetOf(const QString &database)
+{
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.DataBaseName = database;
+    return target;
+}
+
+// A connection of the runner's own to a database of the test server.
+QSqlDatabase openRunnerConnection(const QString &name, const ConnectionTarget &target)
+{
+    const QString error = fOpenConnection(name, target);
+    if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+    return QSqlDatabase::database(name, false);
+}
+
+// Writes a level row above every other, as an older (or newer) program would have left it.
+bool setLevel(int level)
+{
+    return run(
+        QStringLiteral("INSERT INTO Main.Tbl_RunPatch (RecNo, PatchNo, RefRecNo, Des, UpdateDate) "
+                       "SELECT coalesce(max(RecNo), 0) + 1, 404, ?, 'test', '' FROM Main.Tbl_RunPatch"),
+        {level});
+}
+
+int currentLevel()
+{
+    return value(QStringLiteral("SELECT RefRecNo FROM Main.Tbl_RunPatch ORDER BY RecNo DESC LIMIT 1"))
+        .toInt();
+}
+
+int lastRecNo()
+{
+    return value(QStringLiteral("SELECT coalesce(max(RecNo), 0) FROM Main.Tbl_RunPatch")).toInt();
+}
+
+// The levels written after the row recNo, in order.
+QString levelsAfter(int recNo)
+{
+    return value(QStringLiteral("SELECT coalesce(string_agg(RefRecNo::text, ',' ORDER BY RecNo), '') "
+                                "FROM Main.Tbl_RunPatch WHERE RecNo > ?"),
+                 {recNo});
+}
+
+bool tableExists(const QString &name)
+{
+    return value(QStringLiteral("SELECT to_regclass(?) IS NOT NULL"), {name}) == QLatin1String("true");
+}
+
+// Everything the catalogues hold, as one digest.
+QString catalogueDigest()
+{
+    return value(QStringLiteral(
+        "SELECT md5(coalesce((SELECT string_agg(concat_ws('|', RecNo, acParent, acName, acType, acFormID, "
+        "acObjectType), ';' ORDER BY RecNo) FROM Main.Tbl_SystemActionForms), '') || '#' || "
+        "coalesce((SELECT string_agg(concat_ws('|', Id, Code, Name, Caption, Parent), ';' ORDER BY Id) "
+        "FROM Tbl_Main_FormSystems), ''))"));
+}
+
+// The database's schema as pg_dump writes it, without the lines that differ on every call.
+QString schemaDump(const QString &database)
+{
+    QString pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"),
+                                                    {QStringLiteral("/usr/lib/postgresql/15/bin")});
+    if (pgDump.isEmpty()) pgDump = QStandardPaths::findExecutable(QStringLiteral("pg_dump"));
+    if (pgDump.isEmpty()) return {};
+    QProcess dump;
+    dump.start(pgDump, {QStringLiteral("--schema-only"), QStringLiteral("--dbname"), database});
+    if (!dump.waitForFinished(60000) || dump.exitCode() != 0) return {};
+    QStringList lines = QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n');
+    lines.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1String("\\restrict")) || line.startsWith(QLatin1String("\\unrestrict"));
+    });
+    return lines.join(u'\n');
+}
+
+struct RunResult
+{
+    SchemaPatchRunner::Outcome outcome;
+    QStringList entered;
+    QStringList applied;
+    QList<PatchFailure> failures;
+};
+
+RunResult runPatches(const QList<PatchSet> &sets = fPatchSets(), SchemaPatchRunner::Hooks hooks = {},
+                     const QString &database = TestDatabase::fName())
+{
+    RunResult result;
+    {
+        SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, targetOf(database)), sets,
+                                 std::move(hooks));
+        result.outcome = runner.fRun();
+        result.entered = runner.fSetsEntered();
+        result.applied = runner.fApplied();
+        result.failures = runner.fFailures();
+    }
+    pRemoveConnection(RunnerConnection);
+    return result;
+}
+
+QList<ShownDialog> shownOf(const QString &kind)
+{
+    QList<ShownDialog> dialogs = ScriptedResponder::shown();
+    dialogs.removeIf([&kind](const ShownDialog &d) { return d.kind != kind; });
+    return dialogs;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(f.fileName()));
+    f.write(text.toUtf8());
+    return f.fileName();
+}
+
+// The catalogue step over the given files in place of the shipped ones.
+PatchStep catalogueStep(const QString &formsCsv, const QString &rightsCsv)
+{
+    return {QStringLiteral("InsertTbl_SystemActionForms"),
+            QStringLiteral("update/InsertTbl_SystemActionForms.sql"),
+            [=](QSqlDatabase &db) { return fStageCatalogues(db, formsCsv, rightsCsv); }};
+}
+
+bool runCatalogue(const QString &formsCsv, const QString &rightsCsv)
+{
+    bool ok = false;
+    {
+        SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, targetOf(TestDatabase::fName())), {});
+        ok = runner.fRunStep(catalogueStep(formsCsv, rightsCsv));
+        if (!ok) qWarning("%s", qPrintable(runner.fFailures().value(0).DescError));
+    }
+    pRemoveConnection(RunnerConnection);
+    return ok;
+}
+} // namespace
+
+class tst_PatchRunner : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir files;
+    QString formsCsv;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(files.isValid());
+        formsCsv = writeFile(files, QStringLiteral("forms.csv"),
+                             QStringLiteral("Id,Code,Name,Caption,Parent\n1,01,,سيستم انبار,0\n"));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QCOMPARE(currentLevel(), SchemaPatchRunner::Level);
+    }
+
+    // Each test leaves the database at the program's level again.
+    void cleanup()
+    {
+        ScriptedResponder::stop();
+        if (currentLevel() != SchemaPatchRunner::Level) QVERIFY(setLevel(SchemaPatchRunner::Level));
+    }
+
+    void freshDatabaseEndsAtProgramLevel()
+    {
+        const QString fresh = TestDatabase::fName() + QStringLiteral("_fresh");
+        QVERIFY(fExecSQL(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(fresh), {},
+                         QStringLiteral("master")));
+        const RunResult result = runPatches(fPatchSets(), {}, fresh);
+        QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
+        QVERIFY(result.applied.contains(QStringLiteral("0001_base.sql")));
+        QVERIFY(result.applied.contains(QStringLiteral("main/SP_GeneratePK.sql")));
+        {
+            QSqlQuery q(openRunnerConnection(RunnerConnection, targetOf(fresh)));
+            QVERIFY(q.exec(QStringLiteral("SELECT PatchNo, RefRecNo, Des, UpdateDate FROM Main.Tbl_RunPatch "
+                                          "ORDER BY RecNo DESC LIMIT 1")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 404);
+            QCOMPARE(q.value(1).toInt(), 1726);
+            QCOMPARE(q.value(2).toString(), QStringLiteral("OK"));
+            QCOMPARE(q.value(3).toString(), fServerDate(10, QStringLiteral("FA")));
+        }
+        pRemoveConnection(RunnerConnection);
+        // The same program builds the same schema, whether on a new database or the test template.
+        const QString freshSchema = schemaDump(fresh);
+        if (!freshSchema.isEmpty()) QCOMPARE(freshSchema, schemaDump(TestDatabase::fName()));
+        QVERIFY(fExecSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh), {},
+                         QStringLiteral("master")));
+    }
+
+    // Levels are numbers: "999" is older than "1515", not newer.
+    void levelsCompareAsNumbers_data()
+    {
+        QTest::addColumn<int>("level"); // -1: no level row at all
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("entered");
+        QTest::addColumn<QString>("rowsAdded");
+
+        const QString all3 = QStringLiteral("TDm_DM_Update,TDm_DM_Update_3,TDm_DM_Update_4");
+        QTest::newRow("999") << 999 << true << QStringList() << QString();
+        QTest::newRow("no row") << -1 << true << QStringList() << QString();
+        QTest::newRow("1514") << 1514 << true << QStringList() << QString();
+        QTest::newRow("1515") << 1515 << false << all3.split(u',') << QStringLiteral("1600,1720,1726");
+        QTest::newRow("1599") << 1599 << false << all3.split(u',') << QStringLiteral("1600,1720,1726");
+        QTest::newRow("1600") << 1600 << false << QStringList{"TDm_DM_Update_3", "TDm_DM_Update_4"}
+                              << QStringLiteral("1720,1726");
+        QTest::newRow("1720") << 1720 << false << QStringList{"TDm_DM_Update_4"} << QStringLiteral("1726");
+        QTest::newRow("1726") << 1726 << false << QStringList{"TDm_DM_Update_4"} << QString();
+        QTest::newRow("2599") << 2599 << false << QStringList{"TDm_DM_Update_4"} << QString();
+        QTest::newRow("2600") << 2600 << false << QStringList() << QString();
+        QTest::newRow("10000") << 10000 << false << QStringList() << QString();
+    }
+
+    void levelsCompareAsNumbers()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, entered);
+        QFETCH(QString, rowsAdded);
+
+        if (level < 0)
+            QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_RunPatch")));
+        else
+            QVERIFY(setLevel(level));
+        const int before = lastRecNo();
+        const RunResult result = runPatches();
+        QCOMPARE(result.outcome,
+                 refused ? SchemaPatchRunner::Outcome::Refused : SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(result.entered, entered);
+        QVERIFY(result.failures.isEmpty());
+        QCOMPARE(levelsAfter(before), rowsAdded);
+        // A set that found the program's level reached did nothing at all.
+        if (rowsAdded.isEmpty()) QVERIFY(result.applied.isEmpty());
+    }
+
+    // At the log-in: the notifications while a set runs, and for a database too old the error and the end.
+    void logInRunShowsProgressOrRefuses_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QStringList>("shown");
+
+        const QString updating = QStringLiteral("اطلاعات در حال بروز رسانی میباشد");
+        const QString updated = QStringLiteral("اطلاعات بروز رسانی شد");
+        QTest::newRow("old") << 999 << false
+                             << QStringList{"برای استفاده از این ورژن باید ابتدا با ورژن 1515 بروز رسانی شود",
+                                            "1"};
+        QTest::newRow("two sets") << 1600 << true << QStringList{updating, updated, updating, updated};
+        QTest::newRow("current") << 1726 << true << QStringList();
+    }
+
+    void logInRunShowsProgressOrRefuses()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, goesOn);
+        QFETCH(QStringList, shown);
+
+        QVERIFY(setLevel(level));
+        QCOMPARE(fRunPatchAtLogIn(), goesOn);
+        QCOMPARE(ScriptedResponder::shownTexts(), shown);
+        if (!goesOn) QCOMPARE(shownOf(QStringLiteral("Exit")).size(), 1);
+        QCOMPARE(currentLevel(), goesOn ? SchemaPatchRunner::Level : level);
+    }
+
+    // A failed step undoes only its own work, is listed under its name, and holds the level back at the
+    // last set that ran cleanly; the next run takes up from there.
+    void failingStepRollsBackOnlyItself()
+    {
+        const QString failing =
+            writeFile(files, QStringLiteral("fail.sql"),
+                      QStringLiteral("CREATE TABLE Tbl_ProbeFailed (x integer);\n"
+                                     "DO $$ BEGIN RAISE EXCEPTION 'the step''s own fault'; END $$;\n"));
+        const QString passing = writeFile(files, QStringLiteral("pass.sql"),
+                                          QStringLiteral("CREATE TABLE Tbl_ProbePassed (x integer);\n"));
+        QList<PatchSet> sets = fPatchSets();
+        sets[1].steps.insert(1, {QStringLiteral("SP_Probe"), failing});
+        sets[1].steps.insert(2, {QStringLiteral("SP_ProbeNext"), passing});
+        QVERIFY(setLevel(1515));
+
+        const RunResult result = runPatches(sets, {pBalloonStatus, ShowErrorRunPatch});
+        QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Failed);
+        QCOMPARE(result.failures.size(), 1);
+        QCOMPARE(result.failures[0].ScriptsName, QStringLiteral("SP_Probe"));
+        QVERIFY2(result.failures[0].DescError.contains(QStringLiteral("the steps own fault")),
+                 qPrintable(result.failures[0].DescError));
+        QVERIFY(!tableExists(QStringLiteral("tbl_probefailed")));
+        QVERIFY(tableExists(QStringLiteral("tbl_probepassed")));
+        // The later set ran, but the level stays where the failed set found it.
+        QCOMPARE(result.entered.size(), 3);
+        QVERIFY(result.applied.contains(QStringLiteral("TDm_DM_Update_4/InsertTbl_SystemActionForms")));
+        QCOMPARE(currentLevel(), 1600);
+        const QList<ShownDialog> lists = shownOf(QStringLiteral("MultiList"));
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists[0].caption, QStringLiteral("لیست اشکالات زمان بروز رسانی"));
+        QVERIFY(lists[0].text.startsWith(QStringLiteral("SP_Probe\t")));
+
+        const RunResult again = runPatches();
+        QCOMPARE(again.outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(again.entered, (QStringList{"TDm_DM_Update_3", "TDm_DM_Update_4"}));
+        QCOMPARE(currentLevel(), SchemaPatchRunner::Level);
+        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_ProbePassed")));
+    }
+
+    // Every company gets the kinds it lacks; what a company has keeps its title, except the renamed 1169.
+    void documentKindsForEveryCompany()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES "
+                           "(1, 'الف'), (2, 'ب');"
+                           "INSERT INTO Tbl_Main_TableDocument VALUES (2, 1169, 'قدیم'), (2, 229, 'خودش');"
+                           "INSERT INTO Tbl_Main_TableSystems VALUES (4, 'خرید', 1167, 1169)")));
+        QVERIFY(setLevel(1515));
+        QCOMPARE(runPatches().outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(Company || ':' || n, ',' ORDER BY Company) FROM "
+                     "(SELECT Company, count(*) n FROM Tbl_Main_TableDocument GROUP BY Company) c")),
+                 QStringLiteral("1:17,2:17"));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(NameDocument, ',' ORDER BY Company) FROM "
+                                      "Tbl_Main_TableDocument WHERE IndexDocument = 1169")),
+                 QStringLiteral("فاکتور خرید داخلی,فاکتور خرید داخلی"));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(NameDocument, ',' ORDER BY Company) FROM "
+                                      "Tbl_Main_TableDocument WHERE IndexDocument = 229")),
+                 QStringLiteral("سررسید ضمانت نامه پرداختی,خودش"));
+        QCOMPARE(value(QStringLiteral("SELECT StartIndex || '..' || EndIndex FROM Tbl_Main_TableSystems")),
+                 QStringLiteral("1169..1169"));
+        // The system is a module root of the rights catalogue.
+        QCOMPARE(value(QStringLiteral("SELECT acParent || ':' || acName FROM Main.Tbl_SystemActionForms "
+                                      "WHERE RecNo = -4")),
+                 QStringLiteral("0:خرید"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_TableDocument; DELETE FROM Tbl_Main_TableSystems; "
+                                   "DELETE FROM Tbl_Main_DefineCompany")));
+    }
+
+    void clientsAreSerialised()
+    {
+        const QString holder = QStringLiteral("TestLockHolder");
+        QSqlQuery lock(openRunnerConnection(holder, targetOf(TestDatabase::fName())));
+        QVERIFY(lock.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SchemaPatchRunner::LockKey)));
+        QVERIFY(setLevel(1515));
+        const int before = lastRecNo();
+        const QList<PatchSet> sets = fPatchSets();
+        const ConnectionTarget target = targetOf(TestDatabase::fName());
+        auto runInThread = [&sets, &target](const QString &name) {
+            return std::thread([name, &sets, &target] {
+                {
+                    SchemaPatchRunner runner(openRunnerConnection(name, target), sets);
+                    runner.fRun();
+                }
+                pRemoveConnection(name);
+            });
+        };
+        std::thread first = runInThread(QStringLiteral("TestRunner1"));
+        std::thread second = runInThread(QStringLiteral("TestRunner2"));
+        auto release = qScopeGuard([&] {
+            lock.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaPatchRunner::LockKey));
+            first.join();
+            second.join();
+            lock.finish();
+            pRemoveConnection(holder);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                 "AND NOT granted AND database = (SELECT oid FROM pg_database "
+                                 "WHERE datname = current_database())")),
+            QStringLiteral("2"), 20000);
+        QCOMPARE(currentLevel(), 1515);
+        release.dismiss();
+        QVERIFY(lock.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SchemaPatchRunner::LockKey)));
+        first.join();
+        second.join();
+        lock.finish();
+        pRemoveConnection(holder);
+        // The client that waited longer found the work done by the other.
+        QCOMPARE(levelsAfter(before), QStringLiteral("1600,1720,1726"));
+    }
+
+    void rerunChangesNothing()
+    {
+        const QString schema = schemaDump(TestDatabase::fName());
+        const QString catalogues = catalogueDigest();
+        const RunResult atLevel = runPatches();
+        QCOMPARE(atLevel.outcome, SchemaPatchRunner::Outcome::Done);
+        QVERIFY(atLevel.applied.isEmpty());
+        // Every step again, from the oldest level taken up.
+        QVERIFY(setLevel(1515));
+        const RunResult all = runPatches();
+        QCOMPARE(all.outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(all.entered.size(), 3);
+        QCOMPARE(catalogueDigest(), catalogues);
+        if (schema.isEmpty()) QSKIP("pg_dump is not available");
+        QCOMPARE(schemaDump(TestDatabase::fName()), schema);
+    }
+
+    void shippedCataloguesHaveUniqueNumbers_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("forms") << QStringLiteral("data/Tbl_Main_FormSystems.csv");
+        QTest::newRow("rights") << QStringLiteral("data/Tbl_SystemActionForms.csv");
+    }
+
+    void shippedCataloguesHaveUniqueNumbers()
+    {
+        QFETCH(QString, file);
+        const QString text = fDatabaseFileText(file);
+        QVERIFY(!text.isEmpty());
+        QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        lines.removeFirst();
+        QSet<QString> numbers;
+        for (const QString &line : lines) {
+            const QString number = line.section(u',', 0, 0);
+            QVERIFY2(!numbers.contains(number), qPrintable(number));
+            numbers << number;
+        }
+    }
+
+    // A number written twice keeps its first row and takes nothing else away.
+    void duplicateNumberKeepsEveryOtherRow()
+    {
+        const QString forms = writeFile(files, QStringLiteral("dup_forms.csv"),
+                                        QStringLiteral("Id,Code,Name,Caption,Parent\n"
+                                                       "162,03,,سيستم حسابداري,0\n"
+                                                       "188,03005,,سال مالي,162\n"
+                                                       "188,03004004,Form_Acc_CashReport,مديريت وجه نقد,184\n"
+                                                       "189,03005001,Form_Acc_Fin_FiscalYear_Company,"
+                                                       "تغيير سال مالي,188\n"));
+        const QString rights =
+            writeFile(files, QStringLiteral("dup_rights.csv"),
+                      RightsColumns + QStringLiteral("0,0,ریشه,,,\n"
+                                                     "-9,0,عمومی,,,\n"
+                                                     "1,-9,تنظیمات سیستم,,,\n"
+                                                     "1,-9,دوباره,,,\n"
+                                                     "10,1,\"تغيير کلمه عبور, کاربر\",,,\n"));
+        QVERIFY(runCatalogue(forms, rights));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Id || ':' || Caption, ',' ORDER BY Id) FROM "
+                                      "Tbl_Main_FormSystems")),
+                 QStringLiteral("162:سيستم حسابداري,188:سال مالي,189:تغيير سال مالي"));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(RecNo || ':' || acName, ',' ORDER BY RecNo) FROM "
+                                      "Main.Tbl_SystemActionForms WHERE RecNo >= 0")),
+                 QStringLiteral("0:ریشه,1:تنظیمات سیستم,10:تغيير کلمه عبور, کاربر"));
+    }
+
+    // Kinds of action and the form an action belongs to, from the names and the tree.
+    void catalogueDerivesKinds_data()
+    {
+        QTest::addColumn<int>("recNo");
+        QTest::addColumn<QString>("acType");
+        QTest::addColumn<QString>("acFormID");
+        QTest::addColumn<QString>("acObjectType");
+
+        QTest::newRow("form") << 100 << QStringLiteral("") << QStringLiteral("01001") << QStringLiteral("1");
+        QTest::newRow("delete") << 101 << QStringLiteral("4") << QStringLiteral("01001")
+                                << QStringLiteral("");
+        QTest::newRow("add") << 102 << QStringLiteral("5") << QStringLiteral("01001") << QStringLiteral("");
+        QTest::newRow("edit, Arabic ye")
+            << 103 << QStringLiteral("4") << QStringLiteral("01001") << QStringLiteral("");
+        QTest::newRow("edit, Persian ye")
+            << 104 << QStringLiteral("4") << QStringLiteral("01001") << QStringLiteral("");
+        QTest::newRow("other action of a form")
+            << 105 << QStringLiteral("3") << QStringLiteral("01001") << QStringLiteral("");
+        QTest::newRow("written kind kept")
+            << 106 << QStringLiteral("2") << QStringLiteral("01001") << QStringLiteral("0");
+        QTest::newRow("node with children")
+            << 107 << QStringLiteral("") << QStringLiteral("") << QStringLiteral("");
+        QTest::newRow("leaf under a group")
+            << 108 << QStringLiteral("") << QStringLiteral("") << QStringLiteral("");
+        QTest::newRow("group") << 1 << QStringLiteral("") << QStringLiteral("") << QStringLiteral("");
+    }
+
+    void catalogueDerivesKinds()
+    {
+        QFETCH(int, recNo);
+        QFETCH(QString, acType);
+        QFETCH(QString, acFormID);
+        QFETCH(QString, acObjectType);
+
+        const QString rights = writeFile(files, QStringLiteral("kinds.csv"),
+                                         RightsColumns + QStringLiteral("1,-9,تنظیمات سیستم,,,\n"
+                                                                        "100,1,فرم اسناد,,01001,\n"
+                                                                        "101,100,حذف سند,,,\n"
+                                                                        "102,100,اضافه کردن کالا,,,\n"
+                                                                        "103,100,ويرايش,,,\n"
+                                                                        "104,100,ویرایش,,,\n"
+                                                                        "105,100,چاپ,,,\n"
+                                                                        "106,100,شماره گذاري اسناد,2,,0\n"
+                                                                        "107,100,گزارش,,,\n"
+                                                                        "109,107,چاپ,,,\n"
+                                                                        "108,1,چاپ,,,\n"));
+        QVERIFY(runCatalogue(formsCsv, rights));
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT acType, acFormID, acObjectType FROM "
+                                                "Main.Tbl_SystemActionForms WHERE RecNo = ?"),
+                                 {recNo});
+        QVERIFY(q.next());
+        const auto text = [&q](int field) { return q.isNull(field) ? QString() : q.value(field).toString(); };
+        QCOMPARE(text(0), acType);
+        QCOMPARE(text(1), acFormID);
+        QCOMPARE(text(2), acObjectType);
+    }
+
+    // The seller's row is named after the sales module's word for a seller in the first settings row.
+    void sellerRowTakesSettingsTitle_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << QStringLiteral("(2, 'بازاریاب'), (1, 'عامل فروش')")
+                               << QStringLiteral("معرفی عامل فروش");
+        QTest::newRow("empty title") << QStringLiteral("(1, NULL)") << QStringLiteral("معرفی ");
+        QTest::newRow("no settings") << QStringLiteral("") << QStringLiteral("");
+    }
+
+    void sellerRowTakesSettingsTitle()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, name);
+
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+        if (!settings.isEmpty())
+            QVERIFY(
+                run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalTitleSeller) VALUES ") +
+                    settings));
+        const QString rights =
+            writeFile(files, QStringLiteral("seller.csv"), RightsColumns + QStringLiteral("3001,3153,,,,\n"));
+        QVERIFY(runCatalogue(formsCsv, rights));
+        QCOMPARE(value(QStringLiteral("SELECT acName FROM Main.Tbl_SystemActionForms WHERE RecNo = 3001")),
+                 name);
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager")));
+    }
+
+    // A database that had the fixed-asset cost entry keeps it, under the fixed-asset module.
+    void assetCostEntryKeptWhenItExisted_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("existed") << true << QStringLiteral("3650:-7,3651:3650,3652:3651,3653:3651,3654:3651");
+        QTest::newRow("never") << false << QStringLiteral("");
+    }
+
+    void assetCostEntryKeptWhenItExisted()
+    {
+        QFETCH(bool, existed);
+        QFETCH(QString, rows);
+
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms")));
+        if (existed)
+            QVERIFY(
+                run(QStringLiteral("INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName) VALUES "
+                                   "(3650, 3500, 'قدیم'), (3651, 3650, 'قدیم'), (3660, 3651, 'زیر')")));
+        const QString rights = writeFile(files, QStringLiteral("assets.csv"),
+                                         RightsColumns + QStringLiteral("3500,-7,اطلاعات پایه,,,\n"));
+        QVERIFY(runCatalogue(formsCsv, rights));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT coalesce(string_agg(RecNo || ':' || acParent, ',' ORDER BY RecNo), '') "
+                     "FROM Main.Tbl_SystemActionForms WHERE RecNo >= 3650")),
+                 rows);
+        if (existed)
+            QCOMPARE(
+                value(QStringLiteral("SELECT acType FROM Main.Tbl_SystemActionForms WHERE RecNo = 3652")),
+                QStringLiteral("5"));
+    }
+};
+
+QTEST_MAIN(tst_PatchRunner)
+#include "tst_patchrunner.moc"

@@ -1,0 +1,354 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_AccessDocumentAccounting.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_DefineUser.h"
+#include "session/Unit_Main_GroupUser.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+#include <sodium.h>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString NoPermission = QStringLiteral("MessageDlg: کاربر اجازه ايجاد اطلاعات را ندارد.");
+constexpr int Administrator = 1;
+} // namespace
+
+class tst_Users : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    // The session's user holds the given rights in company 1.
+    void actAs(int userId, const QList<int> &rights)
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ?"), {userId}));
+        for (int right : rights)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {userId, right}));
+        Session.UserCode = userId;
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    std::unique_ptr<TForm_Main_DefineUser> newForm()
+    {
+        auto form = std::make_unique<TForm_Main_DefineUser>();
+        ScriptedResponder::clear();
+        return form;
+    }
+
+    void typeUser(TForm_Main_DefineUser &form, const QString &name, const QString &password,
+                  bool active = true)
+    {
+        form.MyEdit_UserName->setText(name);
+        form.MyEdit_PassWord->setText(password);
+        form.MyEdit_RepeatPassWord->setText(password);
+        (active ? form.RadioButton_Active : form.RadioButton_NoActive)->setChecked(true);
+    }
+
+    bool canLogIn(int userId, const QString &password)
+    {
+        const bool ok = fConnectAs(1, userId, password, QStringLiteral("Probe")).isEmpty();
+        pRemoveConnection(QStringLiteral("Probe"));
+        return ok;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fRun(
+            QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
+                           "Tbl_Main_AccessDocumentAccounting, Tbl_Main_ControlUsers, Main.Tbl_GeneratePK, "
+                           "Tbl_Acc_DefineMoein")));
+        dm = std::make_unique<TDM_Main>();
+        actAs(Administrator, {6, 7, 8, 9, 10, 11});
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        ScriptedResponder::stop();
+    }
+
+    // The user's role is made, changed and dropped with the user; the key counters stay as they were.
+    void roleFollowsUser()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Main.Tbl_GeneratePK VALUES (1, 'dbo', 'tbl_main_defineuser', 11), "
+                           "(1, 'dbo', 'tbl_other', 40)")));
+        auto form = newForm();
+        form->AclNew->trigger();
+        QVERIFY(form->fEditing());
+        typeUser(*form, QStringLiteral("  رضا  "), Password);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Balloon: اطلاعات ثبت شد.")});
+        QCOMPARE(form->vUserID, 12);
+        QVERIFY(fRoleExists(1, 12));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT UserName || '|' || SQLUserName || '|' || Active FROM Tbl_Main_DefineUser "
+                     "WHERE Company = 1 AND UserID = 12")),
+                 QStringLiteral("رضا|%1|1").arg(fRoleName(1, 12)));
+        const QByteArray hash =
+            fValue(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 12")).toLatin1();
+        const QByteArray typed = Password.toUtf8();
+        QCOMPARE(crypto_pwhash_str_verify(hash.constData(), typed.constData(), typed.size()), 0);
+        QVERIFY(canLogIn(12, Password));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT MaxPK FROM Main.Tbl_GeneratePK WHERE TableName = 'tbl_other'")),
+            QStringLiteral("40"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Operation || '|' || PrimaryKey || '|' || Name FROM Tbl_Main_ControlUsers")),
+                 QStringLiteral("ايجاد|12|رضا"));
+        QCOMPARE(dm->ADO_DefineUser.value(QStringLiteral("UserID")).toInt(), 12);
+
+        // Inactive: the role may not log in; active again: it may, with the new password.
+        form->AclEdit->trigger();
+        QVERIFY(form->MyEdit_PassWord->text().isEmpty());
+        typeUser(*form, QStringLiteral("رضا"), Password, false);
+        form->AclOk->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT rolcanlogin FROM pg_roles WHERE rolname = ?"), {fRoleName(1, 12)}),
+            QStringLiteral("false"));
+        QVERIFY(!canLogIn(12, Password));
+        form->AclEdit->trigger();
+        typeUser(*form, QStringLiteral("رضا"), QStringLiteral("Other 567!"));
+        form->AclOk->trigger();
+        QVERIFY(canLogIn(12, QStringLiteral("Other 567!")));
+        QVERIFY(!canLogIn(12, Password));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("1"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDelete->trigger();
+        QVERIFY(!fRoleExists(1, 12));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = 'حذف'")),
+                 QStringLiteral("1"));
+    }
+
+    // A stored password is never put in a box, neither for showing nor for saving again.
+    void passwordBoxesStayEmpty()
+    {
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        auto form = newForm();
+        QCOMPARE(form->MyEdit_UserName->text(), QStringLiteral("مینا"));
+        QVERIFY(form->MyEdit_PassWord->text().isEmpty());
+        QVERIFY(form->MyEdit_RepeatPassWord->text().isEmpty());
+        form->AclEdit->trigger();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: لطفا کلمه عبور را وارد کنيد.")});
+        QVERIFY(form->fEditing());
+    }
+
+    void checksBeforeSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name") << "  " << Password << Password << "لطفا نام کاربر را وارد کنيد.";
+        QTest::newRow("no password") << "علی"
+                                     << " "
+                                     << " "
+                                     << "لطفا کلمه عبور را وارد کنيد.";
+        QTest::newRow("no repetition") << "علی" << Password << ""
+                                       << "لطفا تکرار کلمه عبور را وارد کنيد.";
+        QTest::newRow("repetition differs")
+            << "علی" << Password << Password + u' ' << "کلمه عبور را چک کنيد.";
+        QTest::newRow("name taken") << "مینا" << Password << Password << "نام کاربر تکراري مي باشد";
+    }
+
+    // Refused saves write nothing and make no role.
+    void checksBeforeSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, repeat);
+        QFETCH(QString, message);
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        auto form = newForm();
+        form->AclNew->trigger();
+        form->MyEdit_UserName->setText(name);
+        form->MyEdit_PassWord->setText(password);
+        form->MyEdit_RepeatPassWord->setText(repeat);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0).trimmed(), message);
+        QVERIFY(form->fEditing());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname LIKE ? || '\\_ts\\_%'"),
+                        {TestDatabase::fName()}),
+                 QStringLiteral("1"));
+    }
+
+    // The user row and its role are one piece of work: a failure after the role was made leaves neither.
+    void failedSaveLeavesNeither()
+    {
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        const QString verifier = fPasswordVerifier(Connection::Main, Password);
+        QVERIFY(!fExecSQL(
+            QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'مینا', NULL, true, ?, '$argon2id$x')"),
+            {verifier}));
+        QVERIFY(fLastSqlError().contains(QLatin1String("tbl_main_defineuser_username")));
+        QVERIFY(!fRoleExists(1, 6));
+        QVERIFY(!fExecSQL(
+            QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'نو', NULL, true, 'secret', '$argon2id$x')")));
+        QVERIFY(!fRoleExists(1, 6));
+    }
+
+    // A user holding rights is kept, by the window and by the server.
+    void userWithRightsIsKept()
+    {
+        pAddUser(5, QStringLiteral("مینا"), Password, {30});
+        auto form = newForm();
+        form->AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QLatin1String("MessageDlg: ")));
+        QVERIFY(fRoleExists(1, 5));
+        QVERIFY(!fExecSQL(QStringLiteral("SELECT Main.SP_DropUser(1, 5)")));
+        QVERIFY(fRoleExists(1, 5));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("1"));
+    }
+
+    // Without the right the window refuses, and so does the server when a user's role calls it directly.
+    void withoutRightRefused()
+    {
+        pAddUser(20, QStringLiteral("کاربر"), Password, {6});
+        actAs(20, {6});
+        auto form = newForm();
+        form->AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{NoPermission});
+        QVERIFY(!form->fEditing());
+        form.reset();
+
+        QCOMPARE(fConnectAs(1, 20, Password), QString());
+        const QString verifier = fPasswordVerifier(Connection::Main, Password);
+        QVERIFY(!fExecSQL(
+            QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'نو', NULL, true, ?, '$argon2id$x')"),
+            {verifier}));
+        QVERIFY(fLastSqlError().contains(QLatin1String("permission denied")));
+        QVERIFY(!fRoleExists(1, 21));
+        // Nor can the role write the tables or make roles itself.
+        QVERIFY(!fExecSQL(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName) VALUES (21, 1, 'x')")));
+        QVERIFY(!fExecSQL(QStringLiteral("CREATE ROLE x_%1").arg(20)));
+
+        // With the right, the same role may.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 20, 7)")));
+        QVERIFY(
+            fExecSQL(QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'نو', NULL, true, ?, '$argon2id$x')"),
+                     {verifier}));
+        QVERIFY(fRoleExists(1, 21));
+        // Not in another company.
+        QVERIFY(!fExecSQL(
+            QStringLiteral("SELECT Main.SP_DefineUser(2, NULL, 'نو', NULL, true, ?, '$argon2id$x')"),
+            {verifier}));
+    }
+
+    // Every other user has a row under every system; ticks of several systems are written by one OK.
+    void groups()
+    {
+        pAddUser(5, QStringLiteral("الف"), Password);
+        pAddUser(6, QStringLiteral("ب"), Password);
+        pAddUser(7, QStringLiteral("پ"), Password);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE UserID = 7")));
+        TForm_Main_GroupUser form;
+        QVERIFY(form.pShowFor(5, QStringLiteral("الف")));
+        int rows = 0;
+        for (const auto &system : TForm_Main_GroupUser::fSystems())
+            rows += form.fGrid(system.number)->fRowCount();
+        QCOMPARE(rows, 5 * 2);
+        QVERIFY(form.fGrid(1000)->isRowHidden(1)); // the inactive user
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_GroupUser")), QStringLiteral("0"));
+
+        form.pSelectSystem(1000);
+        QVERIFY(form.CheckBoxSetAllView->isEnabled());
+        form.CheckBoxSetAllView->click();
+        form.pSelectSystem(2500);
+        form.fGrid(2500)->pSetFlag(0, 2, true);
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(System || ':' || UserView || ':' || AccessView || AccessEdit "
+                     "|| AccessDelete, ' ' ORDER BY System, UserView) FROM Tbl_Main_GroupUser "
+                     "WHERE AccessView + AccessEdit + AccessDelete > 0")),
+                 QStringLiteral("1000:6:100 2500:6:001"));
+
+        Session.UserCode = 5;
+        QVERIFY(fGroupUserAccess(QStringLiteral("6"), QStringLiteral("Delete"), 2500));
+        QVERIFY(!fGroupUserAccess(QStringLiteral("6"), QStringLiteral("Edit"), 2500));
+        QCOMPARE(fViewableUsers(1000), QStringLiteral("(5,6)"));
+
+        // Undo writes nothing.
+        QVERIFY(form.pShowFor(5, QStringLiteral("الف")));
+        form.fGrid(500)->pSetFlag(0, 0, true);
+        form.AclUndo->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Main_GroupUser WHERE System = 500 AND AccessView = 1")),
+                 QStringLiteral("0"));
+    }
+
+    // A save replaces the rows of the current account only; users without a flag keep no row.
+    void subsidiaryAccountAccess()
+    {
+        pAddUser(5, QStringLiteral("الف"), Password);
+        pAddUser(6, QStringLiteral("ب"), Password);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein VALUES (1, 100, '1001', 'صندوق'), "
+                                    "(1, 200, '1002', 'بانک')")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_AccessDocumentAccounting (UserID, Company, System, AccessView) "
+            "VALUES (5, 1, 200, 1)")));
+        TForm_Main_AccessDocumentAccounting form;
+        QVERIFY(form.AclFormShowExecute());
+        QCOMPARE(form.ADO_DefineDocumentSpecies.value(QStringLiteral("RecNo")).toInt(), 100);
+        QCOMPARE(form.MyDBGrid_User->fRowCount(), 2);
+        QVERIFY(!form.MyDBGrid_User->fFlag(0, 0));
+        form.AclEdit->trigger();
+        QVERIFY(!form.MyDBGrid_DefineUser->isEnabled());
+        form.MyDBGrid_User->pSetFlag(1, 2, true);
+        form.AclOk->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(System || ':' || UserID || ':' || AccessView || ViewProject "
+                "|| ViewCostCenter, ' ' ORDER BY System, UserID) FROM Tbl_Main_AccessDocumentAccounting")),
+            QStringLiteral("100:6:001 200:5:100"));
+        QVERIFY(form.MyDBGrid_DefineUser->isEnabled());
+
+        // All flags cleared: the account keeps no row.
+        form.AclEdit->trigger();
+        form.MyDBGrid_User->pSetAll(2, false);
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Main_AccessDocumentAccounting WHERE System = 100")),
+                 QStringLiteral("0"));
+        // The rows go with their user.
+        QVERIFY(fExecSQL(QStringLiteral("SELECT Main.SP_DropUser(1, 5)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_AccessDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_Users)
+#include "tst_users.moc"

@@ -1,0 +1,513 @@
+#include "TestDatabase.h"
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/FormBase.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
+#include "session/Unit_DM_Main.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QDir>
+#include <QGlyphRun>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString UserName = QStringLiteral("علی");
+const QString Warning =
+    QStringLiteral("MessageDlg: شما در حدود 5 دقیقه است که هیچ فعالیتی در سیستم نداشته اید در "
+                   "صورت عدم فعالیت تا یک دقیقه دیگر سیستم بسته می شود.");
+
+// On the installation's role, whoever the main connection runs as.
+QSqlQuery query(const QString &sql, const QVariantList &values, bool &done)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    if (values.isEmpty()) { // statements PREPARE does not take (TRUNCATE, DDL)
+        done = q.exec(sql);
+        return q;
+    }
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    done = q.exec();
+    return q;
+}
+
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    bool done = false;
+    const QSqlQuery q = query(sql, values, done);
+    if (done) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return false;
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    bool done = false;
+    QSqlQuery q = query(sql, values, done);
+    if (!done || !q.next()) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.value(0).toString();
+}
+
+QString roleName(int userId)
+{
+    return QStringLiteral("%1_ts_1_%2").arg(TestDatabase::fName()).arg(userId);
+}
+
+void addUser(int userId, const QString &name, const QList<int> &rights, const QString &pictureNo = {})
+{
+    QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                    .arg(fQuotedIdent(roleName(userId)), fQuoted(Password))));
+    static const QString hash = fPasswordHash(Password);
+    QVERIFY(
+        run(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName, PictureNo) VALUES (?, 1, ?, ?, 1, ?, ?)"),
+            {userId, name, hash, roleName(userId), pictureNo}));
+    for (int right : rights)
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"), {userId, right}));
+}
+
+// The non-background pixels of a picture: those whose colour differs from its corner's.
+int inkPixels(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != background;
+    return ink;
+}
+
+class EditingForm : public TFormBase
+{
+public:
+    EditingForm()
+    {
+        setObjectName(QStringLiteral("Form_Test_Editing"));
+        setWindowTitle(QStringLiteral("فرم"));
+    }
+};
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+    std::unique_ptr<TForm_Main> mainWindow;
+    QTemporaryDir settingsFolder;
+
+    // A started window of user 5, logged in from the command line, shown.
+    bool started(bool show = true)
+    {
+        if (!mainWindow->fStartUp({UserName, Password})) return false;
+        if (show) mainWindow->AclFormShowExecute();
+        return true;
+    }
+
+    QStringList logOutRows()
+    {
+        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        q.exec(
+            QStringLiteral("SELECT Operation FROM Tbl_Main_ControlUsers WHERE Operation = 'خروج از سیستم'"));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString();
+        return rows;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TarvanelSystemZelan"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tarvanel"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        TestDatabase::pCreate();
+        TForm_Main_Main::pRegister();
+        ModuleMenus::pAdd(
+            QStringLiteral("TFrame_Acc_Main"),
+            {{QStringLiteral("NavBar_Group_Base"),
+              QStringLiteral("اطلاعات پايه"),
+              -1,
+              {fModalItem(QStringLiteral("NavBar_Item_ChangePassword"), QStringLiteral("تغيير کلمه عبور"), -1,
+                          QStringLiteral("TForm_Main_ChangePassWordUser"))}}});
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QSettings().clear();
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, "
+                                   "Tbl_Main_DefineCompany, Main.Tbl_System, "
+                                   "Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
+                                   "Tbl_Main_DefineFiscalYear, Tbl_Main_Notification")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) "
+                                   "VALUES (1, 'شرکت نمونه', 1), (2, 'شرکت دوم', 1)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar) "
+                                   "VALUES (1, 1, 1)")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (10, 1, '1401', '1401/01/01', "
+                               "'1401/12/29'), (11, 1, '1402', '1402/01/01', '1402/12/29'), (12, 1, '1403', "
+                               "'1403/01/01', '1403/12/30'), (20, 2, 'دوم', '1403/01/01', '1403/12/30')")));
+        addUser(5, UserName, {1, 10});
+        dm = std::make_unique<TDM_Main>();
+        mainWindow = std::make_unique<TForm_Main>();
+        pSetApplicationTag(0);
+        Session.UserCode = 0;
+        Session.FiscalYearNo = 0;
+        Session.RunMode = 2;
+        Session.SkipShutDownForm = false;
+    }
+
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("Form_Test_Editing")) delete window;
+        mainWindow.reset();
+        dm.reset();
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        pCreateQuery(Session.SharedQuery);
+        QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
+        QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
+                               .arg(TestDatabase::fName())));
+        while (roles.next()) {
+            const QString role = roles.value(0).toString();
+            run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = ?"),
+                {role});
+            QTRY_COMPARE(
+                value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?"), {role}),
+                QStringLiteral("0"));
+            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+        }
+        ScriptedResponder::stop();
+    }
+
+    // The start-up logs in, opens the chosen module at the right of a right-to-left window, shows the
+    // administration entries the user holds, and fills the status bar with the server's dates.
+    void startUp()
+    {
+        const QLocale system = QLocale::system();
+        QVERIFY(started());
+        QCOMPARE(QLocale::system(), system); // the desktop's settings are left as they are
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(mainWindow->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("شرکت نمونه _ (  حسابداري )"));
+        QCOMPARE(mainWindow->fShownFrame(), mainWindow->fFrame(QStringLiteral("TFrame_Acc_Main")));
+        QVERIFY(mainWindow->Menu_Main->menuAction()->isVisible());
+        QVERIFY(mainWindow->fMenuEntry(QStringLiteral("Menu_ChangePassword"))->isVisible());
+        QVERIFY(!mainWindow->fMenuEntry(QStringLiteral("Menu_DefineUser"))); // no such form yet
+        QVERIFY(mainWindow->fModuleAction(QStringLiteral("PopupMenu_Cellar"))->isVisible());
+        QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->isVisible());
+
+        QCOMPARE(Session.TodaySolar.size(), 10);
+        QCOMPARE(mainWindow->fStatusPanel(0), QStringLiteral(": 404.1726"));
+        QCOMPARE(mainWindow->fStatusPanel(1), QStringLiteral(" : ") + Session.TodayGregorian);
+        QCOMPARE(mainWindow->fStatusPanel(2), QStringLiteral(" : ") + Session.TodaySolar);
+        QVERIFY(mainWindow->fStatusPanel(3).contains(QStringLiteral("  /  ")));
+        QCOMPARE(mainWindow->fStatusPanel(4).count(u'/'), 1);
+        QCOMPARE(mainWindow->fStatusPanel(5), QStringLiteral("سال مالی انتخابی : 1403"));
+        QCOMPARE(Session.FiscalYearNo, 12);
+        QCOMPARE(Session.FiscalYearStart, QStringLiteral("1403/01/01"));
+    }
+
+    void adminMenuWithoutRightOne()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1")));
+        QVERIFY(started(false));
+        QVERIFY(!mainWindow->Menu_Main->menuAction()->isVisible());
+    }
+
+    // A refused log-in ends the program before the window is ever shown, without the shut-down form.
+    void failedLogIn()
+    {
+        QVERIFY(!mainWindow->fStartUp({UserName, QStringLiteral("wrong")}));
+        QVERIFY(Session.SkipShutDownForm);
+        QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral("Exit: 0")));
+        QVERIFY(!mainWindow->isVisible());
+    }
+
+    void workingLocale_data()
+    {
+        QTest::addColumn<QLocale>("system");
+        QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("German: decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void workingLocale()
+    {
+        QFETCH(QLocale, system);
+        const QLocale working = fWorkingLocale(system);
+        QCOMPARE(working.decimalPoint(), QStringLiteral("."));
+        QCOMPARE(working.toString(1234.5, 'f', 1), QStringLiteral("1234.5"));
+    }
+
+    // The fiscal year remembered for this account, else the company's last one, which is remembered then.
+    void fiscalYear_data()
+    {
+        QTest::addColumn<QVariant>("saveLast");
+        QTest::addColumn<QVariant>("remembered");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("rememberedAfter");
+        QTest::newRow("nothing remembered") << QVariant() << QVariant() << "1403" << 12;
+        QTest::newRow("remembered") << QVariant(true) << QVariant(11) << "1402" << 11;
+        QTest::newRow("remembered year gone") << QVariant(true) << QVariant(99) << "1401" << 99;
+        QTest::newRow("another company's year") << QVariant(true) << QVariant(20) << "1401" << 20;
+        QTest::newRow("not to be kept") << QVariant(false) << QVariant(11) << "1403" << 12;
+        QTest::newRow("number unreadable") << QVariant(true) << QVariant() << "1403" << 12;
+    }
+    void fiscalYear()
+    {
+        QFETCH(QVariant, saveLast);
+        QFETCH(QVariant, remembered);
+        QFETCH(QString, year);
+        QFETCH(int, rememberedAfter);
+        {
+            QSettings settings;
+            if (saveLast.isValid())
+                settings.setValue(QStringLiteral("UserDefaults/SaveLastFiscalYear"), saveLast);
+            if (remembered.isValid())
+                settings.setValue(QStringLiteral("UserDefaults/FiscalYearRecNo"), remembered);
+        }
+        QVERIFY(started());
+        QCOMPARE(Session.FiscalYearName, year);
+        QCOMPARE(QSettings().value(QStringLiteral("UserDefaults/FiscalYearRecNo")).toInt(), rememberedAfter);
+    }
+
+    void noFiscalYear()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1")));
+        QVERIFY(started(false));
+        ScriptedResponder::clear();
+        mainWindow->AclFormShowExecute();
+        QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral(
+            "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید")));
+        QCOMPARE(Session.FiscalYearNo, 0);
+    }
+
+    // At the show the user's old notifications go (those of others stay, whatever the user's role may
+    // try); the server's procedure, where one exists, fills them again; right 11017 shows the list.
+    void notifications_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("procedure");
+        QTest::newRow("without the right") << false << false;
+        QTest::newRow("with the right") << true << false;
+        QTest::newRow("with a procedure") << true << true;
+    }
+    void notifications()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, procedure);
+        if (right) QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, 11017)")));
+        addUser(6, QStringLiteral("رضا"), {});
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Main_Notification (Notificationdesc, Company, UserID) VALUES "
+                               "('قدیمی', 1, 5), ('قدیمی', 1, 5), ('دیگری', 1, 6), ('شرکت دیگر', 2, 5)")));
+        if (procedure)
+            QVERIFY(run(QStringLiteral(
+                "CREATE PROCEDURE Main.SP_NotificationControlUsers(p_company integer, p_user integer) "
+                "LANGUAGE sql SECURITY DEFINER AS $$ INSERT INTO dbo.Tbl_Main_Notification "
+                "(Notificationdesc, Company, UserID, Notificationtype) VALUES ('تازه', p_company, p_user, "
+                "'چک') $$")));
+        QVERIFY(started(false));
+        ScriptedResponder::clear();
+        mainWindow->AclFormShowExecute();
+        if (procedure) QVERIFY(run(QStringLiteral("DROP PROCEDURE Main.SP_NotificationControlUsers")));
+        QCOMPARE(ScriptedResponder::shownSummaries().contains(QStringLiteral("Form: لیست پیام ها")), right);
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Notificationdesc, ',' ORDER BY Company, UserID) "
+                                      "FROM Tbl_Main_Notification")),
+                 procedure ? QStringLiteral("تازه,دیگری,شرکت دیگر") : QStringLiteral("دیگری,شرکت دیگر"));
+    }
+
+    // With the company's SecurePassword, ticks between 250 and 370 idle seconds warn and the first tick at
+    // 370 or more ends the session, with its log-out; without it nothing happens.
+    void inactivity_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::addColumn<int>("warnings");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("warned, then closed") << true << QList<int>{300, 400} << 1 << true;
+        QTest::newRow("two warnings") << true << QList<int>{260, 360, 460} << 2 << true;
+        QTest::newRow("still warned at 369") << true << QList<int>{369} << 1 << false;
+        QTest::newRow("active user") << true << QList<int>{100, 250} << 0 << false;
+        QTest::newRow("company without the option") << false << QList<int>{300, 400, 1000} << 0 << false;
+    }
+    void inactivity()
+    {
+        QFETCH(bool, secure);
+        QFETCH(QList<int>, ticks);
+        QFETCH(int, warnings);
+        QFETCH(bool, closed);
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET SecurePassword = ?"), {secure ? 1 : 0}));
+        QVERIFY(started());
+        mainWindow->show();
+        ScriptedResponder::clear();
+        for (int idle : ticks) {
+            mainWindow->IdleSeconds = [idle] { return idle; };
+            mainWindow->Timer1Timer();
+        }
+        const QStringList shown = ScriptedResponder::shownSummaries();
+        QCOMPARE(shown.count(Warning), warnings);
+        QCOMPARE(shown.contains(QStringLiteral("Exit: 0")), closed);
+        QCOMPARE(Session.RunMode == 5, closed);
+        QCOMPARE(logOutRows().size(), closed ? 1 : 0);
+        QCOMPARE(mainWindow->isVisible(), !closed);
+    }
+
+    // The inactivity close never drops an edit silently: the open form asks; going on with the work keeps
+    // the session, leaving the edit ends it.
+    void inactivityAsksForUnsavedWork()
+    {
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET SecurePassword = 1")));
+        QVERIFY(started());
+        mainWindow->show();
+        auto *form = new EditingForm;
+        form->show();
+        form->AclNew->trigger();
+        mainWindow->IdleSeconds = [] { return 400; };
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        mainWindow->Timer1Timer();
+        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
+        QVERIFY(!ScriptedResponder::shownSummaries().contains(QStringLiteral("Exit: 0")));
+        QCOMPARE(ScriptedResponder::shown().first().text, QStringLiteral("آيا اطلاعات ذخيره شود؟"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        mainWindow->Timer1Timer();
+        QVERIFY(!form->isVisible());
+        QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral("Exit: 0")));
+    }
+
+    // The user's picture (1 to 4, else 2) is applied and written back to the user's own row only.
+    void picture_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("third") << "3" << 3;
+        QTest::newRow("out of range") << "7" << 2;
+        QTest::newRow("not a number") << "x" << 2;
+    }
+    void picture()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PictureNo = ?"), {stored}));
+        addUser(6, QStringLiteral("رضا"), {}, QStringLiteral("4"));
+        QVERIFY(started());
+        QCOMPARE(mainWindow->fPictureNo(), shown);
+        QCOMPARE(value(QStringLiteral("SELECT PictureNo FROM Tbl_Main_DefineUser WHERE UserID = 5")),
+                 QString::number(shown));
+        mainWindow->pSetPicture(1, true);
+        QCOMPARE(value(QStringLiteral("SELECT PictureNo FROM Tbl_Main_DefineUser WHERE UserID = 5")),
+                 QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral("SELECT PictureNo FROM Tbl_Main_DefineUser WHERE UserID = 6")),
+                 QStringLiteral("4"));
+    }
+
+    // A database that does not keep Persian text as Persian: the box names the fault, the settings are shown
+    // on request, and the program ends.
+    void databaseSettings()
+    {
+        QVERIFY(started(false));
+        const QString other = TestDatabase::fName() + QStringLiteral("_c");
+        QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
+                                   "ENCODING 'UTF8'")
+                        .arg(other)));
+        ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        target.DataBaseName = other;
+        QCOMPARE(fOpenConnection(Connection::Main, target), QString());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("OK"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        mainWindow->AclFormShowExecute();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(shown.size() >= 4);
+        QVERIFY(shown.at(0).text.endsWith(QStringLiteral("Invalid Database Collation ErrorCode 2 : C")));
+        QVERIFY(!shown.at(0).text.contains(QStringLiteral("ErrorCode 1")));
+        QVERIFY(shown.at(2).text.startsWith(QStringLiteral(" تنظیمات SQL Server : \n")));
+        QVERIFY(shown.at(2).text.contains(QStringLiteral("lc_collate : C")));
+        QCOMPARE(shown.at(3).kind, QStringLiteral("Exit"));
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
+    }
+
+    // The window after the log-in, drawn offscreen: Persian text shaped with real glyphs, the module menu
+    // at the right. The picture is kept in the build tree for a person to look at.
+    void screenshot()
+    {
+        QVERIFY(started());
+        mainWindow->showNormal();
+        mainWindow->resize(1280, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        const QImage picture = mainWindow->grab().toImage();
+        const QString path = QStringLiteral(QT_TESTCASE_BUILDDIR "/mainwindow.png");
+        QVERIFY(picture.save(path));
+        qInfo("main window drawn to %s", qPrintable(path));
+
+        // Every Persian text drawn through fonts that have its letters, joined into fewer glyphs than
+        // letters where they form a ligature (lam-alef).
+        QPushButton *package = mainWindow->BitBtn_Package;
+        QTextLayout layout(package->text(), package->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            QVERIFY(!run.glyphIndexes().contains(0));
+            glyphs += int(run.glyphIndexes().size());
+        }
+        QVERIFY(glyphs > 0 && glyphs < package->text().size());
+
+        QVERIFY(inkPixels(package->grab().toImage()) > 200);
+        QWidget *frame = mainWindow->fShownFrame();
+        QVERIFY(frame->mapTo(mainWindow.get(), QPoint(0, 0)).x() > mainWindow->width() / 2);
+        QVERIFY(inkPixels(frame->grab().toImage()) > 200);
+    }
+
+    // Without a shut-down form, closing leaves the program with its log-out; with one, the form decides
+    // and the window stays. (Last: the registration stays for the process.)
+    void closing()
+    {
+        QVERIFY(started());
+        mainWindow->show();
+        QVERIFY(mainWindow->close());
+        QCOMPARE(logOutRows().size(), 1);
+
+        Registry::pRegisterForm(QStringLiteral("TForm_Main_ShutDown"), [](QWidget *owner) {
+            auto *form = new QDialog(owner);
+            form->setWindowTitle(QStringLiteral("خروج"));
+            return RegisteredForm{form, {}};
+        });
+        mainWindow->show();
+        ScriptedResponder::clear();
+        QVERIFY(!mainWindow->close());
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: خروج")});
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
