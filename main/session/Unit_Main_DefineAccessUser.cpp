@@ -56,7 +56,8 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
                                                     {10, "مجامع"},
                                                     {11, "سفارشات خارجی"},
                                                     {12, "مدیریت وجوه نقد"},
-                                                    {17, "تسهیلات"}};
+                                                    {17, "تسهیلات"},
+                                                    {9, "عمومی"}};
     for (const auto &[number, caption] : modules)
         ComboBox_System->addItem(QString::fromUtf8(caption), number);
     ComboBox_System->setCurrentIndex(0);

@@ -2,12 +2,17 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "session/SchemaPatchRunner.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_DefineAccessUser.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,12 +23,263 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Administrator = 1;
 constexpr int Loans = 17; // the module whose catalogue the tests own
 
-QString rightsOf(int userId)
+QString rightsOf(int userId, int company = 1)
 {
     return fValue(QStringLiteral("SELECT string_agg(StateIndex::text, ',' ORDER BY StateIndex) "
-                                 "FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ?"),
-                  {userId});
+                                 "FROM Tbl_Main_DefineAccessUser WHERE Company = ? AND UserID = ?"),
+                  {company, userId});
 }
+
+// The right numbers that the code of base/ and main/ checks, read from its sources: the argument that
+// carries the right in every call of the checks and menu makers below, and the tables of rights that some
+// of them are handed. A right that cannot be read is reported, never passed over.
+namespace CheckedRights {
+struct Scan
+{
+    QMap<int, QStringList> rights; // right -> where it is checked ("main/session/x.cpp:12")
+    QStringList problems;
+};
+
+// Functions whose argument at that position is a right (0 none, -1 always shown).
+const std::pair<const char *, int> RightArguments[] = {
+    {"fAccessDenied", 1}, {"fHolds", 0},     {"fDenied", 0},          {"fModalItem", 2},
+    {"fSingleItem", 2},   {"fFreshItem", 2}, {"fClassDialogItem", 2}, {"fActionItem", 2},
+    {"fCallItem", 2},     {"addGroup", 2},   {"addLink", 2}};
+
+// Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
+// entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
+// main/ do not write), or a field of a table of the same file (the table is read).
+struct Forwarded
+{
+    const char *file;
+    const char *function;
+    const char *expression;
+    const char *table = nullptr;
+    int field = 0;
+};
+const Forwarded ForwardedRights[] = {
+    {"main/shell/Unit_Main_Main.cpp", "fAccessDenied", "tag"},
+    {"main/session/Unit_Rpt_CatalogTables.cpp", "fAccessDenied", "right"},
+    {"main/shell/Unit_Main_Main.cpp", "fHolds", "group->Tag"},
+    {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
+    {"main/shell/Unit_Main_MenuFrame.cpp", "addGroup", "groupItems.tag"},
+    {"main/shell/Unit_Main_MenuFrame.cpp", "addLink", "item.tag"},
+    {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
+    {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1}};
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The position of the quote that closes the literal opening at `at`; `at` itself for a digit separator.
+qsizetype fLiteralEnd(const QString &code, qsizetype at)
+{
+    const QChar quote = code.at(at);
+    if (quote == u'\'' && at > 0 && at + 1 < code.size() && code.at(at - 1).isLetterOrNumber() &&
+        code.at(at + 1).isLetterOrNumber())
+        return at;
+    if (quote == u'"' && at > 0 && code.at(at - 1) == u'R') {
+        const qsizetype open = code.indexOf(u'(', at);
+        const QString close = u')' + code.mid(at + 1, open - at - 1) + u'"';
+        const qsizetype end = code.indexOf(close, open);
+        return end < 0 ? code.size() - 1 : end + close.size() - 1;
+    }
+    for (qsizetype i = at + 1; i < code.size(); ++i) {
+        if (code.at(i) == u'\\')
+            ++i;
+        else if (code.at(i) == quote)
+            return i;
+    }
+    return code.size() - 1;
+}
+
+// The text with its comments blanked out, line breaks kept so that line numbers stay.
+QString fCode(QString code)
+{
+    for (qsizetype i = 0; i + 1 < code.size(); ++i) {
+        if (code.at(i) == u'"' || code.at(i) == u'\'') {
+            i = fLiteralEnd(code, i);
+            continue;
+        }
+        if (code.at(i) != u'/' || (code.at(i + 1) != u'/' && code.at(i + 1) != u'*')) continue;
+        const bool line = code.at(i + 1) == u'/';
+        qsizetype end = line ? code.indexOf(u'\n', i) : code.indexOf(QLatin1String("*/"), i + 2);
+        end = end < 0 ? code.size() : (line ? end : end + 2);
+        for (; i < end; ++i)
+            if (code.at(i) != u'\n') code[i] = u' ';
+        --i;
+    }
+    return code;
+}
+
+// The top-level items of the list bracketed from `open` ("(" or "{"), trimmed.
+QStringList fItems(const QString &code, qsizetype open)
+{
+    QStringList items;
+    int depth = 0;
+    qsizetype from = open + 1;
+    for (qsizetype i = open; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == u'"' || c == u'\'') {
+            i = fLiteralEnd(code, i);
+        } else if (c == u'(' || c == u'{' || c == u'[') {
+            ++depth;
+        } else if ((c == u',' && depth == 1) || ((c == u')' || c == u'}' || c == u']') && --depth == 0)) {
+            items << code.mid(from, i - from).trimmed();
+            from = i + 1;
+            if (depth == 0) break;
+        }
+    }
+    if (items.size() == 1 && items.first().isEmpty()) items.clear();
+    return items;
+}
+
+// Whether the name starting at `at` is called there, rather than declared or defined.
+bool fIsCall(const QString &code, qsizetype at)
+{
+    qsizetype i = at;
+    while (i > 0 && (isWordChar(code.at(i - 1)) || code.at(i - 1) == u':'))
+        --i;
+    while (i > 0 && code.at(i - 1).isSpace())
+        --i;
+    if (i == 0) return false;
+    const QChar before = code.at(i - 1);
+    const QChar twoBefore = i > 1 ? code.at(i - 2) : QChar();
+    if (before == u'.' || (before == u'>' && twoBefore == u'-') || (before == u'&' && twoBefore == u'&'))
+        return true;
+    if (before == u'*' || before == u'&' || before == u'>') return false; // after a type
+    if (!isWordChar(before)) return true;
+    qsizetype word = i - 1;
+    while (word > 0 && isWordChar(code.at(word - 1)))
+        --word;
+    return code.mid(word, i - word) == QLatin1String("return");
+}
+
+class Reader
+{
+public:
+    explicit Reader(const QString &root)
+    {
+        QStringList files;
+        for (const char *folder : {"base", "main"}) {
+            QDirIterator it(root + u'/' + QLatin1String(folder),
+                            {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next().mid(root.size() + 1);
+        }
+        files.sort();
+        static const QRegularExpression constant(
+            QStringLiteral(R"(\bconstexpr\s+int\s+(\w+)\s*=\s*(-?\d+)\s*;)"));
+        for (const QString &file : std::as_const(files)) {
+            QFile source(root + u'/' + file);
+            if (!source.open(QIODevice::ReadOnly)) {
+                scan.problems << file + QStringLiteral(": cannot be read");
+                continue;
+            }
+            vCode.insert(file, fCode(QString::fromUtf8(source.readAll())));
+            for (const auto &m : constant.globalMatch(vCode.value(file))) {
+                const int value = m.captured(2).toInt();
+                if (vConstants.contains(m.captured(1)) && vConstants.value(m.captured(1)) != value)
+                    vAmbiguous << m.captured(1);
+                vConstants.insert(m.captured(1), value);
+            }
+        }
+        if (files.isEmpty()) scan.problems << root + QStringLiteral(": no sources of base/ and main/ found");
+        for (auto it = vCode.cbegin(); it != vCode.cend(); ++it)
+            pReadCalls(it.key(), it.value());
+        for (const Forwarded &forwarded : ForwardedRights)
+            if (!vForwardedSeen.contains(&forwarded))
+                scan.problems << QStringLiteral("%1: no %2(... %3 ...) any more; update ForwardedRights")
+                                     .arg(QLatin1String(forwarded.file), QLatin1String(forwarded.function),
+                                          QLatin1String(forwarded.expression));
+        if (scan.rights.isEmpty())
+            scan.problems << QStringLiteral("no right found: the reader no longer fits the code");
+    }
+
+    Scan scan;
+
+private:
+    static QString fWhere(const QString &file, const QString &code, qsizetype at)
+    {
+        return QStringLiteral("%1:%2").arg(file).arg(code.left(at).count(u'\n') + 1);
+    }
+
+    void pTake(const QString &where, const QString &expression)
+    {
+        bool number = false;
+        int right = expression.toInt(&number);
+        const QString name = expression.section(QLatin1String("::"), -1);
+        if (!number && vConstants.contains(name) && !vAmbiguous.contains(name)) {
+            number = true;
+            right = vConstants.value(name);
+        }
+        if (!number)
+            scan.problems << QStringLiteral("%1: cannot tell which right \"%2\" is").arg(where, expression);
+        else if (right > 0)
+            scan.rights[right] << where;
+    }
+
+    void pReadTable(const QString &file, const QString &code, const Forwarded &forwarded)
+    {
+        const QRegularExpression start(
+            QStringLiteral(R"(\b%1\s*\[\s*\]\s*=\s*\{)").arg(QLatin1String(forwarded.table)));
+        const QRegularExpressionMatch m = start.match(code);
+        const QString where = fWhere(file, code, m.capturedStart()) +
+                              QStringLiteral(" (%1)").arg(QLatin1String(forwarded.table));
+        if (!m.hasMatch()) {
+            scan.problems << file +
+                                 QStringLiteral(": table %1 not found").arg(QLatin1String(forwarded.table));
+            return;
+        }
+        for (const QString &row : fItems(code, m.capturedEnd() - 1)) {
+            if (row.isEmpty()) continue; // after a trailing comma
+            const QStringList fields = row.startsWith(u'{') ? fItems(row, 0) : QStringList();
+            if (fields.size() <= forwarded.field)
+                scan.problems << QStringLiteral("%1: cannot read the row %2").arg(where, row);
+            else
+                pTake(where, fields.at(forwarded.field));
+        }
+    }
+
+    void pReadCalls(const QString &file, const QString &code)
+    {
+        for (const auto &[function, index] : RightArguments) {
+            const QRegularExpression call(QStringLiteral(R"(\b%1\s*\()").arg(QLatin1String(function)));
+            for (const auto &m : call.globalMatch(code)) {
+                if (!fIsCall(code, m.capturedStart())) continue;
+                const QString where = fWhere(file, code, m.capturedStart());
+                const QStringList arguments = fItems(code, m.capturedEnd() - 1);
+                if (arguments.size() <= index) {
+                    scan.problems
+                        << QStringLiteral("%1: %2 without its right").arg(where, QLatin1String(function));
+                    continue;
+                }
+                const QString expression = arguments.at(index);
+                const Forwarded *forwarded = nullptr;
+                for (const Forwarded &f : ForwardedRights)
+                    if (file == QLatin1String(f.file) &&
+                        QLatin1String(function) == QLatin1String(f.function) &&
+                        expression == QLatin1String(f.expression))
+                        forwarded = &f;
+                if (!forwarded) {
+                    pTake(where, expression);
+                    continue;
+                }
+                if (forwarded->table && !vForwardedSeen.contains(forwarded))
+                    pReadTable(file, code, *forwarded);
+                vForwardedSeen.insert(forwarded);
+            }
+        }
+    }
+
+    QMap<QString, QString> vCode;
+    QHash<QString, int> vConstants;
+    QSet<QString> vAmbiguous;
+    QSet<const Forwarded *> vForwardedSeen;
+};
+} // namespace CheckedRights
 } // namespace
 
 class tst_Rights : public QObject
@@ -39,6 +295,24 @@ class tst_Rights : public QObject
         form->pChooseUser(userId, name);
         ScriptedResponder::clear();
         return form;
+    }
+
+    // The built-in administrator of a fresh installation, made as the first start makes it, is the
+    // session's user; vCompany is its company.
+    int vCompany = 1;
+    void pFirstAdministrator()
+    {
+        // The grants must come from the administrator's making alone.
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineAccessUser")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.SP_DefineFirstAdministrator("
+                                       "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$x')")),
+                 QStringLiteral("ادمين تاروانل"));
+        vCompany = fValue(QStringLiteral("SELECT Company FROM Tbl_Main_DefineUser WHERE UserID = ?"),
+                          {Administrator})
+                       .toInt();
+        Session.CompanyCode = vCompany;
+        Session.UserCode = Administrator;
+        QVERIFY(dm->CADO_DefineAccessUser());
     }
 
 private Q_SLOTS:
@@ -59,6 +333,7 @@ private Q_SLOTS:
 
     void init()
     {
+        Session.CompanyCode = 1;
         ScriptedResponder::start();
         QVERIFY(fRun(QStringLiteral(
             "TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_ControlUsers")));
@@ -185,6 +460,88 @@ private Q_SLOTS:
         QVERIFY(!fExecSQL(QStringLiteral("SELECT Main.SP_CopyRights(1, 20, 21)")));
         QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 20, 11)")));
         QCOMPARE(rightsOf(20), QStringLiteral("6"));
+    }
+
+    void checkedRightsGranted_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("problem");
+        const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
+        for (const QString &problem : reader.scan.problems)
+            QTest::newRow(qPrintable(problem)) << 0 << problem;
+        for (auto it = reader.scan.rights.cbegin(); it != reader.scan.rights.cend(); ++it)
+            QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value().join(u' '))))
+                << it.key() << QString();
+    }
+
+    // Every right the code checks is a catalogue row that the rights editor shows under one of its
+    // modules, and the first administrator of a fresh installation holds it: a new installation can be
+    // run and administered without writing rights by hand.
+    void checkedRightsGranted()
+    {
+        QFETCH(int, right);
+        QFETCH(QString, problem);
+        if (!problem.isEmpty()) QFAIL(qPrintable(problem));
+        pFirstAdministrator();
+        if (QTest::currentTestFailed()) return;
+        QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"),
+                        {right}) == QLatin1String("1"),
+                 "not a row of the rights catalogue");
+        auto form = std::make_unique<TForm_Main_DefineAccessUser>();
+        form->pChooseUser(Administrator, QStringLiteral("ادمين تاروانل"));
+        QTreeWidgetItem *node = nullptr;
+        for (int i = 0; i < form->ComboBox_System->count() && !node; ++i) {
+            form->ComboBox_System->setCurrentIndex(i);
+            form->ComboBox_SystemClick();
+            node = form->fNode(right);
+        }
+        QVERIFY2(node, "under none of the modules the rights editor offers");
+        QVERIFY(form->fGranted(right));
+        QVERIFY(!fAccessDenied({}, right));
+        QVERIFY(ScriptedResponder::shownTexts().isEmpty());
+    }
+
+    // A database whose catalogue predates those rights gets them from its patch exactly as a new one has
+    // them; its built-in administrator is granted them and no other user gains any.
+    void olderDatabaseGetsTheRights()
+    {
+        pFirstAdministrator();
+        if (QTest::currentTestFailed()) return;
+        pAddUser(5, QStringLiteral("مینا"), Password, {10, 11}, vCompany);
+        const QString patch = fDatabaseFileText(QStringLiteral("patches/0101_general_rights.sql"));
+        QVERIFY(!patch.isNull());
+        // The rows the patch writes: run on an empty catalogue in a transaction that is undone.
+        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms")));
+        QVERIFY(q.exec(patch));
+        QVERIFY(q.exec(QStringLiteral("SELECT '{' || string_agg(RecNo::text, ',') || '}' "
+                                      "FROM Main.Tbl_SystemActionForms")));
+        QVERIFY(q.next());
+        const QString written = q.value(0).toString();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(!written.isEmpty());
+
+        const auto catalogue = [] {
+            return fValue(QStringLiteral("SELECT string_agg(concat_ws('|', RecNo, acParent, acName, acType, "
+                                         "acFormID, acObjectType), ' ' ORDER BY RecNo) "
+                                         "FROM Main.Tbl_SystemActionForms"));
+        };
+        const QString fresh = catalogue();
+        const QString granted = rightsOf(Administrator, vCompany);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo = ANY (?::int[])"),
+                     {written}));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
+                                    "AND StateIndex = ANY (?::int[])"),
+                     {Administrator, written}));
+        QVERIFY(rightsOf(Administrator, vCompany) != granted);
+        QVERIFY(fRun(patch));
+        QCOMPARE(catalogue(), fresh);
+        QCOMPARE(rightsOf(Administrator, vCompany), granted);
+        QCOMPARE(rightsOf(5, vCompany), QStringLiteral("10,11"));
+        // Once more changes nothing.
+        QVERIFY(fRun(patch));
+        QCOMPARE(catalogue(), fresh);
     }
 
     void editRefusedWithoutRight()
