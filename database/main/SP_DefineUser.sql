@@ -2,7 +2,8 @@
 -- row and the role exist both or neither. A new user (p_user_id null; right 7) gets the next id of the
 -- company's user counter, never one handed out before, and the role "<database>_ts_<company>_<id>"; a
 -- changed one (right 8) keeps its role. The password comes as the role's SCRAM verifier and the column's
--- Argon2id hash; an inactive user's role may not log in. The built-in administrator is not changed here.
+-- Argon2id hash; an inactive user's role may not log in. A name another user of the company has in any
+-- letter case is refused. The built-in administrator is not changed here.
 -- Returns the user's id.
 CREATE OR REPLACE FUNCTION Main.SP_DefineUser(p_company integer, p_user_id integer, p_user_name text,
                                    p_rn_persona integer, p_active boolean, p_verifier text, p_hash text)
@@ -52,13 +53,19 @@ BEGIN
         EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user', v_role, v_login, p_verifier);
     END IF;
 
-    INSERT INTO Tbl_Main_DefineUser AS u (UserID, Company, UserName, RNPersona, PassWord, PassWordCheck, Active,
-                                          SQLUserName, SQLPassword)
-    VALUES (v_user_id, p_company, btrim(p_user_name), p_rn_persona, p_hash, hashtext(p_hash),
-            CASE WHEN p_active THEN 1 ELSE 0 END, v_role, '')
-    ON CONFLICT (Company, UserID) DO UPDATE
-       SET UserName = EXCLUDED.UserName, RNPersona = EXCLUDED.RNPersona, PassWord = EXCLUDED.PassWord,
-           PassWordCheck = EXCLUDED.PassWordCheck, Active = EXCLUDED.Active, SQLUserName = EXCLUDED.SQLUserName;
+    -- The only other key is the name in any letter case (the log-in's match).
+    BEGIN
+        INSERT INTO Tbl_Main_DefineUser AS u (UserID, Company, UserName, RNPersona, PassWord, PassWordCheck,
+                                              Active, SQLUserName, SQLPassword)
+        VALUES (v_user_id, p_company, btrim(p_user_name), p_rn_persona, p_hash, hashtext(p_hash),
+                CASE WHEN p_active THEN 1 ELSE 0 END, v_role, '')
+        ON CONFLICT (Company, UserID) DO UPDATE
+           SET UserName = EXCLUDED.UserName, RNPersona = EXCLUDED.RNPersona, PassWord = EXCLUDED.PassWord,
+               PassWordCheck = EXCLUDED.PassWordCheck, Active = EXCLUDED.Active,
+               SQLUserName = EXCLUDED.SQLUserName;
+    EXCEPTION WHEN unique_violation THEN
+        RAISE EXCEPTION 'نام کاربر تکراري مي باشد' USING ERRCODE = 'unique_violation';
+    END;
     RETURN v_user_id;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineUser(integer, integer, text, integer, boolean, text, text) FROM PUBLIC;

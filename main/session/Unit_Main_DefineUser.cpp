@@ -191,9 +191,11 @@ bool TForm_Main_DefineUser::fErrorInsert()
         return fail(MyEdit_RepeatPassWord);
     }
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT UserID FROM Tbl_Main_DefineUser WHERE UserName = ? "
-                                                "AND Company = ?"),
-                                 {MyEdit_UserName->text().trimmed(), Session.CompanyCode});
+        // The log-in matches names in any letter case, so they must differ in more than that.
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT UserID FROM Tbl_Main_DefineUser "
+                                      "WHERE lower(btrim(UserName)) = lower(btrim(?)) AND Company = ?"),
+                       {MyEdit_UserName->text(), Session.CompanyCode});
         if (q.next() && (vNew || q.value(0).toInt() != vUserID)) {
             pMsgDuplicate(QStringLiteral("نام کاربر"));
             return fail(MyEdit_UserName);

@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "session/SchemaPatchRunner.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_AccessDocumentAccounting.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <sodium.h>
 
@@ -179,6 +182,8 @@ private Q_SLOTS:
         QTest::newRow("repetition differs")
             << "علی" << Password << Password + u' ' << "کلمه عبور را چک کنيد.";
         QTest::newRow("name taken") << "مینا" << Password << Password << "نام کاربر تکراري مي باشد";
+        QTest::newRow("name taken in another letter case")
+            << " ALI " << Password << Password << "نام کاربر تکراري مي باشد";
     }
 
     // Refused saves write nothing and make no role.
@@ -189,6 +194,7 @@ private Q_SLOTS:
         QFETCH(QString, repeat);
         QFETCH(QString, message);
         pAddUser(5, QStringLiteral("مینا"), Password);
+        pAddUser(6, QStringLiteral("Ali"), Password);
         auto form = newForm();
         form->AclNew->trigger();
         form->MyEdit_UserName->setText(name);
@@ -197,10 +203,10 @@ private Q_SLOTS:
         form->AclOk->trigger();
         QCOMPARE(ScriptedResponder::shownTexts().value(0).trimmed(), message);
         QVERIFY(form->fEditing());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser")), QStringLiteral("2"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname LIKE ? || '\\_ts\\_%'"),
                         {TestDatabase::fName()}),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
     }
 
     // The user row and its role are one piece of work: a failure after the role was made leaves neither.
@@ -211,11 +217,72 @@ private Q_SLOTS:
         QVERIFY(!fExecSQL(
             QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'مینا', NULL, true, ?, '$argon2id$x')"),
             {verifier}));
-        QVERIFY(fLastSqlError().contains(QLatin1String("tbl_main_defineuser_username")));
+        QVERIFY(fLastSqlError().contains(QStringLiteral("نام کاربر تکراري مي باشد")));
         QVERIFY(!fRoleExists(1, 6));
         QVERIFY(!fExecSQL(
             QStringLiteral("SELECT Main.SP_DefineUser(1, NULL, 'نو', NULL, true, 'secret', '$argon2id$x')")));
         QVERIFY(!fRoleExists(1, 6));
+    }
+
+    void serverRefusesNameInAnyCase_data()
+    {
+        QTest::addColumn<int>("userId"); // 0: a new user
+        QTest::addColumn<QString>("name");
+        QTest::newRow("new user") << 0 << " ALI ";
+        QTest::newRow("renamed user") << 5 << "ali";
+    }
+
+    // The log-in matches names in any letter case, so the server keeps a name once per company in that
+    // form, whoever calls it; another company may have it.
+    void serverRefusesNameInAnyCase()
+    {
+        QFETCH(int, userId);
+        QFETCH(QString, name);
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        pAddUser(6, QStringLiteral("Ali"), Password);
+        const QString verifier = fPasswordVerifier(Connection::Main, Password);
+        QVERIFY(
+            !fExecSQL(QStringLiteral("SELECT Main.SP_DefineUser(1, ?, ?, NULL, true, ?, '$argon2id$x')"),
+                      {userId ? QVariant(userId) : QVariant(QMetaType::fromType<int>()), name, verifier}));
+        QVERIFY(fLastSqlError().contains(QStringLiteral("نام کاربر تکراري مي باشد")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID || ':' || UserName, ' ' ORDER BY UserID) "
+                                       "FROM Tbl_Main_DefineUser")),
+                 QStringLiteral("5:مینا 6:Ali"));
+        QVERIFY(!fRoleExists(1, 7));
+        QVERIFY(
+            fExecSQL(QStringLiteral("SELECT Main.SP_DefineUser(2, NULL, ?, NULL, true, ?, '$argon2id$x')"),
+                     {name, verifier}));
+    }
+
+    // A database that already holds two names differing only in letter case is not brought to the new
+    // rule by renaming anyone: the upgrade refuses, naming them, until one has been renamed.
+    void upgradeRefusesNamesInAnyCase()
+    {
+        const QString patch = fDatabaseFileText(QStringLiteral("patches/0102_user_names_any_case.sql"));
+        QVERIFY(!patch.isNull());
+        QVERIFY(
+            fRun(QStringLiteral("DROP INDEX Tbl_Main_DefineUser_UserName; CREATE UNIQUE INDEX "
+                                "Tbl_Main_DefineUser_UserName ON Tbl_Main_DefineUser (Company, UserName)")));
+        pAddUser(5, QStringLiteral("ali"), Password);
+        pAddUser(6, QStringLiteral("Ali "), Password);
+        pAddUser(7, QStringLiteral("ALI"), Password, {}, 2);
+        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QVERIFY(!q.exec(patch));
+        const QString error = q.lastError().databaseText();
+        QVERIFY2(error.contains(QStringLiteral("شرکت 1: \"ali\" (کاربر 5) و \"Ali \" (کاربر 6)")),
+                 qPrintable(error));
+        QVERIFY(!error.contains(QStringLiteral("شرکت 2")));
+        const auto names = [] {
+            return fValue(QStringLiteral("SELECT string_agg(UserName, ',' ORDER BY Company, UserID) "
+                                         "FROM Tbl_Main_DefineUser"));
+        };
+        QCOMPARE(names(), QStringLiteral("ali,Ali ,ALI"));
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET UserName = 'Ali2' WHERE UserID = 6")));
+        QVERIFY(q.exec(patch));
+        QCOMPARE(names(), QStringLiteral("ali,Ali2,ALI"));
+        QVERIFY(!q.exec(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName) "
+                                       "VALUES (8, 1, ' ALI')")));
     }
 
     // A user holding rights is kept, by the window and by the server.
