@@ -3,10 +3,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
-./tools/build.sh
-./tools/local-server.sh "$PWD/build/app"
+# The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
+BUILD_DIR=build-release BUILD_TYPE=RelWithDebInfo ./tools/build.sh
+./tools/local-server.sh "$PWD/build-release/app"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: starting Tarvanel inside a virtual X server (xvfb-run)."
-  exec xvfb-run -a build/app/tarvanel "$@"
+  exec xvfb-run -a build-release/app/tarvanel "$@"
 fi
-exec build/app/tarvanel "$@"
+exec build-release/app/tarvanel "$@"

@@ -1,8 +1,9 @@
 #!/bin/bash
-# Configures (once) and builds incrementally into build/.
+# Configures (once) and builds incrementally into build/ (or BUILD_DIR, of type BUILD_TYPE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build/build.ninja ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+BUILD_DIR=${BUILD_DIR:-build}
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
 fi
-cmake --build build
+cmake --build "$BUILD_DIR"
