@@ -1,9 +1,14 @@
 #include "data/Unit_Connections.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QStringList>
 #include <QTimeZone>
 #include <libpq-fe.h>
+#include <utility>
+#include <vector>
 
 namespace {
 struct HostPort
@@ -52,17 +57,18 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target)
     options << (target.TrustServerCertificate ? QStringLiteral("sslmode=require")
                                               : QStringLiteral("sslmode=verify-full"));
     if (hp.host.isEmpty() || hp.host.startsWith(u'/')) options.removeLast();
+    // Set by the server at the start of the session, without a statement of their own. Timestamps travel
+    // between Qt and the server through UTC; the session must read them in the client's own zone, or a
+    // stored local time shifts by the difference.
+    QString settings = QStringLiteral("-c search_path=dbo,public");
+    static const QRegularExpression plainZone(QStringLiteral("^[A-Za-z0-9/_+-]+$"));
+    const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (plainZone.match(zone).hasMatch()) settings += QStringLiteral(" -c TimeZone=") + zone;
+    options << QStringLiteral("options='%1'").arg(settings);
     db.setConnectOptions(options.join(u';'));
     // Amounts arrive exactly, as text, instead of through a double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!db.open()) return db.lastError().text();
-    // Timestamps travel between Qt and the server through UTC; the session must read them in the client's
-    // own zone, or a stored local time shifts by the difference.
-    QSqlQuery setup(db);
-    setup.prepare(QStringLiteral("SELECT set_config('search_path', 'dbo, public', false), "
-                                 "set_config('TimeZone', ?, false)"));
-    setup.addBindValue(QString::fromUtf8(QTimeZone::systemTimeZoneId()));
-    if (!setup.exec()) return setup.lastError().text();
     db.setPassword(QString());
     return {};
 }
@@ -113,18 +119,148 @@ TransactionState fTransactionState(const QSqlDatabase &db)
     }
 }
 
-QString fExecScript(const QSqlDatabase &db, const QString &sql)
+namespace {
+PgResult fResult(PGconn *conn, PGresult *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
+        return {result, {}};
+    const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+    if (error.isEmpty()) error = QStringLiteral("the statement failed");
+    return {result, error};
+}
+
+// "?" marks outside quotes, quoted names, dollar quotes and comments become $1, $2, ...
+QByteArray fNumberedPlaceholders(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int number = 0;
+    const qsizetype last = sql.size() - 1;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        qsizetype end = -1; // the last character of a span copied as it stands
+        if (c == u'\'' || c == u'"') {
+            end = sql.indexOf(c, i + 1);
+            if (end < 0) end = last;
+        } else if (c == u'$') {
+            const qsizetype close = sql.indexOf(u'$', i + 1);
+            const QString tag = close > i ? sql.mid(i, close - i + 1) : QString();
+            const qsizetype found = !tag.isEmpty() && !tag.at(1).isDigit() ? sql.indexOf(tag, close + 1) : -1;
+            if (found > 0) end = found + tag.size() - 1;
+        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
+            end = sql.indexOf(u'\n', i);
+            if (end < 0) end = last;
+        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
+            end = sql.indexOf(QLatin1String("*/"), i + 2);
+            end = end < 0 ? last : end + 1;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++number);
+            continue;
+        }
+        if (end >= i) {
+            out += sql.mid(i, end - i + 1);
+            i = end;
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+QByteArray fParameterText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? "true" : "false";
+    case QMetaType::Double:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    case QMetaType::Float:
+        return QByteArray::number(v.toFloat(), 'g', 9);
+    case QMetaType::QDate:
+        return v.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+    case QMetaType::QDateTime:
+        // The session reads times in the client's own zone (its TimeZone).
+        return v.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toLatin1();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+} // namespace
+
+PgResult::PgResult(PgResult &&other) noexcept
+    : m_result(std::exchange(other.m_result, nullptr)), m_error(std::move(other.m_error))
+{
+}
+
+PgResult &PgResult::operator=(PgResult &&other) noexcept
+{
+    std::swap(m_result, other.m_result);
+    std::swap(m_error, other.m_error);
+    return *this;
+}
+
+PgResult::~PgResult()
+{
+    PQclear(m_result);
+}
+
+int PgResult::rows() const
+{
+    return m_result ? PQntuples(m_result) : 0;
+}
+
+QString PgResult::text(int row, int column) const
+{
+    return m_result ? QString::fromUtf8(PQgetvalue(m_result, row, column)) : QString();
+}
+
+bool fLibpqReady(const QSqlDatabase &db)
 {
     PGconn *conn = pgConnection(db);
-    if (!conn || PQstatus(conn) != CONNECTION_OK) return QStringLiteral("no connection to the server");
-    PGresult *result = PQexec(conn, sql.toUtf8().constData());
-    const ExecStatusType status = PQresultStatus(result);
-    QString error;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY) {
-        const char *primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        error = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
-        if (error.isEmpty()) error = QStringLiteral("the statement failed");
+    return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_ACTIVE;
+}
+
+PgResult fExecText(const QSqlDatabase &db, const QString &sql)
+{
+    PGconn *conn = pgConnection(db);
+    if (!conn || PQstatus(conn) != CONNECTION_OK)
+        return {nullptr, QStringLiteral("no connection to the server")};
+    return fResult(conn, PQexec(conn, sql.toUtf8().constData()));
+}
+
+PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    PGconn *conn = pgConnection(db);
+    if (!conn || PQstatus(conn) != CONNECTION_OK)
+        return {nullptr, QStringLiteral("no connection to the server")};
+    const int n = int(values.size());
+    std::vector<QByteArray> buffers(n);
+    std::vector<const char *> data(n, nullptr);
+    std::vector<int> lengths(n, 0), formats(n, 0);
+    std::vector<unsigned int> types(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const QVariant &v = values.at(i);
+        if (v.isNull()) continue;
+        if (v.typeId() == QMetaType::QByteArray) {
+            constexpr unsigned int ByteaOid = 17;
+            buffers[i] = v.toByteArray();
+            types[i] = ByteaOid;
+            formats[i] = 1;
+        } else {
+            buffers[i] = fParameterText(v);
+        }
+        data[i] = buffers[i].constData();
+        lengths[i] = int(buffers[i].size());
     }
-    PQclear(result);
-    return error;
+    return fResult(conn, PQexecParams(conn, fNumberedPlaceholders(sql).constData(), n, types.data(),
+                                      data.data(), lengths.data(), formats.data(), 0));
+}
+
+QString fExecScript(const QSqlDatabase &db, const QString &sql)
+{
+    return fExecText(db, sql).error();
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 // Names of the program's database connections; each is one named Qt SQL connection.
 namespace Connection {
@@ -51,7 +52,39 @@ TransactionState fTransactionState(const QSqlDatabase &db);
 
 // libpq's handle of an open connection; null when it is not one of the server's.
 typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
 PGconn *pgConnection(const QSqlDatabase &db);
+
+// The outcome of statements sent straight through libpq; owns the server's result.
+class PgResult
+{
+public:
+    PgResult() = default;
+    PgResult(PGresult *result, const QString &error) : m_result(result), m_error(error) {}
+    PgResult(PgResult &&other) noexcept;
+    PgResult &operator=(PgResult &&other) noexcept;
+    ~PgResult();
+    bool ok() const { return m_error.isEmpty(); }
+    // The server's text of a failure; empty on success.
+    const QString &error() const { return m_error; }
+    int rows() const;
+    // The value as the server writes it; empty for NULL.
+    QString text(int row, int column) const;
+
+private:
+    PGresult *m_result = nullptr;
+    QString m_error;
+};
+
+// True when libpq may take the connection: it is the server's and no other statement is still running on it
+// (a query walking its rows one at a time keeps it busy).
+bool fLibpqReady(const QSqlDatabase &db);
+// Runs a text of one or more statements as one message (one implicit transaction when none is open).
+PgResult fExecText(const QSqlDatabase &db, const QString &sql);
+// Runs one statement with its values as parameters ("?" marks them), as one unnamed execution: a single
+// round trip, no statement kept on the server. Byte arrays go as binary bytea, nulls as NULL, the rest as
+// text that the server reads as the type the statement gives the place.
+PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 
 // Runs a text of one or more statements straight through libpq and returns the server's error text, empty
 // on success. Qt reports only the first statement's outcome of such a text, so a failure further down would

@@ -3,12 +3,15 @@
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
 
 namespace {
 thread_local QString lastError;
+// Connections whose open transaction is a WholeTransaction, with how many guards hold each.
+thread_local QHash<QString, int> wholeTransactions;
 
 bool fail(const QString &message)
 {
@@ -112,10 +115,73 @@ QString fLastSqlError()
     return lastError;
 }
 
+WholeTransaction::WholeTransaction(const QSqlDatabase &db) : m_connection(db.connectionName())
+{
+    ++wholeTransactions[m_connection];
+}
+
+WholeTransaction::~WholeTransaction()
+{
+    if (--wholeTransactions[m_connection] <= 0) wholeTransactions.remove(m_connection);
+}
+
+namespace {
+// Inside an open transaction, unless it is a whole one, a statement runs under a savepoint of its own.
+bool fGuarded(const QSqlDatabase &db)
+{
+    return fTransactionState(db) == TransactionState::Open &&
+           !wholeTransactions.contains(db.connectionName());
+}
+} // namespace
+
+bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    if (!db.isOpen()) return fail(QStringLiteral("connection %1 is not open").arg(db.connectionName()));
+    if (!fLibpqReady(db) || (values.isEmpty() && fManyStatements(sql))) {
+        QSqlQuery q = newQuery(db);
+        return fRunStatement(q, db, sql, values);
+    }
+    const bool guarded = fGuarded(db);
+    if (guarded) fExecText(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
+    const PgResult result = fExecParams(db, sql, values);
+    if (guarded)
+        fExecText(db, result.ok() ? QStringLiteral("RELEASE SAVEPOINT tarvanel_statement")
+                                  : QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement"));
+    return result.ok() || fail(result.error());
+}
+
+void pInsertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                 const QSqlDatabase &db)
+{
+    if (rows.isEmpty()) return;
+    QStringList names;
+    for (const QString &c : columns)
+        names << fQuotedIdent(c);
+    const QString head =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(fQuotedIdent(table), names.join(u','));
+    const QString row = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    // The server takes at most 65,535 values a statement.
+    const qsizetype perStatement = std::max<qsizetype>(1, 65535 / std::max<qsizetype>(1, columns.size()));
+    for (qsizetype first = 0; first < rows.size(); first += perStatement) {
+        const qsizetype count = std::min(perStatement, rows.size() - first);
+        QVariantList values;
+        values.reserve(count * columns.size());
+        for (qsizetype r = first; r < first + count; ++r) {
+            if (rows.at(r).size() != columns.size())
+                throw SqlError(QStringLiteral("InsertRows: row %1 has %2 values for %3 columns")
+                                   .arg(r + 1)
+                                   .arg(rows.at(r).size())
+                                   .arg(columns.size()));
+            values += rows.at(r);
+        }
+        if (!fRunCommand(db, head + QStringList(count, row).join(u','), values)) throw SqlError(lastError);
+    }
+}
+
 bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     if (!db.isOpen()) return fail(QStringLiteral("connection %1 is not open").arg(db.connectionName()));
-    const bool guarded = fTransactionState(db) == TransactionState::Open;
+    const bool guarded = fGuarded(db);
     if (guarded) execControl(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
     bool ok;
     if (values.isEmpty() && fManyStatements(sql)) {
@@ -143,21 +209,17 @@ QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlD
 
 void pExecSQL(const QString &sql, const QVariantList &values, const QString &database)
 {
-    fOpenQuery(sql, values, fDatabaseFor(database));
+    if (!fRunCommand(fDatabaseFor(database), sql, values)) throw SqlError(lastError);
 }
 
 bool fExecSQL(const QString &sql, const QVariantList &values, const QString &database)
 {
-    const QSqlDatabase db = fDatabaseFor(database);
-    QSqlQuery q = newQuery(db);
-    return fRunStatement(q, db, sql, values);
+    return fRunCommand(fDatabaseFor(database), sql, values);
 }
 
 bool fExecSQLReport(const QString &sql, const QVariantList &values)
 {
-    const QSqlDatabase db = QSqlDatabase::database(Connection::Report, false);
-    QSqlQuery q = newQuery(db);
-    return fRunStatement(q, db, sql, values);
+    return fRunCommand(QSqlDatabase::database(Connection::Report, false), sql, values);
 }
 
 QString fSqlValue(const QString &sql, const QVariantList &values, const QString &database)

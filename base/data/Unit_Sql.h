@@ -32,6 +32,21 @@ QString fQuotedIdent(const QString &name);
 // The server's message of the last failed statement run by these routines.
 QString fLastSqlError();
 
+// While one lives, the statements of db's open transaction run without a savepoint each: for a save that
+// must succeed or fail whole, where a failed statement ends the transaction (its commit then fails, and
+// the caller rolls back) instead of being undone alone.
+class WholeTransaction
+{
+public:
+    explicit WholeTransaction(const QSqlDatabase &db = fDatabaseFor({}));
+    ~WholeTransaction();
+    WholeTransaction(const WholeTransaction &) = delete;
+    WholeTransaction &operator=(const WholeTransaction &) = delete;
+
+private:
+    QString m_connection;
+};
+
 // Runs sql on db; inside an open transaction under a savepoint, so that a failure undoes only this
 // statement and the transaction goes on, as callers expect. Returns false on failure.
 bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
@@ -39,6 +54,13 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
 // The same on a new forward-only query of db; throws SqlError on failure.
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values = {},
                      const QSqlDatabase &db = fDatabaseFor({}));
+// Runs a statement whose rows are not wanted on db (one round trip; see fExecParams); inside an open
+// transaction under a savepoint unless a WholeTransaction says otherwise. Returns false on failure.
+bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+// Writes rows into table's columns (names written by the program) with as few multi-row INSERTs as the
+// server takes; a failure throws SqlError. The lines of a document go this way.
+void pInsertRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                 const QSqlDatabase &db = fDatabaseFor({}));
 // Runs a statement on the main (or master) connection and throws SqlError on failure.
 void pExecSQL(const QString &sql, const QVariantList &values = {}, const QString &database = {});
 

@@ -113,18 +113,25 @@ void pManageDuplicatePK(const QString &Schema, const QString &Table)
                   {Session.CompanyCode, Schema, Table});
 }
 
-int fGeneratePK(const QString &Schema, const QString &Table)
+int fTakeKeys(const QSqlDatabase &db, int Company, const QString &Schema, const QString &Table, int Count)
 {
-    if (!Session.KeyQuery) throw SqlError(QStringLiteral("KeyQuery does not exist"));
-    QSqlQuery &q = *Session.KeyQuery;
-    q.finish();
-    if (!fRunStatement(q, tunnelDb(), QStringLiteral("SELECT Main.SP_GeneratePK(?, ?, ?) AS MaxPK"),
-                       {Session.CompanyCode, Schema, Table}))
-        throw SqlError(fLastSqlError());
-    q.next();
-    const int key = q.value(0).toInt();
-    q.finish();
-    return key;
+    QString sql = QStringLiteral("SELECT Main.SP_GeneratePK(%1, %2, %3, %4)")
+                      .arg(Company)
+                      .arg(fQuoted(Schema), fQuoted(Table))
+                      .arg(Count);
+    // A step of the counter that commits on its own need not wait for the disk: a row written with one of
+    // its keys commits durably later, and that flush carries the counter's step, which came first. One
+    // text, so the setting and the step share their implicit transaction and nothing else.
+    if (fTransactionState(db) == TransactionState::None)
+        sql.prepend(QStringLiteral("SET LOCAL synchronous_commit = off; "));
+    const PgResult result = fExecText(db, sql);
+    if (!result.ok()) throw SqlError(result.error());
+    return result.text(0, 0).toInt();
+}
+
+int fGeneratePK(const QString &Schema, const QString &Table, int Count)
+{
+    return fTakeKeys(tunnelDb(), Session.CompanyCode, Schema, Table, Count);
 }
 
 qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString &Condition,

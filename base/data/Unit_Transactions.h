@@ -8,6 +8,7 @@
 // Active is true, or the showing state of the form, so that a form driven by another module leaves the
 // transaction to its caller.
 
+#include <QSqlDatabase>
 #include <QString>
 #include <exception>
 
@@ -31,8 +32,14 @@ void pRollbackTrans(bool Active);
 // Brings the key counter of Table up to the largest key present; a failure is not reported.
 void pManageDuplicatePK(const QString &Schema, const QString &Table);
 
-// A new key of Table for the company, never handed out before. Throws SqlError.
-int fGeneratePK(const QString &Schema, const QString &Table);
+// Count new keys of Table for the company, never handed out before, in one call: the result is the first,
+// the others follow it one by one (a document takes the keys of all its lines at once). Inside this
+// server's range when the database is replicated. Throws SqlError.
+int fGeneratePK(const QString &Schema, const QString &Table, int Count = 1);
+// The same on a connection of the caller's own (a worker thread's). Outside a transaction there, the
+// counter's step commits without waiting for the disk (see the .cpp).
+int fTakeKeys(const QSqlDatabase &db, int Company, const QString &Schema, const QString &Table,
+              int Count = 1);
 
 // The company's largest value of a numeric field plus 1. Table and Field are names written by the program;
 // Condition is SQL text written by the program, starting with "And". With UseServerRange and an active

@@ -1,11 +1,15 @@
 -- The largest RecNo present in a table or view, over the company's rows when it has a Company column
--- (kept as a number or as text); 0 when there is none.
-CREATE OR REPLACE FUNCTION Main.Fun_MaxPK(p_company integer, p_schema text, p_table text)
+-- (kept as a number or as text), and only among low..high when a range is given; 0 when there is none.
+-- Dynamic SQL: the counter calls it only to repair itself, never per key.
+DROP FUNCTION IF EXISTS Main.Fun_MaxPK(integer, text, text);
+CREATE OR REPLACE FUNCTION Main.Fun_MaxPK(p_company integer, p_schema text, p_table text, p_low bigint DEFAULT 0,
+                                          p_high bigint DEFAULT 0)
 RETURNS bigint LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_relation regclass := to_regclass(format('%I.%I', lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] '))));
     v_key_type regtype;
     v_company_type regtype;
+    v_key text;
     v_sql text;
     v_max bigint;
 BEGIN
@@ -20,29 +24,60 @@ BEGIN
     SELECT atttypid::regtype INTO v_company_type
       FROM pg_attribute WHERE attrelid = v_relation AND attname = 'company' AND attnum > 0 AND NOT attisdropped;
     -- An integer key is read as it stands, so that the maximum comes from the index.
-    v_sql := CASE WHEN v_key_type IN ('smallint'::regtype, 'integer'::regtype, 'bigint'::regtype)
-                  THEN format('SELECT max(%I) FROM %s', 'recno', v_relation)
-                  ELSE format('SELECT max(%I::bigint) FROM %s', 'recno', v_relation) END;
+    v_key := CASE WHEN v_key_type IN ('smallint'::regtype, 'integer'::regtype, 'bigint'::regtype)
+                  THEN format('%I', 'recno') ELSE format('%I::bigint', 'recno') END;
+    v_sql := format('SELECT max(%s) FROM %s WHERE true', v_key, v_relation);
     IF v_company_type IS NOT NULL THEN
-        v_sql := v_sql || format(' WHERE %I = $1::%s', 'company', v_company_type);
+        v_sql := v_sql || format(' AND %I = $1::%s', 'company', v_company_type);
     END IF;
-    EXECUTE v_sql INTO v_max USING p_company::text;
+    IF p_low > 0 AND p_high > 0 THEN
+        v_sql := v_sql || format(' AND %s BETWEEN $2 AND $3', v_key);
+    END IF;
+    EXECUTE v_sql INTO v_max USING p_company::text, p_low, p_high;
     RETURN coalesce(v_max, 0);
 END $$;
 
--- A new key of a table for a company: one atomic step on the counter, so that concurrent callers never
--- get the same key, and never below a key already present. Called outside the user's transaction, so a
--- rollback never hands a key out twice.
-CREATE OR REPLACE FUNCTION Main.SP_GeneratePK(p_company integer, p_schema text, p_table text)
+-- The keys this server may create for a company when the database is replicated and its range is switched
+-- on; no row otherwise. The replication's own tables (schema Rep) are kept per server and take no range.
+CREATE OR REPLACE FUNCTION Main.Fun_ServerKeyRange(p_company integer, p_schema text)
+RETURNS TABLE (low bigint, high bigint) LANGUAGE sql STABLE AS $$
+    SELECT s.LowID, s.HighID FROM Rep.Tbl_DefineServer s
+     WHERE s.Company = p_company AND s.Self = 1 AND s.Active = 1 AND s.LowID > 0 AND s.HighID > 0
+       AND lower(btrim(p_schema, '[] ')) <> 'rep'
+     ORDER BY s.RecNo LIMIT 1
+$$;
+
+-- A block of p_count new keys of a table for a company; the result is the first, the others follow it
+-- one by one. One statement on the counter row, so that concurrent callers never share a key; the row
+-- is made, and brought above the keys already present, by the repair (also when a range switched on
+-- later leaves it past the range's end). With a server range the keys lie
+-- inside it, and a block that would pass its end is refused. Called outside the user's transaction, so
+-- a rollback never hands a key out twice.
+DROP FUNCTION IF EXISTS Main.SP_GeneratePK(integer, text, text);
+CREATE OR REPLACE FUNCTION Main.SP_GeneratePK(p_company integer, p_schema text, p_table text,
+                                              p_count integer DEFAULT 1)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
-    v_key integer;
+    v_schema text := lower(btrim(p_schema, '[] '));
+    v_table text := lower(btrim(p_table, '[] '));
+    v_low bigint;
+    v_high bigint;
+    v_last bigint;
 BEGIN
-    INSERT INTO Main.Tbl_GeneratePK AS g (Company, SchemaName, TableName, MaxPK)
-    VALUES (p_company, lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] ')),
-            Main.Fun_MaxPK(p_company, p_schema, p_table) + 1)
-    ON CONFLICT (Company, SchemaName, TableName)
-    DO UPDATE SET MaxPK = greatest(g.MaxPK + 1, EXCLUDED.MaxPK)
-    RETURNING g.MaxPK INTO v_key;
-    RETURN v_key;
+    IF p_count IS NULL OR p_count < 1 THEN
+        RAISE EXCEPTION 'a block of % keys', p_count USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    SELECT r.low, r.high INTO v_low, v_high FROM Main.Fun_ServerKeyRange(p_company, v_schema) r;
+    LOOP
+        UPDATE Main.Tbl_GeneratePK g SET MaxPK = greatest(g.MaxPK::bigint, coalesce(v_low, 1) - 1) + p_count
+         WHERE g.Company = p_company AND g.SchemaName = v_schema AND g.TableName = v_table
+           AND (v_high IS NULL OR g.MaxPK <= v_high)
+        RETURNING g.MaxPK INTO v_last;
+        EXIT WHEN FOUND;
+        PERFORM dbo.ManageDuplicatePK(p_company, v_schema, v_table);
+    END LOOP;
+    IF v_high IS NOT NULL AND v_last > v_high THEN
+        RAISE EXCEPTION 'سریال بزرگتر از سریال پایان است.' USING ERRCODE = 'numeric_value_out_of_range';
+    END IF;
+    RETURN v_last - p_count + 1;
 END $$;

@@ -126,6 +126,77 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo IN (200, 201)")));
     }
 
+    // A save that must succeed or fail whole: a failed statement ends the transaction, and its commit fails.
+    void wholeTransactionFailsAsOne()
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        {
+            WholeTransaction whole;
+            QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (210, 1)")));
+            QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company) VALUES (210, 1)")));
+            QCOMPARE(fTransactionState(db), TransactionState::Failed);
+        }
+        QVERIFY(!db.commit());
+        QVERIFY(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM dbo.Tbl_T WHERE RecNo = 210")));
+    }
+
+    // Values become parameters wherever a "?" stands outside quotes, names and comments.
+    void placeholdersOutsideQuotesOnly()
+    {
+        QVERIFY2(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (?, ?, "
+                                         "'?' || $$?$$ || ? /* ? */) -- ?"),
+                          {220, 1, QStringLiteral("x")}),
+                 qPrintable(fLastSqlError()));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Name FROM dbo.Tbl_T WHERE RecNo = 220")),
+                 QStringLiteral("??x"));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo = ?"), {220}));
+    }
+
+    // Bytes go to the server as they are (binary), also a file of several megabytes, and come back the same.
+    void bytesRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray every(256, 0);
+        for (int i = 0; i < 256; ++i)
+            every[i] = char(i);
+        QTest::newRow("every byte") << every;
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("6 MB") << every.repeated(6 * 4096);
+    }
+    void bytesRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TEMP TABLE Tbl_Bytes (Data bytea)")));
+        QVERIFY2(fExecSQL(QStringLiteral("INSERT INTO Tbl_Bytes VALUES (?)"), {bytes}),
+                 qPrintable(fLastSqlError()));
+        QSqlQuery back = fOpenQuery(QStringLiteral("SELECT Data, length(Data) FROM Tbl_Bytes"));
+        QVERIFY(back.next());
+        QCOMPARE(back.value(1).toInt(), bytes.size());
+        QCOMPARE(back.value(0).toByteArray(), bytes);
+        QVERIFY(fExecSQL(QStringLiteral("DROP TABLE Tbl_Bytes")));
+    }
+
+    // Lines of a document in as few statements as the server takes; values as typed; a row of the wrong
+    // width is refused before anything is sent.
+    void insertRows()
+    {
+        QList<QVariantList> rows;
+        for (int i = 0; i < 30000; ++i)
+            rows << QVariantList{1000 + i, 7,
+                                 i % 2 ? QVariant() : QVariant(QStringLiteral("ردیف '%1'").arg(i)),
+                                 QStringLiteral("%1.25").arg(i)};
+        const QStringList columns{"RecNo", "Company", "Name", "Amount"};
+        pInsertRows(QStringLiteral("dbo.Tbl_T"), columns, rows);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) || ' ' || count(Name) || ' ' || sum(Amount) "
+                                          "FROM dbo.Tbl_T WHERE Company = 7")),
+                 QStringLiteral("30000 15000 449992500.0000"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Name FROM dbo.Tbl_T WHERE RecNo = 1002")),
+                 QStringLiteral("ردیف '2'"));
+        QVERIFY_THROWS_EXCEPTION(SqlError, pInsertRows(QStringLiteral("dbo.Tbl_T"), columns, {{1, 7}}));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE Company = 7")));
+    }
+
     void localTimesAreStoredAsTyped()
     {
         const QDateTime typed(QDate(2024, 3, 20), QTime(10, 0));

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
 #include <iostream>
 #include <latch>
 #include <thread>
@@ -175,41 +176,54 @@ private Q_SLOTS:
     // Several users at once, each on a connection of its own, from a table without a counter yet.
     void concurrentCallersNeverShareAKey()
     {
-        constexpr int Callers = 6;
-        constexpr int KeysEach = 40;
-        const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
-        std::latch ready(Callers);
-        std::vector<QList<int>> keys(Callers);
-        std::vector<QString> errors(Callers);
-        std::vector<std::thread> callers;
-        for (int i = 0; i < Callers; ++i)
-            callers.emplace_back([&, i] {
-                const QString name = QStringLiteral("Caller%1").arg(i);
-                errors[i] = fOpenConnection(name, target);
-                {
-                    QSqlQuery q(QSqlDatabase::database(name, false));
-                    ready.arrive_and_wait();
-                    for (int k = 0; k < KeysEach && errors[i].isEmpty(); ++k) {
-                        if (q.exec(QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'Tbl_Busy')")) &&
-                            q.next())
-                            keys[i] << q.value(0).toInt();
-                        else
-                            errors[i] = q.lastError().text();
-                    }
-                }
-                pRemoveConnection(name);
-            });
-        for (std::thread &t : callers)
-            t.join();
-        QSet<int> all;
-        for (int i = 0; i < Callers; ++i) {
-            QVERIFY2(errors[i].isEmpty(), qPrintable(errors[i]));
-            for (int key : keys[i])
-                all << key;
-        }
-        QCOMPARE(all.size(), Callers * KeysEach);
-        QCOMPARE(*std::min_element(all.begin(), all.end()), 1);
-        QCOMPARE(*std::max_element(all.begin(), all.end()), Callers * KeysEach);
+        pCheckKeysFromClients(6, 40, 1, [](const QSqlDatabase &db, int, int) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'Tbl_Busy')")) || !q.next())
+                throw SqlError(q.lastError().text());
+            return QList<int>{q.value(0).toInt()};
+        });
+    }
+
+    // Eight clients take blocks of keys at once, from a table whose keys were written without the counter:
+    // no key is handed out twice, and none lies at or below the table's largest.
+    void blocksFromManyClientsNeverOverlap()
+    {
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Blocks (RecNo integer, Company integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Blocks VALUES (3, 1), (700, 1), (90000, 2)")));
+        pCheckKeysFromClients(8, 30, 701, [](const QSqlDatabase &db, int client, int call) {
+            const int count = 1 + (client + call) % 5;
+            const int first = fTakeKeys(db, 1, QStringLiteral("dbo"), QStringLiteral("Tbl_Blocks"), count);
+            QList<int> keys;
+            for (int k = 0; k < count; ++k)
+                keys << first + k;
+            return keys;
+        });
+        QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_Blocks")));
+    }
+
+    // A replicated database takes its keys inside this server's range, above the keys already there, and
+    // refuses a block that would pass the range's end; the replication's own log tables take no range.
+    void keysStayInsideTheServerRange()
+    {
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Ranged (RecNo integer, Company integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Ranged VALUES (10, 1), (5003, 1), (9000, 1)")));
+        QVERIFY(fExecSQL(
+            QStringLiteral("INSERT INTO Main.Tbl_GeneratePK VALUES (1, 'dbo', 'tbl_ranged', 9000)")));
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer VALUES (1, 1, 12, 1, 1, 5001, 5010)")));
+        pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged"));
+        pRollbackTrans(true);
+        QCOMPARE(fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged"), 4), 5004);
+        QVERIFY_THROWS_EXCEPTION(SqlError,
+                                 fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged"), 4));
+        QCOMPARE(fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged"), 3), 5008);
+        QVERIFY_THROWS_EXCEPTION(SqlError, fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged")));
+        QVERIFY(fExecSQL(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 0")));
+        QCOMPARE(fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged")), 5011);
+        pBeginTrans(true, QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged"));
+        pRollbackTrans(true);
+        QCOMPARE(fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ranged")), 9001);
+        QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_Ranged")));
     }
 
     // The counter ends at or above the largest key, and never goes back.
@@ -544,6 +558,43 @@ private Q_SLOTS:
     }
 
 private:
+    // Clients, each a thread with a connection of its own, call take (which throws SqlError) calls times
+    // at once; the keys they get are all different and run without a gap from firstKey.
+    void pCheckKeysFromClients(int clients, int calls, int firstKey,
+                               const std::function<QList<int>(const QSqlDatabase &, int, int)> &take)
+    {
+        const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
+        std::latch ready(clients);
+        std::vector<QList<int>> keys(clients);
+        std::vector<QString> errors(clients);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] {
+                const QString name = QStringLiteral("Client%1").arg(i);
+                errors[i] = fOpenConnection(name, target);
+                ready.arrive_and_wait();
+                try {
+                    for (int call = 0; call < calls && errors[i].isEmpty(); ++call)
+                        keys[i] << take(QSqlDatabase::database(name, false), i, call);
+                } catch (const SqlError &e) {
+                    errors[i] = e.text;
+                }
+                pRemoveConnection(name);
+            });
+        for (std::thread &t : threads)
+            t.join();
+        QSet<int> all;
+        int handedOut = 0;
+        for (int i = 0; i < clients; ++i) {
+            QVERIFY2(errors[i].isEmpty(), qPrintable(errors[i]));
+            handedOut += keys[i].size();
+            for (int key : keys[i])
+                all << key;
+        }
+        QCOMPARE(all.size(), handedOut);
+        QCOMPARE(*std::min_element(all.begin(), all.end()), firstKey);
+        QCOMPARE(*std::max_element(all.begin(), all.end()), firstKey + handedOut - 1);
+    }
     // A new connection, which has recorded no error yet.
     void pReopenMain()
     {
