@@ -1,4 +1,5 @@
-// DataSet against a plain QSqlQuery over the same 100,000 rows, in one run.
+// DataSet against a bare libpq read (PQexec, every value looked at once) of the same rows, in one run, at
+// 10,000, 100,000 and 1,000,000 rows: medians of the times, and the peak memory each adds to the process.
 // Needs a PostgreSQL server: it connects as libpq does to PGHOST (socket folder or host), PGPORT,
 // PGDATABASE and PGUSER from the environment, and works in a temporary table that the session drops.
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=postgres build/bench/bench_dataset
@@ -8,26 +9,51 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <libpq-fe.h>
+#include <malloc.h>
 
 namespace {
-const int Rows = 100000;
 const QString Select = QStringLiteral("SELECT * FROM bench_rows ORDER BY Code");
 
-// The best of a few runs, in milliseconds.
-double best(const std::function<void()> &run)
+struct Measure
 {
-    double fastest = 1e300;
-    for (int i = 0; i < 3; ++i) {
+    double ms = 0;
+    double peakMb = 0;
+};
+
+// A figure of /proc/self/status, in kB.
+long fStatus(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+// The median time of the runs, and the most memory one run added above what the process held before it.
+Measure fMeasure(int runs, const std::function<void()> &run)
+{
+    QList<double> times;
+    long peak = 0;
+    for (int i = 0; i < runs; ++i) {
+        malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly)) clear.write("5"); // the peak starts again from here
+        clear.close();
+        const long before = fStatus("VmRSS:");
         QElapsedTimer timer;
         timer.start();
         run();
-        fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
+        times << timer.nsecsElapsed() / 1e6;
+        peak = std::max(peak, fStatus("VmHWM:") - before);
     }
-    return fastest;
+    std::sort(times.begin(), times.end());
+    return {times.at(runs / 2), peak / 1024.0};
 }
 } // namespace
 
@@ -35,41 +61,34 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
-    pCreateBenchRows(Rows);
-
-    const double baseline = best([] {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main));
-        q.setForwardOnly(true);
-        q.exec(Select);
-        const int columns = q.record().count();
-        QVariant v;
-        while (q.next())
-            for (int i = 0; i < columns; ++i)
-                v = q.value(i);
-    });
-
-    DataSet ds;
-    ds.setSql(Select);
-    const double open = best([&] {
+    std::printf("%9s %22s %22s %14s %14s\n", "rows", "bare libpq ms / MB", "DataSet::open ms / MB",
+                "time ratio", "memory ratio");
+    for (const int rows : {10000, 100000, 1000000}) {
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS bench_rows"));
+        pCreateBenchRows(rows);
+        const int runs = rows >= 1000000 ? 3 : 7;
+        const Measure bare = fMeasure(runs, [&] {
+            PGconn *conn = pgConnection(fDatabaseFor({}));
+            PGresult *result = PQexec(conn, Select.toUtf8().constData());
+            const int n = PQntuples(result);
+            const int columns = PQnfields(result);
+            size_t seen = 0;
+            for (int r = 0; r < n; ++r)
+                for (int c = 0; c < columns; ++c)
+                    seen += PQgetlength(result, r, c);
+            PQclear(result);
+            if (n != rows || seen == 0) std::fprintf(stderr, "bare read %d rows\n", n);
+        });
+        DataSet ds;
+        ds.setSql(Select);
+        const Measure open = fMeasure(runs, [&] {
+            ds.close();
+            ds.open();
+        });
+        if (ds.recordCount() != rows) return std::fprintf(stderr, "read %d rows\n", ds.recordCount()), 1;
         ds.close();
-        ds.open();
-    });
-    if (ds.recordCount() != Rows) return std::fprintf(stderr, "read %d rows\n", ds.recordCount()), 1;
-    const QVariant lastName = ds.valueAt(Rows - 1, QStringLiteral("Name"));
-    const double locate = best([&] { ds.locate({QStringLiteral("Name")}, {lastName}); });
-    const double sortText = best([&] {
-        ds.setSort({});
-        ds.setSort(QStringLiteral("Name"));
-    });
-    const double sortAmount = best([&] {
-        ds.setSort({});
-        ds.setSort(QStringLiteral("Grp, Amount DESC"));
-    });
-
-    std::printf("plain QSqlQuery over %d rows: %.1f ms (= 1)\n", Rows, baseline);
-    std::printf("DataSet::open                %.2f\n", open / baseline);
-    std::printf("locate on the last row       %.2f\n", locate / baseline);
-    std::printf("sort by a Persian text       %.2f\n", sortText / baseline);
-    std::printf("sort by two numbers          %.2f\n", sortAmount / baseline);
+        std::printf("%9d %13.1f / %6.1f %13.1f / %6.1f %14.2f %14.2f\n", rows, bare.ms, bare.peakMb, open.ms,
+                    open.peakMb, open.ms / bare.ms, open.peakMb / std::max(bare.peakMb, 0.1));
+    }
     return 0;
 }

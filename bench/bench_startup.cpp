@@ -1,8 +1,8 @@
 // Start-up: the time from starting the program to its log-in window on screen, as a ratio to the start-up
-// of an empty Qt window, both started as child processes and timed alike (each ends as soon as its window
-// is shown: the program through TARVANEL_EXIT_AT_LOGIN).
-// Needs a Tarvanel database (run.sh's, or the test fixture's template) named by PGHOST, PGDATABASE and
-// PGUSER; the program runs from a copy in a temporary folder with a Connection.ini pointing there.
+// of an empty Qt window, both started as child processes, timed alike and in turns, medians (each ends as
+// soon as its window is shown: the program through TARVANEL_EXIT_AT_LOGIN). Needs a Tarvanel database
+// (run.sh's, or the test fixture's template) named by PGHOST, PGDATABASE and PGUSER; the program runs from a
+// copy in a temporary folder with a Connection.ini pointing there.
 //   PGHOST=/tmp/pgt-xxx/sock PGUSER=postgres PGDATABASE=tarvanel_template build/bench/bench_startup
 
 #include <QApplication>
@@ -37,23 +37,23 @@ int fEmptyWindow(int argc, char **argv)
     return QApplication::exec();
 }
 
-// The median time of the runs, in milliseconds; negative when a run failed.
-double fMedianStart(const QString &program, const QStringList &arguments,
-                    const QProcessEnvironment &environment)
+// One start, in milliseconds; negative when it failed.
+double fStart(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
-    QList<double> times;
-    for (int i = 0; i < Runs; ++i) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1;
-        times << timer.nsecsElapsed() / 1e6;
-    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double fMedian(QList<double> times)
+{
     std::sort(times.begin(), times.end());
-    return times.at(Runs / 2);
+    return times.at(times.size() / 2);
 }
 } // namespace
 
@@ -86,10 +86,20 @@ int main(int argc, char **argv)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TARVANEL_EXIT_AT_LOGIN"), QStringLiteral("1"));
 
-    const double empty = fMedianStart(QCoreApplication::applicationFilePath(),
-                                      {QStringLiteral("--empty-window")}, environment);
-    const double tarvanel = fMedianStart(program, {}, environment);
-    if (empty <= 0 || tarvanel <= 0) {
+    // The two take turns, so that a slower moment of the machine weighs on both alike.
+    QList<double> emptyTimes, tarvanelTimes;
+    for (int i = 0; i < Runs; ++i) {
+        emptyTimes << fStart(QCoreApplication::applicationFilePath(), {QStringLiteral("--empty-window")},
+                             environment);
+        tarvanelTimes << fStart(program, {}, environment);
+        if (emptyTimes.last() <= 0 || tarvanelTimes.last() <= 0) break;
+    }
+    const double empty = fMedian(emptyTimes);
+    const double tarvanel = fMedian(tarvanelTimes);
+    const bool failed =
+        std::any_of(emptyTimes.begin(), emptyTimes.end(), [](double t) { return t <= 0; }) ||
+        std::any_of(tarvanelTimes.begin(), tarvanelTimes.end(), [](double t) { return t <= 0; });
+    if (failed) {
         std::fprintf(stderr, "a start failed\n");
         return 1;
     }
