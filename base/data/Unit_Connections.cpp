@@ -5,8 +5,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QThread>
 #include <QTimeZone>
 #include <libpq-fe.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,30 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target)
     if (!db.open()) return db.lastError().text();
     db.setPassword(QString());
     return {};
+}
+
+QStringList fOpenConnections(const QList<std::pair<QString, ConnectionTarget>> &connections)
+{
+    QStringList errors(connections.size());
+    std::vector<std::thread> openers;
+    QThread *caller = QThread::currentThread();
+    for (qsizetype i = 0; i < connections.size(); ++i) {
+        const auto &[name, target] = connections.at(i);
+        if (QSqlDatabase::contains(name)) {
+            errors[i] = fOpenConnection(name, target);
+            continue;
+        }
+        openers.emplace_back([&, i, caller] {
+            const auto &[newName, newTarget] = connections.at(i);
+            errors[i] = fOpenConnection(newName, newTarget);
+            // A connection is used on the thread its driver lives in.
+            if (QSqlDatabase::contains(newName))
+                QSqlDatabase::database(newName, false).driver()->moveToThread(caller);
+        });
+    }
+    for (std::thread &t : openers)
+        t.join();
+    return errors;
 }
 
 void pRemoveConnection(const QString &name)

@@ -2,7 +2,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <utility>
 
 // Names of the program's database connections; each is one named Qt SQL connection.
 namespace Connection {
@@ -30,6 +32,10 @@ struct ConnectionTarget
 
 // (Re)opens the named connection; returns the server's error text, empty on success.
 QString fOpenConnection(const QString &name, const ConnectionTarget &target);
+// Opens several connections at once, each on a thread of its own (the server's handshake is most of the
+// wait), and hands them to the calling thread; one that exists already is reopened in turn. Returns the
+// server's error text of each, in order, empty on success.
+QStringList fOpenConnections(const QList<std::pair<QString, ConnectionTarget>> &connections);
 // Closes and forgets the named connection.
 void pRemoveConnection(const QString &name);
 // The target an open connection was made with (password left out).

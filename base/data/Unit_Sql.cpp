@@ -137,13 +137,14 @@ bool fGuarded(const QSqlDatabase &db)
 bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     if (!db.isOpen()) return fail(QStringLiteral("connection %1 is not open").arg(db.connectionName()));
-    if (!fLibpqReady(db) || (values.isEmpty() && fManyStatements(sql))) {
+    if (!fLibpqReady(db)) {
         QSqlQuery q = newQuery(db);
         return fRunStatement(q, db, sql, values);
     }
     const bool guarded = fGuarded(db);
     if (guarded) fExecText(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
-    const PgResult result = fExecParams(db, sql, values);
+    // A text without values goes as it stands, also several statements, whose every outcome counts.
+    const PgResult result = values.isEmpty() ? fExecText(db, sql) : fExecParams(db, sql, values);
     if (guarded)
         fExecText(db, result.ok() ? QStringLiteral("RELEASE SAVEPOINT tarvanel_statement")
                                   : QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement"));

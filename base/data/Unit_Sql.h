@@ -54,7 +54,8 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
 // The same on a new forward-only query of db; throws SqlError on failure.
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values = {},
                      const QSqlDatabase &db = fDatabaseFor({}));
-// Runs a statement whose rows are not wanted on db (one round trip; see fExecParams); inside an open
+// Runs a statement (or, without values, a text of several) whose rows are not wanted on db, in one round
+// trip (see fExecParams); inside an open
 // transaction under a savepoint unless a WholeTransaction says otherwise. Returns false on failure.
 bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 // Writes rows into table's columns (names written by the program) with as few multi-row INSERTs as the

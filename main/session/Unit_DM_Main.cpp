@@ -105,20 +105,26 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
         if (!fCheckServer(*mainRow)) return false;
     }
 
+    // The role connections open together, each on a thread of its own; their messages then come in the
+    // order of the roles.
+    QList<std::pair<QString, ConnectionTarget>> opening;
+    const auto open = [&](const QString &name, const ConnectionRow &row) {
+        opening.append({name, fTarget(row)});
+        return opening.size() - 1;
+    };
+    qsizetype attachLog = -1, report = -1, mainAt = -1, fireDac = -1, master = -1;
     if (const auto row = access.fRow(QStringLiteral("Attach_Log"))) {
         AttachLogServerName = row->ServerName;
         AttachLogDatabaseName = row->DataBaseName;
         ConnectionLogin = row->UserName;
-        if (!fOpenConnection(Connection::AttachLog, fTarget(*row)).isEmpty())
-            pMsgError(QStringLiteral("کد 105:خطای ارتباط با بانک اطلاعاتی ضمائم!"));
+        attachLog = open(Connection::AttachLog, *row);
     }
 
     if (const auto row = access.fRow(QStringLiteral("Report"))) {
         Session.MainDatabaseName = row->DataBaseName;
         Session.MainServerName = row->ServerName;
         ConnectionLogin = row->UserName;
-        if (!fOpenConnection(Connection::Report, fTarget(*row)).isEmpty())
-            pMsgError(QStringLiteral("کد 106:خطای ارتباط با بانک اطلاعاتی گزارشات!"));
+        report = open(Connection::Report, *row);
     }
 
     const auto mainRow = access.fRow(QStringLiteral("Main"));
@@ -126,19 +132,28 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
         Session.MainDatabaseName = mainRow->DataBaseName;
         Session.MainServerName = mainRow->ServerName;
         ConnectionLogin = mainRow->UserName;
-        const bool opened = fOpenConnection(Connection::Main, fTarget(*mainRow)).isEmpty() &&
-                            fOpenConnection(Connection::Tunnel, fTarget(*mainRow)).isEmpty();
-        if (!opened || !fMaintainConnectionTable())
-            pMsgError(QStringLiteral("کد 104:خطای ارتباط با بانک اطلاعاتی اصلی!"));
+        mainAt = open(Connection::Main, *mainRow);
+        open(Connection::Tunnel, *mainRow);
     }
 
-    // The one further connection of a report that uses its own; then the server's maintenance database.
-    // Failures of these two are silent, as before.
+    // The one further connection of a report that uses its own; then the server's maintenance database,
+    // kept only when that one opened. Failures of these two are silent, as before.
     const ConnectionRow *current =
         mainRow ? &*mainRow : (access.rows().isEmpty() ? nullptr : &access.rows().last());
-    if (current && fOpenConnection(Connection::FireDac, fTarget(*current)).isEmpty())
-        if (const auto row = access.fRow(QStringLiteral("Master")))
-            fOpenConnection(Connection::Master, fTarget(*row));
+    if (current) {
+        fireDac = open(Connection::FireDac, *current);
+        if (const auto row = access.fRow(QStringLiteral("Master"))) master = open(Connection::Master, *row);
+    }
+
+    const QStringList errors = fOpenConnections(opening);
+    if (attachLog >= 0 && !errors.at(attachLog).isEmpty())
+        pMsgError(QStringLiteral("کد 105:خطای ارتباط با بانک اطلاعاتی ضمائم!"));
+    if (report >= 0 && !errors.at(report).isEmpty())
+        pMsgError(QStringLiteral("کد 106:خطای ارتباط با بانک اطلاعاتی گزارشات!"));
+    if (mainAt >= 0 &&
+        (!errors.at(mainAt).isEmpty() || !errors.at(mainAt + 1).isEmpty() || !fMaintainConnectionTable()))
+        pMsgError(QStringLiteral("کد 104:خطای ارتباط با بانک اطلاعاتی اصلی!"));
+    if (master >= 0 && !errors.at(fireDac).isEmpty()) pRemoveConnection(Connection::Master);
     return true;
 }
 
