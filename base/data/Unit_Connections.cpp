@@ -258,32 +258,90 @@ PgResult fExecText(const QSqlDatabase &db, const QString &sql)
     return fResult(conn, PQexec(conn, sql.toUtf8().constData()));
 }
 
+namespace {
+// A statement's values as libpq takes them.
+struct Parameters
+{
+    explicit Parameters(const QVariantList &values)
+        : n(int(values.size())), buffers(n), data(n, nullptr), lengths(n, 0), formats(n, 0), types(n, 0)
+    {
+        for (int i = 0; i < n; ++i) {
+            const QVariant &v = values.at(i);
+            if (v.isNull()) continue;
+            if (v.typeId() == QMetaType::QByteArray) {
+                constexpr unsigned int ByteaOid = 17;
+                buffers[i] = v.toByteArray();
+                types[i] = ByteaOid;
+                formats[i] = 1;
+            } else {
+                buffers[i] = fParameterText(v);
+            }
+            data[i] = buffers[i].constData();
+            lengths[i] = int(buffers[i].size());
+        }
+    }
+    int n;
+    std::vector<QByteArray> buffers;
+    std::vector<const char *> data;
+    std::vector<int> lengths, formats;
+    std::vector<unsigned int> types;
+};
+
+bool fSend(PGconn *conn, const QByteArray &sql, const Parameters &p = Parameters({}))
+{
+    return PQsendQueryParams(conn, sql.constData(), p.n, p.types.data(), p.data.data(), p.lengths.data(),
+                             p.formats.data(), 0) == 1;
+}
+} // namespace
+
 PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
     PGconn *conn = pgConnection(db);
     if (!conn || PQstatus(conn) != CONNECTION_OK)
         return {nullptr, QStringLiteral("no connection to the server")};
-    const int n = int(values.size());
-    std::vector<QByteArray> buffers(n);
-    std::vector<const char *> data(n, nullptr);
-    std::vector<int> lengths(n, 0), formats(n, 0);
-    std::vector<unsigned int> types(n, 0);
-    for (int i = 0; i < n; ++i) {
-        const QVariant &v = values.at(i);
-        if (v.isNull()) continue;
-        if (v.typeId() == QMetaType::QByteArray) {
-            constexpr unsigned int ByteaOid = 17;
-            buffers[i] = v.toByteArray();
-            types[i] = ByteaOid;
-            formats[i] = 1;
-        } else {
-            buffers[i] = fParameterText(v);
+    const Parameters p(values);
+    return fResult(conn, PQexecParams(conn, fNumberedPlaceholders(sql).constData(), p.n, p.types.data(),
+                                      p.data.data(), p.lengths.data(), p.formats.data(), 0));
+}
+
+PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepoint, const QString &sql,
+                                   const QVariantList &values)
+{
+    PGconn *conn = pgConnection(db);
+    if (!conn || PQstatus(conn) != CONNECTION_OK)
+        return {nullptr, QStringLiteral("no connection to the server")};
+    const QByteArray name = savepoint.toUtf8();
+    if (PQenterPipelineMode(conn) != 1) return {nullptr, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    const bool sent = fSend(conn, "SAVEPOINT " + name) &&
+                      fSend(conn, fNumberedPlaceholders(sql), Parameters(values)) &&
+                      fSend(conn, "RELEASE SAVEPOINT " + name) && PQpipelineSync(conn) == 1;
+    PgResult outcome{nullptr, sent ? QString() : QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    // Each of the three gives its results and then a null; the first failure is the statement's, or the
+    // savepoint's when that failed already (the rest of the pipeline is then skipped).
+    for (int command = 0; sent && command < 3; ++command)
+        while (PGresult *result = PQgetResult(conn)) {
+            if (PQresultStatus(result) == PGRES_PIPELINE_ABORTED) {
+                PQclear(result);
+            } else if (command == 1) {
+                if (outcome.ok())
+                    outcome = fResult(conn, result);
+                else
+                    PQclear(result);
+            } else {
+                PgResult other = fResult(conn, result);
+                if (outcome.ok() && !other.ok()) outcome = std::move(other);
+            }
         }
-        data[i] = buffers[i].constData();
-        lengths[i] = int(buffers[i].size());
+    // The end of the pipeline.
+    for (int tries = 0; sent && tries < 3; ++tries) {
+        PGresult *result = PQgetResult(conn);
+        const bool end = result && PQresultStatus(result) == PGRES_PIPELINE_SYNC;
+        PQclear(result);
+        if (end) break;
     }
-    return fResult(conn, PQexecParams(conn, fNumberedPlaceholders(sql).constData(), n, types.data(),
-                                      data.data(), lengths.data(), formats.data(), 0));
+    PQexitPipelineMode(conn);
+    if (!outcome.ok()) PQclear(PQexec(conn, QByteArray("ROLLBACK TO SAVEPOINT " + name).constData()));
+    return outcome;
 }
 
 QString fExecScript(const QSqlDatabase &db, const QString &sql)

@@ -92,6 +92,11 @@ PgResult fExecText(const QSqlDatabase &db, const QString &sql);
 // text that the server reads as the type the statement gives the place.
 PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 
+// The same between a savepoint and its release, sent with it in one round trip; on failure the transaction
+// goes back to the savepoint (a second one) and goes on.
+PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepoint, const QString &sql,
+                                   const QVariantList &values);
+
 // Runs a text of one or more statements straight through libpq and returns the server's error text, empty
 // on success. Qt reports only the first statement's outcome of such a text, so a failure further down would
 // pass for success.

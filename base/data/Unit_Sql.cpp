@@ -10,6 +10,7 @@
 
 namespace {
 thread_local QString lastError;
+const QString Savepoint = QStringLiteral("tarvanel_statement");
 // Connections whose open transaction is a WholeTransaction, with how many guards hold each.
 thread_local QHash<QString, int> wholeTransactions;
 
@@ -142,6 +143,10 @@ bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList 
         return fRunStatement(q, db, sql, values);
     }
     const bool guarded = fGuarded(db);
+    if (guarded && !values.isEmpty()) {
+        const PgResult result = fExecParamsUnderSavepoint(db, Savepoint, sql, values);
+        return result.ok() || fail(result.error());
+    }
     if (guarded) fExecText(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
     // A text without values goes as it stands, also several statements, whose every outcome counts.
     const PgResult result = values.isEmpty() ? fExecText(db, sql) : fExecParams(db, sql, values);
