@@ -24,10 +24,11 @@ inline bool fOpenBenchDatabase()
 // bench_rows (Code key, Name a Persian text, Amount money, Grp, Made) with the given number of rows.
 inline void pCreateBenchRows(int rows)
 {
-    pExecSQL(QStringLiteral(
-                 "CREATE TEMP TABLE bench_rows AS SELECT g AS Code, 'کالای ' || (g * 7919 % %1) AS Name, "
-                 "(g * 37 % 100000) / 100.0::numeric(19,4) AS Amount, g % 50 AS Grp, "
-                 "localtimestamp AS Made FROM generate_series(1, %1) g")
-                 .arg(rows));
+    pExecSQL(
+        QStringLiteral(
+            "CREATE TEMP TABLE bench_rows AS SELECT g AS Code, 'کالای ' || (g::bigint * 7919 % %1) AS Name, "
+            "(g::bigint * 37 % 100000) / 100.0::numeric(19,4) AS Amount, g % 50 AS Grp, "
+            "localtimestamp AS Made FROM generate_series(1, %1) g")
+            .arg(rows));
     pExecSQL(QStringLiteral("ALTER TABLE bench_rows ADD PRIMARY KEY (Code)"));
 }
