@@ -4,6 +4,7 @@
 # server in the user's data folder (Unix socket only, no TCP), the database with the Persian collation,
 # and a Connection.ini next to the program; every run starts the server if it is down and brings the
 # database to the program's schema. An existing Connection.ini is left as it is and no server is made.
+# TARVANEL_DATA_DIR names the server's folder instead of the default one (for root /var/lib/tarvanel).
 set -euo pipefail
 PROGRAM_DIR=${1:?program folder}
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
@@ -17,22 +18,34 @@ fi
 
 if [ "$(id -u)" = 0 ]; then
   # initdb refuses root: the server runs as the postgres system user, under a folder it owns.
-  ROOT=/var/lib/tarvanel
+  ROOT=${TARVANEL_DATA_DIR:-/var/lib/tarvanel}
   OWNER=postgres
   as_owner() { runuser -u postgres -- "$@"; }
 else
-  ROOT="${XDG_DATA_HOME:-$HOME/.local/share}/Tarvanel"
+  ROOT=${TARVANEL_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/Tarvanel}
   OWNER=$(id -un)
   as_owner() { "$@"; }
 fi
+ROOT=$(realpath -m "$ROOT")
 DATA="$ROOT/pgdata"
 RUN="$ROOT/run"
+# The server's socket path ("$RUN/.s.PGSQL.5432") must stay within 107 bytes or the server will not start.
+if [ $((${#RUN} + 15)) -gt 107 ]; then
+  echo "The data folder $ROOT is too long a path for the server's socket: choose a shorter one." >&2
+  exit 1
+fi
 ROLE=$(id -un)
 
 if [ ! -f "$DATA/PG_VERSION" ]; then
   mkdir -p "$ROOT"
   chmod 700 "$ROOT"
-  [ "$OWNER" = postgres ] && chown postgres: "$ROOT"
+  if [ "$OWNER" = postgres ]; then
+    chown postgres: "$ROOT"
+    if ! as_owner test -x "$ROOT"; then
+      echo "The postgres system user cannot reach $ROOT: choose a folder outside private home folders." >&2
+      exit 1
+    fi
+  fi
   as_owner mkdir -p "$RUN"
   as_owner chmod 700 "$RUN"
   echo "Creating the local database server in $DATA"
@@ -73,13 +86,12 @@ psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -
 
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
 
-if [ ! -f "$INI" ]; then
-  {
-    echo "# written by local-server.sh: the private local database of this computer"
-    for role in Main Attach_Log Report Master; do
-      db=$DATABASE
-      [ "$role" = Master ] && db=postgres
-      printf '[%s]\nServerName=%s\nUserName=%s\nDataBaseName=%s\n\n' "$role" "$RUN" "$ROLE" "$db"
-    done
-  } >"$INI"
-fi
+# Written anew each run, so that a changed data folder reaches the program.
+{
+  echo "# written by local-server.sh: the private local database of this computer"
+  for role in Main Attach_Log Report Master; do
+    db=$DATABASE
+    [ "$role" = Master ] && db=postgres
+    printf '[%s]\nServerName=%s\nUserName=%s\nDataBaseName=%s\n\n' "$role" "$RUN" "$ROLE" "$db"
+  done
+} >"$INI"
