@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMovie>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTableView>
@@ -30,6 +32,30 @@ void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, 
     prior->setEnabled(!empty && !atFirst);
     last->setEnabled(!empty && !atLast);
     next->setEnabled(!empty && !atLast);
+}
+
+QIcon fModulePicture(int pictureNo, const QString &caption)
+{
+    constexpr int Size = 32;
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Hues spread by the golden angle, so neighbouring numbers get clearly different colours.
+    painter.setBrush(QColor::fromHsv((pictureNo * 137) % 360, 150, 190));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(1, 1, Size - 2, Size - 2), 7, 7);
+    const QString letters = caption.simplified();
+    if (!letters.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(18);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 0, Size, Size), Qt::AlignCenter, letters.left(1));
+    }
+    painter.end();
+    return QIcon(picture);
 }
 
 bool fSetFocus(QWidget *control)

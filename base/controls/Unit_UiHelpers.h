@@ -10,6 +10,7 @@
 class DataSet;
 class QAction;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QListWidget;
 class QMetaObject;
@@ -29,6 +30,9 @@ public:
 // All four off on an empty data set; otherwise first and prior off on the first record, last and next off on
 // the last, each on elsewhere.
 void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, QAction *last, QAction *next);
+// The picture of a module in lists of modules: a rounded square in the colour of its picture number with
+// the first letter of its caption, 32 by 32.
+QIcon fModulePicture(int pictureNo, const QString &caption);
 // Gives the control the focus when it is shown and enabled; false when it could not take it.
 bool fSetFocus(QWidget *control);
 // The program's mouse cursor; Qt::ArrowCursor takes every waiting cursor away.

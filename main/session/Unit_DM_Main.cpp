@@ -99,7 +99,17 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
 {
     Session.RunMode = 2;
 
-    if (const auto mainRow = access.fRow(QStringLiteral("Main"))) {
+    // The row the lookups last found (the settings' first row before any): the extra connection below
+    // follows it when there is no "Main" row.
+    std::optional<ConnectionRow> current =
+        access.rows().isEmpty() ? std::nullopt : std::optional(access.rows().first());
+    const auto lookUp = [&](const QString &role) {
+        auto row = access.fRow(role);
+        if (row) current = row;
+        return row;
+    };
+
+    if (const auto mainRow = lookUp(QStringLiteral("Main"))) {
         Session.MainDatabaseName = mainRow->DataBaseName;
         Session.MainServerName = mainRow->ServerName;
         if (!fCheckServer(*mainRow)) return false;
@@ -113,22 +123,21 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
         return opening.size() - 1;
     };
     qsizetype attachLog = -1, report = -1, mainAt = -1, fireDac = -1, master = -1;
-    if (const auto row = access.fRow(QStringLiteral("Attach_Log"))) {
+    if (const auto row = lookUp(QStringLiteral("Attach_Log"))) {
         AttachLogServerName = row->ServerName;
         AttachLogDatabaseName = row->DataBaseName;
         ConnectionLogin = row->UserName;
         attachLog = open(Connection::AttachLog, *row);
     }
 
-    if (const auto row = access.fRow(QStringLiteral("Report"))) {
+    if (const auto row = lookUp(QStringLiteral("Report"))) {
         Session.MainDatabaseName = row->DataBaseName;
         Session.MainServerName = row->ServerName;
         ConnectionLogin = row->UserName;
         report = open(Connection::Report, *row);
     }
 
-    const auto mainRow = access.fRow(QStringLiteral("Main"));
-    if (mainRow) {
+    if (const auto mainRow = lookUp(QStringLiteral("Main"))) {
         Session.MainDatabaseName = mainRow->DataBaseName;
         Session.MainServerName = mainRow->ServerName;
         ConnectionLogin = mainRow->UserName;
@@ -138,8 +147,6 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
 
     // The one further connection of a report that uses its own; then the server's maintenance database,
     // kept only when that one opened. Failures of these two are silent, as before.
-    const ConnectionRow *current =
-        mainRow ? &*mainRow : (access.rows().isEmpty() ? nullptr : &access.rows().last());
     if (current) {
         fireDac = open(Connection::FireDac, *current);
         if (const auto row = access.fRow(QStringLiteral("Master"))) master = open(Connection::Master, *row);

@@ -254,12 +254,17 @@ bool TForm_Main_BackUp::fBackUpDataBase()
         return false;
     }
     pBalloonDone(QStringLiteral("عمليات پشتيبان گيري"));
+    pListBackUp(file, MyEdit_Des->text());
+    CADO_Backup();
+    return true;
+}
+
+void pListBackUp(const QString &file, const QString &description)
+{
     if (!fExecSQL(QStringLiteral(
                       "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FileName, FarsiDate, Size, Des) "
                       "VALUES (?, ?, ?, ?, ?, ?)"),
                   {Session.CompanyCode, Session.UserCode, QFileInfo(file).fileName(), Session.TodaySolar,
-                   QFileInfo(file).size() / 1024, MyEdit_Des->text()}))
+                   QFileInfo(file).size() / 1024, description}))
         pMsgSqlError(fLastSqlError());
-    CADO_Backup();
-    return true;
 }

@@ -18,6 +18,10 @@ extern const QString BackUpFailedText;
 // password leaves the program. Returns the file written, empty when the backup failed (no file is left).
 QString fDumpDatabase(const QString &folder, const QString &baseName, const QString &extension);
 
+// Adds the backup file to the company's list of backups, with the session's user and day; a failure is
+// shown.
+void pListBackUp(const QString &file, const QString &description);
+
 class TForm_Main_BackUp : public TFormBase
 {
     Q_OBJECT

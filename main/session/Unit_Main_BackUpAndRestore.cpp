@@ -18,8 +18,11 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 // A save dialog with the overwrite prompt; in tests the scripted responder answers with the path.
@@ -72,14 +75,21 @@ TForm_Main_BackUpAndRestore::TForm_Main_BackUpAndRestore(QWidget *parent) : QDia
     connect(AclPathNetwork, &QAction::triggered, this, &TForm_Main_BackUpAndRestore::AclPathNetworkExecute);
 
     auto *fields = new QFormLayout;
-    for (auto [edit, choose] :
-         {std::pair{MyEdit_PathBackUp, AclPathBackUp}, {MyEdit_PathNetwork, AclPathNetwork}}) {
+    for (auto [label, edit, choose] :
+         {std::tuple{QStringLiteral("مسير پشتيبان از ديد سرور :"), MyEdit_PathBackUp, AclPathBackUp},
+          {QStringLiteral("مسير پشتيبان از ديد اين کامپيوتر :"), MyEdit_PathNetwork, AclPathNetwork}}) {
         auto *row = new QHBoxLayout;
         auto *button = new QToolButton(this);
         button->setDefaultAction(choose);
         row->addWidget(edit);
         row->addWidget(button);
-        fields->addRow(row);
+        fields->addRow(label, row);
+        // The whole path in view, however long.
+        connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &path) {
+            edit->setMinimumWidth(std::max(360, edit->fontMetrics().horizontalAdvance(path) + 24));
+            edit->setToolTip(path);
+            edit->setCursorPosition(0);
+        });
     }
     fields->addRow(CheckBox_AutoMaticBackUp);
     fields->addRow(CheckBox_Request);
@@ -141,12 +151,19 @@ void TForm_Main_BackUpAndRestore::AclPathNetworkExecute()
 QString TForm_Main_BackUpAndRestore::BackUpDataBase()
 {
     const QString chosen = MyEdit_PathBackUp->text();
+    // This computer writes the file: into the folder as it sees it, the server's own view when both are one.
+    const QString folder = fFilePart(
+        MyEdit_PathNetwork->text().isEmpty() ? chosen : MyEdit_PathNetwork->text(), QStringLiteral("Path"));
     const QString file =
         chosen.isEmpty()
             ? QString()
-            : fDumpDatabase(fFilePart(chosen, QStringLiteral("Path")),
+            : fDumpDatabase(folder,
                             Session.MainDatabaseName + u'_' + fFilePart(chosen, QStringLiteral("FileName")),
                             QStringLiteral(".Bak"));
-    if (file.isEmpty()) pMsgError(BackUpFailedText);
+    if (file.isEmpty()) {
+        pMsgError(BackUpFailedText);
+        return file;
+    }
+    pListBackUp(file, QStringLiteral("تنظیمات پشتیبان گیری پايگاه داده"));
     return file;
 }

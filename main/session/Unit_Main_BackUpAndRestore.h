@@ -31,7 +31,7 @@ public:
     // Right 18; the row of the company written in one transaction.
     void AclOkExecute();
     // Right 18; the chosen file "<folder>/x.bak" gives "<folder>/<database>_x.bak.Bak" (or the next free
-    // "_2" name).
+    // "_2" name), written into that folder as this computer sees it and added to the list of backups.
     void AclBackUpExecute();
     void AclPathBackUpExecute();
     void AclPathNetworkExecute();

@@ -203,6 +203,9 @@ void TForm_Main_ChangeFiscalYear::AclOkExecute()
     const FiscalYearRow year = fCurrentRow(years);
     pWriteFiscalYearChoice(year.RecNo, CheckBox_SaveLastFiscalYear->isChecked());
     pChangeFiscalYear(year);
+    // The budget module picks the budget period of the new year.
+    if (Session.ModuleFlags.ShowBudget)
+        Registry::fCallHook(QStringLiteral("TForm_Bud_Main.pActiveBudget"), {Session.FiscalYearStart});
     pBalloonChanged(QStringLiteral("سال مالي"));
     accept();
 }

@@ -2,8 +2,9 @@
 
 // The logged-in user replaces the password. The server checks the old one (a connection under the user's
 // own role opens with it) and the change is made on that very connection; the new password goes to the
-// role as its SCRAM verifier and to the user row as its Argon2id hash. The caller ends the program
-// afterwards, and the user logs in again.
+// role as its SCRAM verifier and to the user row as its Argon2id hash. Opened by the log-in for a password
+// that must change, the program ends afterwards and the user logs in again; opened from the menu, leaving
+// it returns to the program.
 
 #include <QDialog>
 

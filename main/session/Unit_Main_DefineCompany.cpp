@@ -7,10 +7,12 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -404,7 +407,7 @@ bool TForm_Main_DefineCompany::fErrorValue()
                 pMsgEnter(QStringLiteral("نام و نام خانوادگی"));
                 return fail(edit);
             }
-        return false;
+        return fInvalidEntry();
     }
     if (MyEdit_NameCompany->text().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("نام شرکت"));
@@ -430,6 +433,62 @@ bool TForm_Main_DefineCompany::fErrorValue()
             pMsgSqlError(e);
             return true;
         }
+    }
+    return fInvalidEntry();
+}
+
+// A changed registration date must be a solar date, and a changed national code must pass the national
+// rule: the company's eleven-digit id for a legal person, a person's ten digits otherwise; foreign
+// taxpayers follow no Iranian rule. Values stored before these checks can stay as they are. The server
+// refuses the same.
+bool TForm_Main_DefineCompany::fInvalidEntry()
+{
+    const DataSet &row = DM_Main().ADO_DefineCompany;
+    const auto changed = [&row](const TMyEdit *edit, const char *field) {
+        const QString typed = edit->text().trimmed();
+        return !typed.isEmpty() && typed != row.asString(QLatin1String(field));
+    };
+    const auto refuse = [](TMyEdit *edit, const QString &word) {
+        pMsgInvalid(word);
+        fSetFocus(edit);
+        return true;
+    };
+
+    if (changed(MyEdit_RegistryDate, "RegistryDate")) {
+        // Typed without its slashes, the date gets them.
+        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{8}$"));
+        QString date = MyEdit_RegistryDate->text().trimmed();
+        if (digitsOnly.match(date).hasMatch())
+            date = date.left(4) + u'/' + date.mid(4, 2) + u'/' + date.right(2);
+        if (date.size() != 10 || date[4] != u'/' || date[7] != u'/' || !fValidSolarDate(date))
+            return refuse(MyEdit_RegistryDate, QStringLiteral("تاريخ ثبت"));
+        MyEdit_RegistryDate->setText(date);
+    }
+
+    const bool legal = fLegalPerson();
+    const int nationality =
+        legal ? ComboBox_Nationality->currentIndex() : row.value(QStringLiteral("Nationality")).toInt();
+    const bool iranian = nationality != 1;
+    const bool kindChanged =
+        ComboBox_KindOfCompany->currentIndex() != row.value(QStringLiteral("KindOfCompany")).toInt();
+    struct Code
+    {
+        TMyEdit *edit;
+        const char *field;
+        int kind;
+        QString word;
+        bool recheck; // checked again though unchanged
+    };
+    QList<Code> codes{
+        {MyEdit_NationalCode, "NationalCode", legal ? 2 : 1, QStringLiteral("شماره ملي"), kindChanged},
+        {MyEdit_NationalCode1, "NationalCode1", 1, QStringLiteral("کد ملي صاحب امضاء مجاز اول"), false}};
+    if (legal)
+        codes.append(
+            {MyEdit_NationalCode2, "NationalCode2", 1, QStringLiteral("کد ملي صاحب امضاء مجاز دوم"), false});
+    for (const Code &code : std::as_const(codes)) {
+        const QString typed = code.edit->text().trimmed();
+        if (typed.isEmpty() || !(code.recheck || changed(code.edit, code.field))) continue;
+        if (!fCheckNationalCode(code.kind, typed, iranian)) return refuse(code.edit, code.word);
     }
     return false;
 }

@@ -82,6 +82,7 @@ protected:
 
 private:
     bool fErrorValue();
+    bool fInvalidEntry();
     bool fLegalPerson() const;
     void pOpenProvinces();
 

@@ -47,34 +47,36 @@ const QStringList RememberedFields{QStringLiteral("UserName"), QStringLiteral("C
                                    QStringLiteral("WinUser")};
 
 // The modules of the list, in its order: the switch of Main.Tbl_System, the caption (a fixed message or a
-// text), the module number kept in the item, and the main window's action that opens the module.
+// text), the module's picture number, the module number kept in the item, and the main window's action
+// that opens the module.
 struct Module
 {
     const char *column;
     int message;
     const char *caption;
+    int picture;
     int number;
     const char *action;
 };
 const Module Modules[] = {
-    {"ShowExchange", 23, nullptr, 0, "PopupMenu_Treasury"},
-    {"ShowAccounting", 24, nullptr, 1, "PopupMenu_Accountancy"},
-    {"ShowSalaryFee", 25, nullptr, 2, "PopupMenu_SalaryFee"},
-    {"ShowOrder", 0, "سفارشات خارجی", 3, "PopupMenu_Order"},
-    {"ShowBuy", 26, nullptr, 4, "PopupMenu_Buy"},
-    {"ShowCellar", 27, nullptr, 5, "PopupMenu_Cellar"},
-    {"ShowSale", 28, nullptr, 6, "PopupMenu_Sale"},
-    {"ShowAsset", 29, nullptr, 7, "PopupMenu_Asset"},
-    {"ShowProduction", 31, nullptr, 8, "PopupMenu_Production"},
-    {"ShowCost", 32, nullptr, 9, "PopupMenu_Cost"},
-    {"ShowBudget", 33, nullptr, 10, "PopupMenu_Budget"},
-    {"ShowArmManagement", 0, "تجمیع و ترکیب", 11, "PopupMenu_ArmManagement"},
-    {"ShowLoanManagement", 35, nullptr, 12, "PopupMenu_LoanManagement"},
-    {"ShowStoreSal", 36, nullptr, 13, "PopupMenu_StoreSal"},
-    {"ShowFinance", 30, nullptr, 14, "PopupMenu_Finance"},
-    {"ShowNewFinance", 0, "مدیریت وجوه نقد", 15, "PopupMenu_NewFinance"},
-    {"ShowCar", 0, "سیستم خودرو", 17, "PopupMenu_CarSystem"},
-    {"ShowReplication", 0, "انتشار اطلاعات", 16, "PopupMenu_Replication"},
+    {"ShowExchange", 23, nullptr, 0, 0, "PopupMenu_Treasury"},
+    {"ShowAccounting", 24, nullptr, 1, 1, "PopupMenu_Accountancy"},
+    {"ShowSalaryFee", 25, nullptr, 2, 2, "PopupMenu_SalaryFee"},
+    {"ShowOrder", 0, "سفارشات خارجی", 22, 3, "PopupMenu_Order"},
+    {"ShowBuy", 26, nullptr, 23, 4, "PopupMenu_Buy"},
+    {"ShowCellar", 27, nullptr, 4, 5, "PopupMenu_Cellar"},
+    {"ShowSale", 28, nullptr, 5, 6, "PopupMenu_Sale"},
+    {"ShowAsset", 29, nullptr, 8, 7, "PopupMenu_Asset"},
+    {"ShowProduction", 31, nullptr, 17, 8, "PopupMenu_Production"},
+    {"ShowCost", 32, nullptr, 16, 9, "PopupMenu_Cost"},
+    {"ShowBudget", 33, nullptr, 15, 10, "PopupMenu_Budget"},
+    {"ShowArmManagement", 0, "تجمیع و ترکیب", 19, 11, "PopupMenu_ArmManagement"},
+    {"ShowLoanManagement", 35, nullptr, 20, 12, "PopupMenu_LoanManagement"},
+    {"ShowStoreSal", 36, nullptr, 21, 13, "PopupMenu_StoreSal"},
+    {"ShowFinance", 30, nullptr, 12, 14, "PopupMenu_Finance"},
+    {"ShowNewFinance", 0, "مدیریت وجوه نقد", 11, 15, "PopupMenu_NewFinance"},
+    {"ShowCar", 0, "سیستم خودرو", 14, 17, "PopupMenu_CarSystem"},
+    {"ShowReplication", 0, "انتشار اطلاعات", 9, 16, "PopupMenu_Replication"},
 };
 
 QString fModuleAction(int number)
@@ -427,8 +429,8 @@ void TForm_Main_LogIn::AclItemsExecute()
     ListView_Systems->clear();
     for (const Module &m : Modules) {
         if (!fSwitch(system, m.column)) continue;
-        auto *item = new QListWidgetItem(m.caption ? QString::fromUtf8(m.caption) : fMessageText(m.message),
-                                         ListView_Systems);
+        const QString caption = m.caption ? QString::fromUtf8(m.caption) : fMessageText(m.message);
+        auto *item = new QListWidgetItem(fModulePicture(m.picture, caption), caption, ListView_Systems);
         item->setData(Qt::UserRole, m.number);
     }
 }

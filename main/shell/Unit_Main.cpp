@@ -274,7 +274,8 @@ void TForm_Main::pBuildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setToolTip(QStringLiteral("روشن و خاموش کردن صفحه کليد با Scroll Lock"));
-    bar->installEventFilter(this);
+    // Its double click reaches eventFilter through the application's filter (a second filter on the bar
+    // would see it twice).
     BitBtn_Package = new QPushButton(QStringLiteral("نرم افزارهای زلان"), bar);
     BitBtn_Package->setObjectName(QStringLiteral("BitBtn_Package"));
     bar->addWidget(BitBtn_Package);
@@ -404,6 +405,27 @@ void TForm_Main::pReadServerDate()
 }
 
 bool TForm_Main::fStartUp(const QStringList &arguments)
+{
+    try {
+        return fStartUpSteps(arguments);
+    } catch (const std::exception &e) {
+        pStartUpFailed(e);
+        return false;
+    }
+}
+
+void pStartUpFailed(const std::exception &e)
+{
+    const auto *sql = dynamic_cast<const SqlError *>(&e);
+    pMsgError(
+        QStringLiteral("                اجرای برنامه بدلیل خطاهای زیر متوقف شده است:                    "
+                       "\n\n                پیغام خطا:                      ") +
+        (sql ? sql->text : QString::fromUtf8(e.what())));
+    Session.SkipShutDownForm = true;
+    pEndProgram(0);
+}
+
+bool TForm_Main::fStartUpSteps(const QStringList &arguments)
 {
     QLocale::setDefault(fWorkingLocale(QLocale::system()));
     if (QLocale().decimalPoint() != QLatin1String(".")) {
@@ -692,11 +714,9 @@ void TForm_Main::pAdministrationClick(int entryIndex)
     std::unique_ptr<QWidget> form(Registry::fCreateForm(QLatin1String(entry.formClass), this).form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return;
+    // Leaving any of them, the password change among them, returns to the program: a changed password
+    // takes effect at the next log-in, the session already open goes on.
     fShowFormModal(*dialog);
-    if (QLatin1String(entry.name) != QLatin1String("Menu_ChangePassword")) return;
-    // The new password is used from the next log-in on.
-    pControlUsers(dialog, TOperationType::OpLogOff, 0, {}, {}, {});
-    pEndProgram(0);
 }
 
 void TForm_Main::AclSetNavBarExecute()

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
+#include <exception>
 #include <functional>
 
 class QAction;
@@ -28,7 +29,8 @@ public:
     explicit TForm_Main(QWidget *parent = nullptr);
     ~TForm_Main() override;
 
-    // The start-up before the window is shown; false when the program must end without showing it.
+    // The start-up before the window is shown; false when the program must end without showing it. An
+    // exception on the way ends the program through pStartUpFailed.
     bool fStartUp(const QStringList &arguments);
 
     // The log-in of the run. A user name or password among the first two arguments logs in without showing
@@ -95,6 +97,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool fStartUpSteps(const QStringList &arguments);
     void AclCreateExecute();
     void AclDestroyExecute();
     void pBuildMenus();
@@ -119,6 +122,9 @@ private:
     bool vShown = false;
     bool vIdleClosing = false;
 };
+
+// The start-up cannot go on: the error box names the failure, and the program ends.
+void pStartUpFailed(const std::exception &e);
 
 // The main window of the running program, or null.
 TForm_Main *Form_Main();

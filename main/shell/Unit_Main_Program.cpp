@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 bool changeUser = false;
@@ -53,13 +54,19 @@ int fRunProgram(const QStringList &arguments)
         if (!first) Session = SessionValues();
         TDM_Main dmMain;
         if (!dmMain.DataModuleCreate(access)) return 1;
-        pDataModules("Create", first ? int(std::size(ModuleDataModules)) : recreated);
         {
-            TForm_Main mainWindow;
-            if (!mainWindow.fStartUp(logIn)) return 0;
+            std::unique_ptr<TForm_Main> mainWindow;
+            try {
+                pDataModules("Create", first ? int(std::size(ModuleDataModules)) : recreated);
+                mainWindow = std::make_unique<TForm_Main>();
+            } catch (const std::exception &e) {
+                pStartUpFailed(e);
+                return 0;
+            }
+            if (!mainWindow->fStartUp(logIn)) return 0;
             logIn.clear(); // a change of user asks who logs in
             Form_MyMsgDialog();
-            mainWindow.show();
+            mainWindow->show();
             changeUser = false;
             const int exitCode = QApplication::exec();
             if (!changeUser) return exitCode;

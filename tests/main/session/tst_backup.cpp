@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -228,10 +229,16 @@ private Q_SLOTS:
     }
 
     // The settings window keeps the company's row and backs up to the chosen file's folder under the
-    // database's name, without a list row.
+    // database's name, into that folder as this computer sees it, and lists the backup.
     void settingsWindow()
     {
         TForm_Main_BackUpAndRestore form;
+        QCOMPARE(form.MyEdit_PathBackUp->toolTip(), QStringLiteral("/srv/server-side/x.bak"));
+        QStringList labels;
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("مسير پشتيبان از ديد سرور :")));
+        QVERIFY(labels.contains(QStringLiteral("مسير پشتيبان از ديد اين کامپيوتر :")));
         QCOMPARE(form.MyEdit_PathNetwork->text(), folder->path() + QStringLiteral("/x.bak"));
         ScriptedResponder::queueAnswer(folder->filePath(QStringLiteral("daily.bak")));
         form.AclPathBackUp->trigger();
@@ -246,7 +253,19 @@ private Q_SLOTS:
         const QString file = form.BackUpDataBase();
         QCOMPARE(QFileInfo(file).fileName(), TestDatabase::fName() + QStringLiteral("_daily.bak.Bak"));
         QVERIFY(fPgRestore({QStringLiteral("--list"), file}));
-        QCOMPARE(listed(), QString());
+        QCOMPARE(listed(), QStringLiteral("1:%1:1402/05/09:%2:تنظیمات پشتیبان گیری پايگاه داده")
+                               .arg(QFileInfo(file).fileName())
+                               .arg(QFileInfo(file).size() / 1024));
+    }
+
+    // The server's folder need not be seen by this computer: the file goes where this computer sees it.
+    void settingsWindowWritesWhereThisComputerSees()
+    {
+        setSettings(QStringLiteral("/srv/server-side/weekly.bak"), folder->path() + QStringLiteral("/x.bak"));
+        TForm_Main_BackUpAndRestore form;
+        const QString file = form.BackUpDataBase();
+        QCOMPARE(file, folder->filePath(TestDatabase::fName() + QStringLiteral("_weekly.bak.Bak")));
+        QVERIFY(ScriptedResponder::shownSummaries().isEmpty());
     }
 
     // Without right 18 the settings stay as they were, in the window and on the server.

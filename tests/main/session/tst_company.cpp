@@ -230,6 +230,94 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("NameCompany,KindOfCompany,UserName,Name1,Family1")), before);
     }
 
+    // Bad dates and codes are refused where they are typed, with the focus on them; nothing is stored.
+    void refusedEntry_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString date = QStringLiteral("تاريخ ثبت نامعتبر مي باشد.");
+        QTest::newRow("month 13") << "MyEdit_RegistryDate"
+                                  << "1402/13/40" << date;
+        QTest::newRow("month 13 without slashes") << "MyEdit_RegistryDate"
+                                                  << "14021340" << date;
+        QTest::newRow("Esfand 30 of a common year") << "MyEdit_RegistryDate"
+                                                    << "1402/12/30" << date;
+        QTest::newRow("not a date") << "MyEdit_RegistryDate"
+                                    << "1402" << date;
+        QTest::newRow("company id of ten digits")
+            << "MyEdit_NationalCode"
+            << "1010123456" << QStringLiteral("شماره ملي نامعتبر مي باشد.");
+        QTest::newRow("company id with a wrong check digit")
+            << "MyEdit_NationalCode"
+            << "10101234566" << QStringLiteral("شماره ملي نامعتبر مي باشد.");
+        QTest::newRow("signatory code of nine digits")
+            << "MyEdit_NationalCode1"
+            << "001234567" << QStringLiteral("کد ملي صاحب امضاء مجاز اول نامعتبر مي باشد.");
+        QTest::newRow("second signatory")
+            << "MyEdit_NationalCode2"
+            << "0012345678" << QStringLiteral("کد ملي صاحب امضاء مجاز دوم نامعتبر مي باشد.");
+    }
+    void refusedEntry()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const QString columns = QStringLiteral("RegistryDate,NationalCode,NationalCode1,NationalCode2");
+        const QString before = stored(columns);
+        this->edit();
+        form->findChild<TMyEdit *>(edit)->setText(typed);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + message});
+        QCOMPARE(form->focusWidget()->objectName(), edit);
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(stored(columns), before);
+    }
+
+    // Valid entries are stored, a date typed without slashes gets them, and codes stored before the checks
+    // (the signatories' here) do not stop a save that leaves them alone.
+    void validEntriesStored()
+    {
+        edit();
+        form->MyEdit_RegistryDate->setText(QStringLiteral("14031230"));
+        form->MyEdit_NationalCode->setText(QStringLiteral("10101234565"));
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{"Balloon: اطلاعات ثبت شد."});
+        QCOMPARE(stored(QStringLiteral("RegistryDate,NationalCode,NationalCode1")),
+                 QStringLiteral("1403/12/30,10101234565,0012345678"));
+    }
+
+    // The server refuses the same, whoever writes the row.
+    void serverRefuses_data()
+    {
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("date") << "RegistryDate = '14021340'"
+                              << "تاريخ ثبت نامعتبر مي باشد.";
+        QTest::newRow("company id") << "NationalCode = '123'"
+                                    << "شماره ملي نامعتبر مي باشد.";
+        QTest::newRow("person's code for a legal person") << "NationalCode = '0012345679'"
+                                                          << "شماره ملي نامعتبر مي باشد.";
+        QTest::newRow("signatory") << "NationalCode1 = '123456789'"
+                                   << "کد ملي صاحب امضاء مجاز اول نامعتبر مي باشد.";
+        QTest::newRow("new company") << ""
+                                     << "تاريخ ثبت نامعتبر مي باشد.";
+    }
+    void serverRefuses()
+    {
+        QFETCH(QString, assignment);
+        QFETCH(QString, message);
+        const QString sql =
+            assignment.isEmpty()
+                ? QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, RegistryDate) "
+                                 "VALUES (3, '1402/00/01')")
+                : QStringLiteral("UPDATE Tbl_Main_DefineCompany SET %1 WHERE CompanyID = 1").arg(assignment);
+        QVERIFY(!fExecSQL(sql));
+        QVERIFY2(fLastSqlError().contains(message), qPrintable(fLastSqlError()));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET RegistryDate = '1403/12/30', "
+                                   "NationalCode = '10101234565', Job1 = 'مدیر عامل' WHERE CompanyID = 1")));
+    }
+
     void notPreRegisteredNeedsNoUserName()
     {
         edit();

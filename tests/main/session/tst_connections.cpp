@@ -167,16 +167,22 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral("SELECT 1")));
     }
 
+    // Without a "Main" row the extra connection follows the row the lookups found last (the Report row),
+    // not the settings' last row.
     void missingMainLeavesMainClosed()
     {
         QList<Role> roles = allRoles();
         roles[2].database = QStringLiteral("postgres");
+        roles[3].database = database;
         roles.removeFirst();
         QVERIFY(start(iniText(roles)));
         QVERIFY(!QSqlDatabase::database(Connection::Main, false).isOpen());
         QVERIFY(!QSqlDatabase::database(Connection::Tunnel, false).isOpen());
         QCOMPARE(Session.MainDatabaseName, QStringLiteral("postgres")); // the Report row's
         QVERIFY(!fExecSQL(QStringLiteral("SELECT 1")));
+        QSqlQuery q(QSqlDatabase::database(Connection::FireDac, false));
+        QVERIFY(q.exec(QStringLiteral("SELECT current_database()")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("postgres"));
     }
 
     void unreachableRoleShowsItsMessage_data()

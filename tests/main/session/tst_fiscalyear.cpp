@@ -271,9 +271,27 @@ private Q_SLOTS:
         QCOMPARE(Session.FiscalYearNo, 0);
     }
 
-    // Choosing a year makes it current, remembers the choice and tells the open windows.
+    // Choosing a year makes it current, remembers the choice and tells the open windows; with the budget
+    // module on, the budget module picks its period for the new year.
+    void change_data()
+    {
+        QTest::addColumn<bool>("budget");
+        QTest::newRow("budget off") << false;
+        QTest::newRow("budget on") << true;
+    }
     void change()
     {
+        QFETCH(bool, budget);
+        static QVariantList budgetCalls;
+        if (!Registry::fHasHook(QStringLiteral("TForm_Bud_Main.pActiveBudget")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Bud_Main.pActiveBudget"),
+                                    [](const QVariantList &a) {
+                                        budgetCalls << a.value(0);
+                                        return QVariant();
+                                    });
+        budgetCalls.clear();
+        Session.ModuleFlags.ShowBudget = budget;
+        QSettings().remove(QStringLiteral("UserDefaults"));
         addYear(10, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"));
         addYear(11, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
         setCurrent(10, QStringLiteral("1402/01/01"));
@@ -296,6 +314,7 @@ private Q_SLOTS:
         QCOMPARE(Session.FiscalYearEnd, QStringLiteral("1403/12/30"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().first().value<FiscalYearRow>().RecNo, 11);
+        QCOMPARE(budgetCalls, budget ? QVariantList{QStringLiteral("1403/01/01")} : QVariantList{});
         QSettings settings;
         settings.beginGroup(QStringLiteral("UserDefaults"));
         QCOMPARE(settings.value(QStringLiteral("FiscalYearRecNo")).toInt(), 11);

@@ -20,6 +20,7 @@
 #include <QCborValue>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -730,8 +731,15 @@ private Q_SLOTS:
         addCompany(2, QStringLiteral("ب"), {QStringLiteral("ShowBudget")});
         shownForm();
         QStringList shown;
-        for (int i = 0; i < form->ListView_Systems->count(); ++i)
-            shown << form->ListView_Systems->item(i)->text();
+        QList<QImage> pictures; // each module its own picture
+        for (int i = 0; i < form->ListView_Systems->count(); ++i) {
+            const QListWidgetItem *item = form->ListView_Systems->item(i);
+            shown << item->text();
+            const QImage picture = item->icon().pixmap(32, 32).toImage();
+            QVERIFY(!picture.isNull());
+            QVERIFY(!pictures.contains(picture));
+            pictures << picture;
+        }
         QCOMPARE(shown, captions);
         QCOMPARE(form->Label_Company->text(), company);
     }

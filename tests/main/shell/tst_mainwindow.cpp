@@ -9,6 +9,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_ChangeFiscalYear.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
@@ -17,6 +18,7 @@
 #include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -245,6 +247,54 @@ private Q_SLOTS:
         QVERIFY(Session.SkipShutDownForm);
         QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral("Exit: 0")));
         QVERIFY(!mainWindow->isVisible());
+    }
+
+    // Leaving the password change opened from the menu returns to the program, without a log-out.
+    void changePasswordReturns()
+    {
+        QVERIFY(started());
+        ScriptedResponder::clear();
+        mainWindow->fMenuEntry(QStringLiteral("Menu_ChangePassword"))->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
+        QVERIFY(logOutRows().isEmpty());
+    }
+
+    // A double click on the status bar opens the fiscal-year list once, for a user with the right.
+    void statusBarOpensFiscalYears()
+    {
+        if (!Registry::fHasHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm")))
+            TForm_Main_ChangeFiscalYear::pRegister();
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, 473)")));
+        QVERIFY(started());
+        ScriptedResponder::clear();
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mainWindow->statusBar(), &click);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: سالهاي مالي")});
+    }
+
+    // Anything the start-up did not foresee ends the program at once, with a box that names the error.
+    void startUpFailure()
+    {
+        static bool fail = false;
+        if (!Registry::fHasHook(QStringLiteral("TForm_Sal_Main.pMenuProcess")))
+            Registry::pRegisterHook(QStringLiteral("TForm_Sal_Main.pMenuProcess"), [](const QVariantList &) {
+                if (fail) throw std::runtime_error("sales menu unavailable");
+                return QVariant();
+            });
+        fail = true;
+        const bool startedUp = mainWindow->fStartUp({UserName, Password});
+        fail = false;
+        QVERIFY(!startedUp);
+        QVERIFY(Session.SkipShutDownForm);
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.first().trimmed().startsWith(
+                     QStringLiteral("اجرای برنامه بدلیل خطاهای زیر متوقف شده است:")),
+                 qPrintable(shown.first()));
+        QVERIFY(shown.first().contains(QStringLiteral("پیغام خطا:")));
+        QVERIFY(shown.first().trimmed().endsWith(QStringLiteral("sales menu unavailable")));
+        QCOMPARE(ScriptedResponder::shownSummaries().last(), QStringLiteral("Exit: 0"));
     }
 
     void workingLocale_data()
