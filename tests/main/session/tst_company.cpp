@@ -84,9 +84,9 @@ private Q_SLOTS:
             "UserName, EconomicCode, IndexKindPay, NationalCode1, Name1, Family1, Job1, NationalCode2, "
             "Name2, "
             "Family2, Job2, Nationality, TypeBand, RefDomain, OfficeKolCode, AddressCompany, SecurePassword) "
-            "VALUES (1, 'شرکت الف', 1, 1, 0, 'user1', '411111111111', 6, '0012345678', 'علی', 'رضایی', "
+            "VALUES (1, 'شرکت الف', 1, 1, 0, 'user1', '411111111111', 6, '0012345679', 'علی', 'رضایی', "
             "'مدیر', "
-            "'0087654321', 'مریم', 'کریمی', 'معاون', 0, 1, 11, 7, 'تهران، خیابان یکم', 1), "
+            "'0087654326', 'مریم', 'کریمی', 'معاون', 0, 1, 11, 7, 'تهران، خیابان یکم', 1), "
             "(2, 'شرکت ب', 1, 1, 2, NULL, NULL, 6, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, 0, "
             "NULL, NULL, 0)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, 4)")));
@@ -278,6 +278,12 @@ private Q_SLOTS:
     // (the signatories' here) do not stop a save that leaves them alone.
     void validEntriesStored()
     {
+        // A code stored before the checks, written past the server's trigger.
+        QVERIFY(run(QStringLiteral("SET session_replication_role = replica")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NationalCode1 = '0012345678'")));
+        QVERIFY(run(QStringLiteral("SET session_replication_role = origin")));
+        form.reset();
+        openForm();
         edit();
         form->MyEdit_RegistryDate->setText(QStringLiteral("14031230"));
         form->MyEdit_NationalCode->setText(QStringLiteral("10101234565"));
