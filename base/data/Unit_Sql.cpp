@@ -4,6 +4,7 @@
 #include "data/Unit_Connections.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -355,7 +356,9 @@ bool fValueInUse(const QString &table, const QString &columnText, const QString 
     const QString schemaName = schema.isEmpty() ? QStringLiteral("dbo") : schema;
     const QString ownTable = table.section(u'.', -1);
     QString find = QStringLiteral(
-        "SELECT c.table_schema, c.table_name, c.column_name FROM information_schema.columns c "
+        "SELECT c.table_schema, c.table_name, c.column_name, "
+        "c.data_type IN ('smallint', 'integer', 'bigint', 'numeric', 'real', 'double precision') "
+        "FROM information_schema.columns c "
         "JOIN information_schema.tables t ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
         "AND t.table_type = 'BASE TABLE' "
         "WHERE lower(c.table_name) <> lower(?) AND c.column_name ILIKE '%' || ? || '%' "
@@ -379,22 +382,33 @@ bool fValueInUse(const QString &table, const QString &columnText, const QString 
     try {
         columns = fOpenQuery(find, findValues);
     } catch (const SqlError &) {
-        return false;
+        return true;
     }
+    // Numbers compare as numbers of any width; a value that is no number cannot be in a numeric column.
+    // Other columns take the value in their own type.
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)"));
+    const QString text = value.toString();
+    const bool isNumber = number.match(text).hasMatch();
     QStringList probes;
     QVariantList values;
     while (columns.next()) {
+        const bool numeric = columns.value(3).toBool();
+        if (numeric && !isNumber) continue;
         QString probe =
-            QStringLiteral("SELECT 1 FROM %1.%2 WHERE Company = ? AND %3::text = ?")
+            QStringLiteral("SELECT 1 FROM %1.%2 WHERE Company = ? AND %3 = %4")
                 .arg(fQuotedIdent(columns.value(0).toString()), fQuotedIdent(columns.value(1).toString()),
-                     fQuotedIdent(columns.value(2).toString()));
+                     fQuotedIdent(columns.value(2).toString()),
+                     numeric ? QStringLiteral("CAST(? AS numeric)") : QStringLiteral("?"));
         if (!condition.trimmed().isEmpty()) probe += QLatin1String(" AND (") + condition + u')';
         probes << u'(' + probe + QLatin1String(" LIMIT 1)");
-        values << Session.CompanyCode << value.toString();
+        values << Session.CompanyCode << text;
     }
     if (probes.isEmpty()) return false;
-    const QString used = fSqlValue(QStringLiteral("SELECT EXISTS (") +
-                                       probes.join(QLatin1String(" UNION ALL ")) + QLatin1String(")::int"),
-                                   values);
-    return used == QLatin1String("1");
+    try {
+        QSqlQuery used = fOpenQuery(
+            QStringLiteral("SELECT EXISTS (") + probes.join(QLatin1String(" UNION ALL ")) + u')', values);
+        return used.next() && used.value(0).toBool();
+    } catch (const SqlError &) {
+        return true;
+    }
 }

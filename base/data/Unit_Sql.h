@@ -86,7 +86,9 @@ QString fIdentCurrent(const QString &table);
 void pTriggerOnOff(const QString &trigger, const QString &table, const QString &state);
 void pConvertField(const QString &table, const QString &field, const QString &keyField,
                    const QVariant &keyValue);
-// True when a table other than table still refers to value (see the algorithm in the .cpp).
+// True when a table other than table still refers to value (see the algorithm in the .cpp). Each column is
+// compared in its own type (a numeric 7.0000 is 7). A check that cannot be made answers true, so that
+// nothing still referred to is removed; fLastSqlError() then holds the server's text.
 bool fValueInUse(const QString &table, const QString &columnText, const QString &schema,
                  const QString &restrictFlag, const QString &tableText, const QVariant &value,
                  const QString &condition = {});

@@ -20,6 +20,16 @@ private Q_SLOTS:
                                         "Name varchar(100), Amount numeric(19,4))")));
         QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T VALUES (1, 1, 'الف', 12345678901234.5678), "
                                         "(2, 1, NULL, 0), (3, 2, 'ب', 1)")));
+        // Tables that refer to a person, for fValueInUse.
+        QVERIFY(fExecSQL(
+            QStringLiteral("CREATE TABLE dbo.Tbl_Use (RecNo integer, Company integer, RNPerson integer); "
+                           "CREATE TABLE dbo.Tbl_UseTemp (Company integer, RNPerson integer); "
+                           "CREATE TABLE dbo.Tbl_UseAmount (Company integer, RNPersonAmount numeric(19,4)); "
+                           "CREATE TABLE dbo.Tbl_UseCode (Company integer, RNPersonCode varchar(10)); "
+                           "INSERT INTO dbo.Tbl_Use VALUES (1, 1, 7), (2, 2, 8); "
+                           "INSERT INTO dbo.Tbl_UseTemp VALUES (1, 9); "
+                           "INSERT INTO dbo.Tbl_UseAmount VALUES (1, 70), (1, 12.5), (2, 42); "
+                           "INSERT INTO dbo.Tbl_UseCode VALUES (1, '0042'), (1, 'A-1'), (2, 'A-2')")));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
@@ -308,24 +318,42 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(isOff), QStringLiteral("0"));
     }
 
+    // Each column compares in its own type: numbers as numbers whatever their width or scale, codes kept
+    // as text as text. A check that cannot be made refuses (answers in use).
+    void valueInUse_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columnText");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<bool>("inUse");
+        const QString person = QStringLiteral("Tbl_Person");
+        const QString column = QStringLiteral("RNPerson");
+        QTest::newRow("integer") << person << column << QVariant(7) << QString() << true;
+        QTest::newRow("another company's row") << person << column << QVariant(8) << QString() << false;
+        QTest::newRow("scratch tables do not count") << person << column << QVariant(9) << QString() << false;
+        QTest::newRow("no such column") << person << "NoSuchColumn" << QVariant(7) << QString() << false;
+        QTest::newRow("the table itself") << "Tbl_Use" << column << QVariant(7) << QString() << false;
+        QTest::newRow("condition") << person << column << QVariant(7) << "Company <> 1" << false;
+        QTest::newRow("numeric holding 7") << person << column << QVariant(70) << QString() << true;
+        QTest::newRow("numeric as text") << person << column << QVariant("70") << QString() << true;
+        QTest::newRow("numeric with a fraction")
+            << person << column << QVariant("12.50") << QString() << true;
+        QTest::newRow("text code") << person << column << QVariant("0042") << QString() << true;
+        QTest::newRow("text code is not a number") << person << column << QVariant(42) << QString() << false;
+        QTest::newRow("letters skip numeric columns")
+            << person << column << QVariant("A-1") << QString() << true;
+        QTest::newRow("unknown code") << person << column << QVariant("A-2") << QString() << false;
+        QTest::newRow("check fails") << person << column << QVariant(1) << "NoSuchColumn > 1" << true;
+    }
     void valueInUse()
     {
-        QVERIFY(fExecSQL(
-            QStringLiteral("CREATE TABLE dbo.Tbl_Use (RecNo integer, Company integer, RNPerson integer)")));
-        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_UseTemp (Company integer, RNPerson integer)")));
-        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Use VALUES (1, 1, 7), (2, 2, 8)")));
-        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_UseTemp VALUES (1, 9)")));
-        const auto inUse = [](const QVariant &v, const QString &columnText = QStringLiteral("RNPerson")) {
-            return fValueInUse(QStringLiteral("Tbl_Person"), columnText, QString(), QString(), QString(), v);
-        };
-        QVERIFY(inUse(7));
-        QVERIFY(!inUse(8)); // another company's row
-        QVERIFY(!inUse(9)); // scratch tables do not count
-        QVERIFY(!inUse(7, QStringLiteral("NoSuchColumn")));
-        QVERIFY(!fValueInUse(QStringLiteral("Tbl_Use"), QStringLiteral("RNPerson"), QString(), QString(),
-                             QString(), 7));
-        QVERIFY(!fValueInUse(QStringLiteral("Tbl_Person"), QStringLiteral("RNPerson"), QString(), QString(),
-                             QString(), 7, QStringLiteral("RecNo > 1")));
+        QFETCH(QString, table);
+        QFETCH(QString, columnText);
+        QFETCH(QVariant, value);
+        QFETCH(QString, condition);
+        QFETCH(bool, inUse);
+        QCOMPARE(fValueInUse(table, columnText, QString(), QString(), QString(), value, condition), inUse);
     }
 
     void fixedTexts()
