@@ -68,6 +68,27 @@ QHash<QString, FormTexts> &cache()
     return texts;
 }
 
+// The catalogue's change stamp the cached texts were read under.
+QString &cachedStamp()
+{
+    static QString stamp;
+    return stamp;
+}
+
+// Forgets the cached texts when the catalogue changed since they were read (by this program or another);
+// when the stamp cannot be read nothing stays cached.
+void pCheckCatalogueStamp()
+{
+    QString stamp;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stamp FROM Main.Tbl_TextCatalogueStamp"));
+        if (q.next()) stamp = q.value(0).toString();
+    } catch (const SqlError &) {
+    }
+    if (stamp.isNull() || stamp != cachedStamp()) cache().clear();
+    cachedStamp() = stamp;
+}
+
 // A text of the catalogue, or null when there is none (an empty text counts as none).
 QString fText(const QVariant &value)
 {
@@ -75,10 +96,11 @@ QString fText(const QVariant &value)
     return text.isEmpty() ? QString() : text;
 }
 
-// The texts of a form in the session's language: two queries, then kept. A failed read is not kept, and
-// leaves the form as built.
+// The texts of a form in the session's language: two queries, then kept while the catalogue's stamp
+// stands. A failed read is not kept, and leaves the form as built.
 const FormTexts *fFormTexts(const QString &formName)
 {
+    pCheckCatalogueStamp();
     const QString key = QString::number(Session.UiLanguageNo) + u'/' + formName;
     if (const auto it = cache().constFind(key); it != cache().constEnd()) return &*it;
     const QString formId =

@@ -252,24 +252,51 @@ private Q_SLOTS:
         QCOMPARE(t.ok->text(), QStringLiteral("تاييد"));
     }
 
-    // The texts of a form are read once; a catalogue change shows after the cache is cleared.
-    void textsReadOncePerForm()
+    // The texts of a form are read once and kept while the catalogue stands (only its stamp is read
+    // again); a text edited by any program shows in the forms opened afterwards.
+    void editedTextShowsWithoutRestart_data()
     {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("undo");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("hidden");
+        const QString caption = QStringLiteral("UPDATE Tbl_Main_ComponentCaption SET CaptionName = '%1' "
+                                               "WHERE languageType = 2 AND RefRecNo = 5");
+        QTest::newRow("caption changed")
+            << caption.arg("Everything") << caption.arg("All") << "Everything" << false;
+        QTest::newRow("caption removed")
+            << "DELETE FROM Tbl_Main_ComponentCaption WHERE languageType = 2 AND RefRecNo = 5"
+            << "INSERT INTO Tbl_Main_ComponentCaption VALUES (2, 5, 'All')"
+            << "همه" << false;
+        const QString visible =
+            QStringLiteral("UPDATE Tbl_Main_FormComponent SET ComponentVisible = %1 WHERE RowID = 6");
+        QTest::newRow("component hidden") << visible.arg(0) << visible.arg(1) << "All" << true;
+    }
+    void editedTextShowsWithoutRestart()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, undo);
+        QFETCH(QString, caption);
+        QFETCH(bool, hidden);
         TestForm first;
         pLocalizeForm(&first.form);
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_ComponentCaption SET CaptionName = 'Everything' "
-                                   "WHERE languageType = 2 AND RefRecNo = 5")));
         QVERIFY(run(Marker));
         TestForm second;
         pLocalizeForm(&second.form);
-        QCOMPARE(lastStatementOfMain(), Marker);
+        QVERIFY(lastStatementOfMain().contains(QLatin1String("Tbl_TextCatalogueStamp"), Qt::CaseInsensitive));
         QCOMPARE(second.all->text(), QStringLiteral("All"));
-        pClearLocalizeCache();
+
+        // Edited by another program.
+        QSqlQuery other(QSqlDatabase::database(Connection::Tunnel));
+        QVERIFY(other.exec(edit));
         TestForm third;
         pLocalizeForm(&third.form);
-        QCOMPARE(third.all->text(), QStringLiteral("Everything"));
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_ComponentCaption SET CaptionName = 'All' "
-                                   "WHERE languageType = 2 AND RefRecNo = 5")));
+        QVERIFY(other.exec(undo));
+        QCOMPARE(third.all->text(), caption);
+        QCOMPARE(third.untranslated->isHidden(), hidden);
+        TestForm fourth;
+        pLocalizeForm(&fourth.form);
+        QCOMPARE(fourth.all->text(), QStringLiteral("All"));
     }
 
     // A menu frame gets captions only: the colon after a label's text, no hints, nothing hidden.
