@@ -113,12 +113,6 @@ QVariant fEditValue(TForm_Main_Filter::TItemKind kind, const TMyEdit *edit)
     }
 }
 
-// A statement of the list condition whose failure is reported and the building goes on.
-void pExecReported(const QString &sql, const QVariantList &values = {})
-{
-    if (!fExecSQL(sql, values)) pMsgSqlError(fLastSqlError());
-}
-
 QLabel *fLabel(const QString &text, const QColor &color, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -139,14 +133,6 @@ QLabel *fHeading(const QString &text, QWidget *parent)
 
 TForm_Main_Filter::TForm_Main_Filter(QWidget *owner) : QDialog(owner)
 {
-    QSqlQuery key = fOpenQuery(QStringLiteral("SELECT nextval('Seq_Main_TempFilter')"));
-    key.next();
-    vFilterID = key.value(0).toLongLong();
-    // Rows whose program has ended; those of the user's open dialogs belong to live sessions.
-    pExecSQL(QStringLiteral("Delete From Tbl_Main_TempFilter Where Company = ? And UserID = ? "
-                            "And SessionPid Not In (Select pid From pg_stat_activity)"),
-             {Session.CompanyCode, Session.UserCode});
-
     setWindowTitle(QStringLiteral("فيلتر جامع اطلاعات"));
     setLayoutDirection(Qt::RightToLeft);
     setFont(QFont(QStringLiteral("Tahoma")));
@@ -239,10 +225,7 @@ TForm_Main_Filter::TForm_Main_Filter(QWidget *owner) : QDialog(owner)
     layout->addWidget(StatusBar);
 }
 
-TForm_Main_Filter::~TForm_Main_Filter()
-{
-    fExecSQL(QStringLiteral("Delete From Tbl_Main_TempFilter Where FilterID = ?"), {vFilterID});
-}
+TForm_Main_Filter::~TForm_Main_Filter() = default;
 
 void TForm_Main_Filter::pClearItems()
 {
@@ -471,11 +454,9 @@ void TForm_Main_Filter::pOpenCandidates(TFilterItem &vItem)
     vItem.top->close();
     vItem.top->setSql(fReadUncommitted() + QStringLiteral(" Select * From ") + fFieldSql(vItem.table) +
                           QStringLiteral(" Where Company = ? ") + vItem.term + QStringLiteral(" And CAST(") +
-                          fFieldSql(vItem.keyField) +
-                          QStringLiteral(" AS text) Not In (Select RecNo From Tbl_Main_TempFilter "
-                                         "Where FilterID = ? And ItemIndex = ?)"),
-                      QVariantList{Session.CompanyCode} + vItem.termValues +
-                          QVariantList{vFilterID, vItem.index});
+                          fFieldSql(vItem.keyField) + QStringLiteral(" AS text) Not In ") +
+                          vFilter.fChosen(vItem.index),
+                      QVariantList{Session.CompanyCode} + vItem.termValues);
     vItem.top->open();
 }
 
@@ -483,7 +464,7 @@ void TForm_Main_Filter::pOpenChosen(TFilterItem &vItem)
 {
     vItem.bottom->setSql(fReadUncommitted() + QStringLiteral(" Select * From Tbl_Main_TempFilter "
                                                              "Where FilterID = ? And ItemIndex = ?"),
-                         {vFilterID, vItem.index});
+                         {vFilter.id(), vItem.index});
     vItem.bottom->open();
 }
 
@@ -581,7 +562,7 @@ bool TForm_Main_Filter::fHoldsCondition(const TFilterItem &vItem) const
     case ikDBGrid:
         return !fSqlIsEmpty(
             QStringLiteral("Select 1 From Tbl_Main_TempFilter Where FilterID = ? And ItemIndex = ?"),
-            {vFilterID, vItem.index});
+            {vFilter.id(), vItem.index});
     default:
         return anyEdit([](const TMyEdit *edit) { return !fEditText(edit).isEmpty(); });
     }
@@ -641,14 +622,6 @@ void TForm_Main_Filter::pCheckTerms(const TFilterItem &vItem)
 
 void TForm_Main_Filter::pListTerms(const TFilterItem &vItem)
 {
-    // The temporary table lives on the main connection, where the owner runs its query.
-    const QString name = QStringLiteral("TempTable_%1_%2").arg(vItem.index).arg(vFilterID);
-    const QString table = QLatin1String("pg_temp.") + name;
-    if (fTempTableExists(name)) pExecReported(QLatin1String("DROP TABLE ") + table);
-    pExecReported(
-        QLatin1String("CREATE TEMP TABLE ") + name +
-        QLatin1String(" (RecNo integer NOT NULL, Company integer NOT NULL, PRIMARY KEY (RecNo, Company))"));
-
     // Commas of a SubString call belong to the call.
     const QString expression = vItem.expression;
     const QStringList parts = expression.contains(QLatin1String("SubString"), Qt::CaseInsensitive)
@@ -657,7 +630,7 @@ void TForm_Main_Filter::pListTerms(const TFilterItem &vItem)
     QSqlQuery rows =
         fOpenQuery(QStringLiteral("Select Field1, Field2, Field3, Field4 From Tbl_Main_TempFilter "
                                   "Where FilterID = ? And ItemIndex = ? Order By RecNo"),
-                   {vFilterID, vItem.index});
+                   {vFilter.id(), vItem.index});
     QStringList groups;
     QVariantList values;
     while (rows.next()) {
@@ -670,11 +643,30 @@ void TForm_Main_Filter::pListTerms(const TFilterItem &vItem)
             values << rows.value(k).toString();
         }
         groups << u'(' + terms.join(QLatin1String(" And ")) + u')';
-        // Rows sharing the value of the last part store it once.
-        pExecReported(QLatin1String("INSERT INTO ") + table +
-                          QLatin1String(" VALUES (?, ?) ON CONFLICT DO NOTHING"),
-                      {rows.value(int(parts.size()) - 1).toString(), Session.CompanyCode});
     }
+
+    // The temporary table lives on the main connection, where the owner runs its query. Its RecNo takes the
+    // type of the list's column that the last part is compared with, so the owner's "in" compares like
+    // with like, numbers and codes alike; it holds that column's chosen values, each once.
+    const QString name = QStringLiteral("TempTable_%1_%2").arg(vItem.index).arg(vFilter.id());
+    const QString table = QLatin1String("pg_temp.") + name;
+    const int last = int(std::min(parts.size(), vItem.fields.size()));
+    const bool filled =
+        (!fTempTableExists(name) || fExecSQL(QLatin1String("DROP TABLE ") + table)) &&
+        fExecSQL(
+            QStringLiteral("CREATE TEMP TABLE %1 AS SELECT %2 AS RecNo, 0 AS Company FROM %3 WITH NO DATA; "
+                           "ALTER TABLE %4 ADD PRIMARY KEY (RecNo, Company)")
+                .arg(name, fFieldSql(vItem.fields.value(last - 1)), fFieldSql(vItem.table), table)) &&
+        fExecSQL(QStringLiteral(
+                     "INSERT INTO %1 SELECT DISTINCT r.RecNo, CAST(? AS integer) FROM Tbl_Main_TempFilter f, "
+                     "json_populate_record(NULL::%1, json_build_object('recno', f.Field%2)) r "
+                     "WHERE f.FilterID = ? AND f.ItemIndex = ? AND f.Field%2 IS NOT NULL")
+                     .arg(table)
+                     .arg(last),
+                 {Session.CompanyCode, vFilter.id(), vItem.index});
+    // Reported once; the condition is still built from the chosen rows.
+    if (!filled) pMsgSqlError(fLastSqlError());
+
     if (groups.isEmpty()) return;
     pAddSQLTerm(u'(' + groups.join(QLatin1String(" OR ")) + u')', values);
     pAddSQLTable(QLatin1String("( ") + fFieldSql(parts.last()) + QLatin1String(" in (Select RecNo From ") +
@@ -737,9 +729,7 @@ void TForm_Main_Filter::AclDeleteExecute()
             for (const auto &check : item->checks)
                 check.first->setChecked(false);
             if (item->kind == ikDBGrid) {
-                pExecSQL(QStringLiteral("Delete From Tbl_Main_TempFilter Where Company = ? And UserID = ? "
-                                        "And FilterID = ? And ItemIndex = ?"),
-                         {Session.CompanyCode, Session.UserCode, vFilterID, item->index});
+                vFilter.pClear(item->index);
                 pReOpenDataSet(*item->top, {});
                 pReOpenDataSet(*item->bottom, {});
             }
@@ -767,7 +757,7 @@ void TForm_Main_Filter::AclSelectExecute()
             chosen.setValue(QStringLiteral("ItemIndex"), item->index);
             chosen.setValue(QStringLiteral("Company"), Session.CompanyCode);
             chosen.setValue(QStringLiteral("UserID"), Session.UserCode);
-            chosen.setValue(QStringLiteral("FilterID"), vFilterID);
+            chosen.setValue(QStringLiteral("FilterID"), vFilter.id());
             chosen.setValue(QStringLiteral("RecNo"), item->top->valueAt(row, key).toString());
             chosen.post();
         }

@@ -7,8 +7,16 @@
 // The condition is SQL with "?" placeholders plus the values that fill them: typed text never becomes
 // SQL text. Field names are the owner's program text; plain and qualified column names are quoted,
 // expressions (function calls) are taken as written.
+//
+// The rows chosen in list items live in Tbl_Main_TempFilter under the dialog's own FilterID, handed out by
+// TempFilterKey (data/Unit_TempFilter.h): the one way every window that keeps choices in that table (this
+// dialog, the voucher review, warehouse, sales, costing and shop filters) takes, reads and clears its
+// rows, so dialogs of one user open side by side keep their choices apart. Confirming a list item also
+// fills the temporary table pg_temp.TempTable_<item>_<FilterID>, whose RecNo has the type of the list's
+// column compared last.
 
 #include "controls/MyEdit.h"
+#include "data/Unit_TempFilter.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -52,8 +60,9 @@ public:
     static constexpr int ImageCondition = 10;
     static constexpr int ImageNoCondition = 11;
 
-    // Takes a key of its own for its chosen rows in Tbl_Main_TempFilter and removes the rows that programs
-    // of the user which have ended left there. Throws SqlError when the database refuses.
+    // Takes a key of its own for its chosen rows in Tbl_Main_TempFilter (TempFilterKey, which also removes
+    // the rows that programs of the user which have ended left there). Throws SqlError when the database
+    // refuses.
     explicit TForm_Main_Filter(QWidget *owner = nullptr);
     // Removes this dialog's chosen rows.
     ~TForm_Main_Filter() override;
@@ -89,7 +98,7 @@ public:
     FilterClause fSQLTerm() const;
     FilterClause fSQLTable() const;
     // The key of this dialog's rows in Tbl_Main_TempFilter.
-    qint64 fFilterID() const { return vFilterID; }
+    qint64 fFilterID() const { return vFilter.id(); }
     // ImageCondition or ImageNoCondition.
     int fItemImage(int vItem) const;
 
@@ -146,5 +155,5 @@ private:
     FilterClause vSQLTable;
     bool vShow = false;
     std::function<void()> vSendProcedure;
-    qint64 vFilterID = 0;
+    TempFilterKey vFilter;
 };

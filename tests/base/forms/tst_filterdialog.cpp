@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_TempFilter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
 
@@ -134,6 +135,11 @@ private Q_SLOTS:
                                     "FiscalYear varchar(4), PRIMARY KEY (Company, AdvertNo, FiscalYear))")));
         QVERIFY(fExecSQL(QStringLiteral(
             "INSERT INTO dbo.Tbl_Test_Advert VALUES (1, 101, '1402'), (1, 102, '1402'), (1, 103, '1401')")));
+        QVERIFY(
+            fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Test_Serial (Company integer, Serial varchar(40), "
+                                    "Title varchar(50), PRIMARY KEY (Company, Serial))")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Test_Serial VALUES (1, 'A-1', 'first'), "
+                                        "(1, 'B-2', 'second'), (1, 'C-3', 'third')")));
     }
     void cleanupTestCase()
     {
@@ -369,11 +375,79 @@ private Q_SLOTS:
         QVERIFY(fCandidates(dialog, 0).isEmpty());
         QCOMPARE(fChosen(dialog, 0).recordCount(), 4);
 
+        // When the temporary table cannot be made, that is reported once, however many rows were chosen,
+        // and the condition is still built from them.
+        QVERIFY(fExecSQL(QStringLiteral("ALTER TABLE dbo.Tbl_Test_User RENAME TO Tbl_Test_Gone")));
+        dialog.AclOk->trigger();
+        QVERIFY(fExecSQL(QStringLiteral("ALTER TABLE dbo.Tbl_Test_Gone RENAME TO Tbl_Test_User")));
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().text,
+                 QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+        QCOMPARE(dialog.fSQLTerm().values, (QVariantList{"5", "7", "8", "9"}));
+        QCOMPARE(fDocuments(dialog.fSQLTerm()), (QStringList{"1", "2", "3"}));
+
         dialog.findChild<TMyDBGrid *>(QStringLiteral("MyDBGridBottom0"))->selectAll();
         dialog.AclNoSelect->trigger();
         QVERIFY(fChosen(dialog, 0).isEmpty());
         QCOMPARE(fCandidates(dialog, 0).recordCount(), 4);
         QCOMPARE(dialog.fItemImage(0), TForm_Main_Filter::ImageNoCondition);
+    }
+
+    // A list keyed by text: its chosen codes reach the condition and the temporary table, whose column
+    // takes the list column's type.
+    void listItemTextKey()
+    {
+        TForm_Main_Filter dialog;
+        dialog.pClearItems();
+        dialog.pAddItemDBGrid(QStringLiteral("Serial"), QStringLiteral("سریال"),
+                              QStringLiteral("Tbl_Test_Serial"), {}, QStringLiteral("Serial,Title"),
+                              QStringLiteral("سریال,عنوان"), QStringLiteral("50,100"));
+        dialog.show();
+        pChoose(dialog, 0, QStringLiteral("Serial"), QStringLiteral("A-1"));
+        pChoose(dialog, 0, QStringLiteral("Serial"), QStringLiteral("B-2"));
+        QCOMPARE(fValues(fCandidates(dialog, 0), QStringLiteral("Serial")), QStringList{"C-3"});
+        dialog.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shown().isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.fSQLTerm().values, (QVariantList{"A-1", "B-2"}));
+        QCOMPARE(fDocuments(dialog.fSQLTerm()), (QStringList{"1", "3"}));
+        QCOMPARE(fDocuments(dialog.fSQLTable()), (QStringList{"1", "3"}));
+        QCOMPARE(fColumn(QStringLiteral("Select format_type(atttypid, atttypmod) From pg_attribute "
+                                        "Where attrelid = ?::regclass And attname = 'recno'"),
+                         {QStringLiteral("pg_temp.TempTable_0_%1").arg(dialog.fFilterID())}),
+                 QStringList{"character varying(40)"});
+    }
+
+    // Every window keeping choices in the table holds a key: its rows, subqueries and clearing are its own.
+    void tempFilterKeys()
+    {
+        const auto insert = [](const TempFilterKey &key, int item, const QString &recNo) {
+            QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, "
+                                            "ItemIndex, RecNo, Field1) VALUES (1, 5, ?, ?, ?, ?)"),
+                             {key.id(), item, recNo, recNo}));
+        };
+        TempFilterKey first;
+        qint64 secondId = 0;
+        {
+            TempFilterKey second;
+            secondId = second.id();
+            QVERIFY(first.id() != second.id());
+            insert(first, 1, QStringLiteral("5"));
+            insert(first, 2, QStringLiteral("7"));
+            insert(second, 1, QStringLiteral("8"));
+            QCOMPARE(fColumn(QStringLiteral(
+                                 "Select UserID From Tbl_Test_User Where Company = 1 And UserID::text In ") +
+                             first.fChosen(1, QStringLiteral("Field1"))),
+                     QStringList{"5"});
+            first.pClear(1);
+            QCOMPARE(fTempFilterRows(first.id()), 1);
+            QCOMPARE(fTempFilterRows(secondId), 1);
+            second.pClear();
+            QCOMPARE(fTempFilterRows(secondId), 0);
+            insert(second, 1, QStringLiteral("8"));
+        }
+        QCOMPARE(fTempFilterRows(secondId), 0);
+        QCOMPARE(fTempFilterRows(first.id()), 1);
     }
 
     // Several parts of the expression compare with the chosen row's columns in order; the last part's
