@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvanel"));
     QApplication::setOrganizationName(QStringLiteral("TarvanelSystemZelan"));
+    // Windows without a caption of their own are titled with the program's Persian name.
+    QApplication::setApplicationDisplayName(QStringLiteral("تاروانل"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
 

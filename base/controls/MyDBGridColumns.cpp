@@ -45,6 +45,11 @@ void TColumnTitle::SetCaption(const QString &caption)
     m_column->changed(TColumnChange::Title);
 }
 
+Qt::Alignment TColumnTitle::Alignment() const
+{
+    return m_alignment.value_or(m_column->Alignment());
+}
+
 void TColumnTitle::SetAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
@@ -95,7 +100,8 @@ int TColumn::Field() const
 Qt::Alignment TColumn::Alignment() const
 {
     if (m_alignment) return *m_alignment;
-    return Grid() && Grid()->isNumericField(Field()) ? Qt::AlignRight : Qt::AlignLeft;
+    // Numbers are written left to right in either direction: at the right edge their units line up.
+    return Grid() && Grid()->isNumericField(Field()) ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
 }
 
 void TColumn::SetAlignment(Qt::Alignment alignment)

@@ -43,7 +43,8 @@ enum class TColumnButtonStyle
     cbsNone
 };
 
-// A column's title. Caption and alignment follow the field until they are given values of their own.
+// A column's title. Caption and alignment follow the field and the column's cells until they are given
+// values of their own.
 class TColumnTitle
 {
 public:
@@ -51,7 +52,7 @@ public:
     TColumn *Column() const { return m_column; }
     QString Caption() const;
     void SetCaption(const QString &caption);
-    Qt::Alignment Alignment() const { return m_alignment.value_or(Qt::AlignLeft); }
+    Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment alignment);
     void RestoreDefaults();
     void Assign(const TColumnTitle &source);

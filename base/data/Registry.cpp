@@ -34,6 +34,13 @@ RegisteredForm fCreateForm(const QString &name, QWidget *owner)
     return it == forms().constEnd() ? RegisteredForm{} : (*it)(owner);
 }
 
+QStringList fFormNames()
+{
+    QStringList names = forms().keys();
+    names.sort();
+    return names;
+}
+
 void pRegisterHook(const QString &name, Hook hook)
 {
     hooks()[name].append(std::move(hook));

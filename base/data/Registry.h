@@ -5,6 +5,7 @@
 // log-in asking every module for its settings).
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -23,6 +24,8 @@ using Hook = std::function<QVariant(const QVariantList &arguments)>;
 void pRegisterForm(const QString &name, FormFactory factory);
 bool fHasForm(const QString &name);
 RegisteredForm fCreateForm(const QString &name, QWidget *owner);
+// The names of every registered form, sorted.
+QStringList fFormNames();
 
 void pRegisterHook(const QString &name, Hook hook);
 bool fHasHook(const QString &name);

@@ -6,6 +6,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -13,7 +14,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -159,8 +159,10 @@ void TForm_Main_AttachFile::AclAttachExecute()
 
 QString TForm_Main_AttachFile::fChooseFile()
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(),
-                                        QStringLiteral("*.") + AllowedSuffixes.join(QStringLiteral(" *.")));
+    return fOpenFileDialog(
+        this, QStringLiteral("انتخاب فايل ضميمه"),
+        FileFilter::fEntry(QStringLiteral("فايل هاي ضميمه"),
+                           QStringLiteral("*.") + AllowedSuffixes.join(QStringLiteral(" *."))));
 }
 
 bool TForm_Main_AttachFile::pStoreFile(int line, const QString &path)

@@ -12,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarCalendar.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -41,8 +41,6 @@ const QString SheetNameWord = QStringLiteral("نام شيت");
 const QString ExportRightText = QStringLiteral("خروجی اکسل");
 constexpr int ExportRight = 30;
 constexpr int SheetNameLength = 30;
-const QString WorkbookFilter = QStringLiteral("Microsoft Excel Workbook (*.xlsx)");
-const QString PlainFilter = QStringLiteral("Excel files (*.xlsx);;All files (*)");
 const QString Extension = QStringLiteral(".xlsx");
 const QString NoShow = QStringLiteral("NO_SHOW");
 const QString Quoted = QStringLiteral("Quoted");
@@ -60,23 +58,11 @@ struct BusyCursor
     ~BusyCursor() { pScreenCursor(Qt::ArrowCursor); }
 };
 
-// The window's file dialogs; in tests the scripted responder answers with the path (empty: cancelled).
+// The workbook to write or to add a sheet to; a new name gets the workbook's extension.
 QString fChooseFile(QWidget *parent, bool save, const QString &filter, const QString &proposed)
 {
-    QString path;
-    if (ScriptedResponder::active()) {
-        ShownDialog d;
-        d.kind = save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog");
-        d.text = proposed;
-        d.detail = filter;
-        path = ScriptedResponder::respond(d, {});
-    } else {
-        QFileDialog dialog(parent, {}, proposed, filter);
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix(Extension.mid(1));
-        if (dialog.exec() == QDialog::Accepted) path = dialog.selectedFiles().value(0);
-    }
+    QString path = save ? fSaveFileDialog(parent, ChooseFileMessage, filter, proposed, Extension.mid(1))
+                        : fOpenFileDialog(parent, ChooseFileMessage, filter, proposed);
     if (save && !path.isEmpty() && !path.endsWith(Extension, Qt::CaseInsensitive)) path += Extension;
     return path;
 }
@@ -440,7 +426,7 @@ void TForm_Main_ExportTo::AclDownExecute()
 void TForm_Main_ExportTo::AclOpenFolderExecute()
 {
     const bool adding = RadioButton_Edit->isChecked();
-    const QString path = fChooseFile(this, !adding, WorkbookFilter, MyEdit_NameSheet->text());
+    const QString path = fChooseFile(this, !adding, FileFilter::fWorkbook(), MyEdit_NameSheet->text());
     if (!path.isEmpty()) MyEdit_PathFileName->setText(path);
 }
 
@@ -604,7 +590,9 @@ QString TForm_Main_ExportTo::pExportDBGridPivot()
 QString TForm_Main_ExportTo::BitBtn3Click()
 {
     if (!vData || !vData->isOpen()) return {};
-    const QString path = fChooseFile(this, true, PlainFilter, MyEdit_NameSheet->text());
+    const QString path =
+        fChooseFile(this, true, FileFilter::fWorkbook() + QStringLiteral(";;") + FileFilter::fAllFiles(),
+                    MyEdit_NameSheet->text());
     if (path.isEmpty()) return {};
     XlsxWorkbook book;
     book.sheets.append(XlsxSheet());

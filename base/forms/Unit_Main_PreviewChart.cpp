@@ -3,12 +3,12 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ColorChart.h"
 #include "forms/Unit_Main_OptionChar.h"
 #include "forms/Unit_Messages.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -367,15 +367,7 @@ void TForm_Main_PreviewChar::AclFontTitleExecute()
 
 void TForm_Main_PreviewChar::AclSavePictureExecute()
 {
-    QString path;
-    if (ScriptedResponder::active()) {
-        ShownDialog d;
-        d.kind = QStringLiteral("SaveDialog");
-        d.detail = QStringLiteral("PNG (*.png)");
-        path = ScriptedResponder::respond(d, {});
-    } else {
-        path = QFileDialog::getSaveFileName(this, {}, {}, QStringLiteral("PNG (*.png)"));
-    }
+    QString path = fSaveFileDialog(this, QStringLiteral("ذخيره نمودار"), FileFilter::fPicture());
     if (path.isEmpty()) return;
     path = fFilePart(path, QStringLiteral("Path")) + fFilePart(path, QStringLiteral("OnlyFileName")) +
            QStringLiteral(".png");

@@ -324,6 +324,8 @@ int fDayCount(const QString &first, const QString &second, bool useWorkCalendar,
 
 QString fReportEndDate()
 {
+    // Before any fiscal year is defined the reports run to today.
+    if (Session.FiscalYearEnd.isEmpty()) return Session.TodaySolar;
     return Session.TodaySolar > Session.FiscalYearEnd ? Session.FiscalYearEnd : Session.TodaySolar;
 }
 

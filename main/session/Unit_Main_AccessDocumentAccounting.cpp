@@ -29,7 +29,7 @@ TForm_Main_AccessDocumentAccounting::TForm_Main_AccessDocumentAccounting(QWidget
                                     this);
     MyDBGrid_User = new TMain_CheckGrid(
         QStringLiteral("نام کاربر"),
-        {QStringLiteral("عدم تفصیلی"), QStringLiteral("عدم نماش فعالیت"), QStringLiteral("عدم نمایش مرکز")},
+        {QStringLiteral("عدم تفصیلی"), QStringLiteral("عدم نمایش فعالیت"), QStringLiteral("عدم نمایش مرکز")},
         this);
     MyEdit_Search = new TMyEdit(this);
     MyEdit_Search->setMaxLength(50);

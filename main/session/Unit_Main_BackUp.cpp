@@ -131,7 +131,7 @@ TForm_Main_BackUp::TForm_Main_BackUp(QWidget *parent) : TFormBase(parent)
                                  {QStringLiteral("FarsiDate"), QStringLiteral("تاريخ")},
                                  {QStringLiteral("Time"), QStringLiteral("ساعت")},
                                  {QStringLiteral("FileName"), QStringLiteral("نام فايل")},
-                                 {QStringLiteral("Size"), QStringLiteral("(KB)حجم فايل")},
+                                 {QStringLiteral("Size"), QStringLiteral("حجم فايل (کيلوبايت)")},
                                  {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
                                 this);
 
@@ -141,8 +141,8 @@ TForm_Main_BackUp::TForm_Main_BackUp(QWidget *parent) : TFormBase(parent)
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("مسير فايل ها :"), MyEdit_Path);
     fields->addRow(QStringLiteral("مسير شبکه :"), MyEdit_PathNetwork);
-    fields->addRow(QStringLiteral("حجم فايل(MDF) :"), MyEdit_SizeMDF);
-    fields->addRow(QStringLiteral("حجم فايل(LDF) :"), MyEdit_SizeLDF);
+    fields->addRow(QStringLiteral("حجم پايگاه داده (مگابايت) :"), MyEdit_SizeMDF);
+    fields->addRow(QStringLiteral("حجم فايل هاي تراکنش (مگابايت) :"), MyEdit_SizeLDF);
     fields->addRow(QStringLiteral("توضیحات:"), MyEdit_Des);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);

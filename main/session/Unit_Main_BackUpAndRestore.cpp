@@ -7,7 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "forms/ScriptedResponder.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QToolBar>
@@ -25,16 +24,10 @@
 #include <tuple>
 
 namespace {
-// A save dialog with the overwrite prompt; in tests the scripted responder answers with the path.
+// Where the backup is written.
 QString fChooseSaveFile(QWidget *parent, const QString &proposed)
 {
-    if (ScriptedResponder::active()) {
-        ShownDialog d;
-        d.kind = QStringLiteral("SaveDialog");
-        d.text = proposed;
-        return ScriptedResponder::respond(d, {});
-    }
-    return QFileDialog::getSaveFileName(parent, {}, proposed);
+    return fSaveFileDialog(parent, QStringLiteral("محل فايل پشتيبان"), FileFilter::fAllFiles(), proposed);
 }
 
 QAction *fAction(QDialog *form, const QString &caption, const QKeySequence &key)

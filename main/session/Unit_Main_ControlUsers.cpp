@@ -134,7 +134,10 @@ int TForm_Main_ControlUsers::exec()
 
 void TForm_Main_ControlUsers::AclOptionExecute()
 {
-    MyEdit_FromDate->setText(Session.FiscalYearStart);
+    // Without a fiscal year (a new installation) the list starts at the beginning of this solar year.
+    MyEdit_FromDate->setText(Session.FiscalYearStart.isEmpty()
+                                 ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                                 : Session.FiscalYearStart);
     MyEdit_ToDate->setText(fReportEndDate());
     MyEdit_FromTime->setText(QStringLiteral("00:00"));
     MyEdit_ToTime->setText(QStringLiteral("24:00"));

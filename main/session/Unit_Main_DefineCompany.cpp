@@ -22,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -202,20 +204,32 @@ TForm_Main_DefineCompany::TForm_Main_DefineCompany(QWidget *parent) : TFormBase(
     auto *address = new QGroupBox(QStringLiteral("آدرس"), this);
     (new QVBoxLayout(address))->addWidget(Memo_AddressCompany);
 
+    // The fields scroll when the screen is too low for them; the list and the tool bar stay in view.
+    auto *panel = new QWidget(this);
     auto *right = new QVBoxLayout;
     right->addLayout(fields);
     right->addLayout(vLegalFields);
-    right->addWidget(address);
+    right->addStretch();
     auto *left = new QVBoxLayout;
     left->addWidget(signatory1);
     left->addWidget(GroupBox_Signatory2);
     left->addLayout(taxOffice);
     left->addWidget(CheckBox_SecurePassword);
-    left->addStretch();
+    left->addWidget(address);
+    auto *columns = new QHBoxLayout(panel);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(right);
+    columns->addLayout(left);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(panel);
+    scroll->setMinimumWidth(panel->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    MyDBGrid_ListCompany->setMinimumWidth(160);
     auto *body = new QHBoxLayout;
     body->addWidget(MyDBGrid_ListCompany);
-    body->addLayout(right);
-    body->addLayout(left);
+    body->addWidget(scroll, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(body);

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 TForm_Main_FirstAdministrator::TForm_Main_FirstAdministrator(QWidget *parent) : QDialog(parent)
@@ -32,6 +33,10 @@ TForm_Main_FirstAdministrator::TForm_Main_FirstAdministrator(QWidget *parent) : 
     }
     MyEdit_PassWord->setObjectName(QStringLiteral("MyEdit_PassWord"));
     MyEdit_RepeatPassWord->setObjectName(QStringLiteral("MyEdit_RepeatPassWord"));
+    // The server names the administrator; the user sees whose password is asked for.
+    auto *userName = new QLabel(QStringLiteral("ادمين تاروانل"), this);
+    userName->setObjectName(QStringLiteral("Label_UserName"));
+    form->addRow(QStringLiteral("نام كاربر :"), userName);
     form->addRow(QStringLiteral("کلمه عبور :"), MyEdit_PassWord);
     form->addRow(QStringLiteral("تکرار کلمه عبور :"), MyEdit_RepeatPassWord);
 
@@ -52,6 +57,7 @@ TForm_Main_FirstAdministrator::TForm_Main_FirstAdministrator(QWidget *parent) : 
     }
     (new TMyFixKeyboard(this))->UseEnter = true;
 
+    setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -62,6 +63,10 @@ TForm_Main_GroupUser::TForm_Main_GroupUser(QWidget *parent) : TFormBase(parent)
         Stack_Grids->addWidget(grid);
     }
     TreeView->expandAll();
+    // The tree is as wide as its longest caption; the grids take the rest.
+    TreeView->resizeColumnToContents(0);
+    TreeView->setMinimumWidth(TreeView->columnWidth(0) + 2 * TreeView->frameWidth() +
+                              TreeView->verticalScrollBar()->sizeHint().width());
     connect(TreeView, &QTreeWidget::currentItemChanged, this, &TForm_Main_GroupUser::TreeViewChange);
 
     CheckBoxSetAllView = new QCheckBox(FlagCaptions[0], this);

@@ -80,7 +80,7 @@ TForm_Main_HistoryLog::TForm_Main_HistoryLog(QWidget *parent) : TFormBase(parent
     ADO_HistoryLog = new DataSet(this);
     MyDBGrid_HistoryLog = fListGrid(ADO_HistoryLog,
                                     {{QStringLiteral("id_no"), QStringLiteral("رديف")},
-                                     {QStringLiteral("sql_user"), QStringLiteral("نام کاربري SQL")},
+                                     {QStringLiteral("sql_user"), QStringLiteral("نام کاربري پايگاه داده")},
                                      {QStringLiteral("username"), QStringLiteral("نام کاربري")},
                                      {QStringLiteral("fulldatetime2"), QStringLiteral("تاريخ و ساعت")},
                                      {QStringLiteral("table_name"), QStringLiteral("نام جدول")},
@@ -173,7 +173,7 @@ TForm_Main_HistoryLogDetail::TForm_Main_HistoryLogDetail(QWidget *parent) : TFor
     setLayoutDirection(Qt::RightToLeft);
     auto *fields = new QFormLayout;
     for (const char *caption :
-         {"نوع عمليات :", "نام کاربري SQL :", "نام کاربري :", "تاريخ :", "ساعت :", "نام جدول :"}) {
+         {"نوع عمليات :", "نام کاربري پايگاه داده :", "نام کاربري :", "تاريخ :", "ساعت :", "نام جدول :"}) {
         auto *edit = new QLineEdit(this);
         edit->setReadOnly(true);
         fields->addRow(QString::fromUtf8(caption), edit);

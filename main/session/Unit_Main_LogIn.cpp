@@ -243,7 +243,7 @@ void TForm_Main_LogIn::AclFormInitExecute()
     dm.CADO_Systemlanguage();
     dm.CADO_SystemManager();
     pSetCompany(dm.ADO_DefineCompany.value(QStringLiteral("CompanyID")));
-    setWindowTitle(QStringLiteral("tarvanel"));
+    setWindowTitle(QStringLiteral("تاروانل"));
 }
 
 void TForm_Main_LogIn::showEvent(QShowEvent *event)

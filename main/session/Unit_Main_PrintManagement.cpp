@@ -8,13 +8,12 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "forms/ScriptedResponder.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 
-#include <QFileDialog>
 #include <QSplitter>
 #include <QToolBar>
 
@@ -36,15 +35,9 @@ struct BusyCursor
 
 QString fChooseTemplate(QWidget *parent)
 {
-    const QString filter = QStringLiteral("Fast Report|*.fr3");
-    if (ScriptedResponder::active()) {
-        ShownDialog shown;
-        shown.kind = QStringLiteral("OpenDialog");
-        shown.detail = filter;
-        return ScriptedResponder::respond(shown, {});
-    }
-    return QFileDialog::getOpenFileName(parent, {}, fDefaultPrintPath(),
-                                        QStringLiteral("Fast Report (*.fr3)"));
+    return fOpenFileDialog(parent, QStringLiteral("انتخاب فرم چاپ"),
+                           FileFilter::fEntry(QStringLiteral("فرم چاپ"), QStringLiteral("*.fr3")),
+                           fDefaultPrintPath());
 }
 
 } // namespace

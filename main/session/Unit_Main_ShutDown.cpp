@@ -52,6 +52,17 @@ TForm_Main_ShutDown::TForm_Main_ShutDown(QWidget *parent) : QDialog(parent)
     Image_ShutDown = new QLabel(this);
     Image_ShutDown->setPixmap(fPicture(QSize(420, 220)));
     Image_ShutDown->setScaledContents(true);
+    // The question stands on the picture, above the three answers.
+    auto *question =
+        new QLabel(QStringLiteral("خروج از سیستم\n\nآيا مايل به خروج از سيستم هستيد؟"), Image_ShutDown);
+    question->setObjectName(QStringLiteral("Label_Question"));
+    question->setAlignment(Qt::AlignCenter);
+    question->setWordWrap(true);
+    QFont big = question->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    question->setFont(big);
+    (new QVBoxLayout(Image_ShutDown))->addWidget(question);
 
     const auto action = [this](const QString &hint, const QKeySequence &key,
                                void (TForm_Main_ShutDown::*execute)()) {

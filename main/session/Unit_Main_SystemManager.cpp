@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -35,13 +36,13 @@ const std::pair<const char *, const char *> DetailKinds[] = {
     {"Other", "طول کد سایر:"},
     {"Persona", "طول کد اشخاص:"},
     {"Company", "طول کد شرکت ها:"},
-    {"CostCenter", "طول کد مراکز مسِولیت:"},
+    {"CostCenter", "طول کد مراکز مسئولیت:"},
     {"Project", "طول کد فعالیت:"},
     {"Credibility", "طول کد اعتبارات اسنادی:"},
     {"AccountBank", "طول کد حسابهای بانکی:"},
     {"Valuta", "طول کد  ارز:"},
     {"Cellar", "طول کد انبار:"},
-    {"Asset", "طول کد اموال و دارایی ٍ ثابت:"},
+    {"Asset", "طول کد اموال و دارایی ثابت:"},
     {"Cash", "طول کد صندوق:"},
     {"SalGroupObject", "طول کد گروه کالا فروش:"},
     {"SalGroupCustomer", "طول کد گروه مشتری فروش:"},
@@ -308,8 +309,13 @@ QWidget *TForm_Main_SystemManager::fControl(const QString &column) const
 
 QWidget *TForm_Main_SystemManager::fPage(TabIndex tab, const QString &caption)
 {
-    auto *page = new QWidget(PageControl1);
-    PageControl1->insertTab(tab, page, caption);
+    // The longer pages scroll inside their tab, so the window fits a small screen with its buttons shown.
+    auto *scroll = new QScrollArea(PageControl1);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    scroll->setWidget(page);
+    PageControl1->insertTab(tab, scroll, caption);
     return page;
 }
 

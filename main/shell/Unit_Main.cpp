@@ -287,8 +287,7 @@ void TForm_Main::pBuildStatusBar()
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        panel->setAlignment(Qt::AlignCenter);
-        panel->setMinimumWidth(1);
+        panel->setAlignment(Qt::AlignCenter); // and never narrower than its text
         vStatusPanels << panel;
         bar->addWidget(panel, widths[i]);
     }

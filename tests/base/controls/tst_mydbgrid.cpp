@@ -228,9 +228,12 @@ private Q_SLOTS:
         customColumns({Name, Qty});
         TColumn *source = grid->Columns()[0];
         TColumn *target = grid->Columns()[1];
-        // Numbers line up at the end of the cell, texts at its start.
-        QCOMPARE(target->Alignment(), Qt::AlignRight);
+        // Numbers line up at the right edge of the cell in a right-to-left grid too, texts at their start;
+        // the titles stand as their cells do.
+        QCOMPARE(target->Alignment(), Qt::AlignRight | Qt::AlignAbsolute);
         QCOMPARE(source->Alignment(), Qt::AlignLeft);
+        QCOMPARE(target->Title().Alignment(), target->Alignment());
+        QCOMPARE(source->Title().Alignment(), source->Alignment());
 
         source->SetPickList({QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50")});
         source->SetUseCheckBox(true);

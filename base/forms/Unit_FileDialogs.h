@@ -1,0 +1,25 @@
+#pragma once
+
+// The system's file dialogs: Persian title, labels and filter names (the patterns stay out of sight).
+// Under the scripted responder no dialog is shown: the answer is the path (empty: cancelled), and the
+// record holds the kind "OpenDialog" or "SaveDialog", the title as caption, the proposed path as text and
+// the filter as detail.
+
+#include <QString>
+
+class QWidget;
+
+namespace FileFilter {
+// "name (*.a *.b)": a filter entry whose patterns the dialog keeps to itself.
+QString fEntry(const QString &name, const QString &patterns);
+QString fWorkbook(); // Excel workbooks
+QString fPicture();  // PNG pictures
+QString fAllFiles();
+} // namespace FileFilter
+
+// An existing file to open; empty when cancelled.
+QString fOpenFileDialog(QWidget *parent, const QString &title, const QString &filter,
+                        const QString &proposed = {});
+// A file to write; empty when cancelled. suffix (without the dot) is added when the name has none.
+QString fSaveFileDialog(QWidget *parent, const QString &title, const QString &filter,
+                        const QString &proposed = {}, const QString &suffix = {});

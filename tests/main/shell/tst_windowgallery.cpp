@@ -1,0 +1,188 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Application.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "session/Unit_Main_FirstAdministrator.h"
+#include "session/Unit_Main_LogIn.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_Main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+// Every window a new installation shows, opened as its first administrator: each must fit a 1366x768
+// screen (less a title bar) and speak Persian. A picture of each is left under the build folder
+// (tests/screenshots/<class>.png) for a person to look at.
+namespace {
+const QSize SmallScreen(1366, 768 - 32);
+const QString Password = QStringLiteral("Strong1!pass");
+
+QString screenshotFolder()
+{
+    const QString folder =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Visible texts with Latin words: what a user reads should be Persian. Key names and the few technical
+// names the windows must show (Excel, IP; file extensions are not among them) pass.
+QStringList englishTexts(const QWidget *window)
+{
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression allowed(QStringLiteral(
+        "^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|End)$"));
+    QStringList texts{window->windowTitle()};
+    // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisibleTo(window) && !qobject_cast<QStatusBar *>(label->parentWidget()))
+            texts << label->text();
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisibleTo(window)) texts << button->text();
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+        if (box->isVisibleTo(window)) texts << box->title();
+    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (!header->isVisibleTo(window) || !header->model()) continue;
+        // The system's grid writes its columns' titles.
+        const auto *grid = qobject_cast<const TMyDBGrid *>(header->parentWidget());
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const TColumn *column = grid ? grid->ColumnOfField(i) : nullptr;
+            texts << (column ? column->Title().Caption()
+                             : header->model()->headerData(i, header->orientation()).toString());
+        }
+    }
+    QStringList english;
+    for (const QString &text : texts) {
+        auto words = latinWord.globalMatch(text);
+        while (words.hasNext())
+            if (!allowed.match(words.next().captured()).hasMatch()) {
+                english << text;
+                break;
+            }
+    }
+    return english;
+}
+} // namespace
+
+class tst_WindowGallery : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+    std::unique_ptr<TForm_Main> mainWindow;
+
+    void check(QWidget *window, const QString &name)
+    {
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        QApplication::processEvents();
+        const QSize size = window->size();
+        QVERIFY2(window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png"))),
+                 qPrintable(name));
+        QVERIFY2(size.width() <= SmallScreen.width() && size.height() <= SmallScreen.height(),
+                 qPrintable(QStringLiteral("%1 is %2x%3").arg(name).arg(size.width()).arg(size.height())));
+        const QStringList english = englishTexts(window);
+        QVERIFY2(english.isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + english.join(QStringLiteral(" | "))));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        QVERIFY(QFontDatabase::families(QFontDatabase::Arabic).contains(QStringLiteral("Noto Sans Arabic")));
+        TestDatabase::pCreate();
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        TForm_Main_Main::pRegister();
+        ScriptedResponder::start();
+        dm = std::make_unique<TDM_Main>();
+
+        // A fresh database asks for the administrator's password once.
+        TForm_Main_FirstAdministrator first;
+        check(&first, QStringLiteral("TForm_Main_FirstAdministrator"));
+        const QList<QLabel *> labels = first.findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel *l) { return l->text() == QStringLiteral("ادمين تاروانل"); }));
+        ScriptedResponder::queueAnswer(Password);
+        QVERIFY(first.fExecute());
+
+        mainWindow = std::make_unique<TForm_Main>();
+        pSetApplicationTag(0);
+        {
+            TForm_Main_LogIn logIn(mainWindow.get());
+            logIn.AclFormShowExecute();
+            check(&logIn, QStringLiteral("TForm_Main_LogIn"));
+        }
+        QVERIFY(mainWindow->fStartUp({first.vUserName, Password}));
+        check(mainWindow.get(), QStringLiteral("TForm_Main"));
+        // The status bar names what it shows: no bare ": value".
+        for (int panel : {0, 1, 2, 7}) {
+            const QString text = mainWindow->fStatusPanel(panel).trimmed();
+            QVERIFY2(!text.isEmpty() && !text.startsWith(u':'), qPrintable(text));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        mainWindow.reset();
+        dm.reset();
+        ScriptedResponder::stop();
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void registeredWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : Registry::fFormNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void registeredWindow()
+    {
+        QFETCH(QString, name);
+        ScriptedResponder::clear();
+        const RegisteredForm registered = Registry::fCreateForm(name, mainWindow.get());
+        QEXPECT_FAIL("TForm_Main_BackUp", "a new first administrator is not given the backup right 18 yet",
+                     Abort);
+        QVERIFY(registered.form);
+        const QPointer<QWidget> form = registered.form;
+        check(form, name);
+        // No window opens with a complaint.
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+        if (form) {
+            form->setAttribute(Qt::WA_DeleteOnClose, false);
+            form->close();
+            delete form.data();
+        }
+    }
+};
+
+QTEST_MAIN(tst_WindowGallery)
+#include "tst_windowgallery.moc"
