@@ -42,6 +42,7 @@ TForm_Main_DefineUser::TForm_Main_DefineUser(QWidget *parent) : TFormBase(parent
 {
     setObjectName(QStringLiteral("Form_Main_DefineUser"));
     setWindowTitle(QStringLiteral("تعريف کاربران"));
+    resize(820, 600); // the tool bar and the list in full
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable.clear(); // the server keeps the user counter
 

@@ -43,6 +43,7 @@ TForm_Main_GroupUser::TForm_Main_GroupUser(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Main_GroupUser"));
     setWindowTitle(QStringLiteral("گروه کاربران"));
+    resize(900, 560);
     vKeyTable.clear(); // the rows carry no keys of the counters
     setLayoutDirection(Qt::RightToLeft);
 
@@ -157,7 +158,8 @@ bool TForm_Main_GroupUser::pShowFor(int viewerId, const QString &viewerName)
     }
     for (TMain_CheckGrid *grid : std::as_const(vGrids))
         grid->pShowInactive(CheckBoxShowDisableUsers->isChecked());
-    TreeView->setCurrentItem(TreeView->topLevelItem(0));
+    // The first system's grid is shown, not the empty page of its module node.
+    TreeView->setCurrentItem(TreeView->topLevelItem(0)->child(0));
     StatusBar->showMessage(QStringLiteral("نام کاربر : ") + viewerName);
     AclOk->setEnabled(false);
     return true;

@@ -252,6 +252,7 @@ TForm_Main_SystemManager::TForm_Main_SystemManager(QWidget *parent) : TFormBase(
 {
     setObjectName(QStringLiteral("Form_Main_SystemManager"));
     setWindowTitle(QStringLiteral("مديريت سيستم"));
+    resize(1050, 660); // every tab in view; the longer pages scroll
     setLayoutDirection(Qt::RightToLeft);
 
     PageControl1 = new QTabWidget(this);
