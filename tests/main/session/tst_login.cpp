@@ -601,7 +601,7 @@ private Q_SLOTS:
         addUser(5, QStringLiteral("علی"), Password);
         mainWindow->pLogIn({QStringLiteral("علی"), QStringLiteral("Secret-9!")});
         QCOMPARE(ScriptedResponder::shownSummaries(),
-                 (QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn, QStringLiteral("Form: tarvanel"),
+                 (QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn, QStringLiteral("Form: تاروانل"),
                               QStringLiteral("Exit: 0")}));
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), QStringLiteral("علی")), 1);

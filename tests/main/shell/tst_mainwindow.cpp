@@ -224,9 +224,9 @@ private Q_SLOTS:
         QVERIFY(!mainWindow->fModuleAction(QStringLiteral("PopupMenu_Sale"))->isVisible());
 
         QCOMPARE(Session.TodaySolar.size(), 10);
-        QCOMPARE(mainWindow->fStatusPanel(0), QStringLiteral(": 404.1726"));
-        QCOMPARE(mainWindow->fStatusPanel(1), QStringLiteral(" : ") + Session.TodayGregorian);
-        QCOMPARE(mainWindow->fStatusPanel(2), QStringLiteral(" : ") + Session.TodaySolar);
+        QCOMPARE(mainWindow->fStatusPanel(0), QStringLiteral("نسخه: 404.1726"));
+        QCOMPARE(mainWindow->fStatusPanel(1), QStringLiteral("ميلادي : ") + Session.TodayGregorian);
+        QCOMPARE(mainWindow->fStatusPanel(2), QStringLiteral("شمسي : ") + Session.TodaySolar);
         QVERIFY(mainWindow->fStatusPanel(3).contains(QStringLiteral("  /  ")));
         QCOMPARE(mainWindow->fStatusPanel(4).count(u'/'), 1);
         QCOMPARE(mainWindow->fStatusPanel(5), QStringLiteral("سال مالی انتخابی : 1403"));
