@@ -169,8 +169,6 @@ private Q_SLOTS:
         QFETCH(QString, name);
         ScriptedResponder::clear();
         const RegisteredForm registered = Registry::fCreateForm(name, mainWindow.get());
-        QEXPECT_FAIL("TForm_Main_BackUp", "a new first administrator is not given the backup right 18 yet",
-                     Abort);
         QVERIFY(registered.form);
         const QPointer<QWidget> form = registered.form;
         check(form, name);
