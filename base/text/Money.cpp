@@ -1,17 +1,49 @@
 #include "text/Money.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
-constexpr int maxWholeDigits = 30;
-
 bool isDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
+
+__extension__ using Wide = __int128;
+
+Wide checkedProduct(Wide a, Wide b)
+{
+    Wide result;
+    if (__builtin_mul_overflow(a, b, &result)) throw std::overflow_error("exact decimal product too large");
+    return result;
+}
+
+Wide magnitude(Wide value)
+{
+    return value < 0 ? -value : value;
+}
+
+Wide gcd(Wide a, Wide b)
+{
+    a = magnitude(a);
+    b = magnitude(b);
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a == 0 ? 1 : a;
+}
+
+// numerator / denominator (denominator > 0) to the nearest whole number, halves away from zero.
+Wide roundedQuotient(Wide numerator, Wide denominator)
+{
+    const Wide quotient = numerator / denominator;
+    const Wide rest = magnitude(numerator % denominator);
+    if (rest >= denominator - rest) return quotient + (numerator < 0 ? -1 : 1);
+    return quotient;
+}
 } // namespace
 
-std::optional<Money> Money::fromText(QStringView text)
+template <int Places> std::optional<FixedDecimal<Places>> FixedDecimal<Places>::fromText(QStringView text)
 {
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+')) text = text.mid(1);
@@ -23,7 +55,7 @@ std::optional<Money> Money::fromText(QStringView text)
         return std::nullopt;
     while (whole.startsWith(u'0'))
         whole = whole.mid(1);
-    if (whole.size() > maxWholeDigits) return std::nullopt;
+    if (whole.size() > MaxWholeDigits) return std::nullopt;
 
     Scaled value = 0;
     for (QChar c : whole)
@@ -34,7 +66,7 @@ std::optional<Money> Money::fromText(QStringView text)
     return fromScaled(negative ? -value : value);
 }
 
-QString Money::toString() const
+template <int Places> QString FixedDecimal<Places>::toString() const
 {
     Scaled rest = scaled < 0 ? -scaled : scaled;
     QString digits;
@@ -47,4 +79,54 @@ QString Money::toString() const
         digits.chop(1);
     if (digits.endsWith(u'.')) digits.chop(1);
     return scaled < 0 ? u'-' + digits : digits;
+}
+
+template class FixedDecimal<4>;
+template class FixedDecimal<8>;
+
+Exact::Exact(Wide n, Wide d) : numerator(n), denominator(d)
+{
+    if (denominator == 0) throw std::domain_error("division by zero");
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const Wide common = gcd(numerator, denominator);
+    numerator /= common;
+    denominator /= common;
+}
+
+Exact::Wide Exact::power10(int exponent)
+{
+    Wide result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result = checkedProduct(result, 10);
+    return result;
+}
+
+Money Exact::convert(int decimals) const
+{
+    if (decimals < -20 || decimals > Money::Decimals)
+        throw std::out_of_range("decimals to convert to lie outside -20..4");
+    const Wide whole = decimals >= 0
+                           ? roundedQuotient(checkedProduct(numerator, power10(decimals)), denominator)
+                           : roundedQuotient(numerator, checkedProduct(denominator, power10(-decimals)));
+    const Wide scaled = checkedProduct(whole, power10(Money::Decimals - decimals));
+    if (magnitude(scaled) >= power10(Money::MaxWholeDigits + Money::Decimals))
+        throw std::overflow_error("converted amount too large");
+    return Money::fromScaled(scaled);
+}
+
+Exact operator*(const Exact &a, const Exact &b)
+{
+    // Cross-cancelling first keeps the parts as small as the value allows.
+    const Exact::Wide g1 = gcd(a.numerator, b.denominator), g2 = gcd(b.numerator, a.denominator);
+    return Exact(checkedProduct(a.numerator / g1, b.numerator / g2),
+                 checkedProduct(a.denominator / g2, b.denominator / g1));
+}
+
+Exact operator/(const Exact &a, const Exact &b)
+{
+    if (b.numerator == 0) throw std::domain_error("division by zero");
+    return a * Exact(b.denominator, b.numerator);
 }

@@ -1,27 +1,34 @@
 #pragma once
 
-// An exact amount of a money column (numeric(19,4)). The server hands such values over as decimal text
-// (the connections ask for high precision); going through a double would lose digits from about 10^15 on.
+// Exact decimal numbers of the numeric columns: amounts (Money, numeric(19,4)) and rates and quantities
+// (Decimal, numeric(19,8)). The server hands such values over as decimal text (the connections ask for
+// high precision); going through a double would lose digits from about 10^15 on.
+//
+// An amount computed from a rate or a quantity is an Exact (the product or quotient carried without any
+// rounding) until convert() rounds it once to the decimals the caller keeps, as the server's round() on
+// numeric does. None of these types converts from or to a floating-point number.
 
 #include <QString>
 #include <QStringView>
 #include <compare>
 #include <optional>
 
-class Money
+class Exact;
+
+template <int Places> class FixedDecimal
 {
 public:
-    // Ten-thousandths, so the four decimals of the columns are whole; 128 bits keep sums of any realistic
-    // amount (up to about 10^34) exact.
+    // Units of the last decimal place; 128 bits keep sums of any realistic amount exact.
     __extension__ using Scaled = __int128;
-    static constexpr int Decimals = 4;
+    static constexpr int Decimals = Places;
+    static constexpr int MaxWholeDigits = 34 - Places;
 
-    constexpr Money() = default;
+    constexpr FixedDecimal() = default;
 
     // A plain decimal text: optional sign, digits, optional "." and fraction ("-1234.5000", ".5").
-    // Decimals beyond the fourth are rounded half away from zero, as the server stores them.
-    // Anything else (blanks, groups, exponents, "NaN", more than 30 whole digits) gives nullopt.
-    static std::optional<Money> fromText(QStringView text);
+    // Decimals beyond the last place are rounded half away from zero, as the server stores them.
+    // Anything else (blanks, groups, exponents, "NaN", more than MaxWholeDigits whole digits) gives nullopt.
+    static std::optional<FixedDecimal> fromText(QStringView text);
 
     // The plain decimal text without trailing zeros in the fraction: "-1234.5", "0".
     QString toString() const;
@@ -29,21 +36,55 @@ public:
     bool isNegative() const { return scaled < 0; }
     bool isZero() const { return scaled == 0; }
 
-    friend Money operator+(Money a, Money b) { return fromScaled(a.scaled + b.scaled); }
-    friend Money operator-(Money a, Money b) { return fromScaled(a.scaled - b.scaled); }
-    friend Money operator-(Money a) { return fromScaled(-a.scaled); }
-    Money &operator+=(Money other) { return *this = *this + other; }
-    Money &operator-=(Money other) { return *this = *this - other; }
-    friend bool operator==(const Money &, const Money &) = default;
-    friend std::strong_ordering operator<=>(const Money &, const Money &) = default;
+    friend FixedDecimal operator+(FixedDecimal a, FixedDecimal b) { return fromScaled(a.scaled + b.scaled); }
+    friend FixedDecimal operator-(FixedDecimal a, FixedDecimal b) { return fromScaled(a.scaled - b.scaled); }
+    friend FixedDecimal operator-(FixedDecimal a) { return fromScaled(-a.scaled); }
+    FixedDecimal &operator+=(FixedDecimal other) { return *this = *this + other; }
+    FixedDecimal &operator-=(FixedDecimal other) { return *this = *this - other; }
+    friend bool operator==(const FixedDecimal &, const FixedDecimal &) = default;
+    friend std::strong_ordering operator<=>(const FixedDecimal &, const FixedDecimal &) = default;
 
 private:
-    static constexpr Money fromScaled(Scaled value)
+    friend class Exact;
+
+    static constexpr FixedDecimal fromScaled(Scaled value)
     {
-        Money m;
+        FixedDecimal m;
         m.scaled = value;
         return m;
     }
 
     Scaled scaled = 0;
 };
+
+using Money = FixedDecimal<4>;
+using Decimal = FixedDecimal<8>;
+
+// A product or quotient of amounts, rates and quantities, held as an exact fraction. Results too large
+// for 128 bits throw std::overflow_error; a division by zero throws std::domain_error.
+class Exact
+{
+public:
+    template <int Places>
+    Exact(FixedDecimal<Places> value) : numerator(value.scaled), denominator(power10(Places))
+    {
+    }
+
+    // The value rounded once at 10^-decimals (0 keeps whole rials, -3 rounds to thousands), halves away
+    // from zero. decimals lies in -20..Money::Decimals; anything else throws std::out_of_range.
+    Money convert(int decimals) const;
+
+    friend Exact operator*(const Exact &a, const Exact &b);
+    friend Exact operator/(const Exact &a, const Exact &b);
+
+private:
+    __extension__ using Wide = __int128;
+    Exact(Wide n, Wide d);
+    static Wide power10(int exponent);
+
+    Wide numerator;
+    Wide denominator; // always positive
+};
+
+Exact operator*(const Exact &a, const Exact &b);
+Exact operator/(const Exact &a, const Exact &b);

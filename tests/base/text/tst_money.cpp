@@ -1,12 +1,18 @@
+#include "TestDatabase.h"
+#include "data/Unit_Sql.h"
 #include "text/Money.h"
 
 #include <QTest>
+#include <stdexcept>
 
 class tst_Money : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestDatabase::pCreate(); }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
     void fromText_data()
     {
         QTest::addColumn<QString>("text");
@@ -68,6 +74,150 @@ private Q_SLOTS:
         QVERIFY(b > *Money::fromText(u"1000000000000000"));
         QVERIFY(a != b);
         QCOMPARE(*Money::fromText(u"2.50"), *Money::fromText(u"2.5000"));
+    }
+
+    // Rates and quantities keep eight decimals, as numeric(19,8) stores them.
+    void decimalFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain"); // empty: not a number
+        QTest::newRow("eight decimals") << "0.12345678"
+                                        << "0.12345678";
+        QTest::newRow("ninth decimal half") << "1.123456785"
+                                            << "1.12345679";
+        QTest::newRow("negative half") << "-0.000000005"
+                                       << "-0.00000001";
+        QTest::newRow("26 whole digits") << "12345678901234567890123456"
+                                         << "12345678901234567890123456";
+        QTest::newRow("27 whole digits") << "123456789012345678901234567"
+                                         << "";
+        QTest::newRow("exponent") << "1e-8"
+                                  << "";
+    }
+    void decimalFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        const std::optional<Decimal> d = Decimal::fromText(text);
+        QCOMPARE(d ? d->toString() : QString(), plain);
+    }
+
+    // An amount from a rate or a quantity is rounded once, as the server rounds the exact numeric result.
+    void convertMatchesTheServer_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("op"); // "*" or "/"
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("quantity"); // multiplies the result when given
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("half to whole rials") << "5"
+                                             << "*"
+                                             << "0.5"
+                                             << "" << 0 << "3";
+        QTest::newRow("negative half") << "-5"
+                                       << "*"
+                                       << "0.5"
+                                       << "" << 0 << "-3";
+        QTest::newRow("half at the fourth decimal") << "1000.0001"
+                                                    << "*"
+                                                    << "0.5"
+                                                    << "" << 4 << "500.0001";
+        QTest::newRow("negative half, fourth decimal") << "-1000.0001"
+                                                       << "*"
+                                                       << "0.5"
+                                                       << "" << 4 << "-500.0001";
+        QTest::newRow("a double would round down") << "1.005"
+                                                   << "*"
+                                                   << "1"
+                                                   << "" << 2 << "1.01";
+        QTest::newRow("below half") << "12345.6789"
+                                    << "*"
+                                    << "1.1"
+                                    << "" << 2 << "13580.25";
+        QTest::newRow("rate of eight decimals") << "1234567.8912"
+                                                << "*"
+                                                << "0.12345678"
+                                                << "" << 4 << "152415.7765";
+        QTest::newRow("large amount and rate") << "123456789012345.6789"
+                                               << "*"
+                                               << "1.23456789"
+                                               << "" << 4 << "152415787517146.7888";
+        QTest::newRow("largest amount, smallest rate") << "999999999999999.9999"
+                                                       << "*"
+                                                       << "0.00000001"
+                                                       << "" << 4 << "10000000";
+        QTest::newRow("largest amount, whole") << "999999999999999.9999"
+                                               << "*"
+                                               << "1"
+                                               << "" << 0 << "1000000000000000";
+        QTest::newRow("price, quantity and tax") << "12500.5"
+                                                 << "*"
+                                                 << "3.3333"
+                                                 << "1.09" << 0 << "45418";
+        QTest::newRow("thousands") << "1500"
+                                   << "*"
+                                   << "1"
+                                   << "" << -3 << "2000";
+        QTest::newRow("negative thousands") << "-1234567"
+                                            << "*"
+                                            << "1"
+                                            << "" << -3 << "-1235000";
+        QTest::newRow("third") << "2000"
+                               << "/"
+                               << "3"
+                               << "" << 4 << "666.6667";
+        QTest::newRow("negative third") << "-2000"
+                                        << "/"
+                                        << "3"
+                                        << "" << 4 << "-666.6667";
+        QTest::newRow("eighth, half away from zero") << "1"
+                                                     << "/"
+                                                     << "8"
+                                                     << "" << 2 << "0.13";
+        QTest::newRow("negative eighth") << "-1"
+                                         << "/"
+                                         << "8"
+                                         << "" << 2 << "-0.13";
+        QTest::newRow("by a rate of eight decimals") << "987654321.1234"
+                                                     << "/"
+                                                     << "1.23456789"
+                                                     << "" << 4 << "800000007.39";
+        QTest::newRow("largest amount by a tiny rate") << "999999999999999.9999"
+                                                       << "/"
+                                                       << "0.00000007"
+                                                       << "" << 0 << "14285714285714285712857";
+    }
+    void convertMatchesTheServer()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, op);
+        QFETCH(QString, rate);
+        QFETCH(QString, quantity);
+        QFETCH(int, decimals);
+        QFETCH(QString, expected);
+        const Money a = Money::fromText(amount).value();
+        const Decimal r = Decimal::fromText(rate).value();
+        Exact value = op == u'*' ? a * r : a / r;
+        if (!quantity.isEmpty()) value = value * Money::fromText(quantity).value();
+        QCOMPARE(value.convert(decimals).toString(), expected);
+
+        const QString server =
+            fSqlValue(QStringLiteral("SELECT trim_scale(round(CAST(? AS numeric) %1 CAST(? AS numeric) * "
+                                     "CAST(? AS numeric), ?))")
+                          .arg(op),
+                      {amount, rate, quantity.isEmpty() ? QStringLiteral("1") : quantity, decimals});
+        QCOMPARE(server, expected);
+    }
+
+    void convertRefusesWhatItCannotHold()
+    {
+        const Money largest = Money::fromText(u"999999999999999.9999").value();
+        const Decimal tiny = Decimal::fromText(u"0.00000001").value();
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, largest / Decimal());
+        QVERIFY_THROWS_EXCEPTION(std::overflow_error, (largest / tiny / tiny / tiny).convert(4));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (largest * tiny).convert(5));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, (largest * tiny).convert(-21));
     }
 };
 
