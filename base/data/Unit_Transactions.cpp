@@ -7,6 +7,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
 
 namespace {
 QSqlDatabase mainDb()
@@ -54,6 +55,33 @@ QString fDescription(const QSqlError &error)
     return text.isEmpty() ? error.driverText() : text;
 }
 
+// Commits the outermost transaction of db. Without an open transaction the server would report a commit
+// of nothing as done; a transaction aborted by a failed statement is rolled back by the commit, which Qt
+// reports as a failure.
+void pCommitOpenTransaction(QSqlDatabase db)
+{
+    const TransactionState state = fTransactionState(db);
+    if (state != TransactionState::Open && state != TransactionState::Failed)
+        throw SqlError(QStringLiteral("CommitTrans: the connection has no open transaction"));
+    if (!db.commit()) throw SqlError(db.lastError().text());
+}
+
+// Rolls back the transaction of db when one is open; false when there was none.
+bool fRollbackOpenTransaction(QSqlDatabase db)
+{
+    const TransactionState state = fTransactionState(db);
+    if (state != TransactionState::Open && state != TransactionState::Failed) return false;
+    db.rollback();
+    return true;
+}
+
+// A savepoint statement of the scopes; their names are made here from a counter, never from outside.
+QString fSavepointStep(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
 bool fHasTransferRow(int isMaster)
 {
     return !fSqlIsEmpty(
@@ -61,6 +89,56 @@ bool fHasTransferRow(int isMaster)
         {Session.CompanyCode, isMaster});
 }
 } // namespace
+
+TransactionScope::TransactionScope() : TransactionScope(mainDb()) {}
+
+TransactionScope::TransactionScope(const QSqlDatabase &db) : m_db(db)
+{
+    switch (fTransactionState(m_db)) {
+    case TransactionState::None:
+        if (!m_db.transaction()) throw SqlError(m_db.lastError().text());
+        return;
+    case TransactionState::Open: {
+        // Scopes end in the reverse order of their start, so a running number names each one apart.
+        static std::atomic<quint64> counter = 0;
+        m_savepoint = QStringLiteral("tarvanel_scope_%1").arg(++counter);
+        if (const QString error = fSavepointStep(m_db, QStringLiteral("SAVEPOINT ") + m_savepoint);
+            !error.isEmpty())
+            throw SqlError(error);
+        return;
+    }
+    case TransactionState::Failed:
+        throw SqlError(QStringLiteral("the connection's transaction was aborted by a failed statement"));
+    case TransactionState::Broken:
+        break;
+    }
+    throw SqlError(QStringLiteral("connection %1 is not working").arg(m_db.connectionName()));
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (m_done) return;
+    if (m_savepoint.isEmpty()) {
+        fRollbackOpenTransaction(m_db);
+        return;
+    }
+    // Back to where the scope began, which also clears an abort the scope's own work caused; an enclosing
+    // transaction that has already ended leaves nothing to undo.
+    if (fSavepointStep(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint).isEmpty())
+        fSavepointStep(m_db, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+}
+
+void TransactionScope::commit()
+{
+    if (m_done) throw SqlError(QStringLiteral("the transaction scope has already been committed"));
+    if (m_savepoint.isEmpty()) {
+        pCommitOpenTransaction(m_db);
+    } else if (const QString error = fSavepointStep(m_db, QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+               !error.isEmpty()) {
+        throw SqlError(error);
+    }
+    m_done = true;
+}
 
 void pBeginTrans(bool Active, const QString &Schema, const QString &Table)
 {
@@ -77,24 +155,14 @@ void pBeginTrans(bool Active, const QString &Schema, const QString &Table)
 void pCommitTrans(bool Active)
 {
     if (!Active) return;
-    QSqlDatabase db = mainDb();
-    // Without an open transaction the server would report a commit of nothing as done; a transaction
-    // aborted by a failed statement is rolled back by the commit, which Qt reports as a failure.
-    const TransactionState state = fTransactionState(db);
-    if (state != TransactionState::Open && state != TransactionState::Failed)
-        throw SqlError(QStringLiteral("CommitTrans: the main connection has no open transaction"));
-    if (!db.commit()) throw SqlError(db.lastError().text());
+    pCommitOpenTransaction(mainDb());
 }
 
 void pRollbackTrans(bool Active)
 {
     if (!Active) return;
-    QSqlDatabase db = mainDb();
-    const TransactionState state = fTransactionState(db);
-    if (state == TransactionState::Open || state == TransactionState::Failed) {
-        db.rollback();
-        return;
-    }
+    const QSqlDatabase db = mainDb();
+    if (fRollbackOpenTransaction(db)) return;
     // Qt keeps the connection's last error only, and forgets it with a lost connection.
     const QSqlError error = db.lastError();
     if (error.type() == QSqlError::NoError) return;

@@ -20,6 +20,29 @@ public:
     const char *what() const noexcept override { return "action aborted"; }
 };
 
+// A unit of work on a connection that may run inside another one: the outermost scope begins a
+// transaction, a scope inside an open transaction sets a savepoint. commit() keeps the work (commits, or
+// releases the savepoint, so the work then stands or falls with the enclosing transaction); a scope left
+// without commit(), also by an exception, undoes its own work only. A posting run from a document's save
+// thus joins the save's transaction, and a failed posting leaves the save free to go on or roll back.
+// Throws SqlError when the connection's transaction is aborted or lost, or the server refuses a step.
+class TransactionScope
+{
+public:
+    TransactionScope(); // on the main connection
+    explicit TransactionScope(const QSqlDatabase &db);
+    ~TransactionScope();
+    TransactionScope(const TransactionScope &) = delete;
+    TransactionScope &operator=(const TransactionScope &) = delete;
+
+    void commit();
+
+private:
+    QSqlDatabase m_db;
+    QString m_savepoint; // empty for the outermost scope
+    bool m_done = false;
+};
+
 // Repairs the key counter of Table (when one is given), then begins a transaction on the main connection.
 // Throws SqlError when a transaction is already open there.
 void pBeginTrans(bool Active, const QString &Schema, const QString &Table);

@@ -112,6 +112,7 @@ private Q_SLOTS:
     {
         if (mainState() != TransactionState::None) mainDb().rollback();
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer")));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_Plain")));
     }
 
     void keyTakenInRolledBackTransactionStaysUsed()
@@ -306,6 +307,139 @@ private Q_SLOTS:
     {
         pReopenMain();
         pRollbackTrans(true);
+        QVERIFY(ScriptedResponder::shown().isEmpty());
+    }
+
+    // Two scopes, each kept or not: an inner rollback keeps the outer work, an outer rollback drops the
+    // inner work even when the inner scope committed.
+    void nestedScopes_data()
+    {
+        QTest::addColumn<bool>("innerCommits");
+        QTest::addColumn<bool>("outerCommits");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("both commit") << true << true << "1,2,3";
+        QTest::newRow("inner rolls back") << false << true << "1,3";
+        QTest::newRow("outer rolls back") << true << false << "";
+        QTest::newRow("neither commits") << false << false << "";
+    }
+    void nestedScopes()
+    {
+        QFETCH(bool, innerCommits);
+        QFETCH(bool, outerCommits);
+        QFETCH(QString, kept);
+        {
+            TransactionScope outer;
+            QCOMPARE(mainState(), TransactionState::Open);
+            pInsertPlain(1);
+            {
+                TransactionScope inner;
+                pInsertPlain(2);
+                if (innerCommits) inner.commit();
+            }
+            QCOMPARE(mainState(), TransactionState::Open);
+            pInsertPlain(3);
+            if (outerCommits) outer.commit();
+        }
+        QCOMPARE(mainState(), TransactionState::None);
+        QCOMPARE(fPlainRows(), kept);
+    }
+
+    // Three levels: the middle one rolls back what the innermost had committed into it.
+    void middleScopeTakesTheInnermostWithIt()
+    {
+        TransactionScope outer;
+        pInsertPlain(1);
+        {
+            TransactionScope middle;
+            pInsertPlain(2);
+            TransactionScope inner;
+            pInsertPlain(3);
+            inner.commit();
+        }
+        pInsertPlain(4);
+        outer.commit();
+        QCOMPARE(fPlainRows(), QStringLiteral("1,4"));
+    }
+
+    // An exception leaves each scope it passes without commit: caught between them, the outer work goes on.
+    void exceptionsUndoTheScopesTheyLeave()
+    {
+        const auto posting = [this] {
+            TransactionScope scope;
+            pInsertPlain(2);
+            pExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Plain VALUES (1, 1)")); // a duplicate key
+            scope.commit();
+        };
+        {
+            TransactionScope save;
+            pInsertPlain(1);
+            QVERIFY_THROWS_EXCEPTION(SqlError, posting());
+            QCOMPARE(mainState(), TransactionState::Open);
+            pInsertPlain(3);
+            save.commit();
+        }
+        QCOMPARE(fPlainRows(), QStringLiteral("1,3"));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_Plain")));
+
+        const auto save = [&] {
+            TransactionScope scope;
+            pInsertPlain(1);
+            posting();
+            scope.commit();
+        };
+        QVERIFY_THROWS_EXCEPTION(SqlError, save());
+        QCOMPARE(mainState(), TransactionState::None);
+        QCOMPARE(fPlainRows(), QString());
+    }
+
+    // A statement that aborts the transaction inside a scope: the scope cannot commit, and leaving it
+    // brings the enclosing transaction back to work. A scope is never begun on an aborted transaction.
+    void abortedWorkStaysInsideItsScope()
+    {
+        TransactionScope outer;
+        pInsertPlain(1);
+        {
+            TransactionScope inner;
+            pInsertPlain(2);
+            QSqlQuery raw(mainDb());
+            QVERIFY(!raw.exec(QStringLiteral("SELECT 1/0")));
+            QCOMPARE(mainState(), TransactionState::Failed);
+            QVERIFY_THROWS_EXCEPTION(SqlError, TransactionScope());
+            QVERIFY_THROWS_EXCEPTION(SqlError, inner.commit());
+        }
+        QCOMPARE(mainState(), TransactionState::Open);
+        outer.commit();
+        QCOMPARE(fPlainRows(), QStringLiteral("1"));
+    }
+
+    // A posting runs inside the save that pBeginTrans opened, and goes with the save's commit or rollback.
+    void scopeJoinsTheSavesTransaction_data()
+    {
+        QTest::addColumn<bool>("saveCommits");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("save commits") << true << "1,2";
+        QTest::newRow("save rolls back") << false << "";
+    }
+    void scopeJoinsTheSavesTransaction()
+    {
+        QFETCH(bool, saveCommits);
+        QFETCH(QString, kept);
+        pBeginTrans(true, QStringLiteral("dbo"), {});
+        pInsertPlain(1);
+        {
+            TransactionScope posting;
+            pInsertPlain(2);
+            posting.commit();
+            QVERIFY_THROWS_EXCEPTION(SqlError, posting.commit());
+        }
+        QCOMPARE(mainState(), TransactionState::Open);
+        QVERIFY_THROWS_EXCEPTION(SqlError, pBeginTrans(true, QStringLiteral("dbo"), {}));
+        if (saveCommits)
+            pCommitTrans(true);
+        else
+            pRollbackTrans(true);
+        QCOMPARE(mainState(), TransactionState::None);
+        QCOMPARE(fPlainRows(), kept);
         QVERIFY(ScriptedResponder::shown().isEmpty());
     }
 
@@ -594,6 +728,16 @@ private:
         QCOMPARE(all.size(), handedOut);
         QCOMPARE(*std::min_element(all.begin(), all.end()), firstKey);
         QCOMPARE(*std::max_element(all.begin(), all.end()), firstKey + handedOut - 1);
+    }
+
+    void pInsertPlain(int recNo)
+    {
+        pExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Plain VALUES (?, 1)"), {recNo});
+    }
+    QString fPlainRows()
+    {
+        return fSqlValue(QStringLiteral("SELECT coalesce(string_agg(RecNo::text, ',' ORDER BY RecNo), '') "
+                                        "FROM dbo.Tbl_Plain"));
     }
     // A new connection, which has recorded no error yet.
     void pReopenMain()
