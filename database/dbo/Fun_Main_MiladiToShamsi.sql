@@ -24,3 +24,10 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Main_MiladiToShamsi(p_date timestamptz)
 RETURNS varchar(10) LANGUAGE sql STABLE STRICT PARALLEL SAFE AS $$
     SELECT dbo.Fun_Main_MiladiToShamsi(p_date::date)
 $$;
+
+COMMENT ON FUNCTION dbo.Fun_Main_MiladiToShamsi(date) IS
+    'Solar date yyyy/mm/dd of a Gregorian date, computed as the program computes it. Called by the patch runner (level rows), the history log window and server reports.';
+COMMENT ON FUNCTION dbo.Fun_Main_MiladiToShamsi(timestamp) IS
+    'Solar date yyyy/mm/dd of a timestamp, through the date form.';
+COMMENT ON FUNCTION dbo.Fun_Main_MiladiToShamsi(timestamptz) IS
+    'Solar date yyyy/mm/dd of a timestamp with time zone, in the session time zone, through the date form.';

@@ -15,3 +15,6 @@ BEGIN
     DO UPDATE SET MaxPK = CASE WHEN v_high > 0 AND g.MaxPK > v_high THEN EXCLUDED.MaxPK
                                ELSE greatest(g.MaxPK, EXCLUDED.MaxPK) END;
 END $$;
+
+COMMENT ON FUNCTION dbo.ManageDuplicatePK IS
+    'Brings the key counter of a table up to the largest key present. Called by pBeginTrans before a save and by the reporting-service catalogue.';

@@ -25,3 +25,6 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_AlterLogin_UserName(integer, integer, text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_AlterLogin_UserName(integer, integer, text, text) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_AlterLogin_UserName IS
+    'Sets a user role password from its SCRAM verifier and keeps its Argon2id hash (right 10 for the own role). Called by the password change of the log-in data module.';

@@ -7,7 +7,5 @@ BEGIN
                        CASE WHEN upper(btrim(p_state)) = 'OFF' THEN 'on' ELSE '' END, true);
 END $$;
 
-CREATE OR REPLACE FUNCTION Main.Fun_TriggerIsOff(p_trigger text)
-RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT coalesce(current_setting('tarvanel.trigger_off.' || lower(p_trigger), true), '') = 'on'
-$$;
+COMMENT ON FUNCTION dbo.SP_Main_TrigerONOFF IS
+    'Switches a trigger off or on for the rest of the caller transaction only. Called by pTriggerOnOff.';

@@ -34,3 +34,6 @@ $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Main_UserActivity(integer, integer, varchar, varchar, varchar, integer, smallint,
                                                    smallint, smallint, smallint, smallint, smallint)
     TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Main_UserActivity IS
+    'Document changes by users from the row history, between two solar dates, per module. Called by the user activity window.';

@@ -16,3 +16,6 @@ BEGIN
     RETURN QUERY EXECUTE format('SELECT * FROM main.%I($1, $2, $3, $4, $5, $6)', v_rule)
         USING p_list, p_user, p_company, p_kind, p_start, p_end;
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_CheckDocumentSystem IS
+    'The listed documents that may not be posted to accounting, by the rule of the module that owns them. Called by fCheckDocumentSystem.';

@@ -42,3 +42,6 @@ BEGIN
     rest := total % 11;
     RETURN substr(code, 11, 1)::integer = CASE WHEN rest = 10 THEN 0 ELSE rest END;
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_CheckNationalCode IS
+    'Whether a person national code or a company national id is valid. Called by the shared lookup checks.';

@@ -11,3 +11,6 @@ BEGIN
         RAISE EXCEPTION 'the password hash is not an Argon2id hash';
     END IF;
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_CheckPasswordForms IS
+    'Refuses a password that does not come as a SCRAM verifier and an Argon2id hash. Called by the user and password functions.';

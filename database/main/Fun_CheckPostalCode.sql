@@ -7,3 +7,6 @@ RETURNS boolean LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
         OR (code ~ '^[13-9]{5}[0-9]{5}$' AND code !~ '^(.)\1*$')
       FROM translate(btrim(coalesce(p_code, '')), '۰۱۲۳۴۵۶۷۸۹٠١٢٣٤٥٦٧٨٩', '01234567890123456789') AS code
 $$;
+
+COMMENT ON FUNCTION Main.Fun_CheckPostalCode IS
+    'Whether an Iranian postal code is valid. Called by the shared lookup checks.';

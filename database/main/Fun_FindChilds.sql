@@ -17,3 +17,6 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
 $$;
 REVOKE ALL ON FUNCTION Main.Fun_FindChilds(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.Fun_FindChilds(integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.Fun_FindChilds IS
+    'The rows of the rights catalogue below a node, with their parents. Called by the rights editor.';

@@ -14,3 +14,6 @@ BEGIN
               JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = i.indkey[0]
              WHERE i.indrelid = v_table AND i.indisprimary);
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_GetPrimaryColumnName IS
+    'The first primary-key column of a table. Called by fPrimaryColumnName.';

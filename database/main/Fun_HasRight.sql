@@ -8,3 +8,6 @@ RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main
           JOIN dbo.Tbl_Main_DefineAccessUser a ON a.Company = u.Company AND a.UserID = u.UserID
          WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND a.StateIndex = p_state_index)
 $$;
+
+COMMENT ON FUNCTION Main.Fun_HasRight IS
+    'Whether the user of the session own role holds a right in its company. Called by the server checks of rights (dbo.SP_AlterLogin_UserName, Main.Fun_CheckCompanyWrite).';

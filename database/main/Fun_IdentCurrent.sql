@@ -18,3 +18,6 @@ BEGIN
     END IF;
     RETURN pg_sequence_last_value(v_sequence::regclass);
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_IdentCurrent IS
+    'The last value given by a table identity column. Called by fIdentCurrent.';

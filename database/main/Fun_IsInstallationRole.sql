@@ -5,3 +5,6 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT coalesce((SELECT pg_has_role(session_user, d.datdba, 'MEMBER')
                        FROM pg_database d WHERE d.datname = current_database()), false)
 $$;
+
+COMMENT ON FUNCTION Main.Fun_IsInstallationRole IS
+    'Whether the session runs as the installation role. Called by the rights checks of the administration functions and triggers.';

@@ -20,3 +20,6 @@ RETURNS integer LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            END
       FROM failures
 $$;
+
+COMMENT ON FUNCTION Main.Fun_LoginControlUsers IS
+    'Minutes a user name must still wait after repeated failed log-ins. Called by the log-in window.';

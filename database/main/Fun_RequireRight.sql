@@ -2,15 +2,7 @@
 -- installation's own role may do everything; a user's role may act on its own company only, and only with
 -- the right of the action.
 
--- The id of the user whose own role runs this session, in that company; null for any other role.
-CREATE OR REPLACE FUNCTION Main.Fun_SessionUserID(p_company integer)
-RETURNS integer LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-BEGIN
-    RETURN (SELECT UserID FROM dbo.Tbl_Main_DefineUser
-             WHERE Company = p_company AND SQLUserName = session_user::text AND Active = 1);
-END $$;
-REVOKE ALL ON FUNCTION Main.Fun_SessionUserID(integer) FROM PUBLIC;
-
+-- Raises insufficient_privilege unless the caller may act on the company with the right.
 CREATE OR REPLACE FUNCTION Main.Fun_RequireRight(p_company integer, p_state_index integer)
 RETURNS void LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -25,3 +17,6 @@ BEGIN
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_RequireRight(integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Main.Fun_RequireRight IS
+    'Raises insufficient_privilege unless the caller may act on the company with the right. Called by the administration functions.';

@@ -29,3 +29,6 @@ BEGIN
     RETURN true;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_TakeLegacyPassword(integer, text, text, text, text, text) FROM PUBLIC;
+
+COMMENT ON FUNCTION Main.Fun_TakeLegacyPassword IS
+    'Moves a password kept in an old form to the user role once the typed password matches it. Called by the log-in.';

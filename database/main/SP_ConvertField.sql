@@ -13,3 +13,6 @@ BEGIN
                    U&'\06CC\06A9\0649', U&'\064A\0643\064A', lower(p_key_field))
       USING p_key_value;
 END $$;
+
+COMMENT ON FUNCTION Main.SP_ConvertField IS
+    'Normalises the Persian and Arabic letters of one column of one row. Called by pConvertField.';

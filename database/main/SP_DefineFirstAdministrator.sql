@@ -51,3 +51,6 @@ BEGIN
     RETURN c_user_name;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineFirstAdministrator(text, text) FROM PUBLIC;
+
+COMMENT ON FUNCTION Main.SP_DefineFirstAdministrator IS
+    'Makes the built-in administrator of a fresh database, once. Called by the first-administrator window.';

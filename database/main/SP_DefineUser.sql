@@ -98,3 +98,8 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DropUser(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_DropUser(integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_DefineUser IS
+    'Saves a user with its own role in the caller transaction (rights 7 and 8). Called by the user definition window.';
+COMMENT ON FUNCTION Main.SP_DropUser IS
+    'Deletes a user with its role and rows. Called by the user definition window.';

@@ -81,3 +81,8 @@ BEGIN
     END IF;
     RETURN v_last - p_count + 1;
 END $$;
+
+COMMENT ON FUNCTION Main.Fun_MaxPK IS
+    'The largest RecNo of a table over the company rows. Called by Main.SP_GeneratePK and dbo.ManageDuplicatePK.';
+COMMENT ON FUNCTION Main.SP_GeneratePK IS
+    'A new key of a table for a company, never handed out before. Called by fGeneratePK on the tunnel connection and by the patch runner.';

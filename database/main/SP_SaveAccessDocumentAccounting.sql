@@ -16,3 +16,6 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_SaveAccessDocumentAccounting(integer, integer, integer[], integer[], integer[], integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_SaveAccessDocumentAccounting(integer, integer, integer[], integer[], integer[], integer[])
     TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_SaveAccessDocumentAccounting IS
+    'Replaces what a subsidiary account hides from each user (right 11). Called by the subsidiary account access window.';

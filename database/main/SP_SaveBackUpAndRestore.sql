@@ -16,3 +16,6 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_SaveBackUpAndRestore(integer, text, text, text, boolean, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_SaveBackUpAndRestore(integer, text, text, text, boolean, boolean)
     TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_SaveBackUpAndRestore IS
+    'Saves the company backup settings (right 18). Called by the backup settings window.';

@@ -22,3 +22,6 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_SaveGroupUser(integer, integer, integer[], integer[], integer[], integer[], integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_SaveGroupUser(integer, integer, integer[], integer[], integer[], integer[], integer[])
     TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_SaveGroupUser IS
+    'Writes which users documents a viewer may reach, per system (right 11). Called by the user groups window.';

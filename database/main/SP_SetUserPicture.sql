@@ -6,3 +6,6 @@ RETURNS void LANGUAGE sql SECURITY DEFINER SET search_path = dbo, Main, pg_temp 
 $$;
 REVOKE ALL ON FUNCTION Main.SP_SetUserPicture(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_SetUserPicture(integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Main.SP_SetUserPicture IS
+    'Sets the background picture of the session user. Called by the main window.';

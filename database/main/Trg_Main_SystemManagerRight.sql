@@ -20,3 +20,8 @@ END $$;
 CREATE OR REPLACE TRIGGER Trg_Main_SystemManagerRight
     BEFORE INSERT OR UPDATE ON Main.Tbl_SystemManager
     FOR EACH ROW EXECUTE FUNCTION Main.Trg_Main_SystemManagerRight();
+
+COMMENT ON FUNCTION Main.Trg_Main_SystemManagerRight IS
+    'Trigger function of Trg_Main_SystemManagerRight.';
+COMMENT ON TRIGGER Trg_Main_SystemManagerRight ON Main.Tbl_SystemManager IS
+    'Company settings change only with right 28 in that company, or for the installation role.';

@@ -241,6 +241,21 @@ private Q_SLOTS:
             QCOMPARE(byLowerCase.value(file.toLower(), file), file);
     }
 
+    // Every server function of our schemas, and every trigger, says what it does and who calls it.
+    void everyObjectHasAComment()
+    {
+        const QString missing = value(QStringLiteral(
+            "SELECT coalesce(string_agg(name, ', ' ORDER BY name), '') FROM ("
+            " SELECT p.oid::regprocedure::text AS name FROM pg_proc p"
+            " JOIN pg_namespace n ON n.oid = p.pronamespace"
+            " WHERE n.nspname IN ('main', 'dbo', 'rep') AND obj_description(p.oid, 'pg_proc') IS NULL"
+            " AND NOT EXISTS (SELECT 1 FROM pg_depend d WHERE d.classid = 'pg_proc'::regclass"
+            " AND d.objid = p.oid AND d.deptype = 'e')"
+            " UNION ALL SELECT t.tgname || ' ON ' || t.tgrelid::regclass::text FROM pg_trigger t"
+            " WHERE NOT t.tgisinternal AND obj_description(t.oid, 'pg_trigger') IS NULL) AS uncommented"));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     // An object not written yet costs its step nothing; once its file is there, the step installs it.
     // A script step that is not expected to wait still fails when its file is missing.
     void awaitedStepRunsOnceWritten()

@@ -27,26 +27,8 @@ BEGIN
     RETURN NULL;
 END $$;
 
--- Puts the history trigger on every watched table that exists; a module that creates one of them later
--- calls it again.
-CREATE OR REPLACE FUNCTION Main.SP_Main_WatchHistory()
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    t regclass;
-BEGIN
-    FOR t IN SELECT to_regclass(n) FROM unnest(ARRAY[
-                 'dbo.Tbl_Acc_DefineAccountBank', 'dbo.Tbl_Acc_DetailDocumentAccounting',
-                 'dbo.Tbl_Acc_HeadDocumentAccounting', 'dbo.Tbl_Acc_DefineCompany', 'dbo.Tbl_Acc_DefineGroup',
-                 'dbo.Tbl_Acc_DefineMoein', 'dbo.Tbl_Acc_DefinePersona', 'dbo.Tbl_Acc_DefineTotal',
-                 'dbo.Tbl_Acc_DefineValuta', 'dbo.Tbl_Acc_DefineCostCenter', 'dbo.Tbl_Acc_DefineProject',
-                 'dbo.Tbl_Clr_HeadDocument', 'dbo.Tbl_Clr_DetailDocument', 'sal.Tbl_DetailDocument',
-                 'sal.Tbl_HeadDocument', 'dbo.Tbl_Exr_HeadDocument', 'dbo.Tbl_Exr_DetailDocument',
-                 'dbo.Tbl_Ass_HeadAsset', 'dbo.Tbl_Ass_DetailAsset', 'dbo.Tbl_Fee_BehoofDetail']) AS n
-              WHERE to_regclass(n) IS NOT NULL
-    LOOP
-        EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker AFTER INSERT OR UPDATE OR DELETE ON %s '
-                       'FOR EACH ROW EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
-    END LOOP;
-END $$;
-
+-- On every watched table that exists now (Main.SP_Main_WatchHistory is installed before this file).
 SELECT Main.SP_Main_WatchHistory();
+
+COMMENT ON FUNCTION Main.Trg_Main_HistoryLogMaker IS
+    'Records every insert, change and delete of a watched table in the row history. Run by the Trg_HistoryLogMaker triggers that Main.SP_Main_WatchHistory puts on the watched tables.';
