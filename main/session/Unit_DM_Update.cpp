@@ -41,7 +41,7 @@ PatchStep awaitedScript(const QString &set, const QString &name)
 }
 
 // The step that installs one server object, "Schema.Name", from <schema>/<Name>.sql; the step bears the
-// object's name unless the set names it otherwise. The object's subsystem writes the file
+// object's name unless the set names it otherwise. The module that owns the object writes the file
 // (database/OBJECTS.md); it also reaches databases past the sets through the base (SchemaPatchRunner).
 PatchStep object(const QString &qualifiedName, const QString &step = {})
 {

@@ -126,7 +126,7 @@ private Q_SLOTS:
         if (currentLevel() != SchemaPatchRunner::Level) QVERIFY(setLevel(SchemaPatchRunner::Level));
     }
 
-    void setsHaveThePartsSteps_data()
+    void setsHaveAllTheirSteps_data()
     {
         QTest::addColumn<int>("set");
         QTest::addColumn<int>("count");
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QTest::newRow("TDm_DM_Update_4") << 2 << 17;
     }
 
-    void setsHaveThePartsSteps()
+    void setsHaveAllTheirSteps()
     {
         QFETCH(int, set);
         QFETCH(int, count);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
         const QString text = QString::fromUtf8(list.readAll());
         const QSet<QString> waiting =
-            filesListedUnder(text, QStringLiteral("## Waiting for their subsystem")) +
+            filesListedUnder(text, QStringLiteral("## Waiting for their module")) +
             filesListedUnder(text, QStringLiteral("## Script steps waiting for their owners"));
         const QSet<QString> inPlace = filesListedUnder(text, QStringLiteral("## In place"));
         QVERIFY(!waiting.isEmpty());
