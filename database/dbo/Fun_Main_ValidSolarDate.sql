@@ -19,3 +19,6 @@ BEGIN
                       WHEN y % 33 IN (1, 5, 9, 13, 17, 22, 26, 30) THEN 30
                       ELSE 29 END;
 END $$;
+
+COMMENT ON FUNCTION dbo.Fun_Main_ValidSolarDate IS
+    'Whether a text is a valid solar date yyyy/mm/dd. Called by the company trigger Main.Trg_Main_DefineCompany_Values.';

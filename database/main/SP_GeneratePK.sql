@@ -86,3 +86,6 @@ COMMENT ON FUNCTION Main.Fun_MaxPK IS
     'The largest RecNo of a table over the company rows. Called by Main.SP_GeneratePK and dbo.ManageDuplicatePK.';
 COMMENT ON FUNCTION Main.SP_GeneratePK IS
     'A new key of a table for a company, never handed out before. Called by fGeneratePK on the tunnel connection and by the patch runner.';
+
+COMMENT ON FUNCTION Main.Fun_ServerKeyRange IS
+    'The key range this server may hand out for a company when replication ranges are on. Called by Main.SP_GeneratePK and dbo.ManageDuplicatePK.';

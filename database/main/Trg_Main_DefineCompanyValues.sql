@@ -36,3 +36,8 @@ END $$;
 CREATE OR REPLACE TRIGGER Trg_Main_DefineCompany_Values
     BEFORE INSERT OR UPDATE ON Tbl_Main_DefineCompany
     FOR EACH ROW EXECUTE FUNCTION Main.Trg_Main_DefineCompany_Values();
+
+COMMENT ON FUNCTION Main.Trg_Main_DefineCompany_Values IS
+    'Refuses an invalid registration date or national code of a company row. Trigger function of Trg_Main_DefineCompany_Values.';
+COMMENT ON TRIGGER Trg_Main_DefineCompany_Values ON Tbl_Main_DefineCompany IS
+    'Checks new or changed codes and dates of a company, as the company window does.';

@@ -17,5 +17,10 @@ BEGIN
         EXECUTE format('CREATE OR REPLACE TRIGGER Trg_TextCatalogueStamp '
                        'AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON dbo.%I '
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_TextCatalogueStamp()', v_table);
+        EXECUTE format('COMMENT ON TRIGGER Trg_TextCatalogueStamp ON dbo.%I IS %L', v_table,
+                       'Raises the interface-text catalogue stamp, so cached texts are read again.');
     END LOOP;
 END $$;
+
+COMMENT ON FUNCTION Main.Trg_TextCatalogueStamp IS
+    'Raises Main.Tbl_TextCatalogueStamp. Trigger function on the five interface-text catalogue tables; read by the interface-text cache.';
