@@ -30,10 +30,12 @@ const QHash<QString, ReportObjectKind> &objectKinds()
     return kinds;
 }
 
+// Holds its own copy: callers pass the reader's attributes(), a temporary that is gone after the
+// declaration.
 class Attributes
 {
 public:
-    explicit Attributes(const QXmlStreamAttributes &a) : m_a(a) {}
+    explicit Attributes(QXmlStreamAttributes a) : m_a(std::move(a)) {}
     QString text(const char *name, const QString &fallback = {}) const
     {
         const QLatin1String key(name);
@@ -70,7 +72,7 @@ public:
     }
 
 private:
-    const QXmlStreamAttributes &m_a;
+    QXmlStreamAttributes m_a;
 };
 
 Qt::Alignment fHAlign(const QString &value)
