@@ -3,6 +3,7 @@
 #include "forms/ScriptedResponder.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace FileFilter {
 QString fEntry(const QString &name, const QString &patterns)
@@ -36,7 +37,11 @@ QString fFileDialog(QWidget *parent, bool save, const QString &title, const QStr
         d.caption = title;
         d.text = proposed;
         d.detail = filter;
-        return ScriptedResponder::respond(d, {});
+        // As the real dialog does with its default suffix.
+        QString answer = ScriptedResponder::respond(d, {});
+        if (save && !answer.isEmpty() && !suffix.isEmpty() && QFileInfo(answer).suffix().isEmpty())
+            answer += u'.' + suffix;
+        return answer;
     }
     // Qt's own dialog, so that its labels can be given in Persian.
     QFileDialog dialog(parent, title, proposed, filter);

@@ -1,7 +1,9 @@
 #include "report/ReportEngine.h"
 
 #include "data/DataSet.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportPreview.h"
 #include "text/Unit_Numbers.h"
 
 #include <QCoreApplication>
@@ -10,7 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextOption>
@@ -28,28 +29,52 @@ struct BandRows
     int firstOnPage = 0;
 };
 
-QString fNumberText(double value, const QString &format)
+// A memo's number format, Delphi's "%2.0n" or FormatFloat's picture "#,##0.00".
+struct NumberFormat
+{
+    bool general = false; // %g, %e, %m: as many digits as needed
+    int decimals = 0;
+    bool groups = false;
+};
+
+NumberFormat fParseNumberFormat(const QString &format)
 {
     static const QRegularExpression delphi(QStringLiteral("^%-?\\d*(?:\\.(\\d+))?([nfdgem])$"));
     const QRegularExpressionMatch m = delphi.match(format);
-    int decimals = 0;
-    bool groups = false;
+    NumberFormat result;
     if (m.hasMatch()) {
         const QChar kind = m.captured(2).at(0);
-        if (kind == u'g' || kind == u'e' || kind == u'm') return QString::number(value, 'g', 15);
-        decimals = m.captured(1).isEmpty() ? (kind == u'd' ? 0 : 2) : m.captured(1).toInt();
-        groups = kind == u'n';
+        result.general = kind == u'g' || kind == u'e' || kind == u'm';
+        result.decimals = m.captured(1).isEmpty() ? (kind == u'd' ? 0 : 2) : m.captured(1).toInt();
+        result.groups = kind == u'n';
     } else {
-        // FormatFloat's picture: "#,##0.00"
-        groups = format.contains(u',');
+        result.groups = format.contains(u',');
         const qsizetype point = format.indexOf(u'.');
         if (point >= 0)
-            while (point + 1 + decimals < format.size() &&
-                   (format.at(point + 1 + decimals) == u'0' || format.at(point + 1 + decimals) == u'#'))
-                ++decimals;
+            while (point + 1 + result.decimals < format.size() &&
+                   (format.at(point + 1 + result.decimals) == u'0' ||
+                    format.at(point + 1 + result.decimals) == u'#'))
+                ++result.decimals;
     }
-    if (groups) return decimals == 0 ? fFormatThousands(value) : fFormatNumber(fRoundTo(-decimals, value));
-    return QString::number(fRoundTo(-decimals, value), 'f', decimals);
+    return result;
+}
+
+QString fNumberText(double value, const QString &format)
+{
+    const NumberFormat f = fParseNumberFormat(format);
+    if (f.general) return QString::number(value, 'g', 15);
+    if (f.groups)
+        return f.decimals == 0 ? fFormatThousands(value) : fFormatNumber(fRoundTo(-f.decimals, value));
+    return QString::number(fRoundTo(-f.decimals, value), 'f', f.decimals);
+}
+
+// The same format as a spreadsheet's number format.
+QString fSheetNumberFormat(const QString &format)
+{
+    const NumberFormat f = fParseNumberFormat(format);
+    if (f.general) return {};
+    return (f.groups ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+           (f.decimals > 0 ? u'.' + QString(f.decimals, u'0') : QString());
 }
 
 QString fDisplayText(const QVariant &value, const ReportObject &memo)
@@ -421,11 +446,112 @@ bool ReportEngine::render(QPagedPaintDevice &device)
     return m_pages.empty() || painter.end();
 }
 
-bool ReportEngine::exportPdf(const QString &path)
+bool ReportEngine::exportPdf(const QString &path, QString *error)
 {
     QPdfWriter writer(path);
     writer.setCreator(QCoreApplication::applicationName());
-    return render(writer);
+    if (render(writer)) return true;
+    if (error) *error = QStringLiteral("%1: cannot be written").arg(path);
+    return false;
+}
+
+bool ReportEngine::exportXlsx(const QString &path, QString *error)
+{
+    prepare();
+    // Columns by left edge over the whole report, rows by top edge page by page, both in pixels.
+    QList<int> lefts;
+    bool rightToLeft = false;
+    for (const Page &page : m_pages)
+        for (const Item &item : page.items)
+            if (item.object->kind == ReportObjectKind::Memo && !item.text.isEmpty()) {
+                lefts << qRound(item.origin.x() + item.object->rect.left());
+                rightToLeft = rightToLeft || item.object->rightToLeft;
+            }
+    std::sort(lefts.begin(), lefts.end());
+    lefts.erase(std::unique(lefts.begin(), lefts.end()), lefts.end());
+    // A right-to-left sheet starts at the right, so its first column is the rightmost edge.
+    if (rightToLeft) std::reverse(lefts.begin(), lefts.end());
+
+    XlsxWorkbook book;
+    XlsxSheet &sheet = book.sheets.emplace_back();
+    sheet.name = fCleanSheetName(QFileInfo(m_fileName).completeBaseName()).left(31);
+    if (sheet.name.isEmpty()) sheet.name = QStringLiteral("Sheet1");
+    sheet.rightToLeft = rightToLeft;
+    int firstRow = 0;
+    for (const Page &page : m_pages) {
+        QList<int> tops;
+        for (const Item &item : page.items)
+            if (item.object->kind == ReportObjectKind::Memo && !item.text.isEmpty())
+                tops << qRound(item.origin.y() + item.object->rect.top());
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        for (const Item &item : page.items) {
+            const ReportObject &o = *item.object;
+            if (o.kind != ReportObjectKind::Memo || item.text.isEmpty()) continue;
+            const int row = firstRow + int(tops.indexOf(qRound(item.origin.y() + o.rect.top())));
+            const int column = int(lefts.indexOf(qRound(item.origin.x() + o.rect.left())));
+            XlsxFormat format;
+            format.fontName = o.fontName;
+            format.fontSize = o.fontPixels * 72.0 / 96.0;
+            format.bold = o.bold;
+            format.italic = o.italic;
+            if (o.fontColor != Qt::black) format.fontColor = o.fontColor.rgb();
+            if (o.fill.isValid()) format.fill = o.fill.rgb();
+            format.align = o.hAlign & Qt::AlignHCenter ? XlsxAlign::Center
+                           : o.hAlign & Qt::AlignRight ? XlsxAlign::Right
+                                                       : XlsxAlign::Left;
+            format.readingOrder = o.rightToLeft ? 2 : 0;
+            format.border = o.frameSides ? 1 : 0;
+            QVariant value = item.text;
+            if (o.formatKind == QLatin1String("fkNumeric")) {
+                bool ok = false;
+                const double number = QString(item.text).remove(u',').toDouble(&ok);
+                if (ok) {
+                    value = number;
+                    format.numberFormat = fSheetNumberFormat(o.formatText);
+                }
+            }
+            sheet.setCell(row, column, value, format);
+        }
+        firstRow += int(tops.size());
+    }
+    for (int column = 0; column + 1 < lefts.size(); ++column)
+        sheet.columnWidths << XlsxColumnWidth{column, column, qAbs(lefts[column + 1] - lefts[column]) / 7.0};
+    QString reason;
+    if (fWriteXlsx(path, book, reason)) return true;
+    if (error) *error = reason;
+    return false;
+}
+
+bool ReportEngine::exportPictures(const QString &path, QStringList *written, QString *error, int dotsPerInch)
+{
+    prepare();
+    const QFileInfo target(path);
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        const ReportPage &layout = *m_pages[i].layout;
+        const double scale = dotsPerInch / 96.0;
+        QImage image(qRound(layout.paperWidth * ReportPixelsPerMm * scale),
+                     qRound(layout.paperHeight * ReportPixelsPerMm * scale), QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        image.setDotsPerMeterY(image.dotsPerMeterX());
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        paintPage(painter, m_pages[i]);
+        painter.end();
+        const QString file = m_pages.size() == 1
+                                 ? path
+                                 : target.dir().filePath(
+                                       QStringLiteral("%1_%2.png").arg(target.completeBaseName()).arg(i + 1));
+        if (!image.save(file, "PNG")) {
+            if (error) *error = QStringLiteral("%1: cannot be written").arg(file);
+            return false;
+        }
+        if (written) *written << file;
+    }
+    return true;
 }
 
 void ReportEngine::preview(QWidget *parent)
@@ -438,12 +564,7 @@ void ReportEngine::preview(QWidget *parent)
         ScriptedResponder::note(shown);
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [this](QPrinter *target) { render(*target); });
-    dialog.exec();
+    ReportPreview(*this, parent).exec();
 }
 
 bool ReportEngine::print(QWidget *parent)

@@ -50,8 +50,17 @@ public:
 
     // Prepares and draws every page on the device; false when the device cannot be painted on.
     bool render(QPagedPaintDevice &device);
-    bool exportPdf(const QString &path);
-    // The preview window, modal. Under the scripted responder it is recorded (kind "Preview") instead.
+    // The exports of a prepared report; false with the reason in error when a file cannot be written.
+    bool exportPdf(const QString &path, QString *error = nullptr);
+    // One sheet: the printed texts at their places, a row per line of a page and a column per left edge,
+    // with the memos' fonts, fills, frames and alignment; numeric memos as numbers.
+    bool exportXlsx(const QString &path, QString *error = nullptr);
+    // One PNG picture per page at the resolution: the path itself for one page, else the path's name
+    // followed by "_1", "_2", ... The files written go into written.
+    bool exportPictures(const QString &path, QStringList *written = nullptr, QString *error = nullptr,
+                        int dotsPerInch = 150);
+    // The preview window (ReportPreview.h), modal. Under the scripted responder it is recorded (kind
+    // "Preview") instead.
     void preview(QWidget *parent);
     // The print dialog, then the printer. Under the scripted responder the dialog (kind "PrintDialog") is
     // answered with a PDF file to print into, or nothing to cancel. False when cancelled or failed.

@@ -1,15 +1,18 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEditor.h"
 #include "report/ReportEngine.h"
+#include "report/ReportPreview.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,6 +330,78 @@ private Q_SLOTS:
         for (const QString &shown :
              {company, today, QStringLiteral("موقعيت هاي جغرافيايي"), QStringLiteral("اصفهان")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+    }
+
+    // The preview's three files, each through the Persian save dialog. 90 px pages: the title and three
+    // rows on the first page, two rows on the second.
+    void previewExports_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("pdf") << "pdf";
+        QTest::newRow("workbook") << "xlsx";
+        QTest::newRow("pictures") << "png";
+    }
+    void previewExports()
+    {
+        QFETCH(QString, suffix);
+        const QString memo = QStringLiteral(
+            "<TfrxMemoView Name=\"%1\" Left=\"%2\" Width=\"100\" Height=\"20\" %3 Text=\"%4\"/>");
+        const QString rtl = QStringLiteral("RTLReading=\"True\" HAlign=\"haRight\"");
+        const QString title =
+            fBand(QStringLiteral("TfrxReportTitle"), 0, 20,
+                  memo.arg(QStringLiteral("T"), QStringLiteral("200"),
+                           rtl + QStringLiteral(" Font.Style=\"1\""), QStringLiteral("گزارش آزمایشی")));
+        const QString master = fMaster(
+            memo.arg(QStringLiteral("N"), QStringLiteral("200"), rtl + QStringLiteral(" Frame.Typ=\"15\""),
+                     QStringLiteral("[frxDBDataset.&quot;Name&quot;]")) +
+            memo.arg(QStringLiteral("A"), QStringLiteral("0"),
+                     QStringLiteral("DisplayFormat.Kind=\"fkNumeric\" DisplayFormat.FormatStr=\"%2.2n\""),
+                     QStringLiteral("[frxDBDataset.&quot;Amount&quot;]")));
+        writeTemplate(QStringLiteral("Rep_Test_Export.fr3"), fReport(title + master, 90));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Export")));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        ReportPreview preview(report);
+        QAction *action = suffix == QLatin1String("pdf")    ? preview.AclSavePdf
+                          : suffix == QLatin1String("xlsx") ? preview.AclExportExcel
+                                                            : preview.AclExportPicture;
+        const QString chosen = folder.filePath(QStringLiteral("export-") + suffix);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(chosen); // typed without the suffix
+        action->trigger();
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, QStringLiteral("SaveDialog"));
+        QVERIFY(shown[0].text.endsWith(QStringLiteral("/Rep_Test_Export.") + suffix));
+        const QString path = chosen + u'.' + suffix;
+        if (suffix == QLatin1String("pdf")) {
+            const QString text = fPdfText(path);
+            for (const QString &printed : {QStringLiteral("گزارش آزمایشی"), QStringLiteral("ردیف 5")})
+                QVERIFY2(text.contains(fFoldedText(printed)), qPrintable(text));
+        } else if (suffix == QLatin1String("xlsx")) {
+            const QJsonObject sheet = XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0].toObject();
+            QVERIFY(sheet[QStringLiteral("rtl")].toBool());
+            const QJsonObject cells = sheet[QStringLiteral("cells")].toObject();
+            // Right to left: the rightmost memos fill column A; the second page goes on below the first.
+            QCOMPARE(cells[QStringLiteral("A1")][QStringLiteral("v")].toString(),
+                     QStringLiteral("گزارش آزمایشی"));
+            QVERIFY(cells[QStringLiteral("A1")][QStringLiteral("bold")].toBool());
+            QCOMPARE(cells[QStringLiteral("A2")][QStringLiteral("v")].toString(), QStringLiteral("ردیف 1"));
+            QCOMPARE(cells[QStringLiteral("A2")][QStringLiteral("border")].toString(),
+                     QStringLiteral("thin"));
+            QCOMPARE(cells[QStringLiteral("A6")][QStringLiteral("v")].toString(), QStringLiteral("ردیف 5"));
+            QCOMPARE(cells[QStringLiteral("B6")][QStringLiteral("v")].toDouble(), 5002.5);
+            QCOMPARE(cells[QStringLiteral("B6")][QStringLiteral("fmt")].toString(),
+                     QStringLiteral("#,##0.00"));
+            QVERIFY(!cells.contains(QStringLiteral("A7")));
+        } else {
+            QVERIFY(!QFile::exists(path)); // two pages: one picture each
+            for (int page : {1, 2}) {
+                const QImage picture(chosen + QStringLiteral("_%1.png").arg(page));
+                QCOMPARE(picture.size(), QSize(591, 141)); // 100 mm by 90 px at 150 dots per inch
+                QVERIFY(picture.pixelColor(0, 0) == Qt::white);
+            }
+        }
     }
 
     void editorSavesOnlyReadableTemplates()
