@@ -1,5 +1,6 @@
 #include "session/Unit_DM_Main.h"
 
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -10,6 +11,8 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Access.h"
+
+#include <utility>
 
 namespace {
 TDM_Main *current = nullptr;
@@ -66,6 +69,15 @@ TDM_Main &DM_Main()
 {
     Q_ASSERT_X(current, "DM_Main", "the central data module has not been created");
     return *current;
+}
+
+void pRegisterDataModuleHooks()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    Registry::pRegisterHook(QStringLiteral("TDM_Main.CADO_System"), [](const QVariantList &) {
+        return QVariant(DM_Main().CADO_System(Session.CompanyCode));
+    });
 }
 
 ConnectionTarget TDM_Main::fTarget(const ConnectionRow &row)

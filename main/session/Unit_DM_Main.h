@@ -110,3 +110,6 @@ private:
 
 // The data module of the running program.
 TDM_Main &DM_Main();
+
+// Offers the refresh of the company's system settings to the layers below ("TDM_Main.CADO_System").
+void pRegisterDataModuleHooks();

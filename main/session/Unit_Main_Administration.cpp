@@ -1,6 +1,7 @@
 #include "session/Unit_Main_Administration.h"
 
 #include "data/Registry.h"
+#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_AccessDocumentAccounting.h"
 #include "session/Unit_Main_ArmUsers.h"
 #include "session/Unit_Main_BackUp.h"
@@ -13,6 +14,7 @@
 #include "session/Unit_Main_DefineUser.h"
 #include "session/Unit_Main_GroupUser.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "session/Unit_Main_ShutDown.h"
 #include "session/Unit_Main_SystemManager.h"
 
@@ -46,4 +48,6 @@ void pRegisterAdministrationForms()
     TForm_Main_SystemManager::pRegister();
     TForm_Main_PrintManagement::pRegister();
     TForm_Main_BackUp::pRegister();
+    pRegisterDataModuleHooks();
+    pRegisterPrintHooks();
 }

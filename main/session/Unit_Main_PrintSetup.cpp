@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -196,10 +197,26 @@ void pReportDesignQuery(const QString &formName, const QString &caption, const D
     pReport(ReportAction::Design, formName, caption, query, nullptr);
 }
 
+void pReportDesignTable(const QString &formName, const QString &caption, const DataSet &table)
+{
+    pReport(ReportAction::Design, formName, caption, table, nullptr);
+}
+
+void pReportDesignTables(const QString &formName, const QString &caption, const DataSet &first,
+                         const DataSet &second)
+{
+    pReport(ReportAction::Design, formName, caption, first, &second);
+}
+
 void pReportDesignQueries(const QString &formName, const QString &caption, const DataSet &first,
                           const DataSet &second)
 {
     pReport(ReportAction::Design, formName, caption, first, &second);
+}
+
+void pReportDesignCDS(const QString &formName, const QString &caption, const DataSet &clientDataSet)
+{
+    pReport(ReportAction::Design, formName, caption, clientDataSet, nullptr);
 }
 
 void pReportPreviewQuery(const QString &formName, const DataSet &query)
@@ -207,7 +224,27 @@ void pReportPreviewQuery(const QString &formName, const DataSet &query)
     pReport(ReportAction::Preview, formName, {}, query, nullptr);
 }
 
+void pReportPreviewTable(const QString &formName, const DataSet &table)
+{
+    pReport(ReportAction::Preview, formName, {}, table, nullptr);
+}
+
+void pReportPreviewTables(const QString &formName, const DataSet &first, const DataSet &second)
+{
+    pReport(ReportAction::Preview, formName, {}, first, &second);
+}
+
 void pReportPreviewQueries(const QString &formName, const DataSet &first, const DataSet &second)
+{
+    pReport(ReportAction::Preview, formName, {}, first, &second);
+}
+
+void pReportPreviewCDS(const QString &formName, const DataSet &clientDataSet)
+{
+    pReport(ReportAction::Preview, formName, {}, clientDataSet, nullptr);
+}
+
+void pReportPreviewCDSs(const QString &formName, const DataSet &first, const DataSet &second)
 {
     pReport(ReportAction::Preview, formName, {}, first, &second);
 }
@@ -217,7 +254,49 @@ void pReportPrintQuery(const QString &formName, const DataSet &query)
     pReport(ReportAction::Print, formName, {}, query, nullptr);
 }
 
+void pReportPrintTable(const QString &formName, const DataSet &table)
+{
+    pReport(ReportAction::Print, formName, {}, table, nullptr);
+}
+
+void pReportPrintTables(const QString &formName, const DataSet &first, const DataSet &second)
+{
+    pReport(ReportAction::Print, formName, {}, first, &second);
+}
+
 void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second)
 {
     pReport(ReportAction::Print, formName, {}, first, &second);
+}
+
+void pReportPrintCDS(const QString &formName, const DataSet &clientDataSet)
+{
+    pReport(ReportAction::Print, formName, {}, clientDataSet, nullptr);
+}
+
+void pRegisterPrintHooks()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    // The one- and two-data-set forms of each action; a missing data set prints nothing.
+    const auto hook = [](ReportAction action, bool withCaption) {
+        return [action, withCaption](const QVariantList &arguments) {
+            const int first = withCaption ? 2 : 1;
+            const auto *data = arguments.value(first).value<const DataSet *>();
+            if (data)
+                pReport(action, arguments.value(0).toString(),
+                        withCaption ? arguments.value(1).toString() : QString(), *data,
+                        arguments.value(first + 1).value<const DataSet *>());
+            return QVariant();
+        };
+    };
+    for (const char *name : {"pReportDesignQuery", "pReportDesignTable", "pReportDesignTables",
+                             "pReportDesignQueries", "pReportDesignCDS"})
+        Registry::pRegisterHook(QLatin1String(name), hook(ReportAction::Design, true));
+    for (const char *name : {"pReportPreviewQuery", "pReportPreviewTable", "pReportPreviewTables",
+                             "pReportPreviewQueries", "pReportPreviewCDS", "pReportPreviewCDSs"})
+        Registry::pRegisterHook(QLatin1String(name), hook(ReportAction::Preview, false));
+    for (const char *name : {"pReportPrintQuery", "pReportPrintTable", "pReportPrintTables",
+                             "pReportPrintQueries", "pReportPrintCDS"})
+        Registry::pRegisterHook(QLatin1String(name), hook(ReportAction::Print, false));
 }

@@ -53,10 +53,27 @@ private:
 // The shell's filling of a report: the company name and today's date.
 void pMainConfingPrint(ReportEngine &report);
 
+// The shared routines, each one action of the print setup window. Queries, tables and client datasets
+// are all DataSet here, and the report never moves the callers' rows, so no routine takes a clone flag.
 void pReportDesignQuery(const QString &formName, const QString &caption, const DataSet &query);
+void pReportDesignTable(const QString &formName, const QString &caption, const DataSet &table);
+void pReportDesignTables(const QString &formName, const QString &caption, const DataSet &first,
+                         const DataSet &second);
 void pReportDesignQueries(const QString &formName, const QString &caption, const DataSet &first,
                           const DataSet &second);
+void pReportDesignCDS(const QString &formName, const QString &caption, const DataSet &clientDataSet);
 void pReportPreviewQuery(const QString &formName, const DataSet &query);
+void pReportPreviewTable(const QString &formName, const DataSet &table);
+void pReportPreviewTables(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPreviewQueries(const QString &formName, const DataSet &first, const DataSet &second);
+void pReportPreviewCDS(const QString &formName, const DataSet &clientDataSet);
+void pReportPreviewCDSs(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPrintQuery(const QString &formName, const DataSet &query);
+void pReportPrintTable(const QString &formName, const DataSet &table);
+void pReportPrintTables(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second);
+void pReportPrintCDS(const QString &formName, const DataSet &clientDataSet);
+
+// Offers the routines to the layers below through the registry, under their own names: the template
+// name, for design the caption, then the data set(s) as const DataSet *.
+void pRegisterPrintHooks();

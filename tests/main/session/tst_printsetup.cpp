@@ -201,6 +201,42 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Designer: second.fr3")});
     }
 
+    // The layers below print through the registry, under the routines' own names.
+    void routinesReachedThroughTheRegistry_data()
+    {
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<QVariantList>("leading");
+        QTest::addColumn<bool>("two");
+        QTest::addColumn<QString>("shown");
+        const QString name = QStringLiteral("Rep_Main_Two");
+        const QString caption = QStringLiteral("گزارش");
+        QTest::newRow("design table")
+            << "pReportDesignTable" << QVariantList{name, caption} << false << "Designer: second.fr3";
+        QTest::newRow("design queries")
+            << "pReportDesignQueries" << QVariantList{name, caption} << true << "Designer: second.fr3";
+        QTest::newRow("preview client data set")
+            << "pReportPreviewCDS" << QVariantList{name} << false << "Preview: second.fr3";
+        QTest::newRow("preview two client data sets")
+            << "pReportPreviewCDSs" << QVariantList{name} << true << "Preview: second.fr3";
+        QTest::newRow("print tables")
+            << "pReportPrintTables" << QVariantList{name} << true << "PrintDialog: second.fr3";
+    }
+    void routinesReachedThroughTheRegistry()
+    {
+        QFETCH(QString, hook);
+        QFETCH(QVariantList, leading);
+        QFETCH(bool, two);
+        QFETCH(QString, shown);
+        pRegisterPrintHooks();
+        pRegisterPrintHooks(); // once only, however often the start-up asks
+        QVariantList arguments = leading;
+        arguments << QVariant::fromValue<const DataSet *>(&rows);
+        if (two) arguments << QVariant::fromValue<const DataSet *>(&rows);
+        ScriptedResponder::clear();
+        Registry::fCallHook(hook, arguments);
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{shown});
+    }
+
     void callersKeepTheirRows()
     {
         DataSet second;
