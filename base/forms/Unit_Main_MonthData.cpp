@@ -12,8 +12,11 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
+const QString ReportName = QStringLiteral("Rep_Main_DefineShiftWork");
+
 const QStringList MonthNames{QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
                              QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
                              QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
@@ -84,8 +87,18 @@ TForm_Main_MonthData::TForm_Main_MonthData(QWidget *owner) : TFormBase(owner)
     AclExportTo->setObjectName(QStringLiteral("AclExportTo"));
     AclExportTo->setVisible(false);
     addAction(AclExportTo);
+    AclPrintPreview = new QAction(QStringLiteral("پيش نمايش"), this);
+    AclPrintPreview->setObjectName(QStringLiteral("AclPrintPreview"));
+    AclPrintSetup = new QAction(QStringLiteral("تنظيمات چاپ"), this);
+    AclPrintSetup->setObjectName(QStringLiteral("AclPrintSetup"));
+    addActions({AclPrintPreview, AclPrintSetup});
+    connect(AclPrintPreview, &QAction::triggered, this, &TForm_Main_MonthData::AclPrintPreviewExecute);
+    connect(AclPrintSetup, &QAction::triggered, this, &TForm_Main_MonthData::AclPrintSetupExecute);
+    auto *tools = new QToolBar(this);
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
     layout->addWidget(Panel_Top);
     layout->addWidget(MyDBGrid_MonthData, 1);
     layout->addLayout(totals);
@@ -95,6 +108,8 @@ TForm_Main_MonthData::TForm_Main_MonthData(QWidget *owner) : TFormBase(owner)
     connect(ADO_MonthData, &DataSet::currentChanged, this, &TForm_Main_MonthData::pShowTotals);
     connect(ADO_MonthData, &QAbstractItemModel::dataChanged, this, &TForm_Main_MonthData::pShowTotals);
     connect(ADO_MonthData, &DataSet::stateChanged, this, &TForm_Main_MonthData::pStateChanged);
+    // The company's settings as they are now, for the callers that read them while the window is open.
+    Registry::fCallHook(QStringLiteral("TDM_Main.CADO_System"));
 }
 
 TForm_Main_MonthData::~TForm_Main_MonthData() = default;
@@ -184,6 +199,25 @@ void TForm_Main_MonthData::showEvent(QShowEvent *event)
     } else {
         Panel_Top->hide();
     }
+}
+
+// The print routines belong to the print setup window of the session layer, offered through the registry.
+void TForm_Main_MonthData::AclPrintingExecute()
+{
+    Registry::fCallHook(QStringLiteral("pReportPrintQuery"),
+                        {ReportName, QVariant::fromValue<const DataSet *>(ADO_MonthData)});
+}
+
+void TForm_Main_MonthData::AclPrintPreviewExecute()
+{
+    Registry::fCallHook(QStringLiteral("pReportPreviewQuery"),
+                        {ReportName, QVariant::fromValue<const DataSet *>(ADO_MonthData)});
+}
+
+void TForm_Main_MonthData::AclPrintSetupExecute()
+{
+    Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
+                        {ReportName, windowTitle(), QVariant::fromValue<const DataSet *>(ADO_MonthData)});
 }
 
 // Each shown total box k holds the sum of grid column k over the stored rows.

@@ -49,10 +49,16 @@ public:
     std::array<QLabel *, 4> StaticText{};
     QWidget *Panel_Top;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     QPointer<QWidget> Frame_Bud_SaleRecovery;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The rows through the template "Rep_Main_DefineShiftWork": the printer, the preview, the designer.
+    void AclPrintingExecute() override;
+    void AclPrintPreviewExecute();
+    void AclPrintSetupExecute();
 
 private:
     void pShowTotals();

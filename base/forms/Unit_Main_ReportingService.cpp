@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -14,6 +15,8 @@
 
 #include <QCollator>
 #include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSplitter>
 #include <QStatusBar>
@@ -103,6 +106,8 @@ TForm_Main_ReportingService::TForm_Main_ReportingService(QWidget *owner) : TForm
                              &TForm_Main_ReportingService::Acl_GotoReportExecute);
     AclCreateReport = fAction(QStringLiteral("AclCreateReport"), QStringLiteral("ساخت گزارش جدید"), {},
                               &TForm_Main_ReportingService::AclCreateReportExecute);
+    AclPrintPreview = fAction(QStringLiteral("AclPrintPreview"), QStringLiteral("پيش نمايش"),
+                              Qt::CTRL | Qt::Key_P, &TForm_Main_ReportingService::AclPrintPreviewExecute);
     AclNew->setToolTip(QStringLiteral("افزودن شاخه يا زير شاخه جديد"));
     AclEdit->setToolTip(QStringLiteral("ويرايش اطلاعات شاخه فعال"));
     AclDelete->setToolTip(QStringLiteral("حذف شاخه فعال"));
@@ -207,6 +212,22 @@ QAction *TForm_Main_ReportingService::fAction(const QString &name, const QString
         }
     });
     return action;
+}
+
+void TForm_Main_ReportingService::AclPrintPreviewExecute()
+{
+    if (ADO_ReportingService->isEmpty()) return;
+    QStringList nodes;
+    pFillPrintTree(*TreeView_ReportingService, nodes);
+    // The lines travel as one JSON array, so no text of a node reaches the statement itself.
+    DataSet printTree;
+    printTree.setSql(QStringLiteral("SELECT Node FROM json_array_elements_text(?::json) WITH ORDINALITY AS "
+                                    "t(Node, Line) ORDER BY Line"),
+                     {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(nodes)).toJson())});
+    printTree.open();
+    Registry::fCallHook(
+        QStringLiteral("pReportPreviewCDS"),
+        {QStringLiteral("Rep_Main_Geography"), QVariant::fromValue<const DataSet *>(&printTree)});
 }
 
 void TForm_Main_ReportingService::showEvent(QShowEvent *event)

@@ -53,6 +53,8 @@ public:
     void AclCollapseExecute();
     void AclExpandAllExecute();
     void AclCollapseAllExecute();
+    // The shown tree, indented by level, through the template "Rep_Main_Geography"; nothing when empty.
+    void AclPrintPreviewExecute();
 
     DataSet *ADO_ReportingService;
     QTreeWidget *TreeView_ReportingService;
@@ -74,6 +76,7 @@ public:
     QAction *AclCollapse;
     QAction *AclExpandAll;
     QAction *AclCollapseAll;
+    QAction *AclPrintPreview;
 
     // The tree node of an entry; null when the entry is not in the tree.
     QTreeWidgetItem *fNode(int recNo) const;

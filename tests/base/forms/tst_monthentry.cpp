@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_MonthData.h"
+#include "report/ReportEngine.h"
 
 #include <QLabel>
 #include <QTest>
@@ -24,6 +25,8 @@ class tst_MonthEntry : public QObject
     Q_OBJECT
 
     std::unique_ptr<TForm_Main_MonthData> window;
+    QStringList printCalls; // "hook: template, caption" with "<rows>" for the window's data set
+    int settingsReloads = 0;
 
     void open(const QString &station, const QString &calc = Calc)
     {
@@ -48,6 +51,20 @@ private Q_SLOTS:
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Test_Capacity VALUES (2, 'A', 1, 100, 2), (2, 'A', 12, 50, 4), "
                            "(2, 'B', 1, 7, 1), (1, 'A', 2, 999, 9)"));
+        // The session layer's print routines and settings, as the program registers them at start-up.
+        for (const char *name : {"pReportPrintQuery", "pReportPreviewQuery", "pReportDesignQuery"})
+            Registry::pRegisterHook(QLatin1String(name), [this, name](const QVariantList &arguments) {
+                QStringList shown;
+                for (const QVariant &a : arguments)
+                    shown << (a.value<const DataSet *>() == window->ADO_MonthData ? QStringLiteral("<rows>")
+                                                                                  : a.toString());
+                printCalls << QLatin1String(name) + QStringLiteral(": ") + shown.join(QStringLiteral(", "));
+                return QVariant();
+            });
+        Registry::pRegisterHook(QStringLiteral("TDM_Main.CADO_System"), [this](const QVariantList &) {
+            ++settingsReloads;
+            return QVariant(true);
+        });
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
@@ -76,6 +93,30 @@ private Q_SLOTS:
         // Another company's rows and another station's stay out.
         QCOMPARE(data->valueAt(1, QStringLiteral("Capacity")).toDouble(), 0.0);
         QCOMPARE(data->valueAt(0, QStringLiteral("Company")).toInt(), 2);
+    }
+
+    void printsThroughTheSessionLayer()
+    {
+        const int reloads = settingsReloads;
+        TForm_Main_MonthData another;
+        QCOMPARE(settingsReloads, reloads + 1); // the company's settings read again on creation
+        printCalls.clear();
+        window->AclPrinting->trigger();
+        window->AclPrintPreview->trigger();
+        window->AclPrintSetup->trigger();
+        QCOMPARE(printCalls, QStringList({"pReportPrintQuery: Rep_Main_DefineShiftWork, <rows>",
+                                          "pReportPreviewQuery: Rep_Main_DefineShiftWork, <rows>",
+                                          "pReportDesignQuery: Rep_Main_DefineShiftWork, ورود اطلاعات به "
+                                          "تفکيک ماه, <rows>"}));
+        // The shipped template lists the twelve months.
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Main_DefineShiftWork"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, window->ADO_MonthData);
+        QCOMPARE(report.prepare(), 1);
+        const QStringList texts = report.pageTexts(0);
+        QVERIFY2(texts.contains(QStringLiteral("فروردین")) && texts.contains(QStringLiteral("اسفند")),
+                 qPrintable(texts.join(u'|')));
     }
 
     void aSecondInitReplacesTheTable()

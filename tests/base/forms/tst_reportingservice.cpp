@@ -1,11 +1,13 @@
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ReportingService.h"
+#include "report/ReportEngine.h"
 
 #include <QTest>
 #include <QTreeWidget>
@@ -23,6 +25,7 @@ class tst_ReportingService : public QObject
     QList<QUrl> opened;
     QStringList started;
     QList<int> rights;
+    QStringList printed; // the preview's first page
 
     void openWindow(int systemCode)
     {
@@ -75,6 +78,34 @@ private Q_SLOTS:
                                 "MainPortNumber) VALUES (1, 'rs.example', 'ReportServer', 8080)"));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    // The preview goes through the session layer's routine in the registry; here the shipped template
+    // draws what it is given.
+    void previewPrintsTheShownTree()
+    {
+        Registry::pRegisterHook(QStringLiteral("pReportPreviewCDS"), [this](const QVariantList &arguments) {
+            ReportEngine report;
+            if (!report.loadTemplate(arguments.value(0).toString())) return QVariant();
+            report.setDataSet(ReportDataSetFirst, arguments.value(1).value<const DataSet *>());
+            report.prepare();
+            printed = report.pageTexts(0);
+            return QVariant();
+        });
+        openWindow(0);
+        window->TreeView_ReportingService->collapseAll();
+        window->TreeView_ReportingService->expandItem(window->fNode(10));
+        window->AclPrintPreview->trigger();
+        // The visible nodes in their order, five blanks per level.
+        const QStringList expected{QStringLiteral("انبار"),
+                                   QStringLiteral("ثابت"),
+                                   QStringLiteral("گزارشات مالی"),
+                                   QStringLiteral("     ترازنامه"),
+                                   QStringLiteral("     حقوق ماهانه"),
+                                   QStringLiteral("     گزارش 'ویژه'")};
+        for (const QString &node : expected)
+            QVERIFY2(printed.contains(node), qPrintable(printed.join(u'|')));
+        QVERIFY(!printed.contains(QStringLiteral("     کاردکس"))); // under a closed node
+    }
 
     void init()
     {
