@@ -16,6 +16,11 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+if(TARVANEL_SANITIZE)
+  # Any finding ends the test program, so ctest reports it as a failure.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 
 # The specific Qt headers nearly every unit uses; the umbrella headers are slower than none.
