@@ -451,7 +451,10 @@ void TMyDBGrid::showRecordNumber()
 
 bool TMyDBGrid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_recNo || !m_recNo || !m_recCount) return QTableView::eventFilter(watched, event);
+    // The record-number box still sends events while it is destroyed, when it is only a QWidget: compare
+    // it as what it is now, never by converting our pointer to it.
+    auto *edit = qobject_cast<QLineEdit *>(watched);
+    if (!edit || edit != m_recNo || !m_recCount) return QTableView::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         if (!isEnabled() || (parentWidget() && !parentWidget()->isEnabled())) return true;
         const auto *key = static_cast<QKeyEvent *>(event);

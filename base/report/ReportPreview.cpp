@@ -97,9 +97,9 @@ void ReportPreview::AclPrintExecute()
 
 void ReportPreview::AclSavePdfExecute()
 {
-    const QString path = fSaveFileDialog(this, AclSavePdf->text(),
-                                         FileFilter::fEntry(QStringLiteral("سند PDF"), QStringLiteral("*.pdf")),
-                                         fProposed(QStringLiteral("pdf")), QStringLiteral("pdf"));
+    const QString path = fSaveFileDialog(
+        this, AclSavePdf->text(), FileFilter::fEntry(QStringLiteral("سند PDF"), QStringLiteral("*.pdf")),
+        fProposed(QStringLiteral("pdf")), QStringLiteral("pdf"));
     if (!path.isEmpty()) pCheckSaved(vReport.exportPdf(path), path);
 }
 
