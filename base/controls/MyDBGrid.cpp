@@ -437,7 +437,9 @@ void TMyDBGrid::showRecordCount()
 {
     if (m_recCount && isOpen()) {
         m_recCountTag = m_dataSet->recordCount();
-        m_recCount->setText(QStringLiteral(" از ") + QString::number(m_recCountTag));
+        // Rows read on demand: "n+" until the last has been read.
+        m_recCount->setText(QStringLiteral(" از ") + QString::number(m_recCountTag) +
+                            (m_dataSet->canFetchMore() ? QStringLiteral("+") : QString()));
     }
     showRecordNumber();
 }
@@ -461,7 +463,8 @@ bool TMyDBGrid::eventFilter(QObject *watched, QEvent *event)
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && isOpen()) {
             int recNo = DeleteComma(m_recNo->text()).trimmed().toInt();
             if (recNo < 1) recNo = m_recNoTag;
-            recNo = std::min(recNo, m_recCountTag);
+            // Rows read on demand are read on up to the number; it stops at the last there is.
+            if (!m_dataSet->canFetchMore()) recNo = std::min(recNo, m_recCountTag);
             guarded([&] { m_dataSet->setRecNo(recNo); });
             showRecordNumber();
             setFocus();
@@ -635,10 +638,14 @@ void TMyDBGrid::applyColumnFilters()
         const int left = horizontalScrollBar()->value();
         setUpdatesEnabled(false);
         guarded([&] {
-            if (!conditions.empty())
-                m_dataSet->setFilter(fRowFilter(std::move(conditions)));
-            else if (m_dataSet->isFiltered())
+            if (!conditions.empty()) {
+                // Both forms: in memory for rows read whole, SQL for rows read on demand.
+                QVariantList values;
+                const QString where = fFilterSql(conditions, m_dataSet->fieldNames(), values);
+                m_dataSet->setFilter(fRowFilter(std::move(conditions)), where, values);
+            } else if (m_dataSet->isFiltered()) {
                 m_dataSet->clearFilter();
+            }
         });
         horizontalScrollBar()->setValue(left);
         setUpdatesEnabled(true);

@@ -1,6 +1,7 @@
 #include "controls/MyDBGridFilter.h"
 
 #include "controls/MyDBGridColumns.h"
+#include "data/Unit_Sql.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -223,6 +224,64 @@ bool FilterCondition::matchesText(const QVariant &value) const
                (m_high.isEmpty() || persianCollator().compare(text, m_high) <= 0);
     }
     return false;
+}
+
+// Texts compare as the in-memory path does: without letter case, ranges in the database's Persian order.
+QString FilterCondition::sql(const QStringList &fieldNames, QVariantList &values) const
+{
+    if (isEmpty() || m_field < 0 || m_field >= fieldNames.size()) return {};
+    const QString c = fQuotedIdent(fieldNames[m_field]);
+    if (m_numeric) {
+        if (m_op != Op::Range) {
+            if (!m_number) return QStringLiteral("false");
+            values << m_number->text();
+            return c + QLatin1String(" = ?::numeric");
+        }
+        QStringList parts;
+        if (m_lowNumber) {
+            parts << c + QLatin1String(" >= ?::numeric");
+            values << m_lowNumber->text();
+        }
+        if (m_highNumber) {
+            parts << c + QLatin1String(" <= ?::numeric");
+            values << m_highNumber->text();
+        }
+        return parts.join(QLatin1String(" AND "));
+    }
+    const QString text = c + QLatin1String("::text");
+    switch (m_op) {
+    case Op::Contains:
+        values << m_value;
+        return QLatin1String("strpos(lower(") + text + QLatin1String("), lower(?)) > 0");
+    case Op::StartsWith:
+        values << m_value;
+        return QLatin1String("starts_with(lower(") + text + QLatin1String("), lower(?))");
+    case Op::Equal:
+        values << m_value;
+        return QLatin1String("lower(") + text + QLatin1String(") = lower(?)");
+    case Op::Range: {
+        QStringList parts;
+        if (!m_low.isEmpty()) {
+            parts << text + QLatin1String(" >= ?");
+            values << m_low;
+        }
+        if (!m_high.isEmpty()) {
+            parts << text + QLatin1String(" <= ?");
+            values << m_high;
+        }
+        return parts.join(QLatin1String(" AND "));
+    }
+    }
+    return {};
+}
+
+QString fFilterSql(const std::vector<FilterCondition> &conditions, const QStringList &fieldNames,
+                   QVariantList &values)
+{
+    QStringList parts;
+    for (const FilterCondition &c : conditions)
+        if (const QString term = c.sql(fieldNames, values); !term.isEmpty()) parts << u'(' + term + u')';
+    return parts.join(QLatin1String(" AND "));
 }
 
 QString fFilterText(const std::vector<FilterCondition> &conditions)

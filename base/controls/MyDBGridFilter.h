@@ -7,7 +7,8 @@
 //   a..b     from a to b, both included (a:b is the same; either end may be left out)
 // Texts compare without letter case, ranges of texts in Persian alphabet order (so ranges of solar dates
 // "1402/01/01" select the days between); numbers compare by value, exactly. Each condition is shown in the
-// data set filter syntax ("Name Like '%a%'", quotes doubled) and tested on rows in memory.
+// data set filter syntax ("Name Like '%a%'", quotes doubled) and tested on rows in memory, or rendered as
+// SQL with the typed values bound, for lists that the server filters.
 
 #include "data/DataSet.h"
 
@@ -36,6 +37,8 @@ public:
     bool isEmpty() const { return m_text.isEmpty(); }
     QString text() const { return m_text; }
     bool matches(const QVariantList &row) const;
+    // The condition as SQL on the field named fieldNames[index]; its values are appended to values.
+    QString sql(const QStringList &fieldNames, QVariantList &values) const;
 
 private:
     enum class Op
@@ -59,5 +62,8 @@ private:
 
 // The conditions joined with " And ".
 QString fFilterText(const std::vector<FilterCondition> &conditions);
+// The conditions as one SQL condition with "?" for each of values; empty without a condition.
+QString fFilterSql(const std::vector<FilterCondition> &conditions, const QStringList &fieldNames,
+                   QVariantList &values);
 // A row filter that passes the rows meeting every condition.
 DataSet::RowFilter fRowFilter(std::vector<FilterCondition> conditions);

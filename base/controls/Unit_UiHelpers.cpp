@@ -27,7 +27,7 @@ void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, 
 {
     const bool empty = dataSet.isEmpty();
     const bool atFirst = dataSet.recNo() == 1;
-    const bool atLast = dataSet.recNo() == dataSet.recordCount();
+    const bool atLast = dataSet.recNo() == dataSet.recordCount() && !dataSet.canFetchMore();
     first->setEnabled(!empty && !atFirst);
     prior->setEnabled(!empty && !atFirst);
     last->setEnabled(!empty && !atLast);

@@ -1,8 +1,12 @@
 #include "data/DataSet.h"
 
 #include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QCollator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QSet>
 #include <QSqlError>
@@ -169,6 +173,23 @@ bool matches(const QVariant &value, const QVariant &wanted, DataSet::FieldKind k
     return value.toString() == wanted.toString();
 }
 
+// Every row of the query's result.
+std::vector<QVariantList> readRows(QSqlQuery &query)
+{
+    const int count = query.record().count();
+    std::vector<QVariantList> rows;
+    rows.reserve(std::max(query.size(), 0));
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.append(query.value(i));
+        rows.push_back(std::move(row));
+    }
+    if (query.lastError().isValid()) throw SqlError(query.lastError().text());
+    return rows;
+}
+
 bool isName(const QString &name, QLatin1StringView expected)
 {
     return name.trimmed().compare(expected, Qt::CaseInsensitive) == 0;
@@ -196,28 +217,29 @@ void DataSet::requireOpen() const
     if (!isOpen()) throw SqlError(ClosedError);
 }
 
+std::vector<DataSet::Field> DataSet::fieldsOf(const QSqlQuery &query)
+{
+    const QSqlRecord record = query.record();
+    const PGresult *result = pgResult(query);
+    std::vector<Field> fields;
+    fields.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i)
+        fields.push_back({record.fieldName(i), kindOf(record.field(i).metaType()),
+                          result ? quint32(PQftable(result, i)) : 0u, result ? PQftablecol(result, i) : 0});
+    return fields;
+}
+
 void DataSet::open()
 {
     if (isOpen()) return;
-    QSqlQuery query = fOpenQuery(m_sql, m_values, database());
-    const QSqlRecord record = query.record();
-    const PGresult *result = pgResult(query);
-    const int count = record.count();
-    std::vector<Field> fields;
-    fields.reserve(count);
-    for (int i = 0; i < count; ++i)
-        fields.push_back({record.fieldName(i), kindOf(record.field(i).metaType()),
-                          result ? quint32(PQftable(result, i)) : 0u, result ? PQftablecol(result, i) : 0});
-    std::vector<QVariantList> rows;
-    rows.reserve(std::max(query.size(), 0));
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(count);
-        for (int i = 0; i < count; ++i)
-            row.append(query.value(i));
-        rows.push_back(std::move(row));
+    if (m_mode != FetchMode::Whole && choosePaging()) {
+        openPaged();
+        return;
     }
-    if (query.lastError().isValid()) throw SqlError(query.lastError().text());
+    QSqlQuery query = fOpenQuery(m_sql, m_values, database());
+    std::vector<Field> fields = fieldsOf(query);
+    const int count = int(fields.size());
+    std::vector<QVariantList> rows = readRows(query);
 
     beginResetModel();
     m_fields = std::move(fields);
@@ -252,6 +274,7 @@ void DataSet::close()
     m_sortText.clear();
     m_original.clear();
     m_target.reset();
+    m_paging.reset();
     endResetModel();
     setState(State::Inactive);
     Q_EMIT currentChanged(0);
@@ -293,6 +316,7 @@ void DataSet::moveTo(int pos, bool atStart, bool atEnd)
 void DataSet::setRecNo(int recNo)
 {
     leaveRow();
+    fetchUpTo(recNo);
     moveTo(recNo - 1, false, false);
 }
 
@@ -305,12 +329,14 @@ void DataSet::first()
 void DataSet::last()
 {
     leaveRow();
+    fetchAll();
     moveTo(recordCount() - 1, false, true);
 }
 
 void DataSet::next()
 {
     leaveRow();
+    if (m_pos + 1 >= recordCount()) fetchUpTo(m_pos + 2);
     moveTo(m_pos + 1, false, m_pos + 1 >= recordCount());
 }
 
@@ -379,7 +405,7 @@ bool DataSet::locate(const QStringList &fields, const QVariantList &values, Loca
             return true;
         }
     }
-    return false;
+    return canFetchMore() && locateOnServer(indexes, values, options);
 }
 
 std::vector<DataSet::SortKey> DataSet::parseSort(const QString &sort) const
@@ -401,6 +427,7 @@ std::vector<DataSet::SortKey> DataSet::parseSort(const QString &sort) const
 
 std::vector<int> DataSet::shownRows() const
 {
+    if (m_paging) return m_live; // the server filtered and sorted them
     std::vector<int> rows;
     rows.reserve(m_live.size());
     for (int r : m_live)
@@ -428,6 +455,19 @@ void DataSet::setSort(const QString &sort)
 {
     std::vector<SortKey> keys = parseSort(sort);
     leaveRow();
+    if (m_paging) {
+        for (int key : m_shape->keyFields)
+            keys.push_back({key, false});
+        const std::vector<SortKey> before = std::exchange(m_paging->order, std::move(keys));
+        try {
+            restartPaging();
+        } catch (const SqlError &) {
+            m_paging->order = before;
+            throw;
+        }
+        m_sortText = sort.trimmed();
+        return;
+    }
     m_sort = std::move(keys);
     m_sortText = sort.trimmed();
 
@@ -454,9 +494,26 @@ void DataSet::setSort(const QString &sort)
     setCurrent(source < 0 ? -1 : rowOf[source]);
 }
 
-void DataSet::setFilter(const RowFilter &filter)
+void DataSet::setFilter(const RowFilter &filter, const QString &where, const QVariantList &values)
 {
     leaveRow();
+    if (m_paging) {
+        if (filter && where.isEmpty())
+            throw SqlError(QStringLiteral("The filter of a list read on demand needs its SQL form"));
+        const QString whereBefore = std::exchange(m_where, where);
+        const QVariantList valuesBefore = std::exchange(m_whereValues, values);
+        try {
+            restartPaging();
+        } catch (const SqlError &) {
+            m_where = whereBefore;
+            m_whereValues = valuesBefore;
+            throw;
+        }
+        m_filter = filter;
+        return;
+    }
+    m_where = where;
+    m_whereValues = values;
     m_filter = filter;
     const int source = currentSource();
     beginResetModel();
@@ -471,10 +528,13 @@ void DataSet::setFilter(const RowFilter &filter)
 
 void DataSet::clearFilter()
 {
-    if (isOpen())
+    if (isOpen()) {
         setFilter({});
-    else
+    } else {
         m_filter = {};
+        m_where.clear();
+        m_whereValues.clear();
+    }
 }
 
 void DataSet::edit()
@@ -662,6 +722,7 @@ void DataSet::post()
     if (m_state == State::Insert ||
         std::any_of(assigned.begin(), assigned.end(), [&](int f) { return m_fields[f].table != 0; }))
         writeRow(assigned);
+    if (m_paging) m_paging->posted.insert(rowKey(m_rows[currentSource()]));
     setState(State::Browse);
     m_original.clear();
     Q_EMIT dataChanged(index(m_pos, 0), index(m_pos, columnCount() - 1));
@@ -799,4 +860,391 @@ Qt::ItemFlags DataSet::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags base = QAbstractTableModel::flags(index);
     return index.isValid() ? base | Qt::ItemIsEditable | Qt::ItemNeverHasChildren : base;
+}
+
+// Reading on demand
+
+namespace {
+// Dates and times go to the server as local ISO texts, which it reads as the column's own type (Qt's
+// binding of a QDateTime would carry a zone that a timestamp column drops).
+QVariant bindable(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+        return v.toString();
+    default:
+        return v;
+    }
+}
+} // namespace
+
+void DataSet::setKeyFields(const QStringList &fields)
+{
+    m_keyNames = fields;
+    m_shape.reset();
+}
+
+// On demand as asked; Auto pages when the server's estimate passes the threshold and the rows have a key.
+// A statement that cannot be estimated or wrapped is read whole, as before.
+bool DataSet::choosePaging()
+{
+    if (m_mode == FetchMode::OnDemand) {
+        shape();
+        return true;
+    }
+    try {
+        QSqlQuery q = fOpenQuery(QLatin1String("EXPLAIN (FORMAT JSON) ") + m_sql, m_values, database());
+        if (!q.next()) return false;
+        const QJsonArray plans = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
+        const double rows = plans.at(0)
+                                .toObject()
+                                .value(QLatin1String("Plan"))
+                                .toObject()
+                                .value(QLatin1String("Plan Rows"))
+                                .toDouble();
+        if (rows <= m_autoThreshold) return false;
+        shape();
+        return true;
+    } catch (const SqlError &) {
+        return false;
+    }
+}
+
+// The fields of the query (from a statement that reads no row), which of them may hold NULL, and its key.
+const DataSet::Shape &DataSet::shape()
+{
+    if (m_shape && m_shape->sql == m_sql) return *m_shape;
+    Shape s;
+    s.sql = m_sql;
+    {
+        const QSqlQuery q = fOpenQuery(
+            QLatin1String("SELECT * FROM (") + m_sql + QLatin1String("\n) q LIMIT 0"), m_values, database());
+        s.fields = fieldsOf(q);
+    }
+    s.notNull.assign(s.fields.size(), false);
+    QStringList tables;
+    for (const Field &f : s.fields)
+        if (f.table != 0 && !tables.contains(QString::number(f.table))) tables << QString::number(f.table);
+    QHash<quint32, std::vector<int>> primary; // table -> its key's attribute numbers
+    if (!tables.isEmpty()) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT a.attrelid, a.attnum, a.attnotnull, COALESCE(a.attnum = ANY (i.indkey), false) "
+                "FROM pg_attribute a LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary "
+                "WHERE a.attrelid = ANY (?::oid[]) AND a.attnum > 0 AND NOT a.attisdropped"),
+            {QString(u'{' + tables.join(u',') + u'}')}, database());
+        while (q.next()) {
+            const quint32 table = q.value(0).toUInt();
+            const int column = q.value(1).toInt();
+            for (size_t f = 0; f < s.fields.size(); ++f)
+                if (s.fields[f].table == table && s.fields[f].column == column && q.value(2).toBool())
+                    s.notNull[f] = true;
+            if (q.value(3).toBool()) primary[table].push_back(column);
+        }
+    }
+    const auto fieldOf = [&](const QString &name) {
+        for (size_t f = 0; f < s.fields.size(); ++f)
+            if (s.fields[f].name.compare(name.trimmed(), Qt::CaseInsensitive) == 0) return int(f);
+        return -1;
+    };
+    if (!m_keyNames.isEmpty()) {
+        for (const QString &name : std::as_const(m_keyNames)) {
+            const int f = fieldOf(name);
+            if (f < 0) throw SqlError(QStringLiteral("Field '%1' not found").arg(name));
+            s.keyFields.push_back(f);
+        }
+    } else if (tables.size() == 1) {
+        for (int column : primary.value(tables.first().toUInt())) {
+            const auto key = std::find_if(s.fields.begin(), s.fields.end(), [&](const Field &f) {
+                return f.table == tables.first().toUInt() && f.column == column;
+            });
+            if (key == s.fields.end()) {
+                s.keyFields.clear();
+                break;
+            }
+            s.keyFields.push_back(int(key - s.fields.begin()));
+        }
+    }
+    if (s.keyFields.empty())
+        throw SqlError(QStringLiteral("The rows have no key to be read page by page: name the key fields"));
+    m_shape = std::move(s);
+    return *m_shape;
+}
+
+void DataSet::openPaged()
+{
+    const Shape &s = shape();
+    Paging paging;
+    for (int key : s.keyFields)
+        paging.order.push_back({key, false});
+    m_paging = std::move(paging);
+    std::vector<QVariantList> rows;
+    try {
+        rows = queryRows({}, {}, FirstPage);
+    } catch (const SqlError &) {
+        m_paging.reset();
+        throw;
+    }
+    beginResetModel();
+    m_fields = s.fields;
+    m_fieldByName.clear();
+    for (int i = int(m_fields.size()) - 1; i >= 0; --i)
+        m_fieldByName.insert(m_fields[i].name.toLower(), i);
+    m_rows.clear();
+    m_live.clear();
+    m_view.clear();
+    m_target.reset();
+    addRows(std::move(rows), false);
+    m_pos = m_view.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_view.empty();
+    endResetModel();
+    setState(State::Browse);
+    Q_EMIT currentChanged(recNo());
+}
+
+QString DataSet::orderBy() const
+{
+    QStringList keys;
+    for (const SortKey &k : m_paging->order)
+        keys << fQuotedIdent(m_shape->fields[k.field].name) +
+                    (k.descending ? QLatin1String(" DESC") : QString());
+    return keys.join(QLatin1String(", "));
+}
+
+// The rows after the one whose order values are `last`, in the server's order (ascending puts NULL last,
+// descending first). Keys that hold no NULL in one direction give one row comparison, which an index serves.
+QString DataSet::afterTerm(const QVariantList &last, QVariantList &values) const
+{
+    const std::vector<SortKey> &order = m_paging->order;
+    const auto column = [&](const SortKey &k) { return fQuotedIdent(m_shape->fields[k.field].name); };
+    const bool simple =
+        std::all_of(order.begin(), order.end(),
+                    [&](const SortKey &k) {
+                        return m_shape->notNull[k.field] && k.descending == order.front().descending;
+                    }) &&
+        std::none_of(last.begin(), last.end(), [](const QVariant &v) { return v.isNull(); });
+    if (simple) {
+        QStringList columns;
+        for (const SortKey &k : order)
+            columns << column(k);
+        for (const QVariant &v : last)
+            values << bindable(v);
+        return u'(' + columns.join(QLatin1String(", ")) + (order.front().descending ? u") < (" : u") > (") +
+               QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")) + u')';
+    }
+    QStringList alternatives, equal;
+    QVariantList equalValues;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const SortKey &k = order[i];
+        const QString c = column(k);
+        const QVariant &v = last[qsizetype(i)];
+        QString after;
+        if (!k.descending && !v.isNull())
+            after = m_shape->notNull[k.field]
+                        ? QString(c + QLatin1String(" > ?"))
+                        : QString(u'(' + c + QLatin1String(" > ? OR ") + c + QLatin1String(" IS NULL)"));
+        else if (k.descending)
+            after = v.isNull() ? c + QLatin1String(" IS NOT NULL") : c + QLatin1String(" < ?");
+        if (!after.isEmpty()) {
+            alternatives << u'(' + (QStringList(equal) << after).join(QLatin1String(" AND ")) + u')';
+            values << equalValues;
+            if (!v.isNull()) values << bindable(v);
+        }
+        equal << (v.isNull() ? c + QLatin1String(" IS NULL") : c + QLatin1String(" = ?"));
+        if (!v.isNull()) equalValues << bindable(v);
+    }
+    return alternatives.isEmpty() ? QStringLiteral("false")
+                                  : u'(' + alternatives.join(QLatin1String(" OR ")) + u')';
+}
+
+// The page statement: the query's rows that pass the filter, after the last row read and meet `extra`, in
+// order; all of them when limit is 0. Values follow the "?" in the text's order.
+QString DataSet::pageSql(const QString &extra, int limit, QVariantList &values) const
+{
+    QStringList terms;
+    if (!m_where.isEmpty()) {
+        terms << u'(' + m_where + u')';
+        values << m_whereValues;
+    }
+    if (!m_paging->last.isEmpty()) terms << afterTerm(m_paging->last, values);
+    if (!extra.isEmpty()) terms << extra;
+    return QLatin1String("SELECT * FROM (") + m_sql + QLatin1String("\n) q") +
+           (terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND "))) +
+           QLatin1String(" ORDER BY ") + orderBy() +
+           (limit > 0 ? QLatin1String(" LIMIT ") + QString::number(limit) : QString());
+}
+
+QVariantList DataSet::orderValues(const QVariantList &row) const
+{
+    QVariantList values;
+    for (const SortKey &k : m_paging->order)
+        values << row.value(k.field);
+    return values;
+}
+
+QString DataSet::rowKey(const QVariantList &row) const
+{
+    QStringList key;
+    for (int f : m_shape->keyFields)
+        key << row.value(f).toString();
+    return key.join(QChar(0x1f));
+}
+
+// Up to `limit` rows (all when 0) after the last row read that meet `extra`; notes whether the end came.
+std::vector<QVariantList> DataSet::queryRows(const QString &extra, const QVariantList &extraValues, int limit)
+{
+    QVariantList values = m_values;
+    const QString sql = pageSql(extra, limit > 0 ? limit + 1 : 0, values);
+    values << extraValues;
+    QSqlQuery q = fOpenQuery(sql, values, database());
+    std::vector<QVariantList> rows = readRows(q);
+    const bool more = limit > 0 && int(rows.size()) > limit;
+    if (more) rows.pop_back();
+    if (extra.isEmpty()) m_paging->atEnd = !more;
+    if (!rows.empty()) m_paging->last = orderValues(rows.back());
+    return rows;
+}
+
+// Rows read are shown after the rows already there; a row written here since the open is shown once.
+void DataSet::addRows(std::vector<QVariantList> rows, bool notify)
+{
+    if (!m_paging->posted.isEmpty())
+        std::erase_if(rows, [&](const QVariantList &row) { return m_paging->posted.contains(rowKey(row)); });
+    if (rows.empty()) return;
+    const int first = recordCount();
+    if (notify) beginInsertRows({}, first, first + int(rows.size()) - 1);
+    for (QVariantList &row : rows) {
+        m_live.push_back(int(m_rows.size()));
+        m_view.push_back(int(m_rows.size()));
+        m_rows.push_back(std::move(row));
+    }
+    if (notify) endInsertRows();
+}
+
+void DataSet::readPage(int rows)
+{
+    if (!canFetchMore()) return;
+    const int limit = std::max(m_paging->nextPage, rows);
+    m_paging->nextPage = std::min(m_paging->nextPage * 2, MaxPage);
+    addRows(queryRows({}, {}, limit), true);
+}
+
+void DataSet::fetchUpTo(int rows)
+{
+    if (canFetchMore() && rows > recordCount()) readPage(rows - recordCount());
+}
+
+void DataSet::fetchAll()
+{
+    if (!canFetchMore()) return;
+    addRows(queryRows({}, {}, 0), true);
+}
+
+bool DataSet::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_paging && !m_paging->atEnd;
+}
+
+// Asked by a view scrolled to the rows' end; a failure is told here, as no caller is there to catch it.
+void DataSet::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid()) return;
+    try {
+        readPage();
+    } catch (const SqlError &e) {
+        m_paging->atEnd = true;
+        pMsgSqlError(e);
+    }
+}
+
+void DataSet::restartPaging()
+{
+    const Paging before = *m_paging;
+    m_paging->last.clear();
+    m_paging->nextPage = 2 * FirstPage;
+    m_paging->posted.clear();
+    std::vector<QVariantList> rows;
+    try {
+        rows = queryRows({}, {}, FirstPage);
+    } catch (const SqlError &) {
+        m_paging = before;
+        throw;
+    }
+    beginResetModel();
+    m_rows.clear();
+    m_live.clear();
+    m_view.clear();
+    addRows(std::move(rows), false);
+    m_pos = m_view.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_view.empty();
+    endResetModel();
+    Q_EMIT currentChanged(recNo());
+}
+
+// The first row in order past those read that holds the values, found by the server; the rows up to it
+// are read, so that it takes its place.
+bool DataSet::locateOnServer(const std::vector<int> &fields, const QVariantList &values,
+                             LocateOptions options)
+{
+    QStringList terms;
+    QVariantList termValues;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const QString c = fQuotedIdent(m_fields[fields[i]].name);
+        const QVariant &v = values[qsizetype(i)];
+        if (v.isNull()) {
+            terms << c + QLatin1String(" IS NULL");
+            continue;
+        }
+        switch (m_fields[fields[i]].kind) {
+        case FieldKind::Integer:
+        case FieldKind::Number:
+            if (!compareNumbers(v, v)) return false; // not a number: no row holds it
+            terms << c + QLatin1String(" = ?::numeric");
+            termValues << v.toString();
+            break;
+        case FieldKind::Text: {
+            const bool ci = options & CaseInsensitive;
+            const QString left = ci ? QString(QLatin1String("lower(") + c + QLatin1String("::text)"))
+                                    : QString(c + QLatin1String("::text"));
+            const QString right = ci ? QStringLiteral("lower(?)") : QStringLiteral("?");
+            terms << (options & PartialKey
+                          ? QString(QLatin1String("starts_with(") + left + QLatin1String(", ") + right + u')')
+                          : QString(left + QLatin1String(" = ") + right));
+            termValues << v.toString();
+            break;
+        }
+        case FieldKind::Other:
+            terms << c + QLatin1String(" = ?");
+            termValues << bindable(v);
+            break;
+        }
+    }
+    const bool atEnd = m_paging->atEnd;
+    const QVariantList last = m_paging->last;
+    const std::vector<QVariantList> found = queryRows(terms.join(QLatin1String(" AND ")), termValues, 1);
+    m_paging->atEnd = atEnd;
+    m_paging->last = last;
+    if (found.empty()) return false;
+
+    QVariantList upTo;
+    const QString notAfter = QLatin1String("NOT ") + afterTerm(orderValues(found.front()), upTo);
+    const int first = recordCount();
+    addRows(queryRows(notAfter, upTo, 0), true);
+    m_paging->atEnd = atEnd;
+    for (int pos = std::max(first, 0); pos < recordCount(); ++pos) {
+        const QVariantList &row = m_rows[m_view[pos]];
+        bool match = true;
+        for (size_t i = 0; match && i < fields.size(); ++i)
+            match = matches(row[fields[i]], values[qsizetype(i)], m_fields[fields[i]].kind, options);
+        if (match) {
+            moveTo(pos, false, false);
+            return true;
+        }
+    }
+    return false;
 }

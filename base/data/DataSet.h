@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -19,6 +20,16 @@ class QSqlQuery;
 // Record numbers (recNo) count from 1 in the shown order, 0 meaning no current row; model rows count
 // from 0 in the same order. Values stay as the driver gives them (numeric arrives as exact text).
 // Failures, also of misuse (a closed data set, an unknown field), throw SqlError.
+//
+// On demand (setFetchMode) the data set reads a page at a time instead of the whole result: the first
+// screen at open, more as a view scrolls (canFetchMore/fetchMore) or the current row moves past the rows
+// read. Each page is its own statement on the data set's connection, "SELECT * FROM (<sql>) q WHERE
+// <filter> AND <after the last row read> ORDER BY <sort>, <key> LIMIT n" (keyset paging): nothing stays open
+// on the server between pages, so the forms' commits and rollbacks on the same connection are free to
+// run, and no result is materialised beside the one page. The key is the primary key of the one table the
+// rows come from, or the fields given with setKeyFields. Sorting and filtering are then done by the server
+// (the filter needs its SQL form, see setFilter); recordCount() counts the rows read so far. The query
+// text must be a plain SELECT without its own ORDER BY, which the paging replaces.
 class DataSet : public QAbstractTableModel
 {
     Q_OBJECT
@@ -56,6 +67,17 @@ public:
         PartialKey = 0x2
     };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
+    // Whole reads every row at open; OnDemand pages (above); Auto pages when the server estimates more
+    // rows than autoThreshold() and the rows have a key, else reads them whole.
+    enum class FetchMode
+    {
+        Whole,
+        OnDemand,
+        Auto
+    };
+    // The first page holds a screen and some; later pages grow to MaxPage rows.
+    static constexpr int FirstPage = 100;
+    static constexpr int MaxPage = 5000;
     // Tells whether a row is shown; it gets the row's values in field order (see fieldIndex()).
     using RowFilter = std::function<bool(const QVariantList &row)>;
 
@@ -64,6 +86,20 @@ public:
     // The query, with "?" placeholders for values; takes effect at the next open().
     void setSql(const QString &sql, const QVariantList &values = {});
     QString sql() const { return m_sql; }
+
+    // Takes effect at the next open().
+    void setFetchMode(FetchMode mode) { m_mode = mode; }
+    FetchMode fetchMode() const { return m_mode; }
+    void setAutoThreshold(int rows) { m_autoThreshold = rows; }
+    int autoThreshold() const { return m_autoThreshold; }
+    // Fields that identify a row when paging; empty: the primary key of the table the rows come from.
+    void setKeyFields(const QStringList &fields);
+    // The open data set reads on demand.
+    bool isOnDemand() const { return m_paging.has_value(); }
+    // Reads every row not read yet (exports, select-all).
+    void fetchAll();
+    // Reads on until at least `rows` rows are read or none are left.
+    void fetchUpTo(int rows);
 
     void open();
     // Forgets the rows and the sort; a pending edit is dropped.
@@ -103,10 +139,11 @@ public:
     void setSort(const QString &sort);
     QString sort() const { return m_sortText; }
     // The filter stays across close() and open(); the current row stays when it is still shown,
-    // else the first row becomes current.
-    void setFilter(const RowFilter &filter);
+    // else the first row becomes current. On demand the server filters with `where`, a condition on the
+    // fields written by the program with "?" for each of `values`, and the first row becomes current.
+    void setFilter(const RowFilter &filter, const QString &where = {}, const QVariantList &values = {});
     void clearFilter();
-    bool isFiltered() const { return bool(m_filter); }
+    bool isFiltered() const { return bool(m_filter) || !m_where.isEmpty(); }
 
     void edit();
     // In browse mode this starts an edit (on an empty data set, an append).
@@ -136,6 +173,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    void fetchMore(const QModelIndex &parent = {}) override;
 
 Q_SIGNALS:
     // The current row changed (another row, or the same row at another position); 0 for none.
@@ -155,6 +194,23 @@ private:
     {
         int field;
         bool descending;
+    };
+    // What paging needs of the query, learnt once per query text.
+    struct Shape
+    {
+        QString sql;
+        std::vector<Field> fields;
+        std::vector<int> keyFields;
+        std::vector<bool> notNull; // per field
+    };
+    // The state of an open data set that reads on demand.
+    struct Paging
+    {
+        std::vector<SortKey> order; // the sort, then the key fields
+        QVariantList last;          // the order's values in the last row read
+        bool atEnd = false;
+        int nextPage = 2 * FirstPage; // the size of the page after the first
+        QSet<QString> posted;         // keys of rows written since the open, not to be shown twice
     };
     // The table that receives posts, read from the catalogue when first needed.
     struct Target
@@ -185,6 +241,24 @@ private:
                                QVariantList &values);
     void takeReturned(QSqlQuery &query, const Target &t, int source);
 
+    static std::vector<Field> fieldsOf(const QSqlQuery &query);
+
+    // Paging.
+    bool choosePaging();
+    void openPaged();
+    std::vector<QVariantList> queryRows(const QString &extra, const QVariantList &extraValues, int limit);
+    void addRows(std::vector<QVariantList> rows, bool notify);
+    const Shape &shape();
+    QString orderBy() const;
+    QString afterTerm(const QVariantList &last, QVariantList &values) const;
+    QString pageSql(const QString &extra, int limit, QVariantList &values) const;
+    QString rowKey(const QVariantList &row) const;
+    QVariantList orderValues(const QVariantList &row) const;
+    // Reads the next page, of at least `rows` rows.
+    void readPage(int rows = 0);
+    // Reads the first page again after the sort or the filter changed.
+    void restartPaging();
+    bool locateOnServer(const std::vector<int> &fields, const QVariantList &values, LocateOptions options);
     QString m_connection;
     QString m_sql;
     QVariantList m_values;
@@ -205,6 +279,13 @@ private:
     QString m_uniqueTable;
     UpdateCriteria m_criteria = CriteriaChangedColumns;
     std::optional<Target> m_target;
+    FetchMode m_mode = FetchMode::Whole;
+    int m_autoThreshold = 5000;
+    QStringList m_keyNames;
+    std::optional<Shape> m_shape;
+    std::optional<Paging> m_paging;
+    QString m_where;
+    QVariantList m_whereValues;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DataSet::LocateOptions)

@@ -34,6 +34,7 @@ void pReOpenDataSet(DataSet &dataSet, const QString &keyField)
     const int recNo = wasOpen && byRecNo ? dataSet.recNo() : 0;
     const QVariant value = wasOpen && !byRecNo && !key.isEmpty() ? dataSet.value(key) : QVariant();
     reopen(dataSet, wasOpen);
+    if (recNo > 0) dataSet.fetchUpTo(recNo + 1); // read on demand: the rows up to it, and one more
     if (!value.isNull() && !value.toString().isEmpty())
         dataSet.locate({key}, {value});
     else if (recNo > 0 && recNo < dataSet.recordCount())

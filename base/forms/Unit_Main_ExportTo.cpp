@@ -516,7 +516,7 @@ QString TForm_Main_ExportTo::AclExportToExcelExecute()
     XlsxWorkbook book;
     const bool adding = RadioButton_Edit->isChecked();
     if (adding && !fExistingWorkbook(book)) return {};
-    if (!vData || !vData->isOpen()) return {};
+    if (!fAllRowsRead()) return {};
     QStringList existing;
     for (const XlsxSheet &sheet : std::as_const(book.sheets))
         existing << sheet.name;
@@ -587,9 +587,23 @@ QString TForm_Main_ExportTo::pExportDBGridPivot()
     return target;
 }
 
+// A list read on demand goes out whole: the rows not read yet are read first.
+bool TForm_Main_ExportTo::fAllRowsRead()
+{
+    if (!vData || !vData->isOpen()) return false;
+    try {
+        BusyCursor busy;
+        vData->fetchAll();
+        return true;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+}
+
 QString TForm_Main_ExportTo::BitBtn3Click()
 {
-    if (!vData || !vData->isOpen()) return {};
+    if (!fAllRowsRead()) return {};
     const QString path =
         fChooseFile(this, true, FileFilter::fWorkbook() + QStringLiteral(";;") + FileFilter::fAllFiles(),
                     MyEdit_NameSheet->text());

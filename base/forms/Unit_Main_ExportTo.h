@@ -112,6 +112,8 @@ private:
     // The existing workbook of the add-to-file choice; false (the user told) when there is none to add to.
     bool fExistingWorkbook(XlsxWorkbook &workbook);
     QString fNewExportFile();
+    // The exported rows, all read; false (the user told) when they cannot be.
+    bool fAllRowsRead();
 
     std::unique_ptr<DataSet> ADO; // the window's own rows, for the tempSql form
     QPointer<DataSet> vData;      // the rows exported

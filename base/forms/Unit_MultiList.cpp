@@ -77,6 +77,8 @@ TForm_MultiList::TForm_MultiList(QWidget *owner) : QDialog(owner, Qt::Dialog | Q
     resize(600, 273);
 
     ADO_MultiList = new DataSet(this);
+    // Long lists open at their first screen and read on as the user scrolls; the server sorts and filters.
+    ADO_MultiList->setFetchMode(DataSet::FetchMode::Auto);
     connect(ADO_MultiList, &DataSet::currentChanged, this, [this] {
         if (vShown) AclSearchExecute();
     });
@@ -464,6 +466,7 @@ void TForm_MultiList::AclSelectAllExecute()
 {
     if (!(MyDBGrid_ListMulti->Options() & dgMultiSelect)) return;
     const WaitCursor wait;
+    ADO_MultiList->fetchAll();
     pSelectAllRows(MyDBGrid_ListMulti, Gauge1);
 }
 

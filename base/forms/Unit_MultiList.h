@@ -10,9 +10,11 @@
 //   list.exec();
 //   for (int recNo : list.fChosenRecNos()) { list.ADO_MultiList->setRecNo(recNo); ... read fields ... }
 //
-// The table name and the condition text are written by the program; any value they compare with goes in
-// as a "?" placeholder with its bound value. The rows are kept to the session's company whenever the
-// object has a Company column.
+// A long list (by the server's estimate) opens at its first screen and reads on as the user scrolls, with
+// sorting and the filter strip done by the server (DataSet's on-demand mode); Ctrl+A and the export read
+// every row first. The table name and the condition text are written by the program; any value they compare
+// with goes in as a "?" placeholder with its bound value. The rows are kept to the session's company whenever
+// the object has a Company column.
 //
 // The add-item button reaches the modules through the registry (Registry.h): the definition form named in
 // pPopupForm (a name with "Exr_", "Acc_", "Fee_", "Clr_", "Main." or "Sal." in it), the accounting and

@@ -360,6 +360,58 @@ private Q_SLOTS:
         QCOMPARE(list->ADO_MultiList->asString(QStringLiteral("CodeTotal")), QStringLiteral("103"));
     }
 
+    // A long list reads on demand, a short one whole; the picker works alike: the filter strip and the
+    // sort go to the server, the counter shows "n+" until the end, Ctrl+A and a choice take every row.
+    void longListsReadOnDemand_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::newRow("on demand") << 1000;
+        QTest::newRow("whole") << 1000000;
+    }
+    void longListsReadOnDemand()
+    {
+        QFETCH(int, threshold);
+        const bool onDemand = threshold < 3000;
+        QVERIFY(fExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Test_Moein SELECT 1, g, (10000 + g)::text, 'حساب ' || g, 1 "
+                           "FROM generate_series(5, 3004) g; ANALYZE Tbl_Test_Moein")));
+        auto list = std::make_unique<TForm_MultiList>(&owner);
+        list->ADO_MultiList->setAutoThreshold(threshold);
+        list->FormInit(QStringLiteral("Tbl_Test_Moein"), Title, QStringLiteral("CodeTotal"),
+                       QStringLiteral("کد"), QStringLiteral("NameTotal"), QStringLiteral("عنوان"), {}, true);
+        list->show();
+        QVERIFY(QTest::qWaitForWindowActive(list.get()));
+        DataSet *rows = list->ADO_MultiList;
+        QCOMPARE(rows->isOnDemand(), onDemand);
+        QCOMPARE(rows->recordCount() < 3003, onDemand);
+        QCOMPARE(list->Panel_RecCount->text().endsWith(u'+'), onDemand);
+        QCOMPARE(rows->valueAt(0, QStringLiteral("CodeTotal")).toString(), QStringLiteral("10005"));
+
+        TFilterMyEdit *edit = openFilterEdit();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QStringLiteral("1299"));
+        QTRY_COMPARE(codesOf(*rows),
+                     (QStringList{QStringLiteral("11299"), QStringLiteral("12990"), QStringLiteral("12991"),
+                                  QStringLiteral("12992"), QStringLiteral("12993"), QStringLiteral("12994"),
+                                  QStringLiteral("12995"), QStringLiteral("12996"), QStringLiteral("12997"),
+                                  QStringLiteral("12998"), QStringLiteral("12999")}));
+        QCOMPARE(list->Panel_RecCount->text(), QStringLiteral(" از 11"));
+        // A second click on the title sorts the other way.
+        list->MyDBGrid_ListMulti->setFocus();
+        QTest::keyClick(list->MyDBGrid_ListMulti, Qt::Key_F12);
+        QCOMPARE(rows->valueAt(0, QStringLiteral("CodeTotal")).toString(), QStringLiteral("12999"));
+        list->MyDBGrid_ListMulti->ClearFilter();
+        QCOMPARE(rows->valueAt(0, QStringLiteral("CodeTotal")).toString(), QStringLiteral("13004"));
+
+        list->AclLast->trigger();
+        QCOMPARE(rows->recordCount(), 3003);
+        QCOMPARE(list->Panel_RecCount->text(), QStringLiteral(" از 3003"));
+        list->AclFirst->trigger();
+        QTest::keyClick(list->MyDBGrid_ListMulti, Qt::Key_A, Qt::ControlModifier);
+        list->AclOk->trigger();
+        QCOMPARE(list->fChosenRecNos().size(), 3003);
+    }
+
     void filterStripNavigation()
     {
         auto list = shownList(false);
