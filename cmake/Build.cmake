@@ -2,14 +2,13 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  # BASEDIR + NOHASHDIR let a fresh clone in another folder hit the same cache; Qt Test's absolute
-  # build and source folders in the test programs' definitions would defeat that, and no test looks
-  # up data by them. The sloppiness is what ccache needs to cache compilations that use a PCH.
+  # BASEDIR + NOHASHDIR let a fresh clone in another folder hit the same cache (the test programs lose
+  # Qt Test's absolute-folder definitions for the same reason, in CMakeLists.txt); the sloppiness is what
+  # ccache needs to cache compilations that use a PCH.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env
       CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
       CCACHE_NOHASHDIR=1
-      "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${CCACHE_PROGRAM})
   add_compile_options(-fpch-preprocess)

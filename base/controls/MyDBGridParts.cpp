@@ -34,6 +34,8 @@ TMyDBGridHeader::TMyDBGridHeader(TMyDBGrid *grid) : QHeaderView(Qt::Horizontal, 
     // Title clicks are the grid's own: a press must not select the whole column.
     setSectionsClickable(false);
     setHighlightSections(false);
+    // The grid fills its frame: the last column takes the width the others leave.
+    setStretchLastSection(true);
 }
 
 QSize TMyDBGridHeader::sizeHint() const

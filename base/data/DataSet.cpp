@@ -993,14 +993,8 @@ void DataSet::openPaged()
     m_fieldByName.clear();
     for (int i = int(m_fields.size()) - 1; i >= 0; --i)
         m_fieldByName.insert(m_fields[i].name.toLower(), i);
-    m_rows.clear();
-    m_live.clear();
-    m_view.clear();
     m_target.reset();
-    addRows(std::move(rows), false);
-    m_pos = m_view.empty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_view.empty();
+    showFirstRows(std::move(rows));
     endResetModel();
     setState(State::Browse);
     Q_EMIT currentChanged(recNo());
@@ -1109,6 +1103,18 @@ std::vector<QVariantList> DataSet::queryRows(const QString &extra, const QVarian
     return rows;
 }
 
+// The rows of a first page, in place of all rows held, with the first one current. Inside a model reset.
+void DataSet::showFirstRows(std::vector<QVariantList> rows)
+{
+    m_rows.clear();
+    m_live.clear();
+    m_view.clear();
+    addRows(std::move(rows), false);
+    m_pos = m_view.empty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_view.empty();
+}
+
 // Rows read are shown after the rows already there; a row written here since the open is shown once.
 void DataSet::addRows(std::vector<QVariantList> rows, bool notify)
 {
@@ -1175,13 +1181,7 @@ void DataSet::restartPaging()
         throw;
     }
     beginResetModel();
-    m_rows.clear();
-    m_live.clear();
-    m_view.clear();
-    addRows(std::move(rows), false);
-    m_pos = m_view.empty() ? -1 : 0;
-    m_bof = true;
-    m_eof = m_view.empty();
+    showFirstRows(std::move(rows));
     endResetModel();
     Q_EMIT currentChanged(recNo());
 }

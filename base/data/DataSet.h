@@ -248,6 +248,7 @@ private:
     void openPaged();
     std::vector<QVariantList> queryRows(const QString &extra, const QVariantList &extraValues, int limit);
     void addRows(std::vector<QVariantList> rows, bool notify);
+    void showFirstRows(std::vector<QVariantList> rows);
     const Shape &shape();
     QString orderBy() const;
     QString afterTerm(const QVariantList &last, QVariantList &values) const;

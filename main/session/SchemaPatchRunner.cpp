@@ -298,6 +298,13 @@ bool SchemaPatchRunner::fRunStep(const PatchStep &step)
 bool SchemaPatchRunner::fRaiseLevel(int level)
 {
     return fInTransaction(QStringLiteral("UpdateRunPatch"), [&] {
+        // Level rows may have been written by a patch or by hand without the key counter: bring it up to
+        // the largest key first, as every save does.
+        if (const QString error =
+                exec(m_db, QStringLiteral("SELECT dbo.ManageDuplicatePK(?, 'main', 'Tbl_RunPatch')"),
+                     {Session.CompanyCode});
+            !error.isEmpty())
+            return error;
         return exec(
             m_db,
             QStringLiteral("INSERT INTO Main.Tbl_RunPatch (RecNo, PatchNo, RefRecNo, Des, UpdateDate) "

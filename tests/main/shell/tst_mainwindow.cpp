@@ -515,7 +515,8 @@ private Q_SLOTS:
         mainWindow->resize(1280, 800);
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
         const QImage picture = mainWindow->grab().toImage();
-        const QString path = QStringLiteral(QT_TESTCASE_BUILDDIR "/mainwindow.png");
+        const QString path =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("mainwindow.png"));
         QVERIFY(picture.save(path));
         qInfo("main window drawn to %s", qPrintable(path));
 
