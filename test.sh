@@ -1,7 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test; exits non-zero on any failure.
 # With TARVANEL_SANITIZE_RUN=1 (CI sets it) it then runs the sanitizer run: the base library and the tests
-# named in tests/CMakeLists.txt (SANITIZED_TESTS: report layer, workbooks, data set, grid filter) built with
+# named in tests/CMakeLists.txt (SANITIZED_TESTS: report layer, workbooks, data set, grid) built with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan; nothing above base is built, the test
 # server's schema comes from build/'s tarvanel-dbsetup. Only that subset: measured cold (no ccache) it costs
 # about 18 CPU minutes to build (some 9 to 10 minutes on two cores) and under 2 minutes to test, about a
