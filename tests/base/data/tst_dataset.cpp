@@ -1,3 +1,4 @@
+#include "DataSetColumns.h"
 #include "TestDatabase.h"
 #include "data/DataSet.h"
 #include "data/Unit_Connections.h"
@@ -20,24 +21,6 @@ void execElsewhere(const QString &sql)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Tunnel));
     QVERIFY2(q.exec(sql), qPrintable(sql));
-}
-
-// The value of one column for each shown row, in order.
-QStringList column(const DataSet &ds, const QString &field)
-{
-    QStringList values;
-    for (int row = 0; row < ds.recordCount(); ++row)
-        values << ds.valueAt(row, field).toString();
-    return values;
-}
-
-QStringList serverColumn(const QString &sql)
-{
-    QStringList values;
-    QSqlQuery q = fOpenQuery(sql);
-    while (q.next())
-        values << q.value(0).toString();
-    return values;
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "DataSetColumns.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGridFilter.h"
 #include "data/DataSet.h"
@@ -15,23 +16,6 @@ const QString Select = QStringLiteral("SELECT Code, Name, Amount, Grp FROM dbo.T
 void exec(const QString &sql)
 {
     if (!fExecSQL(sql)) QFAIL(qPrintable(sql + u": " + fLastSqlError()));
-}
-
-QStringList column(const DataSet &ds, const QString &field)
-{
-    QStringList values;
-    for (int row = 0; row < ds.recordCount(); ++row)
-        values << ds.valueAt(row, field).toString();
-    return values;
-}
-
-QStringList serverColumn(const QString &sql)
-{
-    QStringList values;
-    QSqlQuery q = fOpenQuery(sql);
-    while (q.next())
-        values << q.value(0).toString();
-    return values;
 }
 
 void readToTheEnd(DataSet &ds)
