@@ -6,6 +6,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
@@ -57,18 +57,21 @@ QSqlDatabase attachLog()
 
 bool Attachment::fAllowedSuffix(const QString &suffix)
 {
-    return AllowedSuffixes.contains(suffix);
+    return AllowedSuffixes.contains(suffix, Qt::CaseInsensitive);
+}
+
+bool Attachment::fValidName(const QString &fileName, const QString &suffix)
+{
+    // Only a plain base name: nothing that could leave the folder, hide the file or end the text.
+    return fAllowedSuffix(suffix) && !fileName.isEmpty() && QFileInfo(fileName).fileName() == fileName &&
+           !fileName.startsWith(u'.') && !fileName.contains(u'\\') && !fileName.contains(QChar(0));
 }
 
 QString Attachment::fTempFilePath(const QString &fileName, const QString &suffix)
 {
-    if (!fAllowedSuffix(suffix)) return {};
-    // A stored name is outside input: only a plain base name is written, inside the private folder.
-    const QString base = QFileInfo(fileName).fileName();
-    if (base != fileName || base.isEmpty() || base.startsWith(u'.') || fileName.contains(u'\\') ||
-        fileName.contains(QChar(0)))
-        return {};
-    return QDir(fTempFilesFolder()).filePath(base + u'.' + suffix);
+    // A stored name is outside input: checked as it was when it was stored.
+    if (!fValidName(fileName, suffix)) return {};
+    return QDir(fTempFilesFolder()).filePath(fileName + u'.' + suffix);
 }
 
 void Attachment::pSetFileOpener(FileOpener open)
@@ -116,6 +119,7 @@ void TForm_Main_AttachFile::pManagerForm(const QString &vSchema, const QString &
         return;
     }
     vSchemaName = vSchema;
+    vKeyTable = vTable;
     vTableName = fQuotedIdent(vSchema + u'.' + vTable).toLower();
     vFieldName = fQuotedIdent(vField).toLower();
     vRefRecNo = vRecNo;
@@ -177,7 +181,7 @@ bool TForm_Main_AttachFile::pStoreFile(int line, const QString &path)
     // The extension is the text after the last point; the name is what stands before it.
     const QString suffix = info.fileName().contains(u'.') ? info.fileName().section(u'.', -1) : QString();
     const QString name = info.fileName().section(u'.', 0, -2);
-    if (info.size() > Attachment::MaxFileSize || !Attachment::fAllowedSuffix(suffix)) {
+    if (info.size() > Attachment::MaxFileSize || !Attachment::fValidName(name, suffix)) {
         pMsgError(NotAllowed);
         return false;
     }
@@ -190,26 +194,23 @@ bool TForm_Main_AttachFile::pStoreFile(int line, const QString &path)
     } else {
         const QByteArray bytes = file.readAll();
         const int replaced = vLines[line - 1].recNo;
-        // Taking the next number and writing the row is one statement, and one transaction with the removal
-        // of a replaced row (which so gets a new number): the key is unique, so two users never share one.
+        // The key comes from the shared counter, taken before the transaction, so two users never share
+        // one; the new row and the removal of a replaced one (which so gets a new number) are one piece.
         const QString insert =
             QStringLiteral("INSERT INTO %1 (RecNo, Company, %2, Suffix, FileName, FileStock%3) "
-                           "SELECT COALESCE(MAX(RecNo), 0) + 1, ?, ?, ?, ?, ?%4 FROM %1 WHERE Company = ? "
-                           "RETURNING RecNo")
+                           "VALUES (?, ?, ?, ?, ?, ?%4)")
                 .arg(vTableName, vFieldName, vTag ? QStringLiteral(", Tag") : QString(),
                      vTag ? QStringLiteral(", %1").arg(vTag) : QString());
         QSqlDatabase db = attachLog();
-        db.transaction();
         try {
-            QSqlQuery q = fOpenQuery(
-                insert, {Session.CompanyCode, vRefRecNo, suffix, name, bytes, Session.CompanyCode}, db);
-            recNo = q.next() ? q.value(0).toInt() : 0;
+            recNo = fTakeKeys(db, Session.CompanyCode, vSchemaName, vKeyTable);
+            TransactionScope work(db);
+            fOpenQuery(insert, {recNo, Session.CompanyCode, vRefRecNo, suffix, name, bytes}, db);
             if (replaced)
                 fOpenQuery(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vTableName),
                            {Session.CompanyCode, replaced}, db);
-            if (!db.commit()) throw SqlError(db.lastError().text());
+            work.commit();
         } catch (const SqlError &e) {
-            db.rollback();
             error = e.text;
         }
     }

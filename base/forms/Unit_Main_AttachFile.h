@@ -17,8 +17,11 @@ class QToolButton;
 namespace Attachment {
 inline constexpr int MaxFiles = 10;
 inline constexpr qint64 MaxFileSize = 6097150;
-// Whether an extension (without the point, exact letter case) may be attached and opened.
+// Whether an extension (without the point, in any letter case) may be attached and opened.
 bool fAllowedSuffix(const QString &suffix);
+// Whether a file name (without its extension) and extension may be stored and opened: the one check of
+// both, so that nothing is stored that could not be opened again.
+bool fValidName(const QString &fileName, const QString &suffix);
 // Where a stored file is written before it is opened: its name reduced to a base name inside the private
 // temporary folder; empty when the stored name or extension cannot be used.
 QString fTempFilePath(const QString &fileName, const QString &suffix);
@@ -70,6 +73,7 @@ private:
     QString vTableName; // quoted schema.table
     QString vFieldName; // quoted
     QString vSchemaName;
+    QString vKeyTable; // the table as the caller named it, for the key counter
     int vRefRecNo = 0;
     int vTag = 0;
     std::array<Line, Attachment::MaxFiles> vLines;

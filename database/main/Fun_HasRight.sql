@@ -10,4 +10,4 @@ RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main
 $$;
 
 COMMENT ON FUNCTION Main.Fun_HasRight IS
-    'Whether the user of the session own role holds a right in its company. Called by the server checks of rights (dbo.SP_AlterLogin_UserName, Main.Fun_CheckCompanyWrite).';
+    'Whether the user of the session own role holds a right in its company. Called by the server checks of rights (dbo.SP_AlterLogin_UserName, Main.Trg_Main_TableRights).';

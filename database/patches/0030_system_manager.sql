@@ -224,7 +224,7 @@ ALTER TABLE Tbl_Fee_BehoofMaster
     ADD COLUMN IF NOT EXISTS INTypeIndex integer;
 
 -- The settings row is written by its window only; the server checks the edit right of the settings (28)
--- as the window does (Trg_Main_SystemManagerRight.sql).
+-- as the window does (Main.Tbl_TableRights).
 GRANT USAGE ON SCHEMA Sal, Clr TO tarvanel_user;
 GRANT INSERT, UPDATE ON Main.Tbl_SystemManager TO tarvanel_user;
 GRANT SELECT ON Tbl_Acc_DefineGroup, Tbl_Acc_DefineTotal, Tbl_Acc_DefineMoein, Tbl_Clr_DefineCellarKind,

@@ -112,7 +112,8 @@ private Q_SLOTS:
             QStringLiteral("تغییر فایل های ضمیمه|تغییر اسناد حسابداری شماره ردیف:7"));
     }
 
-    // The size limit holds to the byte; extensions are compared exactly.
+    // The size limit holds to the byte; extensions are compared in any letter case; a name that could not
+    // be opened again is not stored.
     void refusedFiles_data()
     {
         QTest::addColumn<QString>("name");
@@ -121,7 +122,8 @@ private Q_SLOTS:
         QTest::newRow("at the limit") << "a.jpg" << Attachment::MaxFileSize << true;
         QTest::newRow("one byte more") << "a.jpg" << Attachment::MaxFileSize + 1 << false;
         QTest::newRow("program") << "a.exe" << qint64(10) << false;
-        QTest::newRow("upper-case pdf") << "a.PDF" << qint64(10) << false;
+        QTest::newRow("upper-case pdf") << "a.PDF" << qint64(10) << true;
+        QTest::newRow("hidden name") << ".x.pdf" << qint64(10) << false;
         QTest::newRow("no extension") << "pdf" << qint64(10) << false;
         QTest::newRow("workbook") << "a.b.xlsx" << qint64(10) << true;
     }

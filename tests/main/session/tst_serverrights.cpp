@@ -1,0 +1,282 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_AttachFile.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString NoRight = QStringLiteral("NoRight");   // a user of company 1 without any right
+const QString Holder = QStringLiteral("Holder");     // a user of company 1 with every right
+const QString Stranger = QStringLiteral("Stranger"); // a user of company 2 with every right
+
+// What a statement did under a connection: refused, or the number of rows it read or changed. Each runs
+// in a transaction that is rolled back, so every case finds the same rows.
+struct Outcome
+{
+    bool refused = false;
+    int rows = 0;
+    QString error;
+};
+
+Outcome fRunAs(const QString &connection, const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlQuery q(db);
+    Outcome outcome;
+    if (!q.exec(QStringLiteral("BEGIN"))) return {true, 0, q.lastError().text()};
+    outcome.refused = !q.exec(sql);
+    outcome.error = q.lastError().text();
+    if (!outcome.refused) {
+        if (q.isSelect())
+            while (q.next())
+                ++outcome.rows;
+        else
+            outcome.rows = q.numRowsAffected();
+    }
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return outcome;
+}
+} // namespace
+
+class tst_ServerRights : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Attachment::pSetFileOpener([](const QUrl &) { return true; });
+        const QString every = fValue(
+            QStringLiteral("SELECT string_agg(DISTINCT r::text, ',') FROM Main.Tbl_TableRights, "
+                           "unnest(ARRAY[InsertRight, UpdateRight, DeleteRight]) AS r WHERE r IS NOT NULL"));
+        QList<int> rights;
+        for (const QString &right : every.split(u','))
+            rights << right.toInt();
+        pAddUser(5, QStringLiteral("بی حق"), Password);
+        pAddUser(6, QStringLiteral("دارنده"), Password, rights);
+        pAddUser(7, QStringLiteral("دیگری"), Password, rights, 2);
+        // Rows of both companies in every protected table; the settings only for company 1, so that a
+        // user of company 2 could take them over by changing their company.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'a'), (2, 'b') "
+            "ON CONFLICT DO NOTHING; "
+            "INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+            "FileStock) "
+            "VALUES (1, 1, 7, 'pdf', 'a', '\\x00'), (1, 2, 7, 'pdf', 'b', '\\x00'); "
+            "INSERT INTO Clr.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+            "FileStock) "
+            "VALUES (1, 1, 7, 'pdf', 'a', '\\x00'), (1, 2, 7, 'pdf', 'b', '\\x00'); "
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN) VALUES (1, 'dbo.Tbl_X'); "
+            "INSERT INTO Rpt.Tbl_CatalogColumns (DRecNo, RefRecNo, ColumnNameEN) VALUES (1, 1, 'A'); "
+            "INSERT INTO Rpt.Tbl_CatalogColumnItems (RecNo, RefRecNo, IndexItem, NameItem) VALUES (1, 1, 1, "
+            "'x'); "
+            "INSERT INTO Tbl_Main_ReportingService (RecNo, Company, Subject) VALUES (1, 1, 'a'), (1, 2, "
+            "'b'); "
+            "INSERT INTO Tbl_Main_PrintManagement (Company, Code) VALUES (1, 1), (2, 1); "
+            "INSERT INTO Tbl_Main_DetailPrintManagement (Company, CodeManagement, Des) "
+            "VALUES (1, 1, 'a'), (2, 1, 'b'); "
+            "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FileName) VALUES (1, 6, 'a'), (2, 7, 'b'); "
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Name) VALUES (1, 1, 'a'), (2, 1, 'b'); "
+            "INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) VALUES (1, '000000'); "
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode) VALUES (1, 1, 'a'), (2, 1, 'b'); "
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear) VALUES (1, 1, '1402'), "
+            "(2, 2, '1402'); "
+            "INSERT INTO Tbl_Main_ControlUsers (Company, Operation) VALUES (1, 'a'), (2, 'b'); "
+            "INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, TableCompanyId) "
+            "VALUES (1, 'x', 'y', 1), (1, 'x', 'y', 2); "
+            "INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, RecNo) "
+            "VALUES (1, 6, 1, 1, '1'), (2, 7, 2, 1, '1')")));
+        QCOMPARE(fConnectAs(1, 5, Password, NoRight), QString());
+        QCOMPARE(fConnectAs(1, 6, Password, Holder), QString());
+        QCOMPARE(fConnectAs(2, 7, Password, Stranger), QString());
+    }
+    void cleanupTestCase()
+    {
+        for (const QString &connection : {NoRight, Holder, Stranger})
+            pRemoveConnection(connection);
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+    void init() { ScriptedResponder::start(); }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    // Every statement aims at company 1's rows. The user holding the right does it; a user without the
+    // right is refused; a user of company 2 holding every right of its own company is refused or finds
+    // no row (reads of the tables whose rows are private to their company included).
+    void tableActions_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("right"); // 0: no right needed, only the company limits it
+        QTest::addColumn<bool>("companyRows");
+        const auto row = [](const char *table, const char *action, const char *sql, int right, bool company) {
+            QTest::addRow("%s %s", table, action) << QString::fromUtf8(sql) << right << company;
+        };
+        row("attachments", "read", "SELECT 1 FROM Acc.Tbl_AttachFileDocument WHERE Company = 1", 0, true);
+        row("attachments", "insert",
+            "INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+            "FileStock) "
+            "VALUES (2, 1, 7, 'pdf', 'c', '\\x00')",
+            0, true);
+        row("attachments", "update", "UPDATE Acc.Tbl_AttachFileDocument SET FileName = 'z' WHERE Company = 1",
+            0, true);
+        row("attachments", "delete", "DELETE FROM Acc.Tbl_AttachFileDocument WHERE Company = 1", 0, true);
+        row("warehouse attachments", "delete", "DELETE FROM Clr.Tbl_AttachFileDocument WHERE Company = 1", 0,
+            true);
+        row("dictionary tables", "insert",
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, TableNameEN) VALUES (2, 'dbo.Tbl_Y')", 11102, false);
+        row("dictionary tables", "update", "UPDATE Rpt.Tbl_CatalogTables SET TableNameFA = 'x'", 11102,
+            false);
+        row("dictionary tables", "delete",
+            "DELETE FROM Rpt.Tbl_CatalogColumnItems; DELETE FROM Rpt.Tbl_CatalogColumns; "
+            "DELETE FROM Rpt.Tbl_CatalogTables",
+            11102, false);
+        row("dictionary columns", "update", "UPDATE Rpt.Tbl_CatalogColumns SET ColumnNameFA = 'x'", 11102,
+            false);
+        row("dictionary items", "delete", "DELETE FROM Rpt.Tbl_CatalogColumnItems", 11102, false);
+        row("reporting catalogue", "insert",
+            "INSERT INTO Tbl_Main_ReportingService (RecNo, Company, Subject) VALUES (2, 1, 'c')", 602, true);
+        row("reporting catalogue", "update",
+            "UPDATE Tbl_Main_ReportingService SET URL = 'x' WHERE Company = 1", 603, true);
+        row("reporting catalogue", "delete", "DELETE FROM Tbl_Main_ReportingService WHERE Company = 1", 604,
+            true);
+        row("print management", "update",
+            "UPDATE Tbl_Main_PrintManagement SET FormCaption = 'x' WHERE Company = 1", 0, true);
+        row("print management", "delete", "DELETE FROM Tbl_Main_PrintManagement WHERE Company = 1", 14, true);
+        row("print templates", "insert",
+            "INSERT INTO Tbl_Main_DetailPrintManagement (Company, CodeManagement, Des, PathFile) "
+            "VALUES (1, 1, 'c', '/tmp/x.fr3')",
+            14, true);
+        row("print templates", "update",
+            "UPDATE Tbl_Main_DetailPrintManagement SET PathFile = '/tmp/x.fr3' WHERE Company = 1", 14, true);
+        row("print templates", "delete", "DELETE FROM Tbl_Main_DetailPrintManagement WHERE Company = 1", 14,
+            true);
+        row("backup list", "insert",
+            "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FileName) VALUES (1, 6, 'c')", 18, true);
+        row("geography", "insert", "INSERT INTO Tbl_Main_Geography (Company, Child, Name) VALUES (1, 2, 'c')",
+            0, true);
+        row("scratch filters", "read", "SELECT 1 FROM Tbl_Main_TempFilter WHERE Company = 1", 0, true);
+        row("scratch filters", "delete", "DELETE FROM Tbl_Main_TempFilter WHERE Company = 1", 0, true);
+        row("settings", "update",
+            "UPDATE Main.Tbl_SystemManager SET PasswordSettings = '111108' WHERE Company = 1", 28, true);
+        row("sales forms", "insert",
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode) VALUES (1, 2, 'c')", 28, true);
+        row("sales forms", "delete", "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1", 28, true);
+        row("company", "update", "UPDATE Tbl_Main_DefineCompany SET NameCompany = 'x' WHERE CompanyID = 1", 4,
+            true);
+        row("fiscal years", "insert",
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear) VALUES (3, 1, '1403')", 476,
+            true);
+        row("fiscal years", "delete", "DELETE FROM Tbl_Main_DefineFiscalYear WHERE Company = 1", 475, true);
+        row("operation log", "read", "SELECT 1 FROM Tbl_Main_ControlUsers WHERE Company = 1", 0, true);
+        row("operation log", "insert",
+            "INSERT INTO Tbl_Main_ControlUsers (Company, Operation) VALUES (1, 'c')", 0, true);
+        row("history", "read", "SELECT 1 FROM Tbl_Main_HistoryLog WHERE TableCompanyId = 1", 0, true);
+    }
+    void tableActions()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, right);
+        QFETCH(bool, companyRows);
+        const Outcome held = fRunAs(Holder, sql);
+        QVERIFY2(!held.refused && held.rows > 0, qPrintable(held.error));
+        if (right) {
+            const Outcome none = fRunAs(NoRight, sql);
+            QVERIFY2(none.refused, "done without the right");
+            QVERIFY2(none.error.contains(QLatin1String("permission denied")), qPrintable(none.error));
+        }
+        const Outcome stranger = fRunAs(Stranger, sql);
+        if (companyRows)
+            QVERIFY2(stranger.refused || stranger.rows == 0, "reached another company's rows");
+        else
+            QVERIFY2(!stranger.refused, qPrintable(stranger.error)); // shared by every company
+    }
+
+    // A settings row cannot be taken into another company: the row's present company is checked too.
+    void settingsOfAnotherCompany()
+    {
+        const Outcome moved = fRunAs(
+            Stranger, QStringLiteral("UPDATE Main.Tbl_SystemManager SET Company = 2 WHERE Company = 1"));
+        QVERIFY(moved.refused || moved.rows == 0);
+        const Outcome inserted = fRunAs(
+            Stranger, QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) "
+                                     "VALUES (1, '000000') ON CONFLICT (Company) DO UPDATE SET Company = 2"));
+        QVERIFY(inserted.refused);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Company::text, ',') FROM Main.Tbl_SystemManager")),
+                 QStringLiteral("1"));
+    }
+
+    // The catalogue works for any table a module adds later, and no user role may change it.
+    void protectATable()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE dbo.Tbl_Test_Protected (Company integer NOT NULL, RecNo integer NOT NULL); "
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Test_Protected TO tarvanel_user; "
+            "SELECT Main.SP_ProtectTable('dbo', 'Tbl_Test_Protected', 602, NULL, NULL, 'Company', true); "
+            "INSERT INTO dbo.Tbl_Test_Protected VALUES (1, 1), (2, 1)")));
+        const QString insert = QStringLiteral("INSERT INTO dbo.Tbl_Test_Protected VALUES (1, 2)");
+        QVERIFY(fRunAs(NoRight, insert).refused);
+        QVERIFY(!fRunAs(Holder, insert).refused);
+        QVERIFY(fRunAs(Stranger, insert).refused);
+        QCOMPARE(fRunAs(NoRight, QStringLiteral("UPDATE dbo.Tbl_Test_Protected SET RecNo = 3")).rows, 1);
+        QCOMPARE(fRunAs(Stranger, QStringLiteral("SELECT * FROM dbo.Tbl_Test_Protected")).rows, 1);
+        QVERIFY(fRunAs(Holder, QStringLiteral("UPDATE Main.Tbl_TableRights SET InsertRight = NULL")).refused);
+        QVERIFY(
+            fRunAs(Holder, QStringLiteral("SELECT Main.SP_ProtectTable('dbo', 'Tbl_Test_Protected', NULL, "
+                                          "NULL, NULL, NULL, false)"))
+                .refused);
+    }
+
+    // A user storing an attachment while another user's save of the same table is still open takes a key
+    // of its own: keys come from the shared counter, not from the largest key present.
+    void concurrentAttachmentSaves()
+    {
+        const QString other = QStringLiteral("OtherClient");
+        QCOMPARE(fOpenConnection(other, fConnectionTarget(Connection::AttachLog)), QString());
+        QSqlQuery running(QSqlDatabase::database(other, false));
+        QVERIFY(
+            running.exec(QStringLiteral("SELECT Main.SP_GeneratePK(1, 'Acc', 'Tbl_AttachFileDocument')")));
+        QVERIFY(running.next());
+        const int otherKey = running.value(0).toInt();
+        QVERIFY(running.exec(QStringLiteral("BEGIN")));
+        QVERIFY(running.exec(
+            QStringLiteral("INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, "
+                           "Suffix, FileName, FileStock) VALUES (%1, 1, 8, 'pdf', 'o', '\\x00')")
+                .arg(otherKey)));
+        // A save that waited for the open one would fail here rather than hold the test.
+        QVERIFY(fRun(QStringLiteral("SET lock_timeout = '5s'")));
+        QFile file(dir.filePath(QStringLiteral("نامه.PDF")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF");
+        file.close();
+        TForm_Main_AttachFile form;
+        form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"),
+                          QStringLiteral("RefDocument"), 8);
+        const bool stored = form.pStoreFile(1, file.fileName());
+        QVERIFY(fRun(QStringLiteral("RESET lock_timeout")));
+        QVERIFY(running.exec(QStringLiteral("COMMIT")));
+        pRemoveConnection(other);
+        QVERIFY2(stored, qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        QVERIFY(form.fLineRecNo(1) != otherKey);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FileName || '.' || Suffix, ',' ORDER BY RecNo) "
+                                       "FROM Acc.Tbl_AttachFileDocument WHERE RefDocument = 8")),
+                 QStringLiteral("o.pdf,نامه.PDF"));
+    }
+};
+
+QTEST_MAIN(tst_ServerRights)
+#include "tst_serverrights.moc"
