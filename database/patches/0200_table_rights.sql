@@ -101,6 +101,9 @@ BEGIN
                        'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_TableRights()',
                        'trg_tablerights_' || lower(v_action.verb), upper(v_action.verb), v_relation,
                        v_action.image, 'tarvanel_' || lower(v_action.image) || '_rows');
+        EXECUTE format('COMMENT ON TRIGGER %I ON %s IS %L', 'trg_tablerights_' || lower(v_action.verb), v_relation,
+                       format('%s needs the right Main.Tbl_TableRights names (Main.Trg_Main_TableRights).',
+                              v_action.verb));
     END LOOP;
 
     FOR v_action IN SELECT polname FROM pg_policy

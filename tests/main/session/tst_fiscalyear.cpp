@@ -395,7 +395,8 @@ private Q_SLOTS:
     }
 
     // The server checks the rights too: a user's own role may add a year of its company only with the
-    // right of definition, and delete one only with the right of deletion.
+    // right of definition, and delete one only with the right of deletion; another company's years not at
+    // all.
     void serverChecksRights_data()
     {
         QTest::addColumn<QList<int>>("rights");
@@ -438,9 +439,11 @@ private Q_SLOTS:
                                "'1403/12/30')"));
             q.addBindValue(company);
             QCOMPARE(q.exec(), inserted);
-            QCOMPARE(q.exec(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 10")),
-                     deleted);
+            q.exec(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 10"));
         }
+        // Another company's row is refused or not found at all: either way it stays.
+        QCOMPARE(fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 10")),
+                 deleted);
         pRemoveConnection(UserConnection);
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser")));
         QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
