@@ -44,6 +44,17 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool se
     return true;
 }
 
+bool fRightsCovered(int userId)
+{
+    auto q = fCheckQuery(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Main_DefineAccessUser t WHERE t.Company = ? AND t.UserID = ? "
+            "AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser c WHERE c.Company = t.Company "
+            "AND c.UserID = ? AND c.StateIndex = t.StateIndex) LIMIT 1"),
+        {Session.CompanyCode, userId, Session.UserCode});
+    return q && !q->next();
+}
+
 bool fOperationLocked(const QString &operationKey, bool showMessage)
 {
     return false;

@@ -1,5 +1,6 @@
 -- Gives the target user exactly the rights of the source user in the company, in every module, as one
--- step (right 11). The caller keeps their own rights 1 and 11. Returns the number of rights the target holds.
+-- step (right 11). The caller keeps their own rights 1 and 11. Both users' rights must be rights the caller
+-- holds: no one copies onto a user above them, nor hands out more than they have. Returns the number of rights the target holds.
 CREATE OR REPLACE FUNCTION Main.SP_CopyRights(p_company integer, p_target integer, p_source integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -13,6 +14,8 @@ BEGIN
         RAISE EXCEPTION 'users % and % of company % do not both exist', p_target, p_source, p_company
             USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.Fun_RequireRightsCovered(p_company, p_target);
+    PERFORM Main.Fun_RequireRightsCovered(p_company, p_source);
     DELETE FROM Tbl_Main_DefineAccessUser
      WHERE Company = p_company AND UserID = p_target
        AND NOT (StateIndex IN (1, 11) AND p_target IS NOT DISTINCT FROM Main.Fun_SessionUserID(p_company));

@@ -1,7 +1,7 @@
 -- Saves a user of a company together with the user's own role, in the caller's transaction, so that the
 -- row and the role exist both or neither. A new user (p_user_id null; right 7) gets the next id of the
 -- company's user counter, never one handed out before, and the role "<database>_ts_<company>_<id>"; a
--- changed one (right 8) keeps its role. The password comes as the role's SCRAM verifier and the column's
+-- changed one (right 8, and only when the caller holds every right the user holds) keeps its role. The password comes as the role's SCRAM verifier and the column's
 -- Argon2id hash; an inactive user's role may not log in. A name another user of the company has in any
 -- letter case is refused. The built-in administrator is not changed here.
 -- Returns the user's id.
@@ -38,6 +38,7 @@ BEGIN
             RAISE EXCEPTION 'user % of company % does not exist', v_user_id, p_company USING ERRCODE = 'no_data_found';
         END IF;
         PERFORM Main.Fun_RequireRight(p_company, 8);
+        PERFORM Main.Fun_RequireRightsCovered(p_company, v_user_id);
         IF v_user.UserName = c_administrator THEN
             RAISE EXCEPTION 'the built-in administrator is not changed here' USING ERRCODE = 'insufficient_privilege';
         END IF;
@@ -71,35 +72,5 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineUser(integer, integer, text, integer, boolean, text, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.SP_DefineUser(integer, integer, text, integer, boolean, text, text) TO tarvanel_user;
 
-CREATE OR REPLACE FUNCTION Main.SP_DropUser(p_company integer, p_user_id integer)
-RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_user record;
-BEGIN
-    PERFORM Main.Fun_RequireRight(p_company, 9);
-    SELECT UserName, SQLUserName INTO v_user
-      FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'user % of company % does not exist', p_user_id, p_company USING ERRCODE = 'no_data_found';
-    END IF;
-    IF v_user.UserName = 'ادمين تاروانل' THEN
-        RAISE EXCEPTION 'the built-in administrator is not deleted' USING ERRCODE = 'insufficient_privilege';
-    END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = p_company AND UserID = p_user_id) THEN
-        RAISE EXCEPTION 'user % still holds rights in company %', p_user_id, p_company
-            USING ERRCODE = 'dependent_objects_still_exist';
-    END IF;
-    DELETE FROM Tbl_Main_GroupUser WHERE Company = p_company AND UserID = p_user_id;
-    DELETE FROM Tbl_Main_AccessDocumentAccounting WHERE Company = p_company AND UserID = p_user_id;
-    DELETE FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id;
-    IF v_user.SQLUserName IS NOT NULL AND EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_user.SQLUserName) THEN
-        EXECUTE format('DROP ROLE %I', v_user.SQLUserName);
-    END IF;
-END $$;
-REVOKE ALL ON FUNCTION Main.SP_DropUser(integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.SP_DropUser(integer, integer) TO tarvanel_user;
-
 COMMENT ON FUNCTION Main.SP_DefineUser IS
     'Saves a user with its own role in the caller transaction (rights 7 and 8). Called by the user definition window.';
-COMMENT ON FUNCTION Main.SP_DropUser IS
-    'Deletes a user with its role and rows. Called by the user definition window.';

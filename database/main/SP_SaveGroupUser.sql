@@ -1,6 +1,6 @@
 -- Writes a viewer's group rows (which users' documents of which system the viewer may view, edit, delete),
 -- given as parallel arrays, all in one statement. Guarded by the rights editor's right 11: the groups widen
--- what a user may reach.
+-- what a user may reach, and a viewer who holds rights the caller lacks is not changed.
 CREATE OR REPLACE FUNCTION Main.SP_SaveGroupUser(p_company integer, p_viewer integer, p_system integer[],
                                                  p_user_view integer[], p_view integer[], p_edit integer[],
                                                  p_delete integer[])
@@ -10,6 +10,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_viewer) THEN
         RAISE EXCEPTION 'user % of company % does not exist', p_viewer, p_company USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM Main.Fun_RequireRightsCovered(p_company, p_viewer);
     INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, AccessDelete)
     SELECT p_company, p_viewer, r.u, r.s, r.v, r.e, r.d
       FROM unnest(p_user_view, p_system, p_view, p_edit, p_delete) AS r(u, s, v, e, d)

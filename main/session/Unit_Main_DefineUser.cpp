@@ -163,6 +163,11 @@ void TForm_Main_DefineUser::AclNewExecute()
 void TForm_Main_DefineUser::AclEditExecute()
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), 8, vUserID)) return;
+    // A user who holds rights the editor lacks is above the editor.
+    if (!fRightsCovered(vUserID)) {
+        pMsgNoPermission(QStringLiteral("ويرايش"));
+        return;
+    }
     TFormBase::AclEditExecute();
     // A changed user is given its password again.
     MyEdit_PassWord->clear();
@@ -192,10 +197,11 @@ bool TForm_Main_DefineUser::fErrorInsert()
         return fail(MyEdit_RepeatPassWord);
     }
     try {
-        // The log-in matches names in any letter case, so they must differ in more than that.
+        // The log-in matches names in one folded form (any letter case), so they must differ in more.
         QSqlQuery q =
             fOpenQuery(QStringLiteral("SELECT UserID FROM Tbl_Main_DefineUser "
-                                      "WHERE lower(btrim(UserName)) = lower(btrim(?)) AND Company = ?"),
+                                      "WHERE Main.Fun_FoldUserName(UserName) = Main.Fun_FoldUserName(?) "
+                                      "AND Company = ?"),
                        {MyEdit_UserName->text(), Session.CompanyCode});
         if (q.next() && (vNew || q.value(0).toInt() != vUserID)) {
             pMsgDuplicate(QStringLiteral("نام کاربر"));
@@ -319,6 +325,10 @@ bool TForm_Main_DefineUser::eventFilter(QObject *watched, QEvent *event)
 void TForm_Main_DefineUser::AclGroupExecute()
 {
     if (users().isEmpty() || fAccessDenied(QStringLiteral("ذخیره"), 11)) return;
+    if (!fRightsCovered(users().value(QStringLiteral("UserID")).toInt())) {
+        pMsgNoPermission(QStringLiteral("ذخیره"));
+        return;
+    }
     if (Form_Main_GroupUser->pShowFor(users().value(QStringLiteral("UserID")).toInt(),
                                       users().asString(QStringLiteral("UserName"))))
         fShowFormModal(*Form_Main_GroupUser);

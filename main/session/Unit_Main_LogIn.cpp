@@ -519,8 +519,8 @@ void TForm_Main_LogIn::pLogIn()
     const QString password = MyEdit_PassWord->text();
     const int company = fChosenCompany();
 
-    QSqlQuery lockOut = fOpenQuery(QStringLiteral("SELECT Main.Fun_LoginControlUsers(?, ?)"),
-                                   {company, userName}, QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery lockOut =
+        fOpenQuery(QStringLiteral("SELECT Main.Fun_LoginControlUsers(?, ?)"), {company, userName});
     const int minutes = lockOut.next() ? lockOut.value(0).toInt() : 0;
     if (minutes != 0) {
         pMsgError(QStringLiteral(" لطفا بعد از ") + QString::number(minutes) +
@@ -532,11 +532,13 @@ void TForm_Main_LogIn::pLogIn()
     if (!dm.CADO_DefineUser(QStringLiteral("All"))) return;
     const std::optional<UserRow> user = fUserRow(company, userName);
     bool legacy = false;
-    if (!user || !fServerChecksPassword(*user, fLogInPassword(password), legacy)) {
+    const PasswordCheck check =
+        user ? fServerChecksPassword(*user, fLogInPassword(password), legacy) : PasswordCheck::Refused;
+    if (check == PasswordCheck::Refused) {
         pRefused(fMessageText(47), userName);
         return;
     }
-    if (!user->Active) {
+    if (check == PasswordCheck::Inactive || !user->Active) {
         pMsgError(fMessageText(49));
         fSetFocus(MyEdit_UserName);
         return;
@@ -586,17 +588,22 @@ void TForm_Main_LogIn::pLogIn()
         pChangePassword();
 }
 
-// The users list holds no password: the row is found by name (in any letter case), and the server alone
-// says whether the password is the user's.
+// The users list holds no password: the row is found by name, and the server alone says whether the
+// password is the user's. The server matches the name in its one folded form, the same the lock-out
+// counts under, so no spelling of a name escapes the lock-out of that name.
 std::optional<TForm_Main_LogIn::UserRow> TForm_Main_LogIn::fUserRow(int company,
                                                                     const QString &userName) const
 {
+    QSqlQuery match =
+        fOpenQuery(QStringLiteral("SELECT UserID FROM Tbl_Main_DefineUser WHERE Company = ? AND "
+                                  "Main.Fun_FoldUserName(UserName) = Main.Fun_FoldUserName(?)"),
+                   {company, userName});
+    if (!match.next()) return std::nullopt;
+    const int userId = match.value(0).toInt();
     const DataSet &users = DM_Main().ADO_DefineUser;
     for (int row = 0; row < users.recordCount(); ++row) {
         const auto field = [&](const char *name) { return users.valueAt(row, QLatin1String(name)); };
-        if (field("Company").toInt() != company ||
-            field("UserName").toString().compare(userName, Qt::CaseInsensitive) != 0)
-            continue;
+        if (field("Company").toInt() != company || field("UserID").toInt() != userId) continue;
         UserRow user;
         user.UserID = field("UserID").toInt();
         user.UserName = field("UserName").toString();
@@ -609,27 +616,43 @@ std::optional<TForm_Main_LogIn::UserRow> TForm_Main_LogIn::fUserRow(int company,
     return std::nullopt;
 }
 
-// The server checks the password when a connection under the user's role opens with it. A password still
-// kept in an old form is moved to the role the first time it is typed (legacy), and then checked so. No
-// password is no attempt: the client library would try the password file's instead.
-bool TForm_Main_LogIn::fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy)
+// The server checks the password when a connection under the user's role opens with it; the role of an
+// inactive user may not log in, which the server says only once the password was right. A password still
+// kept in an old form is moved to the role the first time it is typed (legacy), and then checked so; only
+// a user whose stored form is old is offered the typed password that way, so an ordinary wrong password
+// never leaves this computer in any form. No password is no attempt: the client library would try the
+// password file's instead. An accepted password is recorded for the lock-out by the user's own role.
+TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const UserRow &user,
+                                                                        const QString &password, bool &legacy)
 {
-    if (user.SQLUserName.isEmpty() || password.isEmpty()) return false;
+    if (user.SQLUserName.isEmpty() || password.isEmpty()) return PasswordCheck::Refused;
     ConnectionTarget target = vInstallation;
     target.UserName = user.SQLUserName;
     target.Password = password;
-    if (fOpenConnection(LogInConnection, target).isEmpty()) return true;
-    pRemoveConnection(LogInConnection);
-    if (!fTakeLegacyPassword(fChosenCompany(), user.UserName, password)) return false;
-    legacy = true;
-    return fOpenConnection(LogInConnection, target).isEmpty();
+    QString error = fOpenConnection(LogInConnection, target);
+    if (!error.isEmpty() && fSqlValue(QStringLiteral("SELECT Main.Fun_HasLegacyPassword(?, ?)::int"),
+                                      {fChosenCompany(), user.UserName}) == QLatin1String("1")) {
+        pRemoveConnection(LogInConnection);
+        if (!fTakeLegacyPassword(fChosenCompany(), user.UserName, password)) return PasswordCheck::Refused;
+        legacy = true;
+        error = fOpenConnection(LogInConnection, target);
+    }
+    // The server's own words for a role that may not log in (its messages are not translated here).
+    if (!error.isEmpty())
+        return error.contains(QLatin1String("not permitted to log in")) ? PasswordCheck::Inactive
+                                                                        : PasswordCheck::Refused;
+    fOpenQuery(QStringLiteral("SELECT Main.SP_LogInSucceeded(?)"), {fChosenCompany()},
+               QSqlDatabase::database(LogInConnection, false));
+    return PasswordCheck::Accepted;
 }
 
-// A refused log-in: the message and exactly one row in the operation log, which the lock-out counts.
+// A refused log-in: the message, exactly one row in the operation log, and the failure the lock-out
+// counts, which only this connection before anyone logged in may record.
 void TForm_Main_LogIn::pRefused(const QString &text, const QString &userName)
 {
     pMsgError(text);
     pControlUsers(this, TOperationType::OpLogOut, 0, {}, userName, {});
+    pExecSQL(QStringLiteral("SELECT Main.SP_LogInFailed(?, ?)"), {fChosenCompany(), userName});
     fSetFocus(MyEdit_UserName);
 }
 

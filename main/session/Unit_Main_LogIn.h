@@ -92,9 +92,16 @@ private:
         QString SQLUserName;
     };
 
+    enum class PasswordCheck
+    {
+        Accepted,
+        Refused,
+        Inactive
+    };
+
     void pLogIn();
     std::optional<UserRow> fUserRow(int company, const QString &userName) const;
-    bool fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
+    PasswordCheck fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
     void pRefused(const QString &text, const QString &userName);
     void pStartSession(const UserRow &user);
     void pCashier(const UserRow &user);

@@ -18,6 +18,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
@@ -81,13 +82,15 @@ QString rememberedPath()
     return fTempFilesFolder() + QStringLiteral("/TarMain.CDS");
 }
 
-// A user and its own role, the password held by the server and its hash by the row.
+// A user and its own role, the password held by the server and its hash by the row; an inactive user's
+// role may not log in, as the users window makes it.
 void addUser(int userId, const QString &name, const QString &password, const QList<int> &rights = {},
              int active = 1, int company = 1)
 {
     const QString role = roleName(company, userId);
-    QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                    .arg(fQuotedIdent(role), fQuoted(password))));
+    QVERIFY(run(QStringLiteral("CREATE ROLE %1 %2 PASSWORD %3 IN ROLE tarvanel_user")
+                    .arg(fQuotedIdent(role), active ? QStringLiteral("LOGIN") : QStringLiteral("NOLOGIN"),
+                         fQuoted(password))));
     static QHash<QString, QString> hashes; // Argon2id is slow on purpose
     if (!hashes.contains(password)) hashes.insert(password, fPasswordHash(password));
     QVERIFY(
@@ -211,7 +214,7 @@ private Q_SLOTS:
             QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
                            "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
                            "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
-                           "Tbl_Acc_DefineFormal")));
+                           "Tbl_Acc_DefineFormal, Main.Tbl_LogInAttempts")));
         dm = std::make_unique<TDM_Main>();
         mainWindow = std::make_unique<TForm_Main>();
         pSetApplicationTag(0);
@@ -474,26 +477,37 @@ private Q_SLOTS:
         QCOMPARE(mainUser(), roleName(1, 5));
     }
 
+    // An inactive user's role may not log in: with the right password the user is told so, with a wrong
+    // one it is an ordinary refusal that the lock-out counts.
     void otherRefusals_data()
     {
         QTest::addColumn<int>("active");
+        QTest::addColumn<QString>("password");
         QTest::addColumn<int>("module");
         QTest::addColumn<QString>("message");
-        QTest::newRow("inactive user") << 0 << 1 << "MessageDlg: این کاربر غیر فعال است.";
-        QTest::newRow("no module chosen") << 1 << -1 << "MessageDlg: لطفاً یک سیستم را انتخاب کنید.";
+        QTest::addColumn<int>("failures");
+        QTest::newRow("inactive user") << 0 << Password << 1 << "MessageDlg: این کاربر غیر فعال است." << 0;
+        QTest::newRow("inactive user, wrong password")
+            << 0 << "Pass 1234" << 1 << QStringLiteral("MessageDlg: ") + WrongLogIn << 1;
+        QTest::newRow("no module chosen")
+            << 1 << Password << -1 << "MessageDlg: لطفاً یک سیستم را انتخاب کنید." << 0;
     }
     void otherRefusals()
     {
         QFETCH(int, active);
+        QFETCH(QString, password);
         QFETCH(int, module);
         QFETCH(QString, message);
+        QFETCH(int, failures);
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, QStringLiteral("علی"), Password, {}, active);
-        logIn(QStringLiteral("علی"), Password, module);
+        logIn(QStringLiteral("علی"), password, module);
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{message});
         QCOMPARE(mainWindow->Tag, 0);
         QVERIFY(!form->fFinished());
-        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 0);
+        QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), failures);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE NOT Succeeded")),
+                 QString::number(failures));
         QCOMPARE(mainUser(), QStringLiteral("postgres"));
     }
 
@@ -520,13 +534,14 @@ private Q_SLOTS:
     }
 
     // Five failed log-ins lock the name out; the lock-out is told in minutes and writes no further row.
+    // Every spelling of the name that reads the same counts against it: compatibility forms and case.
     void lockOutAfterFailures()
     {
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
-        addUser(5, QStringLiteral("علی"), Password);
-        for (int attempt = 0; attempt < 5; ++attempt)
-            logIn(QStringLiteral("علی"), QStringLiteral("wrong"));
-        logIn(QStringLiteral("علی"), Password);
+        addUser(5, QStringLiteral("sara"), Password);
+        for (const char *typed : {"ſara", "SARA", "ｓａｒａ", "Sara ", "sara"})
+            logIn(QString::fromUtf8(typed), QStringLiteral("wrong"));
+        logIn(QStringLiteral("sara"), Password);
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 5);
@@ -534,7 +549,83 @@ private Q_SLOTS:
         QCOMPARE(mainUser(), QStringLiteral("postgres"));
     }
 
-    // The server's count of failed log-ins, from rows of the log: "minutes ago|name|company|F(ailed) or
+    // The record of attempts is written by the log-in alone: a user's role can neither add failures that
+    // lock another user out, nor a success that resets another's count, nor change or remove rows.
+    void forgedLockOutRowsRefused_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("lockedBefore");
+        const QString insert = QStringLiteral(
+            "INSERT INTO Main.Tbl_LogInAttempts (Company, NameKey, Succeeded) VALUES (1, 'sara', %1)");
+        QTest::newRow("failure inserted") << insert.arg(QStringLiteral("false")) << false;
+        QTest::newRow("failure recorded") << "SELECT Main.SP_LogInFailed(1, 'sara')" << false;
+        QTest::newRow("success inserted") << insert.arg(QStringLiteral("true")) << true;
+        QTest::newRow("failures changed") << "UPDATE Main.Tbl_LogInAttempts SET Succeeded = true" << true;
+        QTest::newRow("failures deleted") << "DELETE FROM Main.Tbl_LogInAttempts" << true;
+        QTest::newRow("failures emptied") << "TRUNCATE Main.Tbl_LogInAttempts" << true;
+        QTest::newRow("own success") << "SELECT Main.SP_LogInSucceeded(1)" << true;
+    }
+    void forgedLockOutRowsRefused()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, lockedBefore);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password, {1, 7, 8, 9, 10, 11});
+        addUser(6, QStringLiteral("mallory"), Password, {1, 7, 8, 9, 10, 11});
+        if (lockedBefore)
+            for (int attempt = 0; attempt < 5; ++attempt)
+                logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
+        const QString minutes = lockedBefore ? QStringLiteral("15") : QStringLiteral("0");
+        const auto lockOut = [] {
+            return value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')"));
+        };
+        QCOMPARE(lockOut(), minutes);
+
+        connectElsewhere(roleName(1, 6), Password);
+        QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+        const int times = lockedBefore ? 1 : 5;
+        for (int attempt = 0; attempt < times; ++attempt) {
+            const bool done = q.exec(statement);
+            // Only a success of the session's own user may be recorded, and it is mallory's.
+            QCOMPARE(done, statement.contains(QLatin1String("SP_LogInSucceeded")));
+        }
+        QCOMPARE(lockOut(), minutes);
+    }
+
+    // With every statement logged, an ordinary wrong password sends nothing made from it: not the
+    // password, not its SHA-1 or SHA-256. The bound values of the log-in's statements are logged, so a
+    // digest sent among them would be found.
+    void noDigestOfAWrongPassword()
+    {
+        const QString wrong = QStringLiteral("Wrong-Guess-4711!");
+        const QString name = QStringLiteral("digest-probe");
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, name, Password);
+        QVERIFY(
+            run(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())));
+        QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
+        restoreInstallation();
+        logIn(name, wrong);
+        logIn(QStringLiteral("nobody-probe"), wrong);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QVERIFY(
+            QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
+                .exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
+        const QString log = value(QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || "
+                                                 "'/../server.log')"));
+        QVERIFY(log.contains(QLatin1String("SP_LogInFailed")));
+        QVERIFY(log.contains(QLatin1String("nobody-probe"))); // bound values are in the log
+        const auto hex = [](const QString &text, QCryptographicHash::Algorithm algorithm) {
+            return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex());
+        };
+        for (const QString &sent :
+             {wrong, hex(wrong, QCryptographicHash::Sha256), hex(wrong, QCryptographicHash::Sha1),
+              fHashSHA1(name + wrong), fHashSHA1(QStringLiteral("nobody-probe") + wrong)})
+            QVERIFY2(!log.contains(sent, Qt::CaseInsensitive), qPrintable(sent));
+    }
+
+    // The server's count of failed log-ins, from rows of its record: "minutes ago|name|company|F(ailed) or
     // S(ucceeded)".
     void lockOutMinutes_data()
     {
@@ -555,6 +646,7 @@ private Q_SLOTS:
         QTest::newRow("one of another company") << rows("علی", {6, 5, 4, 3}, "7|علی|2|F") << 0;
         QTest::newRow("one of another name") << rows("علی", {6, 5, 4, 3}, "7|رضا|1|F") << 0;
         QTest::newRow("letter case and blanks") << rows("ALI", {7, 6}) + rows(" ali ", {5, 4, 3}) << 12;
+        QTest::newRow("compatibility forms") << rows("ａｌｉ", {7, 6}) + rows("ＡＬＩ", {5, 4, 3}) << 12;
         QTest::newRow("a log-in since") << rows("علی", {8, 7, 6, 5, 4}, "3|علی|1|S") << 0;
         QTest::newRow("a log-in before") << rows("علی", {7, 6, 5, 4, 3}, "8|علی|1|S") << 12;
     }
@@ -564,18 +656,16 @@ private Q_SLOTS:
         QFETCH(int, minutes);
         for (const QString &row : std::as_const(rows)) {
             const QStringList f = row.split(u'|');
-            const bool failed = f.at(3) == QLatin1String("F");
-            // A failed log-in keeps the typed name, a successful one the user's name.
-            QVERIFY(
-                run(QStringLiteral("INSERT INTO Tbl_Main_ControlUsers (Company, UserName, Name, Operation, "
-                                   "LoggedAt) VALUES (?, ?, ?, ?, now() - make_interval(mins => ?) - "
-                                   "interval '1 second')"),
-                    {f.at(2).toInt(), failed ? QString() : f.at(1), failed ? f.at(1) : QString(),
-                     failed ? QStringLiteral("اتصال ناموفق") : QStringLiteral("اتصال به سیستم"),
-                     f.at(0).toInt()}));
+            QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_LogInAttempts (Company, NameKey, Succeeded, "
+                                       "AttemptAt) VALUES (?, Main.Fun_FoldUserName(?), ?, "
+                                       "now() - make_interval(mins => ?) - interval '1 second')"),
+                        {f.at(2).toInt(), f.at(1), f.at(3) == QLatin1String("S"), f.at(0).toInt()}));
         }
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const QString name =
-            QTest::currentDataTag() == QLatin1String("letter case and blanks") ? "Ali" : "علی";
+            tag == QLatin1String("letter case and blanks") || tag == QLatin1String("compatibility forms")
+                ? "Ali"
+                : "علی";
         QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, ?)"), {name}),
                  QString::number(minutes));
     }

@@ -334,6 +334,81 @@ private Q_SLOTS:
             {verifier}));
     }
 
+    // No one changes a user above them. User 20 holds the caller's rights; the rights editor 21 holds 10,
+    // 11 and 28; user 22 holds 10 only. Each statement runs under user 20's own role; none that reaches a
+    // user holding rights the caller lacks, or hands out such a right, takes effect.
+    void userAboveTheCallerKept_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("allowed");
+        const QString define = QStringLiteral("SELECT Main.SP_DefineUser(1, %1, 'u%1', NULL, true, ?, ?)");
+        QTest::newRow("password of the rights editor") << QList<int>{8, 10} << define.arg(21) << false;
+        QTest::newRow("password of a user below") << QList<int>{8, 10} << define.arg(22) << true;
+        QTest::newRow("oneself granted a right one lacks")
+            << QList<int>{8, 10, 11} << "SELECT Main.SP_ChangeRights(1, 20, '{28}', '{}')" << false;
+        QTest::newRow("rights of the rights editor taken")
+            << QList<int>{8, 10, 11} << "SELECT Main.SP_ChangeRights(1, 21, '{}', '{28}')" << false;
+        QTest::newRow("a user below granted a right one holds")
+            << QList<int>{8, 10, 11} << "SELECT Main.SP_ChangeRights(1, 22, '{8}', '{}')" << true;
+        QTest::newRow("rights of the rights editor copied")
+            << QList<int>{8, 10, 11} << "SELECT Main.SP_CopyRights(1, 20, 21)" << false;
+        QTest::newRow("rights copied onto the rights editor")
+            << QList<int>{8, 10, 11} << "SELECT Main.SP_CopyRights(1, 21, 22)" << false;
+        QTest::newRow("groups of the rights editor")
+            << QList<int>{8, 10, 11}
+            << "SELECT Main.SP_SaveGroupUser(1, 21, '{1000}', '{20}', '{1}', '{1}', '{1}')" << false;
+    }
+    void userAboveTheCallerKept()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, statement);
+        QFETCH(bool, allowed);
+        pAddUser(20, QStringLiteral("کاربر"), Password, rights);
+        pAddUser(21, QStringLiteral("u21"), Password, {10, 11, 28});
+        pAddUser(22, QStringLiteral("u22"), Password, {10});
+        const auto state = []() -> QString {
+            return fValue(QStringLiteral(
+                       "SELECT string_agg(UserID || ':' || StateIndex, ' ' ORDER BY UserID, StateIndex) "
+                       "FROM Tbl_Main_DefineAccessUser")) +
+                   fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_GroupUser"));
+        };
+        const QString before = state();
+
+        QCOMPARE(fConnectAs(1, 20, Password), QString());
+        const QString newPassword = QStringLiteral("Taken 999!");
+        const bool done =
+            fExecSQL(statement, statement.contains(u'?')
+                                    ? QVariantList{fPasswordVerifier(Connection::Main, newPassword),
+                                                   QStringLiteral("$argon2id$x")}
+                                    : QVariantList{});
+        QCOMPARE(done, allowed);
+        if (!allowed) {
+            QVERIFY(fLastSqlError().contains(QLatin1String("permission denied")));
+            QCOMPARE(state(), before);
+            QVERIFY(canLogIn(21, Password));
+            QVERIFY(!canLogIn(21, newPassword));
+        }
+    }
+
+    // The window does not open a user above the editor for editing, nor that user's groups.
+    void userAboveTheEditorNotOpened()
+    {
+        pAddUser(20, QStringLiteral("کاربر"), Password, {8, 10, 11});
+        pAddUser(21, QStringLiteral("u21"), Password, {10, 11, 28});
+        actAs(20, {8, 10, 11});
+        auto form = newForm();
+        form->AclLast->trigger();
+        QCOMPARE(form->vUserID, 21);
+        for (QAction *action : {form->AclEdit, form->AclGroup}) {
+            ScriptedResponder::clear();
+            action->trigger();
+            QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+            QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QLatin1String("MessageDlg: ")));
+            QVERIFY(!form->fEditing());
+        }
+    }
+
     // Every other user has a row under every system; ticks of several systems are written by one OK.
     void groups()
     {
