@@ -1,3 +1,4 @@
+#include "definitions/Unit_Main_Definitions.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_Program.h"
@@ -17,5 +18,6 @@ int main(int argc, char *argv[])
 
     pRegisterAdministrationForms();
     pRegisterDictionaryForms();
+    pRegisterDefinitionForms();
     return fRunProgram(QApplication::arguments().mid(1));
 }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -20,18 +21,28 @@ struct NumberSettings
     qint64 end = 0;
 };
 
+const QString SettingsSql = QStringLiteral(" SELECT T1.Automatic, T1.StartNumber, T1.EndNumber"
+                                           " FROM Tbl_Main_FiscalYearNumber T1"
+                                           " JOIN Tbl_Main_DocumentNumber T2"
+                                           " ON T1.Company = T2.Company AND T1.RecNo = T2.RecNo"
+                                           " WHERE T1.Company = ? AND T1.StartFiscalYear = ?"
+                                           " AND T2.IndexDocument = ?"
+                                           " ORDER BY T1.RecNo LIMIT 1");
+
 NumberSettings fNumberSettings(const QString &IndexDocument)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral(" SELECT T1.Automatic, T1.StartNumber, T1.EndNumber"
-                                            " FROM Tbl_Main_FiscalYearNumber T1"
-                                            " JOIN Tbl_Main_DocumentNumber T2"
-                                            " ON T1.Company = T2.Company AND T1.RecNo = T2.RecNo"
-                                            " WHERE T1.Company = ? AND T1.StartFiscalYear = ?"
-                                            " AND T2.IndexDocument = ?"
-                                            " ORDER BY T1.RecNo LIMIT 1"),
-                             {Session.CompanyCode, Session.FiscalYearStart, IndexDocument});
+    QSqlQuery q = fOpenQuery(SettingsSql, {Session.CompanyCode, Session.FiscalYearStart, IndexDocument});
     if (!q.next()) return {};
     return {true, q.value(0).toInt() != 0, q.value(1).toLongLong(), q.value(2).toLongLong()};
+}
+
+// The next number raised to the range's start; nothing when it lies past the range's end.
+std::optional<qint64> fWithinRange(const NumberSettings &settings, qint64 number)
+{
+    if (!settings.found) return number;
+    number = std::max(number, settings.start);
+    if (number > settings.end) return std::nullopt;
+    return number;
 }
 
 void pRangeMessage(const QString &Caption)
@@ -72,12 +83,24 @@ qint64 fNextDocumentNumber(const QString &IndexDocument, const QString &Table, c
     if (fTransactionState(fDatabaseFor({})) != TransactionState::Open)
         throw SqlError(QStringLiteral("NextDocumentNumber: the main connection has no open transaction"));
     const NumberSettings settings = fNumberSettings(IndexDocument);
-    qint64 number = fNextFieldValue(Table, Field, Condition, false);
-    if (!settings.found) return number;
-    number = std::max(number, settings.start);
-    if (number > settings.end) {
+    const std::optional<qint64> number =
+        fWithinRange(settings, fNextFieldValue(Table, Field, Condition, false));
+    if (!number) {
         pRangeMessage(Caption);
         throw ActionAborted();
     }
-    return number;
+    return *number;
+}
+
+std::optional<qint64> fNextDocumentNumberOn(const QSqlDatabase &db, int Company,
+                                            const QString &FiscalYearStart, const QString &IndexDocument,
+                                            const QString &Table, const QString &Field,
+                                            const QString &Condition)
+{
+    const PgResult q = fExecParams(db, SettingsSql, {Company, FiscalYearStart, IndexDocument});
+    if (!q.ok()) throw SqlError(q.error());
+    NumberSettings settings;
+    if (q.rows() > 0)
+        settings = {true, q.text(0, 0).toInt() != 0, q.text(0, 1).toLongLong(), q.text(0, 2).toLongLong()};
+    return fWithinRange(settings, fNextFieldValueOn(db, Company, Table, Field, Condition));
 }

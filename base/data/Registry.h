@@ -22,6 +22,14 @@ using FormFactory = std::function<RegisteredForm(QWidget *owner)>;
 using Hook = std::function<QVariant(const QVariantList &arguments)>;
 
 void pRegisterForm(const QString &name, FormFactory factory);
+// Registers Form under its class name, made over the owner with its caption; the caller frees it.
+template <typename Form> void pRegisterFormClass(const char *className)
+{
+    pRegisterForm(QLatin1String(className), [](QWidget *owner) {
+        auto *form = new Form(owner);
+        return RegisteredForm{form, form->windowTitle()};
+    });
+}
 bool fHasForm(const QString &name);
 RegisteredForm fCreateForm(const QString &name, QWidget *owner);
 // The names of every registered form, sorted.

@@ -202,6 +202,19 @@ int fGeneratePK(const QString &Schema, const QString &Table, int Count)
     return fTakeKeys(tunnelDb(), Session.CompanyCode, Schema, Table, Count);
 }
 
+namespace {
+// One lock per company and field for everyone who numbers it, on any connection.
+const QString FieldLockSql = QStringLiteral("SELECT pg_advisory_xact_lock(?, hashtext(lower(?)))");
+
+// Codes may be kept as numbers or as text; null and blank count as 0.
+QString fMaxFieldSql(const QString &Table, const QString &Field)
+{
+    return QStringLiteral("SELECT trunc(max(coalesce(nullif(btrim(%1::text), ''), '0')::numeric))::bigint"
+                          " FROM %2 WHERE Company = ?")
+        .arg(fQuotedIdent(Field), fQuotedIdent(Table));
+}
+} // namespace
+
 qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString &Condition,
                        bool UseServerRange)
 {
@@ -210,13 +223,8 @@ qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString
     // and the maximum is read after it is granted, by a statement of its own that sees what the one
     // before committed.
     if (fTransactionState(mainDb()) == TransactionState::Open)
-        fSharedQuery(QStringLiteral("SELECT pg_advisory_xact_lock(?, hashtext(lower(?)))"),
-                     {Session.CompanyCode, QString(Table + u'.' + Field)});
-    // Codes may be kept as numbers or as text; null and blank count as 0.
-    QString sql =
-        QStringLiteral("SELECT trunc(max(coalesce(nullif(btrim(%1::text), ''), '0')::numeric))::bigint"
-                       " FROM %2 WHERE Company = ?")
-            .arg(fQuotedIdent(Field), fQuotedIdent(Table));
+        fSharedQuery(FieldLockSql, {Session.CompanyCode, QString(Table + u'.' + Field)});
+    QString sql = fMaxFieldSql(Table, Field);
     // Only this server's rows count, whatever the field.
     if (range.active())
         sql += QStringLiteral("\n AND RecNo::bigint BETWEEN %1 AND %2").arg(range.low).arg(range.high);
@@ -231,6 +239,18 @@ qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString
         }
     }
     return value;
+}
+
+qint64 fNextFieldValueOn(const QSqlDatabase &db, int Company, const QString &Table, const QString &Field,
+                         const QString &Condition)
+{
+    if (fTransactionState(db) != TransactionState::Open)
+        throw SqlError(QStringLiteral("NextFieldValue: the connection has no open transaction"));
+    const PgResult lock = fExecParams(db, FieldLockSql, {Company, QString(Table + u'.' + Field)});
+    if (!lock.ok()) throw SqlError(lock.error());
+    const PgResult max = fExecParams(db, fMaxFieldSql(Table, Field) + u'\n' + Condition, {Company});
+    if (!max.ok()) throw SqlError(max.error());
+    return (max.rows() > 0 ? max.text(0, 0).toLongLong() : 0) + 1;
 }
 
 void pAddLogData(const QString &TableName, const QString &SchemaName, const QString &RunScript, int IndexTrg)

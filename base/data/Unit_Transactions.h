@@ -72,6 +72,10 @@ int fTakeKeys(const QSqlDatabase &db, int Company, const QString &Schema, const 
 // written with it. Throws SqlError.
 qint64 fNextFieldValue(const QString &Table, const QString &Field, const QString &Condition,
                        bool UseServerRange);
+// The same on a connection of the caller's own (a worker thread's), for the company given, without the
+// server's range; the connection must have an open transaction, which keeps the value as above.
+qint64 fNextFieldValueOn(const QSqlDatabase &db, int Company, const QString &Table, const QString &Field,
+                         const QString &Condition);
 
 // Appends the script to the change log of every publisher of the table, inside the caller's transaction.
 // Nothing is written for a table without publishers; any failure throws SqlError.

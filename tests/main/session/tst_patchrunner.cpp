@@ -340,10 +340,12 @@ private Q_SLOTS:
     }
 
     // Every company gets the kinds it lacks; what a company has keeps its title, except the renamed 1169.
+    // The systems the base patches wrote make way for one of the old range.
     void documentKindsForEveryCompany()
     {
         QVERIFY(run(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES "
+            QStringLiteral("DELETE FROM Tbl_Main_TableDocument; DELETE FROM Tbl_Main_TableSystems;"
+                           "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES "
                            "(1, 'الف'), (2, 'ب');"
                            "INSERT INTO Tbl_Main_TableDocument VALUES (2, 1169, 'قدیم'), (2, 229, 'خودش');"
                            "INSERT INTO Tbl_Main_TableSystems VALUES (4, 'خرید', 1167, 1169)")));

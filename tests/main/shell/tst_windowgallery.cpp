@@ -5,6 +5,9 @@
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_BaseNumber.h"
+#include "definitions/Unit_Main_DefineGroupNumber.h"
+#include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "session/Unit_DM_Main.h"
@@ -118,6 +121,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
@@ -179,6 +183,19 @@ private Q_SLOTS:
             form->close();
             delete form.data();
         }
+    }
+
+    // The numbering bases open only from the group window, over its current group.
+    void numberingBases()
+    {
+        ScriptedResponder::clear();
+        QVERIFY(fExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupNumber (Company, RecNo, CodeSystem) VALUES (?, 1, 5)"),
+            {Session.CompanyCode}));
+        TForm_Main_DefineGroupNumber groups(mainWindow.get());
+        TForm_Main_BaseNumber bases(&groups);
+        check(&bases, QStringLiteral("TForm_Main_BaseNumber"));
+        QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
     }
 };
 
