@@ -25,7 +25,7 @@ namespace {
 const QString Failed = QStringLiteral("عملیات پشتیبان گیری از اطلاعات انجام نشد.");
 const QString Done = QStringLiteral("Balloon: عمليات پشتيبان گيري با موفقيت انجام شد.");
 
-QString branches(const QString &connection = Connection::AttachLog)
+QString branches(const QString &connection = TestDatabase::Installation)
 {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec(
@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(restored)));
         const bool done =
             fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"), file});
-        ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.DataBaseName = restored;
         QCOMPARE(fOpenConnection(QStringLiteral("Restored"), target), QString());
         const QString rows = branches(QStringLiteral("Restored"));

@@ -37,7 +37,7 @@ const QString Warning =
 // On the installation's role, whoever the main connection runs as.
 QSqlQuery query(const QString &sql, const QVariantList &values, bool &done)
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
     if (values.isEmpty()) { // statements PREPARE does not take (TRUNCATE, DDL)
         done = q.exec(sql);
         return q;
@@ -125,7 +125,7 @@ class tst_MainWindow : public QObject
 
     QStringList logOutRows()
     {
-        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
         q.exec(
             QStringLiteral("SELECT Operation FROM Tbl_Main_ControlUsers WHERE Operation = 'خروج از سیستم'"));
         QStringList rows;
@@ -189,8 +189,7 @@ private Q_SLOTS:
             if (window->objectName() == QLatin1String("Form_Test_Editing")) delete window;
         mainWindow.reset();
         dm.reset();
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
         QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
                                .arg(TestDatabase::fName())));
@@ -488,7 +487,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
                                    "ENCODING 'UTF8'")
                         .arg(other)));
-        ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.DataBaseName = other;
         QCOMPARE(fOpenConnection(Connection::Main, target), QString());
         ScriptedResponder::clear();
@@ -502,7 +501,7 @@ private Q_SLOTS:
         QVERIFY(shown.at(2).text.startsWith(QStringLiteral(" تنظیمات SQL Server : \n")));
         QVERIFY(shown.at(2).text.contains(QStringLiteral("lc_collate : C")));
         QCOMPARE(shown.at(3).kind, QStringLiteral("Exit"));
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
         QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
     }
 
