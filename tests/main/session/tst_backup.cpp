@@ -136,7 +136,9 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Backup.asString(QStringLiteral("UserName")), QStringLiteral("مدیر"));
 
         const QString restored = TestDatabase::fName() + QStringLiteral("_restored");
-        QVERIFY(fRun(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(restored)));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(restored, TestDatabase::InstallationRole)),
+                 QString());
         const bool done =
             fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"), file});
         ConnectionTarget target = TestDatabase::fInstallationTarget();

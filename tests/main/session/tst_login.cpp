@@ -820,9 +820,10 @@ private Q_SLOTS:
         addUser(5, QStringLiteral("علی"), Password);
         shownForm();
         const QString other = TestDatabase::fName() + QStringLiteral("_c");
-        QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
-                                   "ENCODING 'UTF8'")
-                        .arg(other)));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 "
+                                                           "LOCALE_PROVIDER libc LOCALE 'C' ENCODING 'UTF8'")
+                                                .arg(other, TestDatabase::InstallationRole)),
+                 QString());
         ConnectionTarget t = TestDatabase::fInstallationTarget();
         t.DataBaseName = other;
         QCOMPARE(fOpenConnection(Connection::Main, t), QString());

@@ -203,8 +203,9 @@ private Q_SLOTS:
     void freshDatabaseEndsAtProgramLevel()
     {
         const QString fresh = TestDatabase::fName() + QStringLiteral("_fresh");
-        QVERIFY(fExecSQL(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(fresh), {},
-                         QStringLiteral("master")));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(fresh, TestDatabase::InstallationRole)),
+                 QString());
         const RunResult result = runPatches(fPatchSets(), {}, fresh);
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
@@ -233,8 +234,9 @@ private Q_SLOTS:
     void interruptedFirstInstallationCompletes()
     {
         const QString fresh = TestDatabase::fName() + QStringLiteral("_cut");
-        QVERIFY(fExecSQL(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(fresh), {},
-                         QStringLiteral("master")));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(fresh, TestDatabase::InstallationRole)),
+                 QString());
         {
             QSqlDatabase db = openRunnerConnection(RunnerConnection, targetOf(fresh));
             for (const QString &file : SchemaPatchRunner::fPatchFiles()) {
@@ -275,7 +277,10 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(SchemaPatchRunner::Outcome, outcome);
         UserRoles::pAddUser(5, QStringLiteral("کاربر"), QStringLiteral("Pass 1234!"));
-        const auto roles = qScopeGuard([] { UserRoles::pDropRoles(); });
+        const auto roles = qScopeGuard([] {
+            run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE UserID = 5"));
+            UserRoles::pDropRoles();
+        });
         if (level != SchemaPatchRunner::Level) QVERIFY(setLevel(level));
         const int before = lastRecNo();
         ConnectionTarget user = targetOf(TestDatabase::fName());
