@@ -51,6 +51,8 @@ CONF
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
   if [ -n "$DBSETUP" ]; then
     "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
+    # Tests may act as the users' group role (SET ROLE) to see what a user may do.
+    psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi
   psql -X -q -c "ALTER DATABASE $TEMPLATE WITH IS_TEMPLATE true"
   echo "test server up: PGHOST=$PGHOST"

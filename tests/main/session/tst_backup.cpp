@@ -139,8 +139,8 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
                                                 .arg(restored, TestDatabase::InstallationRole)),
                  QString());
-        const bool done =
-            fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"), file});
+        const bool done = fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"),
+                                      QStringLiteral("--username=") + TestDatabase::InstallationRole, file});
         ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.DataBaseName = restored;
         QCOMPARE(fOpenConnection(QStringLiteral("Restored"), target), QString());

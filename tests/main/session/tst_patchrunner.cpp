@@ -257,7 +257,7 @@ private Q_SLOTS:
         const RunResult again = runPatches(fPatchSets(), {}, fresh);
         QCOMPARE(again.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(again.applied, QStringList());
-        QCOMPARE(again.entered, QStringList());
+        QCOMPARE(again.entered, QStringList{"TDm_DM_Update_4"}); // entered, nothing to do
         QVERIFY(fExecSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh), {},
                          QStringLiteral("master")));
     }
