@@ -511,7 +511,7 @@ private Q_SLOTS:
         const QString patch = fDatabaseFileText(QStringLiteral("patches/0101_general_rights.sql"));
         QVERIFY(!patch.isNull());
         // The rows the patch writes: run on an empty catalogue in a transaction that is undone.
-        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(q.exec(QStringLiteral("BEGIN")));
         QVERIFY(q.exec(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms")));
         QVERIFY(q.exec(patch));

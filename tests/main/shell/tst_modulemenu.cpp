@@ -171,8 +171,7 @@ private Q_SLOTS:
         mainWindow.reset();
         dm.reset();
         // The main window closes the main connection; the next case opens it again.
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         ScriptedResponder::stop();
     }
 
