@@ -5,6 +5,7 @@
 #include "controls/MyFixKeyboard.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
@@ -888,19 +889,18 @@ void TForm_Main_LogIn::pCompleteLogIn()
 // The coding processes of the company become a group of the payroll menu, which the payroll module builds.
 void TForm_Main_LogIn::pCodingProcesses()
 {
-    if (!fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("Main.Tbl_CodingTypes"))) return;
+    IPayrollNavBar *navBar = Registry::fService<IPayrollNavBar>();
+    if (!navBar ||
+        !fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("Main.Tbl_CodingTypes")))
+        return;
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT ID, ctTitle, ctIcon FROM Main.Tbl_CodingTypes "
                                   "WHERE ctSystem = ? AND ctType = 1 AND ctStandalone = 1 ORDER BY ID"),
                    {Session.CompanyCode});
-    QVariantList processes;
+    QList<CodingProcess> processes;
     while (q.next())
-        processes << QVariantMap{{QStringLiteral("ID"), q.value(0)},
-                                 {QStringLiteral("ctTitle"), q.value(1)},
-                                 {QStringLiteral("ctIcon"), q.value(2)}};
-    if (!processes.isEmpty())
-        pCallHook(QStringLiteral("TFrame_Fee_Main.pAddCodingProcesses"),
-                  {QStringLiteral("فرآیندهای کدینگ"), processes});
+        processes << CodingProcess{q.value(0).toInt(), q.value(1).toString(), q.value(2).toByteArray()};
+    if (!processes.isEmpty()) navBar->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes);
 }
 
 void TForm_Main_LogIn::pWriteRememberedRow()

@@ -191,12 +191,12 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         TestDatabase::pCreate();
-        for (const char *hook : {"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
-                                 "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
-                                 "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
-                                 "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue",
-                                 "TForm_NewFin_Main.pDefaultValue", "TForm_Bud_Main.pMenuProcess",
-                                 "TForm_Bud_Main.pDefaultValue", "TFrame_Fee_Main.pAddCodingProcesses"})
+        for (const char *hook :
+             {"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
+              "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
+              "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue", "TForm_Sal_Main.pDefaultValue",
+              "TForm_Ass_Main.pDefaultValue", "TForm_NewFin_Main.pDefaultValue",
+              "TForm_Bud_Main.pMenuProcess", "TForm_Bud_Main.pDefaultValue"})
             Registry::pRegisterHook(QLatin1String(hook),
                                     [name = QString::fromLatin1(hook)](const QVariantList &) {
                                         hookCalls << name;
