@@ -562,6 +562,8 @@ private Q_SLOTS:
                                                      "1,-9,تنظیمات سیستم,,,\n"
                                                      "1,-9,دوباره,,,\n"
                                                      "10,1,\"تغيير کلمه عبور, کاربر\",,,\n"));
+        // A database without the fixed-asset cost entry, which a refill keeps where it stands.
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo = 3650")));
         QVERIFY(runCatalogue(forms, rights));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Id || ':' || Caption, ',' ORDER BY Id) FROM "
                                       "Tbl_Main_FormSystems")),

@@ -107,6 +107,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         TForm_Main_Main::pRegister();
+        ModuleMenus::pClear(); // the modules' own menus are tested in tst_menus
         registerForm(QStringLiteral("TForm_Test_Modal"));
         registerForm(QStringLiteral("TForm_Test_Single"));
         registerForm(QStringLiteral("TForm_Test_Fresh"));
