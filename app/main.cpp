@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -16,8 +17,15 @@ int main(int argc, char *argv[])
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
 
+    // The log-in given on the command line: user name and password. The password then leaves the process's
+    // own copy of its arguments, which the process list shows (/proc/<pid>/cmdline); Qt reads the
+    // arguments from there, so they are taken first.
+    const QStringList arguments = QApplication::arguments().mid(1);
+    for (int i = 2; i < argc; ++i)
+        std::memset(argv[i], 0, std::strlen(argv[i]));
+
     pRegisterAdministrationForms();
     pRegisterDictionaryForms();
     pRegisterDefinitionForms();
-    return fRunProgram(QApplication::arguments().mid(1));
+    return fRunProgram(arguments);
 }

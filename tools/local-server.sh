@@ -5,6 +5,8 @@
 # and a Connection.ini next to the program; every run starts the server if it is down and brings the
 # database to the program's schema. An existing Connection.ini is left as it is and no server is made.
 # TARVANEL_DATA_DIR names the server's folder instead of the default one (for root /var/lib/tarvanel).
+# The program's installation role is the caller's own: the database's owner with CREATEROLE, never a
+# superuser. The server's superuser ("postgres") is reached only by the account the server runs as.
 set -euo pipefail
 PROGRAM_DIR=${1:?program folder}
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
@@ -35,6 +37,10 @@ if [ $((${#RUN} + 15)) -gt 107 ]; then
   exit 1
 fi
 ROLE=$(id -un)
+# The superuser's name; a server made before it was "postgres" has its owner's name, which the
+# installation role then shares (see below).
+SUPER=postgres
+if [ -f "$DATA/PG_VERSION" ] && ! as_owner test -f "$ROOT/superuser"; then SUPER=$OWNER; fi
 
 if [ ! -f "$DATA/PG_VERSION" ]; then
   mkdir -p "$ROOT"
@@ -49,8 +55,9 @@ if [ ! -f "$DATA/PG_VERSION" ]; then
   as_owner mkdir -p "$RUN"
   as_owner chmod 700 "$RUN"
   echo "Creating the local database server in $DATA"
-  as_owner "$PGBIN/initdb" -D "$DATA" -U "$OWNER" -A peer -E UTF8 --locale=C.UTF-8 \
+  as_owner "$PGBIN/initdb" -D "$DATA" -U "$SUPER" -A peer -E UTF8 --locale=C.UTF-8 \
     --locale-provider=icu --icu-locale=fa-IR --no-instructions >"$ROOT/initdb.log"
+  echo "$SUPER" | as_owner tee "$ROOT/superuser" >/dev/null
   as_owner tee -a "$DATA/postgresql.conf" >/dev/null <<CONF
 listen_addresses = ''
 unix_socket_directories = '$RUN'
@@ -58,12 +65,14 @@ unix_socket_permissions = 0700
 CONF
 fi
 
-# The installation's roles come in by peer authentication; every user's own role proves its password
-# (SCRAM): that is the log-in's password check. A server made before this rule gets it now.
-if ! as_owner grep -q '^local all all scram-sha-256' "$DATA/pg_hba.conf"; then
+# The superuser comes in only from the account the server runs as, the installation role from the caller's
+# own, both by peer authentication; every user's own role proves its password (SCRAM): that is the log-in's
+# password check. A server made before this rule gets it now.
+if ! as_owner grep -q "^local all $SUPER peer map=owner\$" "$DATA/pg_hba.conf"; then
+  echo "owner $OWNER $SUPER" | as_owner tee "$DATA/pg_ident.conf" >/dev/null
   {
-    echo "local all $OWNER peer"
-    if [ "$ROLE" != "$OWNER" ]; then echo "local all $ROLE peer"; fi
+    echo "local all $SUPER peer map=owner"
+    if [ "$ROLE" != "$SUPER" ]; then echo "local all $ROLE peer"; fi
     echo "local all all scram-sha-256"
   } | as_owner tee "$DATA/pg_hba.conf" >/dev/null
   if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
@@ -75,11 +84,17 @@ if ! as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
   as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$ROOT/server.log" -w -t 60 start >/dev/null
 fi
 
-psql_owner() { as_owner psql -X -q -h "$RUN" -U "$OWNER" -d postgres "$@"; }
-if [ "$ROLE" != "$OWNER" ]; then
-  # root reaches the server as a role of its own name, through peer authentication.
-  psql_owner -tAc "SELECT 1 FROM pg_roles WHERE rolname = '$ROLE'" | grep -q 1 ||
-    psql_owner -c "CREATE ROLE \"$ROLE\" SUPERUSER LOGIN"
+psql_owner() { as_owner psql -X -q -h "$RUN" -U "$SUPER" -d postgres "$@"; }
+if [ "$ROLE" != "$SUPER" ]; then
+  # The installation role, of the caller's name; one made a superuser before loses that now.
+  if psql_owner -tAc "SELECT 1 FROM pg_roles WHERE rolname = '$ROLE'" | grep -q 1; then
+    psql_owner -c "ALTER ROLE \"$ROLE\" NOSUPERUSER CREATEROLE LOGIN"
+  else
+    psql_owner -c "CREATE ROLE \"$ROLE\" NOSUPERUSER CREATEROLE LOGIN"
+  fi
+else
+  echo "This server was made with $ROLE as its superuser, which the program then uses: a new data folder" \
+    "(TARVANEL_DATA_DIR) gives it an installation role that is not a superuser." >&2
 fi
 psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -q 1 ||
   psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"

@@ -207,6 +207,57 @@ void DataSet::setSql(const QString &sql, const QVariantList &values)
     m_values = values;
 }
 
+void DataSet::setMasterSource(DataSet *master, const QStringList &masterFields)
+{
+    if (m_master) disconnect(m_master, nullptr, this, nullptr);
+    m_master = master;
+    m_masterFields = masterFields;
+    if (!master) return;
+    connect(master, &DataSet::currentChanged, this, [this] {
+        if (!m_masterHeld) followMaster();
+    });
+    if (master->isOpen() && !m_masterHeld) followMaster();
+}
+
+void DataSet::holdMasterLink(bool hold)
+{
+    if (std::exchange(m_masterHeld, hold) == hold || hold || !m_master) return;
+    followMaster();
+}
+
+void DataSet::followMaster()
+{
+    const bool hasRow = m_master->isOpen() && m_master->recNo() > 0;
+    if (!hasRow && isOpen()) {
+        clearRows();
+        return;
+    }
+    const QString sort = m_sortText;
+    try {
+        QVariantList values;
+        for (const QString &f : std::as_const(m_masterFields))
+            values << (hasRow ? m_master->value(f) : QVariant());
+        close();
+        m_masterValues = values;
+        open();
+        if (!sort.isEmpty()) setSort(sort);
+    } catch (const SqlError &e) {
+        close();
+        pMsgSqlError(e);
+    }
+}
+
+void DataSet::clearRows()
+{
+    requireOpen();
+    beginResetModel();
+    dropRows();
+    if (m_paging) m_paging->atEnd = true;
+    endResetModel();
+    setState(State::Browse);
+    Q_EMIT currentChanged(0);
+}
+
 QSqlDatabase DataSet::database() const
 {
     return QSqlDatabase::database(m_connection, false);
@@ -236,7 +287,7 @@ void DataSet::open()
         openPaged();
         return;
     }
-    QSqlQuery query = fOpenQuery(m_sql, m_values, database());
+    QSqlQuery query = fOpenQuery(m_sql, queryValues(), database());
     std::vector<Field> fields = fieldsOf(query);
     const int count = int(fields.size());
     std::vector<QVariantList> rows = readRows(query);
@@ -265,19 +316,24 @@ void DataSet::close()
     beginResetModel();
     m_fields.clear();
     m_fieldByName.clear();
-    m_rows.clear();
-    m_live.clear();
-    m_view.clear();
-    m_pos = -1;
-    m_bof = m_eof = true;
+    dropRows();
     m_sort.clear();
     m_sortText.clear();
-    m_original.clear();
     m_target.reset();
     m_paging.reset();
     endResetModel();
     setState(State::Inactive);
     Q_EMIT currentChanged(0);
+}
+
+void DataSet::dropRows()
+{
+    m_rows.clear();
+    m_live.clear();
+    m_view.clear();
+    m_pos = -1;
+    m_bof = m_eof = true;
+    m_original.clear();
 }
 
 // Leaving an edited row posts it, or drops it when nothing was assigned.
@@ -289,6 +345,11 @@ void DataSet::leaveRow()
         post();
     else
         cancel();
+}
+
+void DataSet::checkBrowseMode()
+{
+    leaveRow();
 }
 
 void DataSet::setState(State state)
@@ -719,8 +780,8 @@ void DataSet::post()
     for (size_t f = 0; f < m_assigned.size(); ++f)
         if (m_assigned[f]) assigned.push_back(int(f));
     // Values given to expressions stay in memory and need no table.
-    if (m_state == State::Insert ||
-        std::any_of(assigned.begin(), assigned.end(), [&](int f) { return m_fields[f].table != 0; }))
+    if (!m_cached && (m_state == State::Insert || std::any_of(assigned.begin(), assigned.end(),
+                                                              [&](int f) { return m_fields[f].table != 0; })))
         writeRow(assigned);
     if (m_paging) m_paging->posted.insert(rowKey(m_rows[currentSource()]));
     setState(State::Browse);
@@ -772,6 +833,10 @@ void DataSet::deleteRecord()
     cancel(); // a pending edit is dropped, a new row simply goes
     if (inserting) return;
     if (isEmpty()) throw SqlError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (m_cached) {
+        removeShownRow(m_pos);
+        return;
+    }
     const Target &t = target();
     const std::vector<int> checked = m_criteria == CriteriaAllColumns ? allFields() : std::vector<int>();
     QVariantList values;
@@ -896,7 +961,7 @@ bool DataSet::choosePaging()
         return true;
     }
     try {
-        QSqlQuery q = fOpenQuery(QLatin1String("EXPLAIN (FORMAT JSON) ") + m_sql, m_values, database());
+        QSqlQuery q = fOpenQuery(QLatin1String("EXPLAIN (FORMAT JSON) ") + m_sql, queryValues(), database());
         if (!q.next()) return false;
         const QJsonArray plans = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
         const double rows = plans.at(0)
@@ -920,8 +985,9 @@ const DataSet::Shape &DataSet::shape()
     Shape s;
     s.sql = m_sql;
     {
-        const QSqlQuery q = fOpenQuery(
-            QLatin1String("SELECT * FROM (") + m_sql + QLatin1String("\n) q LIMIT 0"), m_values, database());
+        const QSqlQuery q =
+            fOpenQuery(QLatin1String("SELECT * FROM (") + m_sql + QLatin1String("\n) q LIMIT 0"),
+                       queryValues(), database());
         s.fields = fieldsOf(q);
     }
     s.notNull.assign(s.fields.size(), false);
@@ -1091,7 +1157,7 @@ QString DataSet::rowKey(const QVariantList &row) const
 // Up to `limit` rows (all when 0) after the last row read that meet `extra`; notes whether the end came.
 std::vector<QVariantList> DataSet::queryRows(const QString &extra, const QVariantList &extraValues, int limit)
 {
-    QVariantList values = m_values;
+    QVariantList values = queryValues();
     const QString sql = pageSql(extra, limit > 0 ? limit + 1 : 0, values);
     values << extraValues;
     QSqlQuery q = fOpenQuery(sql, values, database());

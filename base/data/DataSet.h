@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
@@ -87,6 +88,20 @@ public:
     void setSql(const QString &sql, const QVariantList &values = {});
     QString sql() const { return m_sql; }
 
+    // Master and detail (a document's header and its lines): the query's values are those of setSql
+    // followed by the master's values of masterFields in its current row, and the rows are read again
+    // whenever that row changes (kept sort and filter), and at once when the master is open; without a
+    // current row there are none. A held link
+    // leaves the rows as they are while the master moves (lines being entered); released, the rows are
+    // read again. A failed read is shown and leaves the data set closed.
+    void setMasterSource(DataSet *master, const QStringList &masterFields);
+    DataSet *masterSource() const { return m_master; }
+    void holdMasterLink(bool hold);
+    // Cached updates: posted edits, new rows and deletions stay in memory and no table is written; the
+    // owner saves the rows itself (a document's lines go to its save function with the header).
+    void setCachedUpdates(bool cached) { m_cached = cached; }
+    bool cachedUpdates() const { return m_cached; }
+
     // Takes effect at the next open().
     void setFetchMode(FetchMode mode) { m_mode = mode; }
     FetchMode fetchMode() const { return m_mode; }
@@ -145,6 +160,9 @@ public:
     void clearFilter();
     bool isFiltered() const { return bool(m_filter) || !m_where.isEmpty(); }
 
+    // Drops every row in memory, keeping the fields (the empty lines of a new document).
+    void clearRows();
+
     void edit();
     // In browse mode this starts an edit (on an empty data set, an append).
     void setValue(const QString &field, const QVariant &value);
@@ -152,6 +170,8 @@ public:
     // cancelled.
     void post();
     void cancel();
+    // Posts a pending edit, or drops one with nothing assigned, as leaving the row does.
+    void checkBrowseMode();
     // A new row after the last one, or before the current one.
     void append();
     void insert();
@@ -221,6 +241,11 @@ private:
     };
 
     QSqlDatabase database() const;
+    // The query's values: setSql's, then the master's.
+    QVariantList queryValues() const { return m_values + m_masterValues; }
+    void followMaster();
+    // Forgets the rows and the current row (the model is being reset).
+    void dropRows();
     void requireOpen() const;
     int field(const QString &name) const;
     int currentSource() const { return m_pos < 0 ? -1 : m_view[m_pos]; }
@@ -287,6 +312,11 @@ private:
     std::optional<Paging> m_paging;
     QString m_where;
     QVariantList m_whereValues;
+    QPointer<DataSet> m_master;
+    QStringList m_masterFields;
+    QVariantList m_masterValues;
+    bool m_masterHeld = false;
+    bool m_cached = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(DataSet::LocateOptions)

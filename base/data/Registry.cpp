@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <unordered_map>
 
 namespace {
 QHash<QString, Registry::FormFactory> &forms()
@@ -13,6 +14,12 @@ QHash<QString, Registry::FormFactory> &forms()
 QHash<QString, QList<Registry::Hook>> &hooks()
 {
     static QHash<QString, QList<Registry::Hook>> registered;
+    return registered;
+}
+
+std::unordered_map<std::type_index, QList<void *>> &services()
+{
+    static std::unordered_map<std::type_index, QList<void *>> registered;
     return registered;
 }
 } // namespace
@@ -58,4 +65,23 @@ QVariant fCallHook(const QString &name, const QVariantList &arguments)
         result = hook(arguments);
     return result;
 }
+
+namespace Detail {
+void pAddService(std::type_index type, void *service)
+{
+    if (service) services()[type].append(service);
+}
+
+void pRemoveService(std::type_index type, void *service)
+{
+    const auto it = services().find(type);
+    if (it != services().end()) it->second.removeAll(service);
+}
+
+QList<void *> fServices(std::type_index type)
+{
+    const auto it = services().find(type);
+    return it == services().end() ? QList<void *>() : it->second;
+}
+} // namespace Detail
 } // namespace Registry

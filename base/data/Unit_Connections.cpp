@@ -234,6 +234,16 @@ PgResult::~PgResult()
     PQclear(m_result);
 }
 
+QString PgResult::sqlState() const
+{
+    return m_result ? QString::fromUtf8(PQresultErrorField(m_result, PG_DIAG_SQLSTATE)) : QString();
+}
+
+QString PgResult::errorDetail() const
+{
+    return m_result ? QString::fromUtf8(PQresultErrorField(m_result, PG_DIAG_MESSAGE_DETAIL)) : QString();
+}
+
 int PgResult::rows() const
 {
     return m_result ? PQntuples(m_result) : 0;

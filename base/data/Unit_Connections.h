@@ -73,6 +73,9 @@ public:
     bool ok() const { return m_error.isEmpty(); }
     // The server's text of a failure; empty on success.
     const QString &error() const { return m_error; }
+    // Of a failure: the SQLSTATE code and the server's detail text (empty when it gave none).
+    QString sqlState() const;
+    QString errorDetail() const;
     int rows() const;
     // The value as the server writes it; empty for NULL.
     QString text(int row, int column) const;

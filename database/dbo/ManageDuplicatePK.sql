@@ -1,7 +1,7 @@
 -- Brings a table's key counter up to the largest key present (inside this server's range, when one is
 -- switched on), for keys written without the counter; makes the counter when there is none.
 CREATE OR REPLACE FUNCTION dbo.ManageDuplicatePK(p_company integer, p_schema text, p_table text)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_low bigint := 0;
     v_high bigint := 0;
@@ -15,6 +15,10 @@ BEGIN
     DO UPDATE SET MaxPK = CASE WHEN v_high > 0 AND g.MaxPK > v_high THEN EXCLUDED.MaxPK
                                ELSE greatest(g.MaxPK, EXCLUDED.MaxPK) END;
 END $$;
+
+-- Run as its owner, like the keys: users' roles neither write the counters nor read every table.
+REVOKE ALL ON FUNCTION dbo.ManageDuplicatePK(integer, text, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.ManageDuplicatePK(integer, text, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.ManageDuplicatePK IS
     'Brings the key counter of a table up to the largest key present. Called by pBeginTrans before a save and by the reporting-service catalogue.';

@@ -56,7 +56,7 @@ $$;
 DROP FUNCTION IF EXISTS Main.SP_GeneratePK(integer, text, text);
 CREATE OR REPLACE FUNCTION Main.SP_GeneratePK(p_company integer, p_schema text, p_table text,
                                               p_count integer DEFAULT 1)
-RETURNS integer LANGUAGE plpgsql AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_schema text := lower(btrim(p_schema, '[] '));
     v_table text := lower(btrim(p_table, '[] '));
@@ -81,6 +81,10 @@ BEGIN
     END IF;
     RETURN v_last - p_count + 1;
 END $$;
+
+-- Users' roles may not write the counters: they take keys only through this function, as its owner.
+REVOKE ALL ON FUNCTION Main.SP_GeneratePK(integer, text, text, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.SP_GeneratePK(integer, text, text, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.Fun_MaxPK IS
     'The largest RecNo of a table over the company rows. Called by Main.SP_GeneratePK and dbo.ManageDuplicatePK.';

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -201,10 +202,14 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         return Outcome::Failed;
     }
     RunLock lock{m_db};
-    // Read only now: a client that waited for the lock sees what the one before it did.
-    const bool fresh = !tableExists(m_db, QStringLiteral("main.tbl_runpatch"));
+    // Read only now: a client that waited for the lock sees what the one before it did. The installer's
+    // own record without a level row is its first run, stopped short.
+    const bool fresh = !tableExists(m_db, QStringLiteral("main.tbl_runpatch")) ||
+                       (tableExists(m_db, QStringLiteral("main.tbl_schemapatch")) &&
+                        column(m_db, QStringLiteral("SELECT 1 FROM Main.Tbl_RunPatch LIMIT 1")).isEmpty());
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
+    if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
     if (!fRunBase(fresh)) return Outcome::Failed;
     const int level = fresh ? BaseLevel : m_startLevel;
     bool raising = true;
@@ -227,14 +232,59 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
 }
 
+bool SchemaPatchRunner::fIsInstallationRole()
+{
+    return column(m_db, QStringLiteral("SELECT pg_has_role(session_user, datdba, 'MEMBER') FROM pg_database "
+                                       "WHERE datname = current_database()")) == QStringList{"true"};
+}
+
+// Whether a run would change anything; what cannot be read counts as pending.
+bool SchemaPatchRunner::fPending(bool fresh)
+{
+    if (fresh || !fPatchesToApply().isEmpty() || !fObjectsToInstall().isEmpty()) return true;
+    for (const PatchSet &set : std::as_const(m_sets))
+        if (m_startLevel < set.runsBelow && m_startLevel < Level) return true;
+    return false;
+}
+
+QStringList SchemaPatchRunner::fPatchesToApply()
+{
+    QSet<QString> done;
+    QSqlQuery q(m_db);
+    if (tableExists(m_db, QStringLiteral("main.tbl_schemapatch")) &&
+        !q.exec(QStringLiteral("SELECT PatchName FROM Main.Tbl_SchemaPatch")))
+        return fPatchFiles();
+    while (q.next())
+        done.insert(q.value(0).toString());
+    QStringList files = fPatchFiles();
+    files.removeIf([&](const QString &file) { return done.contains(QFileInfo(file).fileName()); });
+    return files;
+}
+
+// Object files whose text differs from the one installed.
+QStringList SchemaPatchRunner::fObjectsToInstall()
+{
+    QHash<QString, QString> installed;
+    QSqlQuery q(m_db);
+    if (tableExists(m_db, QStringLiteral("main.tbl_schemaobject")) &&
+        !q.exec(QStringLiteral("SELECT FileName, TextMd5 FROM Main.Tbl_SchemaObject")))
+        return fObjectFiles();
+    while (q.next())
+        installed.insert(q.value(0).toString(), q.value(1).toString());
+    QStringList files = fObjectFiles();
+    files.removeIf([&](const QString &file) {
+        return installed.value(file) ==
+               QString::fromLatin1(
+                   QCryptographicHash::hash(fDatabaseFileText(file).toUtf8(), QCryptographicHash::Md5)
+                       .toHex());
+    });
+    return files;
+}
+
 bool SchemaPatchRunner::fRunBase(bool fresh)
 {
-    const QStringList done = tableExists(m_db, QStringLiteral("main.tbl_schemapatch"))
-                                 ? column(m_db, QStringLiteral("SELECT PatchName FROM Main.Tbl_SchemaPatch"))
-                                 : QStringList();
-    for (const QString &file : fPatchFiles()) {
+    for (const QString &file : fPatchesToApply()) {
         const QString name = QFileInfo(file).fileName();
-        if (done.contains(name)) continue;
         // A patch builds on the ones before it: the first failure ends the run.
         if (!fInTransaction(name, [&]() -> QString {
                 const QString error = exec(m_db, fDatabaseFileText(file));
@@ -256,17 +306,11 @@ bool SchemaPatchRunner::fRunBase(bool fresh)
 
 bool SchemaPatchRunner::fInstallObjects()
 {
-    QHash<QString, QString> installed;
-    QSqlQuery q(m_db);
-    if (q.exec(QStringLiteral("SELECT FileName, TextMd5 FROM Main.Tbl_SchemaObject")))
-        while (q.next())
-            installed.insert(q.value(0).toString(), q.value(1).toString());
     bool ok = true;
-    for (const QString &file : fObjectFiles()) {
+    for (const QString &file : fObjectsToInstall()) {
         const QString text = fDatabaseFileText(file);
         const QString md5 =
             QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-        if (installed.value(file) == md5) continue;
         const bool installedNow = fInTransaction(file, [&]() -> QString {
             const QString error = exec(m_db, text);
             return error.isEmpty()

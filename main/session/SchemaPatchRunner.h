@@ -3,7 +3,11 @@
 // Brings a database to the program's patch level. A run, serialised against other clients by an advisory
 // lock on the runner's own connection:
 // 1. reads the level (the last row of Main.Tbl_RunPatch) and refuses a database below BaseLevel; a
-//    database without that table is new (or older than the level record) and starts from the base;
+//    database without that table is new (or older than the level record), and one with the table but no
+//    level row yet is a first installation that stopped short: both start from the base, and the patches
+//    already applied are passed over;
+//    only the installation's role (the database's owner or a member of it) changes the schema: under any
+//    other role a database with work pending is left as it is and the run says it needs its administrator;
 // 2. the base: every numbered file of database/patches not applied yet, in order, then every server
 //    object file of database/<schema>/ whose text changed since it was installed, also those that the
 //    sets install in their places (a database past the sets gets a new or changed object this way);
@@ -53,7 +57,8 @@ public:
     {
         Done,
         Failed,
-        Refused
+        Refused,
+        NeedsAdministrator
     };
     struct Hooks
     {
@@ -90,6 +95,10 @@ public:
     static QStringList fObjectFiles();
 
 private:
+    bool fIsInstallationRole();
+    bool fPending(bool fresh);
+    QStringList fPatchesToApply();
+    QStringList fObjectsToInstall();
     bool fRunBase(bool fresh);
     bool fInstallObjects();
     bool fRunSet(const PatchSet &set);

@@ -329,8 +329,12 @@ bool fRunPatchAtLogIn()
         outcome = runner.fRun();
     }
     pRemoveConnection(name);
-    if (outcome != SchemaPatchRunner::Outcome::Refused) return true;
-    pMsgError(QStringLiteral("برای استفاده از این ورژن باید ابتدا با ورژن 1515 بروز رسانی شود"));
+    if (outcome == SchemaPatchRunner::Outcome::Refused)
+        pMsgError(QStringLiteral("برای استفاده از این ورژن باید ابتدا با ورژن 1515 بروز رسانی شود"));
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
+        pMsgError(NeedsAdministratorText);
+    else
+        return true;
     pEndProgram(1);
     return false;
 }

@@ -10,8 +10,14 @@ const QList<PatchSet> &fPatchSets();
 // The program's level as the log-in form's status bar shows it: "404.1726".
 QString fProgramPatchLevel();
 
+// What the log-in says when the database needs work that only the installation's role may do (an upgrade,
+// the first administrator) and that role is out of reach.
+inline const QString NeedsAdministratorText =
+    QStringLiteral("پایگاه داده باید ابتدا توسط مدیر آن آماده شود؛ لطفا با مدیر پایگاه داده تماس بگیرید.");
+
 // Brings the database up before anyone logs in, on a connection of its own, with the notifications and
-// the list of failures. A database too old to take up shows the error and ends the program: false then.
+// the list of failures. A database too old to take up, or one with work pending under a role that may not
+// change it, shows the error and ends the program: false then.
 bool fRunPatchAtLogIn();
 
 // The list of one phase's failures, shown modally.

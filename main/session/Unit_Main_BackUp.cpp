@@ -57,13 +57,16 @@ QString fReserveFile(const QString &folder, const QString &baseName, const QStri
     return {};
 }
 
+// The dump reads every table: it runs under the installation's role, that of the server connection, and
+// only where that role comes in without a typed password (peer authentication, an administrator's
+// password file); elsewhere it fails.
 bool fDump(const QString &file)
 {
-    const QSqlDatabase db = QSqlDatabase::database(Connection::Tunnel, false);
-    if (!db.isOpen()) return false;
+    const QSqlDatabase db = QSqlDatabase::database(Connection::Master, false);
+    if (!db.isOpen() || Session.MainDatabaseName.isEmpty()) return false;
     QStringList arguments{QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
                           QStringLiteral("--file=") + file, QStringLiteral("--username=") + db.userName(),
-                          QStringLiteral("--dbname=") + db.databaseName()};
+                          QStringLiteral("--dbname=") + Session.MainDatabaseName};
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();
     if (db.port() > 0) arguments << QStringLiteral("--port=") + QString::number(db.port());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -13,8 +13,8 @@ class TMyEdit;
 extern const QString BackUpFailedText;
 
 // Dumps the main database into a new file folder + baseName + extension, or baseName + "_2" + extension and
-// on when the name is taken, so two backups never overwrite each other. The dump runs under the tunnel's
-// role (the installation's, which reads every table) with that connection's server and database, and no
+// on when the name is taken, so two backups never overwrite each other. The dump of the main database runs
+// under the server connection's role (the installation's, which reads every table) on its server, and no
 // password leaves the program. Returns the file written, empty when the backup failed (no file is left).
 QString fDumpDatabase(const QString &folder, const QString &baseName, const QString &extension);
 

@@ -57,6 +57,7 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
                                                     {11, "سفارشات خارجی"},
                                                     {12, "مدیریت وجوه نقد"},
                                                     {17, "تسهیلات"},
+                                                    {8, "انتشار اطلاعات"},
                                                     {9, "عمومی"}};
     for (const auto &[number, caption] : modules)
         ComboBox_System->addItem(QString::fromUtf8(caption), number);

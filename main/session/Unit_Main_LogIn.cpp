@@ -5,6 +5,7 @@
 #include "controls/MyFixKeyboard.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
@@ -122,9 +123,11 @@ QString fLogInPassword(const QString &typed)
     return typed.left(end);
 }
 
-TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow)
-    : QDialog(mainWindow), vMainWindow(mainWindow), vInstallation(fConnectionTarget(Connection::Main))
+TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow), vMainWindow(mainWindow)
 {
+    for (const QString &name : UserConnections)
+        if (QSqlDatabase::database(name, false).isOpen())
+            vInstallation.append({name, fConnectionTarget(name)});
     setObjectName(QStringLiteral("Form_Main_LogIn"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -272,6 +275,7 @@ void TForm_Main_LogIn::AclFormShowExecute()
     }
 
     const auto administrator = fFirstAdministrator();
+    if (vFinished) return;
     AclEndUserExecute();
     AclItemsExecute();
     pSelectRememberedModule();
@@ -297,6 +301,13 @@ std::optional<QPair<QString, QString>> TForm_Main_LogIn::fFirstAdministrator()
             return std::nullopt;
     } catch (const SqlError &e) {
         pMsgSqlError(e);
+        return std::nullopt;
+    }
+    // Only the installation's role makes the first administrator.
+    if (fSqlValue(QStringLiteral("SELECT Main.Fun_IsInstallationRole()")) != QLatin1String("true")) {
+        pMsgError(NeedsAdministratorText);
+        pEndProgram(1);
+        pFinish(Rejected);
         return std::nullopt;
     }
     TForm_Main_FirstAdministrator form(this);
@@ -495,7 +506,7 @@ void TForm_Main_LogIn::AclOkExecute()
 void TForm_Main_LogIn::pLogIn()
 {
     TDM_Main &dm = DM_Main();
-    pRestoreInstallationConnection();
+    pRestoreInstallationConnections();
 
     // Persian must sort and compare as Persian: a UTF-8 database with a Persian collation.
     if (!fOpenQuery(
@@ -626,7 +637,7 @@ TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const Us
                                                                         const QString &password, bool &legacy)
 {
     if (user.SQLUserName.isEmpty() || password.isEmpty()) return PasswordCheck::Refused;
-    ConnectionTarget target = vInstallation;
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
     target.UserName = user.SQLUserName;
     target.Password = password;
     QString error = fOpenConnection(LogInConnection, target);
@@ -793,51 +804,70 @@ void TForm_Main_LogIn::pModuleMenu()
         if (QAction *action = vMainWindow->fModuleAction(QLatin1String(name))) action->setVisible(visible);
 }
 
-// One session per user: another program already working under the user's role refuses this log-in. Our
-// own connection of the password check is not counted.
+// One session per user: another program already working under the user's role refuses this log-in. Asked
+// on our own connection of the password check, which is not counted: the server shows a role the computer
+// of its own other sessions only.
 bool TForm_Main_LogIn::fAlreadyConnected(const QString &userName)
 {
-    QSqlQuery own(QSqlDatabase::database(LogInConnection, false));
-    const int ownPid =
-        own.exec(QStringLiteral("SELECT pg_backend_pid()")) && own.next() ? own.value(0).toInt() : 0;
     QSqlQuery other = fOpenQuery(
-        QStringLiteral(
-            "SELECT COALESCE(substring(application_name FROM '@(.*)$'), host(client_addr), '') "
-            "FROM pg_stat_activity WHERE usename = ? AND datname = current_database() AND pid <> ? "
-            "LIMIT 1"),
-        {Session.UserSqlLogin, ownPid});
+        QStringLiteral("SELECT COALESCE(substring(application_name FROM '@(.*)$'), host(client_addr), '') "
+                       "FROM pg_stat_activity WHERE usename = session_user AND datname = current_database() "
+                       "AND pid <> pg_backend_pid() LIMIT 1"),
+        {}, QSqlDatabase::database(LogInConnection, false));
     if (!other.next()) return false;
     pMsgError(QStringLiteral("کاربر ") + u'"' + userName + u'"' + QStringLiteral(" از طریق کامپیوتر ") +
               u'"' + other.value(0).toString().trimmed() + u'"' + QStringLiteral(" مشغول به کار است."));
     return true;
 }
 
-// The main connection goes on under the user's own role; its program name carries this computer's name,
-// which another log-in of the same user shows.
+// Every connection that acts for the user goes on under the user's own role, so that the server holds the
+// user to the user's rights on each; its program name carries this computer's name, which another log-in
+// of the same user shows. The main connection and the tunnel must open; the others, on databases that may
+// lie elsewhere, are closed with their message when the role cannot reach them, as at start-up, and never
+// left under the installation's role.
 bool TForm_Main_LogIn::fReconnect(const QString &password)
 {
-    ConnectionTarget target = vInstallation;
-    target.UserName = Session.UserSqlLogin;
-    target.Password = password;
-    if (!fOpenConnection(Connection::Main, target).isEmpty()) return false;
-    pCreateQuery(Session.SharedQuery);
     QString host, address, error;
     fLocalHost(host, address, error);
     const QString programName = QStringLiteral("Tarvanel@") + host;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT pg_backend_pid(), set_config('application_name', ?, false)"), {programName});
+    for (const auto &[name, installation] : std::as_const(vInstallation)) {
+        ConnectionTarget target = installation;
+        target.UserName = Session.UserSqlLogin;
+        target.Password = password;
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (fOpenConnection(name, target).isEmpty() &&
+            fOpenQuery(QStringLiteral("SELECT set_config('application_name', ?, false)"), {programName}, db)
+                .next())
+            continue;
+        QSqlDatabase::database(name, false).close();
+        if (name == Connection::Main || name == Connection::Tunnel) return false;
+        if (name == Connection::AttachLog)
+            pMsgError(QStringLiteral("کد 105:خطای ارتباط با بانک اطلاعاتی ضمائم!"));
+        else if (name == Connection::Report)
+            pMsgError(QStringLiteral("کد 106:خطای ارتباط با بانک اطلاعاتی گزارشات!"));
+    }
+    pCreateQuery(Session.SharedQuery);
+    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT pg_backend_pid()"));
     Session.ConnectionSpid = q.next() ? q.value(0).toInt() : 0;
     return true;
 }
 
-// A refused attempt after the reconnection leaves the main connection under that user's role; the next
+// A refused attempt after the reconnection leaves the connections under that user's role; the next
 // attempt starts again from the installation's.
-void TForm_Main_LogIn::pRestoreInstallationConnection()
+void TForm_Main_LogIn::pRestoreInstallationConnections()
 {
-    if (fConnectionTarget(Connection::Main).UserName == vInstallation.UserName) return;
-    const QString error = fOpenConnection(Connection::Main, vInstallation);
-    if (!error.isEmpty()) throw SqlError(error);
+    bool reopened = false;
+    for (const auto &[name, installation] : std::as_const(vInstallation)) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen() && db.userName() == installation.UserName) continue;
+        if (const QString error = fOpenConnection(name, installation); !error.isEmpty())
+            throw SqlError(error);
+        reopened = true;
+    }
+    if (!reopened) return;
     pCreateQuery(Session.SharedQuery);
+    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
 }
 
 void TForm_Main_LogIn::pCompleteLogIn()
@@ -859,19 +889,18 @@ void TForm_Main_LogIn::pCompleteLogIn()
 // The coding processes of the company become a group of the payroll menu, which the payroll module builds.
 void TForm_Main_LogIn::pCodingProcesses()
 {
-    if (!fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("Main.Tbl_CodingTypes"))) return;
+    IPayrollNavBar *navBar = Registry::fService<IPayrollNavBar>();
+    if (!navBar ||
+        !fServerObjectExists(QStringLiteral("to_regclass"), QStringLiteral("Main.Tbl_CodingTypes")))
+        return;
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT ID, ctTitle, ctIcon FROM Main.Tbl_CodingTypes "
                                   "WHERE ctSystem = ? AND ctType = 1 AND ctStandalone = 1 ORDER BY ID"),
                    {Session.CompanyCode});
-    QVariantList processes;
+    QList<CodingProcess> processes;
     while (q.next())
-        processes << QVariantMap{{QStringLiteral("ID"), q.value(0)},
-                                 {QStringLiteral("ctTitle"), q.value(1)},
-                                 {QStringLiteral("ctIcon"), q.value(2)}};
-    if (!processes.isEmpty())
-        pCallHook(QStringLiteral("TFrame_Fee_Main.pAddCodingProcesses"),
-                  {QStringLiteral("فرآیندهای کدینگ"), processes});
+        processes << CodingProcess{q.value(0).toInt(), q.value(1).toString(), q.value(2).toByteArray()};
+    if (!processes.isEmpty()) navBar->pAddCodingProcesses(QStringLiteral("فرآیندهای کدینگ"), processes);
 }
 
 void TForm_Main_LogIn::pWriteRememberedRow()

@@ -4,7 +4,7 @@
 // the administrator's password at the first start of a fresh database, lists the modules of the company
 // and offers this computer account's last log-in. Its OK action has the server check the password (it
 // connects as the user's own role with it; no stored password or hash is ever read), starts the session
-// and reconnects the main connection under that role.
+// and reconnects every connection that acts for the user under that role.
 
 #include "data/Unit_Connections.h"
 
@@ -22,6 +22,11 @@ class QPushButton;
 class QStatusBar;
 class TForm_Main;
 class TMyEdit;
+
+// The connections that act for the user: after log-in each runs under the user's own role. Master stays
+// with the installation's role, for the server's own work (backup).
+inline const QStringList UserConnections{Connection::Main,   Connection::Tunnel,  Connection::AttachLog,
+                                         Connection::Report, Connection::Default, Connection::FireDac};
 
 // A password as its user's role keeps it: trailing blanks have never counted in a password.
 QString fLogInPassword(const QString &typed);
@@ -115,7 +120,7 @@ private:
     void pCompleteLogIn();
     void pChangePassword();
     void pCodingProcesses();
-    void pRestoreInstallationConnection();
+    void pRestoreInstallationConnections();
 
     std::optional<QPair<QString, QString>> fFirstAdministrator();
     void pSetCompany(const QVariant &companyId);
@@ -127,7 +132,8 @@ private:
     void pFinish(int result);
 
     TForm_Main *vMainWindow;
-    ConnectionTarget vInstallation; // the main connection before anyone logged in
+    // The open connections that act for the user, as they were before anyone logged in (Main first).
+    QList<std::pair<QString, ConnectionTarget>> vInstallation;
     QList<RememberedRow> vRemembered;
     std::optional<int> vSystemPosition;
     bool vRememberedOpen = false;

@@ -2,6 +2,7 @@
 
 #include "controls/NavBar.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -465,7 +466,7 @@ void TForm_Main::pApplyStyle()
             .value(QStringLiteral("ViewMenuBar/View_%1_%2").arg(Session.CompanyCode).arg(Session.UserCode),
                    Session.NavBarViewIndex)
             .toInt();
-    Registry::fCallHook(QStringLiteral("TForm_Main_ChangeStyle.pApplyStyle"), {Session.NavBarViewIndex});
+    if (IFormStyle *style = Registry::fService<IFormStyle>()) style->pApplyStyle(Session.NavBarViewIndex);
 }
 
 void TForm_Main::pFillStatusBar()

@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "session/Unit_Main_ChangePassWordUser.h"
 #include "shell/Unit_Main.h"
+#include "shell/menus/Menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -50,6 +51,7 @@ void TForm_Main_Main::pRegister()
 {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    pRegisterModuleMenus();
     Registry::pRegisterHook(QStringLiteral("TForm_Main_Main.PermissionMenu"), [](const QVariantList &) {
         PermissionMenu();
         return QVariant();

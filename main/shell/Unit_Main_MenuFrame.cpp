@@ -3,12 +3,15 @@
 
 #include "controls/NavBar.h"
 #include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/Unit_Messages.h"
 #include "shell/Unit_Main.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +50,42 @@ void pShowNonModal(QWidget *form)
     form->show();
     form->raise();
     form->activateWindow();
+}
+
+QPointer<QWidget> &treasuryLock()
+{
+    static QPointer<QWidget> holder;
+    return holder;
+}
+
+void pOpenLocked(const MenuItem &item, QWidget *owner)
+{
+    QWidget *open = fFindForm(fDesignName(item.target));
+    if (fTreasuryLockHolder() || (open && open->isVisible())) {
+        pMsgError(QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه فعالیت کنید"));
+        return;
+    }
+    delete open; // a closed window kept hidden
+    QWidget *form = fCreate(item, owner);
+    if (!form) return;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    treasuryLock() = form;
+    pShowNonModal(form);
+}
+
+void pOpenSingle(const MenuItem &item, QWidget *owner)
+{
+    if (QWidget *open = fFindForm(fDesignName(item.target))) {
+        if (item.prepare) item.prepare(open);
+        pShowNonModal(open);
+    } else if (QWidget *form = fCreate(item, owner)) {
+        pShowNonModal(form);
+    }
+}
+
+void pScrollLockOff()
+{
+    if (TForm_Main *mainWindow = Form_Main()) mainWindow->ScrollLockOFF();
 }
 } // namespace
 
@@ -95,6 +134,71 @@ MenuItem fCallItem(const QString &name, const QString &caption, int tag, const Q
     return item;
 }
 
+MenuItem fLockedItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     std::function<void(QWidget *)> prepare)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::Locked, formClass);
+    item.prepare = std::move(prepare);
+    return item;
+}
+
+MenuItem fVoucherFormItem(const QString &name, const QString &caption, int tag, const QString &mode)
+{
+    MenuItem item = fItem(name, caption, tag, MenuWay::VoucherForm, QStringLiteral("TForm_Acc_Document"));
+    item.voucherMode = mode;
+    return item;
+}
+
+MenuItem fKindChooserItem(const QString &name, const QString &caption, int tag, const QString &kinds)
+{
+    return fCallItem(name, caption, tag, QStringLiteral("TForm_Clr_TableDocuments.pManagerForm"),
+                     {caption, kinds});
+}
+
+MenuItem fDocumentFormItem(const QString &name, const QString &caption, int tag, int kind)
+{
+    return fCallItem(name, caption, tag, QStringLiteral("TForm_Clr_CellarDocuments.pShowKind"), {kind});
+}
+
+MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore)
+{
+    item.voucherMode = mode;
+    item.restoreVoucherMode = restore;
+    return item;
+}
+
+std::function<void(QWidget *)> fSetField(const char *field, const QVariant &value)
+{
+    return [field, value](QWidget *form) { form->setProperty(field, value); };
+}
+
+std::function<void(QWidget *)> fEntryCall(const QString &hook, const QVariantList &arguments)
+{
+    return [hook, arguments](QWidget *form) {
+        Registry::fCallHook(hook, QVariantList{QVariant::fromValue<QObject *>(form)} + arguments);
+    };
+}
+
+std::function<void(QWidget *)> fBoth(std::function<void(QWidget *)> first,
+                                     std::function<void(QWidget *)> second)
+{
+    return [first, second](QWidget *form) {
+        first(form);
+        second(form);
+    };
+}
+
+MenuGroup fGroup(const QString &name, const QString &caption, int tag, const QList<MenuItem> &items)
+{
+    return MenuGroup{name, caption, tag, items};
+}
+
+QWidget *fTreasuryLockHolder()
+{
+    QWidget *holder = treasuryLock();
+    return holder && holder->isVisible() ? holder : nullptr;
+}
+
 namespace ModuleMenus {
 void pAdd(const QString &frameClass, const QList<MenuGroup> &groups)
 {
@@ -126,7 +230,11 @@ bool fMenuItemAvailable(const MenuItem &item)
 
 void pOpenMenuItem(const MenuItem &item, QWidget *owner)
 {
+    if (item.guard && !item.guard()) return;
     const QString designName = fDesignName(item.target);
+    const QString voucherMode = Session.VoucherFormMode;
+    if (!item.voucherMode.isEmpty()) Session.VoucherFormMode = item.voucherMode;
+    if (item.scrollLockOff) pScrollLockOff();
     switch (item.way) {
     case MenuWay::Modal: {
         std::unique_ptr<QWidget> form(fCreate(item, owner));
@@ -134,12 +242,15 @@ void pOpenMenuItem(const MenuItem &item, QWidget *owner)
         break;
     }
     case MenuWay::Single:
-        if (QWidget *open = fFindForm(designName)) {
-            if (item.prepare) item.prepare(open);
-            pShowNonModal(open);
-        } else if (QWidget *form = fCreate(item, owner)) {
-            pShowNonModal(form);
-        }
+        pOpenSingle(item, owner);
+        break;
+    case MenuWay::VoucherForm:
+        if (fFindForm(designName)) break; // the mode stays set
+        pScrollLockOff();
+        pOpenSingle(item, owner);
+        break;
+    case MenuWay::Locked:
+        pOpenLocked(item, owner);
         break;
     case MenuWay::Fresh:
         delete fFindForm(designName);
@@ -163,6 +274,7 @@ void pOpenMenuItem(const MenuItem &item, QWidget *owner)
         Registry::fCallHook(item.target, item.arguments);
         break;
     }
+    if (item.restoreVoucherMode) Session.VoucherFormMode = voucherMode;
 }
 
 QWidget *fFindForm(const QString &designName)

@@ -20,7 +20,9 @@ enum class MenuWay
     ClassDialog, // the class's own ShowForm (the hook "<class>.ShowForm") with the arguments
     Action,      // find or create as Single, run one of its actions, keep it
     FreshAction, // create, run one of its actions, free it
-    Call         // run a routine (a hook) without opening anything
+    Call,        // run a routine (a hook) without opening anything
+    Locked,      // one non-modal window under the treasury lock (fLockedItem)
+    VoucherForm  // the single voucher form, in the item's voucher mode
 };
 
 struct MenuItem
@@ -34,6 +36,14 @@ struct MenuItem
     QVariantList arguments;
     // Sets the form's fields or calls its entry method before it is shown or its action runs.
     std::function<void(QWidget *form)> prepare;
+    // Runs before anything is created; false refuses the click (the guard shows its own message).
+    std::function<bool()> guard;
+    // The session's VoucherFormMode the item sets first; restoreVoucherMode puts the earlier mode back
+    // once the form is open.
+    QString voucherMode;
+    bool restoreVoucherMode = false;
+    // The navigation bar's keyboard mode is switched off first, for forms that need the arrow keys.
+    bool scrollLockOff = false;
 };
 
 // The ways to write an item; each takes the item's right, so none is made without one.
@@ -48,6 +58,29 @@ MenuItem fActionItem(const QString &name, const QString &caption, int tag, const
                      const QString &action, bool keepForm);
 MenuItem fCallItem(const QString &name, const QString &caption, int tag, const QString &hook,
                    const QVariantList &arguments = {});
+// A treasury window under the one-window lock: refused with the lock's message while another locked
+// window is open. The lock belongs to the open window and ends only when that window closes, so no other
+// item can free it meanwhile.
+MenuItem fLockedItem(const QString &name, const QString &caption, int tag, const QString &formClass,
+                     std::function<void(QWidget *)> prepare = {});
+// The voucher form "Form_Acc_Document" in a voucher mode ("0" entry, "1" corrections, "2" kinds): the mode
+// is set; a voucher form already open is left as it is; otherwise the keyboard mode is switched off and
+// the form found or created and shown.
+MenuItem fVoucherFormItem(const QString &name, const QString &caption, int tag, const QString &mode);
+// The warehouse family's document-kind chooser for a kind list ("{1002}{1003}"), and its document form
+// opened directly on one kind; both are offered by the warehouse module.
+MenuItem fKindChooserItem(const QString &name, const QString &caption, int tag, const QString &kinds);
+MenuItem fDocumentFormItem(const QString &name, const QString &caption, int tag, int kind);
+// The item with the session's voucher mode set before it opens (and put back afterwards with restore).
+MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore);
+
+// Entry calls of forms that other modules build reach them by name: a field is a property of the form,
+// an entry method the hook "<class>.<method>" called with the form first and then the arguments.
+std::function<void(QWidget *)> fSetField(const char *field, const QVariant &value);
+std::function<void(QWidget *)> fEntryCall(const QString &hook, const QVariantList &arguments);
+// Both preparations, in order.
+std::function<void(QWidget *)> fBoth(std::function<void(QWidget *)> first,
+                                     std::function<void(QWidget *)> second);
 
 struct MenuGroup
 {
@@ -56,6 +89,7 @@ struct MenuGroup
     int tag;
     QList<MenuItem> items;
 };
+MenuGroup fGroup(const QString &name, const QString &caption, int tag, const QList<MenuItem> &items);
 
 namespace ModuleMenus {
 // Appends groups to the menu of the frame class ("TFrame_Acc_Main").
@@ -68,6 +102,9 @@ void pClear();
 bool fMenuItemAvailable(const MenuItem &item);
 // Opens the item's form (or runs its routine) the item's way; owner owns the forms it creates.
 void pOpenMenuItem(const MenuItem &item, QWidget *owner);
+
+// The treasury window that holds the one-window lock now, if any.
+QWidget *fTreasuryLockHolder();
 
 // The open window of that design name ("Form_Acc_Document"), if any.
 QWidget *fFindForm(const QString &designName);

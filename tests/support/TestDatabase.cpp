@@ -16,28 +16,34 @@ int created = 0;
 
 const QStringList &programConnections()
 {
-    static const QStringList names{Connection::Main,   Connection::Tunnel,  Connection::AttachLog,
-                                   Connection::Report, Connection::Default, Connection::FireDac,
-                                   Connection::Master};
+    static const QStringList names{Connection::Main,   Connection::Tunnel,        Connection::AttachLog,
+                                   Connection::Report, Connection::Default,       Connection::FireDac,
+                                   Connection::Master, TestDatabase::Installation};
     return names;
 }
 
-ConnectionTarget target(const QString &database)
+ConnectionTarget target(const QString &database, const QString &role = TestDatabase::InstallationRole)
 {
     ConnectionTarget t;
     t.ServerName = TestDatabase::fServer();
-    t.UserName = QStringLiteral("postgres");
+    t.UserName = role;
     t.DataBaseName = database;
     return t;
 }
 
-void admin(const QString &sql)
+QSqlDatabase adminDb()
 {
     if (!QSqlDatabase::contains(AdminConnection)) {
-        const QString error = fOpenConnection(AdminConnection, target(QStringLiteral("postgres")));
+        const QString error =
+            fOpenConnection(AdminConnection, target(QStringLiteral("postgres"), QStringLiteral("postgres")));
         if (!error.isEmpty()) qFatal("test server not reachable: %s", qPrintable(error));
     }
-    QSqlQuery q(QSqlDatabase::database(AdminConnection, false));
+    return QSqlDatabase::database(AdminConnection, false);
+}
+
+void admin(const QString &sql)
+{
+    QSqlQuery q(adminDb());
     if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
 }
 } // namespace
@@ -49,6 +55,13 @@ QString fServer()
     if (host.isEmpty())
         qFatal("PGHOST is not set: run the tests through ctest, which starts the test server");
     return host;
+}
+
+QString fAsSuperuser(const QString &sql)
+{
+    QSqlQuery q(adminDb());
+    if (!q.exec(sql)) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.next() ? q.value(0).toString() : QString();
 }
 
 QString fName()
@@ -63,17 +76,27 @@ void pCreate()
                       .arg(QCoreApplication::applicationName().toLower())
                       .arg(QCoreApplication::applicationPid())
                       .arg(++created);
-    admin(
-        QStringLiteral("CREATE DATABASE %1 TEMPLATE tarvanel_template STRATEGY FILE_COPY").arg(currentName));
+    admin(QStringLiteral("CREATE DATABASE %1 TEMPLATE tarvanel_template OWNER %2 STRATEGY FILE_COPY")
+              .arg(currentName, InstallationRole));
+    Session = {};
+    pReconnectInstallation();
+    Session.RunMode = 2;
+    Session.MainDatabaseName = currentName;
+    Session.MainServerName = fServer();
+}
+
+ConnectionTarget fInstallationTarget()
+{
+    return target(currentName);
+}
+
+void pReconnectInstallation()
+{
     for (const QString &name : programConnections()) {
         const QString database = name == Connection::Master ? QStringLiteral("postgres") : currentName;
         const QString error = fOpenConnection(name, target(database));
         if (!error.isEmpty()) qFatal("cannot open %s: %s", qPrintable(name), qPrintable(error));
     }
-    Session = {};
-    Session.RunMode = 2;
-    Session.MainDatabaseName = currentName;
-    Session.MainServerName = fServer();
     pCreateQuery(Session.SharedQuery);
     Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
 }

@@ -3,16 +3,32 @@
 // Each test program (or test function) gets a database of its own, cloned from the template that the
 // ctest fixture built with the schema installer, with the program's connections opened on it.
 
+#include "data/Unit_Connections.h"
+
 #include <QString>
 
 namespace TestDatabase {
+// A connection of the tests' own to the test database under the installation role, whatever role the
+// program's connections run as after a log-in.
+inline const QString Installation = QStringLiteral("TestInstallation");
+// The installation role of the test server: the databases' owner with CREATEROLE, not a superuser.
+inline const QString InstallationRole = QStringLiteral("tarvanel_install");
+
 // Clones a fresh database and opens the connections Main, Tunnel, Attach_Log, Report, Default and FireDAC
-// on it (Master on the server's maintenance database), with the session's shared queries created.
+// on it (Master on the server's maintenance database) and Installation, all under the installation role,
+// with the session's shared queries created.
 void pCreate();
+// The program's connections under the installation role again, as at a new start.
+void pReconnectInstallation();
+// Where the installation role reaches the test database.
+ConnectionTarget fInstallationTarget();
 // Closes the connections and drops the database.
 void pDrop();
 // Name of the current test database.
 QString fName();
+// Runs a statement as the test server's superuser, on its maintenance database, for what no installation
+// role may do (server settings, its log). Returns the first value, or the error text in angle brackets.
+QString fAsSuperuser(const QString &sql);
 // The server's socket folder.
 QString fServer();
 } // namespace TestDatabase

@@ -21,7 +21,7 @@ inline QString fRoleName(int company, int userId)
 // Runs under the installation's role, whoever the main connection runs as.
 inline QString fValue(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
     q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
@@ -31,7 +31,7 @@ inline QString fValue(const QString &sql, const QVariantList &values = {})
 
 inline bool fRun(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
     // Only plain statements can be prepared by the server.
     bool done = values.isEmpty() ? q.exec(sql) : q.prepare(sql);
     if (!values.isEmpty() && done) {
@@ -70,7 +70,7 @@ inline void pAddUser(int userId, const QString &name, const QString &password, c
 inline QString fConnectAs(int company, int userId, const QString &password,
                           const QString &connection = Connection::Main)
 {
-    ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+    ConnectionTarget target = TestDatabase::fInstallationTarget();
     target.UserName = fRoleName(company, userId);
     target.Password = password;
     const QString error = fOpenConnection(connection, target);
@@ -81,14 +81,14 @@ inline QString fConnectAs(int company, int userId, const QString &password,
 // The main connection under the installation's role again.
 inline void pRestoreInstallation()
 {
-    QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+    QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
     pCreateQuery(Session.SharedQuery);
 }
 
 // Drops every role of this test database's users (the test database goes, its roles would stay).
 inline void pDropRoles()
 {
-    QSqlQuery roles(QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery roles(QSqlDatabase::database(TestDatabase::Installation, false));
     QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
                            .arg(TestDatabase::fName())));
     while (roles.next())

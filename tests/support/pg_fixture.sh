@@ -2,13 +2,16 @@
 # pg_fixture.sh start|stop DIR [DBSETUP]
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
-# database that every test program clones.
+# database that every test program clones. The schema is installed, and the programs connect, as the
+# installation role of a real installation: the database's owner with CREATEROLE, not a superuser. The
+# server's own superuser only makes and drops the databases.
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop}
 D=${2:?directory}
 DBSETUP=${3:-}
 TEMPLATE=tarvanel_template
+INSTALL=tarvanel_install
 
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 
@@ -28,9 +31,10 @@ start)
   as_owner mkdir "$D/sock"
   as_owner "$PGBIN/initdb" -D "$D/data" -U postgres -A trust -E UTF8 --locale=C.UTF-8 \
     --locale-provider=icu --icu-locale=fa-IR --no-sync --no-instructions >"$D/initdb.log"
-  # The fixture's own role is trusted; every other role proves its password, as in production.
+  # The fixture's own roles are trusted; every other role proves its password, as in production.
   as_owner tee "$D/data/pg_hba.conf" >/dev/null <<HBA
 local all postgres trust
+local all $INSTALL trust
 local all all scram-sha-256
 HBA
   as_owner tee -a "$D/data/postgresql.conf" >/dev/null <<CONF
@@ -43,9 +47,12 @@ max_connections = 300
 CONF
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
-  createdb -T template0 --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
+  psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
+  createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
   if [ -n "$DBSETUP" ]; then
-    "$DBSETUP" --server "$PGHOST" --user postgres --database "$TEMPLATE" >/dev/null
+    "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
+    # Tests may act as the users' group role (SET ROLE) to see what a user may do.
+    psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi
   psql -X -q -c "ALTER DATABASE $TEMPLATE WITH IS_TEMPLATE true"
   echo "test server up: PGHOST=$PGHOST"

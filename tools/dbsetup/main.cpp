@@ -46,6 +46,9 @@ int main(int argc, char *argv[])
     if (outcome == SchemaPatchRunner::Outcome::Refused)
         err << "tarvanel-dbsetup: the database is at level " << runner.fStartLevel() << ", below "
             << SchemaPatchRunner::BaseLevel << ", and cannot be brought up\n";
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
+        err << "tarvanel-dbsetup: the database needs work that only its owner's role may do; connect as that "
+               "role\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
         out << "level " << fProgramPatchLevel() << '\n';
     return outcome == SchemaPatchRunner::Outcome::Done ? 0 : 1;

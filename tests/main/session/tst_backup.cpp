@@ -25,7 +25,7 @@ namespace {
 const QString Failed = QStringLiteral("عملیات پشتیبان گیری از اطلاعات انجام نشد.");
 const QString Done = QStringLiteral("Balloon: عمليات پشتيبان گيري با موفقيت انجام شد.");
 
-QString branches(const QString &connection = Connection::AttachLog)
+QString branches(const QString &connection = TestDatabase::Installation)
 {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec(
@@ -136,10 +136,12 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Backup.asString(QStringLiteral("UserName")), QStringLiteral("مدیر"));
 
         const QString restored = TestDatabase::fName() + QStringLiteral("_restored");
-        QVERIFY(fRun(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(restored)));
-        const bool done =
-            fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"), file});
-        ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(restored, TestDatabase::InstallationRole)),
+                 QString());
+        const bool done = fPgRestore({QStringLiteral("--dbname=") + restored, QStringLiteral("--no-owner"),
+                                      QStringLiteral("--username=") + TestDatabase::InstallationRole, file});
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.DataBaseName = restored;
         QCOMPARE(fOpenConnection(QStringLiteral("Restored"), target), QString());
         const QString rows = branches(QStringLiteral("Restored"));

@@ -236,12 +236,16 @@ private Q_SLOTS:
     void passwordNeverInTheServerLog()
     {
         const QString secret = QStringLiteral("Unique-Secret-88!");
-        QVERIFY(
-            run(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())));
+        QCOMPARE(
+            TestDatabase::fAsSuperuser(
+                QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
+            QString());
         change(Password, secret, secret);
-        QVERIFY(run(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())),
+                 QString());
         QVERIFY(serverAccepts(5, secret));
-        const QString log = value(
+        const QString log = TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("SP_AlterLogin_UserName"))); // the statements were logged
         QVERIFY(!log.contains(secret));

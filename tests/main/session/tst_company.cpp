@@ -279,9 +279,9 @@ private Q_SLOTS:
     void validEntriesStored()
     {
         // A code stored before the checks, written past the server's trigger.
-        QVERIFY(run(QStringLiteral("SET session_replication_role = replica")));
+        QVERIFY(run(QStringLiteral("ALTER TABLE Tbl_Main_DefineCompany DISABLE TRIGGER USER")));
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NationalCode1 = '0012345678'")));
-        QVERIFY(run(QStringLiteral("SET session_replication_role = origin")));
+        QVERIFY(run(QStringLiteral("ALTER TABLE Tbl_Main_DefineCompany ENABLE TRIGGER USER")));
         form.reset();
         openForm();
         edit();

@@ -7,6 +7,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "session/Unit_DM_Main.h"
@@ -48,7 +49,7 @@ bool run(const QString &sql, const QVariantList &values = {})
 
 // Read under the installation's role, whoever the main connection runs as.
 QString value(const QString &sql, const QVariantList &values = {},
-              const QString &connection = Connection::AttachLog)
+              const QString &connection = TestDatabase::Installation)
 {
     QSqlQuery q(QSqlDatabase::database(connection, false));
     q.prepare(sql);
@@ -120,7 +121,7 @@ void addCompany(int id, const QString &name, const QStringList &modules)
 // The user's role connected from another computer.
 void connectElsewhere(const QString &role, const QString &password)
 {
-    ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+    ConnectionTarget t = TestDatabase::fInstallationTarget();
     t.UserName = role;
     t.Password = password;
     QCOMPARE(fOpenConnection(OtherSession, t), QString());
@@ -179,8 +180,7 @@ class tst_LogIn : public QObject
     void restoreInstallation()
     {
         mainWindow.reset();
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         mainWindow = std::make_unique<TForm_Main>();
     }
 
@@ -191,12 +191,12 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         TestDatabase::pCreate();
-        for (const char *hook : {"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
-                                 "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
-                                 "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
-                                 "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue",
-                                 "TForm_NewFin_Main.pDefaultValue", "TForm_Bud_Main.pMenuProcess",
-                                 "TForm_Bud_Main.pDefaultValue", "TFrame_Fee_Main.pAddCodingProcesses"})
+        for (const char *hook :
+             {"TForm_Main_Main.PermissionMenu", "TForm_Sal_Main.pMenuProcess",
+              "TForm_Main_Main.PermissionNavBar", "TForm_Acc_Main.pDefaultValue",
+              "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue", "TForm_Sal_Main.pDefaultValue",
+              "TForm_Ass_Main.pDefaultValue", "TForm_NewFin_Main.pDefaultValue",
+              "TForm_Bud_Main.pMenuProcess", "TForm_Bud_Main.pDefaultValue"})
             Registry::pRegisterHook(QLatin1String(hook),
                                     [name = QString::fromLatin1(hook)](const QVariantList &) {
                                         hookCalls << name;
@@ -232,8 +232,7 @@ private Q_SLOTS:
         mainWindow.reset();
         dm.reset();
         pRemoveConnection(OtherSession);
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         waitForNoUserSessions();
         QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
         QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
@@ -379,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق"), userName), 1);
         QCOMPARE(mainWindow->Tag, 0);
         QVERIFY(!form->fFinished());
-        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+        QCOMPARE(mainUser(), TestDatabase::InstallationRole);
         QCOMPARE(value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 6")), sha1);
         QCOMPARE(form->focusWidget(), form->MyEdit_UserName);
     }
@@ -426,7 +425,7 @@ private Q_SLOTS:
                     .startsWith(QLatin1String("$argon2id$")));
 
         // Taken once: now the server alone knows it, and the old digest is gone.
-        ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+        ConnectionTarget t = TestDatabase::fInstallationTarget();
         t.UserName = roleName(1, 6);
         t.Password = QStringLiteral("Old pass 1!");
         QCOMPARE(fOpenConnection(OtherSession, t), QString());
@@ -449,17 +448,18 @@ private Q_SLOTS:
         addUser(6, QStringLiteral("old"), QStringLiteral("unknown 9!"), {10});
         QVERIFY(
             run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {secret}));
-        QVERIFY(
-            run(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())));
-        QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
+        QCOMPARE(
+            TestDatabase::fAsSuperuser(
+                QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
+            QString());
         restoreInstallation();
         logIn(QStringLiteral("old"), secret);
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: تغيير کلمه عبور")});
-        QVERIFY(
-            QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
-                .exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
-        const QString log = value(QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || "
-                                                 "'/../server.log')"));
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())),
+                 QString());
+        const QString log = TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("Fun_TakeLegacyPassword"))); // the statements were logged
         QVERIFY(!log.contains(secret));
     }
@@ -508,7 +508,7 @@ private Q_SLOTS:
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), failures);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE NOT Succeeded")),
                  QString::number(failures));
-        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+        QCOMPARE(mainUser(), TestDatabase::InstallationRole);
     }
 
     // One session per user: a second program under the same role is refused, naming the other computer.
@@ -523,7 +523,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral(
                      "MessageDlg: کاربر \"علی\" از طریق کامپیوتر \"computer-2\" مشغول به کار است.")});
         QCOMPARE(mainWindow->Tag, 0);
-        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+        QCOMPARE(mainUser(), TestDatabase::InstallationRole);
 
         pRemoveConnection(OtherSession);
         waitForNoUserSessions();
@@ -531,6 +531,26 @@ private Q_SLOTS:
         form->AclOkExecute();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         QCOMPARE(mainWindow->Tag, 1);
+    }
+
+    // After the log-in every connection that acts for the user runs under the user's role; new keys, which
+    // need more than the user's rights, still come through the server's own function, while the counters
+    // stay closed to the role. The server connection stays the installation's.
+    void everyConnectionActsAsTheUser()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        logIn(QStringLiteral("علی"), Password);
+        QCOMPARE(mainWindow->Tag, 1);
+        for (const QString &name : UserConnections)
+            QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, name), roleName(1, 5));
+        QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, Connection::Master),
+                 TestDatabase::InstallationRole);
+        const int key = fGeneratePK(QStringLiteral("main"), QStringLiteral("Tbl_RunPatch"));
+        QCOMPARE(fGeneratePK(QStringLiteral("main"), QStringLiteral("Tbl_RunPatch")), key + 1);
+        QVERIFY(value(QStringLiteral("UPDATE Main.Tbl_GeneratePK SET MaxPK = 0 RETURNING 1"), {},
+                      Connection::Tunnel)
+                    .contains(QLatin1String("permission denied")));
     }
 
     // Five failed log-ins lock the name out; the lock-out is told in minutes and writes no further row.
@@ -546,7 +566,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
         QCOMPARE(logRows(QStringLiteral("اتصال ناموفق")), 5);
         QCOMPARE(mainWindow->Tag, 0);
-        QCOMPARE(mainUser(), QStringLiteral("postgres"));
+        QCOMPARE(mainUser(), TestDatabase::InstallationRole);
     }
 
     // The record of attempts is written by the log-in alone: a user's role can neither add failures that
@@ -890,10 +910,11 @@ private Q_SLOTS:
         addUser(5, QStringLiteral("علی"), Password);
         shownForm();
         const QString other = TestDatabase::fName() + QStringLiteral("_c");
-        QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
-                                   "ENCODING 'UTF8'")
-                        .arg(other)));
-        ConnectionTarget t = fConnectionTarget(Connection::AttachLog);
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 "
+                                                           "LOCALE_PROVIDER libc LOCALE 'C' ENCODING 'UTF8'")
+                                                .arg(other, TestDatabase::InstallationRole)),
+                 QString());
+        ConnectionTarget t = TestDatabase::fInstallationTarget();
         t.DataBaseName = other;
         QCOMPARE(fOpenConnection(Connection::Main, t), QString());
         form->MyEdit_UserName->setText(QStringLiteral("علی"));
@@ -907,7 +928,7 @@ private Q_SLOTS:
         QVERIFY(form->fFinished());
         QCOMPARE(fApplicationTag(), 1);
         QCOMPARE(mainWindow->Tag, 0);
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
         QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
     }
 
@@ -928,7 +949,7 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral(
                      "MessageDlg: سطح بروز رسانی پایگاه داده با نسخه برنامه (404.1726) یکسان نیست.")});
-        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
+        QVERIFY(QSqlQuery(QSqlDatabase::database(TestDatabase::Installation, false))
                     .exec(QStringLiteral("DELETE FROM Main.Tbl_RunPatch WHERE RefRecNo = 1600")));
         QCOMPARE(mainWindow->Tag, 1);
     }

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -8,6 +9,7 @@
 #include "session/Unit_DM_Update.h"
 #include "text/Unit_SolarCalendar.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
@@ -201,8 +203,9 @@ private Q_SLOTS:
     void freshDatabaseEndsAtProgramLevel()
     {
         const QString fresh = TestDatabase::fName() + QStringLiteral("_fresh");
-        QVERIFY(fExecSQL(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(fresh), {},
-                         QStringLiteral("master")));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(fresh, TestDatabase::InstallationRole)),
+                 QString());
         const RunResult result = runPatches(fPatchSets(), {}, fresh);
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
@@ -226,17 +229,104 @@ private Q_SLOTS:
                          QStringLiteral("master")));
     }
 
+    // A first installation that stopped after an early patch is completed by the next run, which passes over
+    // the patches it applied; a further run has nothing to do.
+    void interruptedFirstInstallationCompletes()
+    {
+        const QString fresh = TestDatabase::fName() + QStringLiteral("_cut");
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(fresh, TestDatabase::InstallationRole)),
+                 QString());
+        {
+            QSqlDatabase db = openRunnerConnection(RunnerConnection, targetOf(fresh));
+            for (const QString &file : SchemaPatchRunner::fPatchFiles()) {
+                const QString name = QFileInfo(file).fileName();
+                QCOMPARE(fExecScript(db, fDatabaseFileText(file)), QString());
+                QCOMPARE(fExecScript(
+                             db, QStringLiteral("INSERT INTO Main.Tbl_SchemaPatch VALUES ('%1')").arg(name)),
+                         QString());
+                if (name.startsWith(QLatin1String("0010_"))) break;
+            }
+        }
+        pRemoveConnection(RunnerConnection);
+        const RunResult first = runPatches(fPatchSets(), {}, fresh);
+        QCOMPARE(first.outcome, SchemaPatchRunner::Outcome::Done);
+        QVERIFY(!first.applied.contains(QStringLiteral("0001_base.sql")));
+        QVERIFY(first.applied.contains(QStringLiteral("0020_main_window.sql")));
+        QCOMPARE(first.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
+        const RunResult again = runPatches(fPatchSets(), {}, fresh);
+        QCOMPARE(again.outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(again.applied, QStringList());
+        QCOMPARE(again.entered, QStringList{"TDm_DM_Update_4"}); // entered, nothing to do
+        QVERIFY(fExecSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh), {},
+                         QStringLiteral("master")));
+    }
+
+    // Only the installation's role changes the schema. Under a user's role a database with work pending is
+    // left as it is, and the log-in says it needs its administrator; one at the program's level goes on.
+    void otherRolesLeaveTheSchema_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<SchemaPatchRunner::Outcome>("outcome");
+        QTest::newRow("behind") << 1600 << SchemaPatchRunner::Outcome::NeedsAdministrator;
+        QTest::newRow("current") << int(SchemaPatchRunner::Level) << SchemaPatchRunner::Outcome::Done;
+    }
+
+    void otherRolesLeaveTheSchema()
+    {
+        QFETCH(int, level);
+        QFETCH(SchemaPatchRunner::Outcome, outcome);
+        UserRoles::pAddUser(5, QStringLiteral("کاربر"), QStringLiteral("Pass 1234!"));
+        const auto roles = qScopeGuard([] {
+            run(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE UserID = 5"));
+            UserRoles::pDropRoles();
+        });
+        if (level != SchemaPatchRunner::Level) QVERIFY(setLevel(level));
+        const int before = lastRecNo();
+        ConnectionTarget user = targetOf(TestDatabase::fName());
+        user.UserName = UserRoles::fRoleName(1, 5);
+        user.Password = QStringLiteral("Pass 1234!");
+        {
+            SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, user), fPatchSets());
+            QCOMPARE(runner.fRun(), outcome);
+            QCOMPARE(runner.fApplied(), QStringList());
+        }
+        pRemoveConnection(RunnerConnection);
+        QCOMPARE(levelsAfter(before), QString());
+
+        // At the log-in, where the settings' role comes in through a password file: the message and the end
+        // of the program.
+        if (outcome == SchemaPatchRunner::Outcome::Done) return;
+        QTemporaryDir home;
+        QFile passwords(home.filePath(QStringLiteral("pgpass")));
+        QVERIFY(passwords.open(QIODevice::WriteOnly));
+        passwords.write(QStringLiteral("*:*:*:%1:Pass 1234!\n").arg(user.UserName).toUtf8());
+        passwords.close();
+        passwords.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv("PGPASSFILE", passwords.fileName().toUtf8());
+        QCOMPARE(UserRoles::fConnectAs(1, 5, QStringLiteral("Pass 1234!")), QString());
+        const bool goesOn = fRunPatchAtLogIn();
+        qunsetenv("PGPASSFILE");
+        UserRoles::pRestoreInstallation();
+        QVERIFY(!goesOn);
+        QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{NeedsAdministratorText, "1"}));
+        QCOMPARE(currentLevel(), level);
+    }
+
     // Levels are numbers: "999" is older than "1515", not newer.
     void levelsCompareAsNumbers_data()
     {
-        QTest::addColumn<int>("level"); // -1: no level row at all
+        // -1: no level row at all, which this installer's record makes a first run stopped short; -2: the
+        // same without that record (a database of an older program).
+        QTest::addColumn<int>("level");
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QStringList>("entered");
         QTest::addColumn<QString>("rowsAdded");
 
         const QString all3 = QStringLiteral("TDm_DM_Update,TDm_DM_Update_3,TDm_DM_Update_4");
         QTest::newRow("999") << 999 << true << QStringList() << QString();
-        QTest::newRow("no row") << -1 << true << QStringList() << QString();
+        QTest::newRow("no row") << -1 << false << all3.split(u',') << QStringLiteral("1515,1600,1720,1726");
+        QTest::newRow("no row, no installer record") << -2 << true << QStringList() << QString();
         QTest::newRow("1514") << 1514 << true << QStringList() << QString();
         QTest::newRow("1515") << 1515 << false << all3.split(u',') << QStringLiteral("1600,1720,1726");
         QTest::newRow("1599") << 1599 << false << all3.split(u',') << QStringLiteral("1600,1720,1726");
@@ -260,8 +350,10 @@ private Q_SLOTS:
             QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_RunPatch")));
         else
             QVERIFY(setLevel(level));
+        if (level == -2) QVERIFY(run(QStringLiteral("ALTER TABLE Main.Tbl_SchemaPatch RENAME TO Tbl_Kept")));
         const int before = lastRecNo();
         const RunResult result = runPatches();
+        if (level == -2) QVERIFY(run(QStringLiteral("ALTER TABLE Main.Tbl_Kept RENAME TO Tbl_SchemaPatch")));
         QCOMPARE(result.outcome,
                  refused ? SchemaPatchRunner::Outcome::Refused : SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, entered);
@@ -470,6 +562,8 @@ private Q_SLOTS:
                                                      "1,-9,تنظیمات سیستم,,,\n"
                                                      "1,-9,دوباره,,,\n"
                                                      "10,1,\"تغيير کلمه عبور, کاربر\",,,\n"));
+        // A database without the fixed-asset cost entry, which a refill keeps where it stands.
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo = 3650")));
         QVERIFY(runCatalogue(forms, rights));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Id || ':' || Caption, ',' ORDER BY Id) FROM "
                                       "Tbl_Main_FormSystems")),

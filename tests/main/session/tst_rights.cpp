@@ -42,9 +42,10 @@ struct Scan
 
 // Functions whose argument at that position is a right (0 none, -1 always shown).
 const std::pair<const char *, int> RightArguments[] = {
-    {"fAccessDenied", 1}, {"fHolds", 0},     {"fDenied", 0},          {"fModalItem", 2},
-    {"fSingleItem", 2},   {"fFreshItem", 2}, {"fClassDialogItem", 2}, {"fActionItem", 2},
-    {"fCallItem", 2},     {"addGroup", 2},   {"addLink", 2}};
+    {"fAccessDenied", 1}, {"fHolds", 0},           {"fDenied", 0},          {"fModalItem", 2},
+    {"fSingleItem", 2},   {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
+    {"fCallItem", 2},     {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
+    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2}};
 
 // Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
 // entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
@@ -64,6 +65,7 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addGroup", "groupItems.tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addLink", "item.tag"},
+    {"main/shell/Unit_Main_MenuFrame.cpp", "fCallItem", "tag"},
     {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1}};
 
@@ -208,6 +210,13 @@ private:
 
     void pTake(const QString &where, const QString &expression)
     {
+        // A menu shared by two modules picks its right by a condition: both are checked.
+        static const QRegularExpression choice(QStringLiteral(R"(^\w+\s*\?\s*(-?\d+)\s*:\s*(-?\d+)$)"));
+        if (const QRegularExpressionMatch m = choice.match(expression); m.hasMatch()) {
+            pTake(where, m.captured(1));
+            pTake(where, m.captured(2));
+            return;
+        }
         bool number = false;
         int right = expression.toInt(&number);
         const QString name = expression.section(QLatin1String("::"), -1);
@@ -321,6 +330,9 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         // The loans module's catalogue: two forms, the first with two actions; and a right of another module.
+        // Its real rows are kept aside for the check of the rights the code uses.
+        QVERIFY(fRun(QStringLiteral("CREATE TABLE Tmp_LoanRights AS SELECT * FROM Main.Tbl_SystemActionForms "
+                                    "WHERE RecNo IN (SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms WHERE RecNo IN "
                                     "(SELECT RecNo FROM Main.Fun_FindChilds(-17, 0))")));
         QVERIFY(fRun(QStringLiteral(
@@ -466,6 +478,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("problem");
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemActionForms SELECT * FROM Tmp_LoanRights "
+                                    "ON CONFLICT (RecNo) DO NOTHING")));
         const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
         for (const QString &problem : reader.scan.problems)
             QTest::newRow(qPrintable(problem)) << 0 << problem;
@@ -511,7 +525,7 @@ private Q_SLOTS:
         const QString patch = fDatabaseFileText(QStringLiteral("patches/0101_general_rights.sql"));
         QVERIFY(!patch.isNull());
         // The rows the patch writes: run on an empty catalogue in a transaction that is undone.
-        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(q.exec(QStringLiteral("BEGIN")));
         QVERIFY(q.exec(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms")));
         QVERIFY(q.exec(patch));

@@ -266,7 +266,7 @@ private Q_SLOTS:
         pAddUser(5, QStringLiteral("ali"), Password);
         pAddUser(6, QStringLiteral("Ali "), Password);
         pAddUser(7, QStringLiteral("ALI"), Password, {}, 2);
-        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(!q.exec(patch));
         const QString error = q.lastError().databaseText();
         QVERIFY2(error.contains(QStringLiteral("شرکت 1: \"ali\" (کاربر 5) و \"Ali \" (کاربر 6)")),

@@ -37,7 +37,7 @@ const QString Warning =
 // On the installation's role, whoever the main connection runs as.
 QSqlQuery query(const QString &sql, const QVariantList &values, bool &done)
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
     if (values.isEmpty()) { // statements PREPARE does not take (TRUNCATE, DDL)
         done = q.exec(sql);
         return q;
@@ -125,7 +125,7 @@ class tst_MainWindow : public QObject
 
     QStringList logOutRows()
     {
-        QSqlQuery q(QSqlDatabase::database(Connection::AttachLog, false));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
         q.exec(
             QStringLiteral("SELECT Operation FROM Tbl_Main_ControlUsers WHERE Operation = 'خروج از سیستم'"));
         QStringList rows;
@@ -189,8 +189,7 @@ private Q_SLOTS:
             if (window->objectName() == QLatin1String("Form_Test_Editing")) delete window;
         mainWindow.reset();
         dm.reset();
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
         QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
                                .arg(TestDatabase::fName())));
@@ -485,10 +484,11 @@ private Q_SLOTS:
     {
         QVERIFY(started(false));
         const QString other = TestDatabase::fName() + QStringLiteral("_c");
-        QVERIFY(run(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 LOCALE_PROVIDER libc LOCALE 'C' "
-                                   "ENCODING 'UTF8'")
-                        .arg(other)));
-        ConnectionTarget target = fConnectionTarget(Connection::AttachLog);
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0 "
+                                                           "LOCALE_PROVIDER libc LOCALE 'C' ENCODING 'UTF8'")
+                                                .arg(other, TestDatabase::InstallationRole)),
+                 QString());
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.DataBaseName = other;
         QCOMPARE(fOpenConnection(Connection::Main, target), QString());
         ScriptedResponder::clear();
@@ -502,7 +502,7 @@ private Q_SLOTS:
         QVERIFY(shown.at(2).text.startsWith(QStringLiteral(" تنظیمات SQL Server : \n")));
         QVERIFY(shown.at(2).text.contains(QStringLiteral("lc_collate : C")));
         QCOMPARE(shown.at(3).kind, QStringLiteral("Exit"));
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
         QVERIFY(run(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)));
     }
 

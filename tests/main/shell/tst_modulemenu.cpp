@@ -107,6 +107,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         TForm_Main_Main::pRegister();
+        ModuleMenus::pClear(); // the modules' own menus are tested in tst_menus
         registerForm(QStringLiteral("TForm_Test_Modal"));
         registerForm(QStringLiteral("TForm_Test_Single"));
         registerForm(QStringLiteral("TForm_Test_Fresh"));
@@ -171,8 +172,7 @@ private Q_SLOTS:
         mainWindow.reset();
         dm.reset();
         // The main window closes the main connection; the next case opens it again.
-        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
-        pCreateQuery(Session.SharedQuery);
+        TestDatabase::pReconnectInstallation();
         ScriptedResponder::stop();
     }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+// What upper modules offer the lower ones, as interfaces that a module implements and registers at
+// start-up (Registry::pRegisterService); callers find it with Registry::fService and go without it when
+// the module is not part of the program.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The accounting module's posting of other modules' documents: a voucher written, or taken back, inside
+// the caller's open transaction (a TransactionScope of its save), so the voucher and the source documents'
+// references to it stand or fall together. Failures throw SqlError.
+class IVoucherPosting
+{
+public:
+    virtual ~IVoucherPosting() = default;
+    // Writes the voucher of the system's documents of one kind; returns the voucher's key.
+    virtual int fPostDocuments(int System, int DocumentKind, const QList<int> &Documents) = 0;
+    // Removes a voucher that the system posted; refuses one that it did not.
+    virtual void pTakeBack(int System, int VoucherRecNo) = 0;
+};
+
+// The accounting module's voucher window, opened on one voucher (from a source document or a report).
+class IVoucherViewer
+{
+public:
+    virtual ~IVoucherViewer() = default;
+    virtual void pShowVoucher(int VoucherRecNo, QWidget *owner) = 0;
+};
+
+// A module that opens its own documents for the voucher viewer; every such module registers one.
+class IDocumentOpener
+{
+public:
+    virtual ~IDocumentOpener() = default;
+    // Shows the document and answers true when it is of this module's systems, else false.
+    virtual bool fOpenDocument(int System, int DocumentKind, int DocumentRecNo, QWidget *owner) = 0;
+};
+
+// The style dialog of the shell: applies the remembered style at start-up.
+class IFormStyle
+{
+public:
+    virtual ~IFormStyle() = default;
+    virtual void pApplyStyle(int ViewIndex) = 0;
+};
+
+// A standalone coding process of the company (a row of Main.Tbl_CodingTypes) offered on the payroll bar.
+struct CodingProcess
+{
+    int ID = 0;
+    QString ctTitle;
+    QByteArray ctIcon; // empty when the row has no icon
+};
+
+// The payroll module's navigation bar, given the company's coding processes by the log-in.
+class IPayrollNavBar
+{
+public:
+    virtual ~IPayrollNavBar() = default;
+    virtual void pAddCodingProcesses(const QString &Caption, const QList<CodingProcess> &Processes) = 0;
+};

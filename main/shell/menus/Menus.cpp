@@ -1,0 +1,96 @@
+#include "shell/menus/Menus.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QLabel>
+#include <QTableView>
+
+void pRegisterModuleMenus()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+    pAddAccountingMenu();
+    pAddStatementsMenu();
+    pAddCashManagementMenu();
+    pAddReplicationMenu();
+    pAddCarsMenu();
+    pAddWarehouseMenu();
+    pAddPurchasingMenu();
+    pAddForeignOrderMenu();
+    pAddSalesMenu();
+    pAddShopMenu();
+    pAddProductionMenu();
+    pAddTreasuryMenu();
+    pAddPayrollMenu();
+    pAddLoanFundMenu();
+    pAddFixedAssetsMenu();
+    pAddBudgetMenu();
+    pAddCostAccountingMenu();
+    pAddGroupLedgerMenu();
+    pAddMacroMenu();
+}
+
+std::function<bool()> fCodeLengthSet(const char *column, const QString &message)
+{
+    return [column, message] {
+        TDM_Main &dm = DM_Main();
+        const bool set =
+            dm.CADO_SystemManager() && dm.ADO_SystemManager.value(QLatin1String(column)).toInt() >= 1;
+        if (!set) pMsgError(message);
+        return set;
+    };
+}
+
+MenuItem fGuarded(MenuItem item, std::function<bool()> guard)
+{
+    item.guard = std::move(guard);
+    return item;
+}
+
+std::function<void(QWidget *)> fRenumberedFirst()
+{
+    return [](QWidget *form) {
+        form->setProperty(
+            "Ok_Check",
+            Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {QString()}).toBool());
+    };
+}
+
+std::function<void(QWidget *)> fCurrentCompany(const char *hook)
+{
+    return [hook](QWidget *form) {
+        Registry::fCallHook(QLatin1String(hook), {QVariant::fromValue<QObject *>(form), Session.CompanyCode});
+    };
+}
+
+namespace {
+void pColumnTitles(QWidget *form, const char *grid,
+                   const std::initializer_list<std::pair<int, const char *>> &titles)
+{
+    auto *view = form->findChild<QTableView *>(QLatin1String(grid));
+    if (!view || !view->model()) return;
+    for (const auto &[column, title] : titles)
+        view->model()->setHeaderData(column, Qt::Horizontal, QString::fromUtf8(title));
+}
+} // namespace
+
+std::function<void(QWidget *)> fCarCaptions(int index)
+{
+    return [index](QWidget *form) {
+        if (index == 1) {
+            form->setWindowTitle(QStringLiteral("گروه بندی انواع سرویس"));
+            pColumnTitles(form, "MyDBGrid_ListService",
+                          {{0, "کد سرویس"}, {1, "نام سرویس"}, {2, "مسیر گروه"}});
+        } else if (index == 2) {
+            form->setWindowTitle(QStringLiteral("تعریف انواع سرویس"));
+            for (const char *label : {"Label_Object", "Label9"})
+                if (auto *blank = form->findChild<QLabel *>(QLatin1String(label))) blank->clear();
+            pColumnTitles(form, "MyDBGrid_ListObject",
+                          {{0, "کد سرویس"}, {1, "نام سرویس"}, {3, "نام گروه سرویس"}});
+        }
+    };
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// Every module's menu as data, one file per module menu; pRegisterModuleMenus adds them all once, so a
+// module library that comes later only registers its forms and hooks and its items appear by themselves.
+
+#include "shell/Unit_Main_MenuFrame.h"
+
+void pRegisterModuleMenus();
+
+void pAddAccountingMenu();
+void pAddStatementsMenu();
+void pAddCashManagementMenu();
+void pAddReplicationMenu();
+void pAddCarsMenu();
+void pAddWarehouseMenu();
+void pAddPurchasingMenu();
+void pAddForeignOrderMenu();
+void pAddSalesMenu();
+void pAddShopMenu();
+void pAddProductionMenu();
+void pAddTreasuryMenu();
+void pAddPayrollMenu();
+void pAddLoanFundMenu();
+void pAddFixedAssetsMenu();
+void pAddBudgetMenu();
+void pAddCostAccountingMenu();
+void pAddGroupLedgerMenu();
+void pAddMacroMenu();
+
+// Shared pieces of the menus.
+// The item refused, with the message, while the warehouse code length of that settings column is below 1.
+std::function<bool()> fCodeLengthSet(const char *column, const QString &message);
+MenuItem fGuarded(MenuItem item, std::function<bool()> guard);
+// The year's vouchers are renumbered first; whether that was done goes to the form's Ok_Check.
+std::function<void(QWidget *)> fRenumberedFirst();
+// The entry method called with the session's company.
+std::function<void(QWidget *)> fCurrentCompany(const char *hook);
+// The car workshop's captions on the borrowed sales forms (1 service groups, 2 services).
+std::function<void(QWidget *)> fCarCaptions(int index);
+// The foreign-order menu is the purchasing menu with other rights, captions and kind lists.
+QList<MenuGroup> fPurchasingGroups(bool foreignOrders);

@@ -1,0 +1,206 @@
+#include "TestDatabase.h"
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "shell/Unit_Main.h"
+#include "shell/Unit_Main_Main.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTest>
+
+namespace {
+// A window a module would offer under that class name.
+void registerForm(const char *className)
+{
+    Registry::pRegisterForm(QLatin1String(className), [](QWidget *owner) {
+        auto *form = new QDialog(owner);
+        form->setWindowTitle(QStringLiteral("فرم آزمایشی"));
+        return RegisteredForm{form, {}};
+    });
+}
+
+QStringList shownNames(const TNavBar *bar)
+{
+    QStringList names;
+    for (const TNavBarGroup *group : bar->groups()) {
+        if (group->isHidden()) continue;
+        names << group->objectName();
+        for (const TNavBarItem *item : group->links())
+            if (!item->isHidden()) names << item->objectName();
+    }
+    return names;
+}
+} // namespace
+
+// The modules' own menus, with a few of their windows offered as a module would offer them.
+class tst_Menus : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+    std::unique_ptr<TForm_Main> mainWindow;
+
+    void grant(const QList<int> &rights)
+    {
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser")));
+        for (int right : rights)
+            QVERIFY(
+                fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 5, ?)"), {right}));
+    }
+
+    TNavBar *open(const char *entry, const char *frameClass)
+    {
+        mainWindow->fModuleAction(QLatin1String(entry))->trigger();
+        return mainWindow->fFrame(QLatin1String(frameClass))->NavBar;
+    }
+
+    void click(TNavBar *bar, const char *item)
+    {
+        bar->findChild<TNavBarItem *>(QLatin1String(item))->click();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        TForm_Main_Main::pRegister();
+        for (const char *form :
+             {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
+              "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
+              "TForm_Acc_DefineDocumentSpecies"})
+            registerForm(form);
+        Registry::pRegisterHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm"),
+                                [](const QVariantList &) { return QVariant(); });
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
+                                        "VALUES (1, 'شرکت نمونه')")));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        dm = std::make_unique<TDM_Main>();
+        mainWindow = std::make_unique<TForm_Main>();
+        Session.CompanyCode = 1;
+        Session.UserCode = 5;
+        grant({});
+    }
+
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName().startsWith(QLatin1String("Form_")) && window != mainWindow.get())
+                delete window;
+        mainWindow.reset();
+        dm.reset();
+        QCOMPARE(fOpenConnection(Connection::Main, fConnectionTarget(Connection::AttachLog)), QString());
+        pCreateQuery(Session.SharedQuery);
+        ScriptedResponder::stop();
+    }
+
+    // Every bar, the car workshop's and payroll's among them, shows exactly the groups and items whose
+    // rights the user holds; items whose windows no module offers are not in the bar.
+    void rightsPerBar_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList fiscalYear{"NavBar_Group_FiscalYear", "NavBar_Item_ChangeFiscalYear",
+                                     "NavBar_Item_DefineFiscalYear"};
+        QTest::newRow("treasury, none") << "PopupMenu_Treasury"
+                                        << "TFrame_Exr_Main" << QList<int>{} << QStringList{};
+        QTest::newRow("treasury, fiscal year")
+            << "PopupMenu_Treasury"
+            << "TFrame_Exr_Main" << QList<int>{473, 474, 476}
+            << QStringList{"NavBar_Group_16", "NavBar_Item_ChangeFiscalYear", "NavBar_Item_DefineFiscalYear"};
+        QTest::newRow("treasury, cheques") << "PopupMenu_Treasury"
+                                           << "TFrame_Exr_Main" << QList<int>{230, 235, 473, 476}
+                                           << QStringList{"NavBar_Group_7", "NavBar_Item_PaidCheque",
+                                                          "NavBar_Group_16", "NavBar_Item_DefineFiscalYear"};
+        QTest::newRow("warehouse, fiscal year")
+            << "PopupMenu_Cellar"
+            << "TFrame_Clr_Main" << QList<int>{473, 474, 476} << fiscalYear;
+        QTest::newRow("payroll, group without items")
+            << "PopupMenu_SalaryFee"
+            << "TFrame_Fee_Main" << QList<int>{474, 476} << QStringList{};
+        QTest::newRow("car workshop, none") << "PopupMenu_CarSystem"
+                                            << "TFrame_Car_Main" << QList<int>{} << QStringList{};
+        QTest::newRow("car workshop, basics")
+            << "PopupMenu_CarSystem"
+            << "TFrame_Car_Main" << QList<int>{0, 7034}
+            << QStringList{"NavBar_Group_1", "NavBar_Item_ReferReason", "NavBar_Group_5",
+                           "NavBar_Item_DefineFiscalYear", "NavBar_Item_ChangeFiscalYear"};
+        QTest::newRow("accounting, vouchers")
+            << "PopupMenu_Accountancy"
+            << "TFrame_Acc_Main" << QList<int>{449, 450, 454}
+            << QStringList{"NavBar_Group_3", "NavBar_Item_DefineDocumentSpecies", "NavBar_Item_Document"};
+    }
+    void rightsPerBar()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QList<int>, rights);
+        QFETCH(QStringList, shown);
+        grant(rights);
+        mainWindow->fModuleAction(entry)->trigger();
+        QCOMPARE(shownNames(mainWindow->fFrame(frameClass)->NavBar), shown);
+    }
+
+    // One locked treasury window at a time: a second is refused, also after a modal window that used to
+    // free the lock has closed; once the first closes, the next opens.
+    void treasuryLock()
+    {
+        grant({230, 235, 240, 213, 214});
+        TNavBar *bar = open("PopupMenu_Treasury", "TFrame_Exr_Main");
+        const QString refused = QStringLiteral("شما نمی توانید به صورت همزمان روی دو فرم خزانه فعالیت کنید");
+        click(bar, "NavBar_Item_PaidCheque");
+        QWidget *cheque = fTreasuryLockHolder();
+        QVERIFY(cheque);
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_UsancePaidCheque");
+        click(bar, "NavBar_Item_PaidCheque");
+        QCOMPARE(ScriptedResponder::shownTexts(), (QStringList{refused, refused}));
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_ReceiptMoney"); // modal, answered at once
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_UsancePaidCheque");
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{refused});
+        QVERIFY(!fFindForm(QStringLiteral("Form_Exr_UsancePaidCheque")));
+        cheque->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fTreasuryLockHolder());
+        click(bar, "NavBar_Item_UsancePaidCheque");
+        QVERIFY(fTreasuryLockHolder());
+    }
+
+    // The kinds item keeps the voucher mode the user had; the voucher item sets its own and, with a
+    // voucher form open, changes nothing else.
+    void voucherMode()
+    {
+        grant({449, 450, 454});
+        TNavBar *bar = open("PopupMenu_Accountancy", "TFrame_Acc_Main");
+        Session.VoucherFormMode = QStringLiteral("1");
+        click(bar, "NavBar_Item_DefineDocumentSpecies");
+        QCOMPARE(Session.VoucherFormMode, QStringLiteral("1"));
+        QVERIFY(fFindForm(QStringLiteral("Form_Acc_DefineDocumentSpecies")));
+        click(bar, "NavBar_Item_Document");
+        QCOMPARE(Session.VoucherFormMode, QStringLiteral("0"));
+        QWidget *voucher = fFindForm(QStringLiteral("Form_Acc_Document"));
+        QVERIFY(voucher && voucher->isVisible());
+        voucher->hide();
+        click(bar, "NavBar_Item_Document");
+        QVERIFY(!voucher->isVisible()); // already open: only the mode is set
+    }
+};
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"
