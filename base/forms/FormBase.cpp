@@ -171,7 +171,7 @@ void TFormBase::pSetRight(Verb verb, int right, const QString &word)
     vRights[int(verb)] = {right, word};
 }
 
-bool TFormBase::fDenied(Verb verb) const
+bool TFormBase::fVerbDenied(Verb verb) const
 {
     static const QString Words[] = {QStringLiteral("ايجاد"), QStringLiteral("ويرايش"), QStringLiteral("حذف"),
                                     QStringLiteral("ذخیره")};
@@ -181,7 +181,7 @@ bool TFormBase::fDenied(Verb verb) const
 
 void TFormBase::AclNewExecute()
 {
-    if (fDenied(Verb::New)) return;
+    if (fVerbDenied(Verb::New)) return;
     vNew = true;
     AclClearExecute();
     pLock(false);
@@ -191,7 +191,7 @@ void TFormBase::AclNewExecute()
 void TFormBase::AclEditExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;
-    if (fDenied(Verb::Edit) || (vInUseBlocksEdit && fInUse())) return;
+    if (fVerbDenied(Verb::Edit) || (vInUseBlocksEdit && fInUse())) return;
     vNew = false;
     pLock(false);
     pFocusFirst(vEditControls);
@@ -200,7 +200,7 @@ void TFormBase::AclEditExecute()
 void TFormBase::AclDeleteExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;
-    if (fDenied(Verb::Delete) || fInUse()) return;
+    if (fVerbDenied(Verb::Delete) || fInUse()) return;
     if (fMsgDelete() != mrYes) return;
     const int recNo = vDataSet->recNo();
     if (!fInTransaction([this] { pDelete(); })) return;
@@ -215,7 +215,7 @@ void TFormBase::AclDeleteExecute()
 
 void TFormBase::AclOkExecute()
 {
-    if (fDenied(Verb::Save) || fErrorInsert()) return;
+    if (fVerbDenied(Verb::Save) || fErrorInsert()) return;
     if (!fInTransaction([this] { pSave(); })) return;
     pDone(Verb::Save);
     if (!vKeyFields.isEmpty() && vDataSet) {

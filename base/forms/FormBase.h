@@ -113,7 +113,7 @@ protected:
     // The right a verb needs (0: none) and the word its refusal names (empty: the verb's usual word).
     void pSetRight(Verb verb, int right, const QString &word = {});
     // True (the standard refusal shown) when the user lacks the verb's right.
-    bool fDenied(Verb verb) const;
+    bool fVerbDenied(Verb verb) const;
 
     // The checks before a save: true when there is an error, its message already shown.
     virtual bool fErrorInsert() { return false; }
