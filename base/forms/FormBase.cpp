@@ -3,6 +3,8 @@
 #include "controls/MyControlExit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -37,26 +39,34 @@ void pSetWritable(QWidget *control, bool writable)
 
 TFormBase::TFormBase(QWidget *parent) : QDialog(parent)
 {
-    AclNew = fAction("AclNew", QStringLiteral("جديد"), Qt::CTRL | Qt::Key_Insert, &TFormBase::AclNewExecute);
-    AclEdit = fAction("AclEdit", QStringLiteral("ويرايش"), Qt::Key_F3, &TFormBase::AclEditExecute);
-    AclDelete =
-        fAction("AclDelete", QStringLiteral("حذف"), Qt::CTRL | Qt::Key_Delete, &TFormBase::AclDeleteExecute);
-    AclOk = fAction("AclOk", QStringLiteral("تاييد"), Qt::Key_F2, &TFormBase::AclOkExecute);
-    AclUndo = fAction("AclUndo", QStringLiteral("لغو"), Qt::CTRL | Qt::Key_Z, &TFormBase::AclUndoExecute);
-    AclExit = fAction("AclExit", QStringLiteral("خروج"), Qt::Key_Escape, &TFormBase::AclExitExecute);
-    AclFirst = fAction("AclFirst", QStringLiteral("سطر اول"), {}, &TFormBase::AclFirstExecute);
-    AclBack = fAction("AclBack", QStringLiteral("سطر قبل"), {}, &TFormBase::AclBackExecute);
-    AclNext = fAction("AclNext", QStringLiteral("سطر بعد"), {}, &TFormBase::AclNextExecute);
-    AclLast = fAction("AclLast", QStringLiteral("سطر آخر"), {}, &TFormBase::AclLastExecute);
-    AclPrinting = fAction("AclPrinting", QStringLiteral("چاپ"), {}, &TFormBase::AclPrintingExecute);
+    AclNew =
+        fNewAction("AclNew", QStringLiteral("جديد"), Qt::CTRL | Qt::Key_Insert, &TFormBase::AclNewExecute);
+    AclEdit = fNewAction("AclEdit", QStringLiteral("ويرايش"), Qt::Key_F3, &TFormBase::AclEditExecute);
+    AclDelete = fNewAction("AclDelete", QStringLiteral("حذف"), Qt::CTRL | Qt::Key_Delete,
+                           &TFormBase::AclDeleteExecute);
+    AclOk = fNewAction("AclOk", QStringLiteral("تاييد"), Qt::Key_F2, &TFormBase::AclOkExecute);
+    AclUndo = fNewAction("AclUndo", QStringLiteral("لغو"), Qt::CTRL | Qt::Key_Z, &TFormBase::AclUndoExecute);
+    AclExit = fNewAction("AclExit", QStringLiteral("خروج"), Qt::Key_Escape, &TFormBase::AclExitExecute);
+    AclFirst = fNewAction("AclFirst", QStringLiteral("سطر اول"), {}, &TFormBase::AclFirstExecute);
+    AclBack = fNewAction("AclBack", QStringLiteral("سطر قبل"), {}, &TFormBase::AclBackExecute);
+    AclNext = fNewAction("AclNext", QStringLiteral("سطر بعد"), {}, &TFormBase::AclNextExecute);
+    AclLast = fNewAction("AclLast", QStringLiteral("سطر آخر"), {}, &TFormBase::AclLastExecute);
+    AclPrinting = fNewAction("AclPrinting", QStringLiteral("چاپ"), {}, &TFormBase::AclPrintingExecute);
     (new TMyControlExit(this))->AclOk = AclOk;
     // A focused control sees a key before the form's actions; this lets the form keep its keys.
     qApp->installEventFilter(this);
     pLock(true);
 }
 
-QAction *TFormBase::fAction(const char *name, const QString &caption, const QKeySequence &key,
-                            void (TFormBase::*execute)())
+QAction *TFormBase::fNewAction(const char *name, const QString &caption, const QKeySequence &key,
+                               void (TFormBase::*execute)())
+{
+    return fAddAction(
+        name, caption, [this, execute] { (this->*execute)(); }, key);
+}
+
+QAction *TFormBase::fAddAction(const char *name, const QString &caption, const std::function<void()> &execute,
+                               const QKeySequence &key)
 {
     auto *action = new QAction(caption, this);
     action->setObjectName(QLatin1String(name));
@@ -67,10 +77,18 @@ QAction *TFormBase::fAction(const char *name, const QString &caption, const QKey
     return action;
 }
 
-void TFormBase::pRunAction(void (TFormBase::*execute)())
+QAction *TFormBase::fAction(const QString &name) const
+{
+    const QList<QAction *> own = actions();
+    const auto found =
+        std::find_if(own.begin(), own.end(), [&](const QAction *a) { return a->objectName() == name; });
+    return found == own.end() ? nullptr : *found;
+}
+
+void TFormBase::pRunAction(const std::function<void()> &execute)
 {
     try {
-        (this->*execute)();
+        execute();
     } catch (const ActionAborted &) {
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -83,7 +101,7 @@ void TFormBase::setDataSet(DataSet *dataSet)
     vDataSet = dataSet;
     if (dataSet)
         connect(dataSet, &DataSet::currentChanged, this, [this] {
-            if (!fEditing()) pRunAction(&TFormBase::AclSearchExecute);
+            if (!fEditing()) pRunAction([this] { AclSearchExecute(); });
         });
     AclSearchExecute();
 }
@@ -138,43 +156,125 @@ void TFormBase::AclSearchExecute()
     pLock(true);
 }
 
+void TFormBase::AclFetchExecute()
+{
+    if (vDataSet) vFields.pFill(*vDataSet);
+}
+
+void TFormBase::AclClearExecute()
+{
+    vFields.pClear();
+}
+
+void TFormBase::pSetRight(Verb verb, int right, const QString &word)
+{
+    vRights[int(verb)] = {right, word};
+}
+
+bool TFormBase::fVerbDenied(Verb verb) const
+{
+    static const QString Words[] = {QStringLiteral("ايجاد"), QStringLiteral("ويرايش"), QStringLiteral("حذف"),
+                                    QStringLiteral("ذخیره")};
+    const Right &r = vRights[int(verb)];
+    return r.right != 0 && fAccessDenied(r.word.isEmpty() ? Words[int(verb)] : r.word, r.right);
+}
+
 void TFormBase::AclNewExecute()
 {
+    if (fVerbDenied(Verb::New)) return;
     vNew = true;
     AclClearExecute();
     pLock(false);
-    if (!vEditControls.isEmpty()) fSetFocus(vEditControls.first());
+    pFocusFirst(vEditControls);
 }
 
 void TFormBase::AclEditExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;
+    if (fVerbDenied(Verb::Edit) || (vInUseBlocksEdit && fInUse())) return;
     vNew = false;
     pLock(false);
-    if (!vEditControls.isEmpty()) fSetFocus(vEditControls.first());
+    pFocusFirst(vEditControls);
 }
 
 void TFormBase::AclDeleteExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;
+    if (fVerbDenied(Verb::Delete) || fInUse()) return;
     if (fMsgDelete() != mrYes) return;
+    const int recNo = vDataSet->recNo();
     if (!fInTransaction([this] { pDelete(); })) return;
+    pDone(Verb::Delete);
+    if (!vKeyFields.isEmpty()) {
+        pReadList();
+        if (vDataSet && !vDataSet->isEmpty()) vDataSet->setRecNo(std::min(recNo, vDataSet->recordCount()));
+    }
     AclSearchExecute();
     pBalloonStatus(8);
 }
 
 void TFormBase::AclOkExecute()
 {
-    if (fErrorInsert()) return;
+    if (fVerbDenied(Verb::Save) || fErrorInsert()) return;
     if (!fInTransaction([this] { pSave(); })) return;
+    pDone(Verb::Save);
+    if (!vKeyFields.isEmpty() && vDataSet) {
+        const QVariantList key = fSavedKey();
+        pReadList();
+        vDataSet->locate(vKeyFields, key);
+    }
     AclSearchExecute();
-    pBalloonStatus(vNew ? 1 : 2);
+    pFocusFirst(vBrowseControls);
+    if (const int balloon = vNew ? vBalloonNew : vBalloonChanged) pBalloonStatus(balloon);
+}
+
+// A form that binds no field writes nothing by itself.
+void TFormBase::pSave()
+{
+    if (!vDataSet || vFields.isEmpty()) return;
+    if (vNew) {
+        vDataSet->append();
+        pNewRow(*vDataSet);
+    }
+    vFields.pPost(*vDataSet);
+    vDataSet->post();
+}
+
+void TFormBase::pDelete()
+{
+    if (vDataSet && !vFields.isEmpty()) vDataSet->deleteRecord();
+}
+
+void TFormBase::pNewRow(DataSet &row)
+{
+    if (!vKeyTable.isEmpty() && vKeyFields.size() == 1)
+        row.setValue(vKeyFields.first(), fGeneratePK(vKeySchema, vKeyTable));
+    if (row.fieldIndex(QStringLiteral("Company")) >= 0)
+        row.setValue(QStringLiteral("Company"), Session.CompanyCode);
+}
+
+QVariantList TFormBase::fSavedKey() const
+{
+    QVariantList key;
+    for (const QString &field : vKeyFields)
+        key << vDataSet->value(field);
+    return key;
+}
+
+void TFormBase::pReadList()
+{
+    if (vDataSet) pReOpenDataSet(*vDataSet, QString());
+}
+
+void TFormBase::pFocusFirst(const QList<QPointer<QWidget>> &controls)
+{
+    if (!controls.isEmpty() && controls.first()) fSetFocus(controls.first());
 }
 
 void TFormBase::AclUndoExecute()
 {
     AclSearchExecute();
-    if (!vBrowseControls.isEmpty()) fSetFocus(vBrowseControls.first());
+    pFocusFirst(vBrowseControls);
 }
 
 void TFormBase::AclExitExecute()

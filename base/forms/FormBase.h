@@ -1,8 +1,11 @@
 #pragma once
 
+#include "forms/FieldBinder.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <functional>
 
 class DataSet;
@@ -19,9 +22,24 @@ class QKeySequence;
 // - the save (AclOk) and delete flows, each one transaction on the main connection, with the standard
 //   messages; after a failure the data set is read again, so it never shows what was rolled back;
 // - the question before leaving an unsaved edit.
-// A form builds its controls, opens its data set, registers the controls, calls setDataSet(), and
-// overrides AclFetchExecute and AclClearExecute, fErrorInsert, pSave and pDelete. Any action may throw
-// SqlError (shown with the standard SQL message) or ActionAborted (the user has been told already).
+//
+// How to write a list-and-edit form (a list of rows above or beside the fields of the current one):
+// - build the controls and the toolbar from the standard actions (AclNew, AclEdit, ...); open the list;
+// - bind each field to its column once: vFields.bindText(MyEdit_Name, "Name") and so on; the base fills
+//   the fields from the current row, empties them for a new one and writes them back on save;
+// - addEditControls(vFields.fControls()), addBrowseControls({the grid}), setDataSet(&list);
+// - name the list's key columns (vKeyFields) and the table whose key counter gives new keys (vKeyTable):
+//   a new row gets its key and the session's company, and after a save the list is read again and shows
+//   the saved row;
+// - give the rights: pSetRight(Verb::New, n), Verb::Edit, Verb::Delete (and Verb::Save when saving
+//   needs one of its own); a refusal shows the standard message and nothing happens;
+// - override only what is the form's own: fErrorInsert (the checks before a save), fInUse (the row is
+//   used elsewhere: no delete, and no change either with vInUseBlocksEdit), pSave/pDelete when a server
+//   function writes instead of the list, pReadList when the list is read by a routine of its own, pDone
+//   for what follows a save or delete (an operation log line).
+// Any action may throw SqlError (shown with the standard SQL message) or ActionAborted (the user has been
+// told already); a failed save or delete is never reported as done.
+
 class TFormBase : public QDialog
 {
     Q_OBJECT
@@ -57,18 +75,32 @@ public:
     // Esc, the window's close button and reject() all close the form, so all ask before leaving an edit.
     void reject() override;
 
+    // The verbs that may need a right of their own.
+    enum class Verb
+    {
+        New,
+        Edit,
+        Delete,
+        Save
+    };
+    Q_ENUM(Verb)
+
 protected:
     // The current row into the controls, or the controls emptied; then browse mode.
     virtual void AclSearchExecute();
-    virtual void AclFetchExecute() {}
-    virtual void AclClearExecute() {}
+    // The bound fields from the current row, or emptied to their reset values.
+    virtual void AclFetchExecute();
+    virtual void AclClearExecute();
 
+    // Each checks its right first (pSetRight); New and Edit then enter edit mode on the first field.
     virtual void AclNewExecute();
     virtual void AclEditExecute();
-    // Asks, then pDelete in a transaction; the balloon "deleted" and the rows shown again.
+    // Its right, fInUse, the question; then pDelete in a transaction, pDone, the list read again on the
+    // same position and the balloon "deleted".
     virtual void AclDeleteExecute();
-    // fErrorInsert, then pSave in a transaction; browse mode and the balloon "saved" or "updated". A failed
-    // save leaves the form editing.
+    // The save right, fErrorInsert, then pSave in a transaction; only when that went through: pDone, the
+    // list read again on the saved row, browse mode and the balloon (vBalloonNew, vBalloonChanged). A
+    // failed save leaves the form editing.
     virtual void AclOkExecute();
     virtual void AclUndoExecute();
     virtual void AclExitExecute();
@@ -78,30 +110,71 @@ protected:
     virtual void AclLastExecute();
     virtual void AclPrintingExecute() {}
 
+    // The right a verb needs (0: none) and the word its refusal names (empty: the verb's usual word).
+    void pSetRight(Verb verb, int right, const QString &word = {});
+    // True (the standard refusal shown) when the user lacks the verb's right.
+    bool fVerbDenied(Verb verb) const;
+
     // The checks before a save: true when there is an error, its message already shown.
     virtual bool fErrorInsert() { return false; }
+    // True (its message shown) when the current row is used elsewhere, so it may not be deleted.
+    virtual bool fInUse() { return false; }
     // The writes of a save (vNew tells which) and of a delete, inside the transaction; throw on failure.
-    virtual void pSave() {}
-    virtual void pDelete() {}
+    // By default the bound fields are posted to the list (a new row first gets pNewRow) and the current
+    // row is deleted from it.
+    virtual void pSave();
+    virtual void pDelete();
+    // The columns of a new row besides the bound fields: by default its key from vKeyTable's counter and
+    // the session's company, where the list has such columns.
+    virtual void pNewRow(DataSet &row);
+    // What follows a save or a delete that went through, before the list is read again.
+    virtual void pDone(Verb verb) { Q_UNUSED(verb) }
+    // The key (vKeyFields) of the row just saved; by default the current row's.
+    virtual QVariantList fSavedKey() const;
+    // Reads the list again after a save or delete; by default it reopens the data set.
+    virtual void pReadList();
     // Runs work in one transaction; false (rolled back, the user told) when it failed.
     bool fInTransaction(const std::function<void()> &work);
+
+    // The form's action of that object name (standard or its own), null when none.
+    QAction *fAction(const QString &name) const;
+    // A further action of the form, named and run as the standard ones (errors shown the same way).
+    QAction *fAddAction(const char *name, const QString &caption, const std::function<void()> &execute,
+                        const QKeySequence &key = {});
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // True while a new record is being entered, false while the current one is changed.
     bool vNew = false;
-    // The table whose key counter is repaired before each transaction (pBeginTrans); none when empty.
+    // The controls bound to the list's columns.
+    FieldBinder vFields;
+    // The list's key columns: with them a save reads the list again and finds the saved row.
+    QStringList vKeyFields;
+    // A row that fInUse finds used may not be changed either.
+    bool vInUseBlocksEdit = false;
+    // The balloons after saving a new row and a changed one (pBalloonStatus kinds; 0: none).
+    int vBalloonNew = 1;
+    int vBalloonChanged = 2;
+    // The table whose key counter is repaired before each transaction (pBeginTrans) and gives new keys;
+    // none when empty.
     QString vKeySchema = QStringLiteral("dbo");
     QString vKeyTable;
 
 private:
-    QAction *fAction(const char *name, const QString &caption, const QKeySequence &key,
-                     void (TFormBase::*execute)());
-    void pRunAction(void (TFormBase::*execute)());
+    struct Right
+    {
+        int right = 0;
+        QString word;
+    };
+    QAction *fNewAction(const char *name, const QString &caption, const QKeySequence &key,
+                        void (TFormBase::*execute)());
+    void pRunAction(const std::function<void()> &execute);
     void pMove(void (DataSet::*move)());
+    void pFocusFirst(const QList<QPointer<QWidget>> &controls);
 
     QPointer<DataSet> vDataSet;
     QList<QPointer<QWidget>> vEditControls;
     QList<QPointer<QWidget>> vBrowseControls;
+    Right vRights[4];
 };

@@ -1,11 +1,13 @@
 #include "forms/Unit_Application.h"
 
+#include "data/Registry.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QApplication>
 #include <QDialog>
 
 #include <cstdlib>
+#include <memory>
 
 void pEndProgram(int exitCode)
 {
@@ -44,4 +46,11 @@ int fShowFormModal(QDialog &form)
     shown.caption = form.windowTitle();
     ScriptedResponder::note(shown);
     return QDialog::Rejected;
+}
+
+int fShowFormModal(const QString &formClass, QWidget *owner)
+{
+    const std::unique_ptr<QWidget> form(Registry::fCreateForm(formClass, owner).form);
+    auto *dialog = qobject_cast<QDialog *>(form.get());
+    return dialog ? fShowFormModal(*dialog) : -1;
 }

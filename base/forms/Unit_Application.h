@@ -1,6 +1,8 @@
 #pragma once
 
 class QDialog;
+class QString;
+class QWidget;
 
 // Ends the program; in tests the scripted responder records the ending instead.
 void pEndProgram(int exitCode);
@@ -16,3 +18,6 @@ void pSetApplicationTag(int tag);
 // Shows a form modally and returns its result. With the scripted responder running the form is recorded
 // (kind "Form", its caption) and not shown, and the result is QDialog::Rejected.
 int fShowFormModal(QDialog &form);
+// Makes the form registered under formClass, shows it modally (as above) and deletes it; -1 when no module
+// offers a window of that name.
+int fShowFormModal(const QString &formClass, QWidget *owner);

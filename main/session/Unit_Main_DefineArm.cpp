@@ -37,14 +37,20 @@ TForm_Main_DefineArm::TForm_Main_DefineArm(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("معرفي شعب"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = ArmTable;
+    vKeyFields = {QStringLiteral("RecNo")};
+    vInUseBlocksEdit = true;
+    vBalloonNew = vBalloonChanged = 0;
+    pSetRight(Verb::New, 499);
+    pSetRight(Verb::Edit, 500);
+    pSetRight(Verb::Delete, 501);
 
     MyEdit_Code = new TMyEdit(this);
     MyEdit_Code->setMaxLength(3);
     MyEdit_Name = new TMyEdit(this);
     MyEdit_Name->setMaxLength(50);
     CheckBox_Active = new QCheckBox(QStringLiteral("پيش فرض"), this);
-    AclSelectUsers = new QAction(QStringLiteral("کاربران مجاز"), this);
-    connect(AclSelectUsers, &QAction::triggered, this, &TForm_Main_DefineArm::AclSelectUsersExecute);
+    AclSelectUsers =
+        fAddAction("AclSelectUsers", QStringLiteral("کاربران مجاز"), [this] { AclSelectUsersExecute(); });
 
     DM_Main().CADO_DefineArm(false);
     MyDBGrid_Arm = fListGrid(&arms(),
@@ -70,7 +76,10 @@ TForm_Main_DefineArm::TForm_Main_DefineArm(QWidget *parent) : TFormBase(parent)
     (new TMyFixKeyboard(this))->UseEnter = true;
 
     Form_Main_ArmUsers = new TForm_Main_ArmUsers(this);
-    addEditControls({MyEdit_Code, MyEdit_Name, CheckBox_Active});
+    vFields.bindText(MyEdit_Code, QStringLiteral("CodeArm"));
+    vFields.bindText(MyEdit_Name, QStringLiteral("NameArm"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"));
+    addEditControls(vFields.fControls());
     addBrowseControls({MyDBGrid_Arm});
     setDataSet(&arms());
     connect(AclEdit, &QAction::enabledChanged, AclSelectUsers, &QAction::setEnabled);
@@ -92,49 +101,16 @@ void TForm_Main_DefineArm::showEvent(QShowEvent *event)
 void TForm_Main_DefineArm::AclFetchExecute()
 {
     vRecNo = arms().value(QStringLiteral("RecNo")).toInt();
-    MyEdit_Name->setText(arms().asString(QStringLiteral("NameArm")));
-    MyEdit_Code->setText(arms().asString(QStringLiteral("CodeArm")));
-    CheckBox_Active->setChecked(arms().value(QStringLiteral("Active")).toInt() == 1);
+    TFormBase::AclFetchExecute();
 }
 
 void TForm_Main_DefineArm::AclClearExecute()
 {
     vRecNo = 0;
-    MyEdit_Code->clear();
-    MyEdit_Name->clear();
-    CheckBox_Active->setChecked(false);
+    TFormBase::AclClearExecute();
 }
 
-void TForm_Main_DefineArm::AclEditExecute()
-{
-    if (fAccessDenied(QStringLiteral("ويرايش"), 500, vRecNo) || fErrorChange()) return;
-    TFormBase::AclEditExecute();
-}
-
-void TForm_Main_DefineArm::AclDeleteExecute()
-{
-    if (arms().isEmpty() || fAccessDenied(QStringLiteral("حذف"), 501, vRecNo) || fErrorChange()) return;
-    if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] { pDelete(); })) return;
-    pShowArm();
-    pBalloonStatus(8);
-}
-
-void TForm_Main_DefineArm::AclNewExecute()
-{
-    if (fAccessDenied(QStringLiteral("ايجاد"), 499)) return;
-    TFormBase::AclNewExecute();
-}
-
-void TForm_Main_DefineArm::AclOkExecute()
-{
-    if (fErrorInsert()) return;
-    if (!fInTransaction([this] { pSave(); })) return;
-    pShowArm();
-    fSetFocus(MyDBGrid_Arm);
-}
-
-bool TForm_Main_DefineArm::fErrorChange()
+bool TForm_Main_DefineArm::fInUse()
 {
     QSqlQuery q;
     try {
@@ -186,17 +162,19 @@ void TForm_Main_DefineArm::pSave()
               CheckBox_Active->isChecked()});
 }
 
+QVariantList TForm_Main_DefineArm::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Main_DefineArm::pReadList()
+{
+    DM_Main().CADO_DefineArm(false);
+}
+
 void TForm_Main_DefineArm::pDelete()
 {
     pExecSQL(QStringLiteral("SELECT Main.SP_DeleteArm(?, ?)"), {Session.CompanyCode, vRecNo});
-}
-
-void TForm_Main_DefineArm::pShowArm()
-{
-    const int recNo = vRecNo;
-    DM_Main().CADO_DefineArm(false);
-    arms().locate({QStringLiteral("RecNo")}, {recNo});
-    AclSearchExecute();
 }
 
 void TForm_Main_DefineArm::AclSelectUsersExecute()

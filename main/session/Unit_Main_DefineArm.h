@@ -29,23 +29,17 @@ public:
 
     int vRecNo = 0;
 
-    // True (the message shown) when a voucher uses the branch vRecNo.
-    bool fErrorChange();
     void AclSelectUsersExecute();
 
-    void AclNewExecute() override;
-    void AclEditExecute() override;
-    void AclDeleteExecute() override;
-    void AclOkExecute() override;
-
 protected:
+    // True (the message shown) when a voucher uses the branch vRecNo.
+    bool fInUse() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
     void showEvent(QShowEvent *event) override;
-
-private:
-    void pShowArm();
 };

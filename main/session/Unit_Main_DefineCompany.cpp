@@ -100,6 +100,8 @@ TForm_Main_DefineCompany::TForm_Main_DefineCompany(QWidget *parent) : TFormBase(
     setWindowTitle(QStringLiteral("معرفي شرکت"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable.clear(); // the row exists: no key is generated
+    vBalloonChanged = 1;
+    pSetRight(Verb::Edit, 4);
 
     ComboBox_KindOfCompany = fList(this, "ComboBox_KindOfCompany",
                                    {QStringLiteral("شخص حقيقي"), QStringLiteral("شخص حقوقي غير دولتي"),
@@ -400,16 +402,7 @@ void TForm_Main_DefineCompany::AclClearExecute()
     ComboBox_KindOfCompanyChange();
 }
 
-void TForm_Main_DefineCompany::AclEditExecute()
-{
-    const DataSet &row = DM_Main().ADO_DefineCompany;
-    if (fAccessDenied(QStringLiteral("ويرايش"), 4, row.value(QStringLiteral("CompanyID")).toInt(), true,
-                      QStringLiteral("[dbo].[Tbl_Main_DefineCompany]")))
-        return;
-    TFormBase::AclEditExecute(); // the focus goes to the title, the first edit control
-}
-
-bool TForm_Main_DefineCompany::fErrorValue()
+bool TForm_Main_DefineCompany::fErrorInsert()
 {
     const auto fail = [](QWidget *control) {
         fSetFocus(control);
@@ -553,15 +546,6 @@ void TForm_Main_DefineCompany::pSave()
             row.setValue(QLatin1String(field), value);
     }
     row.post();
-}
-
-void TForm_Main_DefineCompany::AclOkExecute()
-{
-    if (fErrorValue()) return;
-    if (!fInTransaction([this] { pSave(); })) return;
-    AclSearchExecute();
-    pBalloonStatus(1);
-    fSetFocus(MyDBGrid_ListCompany);
 }
 
 void TForm_Main_DefineCompany::AclHelpExecute()

@@ -75,13 +75,11 @@ protected:
     void AclClearExecute() override;
     void AclNewExecute() override {}
     void AclDeleteExecute() override {}
-    void AclEditExecute() override;
-    void AclOkExecute() override;
     void AclHelpExecute();
+    bool fErrorInsert() override;
     void pSave() override;
 
 private:
-    bool fErrorValue();
     bool fInvalidEntry();
     bool fLegalPerson() const;
     void pOpenProvinces();

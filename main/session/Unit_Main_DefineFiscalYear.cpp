@@ -68,7 +68,7 @@ TForm_Main_DefineFiscalYear::TForm_Main_DefineFiscalYear(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("تعريف سال مالي"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = QStringLiteral("Tbl_Main_DefineFiscalYear");
-    vShowModal = fShowFormModal;
+    vShowModal = [](QDialog &form) { return fShowFormModal(form); };
     // The dialog asks for dates; leaving it is no unsaved edit.
     findChild<TMyControlExit *>()->AclOk = nullptr;
 

@@ -45,6 +45,11 @@ TForm_Main_DefineUser::TForm_Main_DefineUser(QWidget *parent) : TFormBase(parent
     resize(820, 600); // the tool bar and the list in full
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable.clear(); // the server keeps the user counter
+    vKeyFields = {QStringLiteral("UserID")};
+    vBalloonChanged = 1;
+    pSetRight(Verb::New, 7);
+    pSetRight(Verb::Edit, 8);
+    pSetRight(Verb::Delete, 9);
 
     MyEdit_UserName = new TMyEdit(this);
     MyEdit_UserName->setMaxLength(30);
@@ -154,22 +159,15 @@ void TForm_Main_DefineUser::pSetPersona(const QVariant &recNo, const QString &na
     MyEdit_NamePersona->setText(name);
 }
 
-void TForm_Main_DefineUser::AclNewExecute()
-{
-    if (fAccessDenied(QStringLiteral("ايجاد"), 7)) return;
-    TFormBase::AclNewExecute();
-}
-
 void TForm_Main_DefineUser::AclEditExecute()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 8, vUserID)) return;
     // A user who holds rights the editor lacks is above the editor.
     if (!fRightsCovered(vUserID)) {
         pMsgNoPermission(QStringLiteral("ويرايش"));
         return;
     }
     TFormBase::AclEditExecute();
-    // A changed user is given its password again.
+    if (!fEditing()) return;
     MyEdit_PassWord->clear();
     MyEdit_RepeatPassWord->clear();
 }
@@ -238,49 +236,39 @@ void TForm_Main_DefineUser::pSave()
     if (q.next()) vUserID = q.value(0).toInt();
 }
 
-void TForm_Main_DefineUser::AclOkExecute()
-{
-    if (fErrorInsert()) return;
-    if (!fInTransaction([this] { pSave(); })) return;
-    pLogOperation(vNew ? TOperationType::OpInsert : TOperationType::OpEdit);
-    pShowUser();
-    pBalloonStatus(1);
-    fSetFocus(MyDBGrid_ListUser);
-}
-
 // A user who still holds rights in the company is kept; the server refuses it as well.
-void TForm_Main_DefineUser::AclDeleteExecute()
+bool TForm_Main_DefineUser::fInUse()
 {
-    if (users().isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("حذف"), 9, vUserID)) return;
-    if (!fSqlIsEmpty(
+    if (fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = ? AND UserID = ?"),
-            {Session.CompanyCode, vUserID})) {
-        pMsgNotAllowed(QStringLiteral("حذف"));
-        return;
-    }
-    if (fMsgDelete() != mrYes) return;
-    const bool deleted = fInTransaction([this] {
-        pExecSQL(QStringLiteral("SELECT Main.SP_DropUser(?, ?)"), {Session.CompanyCode, vUserID});
-    });
-    if (!deleted) return;
-    pLogOperation(TOperationType::OpDelete);
-    pShowUser();
-    pBalloonStatus(8);
+            {Session.CompanyCode, vUserID}))
+        return false;
+    pMsgNotAllowed(QStringLiteral("حذف"));
+    return true;
 }
 
-void TForm_Main_DefineUser::pLogOperation(TOperationType operation)
+void TForm_Main_DefineUser::pDelete()
 {
+    pExecSQL(QStringLiteral("SELECT Main.SP_DropUser(?, ?)"), {Session.CompanyCode, vUserID});
+}
+
+void TForm_Main_DefineUser::pDone(Verb verb)
+{
+    const TOperationType operation = verb == Verb::Delete ? TOperationType::OpDelete
+                                     : vNew               ? TOperationType::OpInsert
+                                                          : TOperationType::OpEdit;
     const QString name = MyEdit_UserName->text().trimmed();
     pControlUsers(this, operation, vUserID, {}, name, QStringLiteral(" نام کاربر :") + name);
 }
 
-void TForm_Main_DefineUser::pShowUser()
+QVariantList TForm_Main_DefineUser::fSavedKey() const
 {
-    const int userId = vUserID;
+    return {vUserID};
+}
+
+void TForm_Main_DefineUser::pReadList()
+{
     DM_Main().CADO_DefineUser(QStringLiteral("FilterAdmin"));
-    users().locate({QStringLiteral("UserID")}, {userId});
-    AclSearchExecute();
 }
 
 void TForm_Main_DefineUser::AclSelectPersonaExecute()

@@ -50,21 +50,22 @@ public:
     void AclGroupExecute();
     void AclAccessDocumentExecute();
 
-    void AclNewExecute() override;
-    void AclEditExecute() override;
-    void AclOkExecute() override;
-    void AclDeleteExecute() override;
-
 protected:
+    // A changed user is given its password again.
+    void AclEditExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
+    // True (told) while the user holds rights in the company.
+    bool fInUse() override;
+    void pDelete() override;
+    // The operation log line of a save or delete.
+    void pDone(Verb verb) override;
+    QVariantList fSavedKey() const override;
+    void pReadList() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pSetPersona(const QVariant &recNo, const QString &name);
-    void pLogOperation(TOperationType operation);
-    // Reads the list again and makes the user of vUserID current.
-    void pShowUser();
 };

@@ -262,12 +262,8 @@ void TForm_Main_LogIn::AclFormShowExecute()
     TDM_Main &dm = DM_Main();
 
     Session.UiLanguageNo = 0;
-    if (dm.ADO_Systemlanguage.recordCount() >= 2) {
-        const RegisteredForm language =
-            Registry::fCreateForm(QStringLiteral("TForm_Main_ChangeLanguage"), this);
-        if (auto *dialog = qobject_cast<QDialog *>(language.form)) fShowFormModal(*dialog);
-        delete language.form;
-    }
+    if (dm.ADO_Systemlanguage.recordCount() >= 2)
+        fShowFormModal(QStringLiteral("TForm_Main_ChangeLanguage"), this);
 
     if (!fRunPatchAtLogIn()) { // too old a database: told, and the program ends
         pFinish(Rejected);

@@ -60,11 +60,13 @@ TForm_Main_PrintManagement::TForm_Main_PrintManagement(QWidget *parent) : TFormB
 {
     setObjectName(QStringLiteral("Form_Main_PrintManagement"));
     setWindowTitle(QStringLiteral("تنظيمات چاپ "));
-    AclRefresh = fAction(QStringLiteral("به روز رساني"), {}, &TForm_Main_PrintManagement::AclRefreshExecute);
-    AclDefault = fAction(QStringLiteral("گزينه پيش فرض"), {}, &TForm_Main_PrintManagement::AclDefaultExecute);
-    AclNewRow = fAction(QStringLiteral("سطر جديد"), {}, &TForm_Main_PrintManagement::AclNewRowExecute);
-    AclDeleteRow = fAction(QStringLiteral("حذف سطر"), {}, &TForm_Main_PrintManagement::AclDeleteRowExecute);
-    AclShowList = fAction({}, Qt::Key_F7, &TForm_Main_PrintManagement::AclShowListExecute);
+    pSetRight(Verb::Edit, PrintSettingsRight);
+    AclRefresh = fAddAction("AclRefresh", QStringLiteral("به روز رساني"), [this] { AclRefreshExecute(); });
+    AclDefault = fAddAction("AclDefault", QStringLiteral("گزينه پيش فرض"), [this] { AclDefaultExecute(); });
+    AclNewRow = fAddAction("AclNewRow", QStringLiteral("سطر جديد"), [this] { AclNewRowExecute(); });
+    AclDeleteRow = fAddAction("AclDeleteRow", QStringLiteral("حذف سطر"), [this] { AclDeleteRowExecute(); });
+    AclShowList = fAddAction(
+        "AclShowList", {}, [this] { AclShowListExecute(); }, Qt::Key_F7);
     const auto move = [this](void (DataSet::*to)()) {
         return [this, to] {
             if (ADO_DetailPrintManagement.isOpen()) (ADO_DetailPrintManagement.*to)();
@@ -166,23 +168,6 @@ void TForm_Main_PrintManagement::pRegister()
     });
 }
 
-QAction *TForm_Main_PrintManagement::fAction(const QString &caption, const QKeySequence &key,
-                                             void (TForm_Main_PrintManagement::*run)())
-{
-    auto *action = new QAction(caption, this);
-    action->setShortcut(key);
-    addAction(action);
-    connect(action, &QAction::triggered, this, [this, run] {
-        try {
-            (this->*run)();
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-        } catch (const ActionAborted &) {
-        }
-    });
-    return action;
-}
-
 void TForm_Main_PrintManagement::pEditingChanged(bool editing)
 {
     for (QAction *action : {AclDefault, AclNewRow, AclDeleteRow})
@@ -241,7 +226,6 @@ void TForm_Main_PrintManagement::AclClearExecute()
 
 void TForm_Main_PrintManagement::AclEditExecute()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), PrintSettingsRight)) return;
     TFormBase::AclEditExecute();
     if (fEditing()) fSetFocus(MyDBGrid_DetailPrintManagement);
 }

@@ -62,8 +62,6 @@ protected:
     void pSave() override;
 
 private:
-    QAction *fAction(const QString &caption, const QKeySequence &key,
-                     void (TForm_Main_PrintManagement::*run)());
     // The batch becomes the stored template rows of the code (-1: none).
     void pLoadTemplates(int code);
     void pEditingChanged(bool editing);

@@ -323,9 +323,10 @@ QWidget *TForm_Main_SystemManager::fPage(TabIndex tab, const QString &caption)
 TMyEdit *TForm_Main_SystemManager::fLength(TabIndex tab, QFormLayout *layout, const QString &column,
                                            const QString &caption, int digits, int reset)
 {
-    TMyEdit *edit = fText(tab, layout, column, caption, QString::number(reset), digits);
+    auto *edit = new TMyEdit(layout->parentWidget());
     edit->SetEditMode(edDigit);
-    vSettings[tab].last().kind = Kind::Length;
+    pAddEdit(edit, layout, column, caption, digits);
+    vSettings[tab].bindNumber(edit, column, QString::number(reset));
     return edit;
 }
 
@@ -333,13 +334,19 @@ TMyEdit *TForm_Main_SystemManager::fText(TabIndex tab, QFormLayout *layout, cons
                                          const QString &caption, const QVariant &reset, int maxLength)
 {
     auto *edit = new TMyEdit(layout->parentWidget());
+    pAddEdit(edit, layout, column, caption, maxLength);
+    vSettings[tab].bindText(edit, column, reset);
+    return edit;
+}
+
+void TForm_Main_SystemManager::pAddEdit(TMyEdit *edit, QFormLayout *layout, const QString &column,
+                                        const QString &caption, int maxLength)
+{
     edit->setObjectName(QStringLiteral("MyEdit_") + column);
     if (maxLength > 0) edit->setMaxLength(maxLength);
     layout->addRow(caption, edit);
-    vSettings[tab].append({Kind::Text, column, edit, reset});
     vControls.insert(column.toLower(), edit);
     vGoverned << edit;
-    return edit;
 }
 
 QCheckBox *TForm_Main_SystemManager::fSwitch(TabIndex tab, QFormLayout *layout, const QString &column,
@@ -348,7 +355,7 @@ QCheckBox *TForm_Main_SystemManager::fSwitch(TabIndex tab, QFormLayout *layout, 
     auto *box = new QCheckBox(caption, layout->parentWidget());
     box->setObjectName(QStringLiteral("CheckBox_") + column);
     layout->addRow(box);
-    vSettings[tab].append({Kind::Switch, column, box, reset});
+    vSettings[tab].bindSwitch(box, column, reset);
     vControls.insert(column.toLower(), box);
     vGoverned << box;
     return box;
@@ -361,23 +368,26 @@ QComboBox *TForm_Main_SystemManager::fList(TabIndex tab, QFormLayout *layout, co
     auto *box = new QComboBox(layout->parentWidget());
     box->setObjectName(QStringLiteral("ComboBox_") + column);
     box->addItems(entries);
+    pAddList(box, layout, column, caption);
+    return vSettings[tab].bindList(box, column, offset, reset);
+}
+
+void TForm_Main_SystemManager::pAddList(QComboBox *box, QFormLayout *layout, const QString &column,
+                                        const QString &caption)
+{
     box->setCurrentIndex(-1);
     layout->addRow(caption, box);
-    vSettings[tab].append({Kind::List, column, box, reset, offset});
     vControls.insert(column.toLower(), box);
     vGoverned << box;
-    return box;
 }
 
 QComboBox *TForm_Main_SystemManager::fLookup(TabIndex tab, QFormLayout *layout, const QString &column,
                                              const QString &caption, bool reset)
 {
-    QComboBox *box = fList(tab, layout, column, caption, {}, 0, reset ? QVariant(-1) : QVariant());
+    auto *box = new QComboBox(layout->parentWidget());
     box->setObjectName(QStringLiteral("DBLookupComboBox_") + column);
-    vSettings[tab].last().kind = Kind::Lookup;
-    // A choice of the user replaces the key the box held.
-    connect(box, &QComboBox::activated, box, [box] { box->setProperty("key", box->currentData()); });
-    return box;
+    pAddList(box, layout, column, caption);
+    return vSettings[tab].bindLookup(box, column, reset);
 }
 
 void TForm_Main_SystemManager::pChartLengths(TabIndex tab, QFormLayout *chart, QFormLayout *details,
@@ -479,7 +489,7 @@ void TForm_Main_SystemManager::pBuildCellar()
     saleCode->addWidget(MyEdit_ClrSaleCode);
     saleCode->addWidget(ToolButton_ClrSaleCode);
     layout->addRow(QStringLiteral("کد حواله فروش :"), saleCode);
-    vSettings[TabCellar].append({Kind::Text, QStringLiteral("ClrSaleCode"), MyEdit_ClrSaleCode, QString()});
+    vSettings[TabCellar].bindText(MyEdit_ClrSaleCode, QStringLiteral("ClrSaleCode"));
     vControls.insert(QStringLiteral("clrsalecode"), MyEdit_ClrSaleCode);
 
     fSwitch(TabCellar, layout, QStringLiteral("ClrIsWeight"), QStringLiteral("سيستم توزين فعال"), false);
@@ -803,24 +813,6 @@ void TForm_Main_SystemManager::pFillLookup(QComboBox *box, DataSet *rows, const 
     box->setCurrentIndex(-1);
 }
 
-// A lookup stores the key of its entry; without one, the key it was given: the stored one, -1 after a
-// reset, 0 when it never had one.
-QVariant TForm_Main_SystemManager::fLookupKey(const QComboBox *box)
-{
-    if (box->currentIndex() >= 0) return box->currentData();
-    const QVariant key = box->property("key");
-    return key.isValid() ? key : QVariant(0);
-}
-
-void TForm_Main_SystemManager::pSetLookupKey(QComboBox *box, const QVariant &key)
-{
-    box->setProperty("key", key);
-    int index = -1;
-    for (int i = 0; i < box->count() && index < 0; ++i)
-        if (box->itemData(i).toInt() == key.toInt()) index = i;
-    box->setCurrentIndex(index);
-}
-
 bool TForm_Main_SystemManager::fTabInUse(int tab) const
 {
     const ModuleSwitches &m = Session.ModuleFlags;
@@ -908,30 +900,7 @@ void TForm_Main_SystemManager::AclClearExecute()
 
 void TForm_Main_SystemManager::pFetchTab(int tab, const DataSet &row)
 {
-    for (const Setting &s : std::as_const(vSettings[tab])) {
-        const QVariant value = row.value(s.column);
-        switch (s.kind) {
-        case Kind::Length:
-            static_cast<TMyEdit *>(s.control)->setText(value.isNull() ? QString()
-                                                                      : QString::number(value.toInt()));
-            break;
-        case Kind::Text:
-            static_cast<TMyEdit *>(s.control)->setText(value.toString());
-            break;
-        case Kind::Switch:
-            static_cast<QCheckBox *>(s.control)->setChecked(value.toInt() == 1);
-            break;
-        case Kind::List: {
-            auto *box = static_cast<QComboBox *>(s.control);
-            const int index = value.isNull() ? -1 : value.toInt() - s.offset;
-            box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-            break;
-        }
-        case Kind::Lookup:
-            pSetLookupKey(static_cast<QComboBox *>(s.control), value.isNull() ? QVariant(0) : value);
-            break;
-        }
-    }
+    vSettings[tab].pFill(row);
     if (tab == TabSalaryFee) pFetchSalaryFee(row);
     if (tab == TabCellar) pFetchCellar(row);
     if (tab == TabBudget) pFetchBudget(row);
@@ -939,27 +908,7 @@ void TForm_Main_SystemManager::pFetchTab(int tab, const DataSet &row)
 
 void TForm_Main_SystemManager::pPostTab(int tab, DataSet &row) const
 {
-    for (const Setting &s : vSettings[tab]) {
-        QVariant value;
-        switch (s.kind) {
-        case Kind::Length:
-            value = fLengthOf(s.column);
-            break;
-        case Kind::Text:
-            value = static_cast<TMyEdit *>(s.control)->text();
-            break;
-        case Kind::Switch:
-            value = static_cast<QCheckBox *>(s.control)->isChecked() ? 1 : 0;
-            break;
-        case Kind::List:
-            value = static_cast<QComboBox *>(s.control)->currentIndex() + s.offset;
-            break;
-        case Kind::Lookup:
-            value = fLookupKey(static_cast<QComboBox *>(s.control));
-            break;
-        }
-        row.setValue(s.column, value);
-    }
+    vSettings[tab].pPost(row);
     if (tab == TabMain) pPostMain(row);
     if (tab == TabSalaryFee) pPostSalaryFee(row);
     if (tab == TabCellar) pPostCellar(row);
@@ -968,24 +917,7 @@ void TForm_Main_SystemManager::pPostTab(int tab, DataSet &row) const
 
 void TForm_Main_SystemManager::pClearTab(int tab)
 {
-    for (const Setting &s : std::as_const(vSettings[tab])) {
-        if (s.reset.isNull()) continue;
-        switch (s.kind) {
-        case Kind::Length:
-        case Kind::Text:
-            static_cast<TMyEdit *>(s.control)->setText(s.reset.toString());
-            break;
-        case Kind::Switch:
-            static_cast<QCheckBox *>(s.control)->setChecked(s.reset.toBool());
-            break;
-        case Kind::List:
-            static_cast<QComboBox *>(s.control)->setCurrentIndex(s.reset.toInt());
-            break;
-        case Kind::Lookup:
-            pSetLookupKey(static_cast<QComboBox *>(s.control), -1);
-            break;
-        }
-    }
+    vSettings[tab].pClear();
     if (tab == TabCellar)
         static_cast<QComboBox *>(fControl(QStringLiteral("ClrIndexPriceLevel")))->setCurrentIndex(0);
 }

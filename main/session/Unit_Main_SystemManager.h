@@ -5,6 +5,7 @@
 // takes effect at the next log-in. A code length freezes once records coded with it exist.
 
 #include "data/DataSet.h"
+#include "forms/FieldBinder.h"
 #include "forms/FormBase.h"
 
 #include <QHash>
@@ -91,23 +92,6 @@ protected:
     void AclUndoExecute() override;
 
 private:
-    enum class Kind
-    {
-        Length, // digits; 0 when empty
-        Text,
-        Switch,
-        List,  // stores the entry's position plus offset
-        Lookup // stores the key of its entry (see fLookupKey)
-    };
-    struct Setting
-    {
-        Kind kind;
-        QString column;
-        QWidget *control;
-        QVariant reset; // the value of a new row; null: a reset leaves it as it shows
-        int offset = 0;
-    };
-
     // Building the tabs; each adds its settings to the tab's list and its row to the layout.
     QWidget *fPage(TabIndex tab, const QString &caption);
     TMyEdit *fLength(TabIndex tab, QFormLayout *layout, const QString &column, const QString &caption,
@@ -120,6 +104,10 @@ private:
                      const QStringList &entries, int offset, const QVariant &reset);
     QComboBox *fLookup(TabIndex tab, QFormLayout *layout, const QString &column, const QString &caption,
                        bool reset);
+    // A settings control into its row of the layout, findable by its column and locked with the tab.
+    void pAddEdit(TMyEdit *edit, QFormLayout *layout, const QString &column, const QString &caption,
+                  int maxLength);
+    void pAddList(QComboBox *box, QFormLayout *layout, const QString &column, const QString &caption);
     void pBuildAccounting();
     void pBuildSalaryFee();
     void pBuildCellar();
@@ -167,8 +155,6 @@ private:
     void pFreeze(const QString &column, bool frozen);
 
     void pFillLookup(QComboBox *box, DataSet *rows, const QString &keyField, const QString &listField);
-    static QVariant fLookupKey(const QComboBox *box);
-    static void pSetLookupKey(QComboBox *box, const QVariant &key);
 
     void CheckBox_FishNegativebalanceClearingClick();
     void CheckBox_ClrUseToleranceClick(bool checked);
@@ -176,7 +162,7 @@ private:
     // Adds a sale form for the warehouse kind of the current row of the pick list.
     void pAddKind(const DataSet &kinds);
 
-    QList<Setting> vSettings[TabCount];
+    FieldBinder vSettings[TabCount];
     QHash<QString, QWidget *> vControls;
     QList<QWidget *> vGoverned;
     QSet<QWidget *> vFrozen;

@@ -37,6 +37,7 @@ const QStringList TForm_Rpt_CatalogColumns::FilterNames = {QStringLiteral("هي�
 TForm_Rpt_CatalogColumns::TForm_Rpt_CatalogColumns(QWidget *parent) : TForm_Rpt_Catalog(parent)
 {
     setObjectName(QStringLiteral("Form_Rpt_CatalogColumns"));
+    vKeyFields = {QStringLiteral("DRecNo")};
     setWindowTitle(QStringLiteral("ليست ستونها"));
     setLayoutDirection(Qt::RightToLeft);
 
@@ -158,11 +159,6 @@ void TForm_Rpt_CatalogColumns::AclClearExecute()
     MyEdit_ColumnNameFA->clear();
 }
 
-QWidget *TForm_Rpt_CatalogColumns::fListView() const
-{
-    return MyDBGrid_ListCatalogColumns;
-}
-
 bool TForm_Rpt_CatalogColumns::fErrorInsert()
 {
     if (ComboBox_ColumnNameEN->currentIndex() < 0) {
@@ -178,7 +174,7 @@ bool TForm_Rpt_CatalogColumns::fErrorInsert()
     return false;
 }
 
-bool TForm_Rpt_CatalogColumns::fErrorDelete()
+bool TForm_Rpt_CatalogColumns::fInUse()
 {
     bool used;
     try {

@@ -40,9 +40,7 @@ protected:
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-    DataSet *fList() const override { return ADO_CatalogColumns; }
-    QWidget *fListView() const override;
-    QString fKeyField() const override { return QStringLiteral("DRecNo"); }
-    int fKey() const override { return vDRecNo; }
-    bool fErrorDelete() override;
+    QVariantList fSavedKey() const override { return {vDRecNo}; }
+    // True (told) when the column has a show list or coded values.
+    bool fInUse() override;
 };

@@ -41,6 +41,7 @@ bool DataDictionary::fDenied(int right)
 TForm_Rpt_CatalogTables::TForm_Rpt_CatalogTables(QWidget *parent) : TForm_Rpt_Catalog(parent)
 {
     setObjectName(QStringLiteral("Form_Rpt_CatalogTables"));
+    vKeyFields = {QStringLiteral("RecNo")};
     setWindowTitle(QStringLiteral("ليست جداول"));
     setLayoutDirection(Qt::RightToLeft);
 
@@ -192,41 +193,12 @@ void TForm_Rpt_CatalogTables::AclClearExecute()
     MyEdit_TableNameFA->clear();
 }
 
-void TForm_Rpt_Catalog::AclNewExecute()
+TForm_Rpt_Catalog::TForm_Rpt_Catalog(QWidget *parent) : TFormBase(parent)
 {
-    if (DataDictionary::fDenied(DataDictionary::RightChange)) return;
-    TFormBase::AclNewExecute();
-}
-
-void TForm_Rpt_Catalog::AclEditExecute()
-{
-    if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorDelete()) return;
-    TFormBase::AclEditExecute();
-}
-
-void TForm_Rpt_Catalog::AclDeleteExecute()
-{
-    if (fList()->isEmpty() || DataDictionary::fDenied(DataDictionary::RightChange) || fErrorDelete()) return;
-    if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] { pDelete(); })) return;
-    CADO_CatalogTables();
-    AclSearchExecute();
-    pBalloonStatus(8);
-}
-
-void TForm_Rpt_Catalog::AclOkExecute()
-{
-    if (DataDictionary::fDenied(DataDictionary::RightChange) || fErrorInsert()) return;
-    if (!fInTransaction([this] { pSave(); })) return;
-    CADO_CatalogTables();
-    fList()->locate({fKeyField()}, {fKey()});
-    AclSearchExecute();
-    fSetFocus(fListView());
-}
-
-QWidget *TForm_Rpt_CatalogTables::fListView() const
-{
-    return MyDBGrid_ListCatalogTables;
+    for (Verb verb : {Verb::New, Verb::Edit, Verb::Delete, Verb::Save})
+        pSetRight(verb, DataDictionary::RightChange, QStringLiteral("ويرايش"));
+    vInUseBlocksEdit = true;
+    vBalloonNew = vBalloonChanged = 0;
 }
 
 bool TForm_Rpt_CatalogTables::fErrorInsert()
@@ -244,7 +216,7 @@ bool TForm_Rpt_CatalogTables::fErrorInsert()
     return false;
 }
 
-bool TForm_Rpt_CatalogTables::fErrorDelete()
+bool TForm_Rpt_CatalogTables::fInUse()
 {
     bool used;
     try {

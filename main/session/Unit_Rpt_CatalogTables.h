@@ -20,30 +20,19 @@ int fRecNo(const QString &vTableName, const QString &vFieldName);
 bool fDenied(int right);
 } // namespace DataDictionary
 
-// The catalogue windows' shared flow: every change needs RightChange, a row that others hang on is neither
-// edited nor deleted, saves and deletes run in one transaction and the list is read again after them.
+// The catalogue windows' shared flow: every change needs RightChange, a row that others hang on (fInUse)
+// is neither edited nor deleted, and the list is read again after a save or delete.
 class TForm_Rpt_Catalog : public TFormBase
 {
     Q_OBJECT
 
 public:
-    using TFormBase::TFormBase;
+    explicit TForm_Rpt_Catalog(QWidget *parent = nullptr);
     // Reads the list again.
     virtual void CADO_CatalogTables() = 0;
 
 protected:
-    void AclNewExecute() override;
-    void AclEditExecute() override;
-    void AclDeleteExecute() override;
-    void AclOkExecute() override;
-
-    virtual DataSet *fList() const = 0;
-    virtual QWidget *fListView() const = 0;
-    // The key field and the key of the row just saved, to find it again in the list.
-    virtual QString fKeyField() const = 0;
-    virtual int fKey() const = 0;
-    // True (the message shown) when the current row is in use.
-    virtual bool fErrorDelete() = 0;
+    void pReadList() override { CADO_CatalogTables(); }
 };
 
 class TForm_Rpt_CatalogTables : public TForm_Rpt_Catalog
@@ -79,9 +68,7 @@ protected:
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-    DataSet *fList() const override { return ADO_CatalogTables; }
-    QWidget *fListView() const override;
-    QString fKeyField() const override { return QStringLiteral("RecNo"); }
-    int fKey() const override { return vRecNo; }
-    bool fErrorDelete() override;
+    QVariantList fSavedKey() const override { return {vRecNo}; }
+    // True (told) when columns of the table are catalogued.
+    bool fInUse() override;
 };

@@ -711,12 +711,9 @@ void TForm_Main::pAdministrationClick(int entryIndex)
 {
     const AdministrationEntry &entry = AdministrationEntries[entryIndex];
     if (entry.right != 0 && fAccessDenied(QStringLiteral("تغییر"), entry.right)) return;
-    std::unique_ptr<QWidget> form(Registry::fCreateForm(QLatin1String(entry.formClass), this).form);
-    auto *dialog = qobject_cast<QDialog *>(form.get());
-    if (!dialog) return;
     // Leaving any of them, the password change among them, returns to the program: a changed password
     // takes effect at the next log-in, the session already open goes on.
-    fShowFormModal(*dialog);
+    fShowFormModal(QLatin1String(entry.formClass), this);
 }
 
 void TForm_Main::AclSetNavBarExecute()
@@ -800,10 +797,7 @@ void TForm_Main::closeEvent(QCloseEvent *event)
         return;
     }
     // The shut-down form leaves the program or changes the user itself (Unit_Main_Program.h).
-    std::unique_ptr<QWidget> shutDown(
-        Registry::fCreateForm(QStringLiteral("TForm_Main_ShutDown"), this).form);
-    if (auto *dialog = qobject_cast<QDialog *>(shutDown.get())) {
-        fShowFormModal(*dialog);
+    if (fShowFormModal(QStringLiteral("TForm_Main_ShutDown"), this) >= 0) {
         event->ignore();
         return;
     }

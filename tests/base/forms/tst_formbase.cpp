@@ -4,6 +4,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FormBase.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QTableView>
 #include <QTest>
@@ -27,11 +30,17 @@ public:
     TMyEdit *MyEdit_Name = new TMyEdit;
     QTableView *Grid_Units = new QTableView;
     DataSet Units;
+    // The in-use check the test gives the form; none by default.
+    std::function<bool()> inUse;
+
+    using TFormBase::pSetRight;
+    using TFormBase::vInUseBlocksEdit;
 
     TForm_Example_Unit()
     {
         setWindowTitle(QStringLiteral("تعريف واحد"));
         vKeyTable = QStringLiteral("Tbl_Example_Unit");
+        vKeyFields = {QStringLiteral("RecNo")};
         Units.setSql(QStringLiteral("SELECT * FROM dbo.Tbl_Example_Unit WHERE Company = ? ORDER BY Code"),
                      {Session.CompanyCode});
         Units.open();
@@ -40,29 +49,19 @@ public:
         toolBar->addActions(
             {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
         auto *fields = new QFormLayout;
-        fields->addRow(QStringLiteral("کد :"), MyEdit_Code);
-        fields->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+        fields->addRow(QStringLiteral("کد :"), vFields.bindText(MyEdit_Code, QStringLiteral("Code")));
+        fields->addRow(QStringLiteral("عنوان :"), vFields.bindText(MyEdit_Name, QStringLiteral("Name")));
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(toolBar);
         layout->addLayout(fields);
         layout->addWidget(Grid_Units);
-        addEditControls({MyEdit_Code, MyEdit_Name});
+        addEditControls(vFields.fControls());
         addBrowseControls({Grid_Units});
         (new TMyFixKeyboard(this))->UseEnter = true;
         setDataSet(&Units);
     }
 
 protected:
-    void AclFetchExecute() override
-    {
-        MyEdit_Code->setText(Units.asString(QStringLiteral("Code")));
-        MyEdit_Name->setText(Units.asString(QStringLiteral("Name")));
-    }
-    void AclClearExecute() override
-    {
-        MyEdit_Code->clear();
-        MyEdit_Name->clear();
-    }
     bool fErrorInsert() override
     {
         if (MyEdit_Code->text().trimmed().isEmpty()) {
@@ -85,18 +84,7 @@ protected:
             {Session.CompanyCode, MyEdit_Code->text(),
              vNew ? 0 : Units.value(QStringLiteral("RecNo")).toInt()});
     }
-    void pSave() override
-    {
-        if (vNew) {
-            Units.append();
-            Units.setValue(QStringLiteral("RecNo"), fGeneratePK(QStringLiteral("dbo"), vKeyTable));
-            Units.setValue(QStringLiteral("Company"), Session.CompanyCode);
-        }
-        Units.setValue(QStringLiteral("Code"), MyEdit_Code->text());
-        Units.setValue(QStringLiteral("Name"), MyEdit_Name->text());
-        Units.post();
-    }
-    void pDelete() override { Units.deleteRecord(); }
+    bool fInUse() override { return inUse && inUse(); }
 };
 
 void exec(const QString &sql)
@@ -175,6 +163,19 @@ private Q_SLOTS:
     {
         form.reset();
         ScriptedResponder::stop();
+        pSetRightsLookup({});
+    }
+
+    // Triggers the action of a verb; a delete is answered Yes.
+    void run(TFormBase::Verb verb)
+    {
+        using V = TFormBase::Verb;
+        if (verb == V::Delete) ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        (verb == V::New      ? form->AclNew
+         : verb == V::Edit   ? form->AclEdit
+         : verb == V::Delete ? form->AclDelete
+                             : form->AclOk)
+            ->trigger();
     }
 
     void actionsAreNamed()
@@ -430,6 +431,193 @@ private Q_SLOTS:
         QTest::keyClick(form->MyEdit_Name, Qt::Key_F2);
         QVERIFY(!form->fEditing());
         QVERIFY(stored().contains(QStringLiteral("05:")));
+    }
+
+    // A verb whose right the user lacks is refused with the standard message and changes nothing; with
+    // the right it goes through.
+    void rightRefused_data()
+    {
+        QTest::addColumn<TFormBase::Verb>("verb");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("new") << TFormBase::Verb::New << "ايجاد";
+        QTest::newRow("edit") << TFormBase::Verb::Edit << "ويرايش";
+        QTest::newRow("delete") << TFormBase::Verb::Delete << "حذف";
+        QTest::newRow("save") << TFormBase::Verb::Save << "ذخیره";
+    }
+    void rightRefused()
+    {
+        QFETCH(TFormBase::Verb, verb);
+        QFETCH(QString, word);
+        bool granted = false;
+        pSetRightsLookup([&granted](int, int, int right) { return right != 70 || granted; });
+        form->pSetRight(verb, 70);
+        const bool saving = verb == TFormBase::Verb::Save;
+        if (saving) {
+            form->AclEdit->trigger();
+            type(form->MyEdit_Name, QStringLiteral("گرم"));
+        }
+        run(verb);
+        QCOMPARE(texts(ScriptedResponder::shown()),
+                 QStringList{QStringLiteral("کاربر اجازه ") + word + QStringLiteral(" اطلاعات را ندارد.")});
+        QCOMPARE(form->fEditing(), saving);
+        QCOMPARE(stored(), Initial);
+
+        granted = true;
+        ScriptedResponder::clear();
+        run(verb);
+        QVERIFY(!texts(ScriptedResponder::shown()).join(u'|').contains(QStringLiteral("اجازه")));
+        QCOMPARE(stored() != Initial, verb == TFormBase::Verb::Delete || saving);
+    }
+
+    // A row used elsewhere is never deleted, and not changed either where the form says so.
+    void inUseRefused_data()
+    {
+        QTest::addColumn<TFormBase::Verb>("verb");
+        QTest::addColumn<bool>("blocksEdit");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("delete") << TFormBase::Verb::Delete << false << true;
+        QTest::newRow("edit, allowed") << TFormBase::Verb::Edit << false << false;
+        QTest::newRow("edit, blocked") << TFormBase::Verb::Edit << true << true;
+    }
+    void inUseRefused()
+    {
+        QFETCH(TFormBase::Verb, verb);
+        QFETCH(bool, blocksEdit);
+        QFETCH(bool, refused);
+        const QString used = QStringLiteral("از واحد انتخابی استفاده شده است.");
+        form->inUse = [used] {
+            pMsgError(used);
+            return true;
+        };
+        form->vInUseBlocksEdit = blocksEdit;
+        run(verb);
+        QCOMPARE(texts(ScriptedResponder::shown()), refused ? QStringList{used} : QStringList{});
+        QCOMPARE(form->fEditing(), !refused);
+        QCOMPARE(stored(), Initial);
+    }
+
+    // A save the server refuses is told as an error and never as saved; the form keeps editing.
+    void failedSaveNotReported_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QStringList>("meanwhile");
+        const QStringList refuse{
+            QStringLiteral("CREATE OR REPLACE FUNCTION dbo.example_refuse() RETURNS trigger LANGUAGE plpgsql "
+                           "AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$"),
+            QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE INSERT OR UPDATE ON dbo.Tbl_Example_Unit FOR EACH ROW "
+                "EXECUTE FUNCTION dbo.example_refuse()")};
+        QTest::newRow("new, refused by a trigger") << true << refuse;
+        QTest::newRow("change, refused by a trigger") << false << refuse;
+        QTest::newRow("change of a row deleted meanwhile")
+            << false << QStringList{QStringLiteral("DELETE FROM dbo.Tbl_Example_Unit WHERE RecNo = 11")};
+    }
+    void failedSaveNotReported()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QStringList, meanwhile);
+        (isNew ? form->AclNew : form->AclEdit)->trigger();
+        type(form->MyEdit_Code, QStringLiteral("07"));
+        type(form->MyEdit_Name, QStringLiteral("گرم"));
+        for (const QString &sql : meanwhile)
+            exec(sql);
+        form->AclOk->trigger();
+        exec(QStringLiteral("DROP TRIGGER IF EXISTS refuse ON dbo.Tbl_Example_Unit"));
+        QVERIFY(form->fEditing());
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        for (const ShownDialog &d : shown)
+            QVERIFY2(d.kind != QLatin1String("Balloon"), qPrintable(d.text));
+        QVERIFY(!stored().contains(QStringLiteral("07:گرم")));
+    }
+
+    // After a save the list is read again (rows others added meanwhile appear) and shows the saved row.
+    void savedRowLocated_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("recNo");
+        QTest::newRow("new") << true << "05" << 5;
+        QTest::newRow("change") << false << "03" << 4;
+    }
+    void savedRowLocated()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QString, code);
+        QFETCH(int, recNo);
+        form->AclLast->trigger();
+        (isNew ? form->AclNew : form->AclEdit)->trigger();
+        if (isNew) type(form->MyEdit_Code, code);
+        type(form->MyEdit_Name, QStringLiteral("ليتر"));
+        exec(QStringLiteral("INSERT INTO dbo.Tbl_Example_Unit VALUES (90, 1, '00', 'بسته')"));
+        form->AclOk->trigger();
+        QCOMPARE(form->Units.recordCount(), isNew ? 5 : 4);
+        QCOMPARE(form->Units.recNo(), recNo);
+        QCOMPARE(form->MyEdit_Code->text(), code);
+        QCOMPARE(form->MyEdit_Name->text(), QStringLiteral("ليتر"));
+        QCOMPARE(form->focusWidget(), form->Grid_Units);
+    }
+
+    // Each kind of bound control: filled from the row, read back as stored, dirty once changed and
+    // clean again once posted; a cleared form shows the reset values.
+    void fieldBinder_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("typed");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << "T" << QVariant(QStringLiteral("نو")) << QVariant(QStringLiteral("نو"));
+        QTest::newRow("number, empty is 0") << "N" << QVariant(QString()) << QVariant(0);
+        QTest::newRow("switch") << "S" << QVariant(false) << QVariant(0);
+        QTest::newRow("list: position plus offset") << "L" << QVariant(0) << QVariant(1);
+        QTest::newRow("lookup: the entry's key") << "K" << QVariant(0) << QVariant(11);
+    }
+    void fieldBinder()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, typed);
+        QFETCH(QVariant, value);
+        QLineEdit text, number;
+        QCheckBox check;
+        QComboBox list, lookup;
+        list.addItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+        lookup.addItem(QStringLiteral("a"), 11);
+        lookup.addItem(QStringLiteral("b"), 22);
+        FieldBinder binder;
+        binder.bindText(&text, QStringLiteral("T"));
+        binder.bindNumber(&number, QStringLiteral("N"), QStringLiteral("4"));
+        binder.bindSwitch(&check, QStringLiteral("S"));
+        binder.bindList(&list, QStringLiteral("L"), 1, 0);
+        binder.bindLookup(&lookup, QStringLiteral("K"));
+        DataSet row;
+        row.setSql(QStringLiteral("SELECT 'متن'::varchar AS T, 7 AS N, 1 AS S, 3 AS L, 22 AS K"));
+        row.open();
+
+        binder.pFill(row);
+        QCOMPARE((QStringList{text.text(), number.text(), lookup.currentText()}),
+                 (QStringList{"متن", "7", "b"}));
+        QVERIFY(check.isChecked());
+        QCOMPARE(list.currentIndex(), 2);
+        QVERIFY(!binder.fDirty(row));
+
+        QWidget *control = binder.fControl(column.toLower());
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->setText(typed.toString());
+        else if (auto *box = qobject_cast<QCheckBox *>(control))
+            box->setChecked(typed.toBool());
+        else
+            static_cast<QComboBox *>(control)->setCurrentIndex(typed.toInt());
+        QVERIFY(binder.fDirty(row));
+        QCOMPARE(binder.fValue(column).toString(), value.toString());
+        binder.pPost(row);
+        row.post();
+        QCOMPARE(row.value(column).toString(), value.toString());
+        QVERIFY(!binder.fDirty(row));
+
+        binder.pClear();
+        QCOMPARE((QStringList{text.text(), number.text()}), (QStringList{"", "4"}));
+        QVERIFY(!check.isChecked());
+        QCOMPARE(list.currentIndex(), 0);
+        QCOMPARE(binder.fValue(QStringLiteral("K")), QVariant(-1));
     }
 };
 

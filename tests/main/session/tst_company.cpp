@@ -164,6 +164,23 @@ private Q_SLOTS:
         QCOMPARE(form->DBLookupComboBox_Domain->currentText(), QStringLiteral("کاشان"));
     }
 
+    // An update the server refuses is told as an error, never as saved, and the form keeps editing.
+    void refusedUpdateNotReported()
+    {
+        QVERIFY(run(QStringLiteral("CREATE OR REPLACE FUNCTION dbo.company_refuse() RETURNS trigger "
+                                   "LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
+        QVERIFY(run(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Tbl_Main_DefineCompany FOR EACH "
+                                   "ROW EXECUTE FUNCTION dbo.company_refuse()")));
+        edit();
+        form->MyEdit_NameCompany->setText(QStringLiteral("شرکت الف نو"));
+        form->AclOk->trigger();
+        QVERIFY(run(QStringLiteral("DROP TRIGGER refuse ON Tbl_Main_DefineCompany")));
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("MyDialog"));
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(stored(QStringLiteral("NameCompany")), QStringLiteral("شرکت الف"));
+    }
+
     // No tax office chosen stores none.
     void noTaxOfficeStoresNone()
     {

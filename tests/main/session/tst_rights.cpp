@@ -45,7 +45,7 @@ const std::pair<const char *, int> RightArguments[] = {
     {"fAccessDenied", 1}, {"fHolds", 0},           {"fDenied", 0},          {"fModalItem", 2},
     {"fSingleItem", 2},   {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
     {"fCallItem", 2},     {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
-    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2}};
+    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2}, {"pSetRight", 1}};
 
 // Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
 // entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
@@ -60,6 +60,7 @@ struct Forwarded
 };
 const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_Main.cpp", "fAccessDenied", "tag"},
+    {"base/forms/FormBase.cpp", "fAccessDenied", "r.right"},
     {"main/session/Unit_Rpt_CatalogTables.cpp", "fAccessDenied", "right"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "group->Tag"},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
