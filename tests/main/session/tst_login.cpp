@@ -621,19 +621,20 @@ private Q_SLOTS:
         const QString name = QStringLiteral("digest-probe");
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, name, Password);
-        QVERIFY(
-            run(QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())));
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
+                 QString());
         QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
         restoreInstallation();
         logIn(name, wrong);
         logIn(QStringLiteral("nobody-probe"), wrong);
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
-        QVERIFY(
-            QSqlQuery(QSqlDatabase::database(Connection::AttachLog, false))
-                .exec(QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())));
-        const QString log = value(QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || "
-                                                 "'/../server.log')"));
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("ALTER DATABASE %1 RESET log_statement").arg(TestDatabase::fName())),
+                 QString());
+        const QString log = TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("SP_LogInFailed")));
         QVERIFY(log.contains(QLatin1String("nobody-probe"))); // bound values are in the log
         const auto hex = [](const QString &text, QCryptographicHash::Algorithm algorithm) {
