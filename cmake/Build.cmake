@@ -31,10 +31,27 @@ set(TARVANEL_PCH_HEADERS
   <QAction> <QKeyEvent> <QApplication>
   <functional> <memory> <optional> <vector>)
 
-# tarvanel_module(<name> SOURCES ... [LIBS ...]): one static library per module folder.
+# Debug builds (the test build) make each module a shared library, and a program is not relinked when
+# only a library it loads changed: a change inside a module's .cpp then relinks that one library, not
+# every test program over it. Other builds (run.sh's RelWithDebInfo) keep one static library per module.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(_shared_default ON)
+else()
+  set(_shared_default OFF)
+endif()
+option(TARVANEL_SHARED_LIBS "Build each module as a shared library" ${_shared_default})
+if(TARVANEL_SHARED_LIBS)
+  set(TARVANEL_LIBRARY_TYPE SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  set(CMAKE_WINDOWS_EXPORT_ALL_SYMBOLS ON)
+else()
+  set(TARVANEL_LIBRARY_TYPE STATIC)
+endif()
+
+# tarvanel_module(<name> SOURCES ... [LIBS ...]): one library per module folder.
 function(tarvanel_module name)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${M_SOURCES})
+  add_library(${name} ${TARVANEL_LIBRARY_TYPE} ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_LIBS})
   target_precompile_headers(${name} PRIVATE ${TARVANEL_PCH_HEADERS})

@@ -137,11 +137,13 @@ FilterCondition FilterCondition::parse(const FilterField &field, const QString &
     c.m_numeric = field.numeric;
     QString v = typed.trimmed();
     if (v.isEmpty()) return c;
-    const qsizetype range = v.indexOf(QLatin1String(".."));
-    if (range >= 0) v.replace(range, 2, u':');
     const QString &f = field.name;
+    // "=" compares the whole rest, so a time or a range-looking text can be matched as it stands.
+    const bool equal = v.startsWith(u'=');
+    if (const qsizetype range = v.indexOf(QLatin1String("..")); range >= 0 && !equal)
+        v.replace(range, 2, u':');
 
-    if (const qsizetype colon = v.indexOf(u':'); colon >= 0) {
+    if (const qsizetype colon = v.indexOf(u':'); colon >= 0 && !equal) {
         c.m_op = Op::Range;
         const QString low = v.left(colon).trimmed(), high = v.mid(colon + 1).trimmed();
         QStringList parts;
@@ -157,7 +159,7 @@ FilterCondition FilterCondition::parse(const FilterField &field, const QString &
             if (!high.isEmpty()) parts << f + QLatin1String(" <= ") + quoted(high);
         }
         c.m_text = parts.join(QLatin1String(" And "));
-    } else if (v.startsWith(u'=')) {
+    } else if (equal) {
         c.m_op = Op::Equal;
         const QString value = v.mid(1).trimmed();
         if (field.numeric) {

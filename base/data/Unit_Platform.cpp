@@ -1,6 +1,7 @@
 #include "data/Unit_Platform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QStandardPaths>
@@ -14,8 +15,14 @@ QString fLocalHost()
 
 QString fTempFilesFolder()
 {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                      QStringLiteral("/TS_TempFiles"));
-    folder.mkpath(QStringLiteral("."));
-    return folder.path();
+    // The passing files hold company data: only their user may list, read or add to them.
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    constexpr QFile::Permissions Others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = base + QStringLiteral("/TS_TempFiles");
+    QDir().mkpath(base);
+    if (!QDir().mkdir(path, OwnerOnly) && (QFile::permissions(path) & Others))
+        QFile::setPermissions(path, OwnerOnly);
+    return path;
 }

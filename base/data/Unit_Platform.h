@@ -8,5 +8,5 @@
 QString fLocalHost();
 
 // The per-user folder "TS_TempFiles" under the application-data location, for pictures copied out of the
-// database and other passing files; created when missing.
+// database and other passing files; created when missing, open to its user alone (mode 0700).
 QString fTempFilesFolder();

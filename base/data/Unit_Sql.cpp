@@ -95,9 +95,11 @@ QSqlDatabase fDatabaseFor(const QString &database)
 QString fQuoted(const QString &value)
 {
     if (value.isNull()) return QStringLiteral("NULL");
+    // An escape string reads the same whatever the server's standard_conforming_strings: with it off, a
+    // plain literal takes a backslash as an escape, so a typed \' would end it.
     QString v = value;
-    v.replace(u'\'', QLatin1String("''"));
-    return u'\'' + v + u'\'';
+    v.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("''"));
+    return QLatin1String("E'") + v + u'\'';
 }
 
 QString fQuotedIdent(const QString &name)

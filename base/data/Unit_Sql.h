@@ -24,7 +24,7 @@ public:
 // connection, anything else the main one.
 QSqlDatabase fDatabaseFor(const QString &database);
 
-// A text value as an SQL literal ('...' with quotes doubled; NULL for a null string).
+// A text value as an SQL literal (E'...' with quotes and backslashes doubled; NULL for a null string).
 QString fQuoted(const QString &value);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.
 QString fQuotedIdent(const QString &name);

@@ -5,15 +5,26 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
+#include <new>
 #include <zip.h>
 
 namespace {
-// Bounds against damaged or hostile files: the size of one part, and the cells kept in memory.
-constexpr qint64 MaxPartSize = qint64(512) << 20;
-constexpr qint64 MaxCells = 20'000'000;
+// Bounds against damaged or hostile files, where a package of a megabyte can unpack to gigabytes: the
+// unpacked size of one part and of all parts read, the shared strings, the entries of each style list, and
+// the cells, merged ranges and column widths kept (the blanks before a row's last cell count as cells).
+constexpr qint64 MaxPartSize = qint64(128) << 20;
+constexpr qint64 MaxUnpackedSize = qint64(256) << 20;
+constexpr qsizetype MaxSharedStrings = 2'000'000;
+constexpr qint64 MaxSharedStringChars = 32'000'000;
+constexpr size_t MaxStyleEntries = 65536;
+constexpr qint64 MaxCells = 4'000'000;
 constexpr int MaxRows = 1048576;
 constexpr int MaxColumns = 16384;
+
+const QString TooLargeMessage = QStringLiteral("فایل بیش از حد بزرگ است (%1)");
+const QString NoMemoryMessage = QStringLiteral("حافظه برای خواندن فایل کافی نیست");
 
 // Parts that carry content a rewrite would lose.
 const QStringList RefusedParts{
@@ -44,6 +55,11 @@ struct ReadError
 {
     QString text;
 };
+
+ReadError tooLarge(const QString &part)
+{
+    return {TooLargeMessage.arg(part)};
+}
 
 class Package
 {
@@ -82,15 +98,22 @@ public:
     {
         const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), 0);
         if (index < 0) throw ReadError{QStringLiteral("%1 is missing").arg(name)};
+        // The size the package states is refused before anything is unpacked; the bytes unpacked are
+        // counted as well, since the statement may lie.
+        zip_stat_t stat;
+        if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+            (stat.size > zip_uint64_t(MaxPartSize) || m_unpacked + qint64(stat.size) > MaxUnpackedSize))
+            throw tooLarge(name);
         zip_file_t *file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
         if (!file) throw ReadError{QString::fromUtf8(zip_strerror(m_zip))};
         QByteArray data;
         char buffer[65536];
         zip_int64_t n;
         while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
-            if (data.size() + n > MaxPartSize) {
+            m_unpacked += n;
+            if (data.size() + n > MaxPartSize || m_unpacked > MaxUnpackedSize) {
                 zip_fclose(file);
-                throw ReadError{QStringLiteral("%1 is too large").arg(name)};
+                throw tooLarge(name);
             }
             data.append(buffer, qsizetype(n));
         }
@@ -101,6 +124,7 @@ public:
 
 private:
     zip_t *m_zip = nullptr;
+    mutable qint64 m_unpacked = 0;
 };
 
 void check(const QXmlStreamReader &xml, const QString &part)
@@ -294,6 +318,9 @@ std::vector<XlsxFormat> readStyles(const Package &package, const QString &part)
             section.clear();
         if (!xml.isStartElement()) continue;
         const QStringView name = xml.name();
+        if (std::max({size_t(numberFormats.size()), fonts.size(), fills.size(), borders.size(),
+                      formats.size()}) >= MaxStyleEntries)
+            throw tooLarge(part);
         if (name == u"fonts" || name == u"fills" || name == u"borders" || name == u"cellXfs" ||
             name == u"cellStyleXfs" || name == u"dxfs")
             section = name.toString();
@@ -365,10 +392,14 @@ std::vector<XlsxFormat> readStyles(const Package &package, const QString &part)
 QStringList readSharedStrings(const Package &package, const QString &part)
 {
     QStringList strings;
+    qint64 chars = 0;
     QXmlStreamReader xml(package.read(part));
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"si") strings << stringItem(xml);
+        if (!xml.isStartElement() || xml.name() != u"si") continue;
+        strings << stringItem(xml);
+        chars += strings.last().size();
+        if (strings.size() > MaxSharedStrings || chars > MaxSharedStringChars) throw tooLarge(part);
     }
     check(xml, part);
     return strings;
@@ -424,8 +455,10 @@ XlsxSheet readSheet(const Package &package, const QString &part, const QStringLi
             sheet.rightToLeft = isTrue(attributeView(xml, "rightToLeft"));
         } else if (name == u"col") {
             const int first = attribute(xml, "min").toInt() - 1, last = attribute(xml, "max").toInt() - 1;
-            if (hasAttribute(xml, "width") && first >= 0 && last >= first && last < MaxColumns)
+            if (hasAttribute(xml, "width") && first >= 0 && last >= first && last < MaxColumns) {
+                if (++cells > MaxCells) throw tooLarge(part);
                 sheet.columnWidths.append({first, last, characterWidth(attribute(xml, "width").toDouble())});
+            }
         } else if (name == u"row") {
             row = hasAttribute(xml, "r") ? attribute(xml, "r").toInt() - 1 : row + 1;
             column = -1;
@@ -472,9 +505,10 @@ XlsxSheet readSheet(const Package &package, const QString &part, const QStringLi
             if (!value.isValid() && !formatted) continue;
             const int kept = row < sheet.rowCount() ? sheet.cellCount(row) : 0;
             cells += std::max(0, column + 1 - kept);
-            if (cells > MaxCells) throw ReadError{QStringLiteral("%1 is too large").arg(part)};
+            if (cells > MaxCells) throw tooLarge(part);
             sheet.setCell(row, column, value, formatted ? formats[size_t(style)] : XlsxFormat());
         } else if (name == u"mergeCell") {
+            if (++cells > MaxCells) throw tooLarge(part);
             sheet.merges.append(rangeReference(attribute(xml, "ref")));
         }
     }
@@ -531,6 +565,9 @@ bool fReadXlsx(const QString &path, XlsxWorkbook &workbook, QString &error)
         return true;
     } catch (const ReadError &e) {
         error = e.text;
+        return false;
+    } catch (const std::bad_alloc &) {
+        error = NoMemoryMessage;
         return false;
     }
 }

@@ -6,7 +6,8 @@
 // direction, and which sheet is active. Rich text keeps its text only; colours given by theme or palette
 // are not kept. A workbook holding what cannot be carried over that way (formulas, pictures, charts,
 // comments, tables, links, validations, conditional formats, protection, macros, named ranges) is refused,
-// since writing it anew would lose them.
+// since writing it anew would lose them. So is one that unpacks to more than a program should hold
+// (a received file may be built to exhaust memory).
 
 #include "data/Unit_XlsxWriter.h"
 

@@ -72,6 +72,10 @@ private Q_SLOTS:
                                           << "F >= 'a''' And F <= 'b'";
         QTest::newRow("blanks trimmed") << int(Text) << "  x  "
                                         << "F Like '%x%'";
+        QTest::newRow("equal to a time") << int(Text) << "=12:30"
+                                         << "F = '12:30'";
+        QTest::newRow("equal to two dots") << int(Text) << "= a..b"
+                                           << "F = 'a..b'";
         QTest::newRow("equal to empty") << int(Text) << "="
                                         << "F = ''";
         QTest::newRow("empty") << int(Text) << "   "
@@ -103,6 +107,8 @@ private Q_SLOTS:
         QTest::newRow("code inside") << int(Code) << "120" << QVariant("3120") << false;
         QTest::newRow("text equal") << int(Text) << "=abc" << QVariant("ABC") << true;
         QTest::newRow("text equal, longer") << int(Text) << "=abc" << QVariant("abcd") << false;
+        QTest::newRow("equal to a time") << int(Text) << "=08:30" << QVariant("08:30") << true;
+        QTest::newRow("equal to a time, other") << int(Text) << "=08:30" << QVariant("08:31") << false;
         QTest::newRow("date in range")
             << int(Text) << "1402/01/01..1402/01/31" << QVariant("1402/01/15") << true;
         QTest::newRow("last day in range")

@@ -3,6 +3,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -94,18 +95,44 @@ private Q_SLOTS:
         QCOMPARE(fSqlRecordCount(sql), count);
     }
 
-    // A typed value is data, whatever it looks like.
+    // A typed value is data, whatever it looks like and whatever the server's string settings.
     void boundAndQuotedValuesAreStoredVerbatim_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("injection") << "x'); drop table t;--";
-        QTest::newRow("quotes") << "O'Neil \"the\" \\ back";
-        QTest::newRow("colon names") << ":name ?  $1";
-        QTest::newRow("persian") << "کاربر یک\u200cصد";
+        QTest::addColumn<bool>("conforming");
+        const QList<std::pair<const char *, QString>> texts{
+            {"injection", "x'); drop table t;--"},
+            {"quotes", "O'Neil \"the\" \\ back"},
+            {"backslash before a quote", "x\\'; DELETE FROM dbo.Tbl_T; --"},
+            {"backslash at the end", "x\\"},
+            {"colon names", ":name ?  $1"},
+            {"persian", "کاربر یک\u200cصد"}};
+        for (const auto &[name, text] : texts) {
+            QTest::addRow("%s", name) << text << true;
+            QTest::addRow("%s, standard_conforming_strings off", name) << text << false;
+        }
     }
     void boundAndQuotedValuesAreStoredVerbatim()
     {
         QFETCH(QString, text);
+        QFETCH(bool, conforming);
+        // Set on the database, as a server set that way gives it to every connection from its start.
+        const auto conformingStrings = [](bool on) {
+            const bool altered =
+                fExecSQL(QStringLiteral("ALTER DATABASE %1 ").arg(fQuotedIdent(TestDatabase::fName())) +
+                         (on ? QStringLiteral("RESET standard_conforming_strings")
+                             : QStringLiteral("SET standard_conforming_strings = off")));
+            const ConnectionTarget target = fConnectionTarget(Connection::Main);
+            pRemoveConnection(Connection::Main);
+            return altered && fOpenConnection(Connection::Main, target).isEmpty();
+        };
+        QVERIFY(conformingStrings(conforming));
+        const auto restore = qScopeGuard([&] {
+            fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_T WHERE RecNo = 100"));
+            conformingStrings(true);
+        });
+        QCOMPARE(fSqlValue(QStringLiteral("SHOW standard_conforming_strings")),
+                 conforming ? QStringLiteral("on") : QStringLiteral("off"));
         QVERIFY2(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_T (RecNo, Company, Name) VALUES (100, 9, ?)"),
                           {text}),
                  qPrintable(fLastSqlError()));

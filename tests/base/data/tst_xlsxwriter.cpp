@@ -8,6 +8,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <zip.h>
 
 using namespace XlsxCheck;
 
@@ -205,6 +206,84 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!fReadXlsx(path, read, error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // Small packages that unpack to far more than a workbook should hold are refused with the reason, before
+    // they exhaust memory; the same package with a sensible body is read. The body's unit is repeated
+    // count times, "%1" in it numbered from 1.
+    void readerRefusesBombs_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QByteArray>("unit");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("sheet unpacks past its bound")
+            << "sheet" << QByteArray("<row/>") << 23'000'000 << true;
+        QTest::newRow("too many shared strings") << "strings" << QByteArray("<si/>") << 2'100'000 << true;
+        QTest::newRow("too long shared strings")
+            << "strings" << QByteArray("<si><t>") + QByteArray(1'000'000, 'a') + "</t></si>" << 33 << true;
+        QTest::newRow("blank cells before the last of each row")
+            << "sheet" << QByteArray("<row r=\"%1\"><c r=\"XFD%1\"><v>1</v></c></row>") << 300 << true;
+        QTest::newRow("too many cell formats") << "styles" << QByteArray("<xf/>") << 70'000 << true;
+        QTest::newRow("an ordinary sheet")
+            << "sheet" << QByteArray("<row r=\"%1\"><c r=\"XFD%1\"><v>1</v></c></row>") << 20 << false;
+    }
+    void readerRefusesBombs()
+    {
+        QFETCH(QString, part);
+        QFETCH(QByteArray, unit);
+        QFETCH(int, count);
+        QFETCH(bool, refused);
+        QByteArray body;
+        if (unit.contains("%1"))
+            for (int i = 1; i <= count; ++i)
+                body += QByteArray(unit).replace("%1", QByteArray::number(i));
+        else
+            body = unit.repeated(count);
+        const QByteArray main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+        const QByteArray relationships =
+            "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+        const QByteArray rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                                "relationships\">";
+        const QList<std::pair<const char *, QByteArray>> parts{
+            {"[Content_Types].xml",
+             "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+            {"_rels/.rels", rels + "<Relationship Id=\"r1\" Type=\"" + relationships +
+                                "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+            {"xl/workbook.xml",
+             "<workbook " + main + " xmlns:r=\"" + relationships.chopped(1) +
+                 "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"s\"/></sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             rels + "<Relationship Id=\"s\" Type=\"" + relationships +
+                 "worksheet\" Target=\"sheet.xml\"/><Relationship Id=\"t\" Type=\"" + relationships +
+                 "sharedStrings\" Target=\"strings.xml\"/><Relationship Id=\"f\" Type=\"" + relationships +
+                 "styles\" Target=\"styles.xml\"/></Relationships>"},
+            {"xl/sheet.xml", "<worksheet " + main + "><sheetData>" +
+                                 (part == u"sheet" ? body : QByteArray()) + "</sheetData></worksheet>"},
+            {"xl/strings.xml", "<sst " + main + ">" + (part == u"strings" ? body : QByteArray()) + "</sst>"},
+            {"xl/styles.xml", "<styleSheet " + main + "><cellXfs>" +
+                                  (part == u"styles" ? body : QByteArray()) + "</cellXfs></styleSheet>"}};
+        body.clear();
+        const QString path = newPath();
+        int code = 0;
+        zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        QVERIFY(zip);
+        for (const auto &[name, data] : parts) {
+            zip_source_t *source = zip_source_buffer(zip, data.constData(), zip_uint64_t(data.size()), 0);
+            const zip_int64_t index = zip_file_add(zip, name, source, 0);
+            QVERIFY(index >= 0);
+            QCOMPARE(zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1), 0);
+        }
+        QCOMPARE(zip_close(zip), 0);
+        QVERIFY(QFileInfo(path).size() < 1'000'000);
+
+        XlsxWorkbook read;
+        QString error;
+        QCOMPARE(fReadXlsx(path, read, error), !refused);
+        if (refused)
+            QVERIFY2(error.startsWith(QStringLiteral("فایل بیش از حد بزرگ است")), qPrintable(error));
+        else
+            QCOMPARE(read.sheets.first().rowCount(), count);
     }
 
     void readerRefusesWhatIsNoWorkbook()
