@@ -5,21 +5,7 @@ void pAddProductionMenu()
 {
     ModuleMenus::pAdd(
         QStringLiteral("TFrame_Por_Main"),
-        {fGroup(QStringLiteral("NavBar_Group_Account"), QStringLiteral("سرفصل حسابها"), 400,
-                {fSingleItem(QStringLiteral("NavBar_Item_Group"), QStringLiteral("گروه"), 401,
-                             QStringLiteral("TForm_Acc_DefineGroup")),
-                 fSingleItem(QStringLiteral("NavBar_Item_Total"), QStringLiteral("کل"), 405,
-                             QStringLiteral("TForm_Acc_DefineTotal")),
-                 fSingleItem(QStringLiteral("NavBar_Item_Moein"), QStringLiteral("معين"), 410,
-                             QStringLiteral("TForm_Acc_DefineMoein"),
-                             fEntryCall(QStringLiteral("TForm_Acc_DefineMoein.pManagerForm"),
-                                        {QString(), QString(), 0})),
-                 fSingleItem(QStringLiteral("NavBar_Item_Formal"), QStringLiteral("تفضيلي"), 415,
-                             QStringLiteral("TForm_Acc_DefineFormal")),
-                 fSingleItem(QStringLiteral("NavBar_Item_CostCenter"), QStringLiteral("مراکز مسئوليت"), 420,
-                             QStringLiteral("TForm_Acc_DefineCostCenter")),
-                 fSingleItem(QStringLiteral("NavBar_Item_Project"), QStringLiteral("فعالیت"), 425,
-                             QStringLiteral("TForm_Acc_DefineProject"))}),
+        {fChartGroup(QStringLiteral("NavBar_Group_Account"), 420, 425),
          fGroup(
              QStringLiteral("NavBar_Group_Base"), QStringLiteral("اطلاعات پايه"), 7200,
              {fModalItem(QStringLiteral("NavBar_Item_CostPeriod"), QStringLiteral("دوره هاي استاندارد"), 7210,

@@ -34,6 +34,25 @@ void pRegisterModuleMenus()
     pAddMacroMenu();
 }
 
+MenuGroup fChartGroup(const QString &name, int costCenterRight, int projectRight)
+{
+    return fGroup(name, QStringLiteral("سرفصل حسابها"), 400,
+                  {fSingleItem(QStringLiteral("NavBar_Item_Group"), QStringLiteral("گروه"), 401,
+                               QStringLiteral("TForm_Acc_DefineGroup")),
+                   fSingleItem(QStringLiteral("NavBar_Item_Total"), QStringLiteral("کل"), 405,
+                               QStringLiteral("TForm_Acc_DefineTotal")),
+                   fSingleItem(QStringLiteral("NavBar_Item_Moein"), QStringLiteral("معين"), 410,
+                               QStringLiteral("TForm_Acc_DefineMoein"),
+                               fEntryCall(QStringLiteral("TForm_Acc_DefineMoein.pManagerForm"),
+                                          {QString(), QString(), 0})),
+                   fSingleItem(QStringLiteral("NavBar_Item_Formal"), QStringLiteral("تفضيلي"), 415,
+                               QStringLiteral("TForm_Acc_DefineFormal")),
+                   fSingleItem(QStringLiteral("NavBar_Item_CostCenter"), QStringLiteral("مراکز مسئوليت"),
+                               costCenterRight, QStringLiteral("TForm_Acc_DefineCostCenter")),
+                   fSingleItem(QStringLiteral("NavBar_Item_Project"), QStringLiteral("فعالیت"), projectRight,
+                               QStringLiteral("TForm_Acc_DefineProject"))});
+}
+
 std::function<bool()> fCodeLengthSet(const char *column, const QString &message)
 {
     return [column, message] {

@@ -45,7 +45,8 @@ const std::pair<const char *, int> RightArguments[] = {
     {"fAccessDenied", 1}, {"fHolds", 0},           {"fDenied", 0},          {"fModalItem", 2},
     {"fSingleItem", 2},   {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
     {"fCallItem", 2},     {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
-    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2}, {"pSetRight", 1}};
+    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2},
+    {"pSetRight", 1},     {"fChartGroup", 1},      {"fChartGroup", 2}};
 
 // Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
 // entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
@@ -68,7 +69,9 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_MenuFrame.cpp", "addLink", "item.tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "fCallItem", "tag"},
     {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
-    {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1}};
+    {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1},
+    {"main/shell/menus/Menus.cpp", "fSingleItem", "costCenterRight"},
+    {"main/shell/menus/Menus.cpp", "fSingleItem", "projectRight"}};
 
 bool isWordChar(QChar c)
 {
