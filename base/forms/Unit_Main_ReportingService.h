@@ -21,6 +21,8 @@ class TMyEdit;
 class TForm_Main_ReportingService : public TFormBase
 {
     Q_OBJECT
+    // Set by the menu items of each module (fSetField).
+    Q_PROPERTY(int vSystemCode MEMBER vSystemCode)
 
 public:
     explicit TForm_Main_ReportingService(QWidget *owner = nullptr);

@@ -157,7 +157,7 @@ const AdministrationEntry AdministrationEntries[] = {
     {"Menu_DataBase", "تنظیمات پشتیبان گیری پايگاه داده", 16, "TForm_Main_BackUpAndRestore", true},
     {"Menu_SystemManager", "مديريت سيستم", 27, "TForm_Main_SystemManager", true},
     {"PopupMenu_NtransferData", "انتقال داده", 0, "TForm_Clr_TransferData", false},
-    {"Menu_FormSystems", "معرفی فرمهای سیستم", 0, "TForm_Main_FormSystems", false},
+    {"Menu_FormSystems", "معرفی فرمهای سیستم", 33, "TForm_Main_FormSystems", false},
 };
 
 constexpr int StatusPanelCount = 8;

@@ -1,10 +1,13 @@
 #include "shell/Unit_Main_Main.h"
 
 #include "controls/NavBar.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Unit_Access.h"
+#include "forms/Unit_Main_ReportingService.h"
 #include "session/Unit_Main_ChangePassWordUser.h"
 #include "shell/Unit_Main.h"
+#include "shell/Unit_Main_FormSystems.h"
 #include "shell/menus/Menus.h"
 
 #include <QAction>
@@ -25,10 +28,10 @@ void TForm_Main_Main::PermissionMenu()
     mainWindow->Menu_Main->menuAction()->setVisible(administration);
     if (!administration) return;
     const std::pair<const char *, int> rights[] = {
-        {"Menu_DefineCompany", 2},     {"Menu_DefineUser", 6},      {"Menu_ChangePassword", 10},
-        {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},   {"Menu_PrintManager", 14},
-        {"Menu_Number", 20},           {"Menu_DataBase", 16},       {"Menu_SystemManager", 27},
-        {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32}};
+        {"Menu_DefineCompany", 2},     {"Menu_DefineUser", 6},       {"Menu_ChangePassword", 10},
+        {"Menu_DefineAccessUser", 11}, {"Menu_ControlUsers", 12},    {"Menu_PrintManager", 14},
+        {"Menu_Number", 20},           {"Menu_DataBase", 16},        {"Menu_SystemManager", 27},
+        {"MenuItem_Geography", 601},   {"MenuItem_StandardDes", 32}, {"Menu_FormSystems", 33}};
     for (const auto &[name, right] : rights)
         if (QAction *entry = mainWindow->fMenuEntry(QLatin1String(name))) entry->setVisible(fHolds(right));
 }
@@ -63,6 +66,8 @@ void TForm_Main_Main::pRegister()
                 PermissionNavBar(mainWindow->findChild<TNavBar *>(arguments.value(0).toString()));
             return QVariant();
         });
+    Registry::pRegisterFormClass<TForm_Main_FormSystems>("TForm_Main_FormSystems");
+    Registry::pRegisterFormClass<TForm_Main_ReportingService>("TForm_Main_ReportingService");
     Registry::pRegisterForm(QStringLiteral("TForm_Main_ChangePassWordUser"), [](QWidget *owner) {
         auto *form = new TForm_Main_ChangePassWordUser(owner);
         return RegisteredForm{form, form->windowTitle()};
