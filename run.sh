@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 # The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
-BUILD_DIR=build-release BUILD_TYPE=RelWithDebInfo ./tools/build.sh tarvanel tarvanel-dbsetup report_templates
+BUILD_DIR=build-release BUILD_TYPE=RelWithDebInfo ./tools/build.sh tarvanel tarvanel-dbsetup report_templates style_sheets
 ./tools/local-server.sh "$PWD/build-release/app"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: starting Tarvanel inside a virtual X server (xvfb-run)."
