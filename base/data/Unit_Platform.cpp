@@ -26,3 +26,12 @@ QString fTempFilesFolder()
         QFile::setPermissions(path, OwnerOnly);
     return path;
 }
+
+bool fUserDefaultSwitch(const QString &key)
+{
+    UserDefaultsSettings settings;
+    const QVariant stored = settings.value(key);
+    if (stored.canConvert<bool>() && !stored.isNull()) return stored.toBool();
+    settings.setValue(key, true);
+    return true;
+}

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Localize.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_DM_Main.h"
@@ -24,7 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString UserDefaults = QStringLiteral("UserDefaults");
 const QString FiscalYearRecNoKey = QStringLiteral("FiscalYearRecNo");
 const QString SaveLastFiscalYearKey = QStringLiteral("SaveLastFiscalYear");
 
@@ -63,12 +63,6 @@ const QList<YearUse> &yearUses()
     return uses;
 }
 
-// The user's remembered choices: organisation TarvanelSystemZelan, group UserDefaults.
-struct UserDefaultsSettings : QSettings
-{
-    UserDefaultsSettings() { beginGroup(UserDefaults); }
-};
-
 FiscalYearRow fCurrentRow(const DataSet &years)
 {
     return {years.value(QStringLiteral("RecNo")).toInt(), years.asString(QStringLiteral("FiscalYear")),
@@ -106,11 +100,7 @@ void pWriteFiscalYearChoice(int recNo, bool saveLastFiscalYear)
 
 bool fSaveLastFiscalYear()
 {
-    UserDefaultsSettings settings;
-    const QVariant stored = settings.value(SaveLastFiscalYearKey);
-    if (stored.canConvert<bool>() && !stored.isNull()) return stored.toBool();
-    settings.setValue(SaveLastFiscalYearKey, true);
-    return true;
+    return fUserDefaultSwitch(SaveLastFiscalYearKey);
 }
 
 TForm_Main_ChangeFiscalYear::TForm_Main_ChangeFiscalYear(QWidget *parent) : TFormBase(parent)

@@ -47,12 +47,14 @@ QString screenshotFolder()
 }
 
 // Visible texts with Latin words: what a user reads should be Persian. Key names and the few technical
-// names the windows must show (Excel, IP; file extensions are not among them) pass.
+// names the windows must show (Excel, IP; file extensions are not among them) pass, and so do the
+// language dialog's texts, which a user of any language must read.
 QStringList englishTexts(const QWidget *window)
 {
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
-    static const QRegularExpression allowed(QStringLiteral(
-        "^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|End)$"));
+    static const QRegularExpression allowed(
+        QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
+                       "End|Language|Set|As|Default)$"));
     QStringList texts{window->windowTitle()};
     // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
     for (const QLabel *label : window->findChildren<QLabel *>())
