@@ -348,6 +348,18 @@ void TForm_Main::pBuildMenus()
     AclPackage->setShortcut(Qt::CTRL | Qt::Key_P);
     connect(AclPackage, &QAction::triggered, BitBtn_Package, &QPushButton::click);
     addAction(AclPackage);
+    // The about box, from F12 and the package menu; it closes itself when it loses the focus.
+    {
+        QAction *AclAbout = PopupMenu_Package->addAction(QStringLiteral("درباره نرم افزار"));
+        AclAbout->setObjectName(QStringLiteral("AclAbout"));
+        AclAbout->setShortcut(Qt::Key_F12);
+        AclAbout->setShortcutContext(Qt::WindowShortcut);
+        addAction(AclAbout);
+        connect(AclAbout, &QAction::triggered, this, [this] {
+            if (QWidget *about = Registry::fCreateForm(QStringLiteral("TForm_Main_About"), this).form)
+                about->show();
+        });
+    }
 
     auto *background = new QMenu(this);
     background->setObjectName(QStringLiteral("PopupMenu_Main_Background"));
