@@ -53,6 +53,17 @@ MenuGroup fChartGroup(const QString &name, int costCenterRight, int projectRight
                                QStringLiteral("TForm_Acc_DefineProject"))});
 }
 
+MenuGroup fFiscalYearGroup(const QString &name)
+{
+    return fGroup(
+        name, QStringLiteral("سال مالي"), 473,
+        {fClassDialogItem(QStringLiteral("NavBar_Item_ChangeFiscalYear"), QStringLiteral("تغيير سال مالي"),
+                          474, QStringLiteral("TForm_Main_ChangeFiscalYear")),
+         fActionItem(QStringLiteral("NavBar_Item_DefineFiscalYear"), QStringLiteral("تعريف سال مالي"), 476,
+                     QStringLiteral("TForm_Main_DefineFiscalYear"), QStringLiteral("AclDefineFiscalYear"),
+                     false)});
+}
+
 std::function<bool()> fCodeLengthSet(const char *column, const QString &message)
 {
     return [column, message] {

@@ -31,6 +31,8 @@ void pAddMacroMenu();
 // The chart-of-accounts group that most module bars open with (the treasury bar swaps the rights of cost
 // centres and projects).
 MenuGroup fChartGroup(const QString &name, int costCenterRight, int projectRight);
+// The fiscal-year group most module bars close with: change the year, define years.
+MenuGroup fFiscalYearGroup(const QString &name);
 // The item refused, with the message, while the warehouse code length of that settings column is below 1.
 std::function<bool()> fCodeLengthSet(const char *column, const QString &message);
 MenuItem fGuarded(MenuItem item, std::function<bool()> guard);
