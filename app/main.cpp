@@ -1,3 +1,4 @@
+#include "Unit_Acc_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -27,5 +28,6 @@ int main(int argc, char *argv[])
     pRegisterAdministrationForms();
     pRegisterDictionaryForms();
     pRegisterDefinitionForms();
+    pRegisterAccountingModule();
     return fRunProgram(arguments);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
 class QSqlQuery;
@@ -62,12 +63,17 @@ struct SessionValues
     QString FiscalYearEnd;
     QString VoucherFormMode = QStringLiteral("0");
     // Module options that the modules' settings readers copy from Main.Tbl_SystemManager at log-in.
-    int AccLenGroup = 0;             // length of the account-group part of an account code
-    int AccLenTotal = 0;             // length of the general-account part
-    bool Clr_RelatedProject = false; // warehouse documents do not take the item's project
-    bool Sal_RelatedProject = false; // sale documents do not take the item's project
-    int NavBarViewIndex = 0;         // the visual style remembered for the company and user
-    bool SkipShutDownForm = false;   // set when the start-up itself closes the main window
+    int AccLenGroup = 0;                     // length of the account-group part of an account code
+    int AccLenTotal = 0;                     // length of the general-account part
+    int AccLenMoein = 0;                     // full length of a subsidiary-account code
+    int AccLenFormal = 0;                    // width of code boxes over detail accounts of any kind
+    std::array<int, 14> AccLenKind{};        // code length of each detail-account kind 1..13 (index 0 unused)
+    bool PreventDuplicateFormalCode = false; // a detail code may not repeat across kinds
+    bool AccCheckNationalCode = false;       // national and postal codes are validated
+    bool Clr_RelatedProject = false;         // warehouse documents do not take the item's project
+    bool Sal_RelatedProject = false;         // sale documents do not take the item's project
+    int NavBarViewIndex = 0;                 // the visual style remembered for the company and user
+    bool SkipShutDownForm = false;           // set when the start-up itself closes the main window
 
     // Ad-hoc queries owned by the main window: SharedQuery on the main connection, KeyQuery on the tunnel.
     std::unique_ptr<QSqlQuery> SharedQuery;

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
+        pRegisterAccountingModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
