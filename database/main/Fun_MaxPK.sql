@@ -1,4 +1,5 @@
--- The largest RecNo present in a table or view, over the company's rows when it has a Company column
+-- The largest key present in a table or view (its RecNo, or for a table keyed otherwise, such as voucher
+-- lines by DRecNo, the one primary-key column besides Company), over the company's rows when it has a Company column
 -- (kept as a number or as text), and only among low..high when a range is given; 0 when there is none.
 -- Dynamic SQL: the counter calls it only to repair itself, never per key.
 DROP FUNCTION IF EXISTS Main.Fun_MaxPK(integer, text, text);
@@ -9,6 +10,7 @@ DECLARE
     v_relation regclass := to_regclass(format('%I.%I', lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] '))));
     v_key_type regtype;
     v_company_type regtype;
+    v_key_name text := 'recno';
     v_key text;
     v_sql text;
     v_max bigint;
@@ -19,13 +21,21 @@ BEGIN
     SELECT atttypid::regtype INTO v_key_type
       FROM pg_attribute WHERE attrelid = v_relation AND attname = 'recno' AND attnum > 0 AND NOT attisdropped;
     IF v_key_type IS NULL THEN
+        SELECT a.attname, a.atttypid::regtype INTO v_key_name, v_key_type
+          FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY (i.indkey)
+         WHERE i.indrelid = v_relation AND i.indisprimary AND a.attname <> 'company'
+           AND (SELECT count(*) FROM unnest(i.indkey) k) = CASE WHEN EXISTS (
+                   SELECT 1 FROM pg_attribute c WHERE c.attrelid = v_relation AND c.attname = 'company'
+                      AND c.attnum = ANY (i.indkey)) THEN 2 ELSE 1 END;
+    END IF;
+    IF v_key_type IS NULL THEN
         RAISE EXCEPTION 'relation %.% has no RecNo column', p_schema, p_table USING ERRCODE = 'undefined_column';
     END IF;
     SELECT atttypid::regtype INTO v_company_type
       FROM pg_attribute WHERE attrelid = v_relation AND attname = 'company' AND attnum > 0 AND NOT attisdropped;
     -- An integer key is read as it stands, so that the maximum comes from the index.
     v_key := CASE WHEN v_key_type IN ('smallint'::regtype, 'integer'::regtype, 'bigint'::regtype)
-                  THEN format('%I', 'recno') ELSE format('%I::bigint', 'recno') END;
+                  THEN format('%I', v_key_name) ELSE format('%I::bigint', v_key_name) END;
     v_sql := format('SELECT max(%s) FROM %s WHERE true', v_key, v_relation);
     IF v_company_type IS NOT NULL THEN
         v_sql := v_sql || format(' AND %I = $1::%s', 'company', v_company_type);

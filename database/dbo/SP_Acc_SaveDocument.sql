@@ -1,0 +1,265 @@
+-- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: checks the
+-- header and, for a full save (state 2), the balance and every line against its Moein's tokens; issues the
+-- numbers of a new voucher under the shared numbering lock; writes the header and moves the staged lines
+-- into the voucher. The first failing check raises its message; the caller's transaction decides what
+-- stays. Lines with a message on a cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
+--
+-- p_lines, when given, replaces the user's staged lines first: a jsonb array of objects with the keys Row,
+-- DRecNo, DRNArm, RNMoein, StateFormal, RNOther, RNPersona, RNCompany, RNCostcenter, RNProject,
+-- RNCredibility, RNAccountBank, RNValuta, RNCash, RNCellar, RNAsset, RNSaleGroupCustomer, RNSaleGroupObject,
+-- RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal (integers), Debtor, Creditor, VDebtor, VCreditor,
+-- CurEqualRate (numbers), Des, DateDetection, NoDetection, CodeMoein, CodeFormal, CodeCostCenter,
+-- CodeProject, CodeValuta (texts); a missing Moein code is taken from the Moein.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveDocument(integer, integer, integer, varchar, integer, integer, varchar,
+                                                integer, integer, integer, integer, text, jsonb, integer);
+CREATE FUNCTION dbo.SP_Acc_SaveDocument(
+    p_company integer, p_userid integer, p_recno integer, p_fiscalyear varchar, p_documentstateno integer,
+    p_systemdocument integer, p_documentdate varchar, p_issuantid integer, p_codedocumentspecies integer,
+    p_attach integer, p_rnarm integer, p_documentdes text, p_lines jsonb DEFAULT NULL, p_isselected integer DEFAULT 1)
+RETURNS TABLE (RecNo integer, Company integer, DocumentNo integer, FiscalYear varchar, DocumentDate varchar,
+               AdvertNo integer, DaysNo integer, CodeDocumentSpecies integer, DocumentStateNo smallint,
+               Attach integer, Tot numeric, VTot numeric, SystemDocument smallint, IssuantID integer,
+               SeconderID integer, BuildID integer, RNArm integer, isBusy integer, TransferRecNo integer,
+               DocumentDes text, TransferCompany smallint, Id integer)
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_arm integer := nullif(p_rnarm, 0);
+    v_state integer := p_documentstateno;
+    v_full boolean := p_documentstateno <> 1;
+    v_end varchar;
+    v_debit numeric;
+    v_credit numeric;
+    v_line record;
+    v_message text;
+    v_start integer;
+    v_last integer;
+    v_document integer;
+    v_advert integer;
+    v_days integer;
+    v_recno integer := coalesce(p_recno, 0);
+    v_stored_date varchar;
+    v_new_lines integer;
+    v_first_key integer;
+BEGIN
+    -- The staged lines are the user's own: no one saves from another user's staging.
+    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
+
+    IF p_lines IS NOT NULL THEN
+        DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = p_userid;
+        INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp
+            (UserID, Company, Row, DRecNo, DRNArm, RNMoein, StateFormal, RNOther, RNPersona, RNCompany,
+             RNCostcenter, RNProject, RNCredibility, RNAccountBank, RNValuta, RNCash, RNCellar, RNAsset,
+             RNSaleGroupCustomer, RNSaleGroupObject, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal,
+             Debtor, Creditor, VDebtor, VCreditor, CurEqualRate, Des, DateDetection, NoDetection, CodeMoein,
+             CodeFormal, CodeCostCenter, CodeProject, CodeValuta, IsDetection, SaveRecord)
+        SELECT p_userid, p_company, x."Row", x."DRecNo", x."DRNArm", x."RNMoein", x."StateFormal", x."RNOther",
+               x."RNPersona", x."RNCompany", x."RNCostcenter", x."RNProject", x."RNCredibility",
+               x."RNAccountBank", x."RNValuta", x."RNCash", x."RNCellar", x."RNAsset", x."RNSaleGroupCustomer",
+               x."RNSaleGroupObject", x."RNGroupFormal", x."RNGroupCostFormal", x."RNGroupProjectFormal",
+               x."Debtor", x."Creditor", x."VDebtor", x."VCreditor", x."CurEqualRate", x."Des",
+               x."DateDetection", x."NoDetection", coalesce(x."CodeMoein", m.CodeMoein), x."CodeFormal",
+               x."CodeCostCenter", x."CodeProject", x."CodeValuta", m.IsDetection, 1
+          FROM jsonb_to_recordset(p_lines) AS x(
+                   "Row" integer, "DRecNo" integer, "DRNArm" integer, "RNMoein" integer, "StateFormal" integer,
+                   "RNOther" integer, "RNPersona" integer, "RNCompany" integer, "RNCostcenter" integer,
+                   "RNProject" integer, "RNCredibility" integer, "RNAccountBank" integer, "RNValuta" integer,
+                   "RNCash" integer, "RNCellar" integer, "RNAsset" integer, "RNSaleGroupCustomer" integer,
+                   "RNSaleGroupObject" integer, "RNGroupFormal" integer, "RNGroupCostFormal" integer,
+                   "RNGroupProjectFormal" integer, "Debtor" numeric, "Creditor" numeric, "VDebtor" numeric,
+                   "VCreditor" numeric, "CurEqualRate" numeric, "Des" varchar, "DateDetection" varchar,
+                   "NoDetection" varchar, "CodeMoein" varchar, "CodeFormal" varchar, "CodeCostCenter" varchar,
+                   "CodeProject" varchar, "CodeValuta" varchar)
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein";
+    END IF;
+
+    IF v_arm IS NULL AND EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company) THEN
+        RAISE EXCEPTION 'شعبه نباید خالی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_arm IS NOT NULL AND NOT EXISTS (
+           SELECT 1 FROM Tbl_Main_ArmUsers u
+            WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_arm AND u.AccessEdit = 1) THEN
+        RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_documentdate), false) THEN
+        RAISE EXCEPTION 'تاریخ سند نامعتبر است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_end IS NULL OR p_documentdate < p_fiscalyear OR p_documentdate > v_end THEN
+        RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
+    END IF;
+
+    SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) INTO v_debit, v_credit
+      FROM Tbl_Acc_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = p_userid;
+    IF v_full AND abs(v_debit - v_credit) >= 0.001 THEN
+        RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+
+    IF v_full THEN
+        FOR v_line IN
+            SELECT t.*, coalesce(m.Formal, '') AS MoeinFormal, m.RecNo AS MoeinFound
+              FROM Tbl_Acc_AccountingDocumentIssueTemp t
+              LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoein
+             WHERE t.Company = p_company AND t.UserID = p_userid
+             ORDER BY t.Row, t.AutoNumber
+        LOOP
+            v_message := dbo.Fun_Acc_CheckVoucherLine(
+                v_line.MoeinFormal, v_line.MoeinFound IS NOT NULL, p_codedocumentspecies, v_line.Des,
+                ARRAY[v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility,
+                      v_line.RNAccountBank, v_line.RNCellar, v_line.RNAsset, v_line.RNCash,
+                      v_line.RNSaleGroupObject, v_line.RNSaleGroupCustomer],
+                v_line.RNCostcenter, v_line.RNProject, v_line.RNValuta, v_line.Debtor, v_line.Creditor,
+                v_line.VDebtor, v_line.VCreditor, v_line.CurEqualRate);
+            IF v_message IS NOT NULL THEN
+                IF p_systemdocument IN (4, 5) THEN
+                    v_state := 1;
+                ELSE
+                    RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_message USING ERRCODE = 'check_violation';
+                END IF;
+            END IF;
+        END LOOP;
+    END IF;
+
+    IF v_recno = 0 THEN
+        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = 2
+                      AND h.CodeDocumentSpecies IS DISTINCT FROM 200) THEN
+            RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentStateNo = 4
+                      AND h.DocumentDate > p_documentdate) THEN
+            RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT n.StartNumber, n.EndNumber INTO v_start, v_last
+          FROM Tbl_Main_FiscalYearNumber n
+          JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+         WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscalyear AND k.IndexDocument = 400
+         LIMIT 1;
+        IF coalesce(v_start, 0) = 0 THEN
+            RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- The shared numbering lock of the voucher numbers, held until the saving transaction ends.
+        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Acc_HeadDocumentAccounting.DocumentNo')));
+        SELECT greatest(coalesce(max(h.DocumentNo) FILTER (WHERE h.DocumentNo BETWEEN v_start AND coalesce(nullif(v_last, 0), h.DocumentNo)), 0) + 1, v_start),
+               greatest(coalesce(max(h.AdvertNo) FILTER (WHERE h.AdvertNo BETWEEN v_start AND coalesce(nullif(v_last, 0), h.AdvertNo)), 0) + 1, v_start)
+          INTO v_document, v_advert
+          FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear;
+        IF coalesce(nullif(v_last, 0), v_advert) < v_advert OR coalesce(nullif(v_last, 0), v_document) < v_document
+           OR EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                       WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
+                         AND (h.AdvertNo = v_advert OR h.DocumentNo = v_document)) THEN
+            RAISE EXCEPTION 'خطا در شماره گذاری عطف سند، لطفا محدوده شماره گذاری اسناد خود را بررسی کنید'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT coalesce(max(h.DaysNo), 0) + 1 INTO v_days
+          FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.DocumentDate = p_documentdate;
+        v_recno := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        INSERT INTO Tbl_Acc_HeadDocumentAccounting
+            (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
+             DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
+        VALUES (v_recno, p_company, p_fiscalyear, v_document, v_advert, v_days, p_documentdate,
+                p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
+                CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
+                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1));
+    ELSE
+        SELECT h.DocumentDate INTO v_stored_date FROM Tbl_Acc_HeadDocumentAccounting h
+         WHERE h.Company = p_company AND h.RecNo = v_recno FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentStateNo = 4
+                      AND h.DocumentDate > p_documentdate AND h.RecNo <> v_recno) THEN
+            RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_stored_date IS DISTINCT FROM p_documentdate THEN
+            SELECT coalesce(max(h.DaysNo), 0) + 1 INTO v_days
+              FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.DocumentDate = p_documentdate;
+        END IF;
+        UPDATE Tbl_Acc_HeadDocumentAccounting h
+           SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
+               DocumentStateNo = v_state, RNArm = v_arm, DocumentDes = p_documentdes,
+               Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1),
+               DaysNo = coalesce(v_days, h.DaysNo), ModifyDate = localtimestamp, ModifyUser = session_user
+         WHERE h.Company = p_company AND h.RecNo = v_recno;
+
+        -- Lines no staged row carries any more go, with their analyses.
+        CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_DroppedLines (DRecNo integer) ON COMMIT DROP;
+        DELETE FROM Tmp_Acc_DroppedLines;
+        INSERT INTO Tmp_Acc_DroppedLines
+        SELECT d.DRecNo FROM Tbl_Acc_DetailDocumentAccounting d
+         WHERE d.Company = p_company AND d.RefRecNo = v_recno
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_AccountingDocumentIssueTemp t
+                            WHERE t.Company = p_company AND t.UserID = p_userid AND t.DRecNo = d.DRecNo);
+        DELETE FROM Tbl_Acc_Decomposition x USING Tmp_Acc_DroppedLines g
+         WHERE x.Company = p_company AND x.DRecNo = g.DRecNo;
+        DELETE FROM Tbl_Acc_CashCircuit x USING Tmp_Acc_DroppedLines g
+         WHERE x.Company = p_company AND x.DRecNo = g.DRecNo;
+        DELETE FROM Tbl_Acc_DetailDocumentAccounting d USING Tmp_Acc_DroppedLines g
+         WHERE d.Company = p_company AND d.DRecNo = g.DRecNo;
+    END IF;
+
+    -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
+    -- never reaches a line of another voucher).
+    UPDATE Tbl_Acc_DetailDocumentAccounting d
+       SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
+           CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
+           VDebtor = coalesce(t.VDebtor, 0), VCreditor = coalesce(t.VCreditor, 0),
+           DateDetection = t.DateDetection, NoDetection = t.NoDetection, RNValuta = t.RNValuta,
+           RNGroupFormal = t.RNGroupFormal, RNGroupCostFormal = t.RNGroupCostFormal,
+           RNGroupProjectFormal = t.RNGroupProjectFormal, DRNArm = coalesce(t.DRNArm, v_arm),
+           RNMoein = t.RNMoein, RNCostcenter = t.RNCostcenter, RNProject = t.RNProject, RNOther = t.RNOther,
+           RNPersona = t.RNPersona, RNCompany = t.RNCompany, RNCredibility = t.RNCredibility,
+           RNAccountBank = t.RNAccountBank, RNCellar = t.RNCellar, RNAsset = t.RNAsset, RNCash = t.RNCash,
+           RNSaleGroupObject = t.RNSaleGroupObject, RNSaleGroupCustomer = t.RNSaleGroupCustomer,
+           CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
+           CodeProject = t.CodeProject
+      FROM Tbl_Acc_AccountingDocumentIssueTemp t
+     WHERE t.Company = p_company AND t.UserID = p_userid AND t.DRecNo > 0
+       AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
+
+    SELECT count(*) INTO v_new_lines FROM Tbl_Acc_AccountingDocumentIssueTemp t
+     WHERE t.Company = p_company AND t.UserID = p_userid
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                        WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
+    IF v_new_lines > 0 THEN
+        v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
+        INSERT INTO Tbl_Acc_DetailDocumentAccounting
+            (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
+             DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
+             RNMoein, RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank,
+             RNCellar, RNAsset, RNCash, RNSaleGroupObject, RNSaleGroupCustomer, CodeMoein, CodeFormal,
+             CodeCostCenter, CodeProject)
+        SELECT p_company, v_first_key - 1 + row_number() OVER (ORDER BY t.Row, t.AutoNumber), v_recno, t.Row,
+               t.Des, coalesce(t.Debtor, 0), coalesce(t.Creditor, 0), t.CodeValuta, coalesce(t.CurEqualRate, 0),
+               coalesce(t.VDebtor, 0), coalesce(t.VCreditor, 0), t.DateDetection, t.NoDetection, t.RNValuta,
+               t.RNGroupFormal, t.RNGroupCostFormal, t.RNGroupProjectFormal, coalesce(t.DRNArm, v_arm), t.RNMoein,
+               t.RNCostcenter, t.RNProject, t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility,
+               t.RNAccountBank, t.RNCellar, t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer,
+               t.CodeMoein, t.CodeFormal, t.CodeCostCenter, t.CodeProject
+          FROM Tbl_Acc_AccountingDocumentIssueTemp t
+         WHERE t.Company = p_company AND t.UserID = p_userid
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                            WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
+    END IF;
+
+    UPDATE Tbl_Acc_HeadDocumentAccounting h SET Tot = v_debit WHERE h.Company = p_company AND h.RecNo = v_recno;
+    RETURN QUERY
+    SELECT h.RecNo, h.Company, h.DocumentNo, h.FiscalYear, h.DocumentDate, h.AdvertNo, h.DaysNo,
+           h.CodeDocumentSpecies, h.DocumentStateNo, h.Attach, h.Tot, h.VTot, h.SystemDocument, h.IssuantID,
+           h.SeconderID, h.BuildID, h.RNArm, h.isBusy, h.TransferRecNo, h.DocumentDes, h.TransferCompany, 0
+      FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = v_recno;
+END $$;
+
+REVOKE ALL ON FUNCTION dbo.SP_Acc_SaveDocument(integer, integer, integer, varchar, integer, integer, varchar,
+                                               integer, integer, integer, integer, text, jsonb, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_SaveDocument(integer, integer, integer, varchar, integer, integer, varchar,
+                                                  integer, integer, integer, integer, text, jsonb, integer)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Acc_SaveDocument IS
+    'Saves a voucher from the user''s staged lines (or p_lines): checks, numbers, header and lines; raises the first failing check''s message.';

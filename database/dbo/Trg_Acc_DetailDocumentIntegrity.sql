@@ -1,0 +1,37 @@
+-- The lines of a checked or final voucher never change.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_VoucherLocked(p_company integer, p_recno integer)
+RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
+                    WHERE Company = p_company AND RecNo = p_recno AND DocumentStateNo >= 3)
+$$;
+
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_locked boolean := false;
+BEGIN
+    IF TG_OP <> 'INSERT' THEN
+        v_locked := dbo.Fun_Acc_VoucherLocked(OLD.Company, OLD.RefRecNo);
+    END IF;
+    IF TG_OP <> 'DELETE' AND NOT v_locked THEN
+        v_locked := dbo.Fun_Acc_VoucherLocked(NEW.Company, NEW.RefRecNo);
+    END IF;
+    IF v_locked THEN
+        RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Acc_DetailDocumentIntegrity
+    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Acc_DetailDocumentAccounting
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity();
+
+COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
+    'Refuses any change to the lines of a voucher in state 3 (checked) or 4 (final).';
+COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
+    'Refuses changes to the lines of checked and final vouchers (dbo.Trg_Acc_DetailDocumentIntegrity).';
+COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLocked IS
+    'Whether a voucher is checked or final. Called by dbo.Trg_Acc_DetailDocumentIntegrity.';

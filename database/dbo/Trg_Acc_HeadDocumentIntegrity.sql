@@ -1,0 +1,57 @@
+-- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher, date a
+-- voucher before a later final voucher, change a checked or final voucher other than by the state changes
+-- of checking, unchecking and finalising, or delete one. Renumbering (tarvanel.renumbering set for its
+-- transaction) may rewrite the numbers of any voucher.
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_free text[] := ARRAY['isbusy', 'selected', 'attach'];
+BEGIN
+    IF TG_OP = 'DELETE' THEN
+        IF OLD.DocumentStateNo >= 3 THEN
+            RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل حذف نیست' USING ERRCODE = 'check_violation';
+        END IF;
+        RETURN OLD;
+    END IF;
+
+    IF TG_OP = 'UPDATE' AND OLD.DocumentStateNo >= 3 THEN
+        IF current_setting('tarvanel.renumbering', true) = 'on' THEN
+            v_free := v_free || ARRAY['documentno', 'advertno', 'daysno'];
+        END IF;
+        -- Checked: back to temporary (unchecking) or on to final. Final: for good.
+        IF NEW.DocumentStateNo <> OLD.DocumentStateNo
+           AND NOT (OLD.DocumentStateNo = 3 AND NEW.DocumentStateNo IN (2, 4)) THEN
+            RAISE EXCEPTION 'وضعیت سند دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
+        END IF;
+        IF NEW.DocumentStateNo <> OLD.DocumentStateNo THEN
+            v_free := v_free || ARRAY['documentstateno', 'seconderid'];
+        END IF;
+        IF (to_jsonb(NEW) - v_free) IS DISTINCT FROM (to_jsonb(OLD) - v_free) THEN
+            RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
+        END IF;
+        RETURN NEW;
+    END IF;
+
+    IF TG_OP = 'INSERT' AND EXISTS (
+           SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
+            WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND SystemDocument = 2
+              AND CodeDocumentSpecies IS DISTINCT FROM 200) THEN
+        RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
+    END IF;
+    IF (TG_OP = 'INSERT' OR NEW.DocumentDate IS DISTINCT FROM OLD.DocumentDate) AND EXISTS (
+           SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
+            WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND DocumentStateNo = 4
+              AND DocumentDate > NEW.DocumentDate AND RecNo <> NEW.RecNo) THEN
+        RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Acc_HeadDocumentIntegrity
+    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Acc_HeadDocumentAccounting
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity();
+
+COMMENT ON FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity IS
+    'Holds every writer of voucher headers to the closed year, the final date and the immutability of checked and final vouchers.';
+COMMENT ON TRIGGER Trg_Acc_HeadDocumentIntegrity ON Tbl_Acc_HeadDocumentAccounting IS
+    'Holds voucher headers to the closed year, the final date and the immutability of checked and final vouchers.';

@@ -1,0 +1,420 @@
+#include "TestDatabase.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <latch>
+#include <thread>
+
+// The voucher save on the server and the rules the database holds every voucher writer to.
+namespace {
+const QString Year = QStringLiteral("1403/01/01");
+
+QSqlDatabase mainDb()
+{
+    return QSqlDatabase::database(Connection::Main, false);
+}
+
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    const PgResult r = fExecParams(mainDb(), sql, values);
+    if (!r.ok()) qWarning("%s: %s", qPrintable(sql), qPrintable(r.error()));
+    return r.ok();
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+// One line as the staging and the save take it; only the keys given are sent.
+QJsonObject line(int row, int moein, const QString &debtor, const QString &creditor,
+                 const QString &des = "شرح")
+{
+    QJsonObject o{{"Row", row}, {"RNMoein", moein}, {"Des", des}};
+    if (!debtor.isEmpty()) o["Debtor"] = debtor.toDouble();
+    if (!creditor.isEmpty()) o["Creditor"] = creditor.toDouble();
+    return o;
+}
+
+struct Saved
+{
+    QString error;
+    int recNo = 0;
+    int documentNo = 0;
+    int daysNo = 0;
+};
+
+// Saves through the server function with the lines sent as jsonb (the staging rows of user 1).
+Saved save(const QJsonArray &lines, int state, int recNo = 0,
+           const QString &date = QStringLiteral("1403/02/01"), int species = 100, int systemDocument = 0,
+           const QSqlDatabase &db = mainDb(), int user = 1)
+{
+    const PgResult r = fExecParams(
+        db,
+        QStringLiteral(
+            "SELECT RecNo, DocumentNo, DaysNo FROM dbo.SP_Acc_SaveDocument(1, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, "
+            "'سند', ?::jsonb, 1)"),
+        {user, recNo, Year, state, systemDocument, date, user, species,
+         QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});
+    Saved s;
+    if (!r.ok()) {
+        s.error = r.error();
+        return s;
+    }
+    s.recNo = r.text(0, 0).toInt();
+    s.documentNo = r.text(0, 1).toInt();
+    s.daysNo = r.text(0, 2).toInt();
+    return s;
+}
+
+QJsonArray balanced(int moein = 10)
+{
+    return {line(1, moein, "1000", ""), line(2, moein, "", "1000")};
+}
+} // namespace
+
+class tst_SaveDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                        "EndFiscalYear) VALUES (9001, 1, '1403', ?, '1403/12/30')"),
+                    {Year}));
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                        "StartNumber, EndNumber) VALUES (1, 9001, ?, 1, 1, 9999)"),
+                    {Year}));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) "
+                                   "VALUES (1, 9001, 400)")));
+        // Moeins by their tokens: 10 none, 11 persons, 12 cost centre only, 13 persons + cost centre +
+        // currency, 14 project, 15 kind 10 (assets).
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
+            "(1, 10, '1101', 'صندوق', ''), (1, 11, '1102', 'اشخاص', '{2}'), (1, 12, '1103', 'هزینه', '{4}'), "
+            "(1, 13, '1104', 'ارزی', '{2}{4}{8}'), (1, 14, '1105', 'فعالیت', '{5}'), (1, 15, '1106', "
+            "'اموال', '{10}')")));
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        // Checked and final vouchers cannot be deleted: the fixture empties the tables past the triggers.
+        QVERIFY(
+            run(QStringLiteral("TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+                               "Tbl_Acc_AccountingDocumentIssueTemp")));
+    }
+
+    void balanceDecidesFullSavesOnly_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("note, unbalanced") << 1 << "900" << true;
+        QTest::newRow("temporary, unbalanced") << 2 << "900" << false;
+        QTest::newRow("temporary, 0.0009 apart") << 2 << "999.9991" << true;
+        QTest::newRow("temporary, 0.001 apart") << 2 << "999.999" << false;
+    }
+    void balanceDecidesFullSavesOnly()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, credit);
+        QFETCH(bool, saved);
+        const Saved s = save({line(1, 10, "1000", ""), line(2, 10, "", credit)}, state);
+        QCOMPARE(s.error.isEmpty(), saved);
+        if (!saved)
+            QVERIFY2(s.error.contains(QStringLiteral("سند برای موقت شدن تراز نمی باشد")),
+                     qPrintable(s.error));
+        else
+            QCOMPARE(
+                value(QStringLiteral("SELECT sum(Creditor)::text FROM Tbl_Acc_DetailDocumentAccounting")),
+                QString::number(credit.toDouble(), 'f', 4));
+    }
+
+    void linesAreCheckedAgainstTheirMoein_data()
+    {
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<int>("moein");
+        QTest::addColumn<int>("species");
+        QTest::addColumn<QString>("message");
+        const QJsonObject none;
+        QTest::newRow("detail required") << none << 11 << 100 << " کد تفضیلی وارد نشده یا نامعتبر است";
+        QTest::newRow("detail of a listed kind") << QJsonObject{{"RNPersona", 7}} << 11 << 100 << "";
+        QTest::newRow("detail of another kind")
+            << QJsonObject{{"RNPersona", 7}, {"RNOther", 8}} << 11 << 100 << " کد تفضیلی  نامعتبر است";
+        // {1} is not found inside {10}.
+        QTest::newRow("kind 1 on a kind-10 Moein")
+            << QJsonObject{{"RNOther", 8}} << 15 << 100 << " کد تفضیلی  نامعتبر است";
+        QTest::newRow("kind 10 on a kind-10 Moein") << QJsonObject{{"RNAsset", 8}} << 15 << 100 << "";
+        QTest::newRow("cost centre required")
+            << none << 12 << 100 << " کد مرکز مسئولیت وارد نشده یا نامعتبر است";
+        QTest::newRow("cost centre not taken")
+            << QJsonObject{{"RNCostcenter", 3}} << 10 << 100 << " کد مرکز مسئولیت  نامعتبر است";
+        QTest::newRow("project required") << none << 14 << 100 << " کد فعالیت وارد نشده یا نامعتبر است";
+        const QJsonObject person{{"RNPersona", 7}, {"RNCostcenter", 3}};
+        QTest::newRow("currency required") << person << 13 << 100 << " کد ارز وارد نشده یا نامعتبر است";
+        QTest::newRow("revaluation needs no currency") << person << 13 << 116 << "";
+        QJsonObject currency = person;
+        currency["RNValuta"] = 2;
+        QTest::newRow("currency amount") << currency << 13 << 100 << " مبلغ بدهکار یا بستانکار وارد نشده است";
+        currency["VDebtor"] = 10;
+        currency["VCreditor"] = 10;
+        QTest::newRow("rate") << currency << 13 << 100 << "نرخ برابری ارز وارد نشده است";
+        currency["CurEqualRate"] = 100;
+        QTest::newRow("complete currency line") << currency << 13 << 100 << "";
+        QTest::newRow("no Moein") << none << 0 << 100 << " حساب معین وارد نشده یا نامعتبر است";
+        QTest::newRow("no description")
+            << QJsonObject{{"Des", ""}} << 10 << 100 << " شرح وارد نشده یا نامعتبر است";
+    }
+    void linesAreCheckedAgainstTheirMoein()
+    {
+        QFETCH(QJsonObject, extra);
+        QFETCH(int, moein);
+        QFETCH(int, species);
+        QFETCH(QString, message);
+        QJsonObject checked = line(2, moein, "", "1000");
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            checked[it.key()] = it.value();
+        const Saved s = save({line(1, 10, "1000", ""), checked}, 2, 0, QStringLiteral("1403/02/01"), species);
+        if (message.isEmpty())
+            QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        else
+            QVERIFY2(s.error.contains(QStringLiteral("در ردیف(2)") + message), qPrintable(s.error));
+    }
+
+    void amountsBeforeTheDescription()
+    {
+        const Saved s = save({line(1, 10, "", "", "")}, 2);
+        QVERIFY2(s.error.contains(QStringLiteral("در ردیف(1) مبلغ بدهکار یا بستانکار وارد نشده است")),
+                 qPrintable(s.error));
+    }
+
+    void costAllocationTurnsIntoANote()
+    {
+        const Saved s = save({line(1, 11, "1000", ""), line(2, 10, "", "1000")}, 2, 0,
+                             QStringLiteral("1403/02/01"), 115, 4);
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = ?"),
+                       {s.recNo}),
+                 QStringLiteral("1"));
+    }
+
+    void numbersAndDays()
+    {
+        const Saved first = save(balanced(), 2);
+        const Saved second = save(balanced(), 2);
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        QCOMPARE(first.documentNo, 1); // the range's start
+        QCOMPARE(second.documentNo, 2);
+        QCOMPARE(second.daysNo, 2);
+
+        // A changed date takes the next ordinal of the new date; an unchanged one keeps its own.
+        const Saved moved = save(balanced(), 2, first.recNo, QStringLiteral("1403/03/01"));
+        QCOMPARE(moved.daysNo, 1);
+        const Saved kept = save(balanced(), 2, second.recNo);
+        QCOMPARE(kept.daysNo, 2);
+        QCOMPARE(kept.documentNo, 2);
+    }
+
+    void editKeepsLinesAndIssuer()
+    {
+        const Saved first = save(balanced(), 2);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 77")));
+        // The user edits: line 1 kept by key, line 2 dropped, a new line added.
+        const QString kept =
+            value(QStringLiteral(
+                      "SELECT DRecNo FROM Tbl_Acc_DetailDocumentAccounting WHERE Row = 1 AND RefRecNo = ?"),
+                  {first.recNo});
+        QJsonObject keptLine = line(1, 10, "500", "");
+        keptLine["DRecNo"] = kept.toInt();
+        const Saved edited = save({keptLine, line(3, 10, "", "500")}, 2, first.recNo);
+        QVERIFY2(edited.error.isEmpty(), qPrintable(edited.error));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Row || ':' || Debtor::text || ':' || "
+                                      "Creditor::text, ',' ORDER BY Row) "
+                                      "FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = ?"),
+                       {first.recNo}),
+                 QStringLiteral("1:500.0000:0.0000,3:0.0000:500.0000"));
+        QCOMPARE(value(QStringLiteral("SELECT DRecNo FROM Tbl_Acc_DetailDocumentAccounting WHERE Row = 1")),
+                 kept);
+        QCOMPARE(value(QStringLiteral("SELECT IssuantID FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("77"));
+    }
+
+    // A staged row naming a line of another voucher becomes a new line; the other voucher is untouched.
+    void aStagedRowNeverReachesAnotherVoucher()
+    {
+        const Saved other = save(balanced(), 2);
+        const int foreign =
+            value(
+                QStringLiteral("SELECT min(DRecNo) FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = ?"),
+                {other.recNo})
+                .toInt();
+        QJsonObject stray = line(1, 10, "300", "");
+        stray["DRecNo"] = foreign;
+        const Saved mine = save({stray, line(2, 10, "", "300")}, 2);
+        QVERIFY2(mine.error.isEmpty(), qPrintable(mine.error));
+        QCOMPARE(value(QStringLiteral(
+                           "SELECT Debtor::text FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = ?"),
+                       {foreign}),
+                 QStringLiteral("1000.0000"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = ?"),
+                  {mine.recNo}),
+            QStringLiteral("2"));
+    }
+
+    void headerChecks_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("invalid date") << "1403/13/01"
+                                      << "تاریخ سند نامعتبر است.";
+        QTest::newRow("outside the year") << "1404/01/05"
+                                          << "تاريخ وارد شده در محدوده سال مالي نمي باشد";
+    }
+    void headerChecks()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        QVERIFY(save(balanced(), 1, 0, date).error.contains(message));
+    }
+
+    void closingVoucherAndFinalDate()
+    {
+        const Saved final = save(balanced(), 2, 0, QStringLiteral("1403/05/01"));
+        QVERIFY(run(
+            QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3, SeconderID = 2")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4")));
+        const QString finalMessage =
+            QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست");
+        QVERIFY(save(balanced(), 2, 0, QStringLiteral("1403/04/01")).error.contains(finalMessage));
+        // The database refuses it whoever writes.
+        QVERIFY(
+            !run(QStringLiteral(
+                     "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                     "AdvertNo, DocumentDate) VALUES (1, 99999, ?, 500, 500, '1403/04/01')"),
+                 {Year}));
+        QVERIFY(save(balanced(), 2, 0, QStringLiteral("1403/06/01")).error.isEmpty());
+
+        QVERIFY(save(balanced(), 2, 0, QStringLiteral("1403/12/29"), 102, 2).error.isEmpty());
+        const QString closed = QStringLiteral("سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست");
+        QVERIFY(save(balanced(), 2, 0, QStringLiteral("1403/12/29"), 102, 2).error.contains(closed));
+        QVERIFY(save(balanced(), 1, 0, QStringLiteral("1403/12/29")).error.contains(closed));
+        Q_UNUSED(final);
+    }
+
+    // Statements any writer might send straight to the tables, and whether the database takes them.
+    void databaseHoldsEveryWriter_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("taken");
+        const QString lineChange = "UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'x'";
+        QTest::newRow("line of a temporary voucher") << 2 << lineChange << true;
+        QTest::newRow("line of a checked voucher") << 3 << lineChange << false;
+        QTest::newRow("line of a final voucher") << 4 << lineChange << false;
+        QTest::newRow("line added to a checked voucher")
+            << 3
+            << "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Debtor) "
+               "SELECT Company, 99999, RecNo, 0 FROM Tbl_Acc_HeadDocumentAccounting"
+            << false;
+        QTest::newRow("unbalancing a temporary voucher")
+            << 2 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE Debtor > 0"
+            << false;
+        QTest::newRow("unbalancing a note")
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5" << true;
+        QTest::newRow("header of a final voucher")
+            << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x'" << false;
+        QTest::newRow("final back to temporary")
+            << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2" << false;
+        QTest::newRow("unchecking")
+            << 3 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2, SeconderID = 0" << true;
+        QTest::newRow("selecting a final voucher")
+            << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET Selected = 0" << true;
+        QTest::newRow("deleting a checked voucher")
+            << 3 << "DELETE FROM Tbl_Acc_HeadDocumentAccounting" << false;
+        QTest::newRow("renumbering a final voucher")
+            << 4
+            << "BEGIN; SET LOCAL tarvanel.renumbering = 'on'; "
+               "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10; COMMIT"
+            << true;
+        QTest::newRow("numbers of a final voucher otherwise")
+            << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10" << false;
+        QTest::newRow("a second voucher with the same number")
+            << 2
+            << "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+               "AdvertNo, "
+               "DocumentDate) SELECT Company, 99999, FiscalYear, DocumentNo, 777, DocumentDate "
+               "FROM Tbl_Acc_HeadDocumentAccounting"
+            << false;
+    }
+    void databaseHoldsEveryWriter()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, statement);
+        QFETCH(bool, taken);
+        const Saved s = save(balanced(), state == 1 ? 1 : 2);
+        QVERIFY2(s.error.isEmpty(), qPrintable(s.error));
+        if (state >= 3)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3")));
+        if (state == 4)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4")));
+        const PgResult r = fExecText(mainDb(), statement);
+        if (!r.ok()) fExecText(mainDb(), QStringLiteral("ROLLBACK"));
+        QVERIFY2(r.ok() == taken, qPrintable(r.error()));
+    }
+
+    // Four users save at once, each on a connection of their own: every voucher gets its own numbers.
+    void concurrentSavesTakeDistinctNumbers()
+    {
+        const int clients = 4;
+        const int calls = 10;
+        const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
+        std::latch ready(clients);
+        std::vector<QString> errors(clients);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] {
+                const QString name = QStringLiteral("Saver%1").arg(i);
+                errors[i] = fOpenConnection(name, target);
+                ready.arrive_and_wait();
+                {
+                    const QSqlDatabase db = QSqlDatabase::database(name, false);
+                    for (int call = 0; call < calls && errors[i].isEmpty(); ++call)
+                        errors[i] =
+                            save(balanced(), 2, 0, QStringLiteral("1403/02/01"), 100, 0, db, 10 + i).error;
+                }
+                pRemoveConnection(name);
+            });
+        for (std::thread &t : threads)
+            t.join();
+        for (const QString &error : errors)
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT count(DISTINCT DocumentNo) || '/' || count(DISTINCT AdvertNo) || '/' || "
+                     "max(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("40/40/40"));
+    }
+
+    void withoutANumberingRange()
+    {
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 401 WHERE RecNo = 9001")));
+        const Saved s = save(balanced(), 2);
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 400 WHERE RecNo = 9001")));
+        QVERIFY2(s.error.contains(QStringLiteral("نوع شماره گذاری سند مشخص نشده است.")), qPrintable(s.error));
+    }
+};
+
+QTEST_MAIN(tst_SaveDocument)
+#include "tst_savedocument.moc"
