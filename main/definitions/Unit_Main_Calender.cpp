@@ -35,7 +35,6 @@ const QStringList WeekDays{QStringLiteral("شنبه"),    QStringLiteral("یکش
                            QStringLiteral("جمعه")};
 const int MarksRole = Qt::UserRole + 1; // "G" and " O" of the day's notes
 const int TodayRole = Qt::UserRole + 2;
-const int HolidayRight = 25;
 
 QString fToday()
 {
@@ -215,7 +214,7 @@ void TForm_Main_Calender::pConfigure(int selectedYear, int selectedMonth, int em
     for (QWidget *w : QList<QWidget *>{Btn_Options, Panel_Des, Panel_Month})
         w->setVisible(company);
     // Group notes only for the users who keep the holidays.
-    AclGroupNote->setVisible(company && !fAccessDenied(QString(), HolidayRight));
+    AclGroupNote->setVisible(company && !fAccessDenied(QString(), 25));
     AclGroupNoteDelete->setVisible(AclGroupNote->isVisible());
     pReadDays();
     if (company) {
@@ -452,7 +451,7 @@ bool TForm_Main_Calender::eventFilter(QObject *watched, QEvent *event)
 void TForm_Main_Calender::pToggleHoliday()
 {
     Cell *cell = fSelected();
-    if (!cell || fAccessDenied(QStringLiteral("ویرایش تعطیلات"), HolidayRight)) return;
+    if (!cell || fAccessDenied(QStringLiteral("ویرایش تعطیلات"), 25)) return;
     const bool holiday = !cell->holiday;
     if (cell->recNo != 0) {
         if (!fExecSQL(
