@@ -2,11 +2,21 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "definitions/Unit_Main_Calender.h"
 #include "definitions/Unit_Main_CopyGroupNumber.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
+#include "definitions/Unit_Main_Geography.h"
 
 void pRegisterDefinitionForms()
 {
     Registry::pRegisterFormClass<TForm_Main_DefineGroupNumber>("TForm_Main_DefineGroupNumber");
     Registry::pRegisterFormClass<TForm_Main_CopyGroupNumber>("TForm_Main_CopyGroupNumber");
+    Registry::pRegisterFormClass<TForm_Main_Geography>("TForm_Main_Geography");
+    Registry::pRegisterFormClass<TForm_Main_Calender>("TForm_Main_Calender");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Main_Calender.ShowForm"), [](const QVariantList &arguments) {
+            TForm_Main_Calender::ShowForm(arguments.value(0).toInt(), arguments.value(1).toInt(),
+                                          arguments.value(2).toInt());
+            return QVariant();
+        });
 }

@@ -91,7 +91,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DetailPrintManagement (Company, CodeManagement, Des) "
             "VALUES (1, 1, 'a'), (2, 1, 'b'); "
             "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FileName) VALUES (1, 6, 'a'), (2, 7, 'b'); "
-            "INSERT INTO Tbl_Main_Geography (Company, Child, Name) VALUES (1, 1, 'a'), (2, 1, 'b'); "
+            "INSERT INTO Tbl_Main_Geography (Company, Parent, Child, Name) VALUES (1, 1, 0, 'a'), (2, 1, 0, "
+            "'b'); "
             "INSERT INTO Main.Tbl_SystemManager (Company, PasswordSettings) VALUES (1, '000000'); "
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode) VALUES (1, 1, 'a'), (2, 1, 'b'); "
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear) VALUES (1, 1, '1402'), "
@@ -167,8 +168,8 @@ private Q_SLOTS:
             true);
         row("backup list", "insert",
             "INSERT INTO Tbl_Main_UserBackUp (Company, UserID, FileName) VALUES (1, 6, 'c')", 18, true);
-        row("geography", "insert", "INSERT INTO Tbl_Main_Geography (Company, Child, Name) VALUES (1, 2, 'c')",
-            0, true);
+        row("geography", "insert",
+            "INSERT INTO Tbl_Main_Geography (Company, Parent, Child, Name) VALUES (1, 2, 1, 'c')", 0, true);
         row("scratch filters", "read", "SELECT 1 FROM Tbl_Main_TempFilter WHERE Company = 1", 0, true);
         row("scratch filters", "delete", "DELETE FROM Tbl_Main_TempFilter WHERE Company = 1", 0, true);
         row("settings", "update",
