@@ -58,6 +58,8 @@ RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
                                     OR (jsonb_typeof(token -> 'field') = 'string'
                                         AND token ->> 'field' ~ '^[A-Za-z_][A-Za-z0-9_]*$')), false))
 $$;
+COMMENT ON FUNCTION Main.Fun_DesTemplateValid IS
+    'Whether a description template is a list of fixed texts and field names. Checked by Tbl_Main_DesAccounting.';
 
 CREATE TABLE IF NOT EXISTS Tbl_Main_DesAccounting (
     Company integer NOT NULL,

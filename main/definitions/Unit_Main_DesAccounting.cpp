@@ -90,8 +90,9 @@ TForm_Main_DesAccounting::TForm_Main_DesAccounting(QWidget *parent) : TFormBase(
 void TForm_Main_DesAccounting::pManagerForm(int vRefSystem)
 {
     vRNSystem = vRefSystem;
-    vEdit = vRefSystem == 7 ? 3636 : 0;
-    pSetRight(Verb::Edit, vEdit);
+    const bool assets = vRefSystem == 7;
+    pSetRight(Verb::Edit, assets ? 3636 : 0);
+    vEdit = assets ? 3636 : 0;
     const QSignalBlocker blocker(ComboBox_Operation);
     ComboBox_Operation->clear();
     ComboBox_Operation->addItems(fDesOperations(vRefSystem));
