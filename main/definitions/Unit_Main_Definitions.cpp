@@ -5,7 +5,11 @@
 #include "definitions/Unit_Main_Calender.h"
 #include "definitions/Unit_Main_CopyGroupNumber.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
+#include "definitions/Unit_Main_DefineShiftWork.h"
+#include "definitions/Unit_Main_DesAccounting.h"
 #include "definitions/Unit_Main_Geography.h"
+#include "definitions/Unit_Main_StandardDes.h"
+#include "definitions/Unit_Main_Topic.h"
 
 void pRegisterDefinitionForms()
 {
@@ -19,4 +23,14 @@ void pRegisterDefinitionForms()
                                           arguments.value(2).toInt());
             return QVariant();
         });
+    Registry::pRegisterFormClass<TForm_Main_StandardDes>("TForm_Main_StandardDes");
+    Registry::pRegisterFormClass<TForm_Main_DefineShiftWork>("TForm_Main_DefineShiftWork");
+    Registry::pRegisterFormClass<TForm_Main_Topic>("TForm_Main_Topic");
+    pRegisterDesAccounting();
+    // The "new item" of the shared pick list asks for these by their keys.
+    Registry::pRegisterForm(QStringLiteral("Main.StandardDes"), [](QWidget *owner) {
+        auto *form = new TForm_Main_StandardDes(owner);
+        return RegisteredForm{form, QStringLiteral("شرح استاندارد")};
+    });
+    Registry::pRegisterFormClass<TForm_Main_DefineShiftWork>("Main.DefineShiftWork");
 }

@@ -1,0 +1,75 @@
+#pragma once
+
+// The editor of voucher-line description templates: per company, system and operation one template for
+// the debit line and one for the credit line, composed of fixed texts and fields of the posted document
+// (Unit_Main_DesTemplate). Templates can be copied from one operation to another before saving.
+
+#include "forms/FormBase.h"
+
+#include <QJsonArray>
+
+class DataSet;
+class QAction;
+class QComboBox;
+class QPlainTextEdit;
+class QRadioButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Main_DesAccounting : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Main_DesAccounting(QWidget *parent = nullptr);
+
+    // The fields the shown operation offers (ENName, FAName).
+    DataSet *ADO_Fields;
+    QComboBox *ComboBox_Operation;
+    TMyEdit *MyEdit_Literal;
+    TMyDBGrid *MyDBGrid_Fields;
+    QRadioButton *RadioButton_Debtor;
+    QRadioButton *RadioButton_Creditor;
+    QPlainTextEdit *Memo_Debtor;
+    QPlainTextEdit *Memo_Creditor;
+    QAction *AclAdd;
+    QAction *AclDel;
+    QAction *AclDown;
+    QAction *AclUp;
+    QAction *AclCopy;
+    QAction *AclPast;
+
+    int vRNSystem = 0;
+    int vEdit = 0;
+    QJsonArray vDebtor;
+    QJsonArray vCreditor;
+
+    // Sets the system whose operations the editor shows and shows the first one.
+    void pManagerForm(int vRefSystem);
+
+    void AclEditExecute() override;
+    void AclAddExecute();
+    void AclDelExecute();
+    void AclDownExecute();
+    void AclUpExecute();
+    void AclCopyExecute();
+    void AclPastExecute();
+
+protected:
+    void AclSearchExecute() override;
+    void pSave() override;
+
+private:
+    int fIndexItems() const;
+    QJsonArray &fTarget();
+    void pConfCDS();
+    void pShowTemplates();
+    void pLockEditor(bool browse);
+
+    bool vHasCopy = false;
+    QJsonArray vCopyDebtor;
+    QJsonArray vCopyCreditor;
+};
+
+// Offers the window by class name and its entry call to the menus.
+void pRegisterDesAccounting();
