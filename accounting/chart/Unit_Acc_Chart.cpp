@@ -1,5 +1,14 @@
 #include "chart/Unit_Acc_Chart.h"
 
+#include "chart/Unit_Acc_DefineBank.h"
+#include "chart/Unit_Acc_DefineValuta.h"
 #include "data/Registry.h"
 
-void pRegisterChartForms() {}
+void pRegisterChartForms()
+{
+    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("TForm_Acc_DefineBank");
+    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("TForm_Acc_DefineValuta");
+    // The pick lists' "new item" button names them so.
+    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("Acc_DefineBank");
+    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
+}

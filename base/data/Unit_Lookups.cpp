@@ -19,8 +19,8 @@ struct BaseValuta
 BaseValuta fBaseValuta()
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CodeFormal, NameValuta FROM Tbl_Acc_DefineValuta"
-                                            " WHERE Company = ? AND CodeValuta = 1 ORDER BY RecNo LIMIT 1"),
-                             {Session.CompanyCode});
+                                            " WHERE Company = ? AND RecNo = dbo.Fun_Acc_BaseValuta(?)"),
+                             {Session.CompanyCode, Session.CompanyCode});
     if (!q.next()) return {};
     return {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }

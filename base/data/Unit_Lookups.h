@@ -14,8 +14,8 @@
 class DataSet;
 class QListWidget;
 
-// The base currency (the company's Tbl_Acc_DefineValuta row with CodeValuta 1): its RecNo (0 when there is
-// none), CodeFormal and NameValuta (empty when there is none).
+// The base currency (dbo.Fun_Acc_BaseValuta: the one the settings name, else the row with CodeValuta 1): its
+// RecNo (0 when there is none), CodeFormal and NameValuta (empty when there is none).
 int fBaseValutaRecNo();
 QString fBaseValutaCode();
 QString fBaseValutaName();

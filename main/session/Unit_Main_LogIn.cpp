@@ -744,13 +744,9 @@ void TForm_Main_LogIn::pBaseCurrency()
 {
     Session.BaseCurrencyDecimals = 0;
     Session.BaseCurrencyName.clear();
-    TDM_Main &dm = DM_Main();
-    if (!dm.CADO_SystemManager()) return;
-    const QVariant baseValuta = dm.ADO_SystemManager.value(QStringLiteral("BaseValuta"));
-    if (baseValuta.isNull()) return;
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ValutaDecimal, NameValuta FROM Tbl_Acc_DefineValuta "
-                                            "WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, baseValuta});
+                                            "WHERE Company = ? AND RecNo = dbo.Fun_Acc_BaseValuta(?)"),
+                             {Session.CompanyCode, Session.CompanyCode});
     if (!q.next()) return;
     Session.BaseCurrencyDecimals = q.value(0).toInt();
     Session.BaseCurrencyName = q.value(1).toString();

@@ -1,0 +1,22 @@
+-- Whether anything names the currency: sale price lists by its key, voucher rows, bank accounts and
+-- treasury rows by its detail code.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ValutaInUse(p_company integer, p_rec_no integer)
+RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
+        OR coalesce((SELECT v.CodeFormal <> ''
+                            AND (dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_ShowDocumentAccounting', 'CodeValuta',
+                                                        p_company, v.CodeFormal)
+                                 OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DefineAccountBank', 'CodeValuta',
+                                                           p_company, v.CodeFormal)
+                                 OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'CodeValuta',
+                                                           p_company, v.CodeFormal)
+                                 OR dbo.Fun_Acc_Referenced('dbo.Tbl_Exr_DetailDocument', 'CodeFormal',
+                                                           p_company, v.CodeFormal))
+                       FROM dbo.Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = p_rec_no),
+                    false);
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ValutaInUse(integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Acc_ValutaInUse IS
+    'Whether a currency is in use. Called by the currency window and Trg_Acc_DefineValuta_Check.';
