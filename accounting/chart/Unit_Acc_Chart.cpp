@@ -1,5 +1,9 @@
 #include "chart/Unit_Acc_Chart.h"
 
+#include "chart/Unit_Acc_DefinePersona.h"
 #include "data/Registry.h"
 
-void pRegisterChartForms() {}
+void pRegisterChartForms()
+{
+    Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
+}

@@ -72,7 +72,7 @@ private Q_SLOTS:
     // cannot write or change the history.
     void triggerRecordsChanges()
     {
-        pAddUser(5, QStringLiteral("مریم"), Password);
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
         QVERIFY(
             fRun(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user")));
         QCOMPARE(fConnectAs(1, 5, Password), QString());
