@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 const QString PersonaTable = QStringLiteral("[dbo].[Tbl_Acc_DefinePersona]");
@@ -163,15 +164,17 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     RadioButton_Female = new QRadioButton(QStringLiteral("زن"), Panel_Personel);
     auto *birthPlacePicker = new QToolBar(Panel_Personel);
     birthPlacePicker->addAction(QStringLiteral("..."), this, [this] {
-        RegisteredForm made = Registry::fCreateForm(QStringLiteral("TForm_Main_Geography"), this);
-        if (!made.form) return;
-        made.form->setProperty("Tag", 1);
-        fShowFormModal(*static_cast<QDialog *>(made.form));
-        if (made.form->property("Tag").toInt() == 2) {
-            MyEdit_BirthPlace->setText(made.form->property("vName").toString());
-            vBirthPlaceCode = made.form->property("vParent").toInt();
+        // The geography window in picking mode (Tag 1) answers with Tag 2 and the chosen place.
+        const std::unique_ptr<QWidget> made(
+            Registry::fCreateForm(QStringLiteral("TForm_Main_Geography"), this).form);
+        auto *geography = qobject_cast<QDialog *>(made.get());
+        if (!geography) return;
+        geography->setProperty("Tag", 1);
+        fShowFormModal(*geography);
+        if (geography->property("Tag").toInt() == 2) {
+            MyEdit_BirthPlace->setText(geography->property("vName").toString());
+            vBirthPlaceCode = geography->property("vParent").toInt();
         }
-        delete made.form;
     });
     auto *personelLayout = new QFormLayout(Panel_Personel);
     personelLayout->addRow(QStringLiteral("تاریخ تولد :"), MyEdit_BirthDate);
@@ -690,11 +693,12 @@ void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()
 void TForm_Acc_DefinePersona::AclSelectGroupFormalExecute()
 {
     if (ADO_DefinePersona->isEmpty() || fEditing()) return;
-    RegisteredForm made = Registry::fCreateForm(QStringLiteral("TForm_Acc_DefineGroupFormal"), this);
-    if (!made.form) return;
-    made.form->setProperty("vRNFormal", vRecNo);
-    fShowFormModal(*static_cast<QDialog *>(made.form));
-    delete made.form;
+    const std::unique_ptr<QWidget> made(
+        Registry::fCreateForm(QStringLiteral("TForm_Acc_DefineGroupFormal"), this).form);
+    auto *membership = qobject_cast<QDialog *>(made.get());
+    if (!membership) return;
+    membership->setProperty("vRNFormal", vRecNo);
+    fShowFormModal(*membership);
     const int recNo = vRecNo;
     pReOpenDataSet(*ADO_DefinePersona, QStringLiteral("RecNo"));
     ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {recNo});

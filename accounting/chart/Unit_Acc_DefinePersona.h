@@ -5,9 +5,9 @@
 // names unless the right to change titles unlocks the names. After a save the person can be made into a
 // customer, a sale intermediary and an employee in one server call.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class DataSet;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;

@@ -30,6 +30,9 @@ ALTER TABLE Tbl_Acc_DefinePersona
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Acc_DefinePersona_Code ON Tbl_Acc_DefinePersona (Company, CodePersona);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Acc_DefinePersona_AsCash ON Tbl_Acc_DefinePersona (Company) WHERE AsCash = 1;
 
+-- The group a person is filed under is shown by its name.
+ALTER TABLE Tbl_Acc_DefineGroupFormal ADD COLUMN IF NOT EXISTS Name varchar(100);
+
 -- Fixed lists by group (1 person or company kind, 2 classification) and the tax authority's base table
 -- ("Zone" rows: F5 province code, F4 its name, F2 city code, F3 its name); read only here.
 CREATE TABLE IF NOT EXISTS Tbl_Main_Consts (
