@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_DefineBank.h"
 #include "chart/Unit_Acc_DefineValuta.h"
+#include "chart/Unit_Acc_DefinePersona.h"
 #include "data/Registry.h"
 
 void pRegisterChartForms()
@@ -11,4 +12,5 @@ void pRegisterChartForms()
     // The pick lists' "new item" button names them so.
     Registry::pRegisterFormClass<TForm_Acc_DefineBank>("Acc_DefineBank");
     Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
+    Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
 }

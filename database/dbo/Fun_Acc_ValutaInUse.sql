@@ -1,15 +1,14 @@
--- Whether anything names the currency: sale price lists by its key, voucher rows, bank accounts and
+-- Whether anything names the currency: sale price lists and voucher lines by its key, bank accounts and
 -- treasury rows by its detail code.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ValutaInUse(p_company integer, p_rec_no integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
+        OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'RNValuta', p_company, p_rec_no::text)
         OR coalesce((SELECT v.CodeFormal <> ''
                             AND (dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_ShowDocumentAccounting', 'CodeValuta',
                                                         p_company, v.CodeFormal)
                                  OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DefineAccountBank', 'CodeValuta',
-                                                           p_company, v.CodeFormal)
-                                 OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'CodeValuta',
                                                            p_company, v.CodeFormal)
                                  OR dbo.Fun_Acc_Referenced('dbo.Tbl_Exr_DetailDocument', 'CodeFormal',
                                                            p_company, v.CodeFormal))

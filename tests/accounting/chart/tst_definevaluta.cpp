@@ -214,8 +214,8 @@ private Q_SLOTS:
                                       << "CodeValuta"
                                       << "'001'";
         QTest::newRow("voucher row") << "Tbl_Acc_DetailDocumentAccounting"
-                                     << "CodeValuta"
-                                     << "'001'";
+                                     << "RNValuta"
+                                     << "5";
         QTest::newRow("voucher display") << "Tbl_Acc_ShowDocumentAccounting"
                                          << "CodeValuta"
                                          << "'001'";
@@ -230,7 +230,14 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QFETCH(QString, value);
         addCurrencies(QStringLiteral("(1, 5, '001', 1)"));
-        if (!table.isEmpty()) {
+        if (table == QLatin1String("Tbl_Acc_DetailDocumentAccounting")) {
+            // A note voucher's line in each company, naming the currency by its key.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+                "DocumentDate) VALUES (2, 1, '1403/01/01', 1, 1, '1403/01/02'), (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+                "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNValuta) "
+                "VALUES (2, 1, 1, 5), (1, 1, 1, 5)")));
+        } else if (!table.isEmpty()) {
             // The tables of later modules with the column that names a currency.
             QVERIFY(fRun(
                 QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer);"

@@ -72,7 +72,7 @@ private Q_SLOTS:
     // cannot write or change the history.
     void triggerRecordsChanges()
     {
-        pAddUser(5, QStringLiteral("مریم"), Password);
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
         QVERIFY(
             fRun(QStringLiteral("GRANT INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user")));
         QCOMPARE(fConnectAs(1, 5, Password), QString());
@@ -139,11 +139,13 @@ private Q_SLOTS:
             titles << detail.vModel->horizontalHeaderItem(c)->text();
             cells << detail.vModel->item(0, c)->text();
         }
-        QCOMPARE(titles, (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
-                                      QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
-                                      QStringLiteral("[نام شخص*]")}));
-        QCOMPARE(cells, (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
-                                     QStringLiteral("A & B"), QString()}));
+        // The person's table has more columns than these; each further one is shown the same way.
+        QCOMPARE(cells.at(titles.indexOf(QStringLiteral("caption"))), QString());
+        QCOMPARE(titles.mid(0, 5), (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
+                                                QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
+                                                QStringLiteral("[نام شخص*]")}));
+        QCOMPARE(cells.mid(0, 5), (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
+                                               QStringLiteral("A & B"), QString()}));
     }
 
     // The operation log: kinds, dates and times as bound values; no kind lists nothing.

@@ -1,0 +1,706 @@
+#include "chart/Unit_Acc_DefinePersona.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Lookups.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+const QString PersonaTable = QStringLiteral("[dbo].[Tbl_Acc_DefinePersona]");
+const QString CodeWord = QStringLiteral("کد تفضیلی");
+constexpr int KindPersona = 2;
+
+int fLenPersona()
+{
+    return Session.AccLenKind[KindPersona];
+}
+
+TMyEdit *fEdit(QWidget *parent, const char *name, int maxLength)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+// Fills a list with (key, title) rows of a query; the first entry is "none" with the key 0.
+void pFillList(QComboBox *box, const QString &sql, const QVariantList &values = {})
+{
+    const QVariant kept = FieldBinder::fLookupKey(box);
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItem(QString(), 0);
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    FieldBinder::pSetLookupKey(box, kept);
+}
+
+// A list key as stored: null when nothing is chosen.
+QVariant fListKey(const QComboBox *box)
+{
+    const QVariant key = FieldBinder::fLookupKey(box);
+    return key.isNull() || key.toString().isEmpty() || key.toInt() <= 0 ? QVariant() : key;
+}
+} // namespace
+
+TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DefinePersona"));
+    setWindowTitle(QStringLiteral("معرفي اشخاص"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyTable = QStringLiteral("View_Acc_ListFormal");
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 416, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 417, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 418, QStringLiteral("حذف"));
+
+    ADO_DefinePersona = new DataSet(this);
+    ADO_DefinePersona->setSql(
+        QStringLiteral("SELECT P.*, coalesce(P.NamePersona, '') || ' ' || coalesce(P.FamilyPersona, '')"
+                       " AS NameAndFamily, G.Name AS NameGroup,"
+                       " CASE WHEN P.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive"
+                       " FROM Tbl_Acc_DefinePersona P"
+                       " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = P.Company"
+                       "  AND G.RecNo = P.RNGroupFormal"
+                       " WHERE P.Company = ? ORDER BY P.CodePersona"),
+        {Session.CompanyCode});
+    ADO_DefinePersona->open();
+    pUniqueTable(*ADO_DefinePersona, QStringLiteral("Tbl_Acc_DefinePersona"));
+    pUpdateCriteriaKey(*ADO_DefinePersona);
+
+    MyEdit_CodePersona = fEdit(this, "MyEdit_CodePersona", std::max(1, fLenPersona()));
+    MyEdit_CodePersona->SetEditMode(edDigit);
+    MyEdit_Caption = fEdit(this, "MyEdit_Caption", 50);
+    MyEdit_NamePersona = fEdit(this, "MyEdit_NamePersona", 50);
+    MyEdit_FamilyPersona = fEdit(this, "MyEdit_FamilyPersona", 50);
+    MyEdit_NationalCode = fEdit(this, "MyEdit_NationalCode", 10);
+    MyEdit_CodeEconomic = fEdit(this, "MyEdit_CodeEconomic", 14);
+    MyEdit_CodeEconomic->SetEditMode(edDigit);
+    MyEdit_Tel = fEdit(this, "MyEdit_Tel", 50);
+    MyEdit_Mobile = fEdit(this, "MyEdit_Mobile", 50);
+    MyEdit_EMail = fEdit(this, "MyEdit_EMail", 50);
+    MyEdit_AccountNumber = fEdit(this, "MyEdit_AccountNumber", 50);
+    MyEdit_LatinCaption = fEdit(this, "MyEdit_LatinCaption", 50);
+    MyEdit_LatinNamePersona = fEdit(this, "MyEdit_LatinNamePersona", 50);
+    MyEdit_LatinFamilyPersona = fEdit(this, "MyEdit_LatinFamilyPersona", 50);
+    for (TMyEdit *latin :
+         {MyEdit_EMail, MyEdit_LatinCaption, MyEdit_LatinNamePersona, MyEdit_LatinFamilyPersona})
+        latin->SetEnterLanguage(TLanguage::EN);
+    MyEdit_Address = fEdit(this, "MyEdit_Address", 300);
+    MyEdit_PostalCode = fEdit(this, "MyEdit_PostalCode", 10);
+    MyEdit_PostalCode->SetEditMode(edDigit);
+    MyEdit_formalType = fEdit(this, "MyEdit_formalType", 100);
+    MyEdit_formalType->setReadOnly(true);
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    CheckBox_Active->setObjectName(QStringLiteral("CheckBox_Active"));
+    CheckBox_AsCash = new QCheckBox(QStringLiteral("واسط صندوق"), this);
+    CheckBox_AsCash->setObjectName(QStringLiteral("CheckBox_AsCash"));
+    RadioButton_Iranian = new QRadioButton(QStringLiteral("ايراني"), this);
+    RadioButton_Iranian->setObjectName(QStringLiteral("RadioButton_Iranian"));
+    RadioButton_Foreign = new QRadioButton(QStringLiteral("غير ايراني"), this);
+    RadioButton_Foreign->setObjectName(QStringLiteral("RadioButton_Foreign"));
+    ComboBox_KindPersona = new QComboBox(this);
+    ComboBox_KindPersona->setObjectName(QStringLiteral("ComboBox_KindPersona"));
+    ComboBox_KindPersona->addItems({QStringLiteral("مودی مشمول ثبت نام در نظام مالیات"),
+                                    QStringLiteral("مشمول حقیقی ماده 81 ق.م.م"),
+                                    QStringLiteral("اشخاصی که مشمول ثبت نام در نظام مالیاتی نیستند"),
+                                    QStringLiteral("مصرف کننده نهایی")});
+    auto combo = [this](const char *name) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QLatin1String(name));
+        return box;
+    };
+    ComboBox_KindId = combo("ComboBox_KindId");
+    ComboBox_CategoryId = combo("ComboBox_CategoryId");
+    ComboBox_Ostan = combo("ComboBox_Ostan");
+    ComboBox_Domain = combo("ComboBox_Domain");
+    ComboBox_TTMSOstan = combo("ComboBox_TTMSOstan");
+    ComboBox_TTMSShahr = combo("ComboBox_TTMSShahr");
+
+    GroupBox_OtherEntities = new QGroupBox(QStringLiteral("سایر تعاریف وابسته"), this);
+    CheckBox_Customer = new QCheckBox(QStringLiteral("معرفی به عنوان مشتری"), GroupBox_OtherEntities);
+    CheckBox_Customer->setObjectName(QStringLiteral("CheckBox_Customer"));
+    CheckBox_Seller = new QCheckBox(QStringLiteral("معرفی به عنوان واسط فروش"), GroupBox_OtherEntities);
+    CheckBox_Seller->setObjectName(QStringLiteral("CheckBox_Seller"));
+    CheckBox_Personel = new QCheckBox(QStringLiteral("معرفی به عنوان پرسنل"), GroupBox_OtherEntities);
+    CheckBox_Personel->setObjectName(QStringLiteral("CheckBox_Personel"));
+    Panel_Personel = new QWidget(GroupBox_OtherEntities);
+    MyEdit_BirthDate = fEdit(Panel_Personel, "MyEdit_BirthDate", 10);
+    MyEdit_BirthDate->SetEditMode(edShamsiDate);
+    MyEdit_Certificate = fEdit(Panel_Personel, "MyEdit_Certificate", 20);
+    MyEdit_Certificate->SetEditMode(edDigit);
+    MyEdit_CertificateSerial = fEdit(Panel_Personel, "MyEdit_CertificateSerial", 20);
+    MyEdit_BirthPlace = fEdit(Panel_Personel, "MyEdit_BirthPlace", 20);
+    MyEdit_BirthPlace->setReadOnly(true);
+    CheckBox_Single = new QCheckBox(QStringLiteral("مجرد"), Panel_Personel);
+    CheckBox_Single->setChecked(true);
+    RadioButton_Male = new QRadioButton(QStringLiteral("مرد"), Panel_Personel);
+    RadioButton_Male->setChecked(true);
+    RadioButton_Female = new QRadioButton(QStringLiteral("زن"), Panel_Personel);
+    auto *birthPlacePicker = new QToolBar(Panel_Personel);
+    birthPlacePicker->addAction(QStringLiteral("..."), this, [this] {
+        // The geography window in picking mode (Tag 1) answers with Tag 2 and the chosen place.
+        const std::unique_ptr<QWidget> made(
+            Registry::fCreateForm(QStringLiteral("TForm_Main_Geography"), this).form);
+        auto *geography = qobject_cast<QDialog *>(made.get());
+        if (!geography) return;
+        geography->setProperty("Tag", 1);
+        fShowFormModal(*geography);
+        if (geography->property("Tag").toInt() == 2) {
+            MyEdit_BirthPlace->setText(geography->property("vName").toString());
+            vBirthPlaceCode = geography->property("vParent").toInt();
+        }
+    });
+    auto *personelLayout = new QFormLayout(Panel_Personel);
+    personelLayout->addRow(QStringLiteral("تاریخ تولد :"), MyEdit_BirthDate);
+    personelLayout->addRow(QStringLiteral("شماره شناسنامه :"), MyEdit_Certificate);
+    personelLayout->addRow(QStringLiteral("سریال شناسنامه :"), MyEdit_CertificateSerial);
+    auto *birthRow = new QHBoxLayout;
+    birthRow->addWidget(MyEdit_BirthPlace);
+    birthRow->addWidget(birthPlacePicker);
+    personelLayout->addRow(QStringLiteral("محل تولد :"), birthRow);
+    auto *personRow = new QHBoxLayout;
+    personRow->addWidget(CheckBox_Single);
+    personRow->addWidget(RadioButton_Male);
+    personRow->addWidget(RadioButton_Female);
+    personelLayout->addRow(personRow);
+    Panel_Personel->hide();
+    connect(CheckBox_Personel, &QCheckBox::toggled, Panel_Personel, &QWidget::setVisible);
+    auto *otherLayout = new QVBoxLayout(GroupBox_OtherEntities);
+    for (QWidget *w :
+         {static_cast<QWidget *>(CheckBox_Customer), static_cast<QWidget *>(CheckBox_Seller),
+          static_cast<QWidget *>(CheckBox_Personel), static_cast<QWidget *>(CheckBox_AsCash), Panel_Personel})
+        otherLayout->addWidget(w);
+
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    AclSelectGroupFormal = fAddAction("AclSelectGroupFormal", QStringLiteral("گروه تفضیلی"),
+                                      [this] { AclSelectGroupFormalExecute(); });
+    Acl_Allow_Edit_For_Supporters = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] { Acl_Allow_Edit_For_SupportersExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
+
+    vFields.bindText(MyEdit_CodePersona, QStringLiteral("CodePersona"));
+    vFields.bindText(MyEdit_Caption, QStringLiteral("Caption"));
+    vFields.bindText(MyEdit_NamePersona, QStringLiteral("NamePersona"));
+    vFields.bindText(MyEdit_FamilyPersona, QStringLiteral("FamilyPersona"));
+    vFields.bindText(MyEdit_NationalCode, QStringLiteral("NationalCode"));
+    vFields.bindText(MyEdit_CodeEconomic, QStringLiteral("CodeEconomic"));
+    vFields.bindText(MyEdit_Tel, QStringLiteral("Tel"));
+    vFields.bindText(MyEdit_AccountNumber, QStringLiteral("AccountNumber"));
+    vFields.bindText(MyEdit_Mobile, QStringLiteral("Mobile"));
+    vFields.bindText(MyEdit_EMail, QStringLiteral("EMail"));
+    vFields.bindText(MyEdit_LatinCaption, QStringLiteral("LatinCaption"));
+    vFields.bindText(MyEdit_LatinNamePersona, QStringLiteral("LatinNamePersona"));
+    vFields.bindText(MyEdit_LatinFamilyPersona, QStringLiteral("LatinFamilyPersona"));
+    vFields.bindText(MyEdit_Address, QStringLiteral("Address"));
+    vFields.bindText(MyEdit_PostalCode, QStringLiteral("PostalCode"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
+    vFields.bindSwitch(CheckBox_AsCash, QStringLiteral("AsCash"), false);
+    vFields.bindList(ComboBox_KindPersona, QStringLiteral("KindPersona"), 0, 0);
+    vFields.bindLookup(ComboBox_KindId, QStringLiteral("KindId"));
+    vFields.bindLookup(ComboBox_CategoryId, QStringLiteral("CategoryId"));
+    vFields.bindLookup(ComboBox_TTMSOstan, QStringLiteral("TTMS_Ostan"));
+    vFields.bindLookup(ComboBox_TTMSShahr, QStringLiteral("TTMS_Shahr"));
+
+    MyDBGrid_ListPersona = fListGrid(ADO_DefinePersona,
+                                     {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
+                                      {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
+                                      {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
+                                     this);
+    MyDBGrid_ListPersona->setObjectName(QStringLiteral("MyDBGrid_ListPersona"));
+    MyDBGrid_ListPersona->SetOptions(MyDBGrid_ListPersona->Options() | dgMultiSelect);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclOk, AclDelete, AclDeleteSelected, AclEdit, AclUndo, AclNew, AclFirst, AclBack,
+                         AclNext, AclLast, AclSelectGroupFormal, AclExit});
+    auto *nationality = new QHBoxLayout;
+    nationality->addWidget(RadioButton_Iranian);
+    nationality->addWidget(RadioButton_Foreign);
+    nationality->addWidget(CheckBox_Active);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("کد تفضیلی :"), MyEdit_CodePersona);
+    fields->addRow(QStringLiteral("عنوان :"), MyEdit_Caption);
+    fields->addRow(QStringLiteral("نام :"), MyEdit_NamePersona);
+    fields->addRow(QStringLiteral("نام خانوادگی :"), MyEdit_FamilyPersona);
+    fields->addRow(QStringLiteral("ملیت :"), nationality);
+    fields->addRow(QStringLiteral("کد ملی :"), MyEdit_NationalCode);
+    fields->addRow(QStringLiteral("کد اقتصادی :"), MyEdit_CodeEconomic);
+    fields->addRow(QStringLiteral("نوع مودی :"), ComboBox_KindPersona);
+    fields->addRow(QStringLiteral("نوع شخص :"), ComboBox_KindId);
+    fields->addRow(QStringLiteral("طبقه بندی :"), ComboBox_CategoryId);
+    fields->addRow(QStringLiteral("گروه تفضیلی :"), MyEdit_formalType);
+    auto *more = new QFormLayout;
+    more->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
+    more->addRow(QStringLiteral("موبایل :"), MyEdit_Mobile);
+    more->addRow(QStringLiteral("پست الکترونیک :"), MyEdit_EMail);
+    more->addRow(QStringLiteral("شماره حساب :"), MyEdit_AccountNumber);
+    more->addRow(QStringLiteral("عنوان لاتین :"), MyEdit_LatinCaption);
+    more->addRow(QStringLiteral("نام لاتین :"), MyEdit_LatinNamePersona);
+    more->addRow(QStringLiteral("نام خانوادگی لاتین :"), MyEdit_LatinFamilyPersona);
+    more->addRow(QStringLiteral("استان :"), ComboBox_Ostan);
+    more->addRow(QStringLiteral("حوزه مالیاتی :"), ComboBox_Domain);
+    more->addRow(QStringLiteral("استان سامانه مودیان :"), ComboBox_TTMSOstan);
+    more->addRow(QStringLiteral("شهر سامانه مودیان :"), ComboBox_TTMSShahr);
+    more->addRow(QStringLiteral("آدرس :"), MyEdit_Address);
+    more->addRow(QStringLiteral("کد پستی :"), MyEdit_PostalCode);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(fields);
+    columns->addLayout(more);
+    columns->addWidget(GroupBox_OtherEntities);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(columns);
+    layout->addWidget(MyDBGrid_ListPersona, 1);
+
+    addEditControls({MyEdit_CodePersona,
+                     MyEdit_Caption,
+                     MyEdit_NamePersona,
+                     MyEdit_FamilyPersona,
+                     MyEdit_NationalCode,
+                     MyEdit_CodeEconomic,
+                     MyEdit_Tel,
+                     MyEdit_AccountNumber,
+                     MyEdit_Mobile,
+                     MyEdit_EMail,
+                     MyEdit_LatinCaption,
+                     MyEdit_LatinNamePersona,
+                     MyEdit_LatinFamilyPersona,
+                     MyEdit_Address,
+                     MyEdit_PostalCode,
+                     CheckBox_Active,
+                     RadioButton_Iranian,
+                     RadioButton_Foreign,
+                     ComboBox_KindPersona,
+                     ComboBox_KindId,
+                     ComboBox_CategoryId,
+                     ComboBox_Ostan,
+                     ComboBox_Domain,
+                     ComboBox_TTMSOstan,
+                     ComboBox_TTMSShahr});
+    addBrowseControls({MyDBGrid_ListPersona});
+    connect(ComboBox_Ostan, &QComboBox::currentIndexChanged, this, [this] { pOpenDomains(); });
+    connect(ComboBox_TTMSOstan, &QComboBox::currentIndexChanged, this, [this] { pOpenTTMSCities(); });
+    connect(RadioButton_Iranian, &QRadioButton::toggled, this, [this] { pNationalityChanged(); });
+    // Only users with right 419 see the active box at all.
+    CheckBox_Active->setVisible(!fAccessDenied(QString(), 419));
+    pOpenLists();
+    setDataSet(ADO_DefinePersona);
+    resize(1100, 700);
+}
+
+TForm_Acc_DefinePersona::~TForm_Acc_DefinePersona()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_DefinePersona::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    fSetFocus(MyDBGrid_ListPersona);
+}
+
+void TForm_Acc_DefinePersona::pOpenLists()
+{
+    pFillList(ComboBox_KindId,
+              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 1 ORDER BY Code, Id"));
+    pFillList(ComboBox_CategoryId,
+              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 2 ORDER BY Code, Id"));
+    pFillList(ComboBox_Ostan, QStringLiteral("SELECT OstanCode, Name FROM Acc.Tbl_DefineFiscalDomain"
+                                             " WHERE Code = OstanCode * 100000 ORDER BY Code"));
+    pFillList(ComboBox_TTMSOstan, QStringLiteral("SELECT DISTINCT F5, F4 FROM Tbl_TTMS_Base WHERE F1 = 'Zone'"
+                                                 " ORDER BY F4"));
+    pOpenDomains();
+    pOpenTTMSCities();
+}
+
+void TForm_Acc_DefinePersona::pOpenDomains()
+{
+    pFillList(ComboBox_Domain,
+              QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain"
+                             " WHERE OstanCode = ? AND Code <> OstanCode * 100000 ORDER BY Code"),
+              {FieldBinder::fLookupKey(ComboBox_Ostan).toInt()});
+}
+
+void TForm_Acc_DefinePersona::pOpenTTMSCities()
+{
+    pFillList(ComboBox_TTMSShahr,
+              QStringLiteral("SELECT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'Zone' AND F5 = ? ORDER BY F3"),
+              {FieldBinder::fLookupKey(ComboBox_TTMSOstan).toString()});
+}
+
+void TForm_Acc_DefinePersona::pNationalityChanged()
+{
+    MyEdit_NationalCode->setMaxLength(RadioButton_Iranian->isChecked() ? 10 : 12);
+}
+
+void TForm_Acc_DefinePersona::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pLockPersona();
+}
+
+// What browse and edit mode of the base leave to this form: the kept code and names of a used person,
+// and what only a primary company may do.
+void TForm_Acc_DefinePersona::pLockPersona()
+{
+    const bool browse = !fEditing();
+    const bool hasRow = !ADO_DefinePersona->isEmpty();
+    if (!browse && vLockBox) {
+        for (TMyEdit *kept : {MyEdit_CodePersona, MyEdit_Caption, MyEdit_NamePersona, MyEdit_FamilyPersona})
+            kept->setReadOnly(true);
+    }
+    AclNew->setEnabled(browse && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(browse && hasRow && Session.CompanyIsPrimary);
+    AclDeleteSelected->setEnabled(browse && hasRow && Session.CompanyIsPrimary);
+    AclSelectGroupFormal->setEnabled(browse && hasRow);
+    Acl_Allow_Edit_For_Supporters->setEnabled(!browse);
+    GroupBox_OtherEntities->setEnabled(!browse && Session.CompanyIsPrimary);
+    vLockBox = false;
+}
+
+void TForm_Acc_DefinePersona::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vRecNo = ADO_DefinePersona->value(QStringLiteral("RecNo")).toInt();
+    vRNGroupFormal = ADO_DefinePersona->value(QStringLiteral("RNGroupFormal")).toInt();
+    MyEdit_formalType->setText(ADO_DefinePersona->asString(QStringLiteral("NameGroup")));
+    const QVariant nationality = ADO_DefinePersona->value(QStringLiteral("Nationality"));
+    (nationality.isNull() || nationality.toInt() != 0 ? RadioButton_Iranian : RadioButton_Foreign)
+        ->setChecked(true);
+    const int domain = ADO_DefinePersona->value(QStringLiteral("RefDomain")).toInt();
+    int province = 0;
+    if (domain != 0)
+        province = fSqlValue(QStringLiteral("SELECT OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"),
+                             {domain})
+                       .toInt();
+    FieldBinder::pSetLookupKey(ComboBox_Ostan, province);
+    pOpenDomains();
+    FieldBinder::pSetLookupKey(ComboBox_Domain, domain);
+}
+
+void TForm_Acc_DefinePersona::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+    FieldBinder::pSetLookupKey(ComboBox_Ostan, 0);
+    pOpenDomains();
+    FieldBinder::pSetLookupKey(ComboBox_Domain, 0);
+    RadioButton_Iranian->setChecked(true);
+}
+
+void TForm_Acc_DefinePersona::AclNewExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    // A new person is filed into no group: the group of the row shown before is not the user's choice.
+    vRNGroupFormal = 0;
+    MyEdit_formalType->clear();
+    const QString next =
+        fSqlValue(QStringLiteral("SELECT (max(CodePersona::numeric) + 1)::text FROM Tbl_Acc_DefinePersona"
+                                 " WHERE Company = ? AND CodePersona ~ '^[0-9]+$'"),
+                  {Session.CompanyCode});
+    MyEdit_CodePersona->setText(next.rightJustified(fLenPersona(), QLatin1Char('0')));
+    pLockPersona();
+    fSetFocus(MyEdit_CodePersona);
+}
+
+void TForm_Acc_DefinePersona::AclEditExecute()
+{
+    if (ADO_DefinePersona->isEmpty()) return;
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    // Used beyond a note voucher or anywhere else: the code and names stay as they are.
+    vLockBox = fErrorChange(false, false);
+    pLockPersona();
+    fSetFocus(MyEdit_CodePersona);
+}
+
+void TForm_Acc_DefinePersona::Acl_Allow_Edit_For_SupportersExecute()
+{
+    if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+    for (TMyEdit *name : {MyEdit_Caption, MyEdit_NamePersona, MyEdit_FamilyPersona})
+        name->setReadOnly(false);
+}
+
+void TForm_Acc_DefinePersona::AclUndoExecute()
+{
+    TFormBase::AclUndoExecute();
+    CheckBox_Personel->setChecked(false);
+}
+
+bool TForm_Acc_DefinePersona::fErrorChange(bool vShow, bool NotesCount)
+{
+    bool used = true;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Acc.Fun_PersonaInUse(?, ?, ?)"),
+                                 {Session.CompanyCode, vRecNo, NotesCount});
+        used = !q.next() || q.value(0).toBool();
+    } catch (const SqlError &e) {
+        // A check that cannot run refuses: a person still in use is never deleted on a failure.
+        if (vShow) pMsgSqlError(e);
+        return true;
+    }
+    if (used && vShow) pMsgUsedIn(QStringLiteral(" عملیات بعدی "));
+    return used;
+}
+
+bool TForm_Acc_DefinePersona::fInUse()
+{
+    return fErrorChange(true);
+}
+
+bool TForm_Acc_DefinePersona::fRepeatCode(const QString &CodePersona)
+{
+    return fOpenQuery(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ?"
+                                     " AND CodeFormal = ? AND (? OR StateFormal = 2) LIMIT 1"),
+                      {Session.CompanyCode, vRecNo, CodePersona, Session.PreventDuplicateFormalCode})
+        .next();
+}
+
+bool TForm_Acc_DefinePersona::fRepeatName(const QString &NamePersona, const QString &FamilyPersona,
+                                          bool ShowErrMessage)
+{
+    const QString name = QString(NamePersona + FamilyPersona).remove(QLatin1Char(' '));
+    const bool repeated =
+        fOpenQuery(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ?"
+                                  " AND replace(NameFormal, ' ', '') = ? LIMIT 1"),
+                   {Session.CompanyCode, vRecNo, name})
+            .next();
+    if (!repeated || !ShowErrMessage) return repeated;
+    return fMsgYesNo(QStringLiteral("نام تفضیلی تکرار می باشد.") + QLatin1Char('\r') +
+                     QString(8, QLatin1Char(' ')) + QStringLiteral("آیا اطلاعات ذخیره شود؟")) != mrYes;
+}
+
+bool TForm_Acc_DefinePersona::fCheckPersonel()
+{
+    if (!fValidSolarDate(MyEdit_BirthDate->text())) {
+        pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
+        fSetFocus(MyEdit_BirthDate);
+        return false;
+    }
+    if (MyEdit_Certificate->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("شماره شناسنامه "));
+        fSetFocus(MyEdit_Certificate);
+        return false;
+    }
+    if (MyEdit_BirthPlace->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("شهر محل تولد "));
+        fSetFocus(MyEdit_BirthPlace);
+        return false;
+    }
+    return true;
+}
+
+bool TForm_Acc_DefinePersona::fErrorInsert()
+{
+    auto refuse = [](QWidget *control) {
+        fSetFocus(control);
+        return true;
+    };
+    MyEdit_NamePersona->setText(MyEdit_NamePersona->text().trimmed());
+    MyEdit_FamilyPersona->setText(MyEdit_FamilyPersona->text().trimmed());
+    const QString code = MyEdit_CodePersona->text();
+    const QString nationalCode = MyEdit_NationalCode->text().trimmed();
+    const bool iranian = RadioButton_Iranian->isChecked();
+    if (code.isEmpty()) {
+        pMsgEnter(CodeWord);
+        return refuse(MyEdit_CodePersona);
+    }
+    if (code.length() != fLenPersona()) {
+        pMsgDigitFormat(CodeWord + QLatin1Char(' ') + QString::number(fLenPersona()));
+        return refuse(MyEdit_CodePersona);
+    }
+    if (MyEdit_NamePersona->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام شخص"));
+        return refuse(MyEdit_NamePersona);
+    }
+    if (MyEdit_FamilyPersona->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام خانوادگي شخص"));
+        return refuse(MyEdit_FamilyPersona);
+    }
+    if (fRepeatCode(code)) {
+        pMsgDuplicate(CodeWord);
+        return refuse(MyEdit_CodePersona);
+    }
+    if (fRepeatName(MyEdit_NamePersona->text(), MyEdit_FamilyPersona->text(), true))
+        return refuse(MyEdit_NamePersona);
+    if (Session.AccCheckNationalCode && !fCheckNationalCode(1, nationalCode, iranian)) {
+        pMsgError(QStringLiteral("کد ملی وارد شده صحیح نمی باشد"));
+        return refuse(MyEdit_NationalCode);
+    }
+    if (CheckBox_AsCash->isChecked() &&
+        fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo <> ?"
+                                  " AND AsCash = 1 LIMIT 1"),
+                   {Session.CompanyCode, vRecNo})
+            .next()) {
+        pMsgDuplicate(QStringLiteral("واسط ارزی"));
+        return refuse(CheckBox_AsCash);
+    }
+    if (Session.AccCheckNationalCode &&
+        fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo <> ?"
+                                  " AND NationalCode = ? LIMIT 1"),
+                   {Session.CompanyCode, vRecNo, nationalCode})
+            .next()) {
+        pMsgDuplicate(QStringLiteral("کد ملی"));
+        return refuse(MyEdit_NationalCode);
+    }
+    if (Session.AccCheckNationalCode && !fCheckPostalCode(MyEdit_PostalCode->text(), iranian)) {
+        pMsgError(QStringLiteral("کد پستی وارد شده صحیح نمی باشد"));
+        return refuse(MyEdit_PostalCode);
+    }
+    if (iranian && nationalCode.length() > 10) {
+        pMsgDigitFormat(QStringLiteral("طول کد ملی 10"));
+        return refuse(MyEdit_NationalCode);
+    }
+    return false;
+}
+
+void TForm_Acc_DefinePersona::pSave()
+{
+    if (vNew) {
+        vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo) VALUES (?, ?)"),
+                 {Session.CompanyCode, vRecNo});
+    }
+    const QStringList texts{QStringLiteral("CodePersona"),
+                            QStringLiteral("Caption"),
+                            QStringLiteral("NamePersona"),
+                            QStringLiteral("FamilyPersona"),
+                            QStringLiteral("NationalCode"),
+                            QStringLiteral("CodeEconomic"),
+                            QStringLiteral("Tel"),
+                            QStringLiteral("AccountNumber"),
+                            QStringLiteral("Mobile"),
+                            QStringLiteral("EMail"),
+                            QStringLiteral("LatinCaption"),
+                            QStringLiteral("LatinNamePersona"),
+                            QStringLiteral("LatinFamilyPersona"),
+                            QStringLiteral("Address"),
+                            QStringLiteral("PostalCode"),
+                            QStringLiteral("Active"),
+                            QStringLiteral("AsCash"),
+                            QStringLiteral("KindPersona")};
+    QStringList sets;
+    QVariantList values;
+    for (const QString &column : texts) {
+        sets << column + QStringLiteral(" = ?");
+        values << vFields.fValue(column);
+    }
+    sets << QStringLiteral("Nationality = ?") << QStringLiteral("RefDomain = ?")
+         << QStringLiteral("RNGroupFormal = ?") << QStringLiteral("TTMS_Ostan = ?")
+         << QStringLiteral("TTMS_Shahr = ?") << QStringLiteral("KindId = ?")
+         << QStringLiteral("CategoryId = ?");
+    values << (RadioButton_Iranian->isChecked() ? 1 : 0) << FieldBinder::fLookupKey(ComboBox_Domain).toInt()
+           << vRNGroupFormal << fListKey(ComboBox_TTMSOstan) << fListKey(ComboBox_TTMSShahr)
+           << fListKey(ComboBox_KindId) << fListKey(ComboBox_CategoryId);
+    values << Session.CompanyCode << vRecNo;
+    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET %1 WHERE Company = ? AND RecNo = ?")
+                 .arg(sets.join(QStringLiteral(", "))),
+             values);
+}
+
+void TForm_Acc_DefinePersona::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Acc_DefinePersona::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Acc_DefinePersona::pDone(Verb verb)
+{
+    const QString code = MyEdit_CodePersona->text();
+    const QString name = MyEdit_NamePersona->text();
+    if (verb == Verb::Delete) {
+        pControlUsers(this, TOperationType::OpDelete, vRecNo, code, name, QString());
+        return;
+    }
+    pControlUsers(this, vNew ? TOperationType::OpInsert : TOperationType::OpEdit, vRecNo, code, name,
+                  QString());
+    pDefineAsOtherEntities();
+}
+
+// After a save that went through: the person stays saved whatever happens here.
+void TForm_Acc_DefinePersona::pDefineAsOtherEntities()
+{
+    if (!CheckBox_Customer->isChecked() && !CheckBox_Seller->isChecked() && !CheckBox_Personel->isChecked())
+        return;
+    if (CheckBox_Personel->isChecked() && !fCheckPersonel()) return;
+    try {
+        pExecSQL(QStringLiteral(
+                     "SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, vRecNo, KindPersona, CheckBox_Customer->isChecked(),
+                  CheckBox_Seller->isChecked(), CheckBox_Personel->isChecked(), MyEdit_Certificate->text(),
+                  MyEdit_CertificateSerial->text(), MyEdit_BirthDate->text(), vBirthPlaceCode,
+                  RadioButton_Male->isChecked(), CheckBox_Single->isChecked()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    CheckBox_Customer->setChecked(false);
+    CheckBox_Seller->setChecked(false);
+    CheckBox_Personel->setChecked(false);
+}
+
+void TForm_Acc_DefinePersona::AclDeleteSelectedExecute()
+{
+    const QList<int> rows = MyDBGrid_ListPersona->SelectedRows();
+    if (rows.isEmpty() || ADO_DefinePersona->isEmpty() || !Session.CompanyIsPrimary || fMsgDelete() != mrYes)
+        return;
+    QList<int> keys;
+    for (int row : rows)
+        keys << ADO_DefinePersona->valueAt(row, QStringLiteral("RecNo")).toInt();
+    for (int key : std::as_const(keys)) {
+        vRecNo = key;
+        if (fAccessDenied(QStringLiteral("حذف"), 418, key, true, PersonaTable) || fErrorChange(true)) break;
+        if (!fInTransaction([this] { pDelete(); })) break;
+    }
+    pReOpenDataSet(*ADO_DefinePersona, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Acc_DefinePersona::AclSelectGroupFormalExecute()
+{
+    if (ADO_DefinePersona->isEmpty() || fEditing()) return;
+    const std::unique_ptr<QWidget> made(
+        Registry::fCreateForm(QStringLiteral("TForm_Acc_DefineGroupFormal"), this).form);
+    auto *membership = qobject_cast<QDialog *>(made.get());
+    if (!membership) return;
+    membership->setProperty("vRNFormal", vRecNo);
+    fShowFormModal(*membership);
+    const int recNo = vRecNo;
+    pReOpenDataSet(*ADO_DefinePersona, QStringLiteral("RecNo"));
+    ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+}

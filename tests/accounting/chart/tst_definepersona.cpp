@@ -1,0 +1,374 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefinePersona.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+const int Person = 500;
+
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+bool personExists(int recNo)
+{
+    return !fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo = ?"),
+                {recNo})
+                .isEmpty();
+}
+
+// The persons window on the person of that key.
+struct Window
+{
+    TForm_Acc_DefinePersona form;
+    explicit Window(int recNo = Person)
+    {
+        form.ADO_DefinePersona->locate({QStringLiteral("RecNo")}, {recNo});
+    }
+};
+} // namespace
+
+// Persons: the national-code check, the use check before a delete and an edit, the save checks, the new
+// person's key and group, and making a person into a customer, sale intermediary and employee.
+class tst_DefinePersona : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.CompanyIsPrimary = true;
+        Session.AccLenKind[2] = 5;
+        // The list of every detail account comes with the detail kinds; where it is not installed, a list of
+        // persons and projects stands in for it.
+        QVERIFY(run(QStringLiteral(
+            "DO $$ BEGIN IF to_regclass('dbo.view_acc_listformal') IS NULL THEN"
+            " CREATE VIEW dbo.View_Acc_ListFormal AS"
+            " SELECT Company, RecNo, CodePersona AS CodeFormal,"
+            "  NamePersona || ' ' || FamilyPersona AS NameFormal, 2 AS StateFormal FROM Tbl_Acc_DefinePersona"
+            " UNION ALL SELECT Company, RecNo, CodeProject, NameProject, 5 FROM Tbl_Acc_DefineProject;"
+            " END IF; END $$")));
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+    void init()
+    {
+        ScriptedResponder::clear();
+        Session.AccCheckNationalCode = true;
+        Session.PreventDuplicateFormalCode = false;
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal")));
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                        " FamilyPersona, NationalCode) VALUES (1, ?, '00500', 'علی', 'رضایی', '0012345679')"),
+                    {Person}));
+    }
+
+    // Person ids (kind 1) and legal-person ids (kind 2) as an independent script of the published check
+    // digits judges them.
+    void nationalCodes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("iranian");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("person 0012345679") << 1 << "0012345679" << true << true;
+        QTest::newRow("person 0012345670") << 1 << "0012345670" << true << false;
+        QTest::newRow("person 0443111987") << 1 << "0443111987" << true << true;
+        QTest::newRow("person 0443111988") << 1 << "0443111988" << true << false;
+        QTest::newRow("person 1234567891") << 1 << "1234567891" << true << true;
+        QTest::newRow("person 4987654326") << 1 << "4987654326" << true << true;
+        QTest::newRow("person 4987654327") << 1 << "4987654327" << true << false;
+        QTest::newRow("person 0067012345") << 1 << "0067012345" << true << true;
+        QTest::newRow("person in Persian digits") << 1 << "۰۰۶۷۰۱۲۳۴۵" << true << true;
+        QTest::newRow("person one digit repeated") << 1 << "1111111111" << true << false;
+        QTest::newRow("person nine digits") << 1 << "012345679" << true << false;
+        QTest::newRow("person letters") << 1 << "00123456a9" << true << false;
+        QTest::newRow("foreigner") << 1 << "P1234567" << false << true;
+        QTest::newRow("legal 10101234565") << 2 << "10101234565" << true << true;
+        QTest::newRow("legal 10101234568") << 2 << "10101234568" << true << false;
+        QTest::newRow("legal 10860000010") << 2 << "10860000010" << true << true;
+        QTest::newRow("legal 14003456780") << 2 << "14003456780" << true << true;
+        QTest::newRow("legal 14003456783") << 2 << "14003456783" << true << false;
+        QTest::newRow("legal 10320987659") << 2 << "10320987659" << true << true;
+        QTest::newRow("legal 10320987652") << 2 << "10320987652" << true << false;
+        QTest::newRow("legal serial zeros") << 2 << "14000000001" << true << false;
+        QTest::newRow("legal person length") << 2 << "0012345679" << true << false;
+    }
+    void nationalCodes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        QFETCH(bool, iranian);
+        QFETCH(bool, valid);
+        QCOMPARE(fCheckNationalCode(kind, code, iranian), valid);
+    }
+
+    // A row in any referencing table blocks the delete (tables of modules not installed yet are made as
+    // those modules will make them); without it the person goes.
+    void useCheckBlocksDelete_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("row");
+        const QString key = QString::number(Person);
+        QTest::newRow("voucher") << "Acc.View_AllDocument"
+                                 << "RNFormal integer, DocumentStateNo integer"
+                                 << "RNFormal, DocumentStateNo) VALUES (1, " + key + ", 2)";
+        QTest::newRow("voucher note") << "Acc.View_AllDocument"
+                                      << "RNFormal integer, DocumentStateNo integer"
+                                      << "RNFormal, DocumentStateNo) VALUES (1, " + key + ", 1)";
+        QTest::newRow("cashier") << "dbo.Tbl_Acc_DefineCashier"
+                                 << "RecNo integer, RNPersona integer"
+                                 << "RecNo, RNPersona) VALUES (1, 1, " + key + ")";
+        QTest::newRow("user") << "dbo.Tbl_Main_DefineUser"
+                              << "UserID integer, RNPersona integer"
+                              << "UserID, RNPersona) VALUES (1, 77, " + key + ")";
+        QTest::newRow("personnel") << "dbo.Tbl_Fee_DefinePersonel"
+                                   << "RNFormal integer"
+                                   << "RNFormal) VALUES (1, " + key + ")";
+        QTest::newRow("asset change") << "dbo.Tbl_Ass_AssetModify"
+                                      << "RNResponsible integer"
+                                      << "RNResponsible) VALUES (1, " + key + ")";
+        QTest::newRow("asset") << "dbo.Tbl_Ass_HeadAsset"
+                               << "RNPersona integer"
+                               << "RNPersona) VALUES (1, " + key + ")";
+        QTest::newRow("warehouse keeper") << "dbo.Tbl_Clr_DefineCellar"
+                                          << "CodeCellarage varchar(15)"
+                                          << "CodeCellarage) VALUES (1, '00500')";
+        QTest::newRow("treasury") << "dbo.Tbl_Exr_HeadDocument"
+                                  << "CodeFormal varchar(15)"
+                                  << "CodeFormal) VALUES (1, '00500')";
+        QTest::newRow("warehouse document") << "dbo.Tbl_Clr_HeadDocument"
+                                            << "RNFormal integer"
+                                            << "RNFormal) VALUES (1, " + key + ")";
+        QTest::newRow("goods request") << "dbo.Tbl_Clr_HeadDocument"
+                                       << "RNCellar integer, IndexDocument integer"
+                                       << "RNCellar, IndexDocument) VALUES (1, " + key + ", 1163)";
+        QTest::newRow("customer") << "Sal.Tbl_DefineCustomer"
+                                  << "RefFormal integer"
+                                  << "RefFormal) VALUES (1, " + key + ")";
+        QTest::newRow("sale intermediary") << "Sal.Tbl_DefineSeller"
+                                           << "RecNo integer, RNPersona integer"
+                                           << "RecNo, RNPersona) VALUES (1, 1, " + key + ")";
+    }
+    void useCheckBlocksDelete()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, columns);
+        QFETCH(QString, row);
+        QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
+        for (const QString &column : columns.split(QStringLiteral(", ")))
+            QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2").arg(table, column)));
+        QVERIFY(run(QStringLiteral("INSERT INTO %1 (Company, %2").arg(table, row)));
+        {
+            Window w;
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            w.form.AclDelete->trigger();
+            QVERIFY(personExists(Person));
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("از رکورد انتخابی در \" عملیات بعدی \" استفاده شده است.")});
+        }
+        QVERIFY(run(QStringLiteral("DELETE FROM %1 WHERE Company = 1").arg(table)));
+        Window w;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        w.form.AclDelete->trigger();
+        QVERIFY(!personExists(Person));
+    }
+
+    // A use check that cannot run refuses the delete.
+    void failingUseCheckRefusesDelete()
+    {
+        const QString definition =
+            fSqlValue(QStringLiteral("SELECT pg_get_functiondef('acc.fun_personainuse'::regproc)"));
+        QVERIFY(!definition.isEmpty());
+        QVERIFY(run(QStringLiteral("DROP FUNCTION Acc.Fun_PersonaInUse")));
+        {
+            Window w;
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            w.form.AclDelete->trigger();
+        }
+        QVERIFY(run(definition));
+        QVERIFY(personExists(Person));
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+    }
+
+    // Edit keeps the code and names of a person used beyond a note voucher; the title right unlocks the
+    // names, never the code.
+    void editKeepsCodeOfUsedPerson_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("note") << 1 << false;
+        QTest::newRow("checked") << 2 << true;
+    }
+    void editKeepsCodeOfUsedPerson()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, kept);
+        QVERIFY(
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS Acc.View_AllDocument (Company integer NOT NULL,"
+                               " RNFormal integer, DocumentStateNo integer)")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.View_AllDocument")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Acc.View_AllDocument (Company, RNFormal, DocumentStateNo)"
+                                   " VALUES (1, ?, ?)"),
+                    {Person, state}));
+        Window w;
+        w.form.AclEdit->trigger();
+        QVERIFY(w.form.AclOk->isEnabled());
+        QCOMPARE(w.form.MyEdit_CodePersona->isReadOnly(), kept);
+        QCOMPARE(w.form.MyEdit_NamePersona->isReadOnly(), kept);
+        QVERIFY(!w.form.MyEdit_NationalCode->isReadOnly());
+        w.form.Acl_Allow_Edit_For_Supporters->trigger();
+        QVERIFY(!w.form.MyEdit_NamePersona->isReadOnly());
+        QCOMPARE(w.form.MyEdit_CodePersona->isReadOnly(), kept);
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.View_AllDocument")));
+    }
+
+    // Every failed check shows its message and writes nothing.
+    void saveChecks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("nationalCode");
+        QTest::addColumn<QString>("postalCode");
+        QTest::addColumn<bool>("asCash");
+        QTest::addColumn<bool>("acrossKinds");
+        QTest::addColumn<QString>("message");
+        const QString valid = QStringLiteral("0443111987");
+        const QString postal = QStringLiteral("1345678901");
+        QTest::newRow("no code") << ""
+                                 << "احمدی" << valid << postal << false << false
+                                 << "لطفا کد تفضیلی را وارد کنيد.";
+        QTest::newRow("short code") << "123"
+                                    << "احمدی" << valid << postal << false << false
+                                    << "فرمت استاندارد کد تفضیلی 5 رقمي مي باشد.";
+        QTest::newRow("no family") << "00600"
+                                   << "" << valid << postal << false << false
+                                   << "لطفا نام خانوادگي شخص را وارد کنيد.";
+        QTest::newRow("person's code")
+            << "00500"
+            << "احمدی" << valid << postal << false << false << "کد تفضیلی تکراري مي باشد";
+        QTest::newRow("project's code, across kinds")
+            << "00700"
+            << "احمدی" << valid << postal << false << true << "کد تفضیلی تکراري مي باشد";
+        QTest::newRow("bad national code")
+            << "00600"
+            << "احمدی"
+            << "0443111988" << postal << false << false << "کد ملی وارد شده صحیح نمی باشد";
+        QTest::newRow("second cash intermediary")
+            << "00600"
+            << "احمدی" << valid << postal << true << false << "واسط ارزی تکراري مي باشد";
+        QTest::newRow("national code taken")
+            << "00600"
+            << "احمدی"
+            << "0012345679" << postal << false << false << "کد ملی تکراري مي باشد";
+        QTest::newRow("bad postal code")
+            << "00600"
+            << "احمدی" << valid << "0000000000" << false << false << "کد پستی وارد شده صحیح نمی باشد";
+    }
+    void saveChecks()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, family);
+        QFETCH(QString, nationalCode);
+        QFETCH(QString, postalCode);
+        QFETCH(bool, asCash);
+        QFETCH(bool, acrossKinds);
+        QFETCH(QString, message);
+        Session.PreventDuplicateFormalCode = acrossKinds;
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET AsCash = 1")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                               " VALUES (1, 700, '00700', 'پروژه')")));
+        Window w;
+        w.form.AclNew->trigger();
+        w.form.MyEdit_CodePersona->setText(code);
+        w.form.MyEdit_NamePersona->setText(QStringLiteral("مریم"));
+        w.form.MyEdit_FamilyPersona->setText(family);
+        w.form.MyEdit_NationalCode->setText(nationalCode);
+        w.form.MyEdit_PostalCode->setText(postalCode);
+        w.form.CheckBox_AsCash->setChecked(asCash);
+        w.form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{message});
+        QVERIFY(w.form.AclOk->isEnabled());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePersona")),
+                 QStringLiteral("1"));
+    }
+
+    // New proposes the next code over every person and files the person into no group, even while a
+    // grouped person is shown; the key comes from the one series of detail accounts. The save makes the
+    // person a customer, sale intermediary and employee with the values as typed.
+    void newPersonAndOtherEntities()
+    {
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo) VALUES (1, 9)")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET RNGroupFormal = 9")));
+        Window w;
+        QCOMPARE(w.form.vRNGroupFormal, 9);
+        w.form.AclNew->trigger();
+        QCOMPARE(w.form.MyEdit_CodePersona->text(), QStringLiteral("00501"));
+        w.form.MyEdit_NamePersona->setText(QStringLiteral("مریم"));
+        w.form.MyEdit_FamilyPersona->setText(QStringLiteral("احمدی"));
+        w.form.MyEdit_NationalCode->setText(QStringLiteral("0443111987"));
+        w.form.MyEdit_PostalCode->setText(QStringLiteral("1345678901"));
+        w.form.CheckBox_Customer->setChecked(true);
+        w.form.CheckBox_Seller->setChecked(true);
+        w.form.CheckBox_Personel->setChecked(true);
+        w.form.MyEdit_BirthDate->setText(QStringLiteral("1370/05/12"));
+        w.form.MyEdit_Certificate->setText(QStringLiteral("1234"));
+        w.form.MyEdit_CertificateSerial->setText(QStringLiteral("الف'); DROP x; --"));
+        w.form.MyEdit_BirthPlace->setText(QStringLiteral("تهران"));
+        w.form.vBirthPlaceCode = 21;
+        w.form.AclOk->trigger();
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            QVERIFY2(shown.kind == QLatin1String("Balloon"), qPrintable(shown.kind + shown.text));
+        QVERIFY(!w.form.AclOk->isEnabled());
+        const int recNo = w.form.vRecNo;
+        QVERIFY(recNo > Person);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT MaxPK FROM Main.Tbl_GeneratePK WHERE Company = 1"
+                                          " AND TableName = 'view_acc_listformal'")),
+                 QString::number(recNo));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT coalesce(RNGroupFormal, 0) || ':' || CodePersona"
+                                          " FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"),
+                           {recNo}),
+                 QStringLiteral("0:00501"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer WHERE RefFormal = ?"),
+                      {recNo}),
+            QStringLiteral("00501"));
+        QVERIFY(
+            !fSqlValue(QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineSeller WHERE RNPersona = ?"), {recNo})
+                 .isEmpty());
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT CertificateSerial || '|' || BirthPlaceCode || '|' || IndexSex"
+                                     " FROM Tbl_Fee_DefinePersonel WHERE RNFormal = ?"),
+                      {recNo}),
+            QStringLiteral("الف'); DROP x; --|21|1"));
+        QVERIFY(!w.form.CheckBox_Customer->isChecked());
+    }
+};
+
+QTEST_MAIN(tst_DefinePersona)
+#include "tst_definepersona.moc"
