@@ -1,5 +1,14 @@
 #include "chart/Unit_Acc_Chart.h"
 
+#include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineProject.h"
+#include "chart/Unit_Main_DetailStation.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 
-void pRegisterChartForms() {}
+void pRegisterChartForms()
+{
+    Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("TForm_Acc_DefineCostCenter");
+    Registry::pRegisterFormClass<TForm_Acc_DefineProject>("TForm_Acc_DefineProject");
+    Registry::pRegisterFormClass<TForm_Main_DetailStation>("TForm_Main_DetailStation");
+}
