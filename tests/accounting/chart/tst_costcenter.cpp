@@ -150,7 +150,6 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET DocumentStateNo = 1")));
         TForm_Acc_DefineCostCenter form;
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {recNo}));
-        form.AclSearchExecute();
         form.AclEdit->trigger();
         QVERIFY(!form.MyEdit_Name->isReadOnly());
         QVERIFY(form.ComboBox_TypeTask->isEnabled());
@@ -175,7 +174,6 @@ private Q_SLOTS:
         pCostCenter(504, QStringLiteral("003"), QStringLiteral("انبار مواد"));
         TForm_Acc_DefineCostCenter form;
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {503}));
-        form.AclSearchExecute();
         QCOMPARE(form.MyEdit_formalType->text(), QStringLiteral("کارگاه ها"));
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_Code->text(), QStringLiteral("008"));
@@ -250,7 +248,6 @@ private Q_SLOTS:
         pReferTo(QStringLiteral("Sal.Tbl_DefineTreaty"), QStringLiteral("RefProject"), 601);
         TForm_Acc_DefineProject form;
         QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {601}));
-        form.AclSearchExecute();
         form.AclDelete->trigger();
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject")), QStringLiteral("1"));
         QVERIFY(
