@@ -139,6 +139,11 @@ private Q_SLOTS:
             titles << detail.vModel->horizontalHeaderItem(c)->text();
             cells << detail.vModel->item(0, c)->text();
         }
+        // Columns the catalogue does not name keep their own names and no mark.
+        for (const QString &other : titles.mid(5))
+            QVERIFY2(!other.startsWith(u'['), qPrintable(other));
+        titles = titles.mid(0, 5);
+        cells = cells.mid(0, 5);
         QCOMPARE(titles, (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
                                       QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
                                       QStringLiteral("[نام شخص*]")}));

@@ -129,7 +129,7 @@ private Q_SLOTS:
             "Tbl_Ass_HeadAsset, Tbl_Ass_CalcAsset, Sal.Tbl_DefineCustomer, Tbl_Acc_DefineFormal, "
             "Main.Tbl_CodingTypes, Tbl_Fee_BehoofMaster, Sal.Tbl_DefineForm, Sal.Tbl_ProcessForm, "
             "Tbl_Clr_SetupDocuments, Tbl_Clr_TempExportation, Tbl_Main_DefineUser")));
-        QVERIFY(run(QStringLiteral("DROP VIEW IF EXISTS View_Acc_ListFormal")));
+        QVERIFY(run(QStringLiteral("DROP VIEW IF EXISTS View_Acc_ListFormal CASCADE")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES "
                                "(1, 'گروه بیمه', 1, 0), (2, 'گروه مالیات', 1, 0), (3, 'فرم مالیات', 1, 1), "
@@ -393,10 +393,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("frozen");
         QTest::addColumn<QStringList>("open");
         QTest::newRow("account group")
-            << "INSERT INTO Tbl_Acc_DefineGroup VALUES (1)" << QStringList{"AccLenGroup"}
+            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo) VALUES (1, 1)" << QStringList{"AccLenGroup"}
             << QStringList{"AccLenTotal", "AccLenMoein"};
         QTest::newRow("another company's group")
-            << "INSERT INTO Tbl_Acc_DefineGroup VALUES (2)" << QStringList{} << QStringList{"AccLenGroup"};
+            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo) VALUES (2, 1)" << QStringList{}
+            << QStringList{"AccLenGroup"};
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind VALUES (1)"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
         QTest::newRow("priced wastage")
