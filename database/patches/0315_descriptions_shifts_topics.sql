@@ -30,22 +30,6 @@ CREATE TABLE IF NOT EXISTS Tbl_Main_DefineShiftWork (
     CHECK (RENGSHIFT = (EndTime * 60 + EndTimeMin) - (StartTime * 60 + StartTimeMin) AND RENGSHIFT > 0)
 );
 
--- The capacity rows that refer to shifts and topics, as far as the usage checks read them; the
--- work-centre capacities add the rest.
-CREATE TABLE IF NOT EXISTS Tbl_Main_DetailStation (
-    Company integer NOT NULL,
-    DRecNo integer NOT NULL,
-    RNShift integer,
-    RNTopic integer,
-    PRIMARY KEY (Company, DRecNo)
-);
-CREATE TABLE IF NOT EXISTS Tbl_Main_StationSpecifications (
-    Company integer NOT NULL,
-    Id integer NOT NULL,
-    RNShift integer,
-    PRIMARY KEY (Company, Id)
-);
-
 -- Whether a description template is a list of fixed texts and field names; nothing in it is ever run.
 CREATE OR REPLACE FUNCTION Main.Fun_DesTemplateValid(p_tokens jsonb)
 RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
@@ -93,8 +77,7 @@ SELECT u.Company, u.UserID, r.RecNo
  WHERE u.UserName = 'ادمين تاروانل'
 ON CONFLICT DO NOTHING;
 
-GRANT SELECT ON Tbl_Fee_DefineEmployeeType, Tbl_Main_DetailStation, Tbl_Main_StationSpecifications
-    TO tarvanel_user;
+GRANT SELECT ON Tbl_Fee_DefineEmployeeType TO tarvanel_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Main_StandardDes, Tbl_Main_DefineTopic, Tbl_Main_DefineShiftWork
     TO tarvanel_user;
 GRANT SELECT, INSERT, UPDATE ON Tbl_Main_DesAccounting TO tarvanel_user;

@@ -54,7 +54,7 @@ private Q_SLOTS:
         ScriptedResponder::start();
         QVERIFY(
             UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineShiftWork, Tbl_Main_DetailStation, "
-                                           "Tbl_Main_StationSpecifications, Tbl_Fee_DefineEmployeeType")));
+                                           "Tbl_Main_StationSpecifications, Tbl_Fee_DefineEmployeeType CASCADE")));
         QVERIFY(fGrantOnly({426, 433, 413}));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());

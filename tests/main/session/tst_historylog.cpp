@@ -99,7 +99,7 @@ private Q_SLOTS:
     // the detail shows the row decoded, null columns empty, titles from the data dictionary.
     void windowAndDetail()
     {
-        pAddUser(5, QStringLiteral("مریم"), Password);
+        pAddUser(5, QStringLiteral("مریم"), Password, {416, 417, 418});
         QVERIFY(fRun(QStringLiteral(
                          "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) VALUES (1, 40, "
                          "'A & B'); UPDATE Tbl_Acc_DefinePersona SET NamePersona = 'C'; "
@@ -139,13 +139,16 @@ private Q_SLOTS:
             titles << detail.vModel->horizontalHeaderItem(c)->text();
             cells << detail.vModel->item(0, c)->text();
         }
-        // The person's table has more columns than these; each further one is shown the same way.
-        QCOMPARE(cells.at(titles.indexOf(QStringLiteral("caption"))), QString());
-        QCOMPARE(titles.mid(0, 5), (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
-                                                QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
-                                                QStringLiteral("[نام شخص*]")}));
-        QCOMPARE(cells.mid(0, 5), (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
-                                               QStringLiteral("A & B"), QString()}));
+        // Columns the catalogue does not name keep their own names and no mark.
+        for (const QString &other : titles.mid(5))
+            QVERIFY2(!other.startsWith(u'['), qPrintable(other));
+        titles = titles.mid(0, 5);
+        cells = cells.mid(0, 5);
+        QCOMPARE(titles, (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
+                                      QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
+                                      QStringLiteral("[نام شخص*]")}));
+        QCOMPARE(cells, (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
+                                     QStringLiteral("A & B"), QString()}));
     }
 
     // The operation log: kinds, dates and times as bound values; no kind lists nothing.

@@ -129,7 +129,7 @@ private Q_SLOTS:
             "Tbl_Ass_HeadAsset, Tbl_Ass_CalcAsset, Sal.Tbl_DefineCustomer, Tbl_Acc_DefineFormal, "
             "Main.Tbl_CodingTypes, Tbl_Fee_BehoofMaster, Sal.Tbl_DefineForm, Sal.Tbl_ProcessForm, "
             "Tbl_Clr_SetupDocuments, Tbl_Clr_TempExportation, Tbl_Main_DefineUser")));
-        QVERIFY(run(QStringLiteral("DROP VIEW IF EXISTS View_Acc_ListFormal")));
+        QVERIFY(run(QStringLiteral("DROP VIEW IF EXISTS View_Acc_ListFormal CASCADE")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES "
                                "(1, 'گروه بیمه', 1, 0), (2, 'گروه مالیات', 1, 0), (3, 'فرم مالیات', 1, 1), "

@@ -1,0 +1,313 @@
+#include "chart/Unit_Acc_DetailKindForm.h"
+
+#include "chart/Unit_Acc_ExcelFormals.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QProgressBar>
+#include <QToolBar>
+
+TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &texts, QWidget *parent)
+    : TFormBase(parent), vKind(kind), vTexts(texts)
+{
+    setWindowTitle(texts.caption);
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+
+    ADO_List = new DataSet(this);
+    ADO_List->setSql(
+        QStringLiteral("SELECT T1.*, CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive,"
+                       " G.Name AS NameGroup%1 FROM %2 T1"
+                       " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
+                       "  AND G.RecNo = T1.RNGroupFormal"
+                       " WHERE T1.Company = ? ORDER BY T1.%3, T1.RecNo")
+            .arg(kind.kind == 4
+                     ? QStringLiteral(
+                           ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS "
+                           "TypeCostCenter,"
+                           " (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
+                           "[T1.IndexTypeTask + 1] AS TypeTask")
+                     : QString(),
+                 kind.table, kind.codeField),
+        {Session.CompanyCode});
+    ADO_List->open();
+
+    MyEdit_Code = new TMyEdit(this);
+    MyEdit_Code->setObjectName(QStringLiteral("MyEdit_Code"));
+    MyEdit_Code->setMaxLength(30);
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setObjectName(QStringLiteral("MyEdit_Name"));
+    MyEdit_Name->setMaxLength(texts.nameLength);
+    MyEdit_Latin = new TMyEdit(this);
+    MyEdit_Latin->setObjectName(QStringLiteral("MyEdit_Latin"));
+    MyEdit_Latin->setMaxLength(50);
+    MyEdit_Latin->setLayoutDirection(Qt::LeftToRight);
+    MyEdit_formalType = new TMyEdit(this);
+    MyEdit_formalType->setObjectName(QStringLiteral("MyEdit_formalType"));
+    MyEdit_formalType->setReadOnly(true);
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    CheckBox_Active->setObjectName(QStringLiteral("CheckBox_Active"));
+    vFields.bindText(MyEdit_Code, kind.codeField);
+    vFields.bindText(MyEdit_Name, kind.nameField);
+    vFields.bindText(MyEdit_Latin, texts.latinField);
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
+
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] { AclExportToExecute(); });
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورود اطلاعات از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclGroupFormal =
+        fAddAction("AclGroupFormal", QStringLiteral("گروه تفضیلی"), [this] { AclGroupFormalExecute(); });
+
+    QList<QPair<QString, QString>> shown{{kind.codeField, QStringLiteral("کد")},
+                                         {kind.nameField, QStringLiteral("عنوان")}};
+    if (kind.kind == 4)
+        shown << qMakePair(QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت"))
+              << qMakePair(QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت"));
+    else
+        shown << qMakePair(texts.latinField, QStringLiteral("عنوان لاتين"));
+    shown << qMakePair(QStringLiteral("SActive"), QStringLiteral("وضعيت"));
+    MyDBGrid_List = fListGrid(ADO_List, shown, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_Export = fListGrid(ADO_List, fExchangeColumns(kind), this);
+    MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
+    MyDBGrid_Export->hide();
+    Gauge_Import = new QProgressBar(this);
+    Gauge_Import->hide();
+
+    vFieldsLayout = new QFormLayout;
+    vFieldsLayout->addRow(kind.kind == 5 ? QStringLiteral("کد تفضيلي فعالیت") : QStringLiteral("کد تفضيلي :"),
+                          MyEdit_Code);
+    vFieldsLayout->addRow(texts.nameLabel, MyEdit_Name);
+    vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
+    vFieldsLayout->addRow(kind.kind == 5 ? QStringLiteral("گروه فعالیت:") : QStringLiteral("گروه :"),
+                          MyEdit_formalType);
+    vFieldsLayout->addRow(QString(), CheckBox_Active);
+    auto *titleBar = new QToolBar(this);
+    titleBar->addActions({AclGroupFormal, AclExportTo, AclImportFromExcel});
+    vToolBar = new QToolBar(this);
+    vToolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleBar);
+    layout->addLayout(vFieldsLayout);
+    layout->addWidget(MyDBGrid_List);
+    layout->addWidget(Gauge_Import);
+    layout->addWidget(vToolBar);
+
+    pSetRight(Verb::New, texts.rightNew, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, texts.rightEdit, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, texts.rightDelete, QStringLiteral("حذف"));
+    addEditControls({MyEdit_Code, MyEdit_Name, MyEdit_Latin, CheckBox_Active});
+    addBrowseControls({MyDBGrid_List});
+    for (QAction *browse : {AclExportTo, AclImportFromExcel, AclGroupFormal})
+        connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
+    setDataSet(ADO_List);
+    resize(640, 520);
+}
+
+TForm_Acc_DetailKind::~TForm_Acc_DetailKind()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_DetailKind::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    // The active switch only for those who hold its right, decided each time the window shows.
+    CheckBox_Active->setVisible(!fAccessDenied(QString(), vTexts.rightActive));
+    fSetFocus(MyDBGrid_List);
+}
+
+void TForm_Acc_DetailKind::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vRecNo = ADO_List->value(QStringLiteral("RecNo")).toInt();
+    vGroup = ADO_List->value(QStringLiteral("RNGroupFormal")).toInt();
+    MyEdit_formalType->setText(ADO_List->asString(QStringLiteral("NameGroup")));
+}
+
+void TForm_Acc_DetailKind::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vRecNo = 0;
+}
+
+void TForm_Acc_DetailKind::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    vLockBox = false;
+    // A new account is filed into no group: the group field shows none, so none is carried either.
+    vGroup = 0;
+    MyEdit_formalType->clear();
+    MyEdit_Code->setText(fProposedCode(vKind));
+}
+
+QStringList TForm_Acc_DetailKind::fUse(bool withNotes) const
+{
+    return fFormalUse(vKind, vRecNo, withNotes);
+}
+
+void TForm_Acc_DetailKind::AclEditExecute()
+{
+    if (ADO_List->isEmpty() || fVerbDenied(Verb::Edit)) return;
+    vLockBox = !fUse(false).isEmpty();
+    TFormBase::AclEditExecute();
+    if (fEditing()) pApplyLockBox();
+}
+
+void TForm_Acc_DetailKind::pApplyLockBox()
+{
+    MyEdit_Code->setReadOnly(vLockBox);
+    MyEdit_Name->setReadOnly(vLockBox);
+}
+
+void TForm_Acc_DetailKind::AclDeleteExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    TFormBase::AclDeleteExecute();
+}
+
+bool TForm_Acc_DetailKind::fInUse()
+{
+    const QStringList systems = fUse(true);
+    if (systems.isEmpty()) return false;
+    QString text = QStringLiteral(" %1 \"%2\" در سیستم(های) ").arg(vTexts.useWord, MyEdit_Name->text());
+    for (const QString &system : systems)
+        text += QStringLiteral(" \"%1\" ").arg(system);
+    pMsgError(text + QStringLiteral(" استفاده شده است و قابل حذف نمی باشد"));
+    return true;
+}
+
+bool TForm_Acc_DetailKind::fErrorInsert()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    const QString code = MyEdit_Code->text().trimmed();
+    auto refuse = [](QWidget *control) {
+        fSetFocus(control);
+        return true;
+    };
+    if (code.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد تفضیلی"));
+        return refuse(MyEdit_Code);
+    }
+    if (code.size() != vKind.codeLength()) {
+        pMsgDigitFormat(QStringLiteral("کد تفضیلی ") + QString::number(vKind.codeLength()));
+        return refuse(MyEdit_Code);
+    }
+    if (MyEdit_Name->text().isEmpty()) {
+        pMsgEnter(vTexts.nameWord);
+        return refuse(MyEdit_Name);
+    }
+    const int self = vNew ? 0 : vRecNo;
+    if (fFormalCodeUsed(vKind, code, self)) {
+        pMsgDuplicate(QStringLiteral("کد تفضیلی"));
+        return refuse(MyEdit_Code);
+    }
+    if (fFormalNameUsed(MyEdit_Name->text(), self)) {
+        pMsgDuplicate(QStringLiteral("نام تفضیلی"));
+        return refuse(MyEdit_Name);
+    }
+    return false;
+}
+
+void TForm_Acc_DetailKind::pSave()
+{
+    QStringList columns{vKind.codeField, vKind.nameField, vTexts.latinField, QStringLiteral("Active"),
+                        QStringLiteral("RNGroupFormal")};
+    QVariantList values{MyEdit_Code->text().trimmed(), MyEdit_Name->text(), MyEdit_Latin->text().trimmed(),
+                        CheckBox_Active->isChecked() ? 1 : 0, vGroup == 0 ? QVariant() : QVariant(vGroup)};
+    pOwnValues(columns, values);
+    if (vNew) {
+        vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
+        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
+        values << vRecNo << Session.CompanyCode;
+        pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(vKind.table, columns.join(u','),
+                          QStringList(columns.size(), QStringLiteral("?")).join(u',')),
+                 values);
+    } else {
+        QStringList sets;
+        for (const QString &c : std::as_const(columns))
+            sets << c + QStringLiteral(" = ?");
+        values << Session.CompanyCode << vRecNo;
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
+                     .arg(vKind.table, sets.join(u',')),
+                 values);
+    }
+}
+
+void TForm_Acc_DetailKind::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.table),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Acc_DetailKind::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Acc_DetailKind::AclExportToExecute()
+{
+    pExportList(this, ADO_List, MyDBGrid_Export, QStringLiteral("لیست ") + windowTitle(),
+                QStringLiteral("لیست ") + windowTitle());
+}
+
+void TForm_Acc_DetailKind::AclImportFromExcelExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    const QString path = fOpenFileDialog(this, windowTitle(), QStringLiteral("|*.xlsx"));
+    if (path.isEmpty()) return;
+    fImportFile(path);
+}
+
+bool TForm_Acc_DetailKind::fImportFile(const QString &path)
+{
+    XlsxWorkbook workbook;
+    QString error;
+    if (!fReadXlsx(path, workbook, error) || workbook.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    Gauge_Import->show();
+    const FormalImport result = fImportFormals(vKind, workbook.sheets.first());
+    Gauge_Import->hide();
+    pReOpenDataSet(*ADO_List, vKind.codeField);
+    AclSearchExecute();
+    return result.read;
+}
+
+void TForm_Acc_DetailKind::AclGroupFormalExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    const RegisteredForm group = Registry::fCreateForm(QStringLiteral("TForm_Acc_DefineGroupFormal"), this);
+    auto *dialog = qobject_cast<QDialog *>(group.form);
+    if (!dialog) {
+        delete group.form;
+        return;
+    }
+    dialog->setProperty("vRNFormal", QString::number(vRecNo));
+    fShowFormModal(*dialog);
+    delete dialog;
+}

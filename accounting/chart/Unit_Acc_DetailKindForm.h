@@ -1,0 +1,88 @@
+#pragma once
+
+// The window design that cost centres and projects share: the company's list of the kind, the code, title,
+// Latin title, group and active fields, New with a proposed code, Edit and Delete behind the kind's use
+// check on the server, the save checks, and the workbook exchange.
+
+#include "chart/Unit_Acc_Formals.h"
+#include "forms/FormBase.h"
+
+#include "data/DataSet.h"
+class QCheckBox;
+class QFormLayout;
+class QProgressBar;
+class QToolBar;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Acc_DetailKind : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    struct Texts
+    {
+        QString caption;      // the window's caption
+        QString nameLabel;    // the title's label
+        QString nameWord;     // the title in "please enter"
+        QString useWord;      // the account in the use message
+        QString latinField;   // the Latin title's column
+        int nameLength = 100; // the title's longest text
+        int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0;
+    };
+
+    TForm_Acc_DetailKind(const FormalKind &kind, const Texts &texts, QWidget *parent);
+    ~TForm_Acc_DetailKind() override;
+
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    TMyDBGrid *MyDBGrid_Export; // hidden: the exchange layout
+    TMyEdit *MyEdit_Code;
+    TMyEdit *MyEdit_Name;
+    TMyEdit *MyEdit_Latin;
+    TMyEdit *MyEdit_formalType; // the row's group, shown; vGroup is what a save writes
+    QCheckBox *CheckBox_Active;
+    QProgressBar *Gauge_Import;
+    QAction *AclExportTo;
+    QAction *AclImportFromExcel;
+    QAction *AclGroupFormal;
+
+    int vRecNo = 0;
+    int vGroup = 0;
+    bool vLockBox = false;
+
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    virtual void AclExportToExecute();
+    void AclImportFromExcelExecute();
+    void AclGroupFormalExecute();
+    // Imports the workbook at path (the file dialog's choice); false when it could not be read.
+    bool fImportFile(const QString &path);
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void showEvent(QShowEvent *event) override;
+
+    // The kind's own columns and values of a save, beside code, title, Latin title, group and active.
+    virtual void pOwnValues(QStringList &columns, QVariantList &values) const
+    {
+        Q_UNUSED(columns)
+        Q_UNUSED(values)
+    }
+    // Keeps what a used account may not change read-only (vLockBox).
+    virtual void pApplyLockBox();
+    // The captions of the systems that use the current account (withNotes: note vouchers count).
+    QStringList fUse(bool withNotes) const;
+
+    const FormalKind &vKind;
+    Texts vTexts;
+    QFormLayout *vFieldsLayout;
+    QToolBar *vToolBar;
+};

@@ -1,0 +1,315 @@
+#include "chart/Unit_Acc_ExcelFormals.h"
+
+#include "chart/Unit_Acc_DefineCostCenter.h"
+#include "data/Session.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+QString cell(const XlsxSheet &sheet, int row, int column)
+{
+    if (row >= sheet.rowCount() || column >= sheet.cellCount(row)) return {};
+    const QVariant v = sheet.value(row, column);
+    // Numbers typed into a code or type cell come back as doubles: whole ones are written without ".0".
+    if (v.typeId() == QMetaType::Double && v.toDouble() == qint64(v.toDouble()))
+        return QString::number(qint64(v.toDouble()));
+    return v.toString();
+}
+
+int activeValue(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t == QStringLiteral("فعال") || t == QStringLiteral("*") ? 1 : 0;
+}
+
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
+}
+
+// The row's cells, trimmed, A onwards.
+QStringList rowCells(const XlsxSheet &sheet, int row, int count)
+{
+    QStringList cells;
+    for (int c = 0; c < count; ++c)
+        cells << cell(sheet, row, c).trimmed();
+    return cells;
+}
+
+struct Row
+{
+    int number;        // the sheet's row number
+    QStringList cells; // trimmed
+    QStringList raw;   // as read
+};
+
+// The insert of one row, with its columns and values bound.
+void pInsertFormal(const FormalKind &kind, int recNo, const QString &code, const Row &row)
+{
+    QStringList columns{QStringLiteral("RecNo"), QStringLiteral("Company"), kind.codeField,
+                        QStringLiteral("StateFormal")};
+    QVariantList values{recNo, Session.CompanyCode, code, kind.kind};
+    const QStringList &c = row.cells;
+    auto add = [&](const char *column, const QVariant &value) {
+        columns << QLatin1String(column);
+        values << value;
+    };
+    switch (kind.kind) {
+    case 2:
+        // D holds the first and family name of an exported sheet: the title is not taken from it.
+        add("NamePersona", c[1]);
+        add("FamilyPersona", c[2]);
+        add("LatinCaption", c[4]);
+        add("LatinNamePersona", c[5]);
+        add("LatinFamilyPersona", c[6]);
+        add("Address", c[7]);
+        add("Active", activeValue(c[8]));
+        add("NationalCode", c[9]);
+        add("Tel", c[10]);
+        add("Mobile", c[11]);
+        add("EMail", c[12]);
+        add("AccountNumber", c[13]);
+        add("TTMS_Ostan", c[14]);
+        add("TTMS_Shahr", c[15]);
+        add("PostalCode", c[16]);
+        add("CodeEconomic", c[17]);
+        break;
+    case 4:
+        add("NameCostCenter", c[1]);
+        add("NameCostCenterEN", c[2]);
+        add("IndexTypeCostCenter", c[3].toInt());
+        add("IndexTypeTask", c[5].toInt());
+        add("Active", activeValue(c[7]));
+        break;
+    default:
+        add("NameProject", c[1]);
+        add("NameLatin", c[2]);
+        add("Active", activeValue(c[3]));
+        break;
+    }
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(kind.table, columns.join(u','), marks.join(u',')),
+             values);
+}
+
+// The checks of one row before its key; an empty result lets it through.
+QString fRowRefusal(const FormalKind &kind, const Row &row)
+{
+    const QString r = QString::number(row.number);
+    const QStringList &c = row.cells;
+    if (kind.kind == 2) {
+        if (c[1].isEmpty()) return QStringLiteral("در سطر %1 نام وارد نشده است").arg(r);
+        if (c[2].isEmpty()) return QStringLiteral("در سطر %1 نام خانوادگی وارد نشده است").arg(r);
+    } else if (kind.kind == 4) {
+        if (c[1].isEmpty()) return QStringLiteral("در سطر %1 عنوان وارد نشده است").arg(r);
+        if (c[3].isEmpty()) return QStringLiteral("در سطر %1 کد نوع فعالیت وارد نشده است").arg(r);
+        if (c[5].isEmpty()) return QStringLiteral("در سطر %1 کد نوع مسئولیت وارد نشده است").arg(r);
+        // A type code outside its list would store a type no list shows.
+        if (!isNumber(c[3]) || c[3].toInt() < 0 || c[3].toInt() > 2)
+            return QStringLiteral("در سطر %1 کد نوع فعالیت نامعتبر است").arg(r);
+        if (!isNumber(c[5]) || c[5].toInt() < 0 || c[5].toInt() > 3)
+            return QStringLiteral("در سطر %1 کد نوع مسئولیت نامعتبر است").arg(r);
+    } else if (c[1].isEmpty()) {
+        return QStringLiteral("در سطر %1 عنوان فعالیت وارد نشده است").arg(r);
+    }
+    return {};
+}
+
+// One row: its code, checks, key and insert, in a transaction of its own. Returns the report line, empty
+// when the row went in without one.
+QString fImportRow(const FormalKind &kind, const Row &row, bool &written)
+{
+    written = false;
+    const QString r = QString::number(row.number);
+    const QStringList &c = row.cells;
+    if (const QString refusal = fRowRefusal(kind, row); !refusal.isEmpty()) return refusal;
+    const QString code = c[0].isEmpty() ? fProposedCode(kind) : fPaddedCode(kind, c[0]);
+    if (code.size() > kind.codeLength())
+        return QStringLiteral("در سطر %1 فرمت استاندارد کد باید  %2  رقمی باشد")
+            .arg(r)
+            .arg(kind.codeLength());
+    if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(code).hasMatch())
+        return QStringLiteral("در سطر %1 کد تفضیلی \" %2 \" نامعتبر است").arg(r, code);
+    if (fFormalCodeUsed(kind, code, 0))
+        return kind.kind == 5
+                   ? QStringLiteral("در سطر %1 کد تفضیلی فعالیت \" %2 \" قبلا در سیستم وارد شده").arg(r, code)
+                   : QStringLiteral("در سطر %1 کد تفضیلی \" %2 \" قبلا در سیستم وارد شده").arg(r, code);
+    QString notice;
+    if (kind.kind == 2) {
+        if (fFormalNameUsed(c[1] + u' ' + c[2], 0))
+            notice = QStringLiteral(
+                         "در سطر %1جهت اطلاع نام و نام خانوادگی \" %2 %3 \" به صورت تکراری در سیستم وارد شده")
+                         .arg(r, c[1], c[2]);
+        if (!c[18].isEmpty() &&
+            !fOpenQuery(QStringLiteral(
+                            "SELECT 1 FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo::text = ?"),
+                        {Session.CompanyCode, c[18]})
+                 .next()) {
+            const QString refusal = QStringLiteral("در سطر %1 کد گروه تفصیلی نامعتبر است").arg(r);
+            return notice.isEmpty() ? refusal : notice + QStringLiteral("\r\n") + refusal;
+        }
+    } else if (fFormalNameUsed(c[1], 0)) {
+        return kind.kind == 4 ? QStringLiteral("در سطر %1 عنوان تفضیلی \" %2 \" قبلا در سیستم وارد شده")
+                                    .arg(r, row.raw[1])
+                              : QStringLiteral("در سطر %1 عنوان فعالیت \" %2 \" قبلا در سیستم وارد شده")
+                                    .arg(r, row.raw[1]);
+    }
+    const int recNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
+    try {
+        TransactionScope scope;
+        pInsertFormal(kind, recNo, code, row);
+        if (kind.kind == 2 && !c[18].isEmpty()) {
+            const int member = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_GroupFormal"));
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Acc_GroupFormal (RecNo, Company, RNFormal, RNPersona, RNGroupFormal)"
+                    " VALUES (?, ?, ?, ?, ?)"),
+                {member, Session.CompanyCode, recNo, recNo, c[18].toInt()});
+        }
+        pConvertField(kind.table, kind.nameField, QStringLiteral("RecNo"), recNo);
+        if (kind.kind == 2)
+            pConvertField(kind.table, QStringLiteral("FamilyPersona"), QStringLiteral("RecNo"), recNo);
+        scope.commit();
+    } catch (const SqlError &e) {
+        // A failed row is reported, never passed over in silence.
+        const QString failed = QStringLiteral("در سطر %1 خطا در ثبت: %2").arg(r, e.text);
+        return notice.isEmpty() ? failed : notice + QStringLiteral("\r\n") + failed;
+    }
+    written = true;
+    return notice;
+}
+} // namespace
+
+QList<QPair<QString, QString>> fExchangeColumns(const FormalKind &kind)
+{
+    auto col = [](const char *field, const QString &caption) {
+        return qMakePair(QString::fromLatin1(field), caption);
+    };
+    if (kind.kind == 2)
+        return {col("CodePersona", QStringLiteral("کد تفضیلی")),
+                col("NamePersona", QStringLiteral("نام*")),
+                col("FamilyPersona", QStringLiteral("نام خانوادگی*")),
+                col("NameAndFamily", QStringLiteral("عنوان")),
+                col("LatinCaption", QStringLiteral("عنوان لاتین")),
+                col("LatinNamePersona", QStringLiteral("نام لاتین")),
+                col("LatinFamilyPersona", QStringLiteral("نام خانوادگی لاتین")),
+                col("Address", QStringLiteral("نشانی")),
+                col("Active", QStringLiteral("فعال/غیرفعال")),
+                col("NationalCode", QStringLiteral("کد ملی")),
+                col("Tel", QStringLiteral("تلفن")),
+                col("Mobile", QStringLiteral("موبایل")),
+                col("Email", QStringLiteral("ایمیل")),
+                col("AccountNumber", QStringLiteral("شماره حساب")),
+                col("TTMS_Ostan", QStringLiteral("کد استان")),
+                col("TTMS_Shahr", QStringLiteral("کد شهر")),
+                col("PostalCode", QStringLiteral("کد پستی")),
+                col("CodeEconomic", QStringLiteral("کد اقتصادی")),
+                col("RNGroupFormal", QStringLiteral("گروه تفصیلی"))};
+    if (kind.kind == 4)
+        return {col("CodeCostCenter", QStringLiteral("کد تفضیلی")),
+                col("NameCostCenter", QStringLiteral("عنوان*")),
+                col("NameCostCenterEN", QStringLiteral("عنوان لاتین")),
+                col("IndexTypeCostCenter", QStringLiteral("کد نوع فعالیت*")),
+                col("TypeCostCenter", QStringLiteral("نوع فعالیت")),
+                col("IndexTypeTask", QStringLiteral("کد نوع مسولیت*")),
+                col("TypeTask", QStringLiteral("نوع مسولیت")),
+                col("Active", QStringLiteral("فعال/غیرفعال"))};
+    return {col("CodeProject", QStringLiteral("کد تفضیلی")),
+            col("NameProject", QStringLiteral("عنوان فعالیت*")),
+            col("NameLatin", QStringLiteral("عنوان لاتین")), col("SActive", QStringLiteral("وضعیت"))};
+}
+
+FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet)
+{
+    FormalImport result;
+    const QList<QPair<QString, QString>> layout = fExchangeColumns(kind);
+    const int width = int(layout.size());
+    if (kind.kind == 2) {
+        for (int c = 0; c < width; ++c) {
+            const QString caption = cell(sheet, 2, c).trimmed();
+            if (caption.isEmpty()) break;
+            if (caption != QString(layout[c].second).remove(u'*')) {
+                pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+                return result;
+            }
+        }
+    }
+    QList<Row> rows;
+    for (int r = 3; r < sheet.rowCount(); ++r) {
+        Row row{r + 1, rowCells(sheet, r, width), {}};
+        if (row.cells.join(QString()).isEmpty()) continue;
+        for (int c = 0; c < width; ++c)
+            row.raw << cell(sheet, r, c);
+        rows << row;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QStringLiteral("\r\n") +
+                 QStringLiteral(
+                     "وارد کردن اطلاعات در ستون هایی که عنوان آنها با فونت قرمز مشخص شده اند الزامی است"));
+        return result;
+    }
+    result.read = true;
+    if (kind.kind == 2) pManageDuplicatePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_GroupFormal"));
+    for (const Row &row : std::as_const(rows)) {
+        bool written = false;
+        QString line;
+        try {
+            line = fImportRow(kind, row, written);
+        } catch (const SqlError &e) {
+            line = QStringLiteral("در سطر %1 خطا: %2").arg(row.number).arg(e.text);
+            const int answer =
+                fMsgYesNo(QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" "
+                                         "و برای خاتمه  \"خیر\" را انتخاب کنید : \"") +
+                          QStringLiteral("\r\n") + e.text + u'"');
+            result.lines << line + QStringLiteral("\r\n");
+            if (answer != mrYes) break;
+            continue;
+        }
+        if (written) ++result.imported;
+        if (!line.isEmpty()) result.lines << line + QStringLiteral("\r\n");
+    }
+    Form_MyMsgDialog()->MyDialog(
+        QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
+        QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"), result.lines.join(QString()),
+        QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+        result.lines.isEmpty() ? TAlarm(TypeAlarm::msgInformation) : TAlarm(TypeAlarm::msgError),
+        TBtn(TypeBtn::BtnOk), false);
+    return result;
+}
+
+QStringList fWriteCostCenterGuides()
+{
+    const QDir folder(fTempFilesFolder());
+    const QList<std::tuple<QString, QString, QStringList>> files{
+        {QStringLiteral("TypeTask.txt"), QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت"),
+         fTypeTaskCaptions()},
+        {QStringLiteral("TypeCostCenter.txt"), QStringLiteral("کد نوع فعالیت\tعنوان نوع فعالیت"),
+         fTypeCostCenterCaptions()}};
+    QStringList paths;
+    for (const auto &[name, head, captions] : files) {
+        QSaveFile file(folder.filePath(name));
+        QString text = head + QStringLiteral("\r\n");
+        for (int i = 0; i < captions.size(); ++i)
+            text += QString::number(i) + u'\t' + captions[i] + QStringLiteral("\r\n");
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+            pMsgSqlError(file.errorString());
+            return {};
+        }
+        paths << file.fileName();
+    }
+    return paths;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The workbook exchange of persons, cost centres and projects: the columns of each kind's sheet (captions
+// in row 3, data from row 4), the import of new rows, and the two guide files of the cost-centre types.
+
+#include "chart/Unit_Acc_Formals.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+class XlsxSheet;
+
+// The exchange columns of a kind, in sheet order: field of the list and caption ("*" marks a required one).
+QList<QPair<QString, QString>> fExchangeColumns(const FormalKind &kind);
+
+struct FormalImport
+{
+    bool read = false; // the sheet could be taken (layout, at least one row)
+    int imported = 0;  // rows written
+    QStringList lines; // one line per refused or failed row, and notices
+};
+
+// Imports the rows of the sheet from row 4 to its last row as new detail accounts of the kind. Every row
+// is checked on its own: an empty row is passed over, a refused or failed one gets a report line and the
+// next row goes on; each row is written in a transaction of its own. A persons sheet whose captions in
+// row 3 differ from the layout, or a sheet without any filled row, stops with a message before anything is
+// written. The report is shown with the shared message dialog; askOnError asks whether to go on after an
+// unexpected error (the standard question).
+FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet);
+
+// The guide files "TypeTask.txt" and "TypeCostCenter.txt" (UTF-8) in the per-user temporary folder; their
+// paths, or an empty list when they could not be written (the user told).
+QStringList fWriteCostCenterGuides();

@@ -1,0 +1,402 @@
+#include "chart/Unit_Main_DetailStation.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+TMyEdit *numberEdit(QWidget *parent, const char *name, int length)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(length);
+    edit->setValidator(new QIntValidator(0, 999999, edit));
+    return edit;
+}
+} // namespace
+
+TForm_Main_DetailStation::TForm_Main_DetailStation(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Main_DetailStation"));
+    setWindowTitle(QStringLiteral("تعیین سطح ظرفیت مراکز"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+
+    ADO_Rows = new DataSet(this);
+    Label_Period = new QLabel(this);
+    MyEdit_CodeStation = new TMyEdit(this);
+    MyEdit_CodeStation->setObjectName(QStringLiteral("MyEdit_CodeStation"));
+    MyEdit_CodeStation->setReadOnly(true);
+    MyEdit_NameStation = new TMyEdit(this);
+    MyEdit_NameStation->setObjectName(QStringLiteral("MyEdit_NameStation"));
+    MyEdit_NameStation->setReadOnly(true);
+    MyEdit_ShiftName = new TMyEdit(this);
+    MyEdit_ShiftName->setObjectName(QStringLiteral("MyEdit_ShiftName"));
+    MyEdit_ShiftName->setReadOnly(true);
+    MyEdit_ShiftHour = numberEdit(this, "MyEdit_ShiftHour", 2);
+    MyEdit_ShiftHour->setReadOnly(true);
+    MyEdit_ShiftMin = numberEdit(this, "MyEdit_ShiftMin", 2);
+    MyEdit_ShiftMin->setReadOnly(true);
+    ComboBox_Basis = new QComboBox(this);
+    ComboBox_Basis->setObjectName(QStringLiteral("ComboBox_Basis"));
+    ComboBox_Basis->addItems({QStringLiteral("فعالیت نیروی انسانی"), QStringLiteral("فعالیت ماشین آلات")});
+    MyEdit_PeopleNumber = numberEdit(this, "MyEdit_PeopleNumber", 6);
+    MyEdit_MachineHour = numberEdit(this, "MyEdit_MachineHour", 2);
+    MyEdit_MachineMin = numberEdit(this, "MyEdit_MachineMin", 2);
+    MyEdit_MachineNumber = numberEdit(this, "MyEdit_MachineNumber", 6);
+    connect(ComboBox_Basis, &QComboBox::activated, this, &TForm_Main_DetailStation::pBasisChanged);
+
+    AclSelectPeriod =
+        fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد"), [this] { AclSelectPeriodExecute(); });
+    AclSelectStation = fAddAction("AclSelectStation", QStringLiteral("انتخاب ایستگاه"),
+                                  [this] { AclSelectStationExecute(); });
+    AclSelectShift =
+        fAddAction("AclSelectShift", QStringLiteral("انتخاب شیفت"), [this] { AclSelectShiftExecute(); });
+
+    MyDBGrid_Rows =
+        fListGrid(ADO_Rows,
+                  {{QStringLiteral("ShiftName"), QStringLiteral("نام شیفت")},
+                   {QStringLiteral("RengShift"), QStringLiteral("تعداد ساعات کاری")},
+                   {QStringLiteral("PeopleNumber"), QStringLiteral("تعداد نیروی انسانی")},
+                   {QStringLiteral("WagesCapcity"), QStringLiteral("کل کار نیروی انسانی(دقیقه)")},
+                   {QStringLiteral("MachineWorkTime"), QStringLiteral("ساعات کار ماشین")},
+                   {QStringLiteral("MachineNumber"), QStringLiteral("تعداد ماشین")},
+                   {QStringLiteral("OverLoadCapcity"), QStringLiteral("کل ساعات کار ماشین(دقیقه)")}},
+                  this);
+
+    auto *periodBar = new QToolBar(this);
+    periodBar->addAction(AclSelectPeriod);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("دوره استاندارد:"), this));
+    top->addWidget(periodBar);
+    top->addWidget(Label_Period, 1);
+
+    Panel_Entry = new QWidget(this);
+    auto *entry = new QFormLayout(Panel_Entry);
+    auto pair = [this](QWidget *a, QWidget *b, QAction *pick = nullptr) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(a);
+        row->addWidget(b);
+        if (pick) {
+            auto *bar = new QToolBar(this);
+            bar->addAction(pick);
+            row->addWidget(bar);
+        }
+        return row;
+    };
+    entry->addRow(QStringLiteral("نام ایستگاه:"),
+                  pair(MyEdit_CodeStation, MyEdit_NameStation, AclSelectStation));
+    entry->addRow(QStringLiteral("نام شيفت:"), pair(MyEdit_ShiftName, new QWidget(this), AclSelectShift));
+    entry->addRow(QStringLiteral("زمان شیفت کاری:"), pair(MyEdit_ShiftHour, MyEdit_ShiftMin));
+    entry->addRow(QStringLiteral("مبنای فعالیت"), ComboBox_Basis);
+    entry->addRow(QStringLiteral("تعداد نیروی انسانی:"), MyEdit_PeopleNumber);
+    entry->addRow(QStringLiteral("زمان کار ماشين :"), pair(MyEdit_MachineHour, MyEdit_MachineMin));
+    entry->addRow(QStringLiteral("تعداد ماشین:"), MyEdit_MachineNumber);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Panel_Entry);
+    layout->addWidget(MyDBGrid_Rows);
+    layout->addWidget(toolBar);
+
+    pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
+    addEditControls(
+        {ComboBox_Basis, MyEdit_PeopleNumber, MyEdit_MachineHour, MyEdit_MachineMin, MyEdit_MachineNumber});
+    addBrowseControls({MyDBGrid_Rows});
+    for (QAction *pick : {AclSelectStation, AclSelectShift})
+        connect(AclOk, &QAction::enabledChanged, pick, &QAction::setEnabled);
+    connect(AclNew, &QAction::enabledChanged, AclSelectPeriod, &QAction::setEnabled);
+    pRefresh();
+    setDataSet(ADO_Rows);
+    resize(760, 560);
+}
+
+TForm_Main_DetailStation::~TForm_Main_DetailStation()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Main_DetailStation::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (fStarted) return;
+    fStarted = true;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_StandardPeriod WHERE Company = ?"
+                                                " AND FiscalYear = ? ORDER BY RecNo DESC LIMIT 1"),
+                                 {Session.CompanyCode, Session.FiscalYearStart});
+        if (q.next()) pSetPeriod(q.value(0).toInt());
+        if (!vRefRecNo.isEmpty()) {
+            pSetStation(vRefRecNo.toInt(), 0);
+            AclSelectStation->setVisible(false);
+            Panel_Entry->setVisible(cType == 1);
+            fSetFocus(MyDBGrid_Rows);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+int TForm_Main_DetailStation::fNumber(const TMyEdit *edit) const
+{
+    return edit->text().trimmed().toInt();
+}
+
+void TForm_Main_DetailStation::pRefresh()
+{
+    const int station = vRefRecNo.toInt();
+    ADO_Rows->close();
+    ADO_Rows->setSql(
+        QStringLiteral(
+            "SELECT T1.*, T2.ShiftName, T2.RENGSHIFT / 60 AS RengShift, T2.RENGSHIFT % 60 AS RengShiftMin,"
+            " T3.NameProject FROM Tbl_Main_StationSpecifications T1"
+            " JOIN Tbl_Main_DefineShiftWork T2 ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
+            " LEFT JOIN Tbl_Acc_DefineProject T3 ON T3.Company = T1.Company AND T3.RecNo = T1.RNProject"
+            " WHERE T1.Company = ? AND T1.RNPeriod = ? AND T1.RNStation = ? ORDER BY T1.Id"),
+        {Session.CompanyCode, vRNPeriod, station});
+    ADO_Rows->open();
+}
+
+void TForm_Main_DetailStation::pSetPeriod(int recNo)
+{
+    vRNPeriod = recNo;
+    Label_Period->setText(
+        fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, recNo}));
+    pRefresh();
+    AclSearchExecute();
+}
+
+void TForm_Main_DetailStation::pSetStation(int recNo, int group)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
+                                  " WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, recNo});
+    if (!q.next()) return;
+    vRefRecNo = QString::number(recNo);
+    vRNGroupFormal = group;
+    MyEdit_CodeStation->setText(q.value(0).toString());
+    MyEdit_NameStation->setText(q.value(1).toString());
+    if (fEditing()) return;
+    pRefresh();
+    AclSearchExecute();
+}
+
+void TForm_Main_DetailStation::pSetShift(int recNo)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ShiftName, RENGSHIFT FROM Tbl_Main_DefineShiftWork"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, recNo});
+    if (!q.next()) return;
+    vShift = recNo;
+    MyEdit_ShiftName->setText(q.value(0).toString());
+    MyEdit_ShiftHour->setText(QString::number(q.value(1).toInt() / 60));
+    MyEdit_ShiftMin->setText(QString::number(q.value(1).toInt() % 60));
+}
+
+void TForm_Main_DetailStation::pBasisChanged()
+{
+    const bool labour = ComboBox_Basis->currentIndex() == 0;
+    MyEdit_PeopleNumber->setEnabled(labour);
+    for (TMyEdit *edit : {MyEdit_MachineHour, MyEdit_MachineMin, MyEdit_MachineNumber})
+        edit->setEnabled(!labour);
+    if (labour) {
+        MyEdit_MachineNumber->clear();
+        MyEdit_MachineHour->setText(QStringLiteral("0"));
+        MyEdit_MachineMin->setText(QStringLiteral("0"));
+    } else {
+        MyEdit_PeopleNumber->clear();
+    }
+}
+
+void TForm_Main_DetailStation::AclFetchExecute()
+{
+    vId = ADO_Rows->value(QStringLiteral("Id")).toInt();
+    pSetShift(ADO_Rows->value(QStringLiteral("RNShift")).toInt());
+    ComboBox_Basis->setCurrentIndex(ADO_Rows->value(QStringLiteral("ActivityBasisIndex")).toInt());
+    MyEdit_PeopleNumber->setText(ADO_Rows->asString(QStringLiteral("PeopleNumber")));
+    MyEdit_MachineNumber->setText(ADO_Rows->asString(QStringLiteral("MachineNumber")));
+    MyEdit_MachineHour->setText(QString::number(ADO_Rows->value(QStringLiteral("MachineWorkTime")).toInt()));
+    MyEdit_MachineMin->setText(
+        QString::number(ADO_Rows->value(QStringLiteral("MachineWorkTimeMin")).toInt()));
+}
+
+void TForm_Main_DetailStation::AclClearExecute()
+{
+    vId = 0;
+    vShift = 0;
+    for (TMyEdit *edit :
+         {MyEdit_PeopleNumber, MyEdit_ShiftName, MyEdit_ShiftHour, MyEdit_ShiftMin, MyEdit_MachineNumber})
+        edit->clear();
+    MyEdit_MachineHour->setText(QStringLiteral("0"));
+    MyEdit_MachineMin->setText(QStringLiteral("0"));
+    ComboBox_Basis->setCurrentIndex(0);
+}
+
+void TForm_Main_DetailStation::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    TFormBase::AclNewExecute();
+    if (fEditing()) pBasisChanged();
+}
+
+bool TForm_Main_DetailStation::fErrorInsert()
+{
+    const bool labour = ComboBox_Basis->currentIndex() == 0;
+    if ((fNumber(MyEdit_MachineHour) > 0 || fNumber(MyEdit_MachineMin) > 0) &&
+        MyEdit_MachineNumber->text().trimmed().isEmpty())
+        MyEdit_MachineNumber->setText(QStringLiteral("1"));
+    if (vShift == 0) {
+        pMsgEnter(QStringLiteral(" نام شیفت "));
+        return true;
+    }
+    if (MyEdit_CodeStation->text().isEmpty()) {
+        pMsgEnter(QStringLiteral(" نام ایستگاه کاری "));
+        return true;
+    }
+    if (labour && fNumber(MyEdit_PeopleNumber) < 1) {
+        pMsgEnter(QStringLiteral("تعداد نیروی انسانی"));
+        return true;
+    }
+    if (!labour && ((fNumber(MyEdit_MachineHour) < 1 && fNumber(MyEdit_MachineMin) < 1) ||
+                    fNumber(MyEdit_MachineNumber) < 1)) {
+        pMsgEnter(QStringLiteral("زمان کار ماشین یا تعداد ماشین"));
+        return true;
+    }
+    const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
+    if (!labour && fNumber(MyEdit_MachineHour) * 60 + fNumber(MyEdit_MachineMin) > shiftMinutes) {
+        pMsgError(QStringLiteral("زمان ماشین بیشتر از زمان شیفت می باشد."));
+        return true;
+    }
+    // The day is counted in minutes: shifts of 16:00 and 8:00 hours fill it, 16:00 and 8:15 do not fit.
+    const int others =
+        fSqlValue(QStringLiteral("SELECT coalesce(sum((T2.EndTime * 60 + coalesce(T2.EndTimeMin, 0))"
+                                 " - (T2.StartTime * 60 + coalesce(T2.StartTimeMin, 0))), 0)"
+                                 " FROM Tbl_Main_StationSpecifications T1 JOIN Tbl_Main_DefineShiftWork T2"
+                                 "  ON T2.Company = T1.Company AND T2.RecNo = T1.RNShift"
+                                 " WHERE T1.Company = ? AND T1.RNStation = ? AND T1.RNPeriod = ?"
+                                 "  AND T1.ActivityBasisIndex = ? AND T1.FiscalYear = ? AND T1.Id <> ?"),
+                  {Session.CompanyCode, vRefRecNo.toInt(), vRNPeriod, ComboBox_Basis->currentIndex(),
+                   Session.FiscalYearStart, vId})
+            .toInt();
+    if (others + shiftMinutes > 24 * 60) {
+        pMsgError(QStringLiteral("مجموع زمان شیفت از 24 بیشتر می باشد."));
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Main_StationSpecifications WHERE Company = ? AND RNStation = ?"
+                           " AND FiscalYear = ? AND RNShift = ? AND Id <> ?"),
+            {Session.CompanyCode, vRefRecNo.toInt(), Session.FiscalYearStart, vShift, vId})) {
+        pMsgError(QStringLiteral("شیفت وارد شده تکراری می باشد"));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Main_DetailStation::pSave()
+{
+    const bool labour = ComboBox_Basis->currentIndex() == 0;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.SP_Main_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {vNew ? 0 : vId, Session.CompanyCode, Session.FiscalYearStart, vRNPeriod, vRefRecNo.toInt(),
+         vRNGroupFormal == 0 ? QVariant() : QVariant(vRNGroupFormal), vShift, ComboBox_Basis->currentIndex(),
+         labour ? fNumber(MyEdit_PeopleNumber) : 0, labour ? 0 : fNumber(MyEdit_MachineNumber),
+         labour ? 0 : fNumber(MyEdit_MachineHour), labour ? 0 : fNumber(MyEdit_MachineMin)});
+    q.next();
+    vId = q.value(0).toInt();
+}
+
+QVariantList TForm_Main_DetailStation::fSavedKey() const
+{
+    return {vId};
+}
+
+void TForm_Main_DetailStation::AclDeleteExecute()
+{
+    if (ADO_Rows->isEmpty()) return;
+    const QString user = fSqlValue(QStringLiteral("SELECT dbo.Fun_Main_StationUse(?, ?, ?)"),
+                                   {Session.CompanyCode, vRefRecNo.toInt(), vRNPeriod});
+    if (!user.isEmpty()) {
+        pMsgError(QStringLiteral("ازاطلاعات ایستگاه در فرم ") + user + QStringLiteral(" استفاده شده است!"));
+        return;
+    }
+    TFormBase::AclDeleteExecute();
+}
+
+void TForm_Main_DetailStation::pDelete()
+{
+    pExecSQL(
+        QStringLiteral("DELETE FROM Tbl_Main_StationSpecificationsDetail WHERE Company = ? AND RefId = ?"),
+        {Session.CompanyCode, vId});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_StationSpecifications WHERE Company = ? AND Id = ?"),
+             {Session.CompanyCode, vId});
+}
+
+void TForm_Main_DetailStation::AclSelectPeriodExecute()
+{
+    try {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Tbl_Clr_StandardPeriod T"), QStringLiteral("لیست دوره ها"), QString(),
+                      QString(), QStringLiteral("Name"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND T.FiscalYear = ?"), {Session.FiscalYearStart}, false);
+        if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        pSetPeriod(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Main_DetailStation::AclSelectStationExecute()
+{
+    try {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter T"), QStringLiteral("لیست ایستگاه ها"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND T.RNGroupFormal IS NOT NULL"), {}, false);
+        if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        pSetStation(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
+                    list.ADO_MultiList->value(QStringLiteral("RNGroupFormal")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Main_DetailStation::AclSelectShiftExecute()
+{
+    try {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Tbl_Main_DefineShiftWork T"), QStringLiteral("لیست شیفت ها"), QString(),
+                      QString(), QStringLiteral("ShiftName"), QStringLiteral("عنوان شیفت"), QString(), {},
+                      false, 100, 200);
+        if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        pSetShift(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}

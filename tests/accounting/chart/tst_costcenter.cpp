@@ -1,0 +1,259 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineProject.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+} // namespace
+
+// Cost centres and projects share one window design; the cases run over both kinds where they agree.
+class tst_CostCenter : public QObject
+{
+    Q_OBJECT
+
+    // Gives a referencing table (made here when a later module would make it) a row of the company that
+    // points at recNo through column.
+    void pReferTo(const QString &table, const QString &column, int recNo)
+    {
+        QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
+        QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO %1 (Company, %2) VALUES (1, ?)").arg(table, column), {recNo}));
+    }
+
+    int pCostCenter(int recNo, const QString &code, const QString &name, const QVariant &group = {})
+    {
+        run(QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter,"
+                " RNGroupFormal) VALUES (1, ?, ?, ?, ?)"),
+            {recNo, code, name, group});
+        return recNo;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.AccLenKind[4] = 3;
+        Session.AccLenKind[5] = 3;
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, FormalType)"
+                                   " VALUES (1, 900, 'کارگاه ها', 4)")));
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        ScriptedResponder::clear();
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+    }
+
+    // A row in any table that refers to the cost centre by key blocks its delete, and the message names
+    // the system; the row stays.
+    void referenceBlocksDelete_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("system");
+        QTest::newRow("sales") << "Sal.Tbl_HeadDocument"
+                               << "RefCostCenter"
+                               << "فروش و حسابداري فروش";
+        QTest::newRow("payroll") << "Tbl_Fee_FiatMaster"
+                                 << "RNCostCenter"
+                                 << "حقوق و دستمزد";
+        QTest::newRow("assets") << "Tbl_Ass_HeadModify"
+                                << "NRNCostCenter"
+                                << "اموال و دارايي ثابت";
+        QTest::newRow("warehouse line") << "Tbl_Clr_DetailDocument"
+                                        << "RNDCostCenter"
+                                        << "انبار و حسابداري انبار";
+        QTest::newRow("purchase order") << "Clr.Tbl_DetailOrderBuy"
+                                        << "DRefCostCenter"
+                                        << "انبار و حسابداري انبار";
+        QTest::newRow("treasury") << "Tbl_Exr_DetailAccounting"
+                                  << "RNCostCenter"
+                                  << "خزانه داري";
+        QTest::newRow("old station") << "Tbl_Main_DetailStation"
+                                     << "RefRecNo"
+                                     << "تعریف ایستگاه";
+        QTest::newRow("voucher line") << "Acc.Tbl_DetailDocument"
+                                      << "RNCostCenter"
+                                      << "حسابداري";
+    }
+
+    void referenceBlocksDelete()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, system);
+        QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
+        const int recNo = pCostCenter(501, QStringLiteral("001"), QStringLiteral("برش"));
+        if (table == QLatin1String("Tbl_Main_DetailStation"))
+            QVERIFY(
+                run(QStringLiteral(
+                        "INSERT INTO Tbl_Main_DetailStation (DRecNo, Company, RefRecNo) VALUES (1, 1, ?)"),
+                    {recNo}));
+        else
+            pReferTo(table, column, recNo);
+        TForm_Acc_DefineCostCenter form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {recNo}));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("1"));
+        const QString shown = ScriptedResponder::shownTexts().join(u'|');
+        QVERIFY2(shown.contains(QStringLiteral("\"%1\"").arg(system)) &&
+                     shown.contains(QStringLiteral("برش")),
+                 qPrintable(shown));
+        QVERIFY(run(QStringLiteral("DELETE FROM %1").arg(table)));
+    }
+
+    // A centre used only by a note voucher may change code and title, but not be deleted; once unused it
+    // is deleted.
+    void noteVoucherLocksDeleteOnly()
+    {
+        const int recNo = pCostCenter(502, QStringLiteral("002"), QStringLiteral("رنگ"));
+        QVERIFY(run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS Acc")));
+        pReferTo(QStringLiteral("Acc.Tbl_DetailDocument"), QStringLiteral("RNCostCenter"), recNo);
+        QVERIFY(run(QStringLiteral(
+            "ALTER TABLE Acc.Tbl_DetailDocument ADD COLUMN IF NOT EXISTS DocumentStateNo integer")));
+        QVERIFY(run(QStringLiteral("UPDATE Acc.Tbl_DetailDocument SET DocumentStateNo = 1")));
+        TForm_Acc_DefineCostCenter form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {recNo}));
+        form.AclEdit->trigger();
+        QVERIFY(!form.MyEdit_Name->isReadOnly());
+        QVERIFY(form.ComboBox_TypeTask->isEnabled());
+        form.AclUndo->trigger();
+        form.AclDelete->trigger();
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("1"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_DetailDocument")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("0"));
+    }
+
+    // New while a grouped centre is shown proposes the company's next code and files the new centre into
+    // no group, as the empty group field shows.
+    void newIsFiledIntoNoHiddenGroup()
+    {
+        pCostCenter(503, QStringLiteral("007"), QStringLiteral("مونتاژ"), 900);
+        pCostCenter(504, QStringLiteral("003"), QStringLiteral("انبار مواد"));
+        TForm_Acc_DefineCostCenter form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {503}));
+        QCOMPARE(form.MyEdit_formalType->text(), QStringLiteral("کارگاه ها"));
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_Code->text(), QStringLiteral("008"));
+        QVERIFY(form.MyEdit_formalType->text().isEmpty());
+        form.MyEdit_Name->setText(QStringLiteral("بسته بندی"));
+        form.ComboBox_TypeTask->setCurrentIndex(2);
+        form.AclOk->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT coalesce(RNGroupFormal::text, 'none') || ':' || IndexTypeTask"
+                     " || ':' || StateFormal FROM Tbl_Acc_DefineCostCenter WHERE CodeCostCenter = '008'")),
+                 QStringLiteral("none:2:4"));
+    }
+
+    // The save checks of both kinds: a title may not repeat any detail account's (spaces ignored), a code
+    // must have the kind's length and not repeat within the kind.
+    void saveChecks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("centre named like a person") << 4 << "010"
+                                                    << "علی  رضایی"
+                                                    << "نام تفضیلی";
+        QTest::newRow("project named like a centre") << 5 << "010"
+                                                     << "انبارمواد"
+                                                     << "نام تفضیلی";
+        QTest::newRow("short code") << 4 << "10"
+                                    << "ریخته گری"
+                                    << "کد تفضیلی 3";
+        QTest::newRow("code of the kind") << 4 << "003"
+                                          << "ریخته گری"
+                                          << "کد تفضیلی";
+        QTest::newRow("no title") << 5 << "011"
+                                  << ""
+                                  << "عنوان فعالیت";
+    }
+
+    void saveChecks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        pCostCenter(504, QStringLiteral("003"), QStringLiteral("انبار مواد"));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                               " FamilyPersona) VALUES (1, 505, '003', 'علی', 'رضایی')")));
+        std::unique_ptr<TForm_Acc_DetailKind> form;
+        if (kind == 4)
+            form = std::make_unique<TForm_Acc_DefineCostCenter>();
+        else
+            form = std::make_unique<TForm_Acc_DefineProject>();
+        const QString table =
+            kind == 4 ? QStringLiteral("Tbl_Acc_DefineCostCenter") : QStringLiteral("Tbl_Acc_DefineProject");
+        const QString before = value(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+        form->AclNew->trigger();
+        form->MyEdit_Code->setText(code);
+        form->MyEdit_Name->setText(name);
+        form->AclOk->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM %1").arg(table)), before);
+        QVERIFY2(ScriptedResponder::shownTexts().join(u'|').contains(message),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+    }
+
+    // A project used in a sale contract cannot be deleted; the project check probes by key.
+    void projectInSaleContractBlocksDelete()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                               " VALUES (1, 601, '001', 'پروژه پل')")));
+        pReferTo(QStringLiteral("Sal.Tbl_DefineTreaty"), QStringLiteral("RefProject"), 601);
+        TForm_Acc_DefineProject form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {601}));
+        form.AclDelete->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject")), QStringLiteral("1"));
+        QVERIFY(
+            ScriptedResponder::shownTexts().join(u'|').contains(QStringLiteral("\"فروش و حسابداري فروش\"")));
+    }
+};
+
+QTEST_MAIN(tst_CostCenter)
+#include "tst_costcenter.moc"

@@ -1,0 +1,165 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineProject.h"
+#include "chart/Unit_Acc_ExcelFormals.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QString value(const QString &sql)
+{
+    return fSqlValue(sql);
+}
+
+// Writes a workbook with openpyxl: captions in row 3, the rows from row 4 ("|" between cells).
+bool writeWorkbook(const QString &path, const QStringList &captions, const QStringList &rows)
+{
+    QStringList pyRows;
+    for (const QString &row : rows) {
+        QStringList cells;
+        for (const QString &cell : row.split(u'|'))
+            cells << (cell.isEmpty() ? QStringLiteral("None") : QStringLiteral("'%1'").arg(cell));
+        pyRows << QStringLiteral("[%1]").arg(cells.join(u','));
+    }
+    const QString script =
+        QStringLiteral("import openpyxl,sys\nwb=openpyxl.Workbook();ws=wb.active\n"
+                       "for i,c in enumerate(%1): ws.cell(3,i+1,c)\n"
+                       "for r,row in enumerate([%2]):\n"
+                       "  for i,c in enumerate(row):\n"
+                       "    if c is not None: ws.cell(4+r,i+1,c)\n"
+                       "wb.save(sys.argv[1])\n")
+            .arg(QStringLiteral("['%1']").arg(captions.join(QStringLiteral("','"))), pyRows.join(u','));
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path}) == 0;
+}
+
+QStringList captions(const FormalKind &kind)
+{
+    QStringList list;
+    for (const auto &column : fExchangeColumns(kind))
+        list << QString(column.second).remove(u'*');
+    return list;
+}
+} // namespace
+
+class tst_FormalExcel : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir vDir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        for (int kind : {2, 4, 5})
+            Session.AccLenKind[kind] = 3;
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // Every valid row goes in, also those after a half-filled row; each refused row has its line.
+    void importTakesEveryValidRow_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("cost centres")
+            << 4 << QStringList{"1|برش|Cut|0||1||فعال", "|نیمه||1||||",         "|رنگ||1||3||",
+                                "|برش||0||0||",         "12345|مونتاژ||0||0||", "|بسته بندی||7||0||"}
+            << "001:برش:0:1:1,002:رنگ:1:3:0"
+            << QStringList{"در سطر 5 کد نوع مسئولیت وارد نشده است",
+                           "در سطر 7 عنوان تفضیلی \" برش \" قبلا در سیستم وارد شده",
+                           "در سطر 8 فرمت استاندارد کد باید  3  رقمی باشد",
+                           "در سطر 9 کد نوع فعالیت نامعتبر است"};
+        QTest::newRow("projects") << 5 << QStringList{"|پل|Bridge|فعال", "7|||", "|سد||*", "5|پل||"}
+                                  << "001:پل:0:0:1,002:سد:0:0:1"
+                                  << QStringList{"در سطر 5 عنوان فعالیت وارد نشده است",
+                                                 "در سطر 7 عنوان فعالیت \" پل \" قبلا در سیستم وارد شده"};
+    }
+
+    void importTakesEveryValidRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, lines);
+        const FormalKind &k = kind == 4 ? fCostCenterKind() : fProjectKind();
+        const QString path = vDir.filePath(QStringLiteral("k%1.xlsx").arg(kind));
+        QVERIFY(writeWorkbook(path, captions(k), rows));
+        std::unique_ptr<TForm_Acc_DetailKind> form;
+        if (kind == 4)
+            form = std::make_unique<TForm_Acc_DefineCostCenter>();
+        else
+            form = std::make_unique<TForm_Acc_DefineProject>();
+        QVERIFY(form->fImportFile(path));
+        const QString types = kind == 4 ? QStringLiteral("IndexTypeCostCenter || ':' || IndexTypeTask")
+                                        : QStringLiteral("'0:0'");
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(%1 || ':' || %2 || ':' || %3 || ':' || Active, ','"
+                                      " ORDER BY %1) FROM %4 WHERE StateFormal = %5")
+                           .arg(k.codeField, k.nameField, types, k.table)
+                           .arg(kind)),
+                 stored);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        QStringList reported;
+        for (const QString &line : shown.last().detail.split(u'\n', Qt::SkipEmptyParts))
+            reported << line.trimmed();
+        QCOMPARE(reported, lines);
+    }
+
+    // Persons: a half-filled row is reported and the rows after it go in; column D is not taken as the
+    // title; an unknown group refuses its row.
+    void personsSkipNothing()
+    {
+        const QString path = vDir.filePath(QStringLiteral("persons.xlsx"));
+        QStringList rows{"|بهرام|رضایی|بهرام رضایی|||||فعال||||||||||", "|مریم||||||||||||||||||",
+                         "|سارا|احمدی|سارا احمدی|||||||||||||||", "|رضا|کریمی||||||||||||||||77"};
+        QVERIFY(writeWorkbook(path, captions(fPersonaKind()), rows));
+        XlsxWorkbook workbook;
+        QString error;
+        QVERIFY(fReadXlsx(path, workbook, error));
+        const FormalImport result = fImportFormals(fPersonaKind(), workbook.sheets.first());
+        QCOMPARE(result.imported, 2);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(CodePersona || ':' || NamePersona || ':' || coalesce(Caption, '-')"
+                     " || ':' || Active, ',' ORDER BY CodePersona) FROM Tbl_Acc_DefinePersona")),
+                 QStringLiteral("001:بهرام:-:1,002:سارا:-:0"));
+        QCOMPARE(result.lines, (QStringList{QStringLiteral("در سطر 5 نام خانوادگی وارد نشده است\r\n"),
+                                            QStringLiteral("در سطر 7 کد گروه تفصیلی نامعتبر است\r\n")}));
+    }
+
+    // The guide files are UTF-8 texts in the user's own temporary folder.
+    void guideFilesAreUtf8()
+    {
+        const QStringList paths = fWriteCostCenterGuides();
+        QCOMPARE(paths.size(), 2);
+        for (const QString &path : paths)
+            QVERIFY(path.startsWith(fTempFilesFolder()));
+        QFile file(paths.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت\r\n0\tمراکز هزينه\r\n1\tمراکز درآمد\r\n"
+                                "2\tمراکز سود\r\n3\tمراکز سرمايه گذاري\r\n"));
+    }
+};
+
+QTEST_MAIN(tst_FormalExcel)
+#include "tst_formalexcel.moc"
