@@ -352,7 +352,7 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
     if (!fSqlIsEmpty(
             QStringLiteral(
                 "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ? AND RecNo <> ?"),
-            {Session.CompanyCode, kol + own, vNew ? 0 : vRecNo})) {
+            {Session.CompanyCode, QString(kol + own), vNew ? 0 : vRecNo})) {
         pMsgDuplicate(QStringLiteral("کد معین"));
         fSetFocus(MyEdit_CodeMoein);
         return true;

@@ -4,9 +4,9 @@
 // nature and flags; protected while vouchers or other systems use them; imported from a workbook and
 // exported; printed as a list. Opened for one Kol through pManagerForm, or for every Kol.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class DataSet;
 class QAction;
 class QButtonGroup;
 class QCheckBox;

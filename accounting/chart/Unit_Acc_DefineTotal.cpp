@@ -331,7 +331,7 @@ void TForm_Acc_DefineTotal::pSave()
             values + QVariantList{Session.CompanyCode, vRecNo});
     }
     // The Kol's activity reaches its Moeins, in the same transaction.
-    if (CheckBox_Active->isVisible())
+    if (!CheckBox_Active->isHidden())
         pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = ? WHERE Company = ? AND RefTotal = ?"
                                 " AND Active <> ?"),
                  {CheckBox_Active->isChecked() ? 1 : 0, Session.CompanyCode, vRecNo,

@@ -4,9 +4,9 @@
 // import them from a workbook and export them, print the list with or without Moeins, and open the
 // Moein window for one Kol. Opened for one group through pManagerForm, or for every group.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class DataSet;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
