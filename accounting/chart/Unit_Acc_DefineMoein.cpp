@@ -561,7 +561,7 @@ void TForm_Acc_DefineMoein::AclExportExcelExecute()
                   QStringLiteral("گزارش اکسل معین"));
     TMyDBGrid grid(this);
     grid.hide();
-    grid.setModel(ADO_DefineMoein);
+    grid.SetDataSource(ADO_DefineMoein);
     for (const ExportColumn &column : fMoeinExportColumns())
         TForm_Main_ExportTo::pAddColumn(&grid, column.fieldName, column.caption, false, QString(), 0);
     TForm_Main_ExportTo form(this);

@@ -432,7 +432,7 @@ void TForm_Acc_DefineTotal::AclExportExcelExecute()
                   QStringLiteral("گزارش اکسل کل حسابها"));
     TMyDBGrid grid(this);
     grid.hide();
-    grid.setModel(ADO_DefineTotal);
+    grid.SetDataSource(ADO_DefineTotal);
     for (const ExportColumn &column : fTotalExportColumns())
         TForm_Main_ExportTo::pAddColumn(&grid, column.fieldName, column.caption, false, QString(), 0);
     TForm_Main_ExportTo form(this);
