@@ -1,0 +1,612 @@
+#include "chart/Unit_Acc_DefineMoein.h"
+
+#include "chart/Unit_Acc_ChartCodes.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Lookups.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString MoeinTable = QStringLiteral("Tbl_Acc_DefineMoein");
+const QString Quote = QStringLiteral("\"");
+
+QButtonGroup *fRadioGroup(QGroupBox *box, const QStringList &captions, const QList<int> &ids)
+{
+    auto *group = new QButtonGroup(box);
+    auto *row = new QHBoxLayout(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QRadioButton(captions[i], box);
+        group->addButton(button, ids[i]);
+        row->addWidget(button);
+    }
+    return group;
+}
+
+void pCheck(QButtonGroup *group, int id)
+{
+    if (QAbstractButton *button = group->button(id)) button->setChecked(true);
+}
+} // namespace
+
+TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DefineMoein"));
+    setWindowTitle(QStringLiteral("معرفي حسابهاي معين"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyTable = MoeinTable;
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 411);
+    pSetRight(Verb::Edit, 412);
+    pSetRight(Verb::Delete, 413);
+
+    ADO_DefineMoein = new DataSet(this);
+    auto edit = [this](const char *name, int length) {
+        auto *box = new TMyEdit(this);
+        box->setObjectName(QLatin1String(name));
+        if (length) box->setMaxLength(length);
+        return box;
+    };
+    MyEdit_CodeTotal = edit("MyEdit_CodeTotal", 0);
+    MyEdit_CodeTotal->setReadOnly(true);
+    MyEdit_NameTotal = edit("MyEdit_NameTotal", 0);
+    MyEdit_NameTotal->setReadOnly(true);
+    MyEdit_CodeMoein = edit("MyEdit_CodeMoein", 0);
+    MyEdit_CodeMoein->SetEditMode(edDigit);
+    MyEdit_NameMoein = edit("MyEdit_NameMoein", 100);
+    MyEdit_NameMoeinEN = edit("MyEdit_NameMoeinEN", 100);
+    MyEdit_NameMoeinEN->SetEnterLanguage(TLanguage::EN);
+
+    auto *essence = new QGroupBox(QStringLiteral("ماهيت حساب"), this);
+    RadioGroup_EssenceAccount = fRadioGroup(
+        essence, {QStringLiteral("مهم نيست"), QStringLiteral("بدهکار"), QStringLiteral("بستانکار")},
+        {0, 3, 4});
+    auto *moeinType = new QGroupBox(QStringLiteral(" ارتباط با خريد خدمات "), this);
+    RadioGroup_MoeinType =
+        fRadioGroup(moeinType,
+                    {QStringLiteral("بدون ارتباط"), QStringLiteral("خريد خدمات"),
+                     QStringLiteral("ماليات ارزش افزوده خدمات"), QStringLiteral("عوارض ارزش افزوده خدمات"),
+                     QStringLiteral("ماليات تکليفي")},
+                    {0, 1, 2, 3, 4});
+    CheckListBox_Formal = new QListWidget(this);
+    CheckListBox_Formal->setObjectName(QStringLiteral("CheckListBox_Formal"));
+    for (const char *caption : {"گروه ساير", "گروه اشخاص", "گروه شرکتها", "گروه مراکز هزينه", "گروه فعالیت",
+                                "گروه اعتبارات اسنادي", "گروه حسابهاي بانکي", "گروه ارز", "گروه انبار",
+                                "گروه اموال و دارايي ثابت", "گروه صندوق", "گروه کالا فروش", "گروه مشتري"}) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(caption), CheckListBox_Formal);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+    }
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعـــــــــــال"), this);
+    CheckBox_IsDetection = new QCheckBox(QStringLiteral("ارتباط با شماره و تــــــاريخ پيگيري"), this);
+    CheckBox_BudgetReporting = new QCheckBox(QStringLiteral("مشــــــارکت در گزارشات بودجه"), this);
+    CheckBox_COG = new QCheckBox(QStringLiteral("معین بهای خدمات در مرور فروش"), this);
+    Memo_Help = new QPlainTextEdit(this);
+    Memo_Help->setReadOnly(true);
+    Memo_Help->setPlainText(QStringLiteral(
+        "علامت * به معنای وجود ارتباط و - به معنای عدم وجود ارتباط می باشد!\n\nکد ماهیت حساب:\n     0-مهم "
+        "نیست\n"
+        "     1-بدهکار طی دوره\n     2-بستانکار طی دوره\n     3-بدهکار\n     4-بستانکار\n\nنوع مبادلات:\n"
+        "     1-نقدی\n     2-غیر نقدی\n\nارتباط با خرید خدمات:\n     0- بدون ارتباط\n     1-خريد خدمات\n"
+        "     2-ماليات ارزش افزوده خدمات\n     3-عوارض ارزش افزوده خدمات\n     4-ماليات تکليفي\n\n\n"
+        "برای بستن دو بار کلیک کنید!!!"));
+    Memo_Help->hide();
+
+    AclSelectTotalList =
+        fAddAction("AclSelectTotalList", QStringLiteral("حساب کل"), [this] { AclSelectTotalListExecute(); });
+    AclFlagsEdit =
+        fAddAction("AclFlagsEdit", QStringLiteral("ويرايش ويژگيها"), [this] { AclFlagsEditExecute(); });
+    AclFlagsOk = fAddAction("AclFlagsOk", QStringLiteral("ذخيره ويژگيها"), [this] { AclFlagsOkExecute(); });
+    AclFlagsUndo =
+        fAddAction("AclFlagsUndo", QStringLiteral("انصراف ويژگيها"), [this] { AclFlagsUndoExecute(); });
+    AclExportExcel =
+        fAddAction("AclExportExcel", QStringLiteral("خروجی اکسل"), [this] { AclExportExcelExecute(); });
+    AclImportExcel =
+        fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
+    AclPrintPreview =
+        fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintPreviewExecute(); });
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    // Sending and receiving Moeins between servers come with their own windows; until then they stay hidden.
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [] {});
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت"), [] {});
+    AclExportData->setVisible(false);
+    AclImportData->setVisible(false);
+
+    MyDBGrid_ListMoein = fListGrid(ADO_DefineMoein,
+                                   {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
+                                    {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
+                                    {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهيت حساب")},
+                                    {QStringLiteral("Formals"), QStringLiteral("تفضيلي ها")},
+                                    {QStringLiteral("SActive"), QStringLiteral("وضعيت")}},
+                                   this);
+    MyDBGrid_ListMoein->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    auto *titleBar = new QToolBar(this);
+    titleBar->addActions(
+        {AclExportExcel, AclImportExcel, AclPrintPreview, AclDeleteSelected, AclExportData, AclImportData});
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *totalRow = new QHBoxLayout;
+    totalRow->addWidget(MyEdit_CodeTotal);
+    auto *picker = new QToolBar(this);
+    picker->addAction(AclSelectTotalList);
+    totalRow->addWidget(picker);
+    totalRow->addWidget(MyEdit_NameTotal, 1);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("حساب کل :"), totalRow);
+    fields->addRow(QStringLiteral("کد معین :"), MyEdit_CodeMoein);
+    fields->addRow(QStringLiteral("عنوان :"), MyEdit_NameMoein);
+    fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_NameMoeinEN);
+    fields->addRow(essence);
+
+    vFlags = new QGroupBox(QStringLiteral("ويژگيها"), this);
+    auto *flagsLayout = new QVBoxLayout(vFlags);
+    for (QWidget *flag :
+         {static_cast<QWidget *>(CheckBox_Active), static_cast<QWidget *>(CheckBox_IsDetection),
+          static_cast<QWidget *>(CheckBox_BudgetReporting), static_cast<QWidget *>(CheckBox_COG),
+          static_cast<QWidget *>(moeinType)})
+        flagsLayout->addWidget(flag);
+    auto *flagsBar = new QToolBar(vFlags);
+    flagsBar->addActions({AclFlagsEdit, AclFlagsOk, AclFlagsUndo});
+    flagsLayout->addWidget(flagsBar);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(fields, 2);
+    top->addWidget(CheckListBox_Formal, 1);
+    top->addWidget(vFlags, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleBar);
+    layout->addLayout(top);
+    layout->addWidget(MyDBGrid_ListMoein);
+    layout->addWidget(Memo_Help);
+    layout->addWidget(toolBar);
+
+    addEditControls({MyEdit_CodeMoein, MyEdit_NameMoein, MyEdit_NameMoeinEN, essence, CheckListBox_Formal,
+                     CheckBox_Active, CheckBox_IsDetection, CheckBox_BudgetReporting, CheckBox_COG,
+                     moeinType});
+    addBrowseControls({MyDBGrid_ListMoein});
+    connect(AclOk, &QAction::enabledChanged, AclSelectTotalList, &QAction::setEnabled);
+    connect(AclEdit, &QAction::enabledChanged, this, [this](bool browse) {
+        AclDeleteSelected->setEnabled(browse);
+        AclFlagsEdit->setEnabled(browse);
+        AclFlagsOk->setEnabled(false);
+        AclFlagsUndo->setEnabled(false);
+    });
+    setDataSet(ADO_DefineMoein);
+    pManagerForm(QString(), QString(), 0);
+    resize(1000, 620);
+}
+
+TForm_Acc_DefineMoein::~TForm_Acc_DefineMoein()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_DefineMoein::pManagerForm(const QString &vCode, const QString &vName, int RefTotal)
+{
+    vRefTotal = RefTotal;
+    vCalledFromTotal = !vCode.isEmpty();
+    vCodeTotal = vCalledFromTotal ? vCode : QStringLiteral("%%");
+    if (vCalledFromTotal)
+        setWindowTitle(QStringLiteral("معرفي حسابهاي معين مرتبط با کل ") + vCode + u' ' + vName);
+    MyEdit_CodeMoein->setMaxLength(std::max(Session.AccLenMoein - Session.AccLenTotal, 1));
+    CheckBox_Active->setVisible(!fAccessDenied(QString(), 414));
+    AclImportExcel->setVisible(Session.CompanyIsPrimary);
+    AclDeleteSelected->setVisible(Session.CompanyIsPrimary);
+    pOpenList();
+    AclSearchExecute();
+}
+
+void TForm_Acc_DefineMoein::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    fSetFocus(MyDBGrid_ListMoein);
+}
+
+void TForm_Acc_DefineMoein::pOpenList()
+{
+    const int total = vCalledFromTotal ? vRefTotal : 0;
+    ADO_DefineMoein->close();
+    ADO_DefineMoein->setSql(fMoeinListSql() + QStringLiteral(" ORDER BY M.CodeMoein"),
+                            {Session.CompanyCode, total, total});
+    ADO_DefineMoein->open();
+}
+
+void TForm_Acc_DefineMoein::AclFetchExecute()
+{
+    const DataSet &row = *ADO_DefineMoein;
+    vRecNo = row.value(QStringLiteral("RecNo")).toInt();
+    vRefTotal = row.value(QStringLiteral("RefTotal")).toInt();
+    vRNMoeinType = row.value(QStringLiteral("RNMoeinType"));
+    vRNGroupMoein = row.value(QStringLiteral("RNGroupMoein"));
+    const QString code = row.asString(QStringLiteral("CodeMoein"));
+    MyEdit_CodeTotal->setText(row.asString(QStringLiteral("CodeTotal")));
+    MyEdit_NameTotal->setText(row.asString(QStringLiteral("NameTotal")));
+    MyEdit_CodeMoein->setText(code.mid(Session.AccLenTotal));
+    MyEdit_NameMoein->setText(row.asString(QStringLiteral("NameMoein")));
+    MyEdit_NameMoeinEN->setText(row.asString(QStringLiteral("NameMoeinEN")));
+    pCheck(RadioGroup_EssenceAccount, row.value(QStringLiteral("EssenceAccount")).toInt());
+    pCheck(RadioGroup_MoeinType, row.value(QStringLiteral("MoeinType")).toInt());
+    CheckBox_Active->setChecked(row.value(QStringLiteral("Active")).toInt() == 1);
+    CheckBox_IsDetection->setChecked(row.value(QStringLiteral("IsDetection")).toInt() == 1);
+    CheckBox_BudgetReporting->setChecked(row.value(QStringLiteral("BudgetReporting")).toInt() == 1);
+    CheckBox_COG->setChecked(row.value(QStringLiteral("COG")).toInt() == 1);
+    vFormal = row.asString(QStringLiteral("Formal"));
+    pFormalCheckList(CheckListBox_Formal, vFormal, QStringLiteral("Fetch"));
+}
+
+void TForm_Acc_DefineMoein::AclClearExecute()
+{
+    vRecNo = 0;
+    if (!vCalledFromTotal) {
+        vRefTotal = 0;
+        MyEdit_CodeTotal->clear();
+        MyEdit_NameTotal->clear();
+    } else {
+        MyEdit_CodeTotal->setText(vCodeTotal);
+    }
+    for (TMyEdit *box : {MyEdit_CodeMoein, MyEdit_NameMoein, MyEdit_NameMoeinEN})
+        box->clear();
+    vRNGroupMoein = QVariant();
+    vRNMoeinType = QVariant();
+    pCheck(RadioGroup_EssenceAccount, 0);
+    pCheck(RadioGroup_MoeinType, 0);
+    CheckBox_Active->setChecked(true);
+    for (QCheckBox *flag : {CheckBox_IsDetection, CheckBox_BudgetReporting, CheckBox_COG})
+        flag->setChecked(false);
+    vFormal.clear();
+    pFormalCheckList(CheckListBox_Formal, QString(), QStringLiteral("Clear"));
+}
+
+void TForm_Acc_DefineMoein::AclNewExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclNewExecute();
+    if (!AclOk->isEnabled()) return;
+    vLockBox = false;
+    fSetFocus(MyEdit_CodeMoein);
+}
+
+void TForm_Acc_DefineMoein::AclEditExecute()
+{
+    if (ADO_DefineMoein->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 412)) return;
+    QSqlQuery use = fOpenQuery(QStringLiteral("SELECT * FROM Acc.Fun_MoeinVoucherUse(?, ?, ?)"),
+                               {Session.CompanyCode, vRecNo, Session.FiscalYearStart});
+    const bool checked = use.next() && use.value(0).toBool();
+    if (checked) {
+        pMsgError(QStringLiteral("اسنادی قطعی یا بررسی شده است."));
+        return;
+    }
+    vLockBox = use.value(1).toBool();
+    TFormBase::AclEditExecute();
+    if (!vLockBox) return;
+    for (TMyEdit *box : {MyEdit_CodeMoein, MyEdit_NameMoein})
+        box->setReadOnly(true);
+    CheckListBox_Formal->setEnabled(false);
+    AclSelectTotalList->setEnabled(false);
+}
+
+bool TForm_Acc_DefineMoein::fErrorInsert()
+{
+    const QString own = MyEdit_CodeMoein->text().trimmed();
+    const QString kol = MyEdit_CodeTotal->text().trimmed();
+    const int ownLength = Session.AccLenMoein - Session.AccLenTotal;
+    if (vRefTotal == 0) {
+        pMsgEnter(QStringLiteral("کد کل"));
+        fSetFocus(MyEdit_CodeMoein);
+        return true;
+    }
+    if (own.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد معین"));
+        fSetFocus(MyEdit_CodeMoein);
+        return true;
+    }
+    if (kol.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد کل"));
+        return true;
+    }
+    if (own.size() < ownLength) {
+        pMsgDigitFormat(QStringLiteral("کد معين ") + QString::number(Session.AccLenMoein));
+        fSetFocus(MyEdit_CodeMoein);
+        return true;
+    }
+    if (MyEdit_NameMoein->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان معین"));
+        fSetFocus(MyEdit_NameMoein);
+        return true;
+    }
+    if (const QString error = fMoeinCodeError(kol + own, kol); !error.isEmpty()) {
+        pMsgError(error);
+        fSetFocus(MyEdit_CodeMoein);
+        return true;
+    }
+    if (!fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ? AND RecNo <> ?"),
+            {Session.CompanyCode, QString(kol + own), vNew ? 0 : vRecNo})) {
+        pMsgDuplicate(QStringLiteral("کد معین"));
+        fSetFocus(MyEdit_CodeMoein);
+        return true;
+    }
+    if (vNew || pFormalCheckList(CheckListBox_Formal, QString(), QStringLiteral("Save")) == vFormal)
+        return false;
+    // Detail kinds that change: copies in other companies hold this Moein's kinds, and this year's
+    // vouchers on it go back to notes after the user's Yes (turned inside the save's transaction).
+    if (!fSqlIsEmpty(QStringLiteral(
+                         "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE RefMasterKey = ? AND RefMasterCompany = ?"),
+                     {vRecNo, Session.CompanyCode})) {
+        pMsgError(QStringLiteral("این معین در شرکت های دیگر تکثیر شده است."));
+        return true;
+    }
+    const QString code = kol + own;
+    return fMsgYesNo(QStringLiteral("کلیه اسناد موقت مربوط به کد معین ") + Quote + code + Quote +
+                     QStringLiteral("یادداشت می شود.") + u'\r' + QStringLiteral("آیا عملیات انجام شود؟")) !=
+           mrYes;
+}
+
+void TForm_Acc_DefineMoein::pSave()
+{
+    const QString formal = pFormalCheckList(CheckListBox_Formal, QString(), QStringLiteral("Save"));
+    const QString code = MyEdit_CodeTotal->text().trimmed() + MyEdit_CodeMoein->text().trimmed();
+    const QVariantList values{vRefTotal,
+                              code,
+                              MyEdit_NameMoein->text().trimmed(),
+                              MyEdit_NameMoeinEN->text().trimmed(),
+                              std::max(RadioGroup_EssenceAccount->checkedId(), 0),
+                              CheckBox_Active->isChecked() ? 1 : 0,
+                              CheckBox_IsDetection->isChecked() ? 1 : 0,
+                              CheckBox_BudgetReporting->isChecked() ? 1 : 0,
+                              CheckBox_COG->isChecked() ? 1 : 0,
+                              std::max(RadioGroup_MoeinType->checkedId(), 0),
+                              vRNMoeinType,
+                              vRNGroupMoein,
+                              formal};
+    try {
+        if (vNew) {
+            vRecNo = fGeneratePK(QStringLiteral("dbo"), MoeinTable);
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO Tbl_Acc_DefineMoein (RefTotal, CodeMoein, NameMoein, NameMoeinEN,"
+                         " EssenceAccount, Active, IsDetection, BudgetReporting, COG, MoeinType, RNMoeinType,"
+                         " RNGroupMoein, Formal, IndexCash, Company, RecNo)"
+                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)"),
+                     values + QVariantList{Session.CompanyCode, vRecNo});
+            return;
+        }
+        if (formal != vFormal)
+            fOpenQuery(QStringLiteral("SELECT Acc.SP_MoeinVouchersToNotes(?, ?, ?)"),
+                       {Session.CompanyCode, vRecNo, Session.FiscalYearStart});
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Acc_DefineMoein SET RefTotal = ?, CodeMoein = ?, NameMoein = ?,"
+                     " NameMoeinEN = ?, EssenceAccount = ?, Active = ?, IsDetection = ?, BudgetReporting = ?,"
+                     " COG = ?, MoeinType = ?, RNMoeinType = ?, RNGroupMoein = ?, Formal = ?"
+                     " WHERE Company = ? AND RecNo = ?"),
+                 values + QVariantList{Session.CompanyCode, vRecNo});
+    } catch (const SqlError &e) {
+        if (!e.text.contains(QStringLiteral("Tr_Tbl_Acc_DefineMoein_CheckOnFormalChange"))) throw;
+        pMsgError(QStringLiteral("معین در سیستم ") + Quote +
+                  QStringLiteral("خزانه داری/تعریف کد های عملیاتی") + Quote +
+                  QStringLiteral(" استفاده شده است!"));
+        throw ActionAborted();
+    }
+}
+
+QVariantList TForm_Acc_DefineMoein::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+bool TForm_Acc_DefineMoein::fUsedElsewhere(int recNo, const QString &name)
+{
+    static const QHash<int, QString> Systems{
+        {1, QStringLiteral("خزانه داري")},           {2, QStringLiteral("حسابداري")},
+        {3, QStringLiteral("حقوق و دستمزد")},        {5, QStringLiteral("انبار و حسابداري انبار")},
+        {6, QStringLiteral("فروش و حسابداري فروش")}, {7, QStringLiteral("اموال و دارايي ثابت")}};
+    QSqlQuery uses = fOpenQuery(QStringLiteral("SELECT SystemNo FROM Acc.Fun_ErrorChangeMoien(?, ?)"),
+                                {Session.CompanyCode, recNo});
+    QString names;
+    bool used = false;
+    while (uses.next()) {
+        used = true;
+        if (Systems.contains(uses.value(0).toInt()))
+            names += u' ' + Quote + Systems.value(uses.value(0).toInt()) + Quote + u' ';
+    }
+    if (used)
+        pMsgError(QStringLiteral(" معین ") + Quote + name + Quote + QStringLiteral(" در سیستم(های) ") +
+                  names + QStringLiteral(" استفاده شده است و قابل حذف نمی باشد"));
+    return used;
+}
+
+bool TForm_Acc_DefineMoein::fInUse()
+{
+    try {
+        return fUsedElsewhere(vRecNo, ADO_DefineMoein->asString(QStringLiteral("NameMoein")));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return true;
+    }
+}
+
+void TForm_Acc_DefineMoein::AclDeleteExecute()
+{
+    if (!Session.CompanyIsPrimary) return;
+    TFormBase::AclDeleteExecute();
+}
+
+void TForm_Acc_DefineMoein::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+void TForm_Acc_DefineMoein::pDone(Verb verb)
+{
+    const TOperation operation = verb == Verb::Delete ? TOperationType::OpDelete
+                                 : vNew               ? TOperationType::OpInsert
+                                                      : TOperationType::OpEdit;
+    pControlUsers(this, operation, vRecNo, MyEdit_CodeTotal->text() + MyEdit_CodeMoein->text(),
+                  MyEdit_NameMoein->text(), QString());
+}
+
+void TForm_Acc_DefineMoein::AclDeleteSelectedExecute()
+{
+    if (!Session.CompanyIsPrimary || ADO_DefineMoein->isEmpty()) return;
+    QList<int> keys;
+    for (const QModelIndex &index : MyDBGrid_ListMoein->selectionModel()->selectedRows())
+        keys << ADO_DefineMoein->valueAt(index.row(), QStringLiteral("RecNo")).toInt();
+    if (keys.isEmpty() || fMsgDelete() != mrYes) return;
+    for (int key : keys) {
+        if (!ADO_DefineMoein->locate({QStringLiteral("RecNo")}, {key})) continue;
+        AclFetchExecute();
+        if (fAccessDenied(QStringLiteral("حذف"), 413) || fInUse()) return;
+        if (!fInTransaction([this] { pDelete(); })) return;
+    }
+    pReadList();
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Acc_DefineMoein::AclSelectTotalListExecute()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
+                  QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
+                  QStringLiteral("عنوان"), QString(), false);
+    if (fShowFormModal(list) != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    vRefTotal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    MyEdit_CodeTotal->setText(list.ADO_MultiList->asString(QStringLiteral("CodeTotal")));
+    MyEdit_NameTotal->setText(list.ADO_MultiList->asString(QStringLiteral("NameTotal")));
+    fSetFocus(MyEdit_CodeMoein);
+}
+
+void TForm_Acc_DefineMoein::pFlagsEditing(bool editing)
+{
+    for (QWidget *flag : vFlags->findChildren<QWidget *>())
+        if (!qobject_cast<QToolBar *>(flag)) flag->setEnabled(editing);
+    AclFlagsEdit->setEnabled(!editing);
+    AclFlagsOk->setEnabled(editing);
+    AclFlagsUndo->setEnabled(editing);
+    for (QAction *action : {AclNew, AclEdit, AclDelete, AclFirst, AclBack, AclNext, AclLast})
+        action->setEnabled(!editing && !ADO_DefineMoein->isEmpty());
+    MyDBGrid_ListMoein->setEnabled(!editing);
+}
+
+void TForm_Acc_DefineMoein::AclFlagsEditExecute()
+{
+    if (ADO_DefineMoein->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 412)) return;
+    pFlagsEditing(true);
+}
+
+void TForm_Acc_DefineMoein::AclFlagsOkExecute()
+{
+    const bool saved = fInTransaction([this] {
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = ?, IsDetection = ?, BudgetReporting = ?,"
+                           " COG = ?, MoeinType = ? WHERE Company = ? AND RecNo = ?"),
+            {CheckBox_Active->isChecked() ? 1 : 0, CheckBox_IsDetection->isChecked() ? 1 : 0,
+             CheckBox_BudgetReporting->isChecked() ? 1 : 0, CheckBox_COG->isChecked() ? 1 : 0,
+             std::max(RadioGroup_MoeinType->checkedId(), 0), Session.CompanyCode, vRecNo});
+    });
+    if (!saved) return;
+    pControlUsers(this, TOperationType::OpEdit, vRecNo,
+                  ADO_DefineMoein->asString(QStringLiteral("CodeMoein")), MyEdit_NameMoein->text(),
+                  QString());
+    AclFlagsUndoExecute();
+}
+
+void TForm_Acc_DefineMoein::AclFlagsUndoExecute()
+{
+    const int recNo = vRecNo;
+    pOpenList();
+    ADO_DefineMoein->locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+    pFlagsEditing(false);
+}
+
+void TForm_Acc_DefineMoein::AclExportExcelExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                  QStringLiteral("گزارش اکسل معین"));
+    TMyDBGrid grid(this);
+    grid.hide();
+    grid.SetDataSource(ADO_DefineMoein);
+    for (const ExportColumn &column : fMoeinExportColumns())
+        TForm_Main_ExportTo::pAddColumn(&grid, column.fieldName, column.caption, false, QString(), 0);
+    TForm_Main_ExportTo form(this);
+    const QString title = QStringLiteral("لیست ") + windowTitle();
+    form.AddFieldToLisBox(ADO_DefineMoein, &grid, title, title);
+    fShowFormModal(form);
+}
+
+void TForm_Acc_DefineMoein::AclImportExcelExecute(const QString &path)
+{
+    if (!Session.CompanyIsPrimary || fAccessDenied(QStringLiteral("ايجاد"), 411)) return;
+    Memo_Help->show();
+    const QString file = path.isEmpty()
+                             ? fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"), FileFilter::fWorkbook())
+                             : path;
+    if (file.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(file, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    const QString code = ADO_DefineMoein->asString(QStringLiteral("CodeMoein"));
+    try {
+        bool layoutOk = true;
+        const ChartImportResult result =
+            fImportMoeins(book.sheets.first(), vCalledFromTotal ? vCodeTotal : QString(), layoutOk);
+        if (!layoutOk)
+            pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+        else if (result.committed && result.taken == 0 && result.errors.isEmpty())
+            pMsgInfo(
+                QStringLiteral("هیچ سطر معتبری وجود ندارد\r\nوارد کردن اطلاعات در ستون هایی که عنوان آنها با "
+                               "فونت قرمز مشخص شده اند الزامی است"));
+        else
+            pShowImportResult(result);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pOpenList();
+    ADO_DefineMoein->locate({QStringLiteral("CodeMoein")}, {code});
+    AclSearchExecute();
+}
+
+void TForm_Acc_DefineMoein::AclPrintPreviewExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportPreviewQuery(QStringLiteral("Rep_Acc_DefineMoein"), *ADO_DefineMoein);
+}

@@ -1,0 +1,47 @@
+-- The code rules of a Moein, held by the server for every writer: as many digits as the company's Moein
+-- length, beginning with its Kol's code; its detail kinds written as tokens in kind order; its code, Kol
+-- and row stay while another system uses it.
+CREATE OR REPLACE FUNCTION Acc.Trg_Acc_DefineMoein_Code()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
+DECLARE
+    v_len_total integer;
+    v_len_moein integer;
+    v_code_total text;
+BEGIN
+    IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.CodeMoein IS DISTINCT FROM OLD.CodeMoein
+                              OR NEW.RefTotal IS DISTINCT FROM OLD.RefTotal OR NEW.Company <> OLD.Company) THEN
+        IF EXISTS (SELECT 1 FROM Acc.Fun_MoeinUsedIn(OLD.Company, OLD.RecNo, false)) THEN
+            RAISE EXCEPTION 'معین "%" در سیستم استفاده شده است', OLD.CodeMoein
+                USING ERRCODE = 'foreign_key_violation';
+        END IF;
+    END IF;
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    NEW.Formal := coalesce((SELECT string_agg('{' || k || '}', '' ORDER BY k) FROM generate_series(1, 13) k
+                             WHERE strpos(NEW.Formal, '{' || k || '}') > 0), '');
+    SELECT coalesce(s.AccLenTotal, 0), coalesce(s.AccLenMoein, 0) INTO v_len_total, v_len_moein
+      FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
+    IF coalesce(v_len_moein, 0) > 0 AND length(NEW.CodeMoein) <> v_len_moein THEN
+        RAISE EXCEPTION 'فرمت استاندارد کد معين % رقمي مي باشد.', v_len_moein USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(v_len_total, 0) > 0 THEN
+        SELECT t.CodeTotal INTO v_code_total FROM Tbl_Acc_DefineTotal t
+         WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTotal;
+        IF v_code_total IS NULL THEN
+            RAISE EXCEPTION 'کد کل معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+        IF left(NEW.CodeMoein, v_len_total) <> v_code_total THEN
+            RAISE EXCEPTION 'کد کل باید "%" باشد.', v_code_total USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE OR REPLACE TRIGGER Trg_Acc_DefineMoein_Code
+    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Acc_DefineMoein
+    FOR EACH ROW EXECUTE FUNCTION Acc.Trg_Acc_DefineMoein_Code();
+
+COMMENT ON FUNCTION Acc.Trg_Acc_DefineMoein_Code IS 'Trigger function of Trg_Acc_DefineMoein_Code.';
+COMMENT ON TRIGGER Trg_Acc_DefineMoein_Code ON Tbl_Acc_DefineMoein IS
+    'A Moein code has the company''s Moein length and its Kol''s code in front; a used Moein keeps its code, Kol and row.';

@@ -1,0 +1,144 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineMoein.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString formalOf(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT Formal FROM Tbl_Acc_DefineMoein WHERE RecNo = ?"), {recNo});
+}
+
+void pTick(QListWidget *list, const QList<int> &kinds)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(kinds.contains(i + 1) ? Qt::Checked : Qt::Unchecked);
+}
+} // namespace
+
+// The Moein window: the code it composes, the detail kinds it stores, the question before a kinds change,
+// and the refusals of a used Moein.
+class tst_DefineMoein : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int right) { return right >= 411 && right <= 414; });
+        Session.CompanyCode = 1;
+        Session.CompanyIsPrimary = true;
+        Session.FiscalYearStart = QStringLiteral("1402/01/01");
+        Session.AccLenGroup = 1;
+        Session.AccLenTotal = 2;
+        Session.AccLenMoein = 4;
+        QVERIFY(run(QStringLiteral(
+            "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+            " INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " VALUES (1, 1, 2, 4);"
+            " INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup)"
+            " VALUES (1, 1, '1', 'دارایی');"
+            " INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
+            " VALUES (1, 10, 1, '11', 'صندوق')")));
+    }
+
+    void cleanupTestCase()
+    {
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        ScriptedResponder::clear();
+        QVERIFY(run(
+            QStringLiteral("DROP TABLE IF EXISTS Tbl_Acc_DetailDocumentAccounting, Tbl_Exr_OperationMoein;"
+                           " DELETE FROM Tbl_Acc_DefineMoein;"
+                           " INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein,"
+                           " Formal) VALUES (1, 20, 10, '1101', 'صندوق ریالی', '{2}')")));
+    }
+
+    // Items 2, 4 and 8 give {2}{4}{8}; the code is the Kol's followed by the typed digits.
+    void newMoeinUnderItsKol()
+    {
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        form.AclNewExecute();
+        QVERIFY(form.AclOk->isEnabled());
+        form.MyEdit_CodeMoein->setText(QStringLiteral("02"));
+        form.MyEdit_NameMoein->setText(QStringLiteral("صندوق ارزی"));
+        pTick(form.CheckListBox_Formal, {2, 4, 8});
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT CodeMoein || '/' || RefTotal || '/' || Formal FROM"
+                                          " Tbl_Acc_DefineMoein WHERE NameMoein = 'صندوق ارزی'")),
+                 QStringLiteral("1102/10/{2}{4}{8}"));
+    }
+
+    // A kinds change is saved only after Yes; the treasury's operation codes refuse it with their message.
+    void kindsChangeAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("operationCode");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("No") << "No" << false << "{2}";
+        QTest::newRow("Yes") << "Yes" << false << "{1}{10}";
+        QTest::newRow("Yes, used by operation codes") << "Yes" << true << "{2}";
+    }
+    void kindsChangeAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, operationCode);
+        QFETCH(QString, stored);
+        if (operationCode)
+            QVERIFY(run(QStringLiteral(
+                "CREATE TABLE Tbl_Exr_OperationMoein (Company integer, Id integer, RNMoein integer);"
+                " INSERT INTO Tbl_Exr_OperationMoein VALUES (1, 500, 20)")));
+        TForm_Acc_DefineMoein form;
+        form.AclEditExecute();
+        QVERIFY(form.AclOk->isEnabled());
+        pTick(form.CheckListBox_Formal, {1, 10});
+        ScriptedResponder::queueAnswer(answer);
+        form.AclOk->trigger();
+        QCOMPARE(formalOf(20), stored);
+        QVERIFY(ScriptedResponder::shownTexts().value(0).contains(QStringLiteral("\"1101\"یادداشت می شود.")));
+        QCOMPARE(form.AclOk->isEnabled(), stored == QLatin1String("{2}"));
+        if (operationCode)
+            QVERIFY(ScriptedResponder::shownTexts().contains(
+                QStringLiteral("معین در سیستم \"خزانه داری/تعریف کد های عملیاتی\" استفاده شده است!")));
+    }
+
+    void usedMoeinNotDeleted()
+    {
+        QVERIFY(run(
+            QStringLiteral("CREATE TABLE Tbl_Acc_DetailDocumentAccounting (Company integer, RNMoein integer);"
+                           " INSERT INTO Tbl_Acc_DetailDocumentAccounting VALUES (1, 20)")));
+        TForm_Acc_DefineMoein form;
+        form.AclDeleteExecute();
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral(" معین \"صندوق ریالی\" در سیستم(های)  \"حسابداري\"  استفاده شده است و"
+                                       " قابل حذف نمی باشد")});
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein")), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_DefineMoein)
+#include "tst_definemoein.moc"
