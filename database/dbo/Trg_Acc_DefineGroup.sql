@@ -1,0 +1,25 @@
+-- The group code rules that hold whoever writes the table: exactly the company's group-code length, and a
+-- code that no longer changes once a general account is filed under the group (its code begins with it).
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DefineGroup_Check()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_length integer;
+BEGIN
+    SELECT COALESCE(s.AccLenGroup, 0) INTO v_length FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
+    IF length(NEW.CodeGroup) <> COALESCE(v_length, 0) THEN
+        RAISE EXCEPTION 'کد گروه باید % رقمی باشد', COALESCE(v_length, 0) USING ERRCODE = 'check_violation';
+    END IF;
+    IF TG_OP = 'UPDATE' AND NEW.CodeGroup IS DISTINCT FROM OLD.CodeGroup
+       AND EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineTotal t WHERE t.Company = OLD.Company AND t.RefGroup = OLD.RecNo) THEN
+        RAISE EXCEPTION 'کد گروه در معرفی کل استفاده شده است و قابل تغییر نیست' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NEW;
+END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Acc_DefineGroup_Check() FROM PUBLIC;
+
+CREATE OR REPLACE TRIGGER Trg_Acc_DefineGroup_Check
+    BEFORE INSERT OR UPDATE OF CodeGroup, Company ON dbo.Tbl_Acc_DefineGroup
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DefineGroup_Check();
+
+COMMENT ON FUNCTION dbo.Trg_Acc_DefineGroup_Check IS
+    'Refuses a group code of another length than the company setting, and a code change of a used group. Trigger function of Trg_Acc_DefineGroup_Check.';
