@@ -185,7 +185,7 @@ void TForm_Acc_CodingsTree::AclExportToExecute()
         TForm_Main_ExportTo form(this);
         form.AddFieldToLisBox(ADO_Codeing, MyDBGrid_Export, ExportTitle, ExportTitle);
         fShowFormModal(form);
-    } catch (const SqlError &) {
-        // The export is a convenience: a failure leaves the tree as it is.
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
     }
 }
