@@ -23,3 +23,5 @@ CREATE OR REPLACE TRIGGER Trg_Acc_DefineGroup_Check
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DefineGroup_Check IS
     'Refuses a group code of another length than the company setting, and a code change of a used group. Trigger function of Trg_Acc_DefineGroup_Check.';
+COMMENT ON TRIGGER Trg_Acc_DefineGroup_Check ON dbo.Tbl_Acc_DefineGroup IS
+    'Holds the group code length of the company and the code of a used group.';
