@@ -309,8 +309,8 @@ void TForm_Acc_DefineGroup::pSave()
     }
 }
 
-// The foreign key of the general accounts refuses the delete of a group still used, inside this
-// transaction, whatever another user filed under it since the check above.
+// The server refuses the delete of a group still used, inside this transaction, whatever another user
+// filed under it since the check above.
 void TForm_Acc_DefineGroup::pDelete()
 {
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroup WHERE Company = ? AND RecNo = ?"),

@@ -10,10 +10,6 @@ ALTER TABLE Tbl_Acc_DefineGroup
     ADD CONSTRAINT Tbl_Acc_DefineGroup_Code UNIQUE (Company, CodeGroup),
     ADD CONSTRAINT Tbl_Acc_DefineGroup_Name UNIQUE (Company, NameGroup);
 
-ALTER TABLE Tbl_Acc_DefineTotal
-    ADD CONSTRAINT Tbl_Acc_DefineTotal_Group FOREIGN KEY (Company, RefGroup)
-        REFERENCES Tbl_Acc_DefineGroup (Company, RecNo) ON DELETE RESTRICT;
-
 CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
     ON COMMIT DROP;
 INSERT INTO Tmp_NewRights VALUES
