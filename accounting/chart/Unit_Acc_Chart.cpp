@@ -1,28 +1,19 @@
 #include "chart/Unit_Acc_Chart.h"
 
+#include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_DefineBank.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineGroup.h"
+#include "chart/Unit_Acc_DefineGroupMoein.h"
+#include "chart/Unit_Acc_DefineMoein.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "chart/Unit_Acc_DefineProject.h"
+#include "chart/Unit_Acc_DefineTotal.h"
 #include "chart/Unit_Acc_DefineValuta.h"
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-
-void pRegisterChartForms()
-{
-    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("TForm_Acc_DefineBank");
-    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("TForm_Acc_DefineValuta");
-    // The pick lists' "new item" button names them so.
-    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("Acc_DefineBank");
-    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
-    Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
-    Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("TForm_Acc_DefineCostCenter");
-    Registry::pRegisterFormClass<TForm_Acc_DefineProject>("TForm_Acc_DefineProject");
-    Registry::pRegisterFormClass<TForm_Main_DetailStation>("TForm_Main_DetailStation");
-#include "chart/Unit_Acc_DefineMoein.h"
-#include "chart/Unit_Acc_DefineTotal.h"
-#include "data/Registry.h"
+#include "shell/Unit_Main_MenuFrame.h"
 
 #include <QApplication>
 
@@ -53,8 +44,30 @@ template <typename Form> void pRegisterManagerHook(const char *className)
 
 void pRegisterChartForms()
 {
+    Registry::pRegisterFormClass<TForm_Acc_DefineGroup>("TForm_Acc_DefineGroup");
+    Registry::pRegisterFormClass<TForm_Acc_DefineGroupMoein>("TForm_Acc_DefineGroupMoein");
+    Registry::pRegisterFormClass<TForm_Acc_CodingsTree>("TForm_Acc_CodingsTree");
     Registry::pRegisterFormClass<TForm_Acc_DefineTotal>("TForm_Acc_DefineTotal");
     Registry::pRegisterFormClass<TForm_Acc_DefineMoein>("TForm_Acc_DefineMoein");
     pRegisterManagerHook<TForm_Acc_DefineTotal>("TForm_Acc_DefineTotal");
     pRegisterManagerHook<TForm_Acc_DefineMoein>("TForm_Acc_DefineMoein");
+    Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
+    Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("TForm_Acc_DefineCostCenter");
+    Registry::pRegisterFormClass<TForm_Acc_DefineProject>("TForm_Acc_DefineProject");
+    Registry::pRegisterFormClass<TForm_Main_DetailStation>("TForm_Main_DetailStation");
+    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("TForm_Acc_DefineBank");
+    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("TForm_Acc_DefineValuta");
+    // The pick lists' "new item" button names them so.
+    Registry::pRegisterFormClass<TForm_Acc_DefineBank>("Acc_DefineBank");
+    Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
+}
+
+void pOpenChartForm(const QString &formClass, const QVariantList &managerArguments)
+{
+    pOpenMenuItem(fSingleItem({}, {}, 0, formClass,
+                              [formClass, managerArguments](QWidget *) {
+                                  Registry::fCallHook(formClass + QStringLiteral(".pManagerForm"),
+                                                      managerArguments);
+                              }),
+                  nullptr);
 }

@@ -393,10 +393,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("frozen");
         QTest::addColumn<QStringList>("open");
         QTest::newRow("account group")
-            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup) VALUES (1, 1, '1')"
+            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+               "'دارایی')"
             << QStringList{"AccLenGroup"} << QStringList{"AccLenTotal", "AccLenMoein"};
         QTest::newRow("another company's group")
-            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup) VALUES (2, 1, '1')"
+            << "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup) VALUES (2, 1);"
+               " INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (2, 1, '1', "
+               "'دارایی')"
             << QStringList{} << QStringList{"AccLenGroup"};
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind VALUES (1)"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};

@@ -1,0 +1,115 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineGroupMoein.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+bool run(const QString &sql)
+{
+    if (fExecSQL(sql)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+// The nodes of the general account as "parent code+code:title" in key order.
+QString nodes()
+{
+    return fSqlValue(
+        QStringLiteral("SELECT coalesce(string_agg(coalesce(CodeParent, '') || '+' || CodeGroup || ':' ||"
+                       " Name, ',' ORDER BY RecNo), '') FROM Tbl_Acc_DefineGroupMoein WHERE RNTotal = 7"));
+}
+} // namespace
+
+class tst_DefineGroupMoein : public QObject
+{
+    Q_OBJECT
+
+    // Adds a child of the selected node; false when the save was refused.
+    bool pAdd(TForm_Acc_DefineGroupMoein &form, const QString &code, const QString &name)
+    {
+        form.AclNew->trigger();
+        form.MyEdit_Code->setText(code);
+        form.MyEdit_Name->setText(name);
+        form.AclOk->trigger();
+        const bool saved = !form.AclOk->isEnabled();
+        if (!saved) form.AclUndo->trigger();
+        return saved;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " VALUES (1, 1, 3, 6) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1,"
+            " AccLenTotal = 3, AccLenMoein = 6;"
+            "INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup)"
+            " VALUES (1, 1, '1', 'دارایی');"
+            "INSERT INTO Tbl_Acc_DefineTotal (RecNo, Company, RefGroup, CodeTotal, NameTotal)"
+            " VALUES (7, 1, 1, '101', 'موجودی نقد')")));
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupMoein; DELETE FROM Tbl_Acc_DefineMoein")));
+    }
+    void cleanup() { ScriptedResponder::stop(); }
+
+    void treeOfCodeParts()
+    {
+        TForm_Acc_DefineGroupMoein form;
+        form.vRNTotal = QStringLiteral("7");
+        form.AclFormShowExecute();
+        QCOMPARE(nodes(), QStringLiteral("+101:موجودی نقد"));
+        QVERIFY(!form.AclEdit->isEnabled()); // the root stands for the general account
+        QVERIFY(pAdd(form, QStringLiteral("1"), QStringLiteral("صندوق ها")));
+        QVERIFY(pAdd(form, QStringLiteral("2"), QStringLiteral("صندوق ارزی")));
+        QCOMPARE(nodes(), QStringLiteral("+101:موجودی نقد,101+1:صندوق ها,1011+2:صندوق ارزی"));
+        // Under one parent: titles that differ in blanks only, and codes 01 and 1, collide.
+        QVERIFY(form.fSelectNode(
+            fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineGroupMoein WHERE Parent = 0"))
+                .toInt()));
+        QVERIFY(!pAdd(form, QStringLiteral("3"), QStringLiteral("صندوق  ها")));
+        QVERIFY(!pAdd(form, QStringLiteral("01"), QStringLiteral("بانک ها")));
+        QVERIFY(pAdd(form, QStringLiteral("2"), QStringLiteral("صندوق ارزی")));
+        QCOMPARE(nodes().count(u','), 3);
+
+        // A node with subsidiary accounts under its code, or with children, stays; a leaf goes unasked.
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (RecNo, Company, RefTotal, CodeMoein, NameMoein)"
+                           " VALUES (1, 1, 7, '101201', 'بانک')")));
+        form.Edit_Search->setText(QStringLiteral("صندوق ها"));
+        form.AclFind->trigger();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"این گروه داری زیر مجموعه می باشد"});
+        form.Edit_Search->setText(QStringLiteral("صندوق ارزی"));
+        form.AclFind->trigger();
+        QCOMPARE(form.Model->fValue(form.TreeView->currentIndex(), QStringLiteral("CodeParent")).toString(),
+                 QStringLiteral("101"));
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("برای این گروه معین تعریف شده است"));
+        form.AclFindNext->trigger();
+        QCOMPARE(form.Model->fValue(form.TreeView->currentIndex(), QStringLiteral("CodeParent")).toString(),
+                 QStringLiteral("1011"));
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(nodes(), QStringLiteral("+101:موجودی نقد,101+1:صندوق ها,101+2:صندوق ارزی"));
+    }
+};
+
+QTEST_MAIN(tst_DefineGroupMoein)
+#include "tst_definegroupmoein.moc"
