@@ -220,15 +220,20 @@ private Q_SLOTS:
     void usedMoeinStays()
     {
         QVERIFY(run(QStringLiteral(
-            "CREATE TABLE Tbl_Acc_DetailDocumentAccounting (Company integer, RNMoein integer);"
-            " CREATE TABLE Tbl_Exr_OperationMoein (Company integer, Id integer, RNMoein integer)")));
+            "CREATE TABLE Tbl_Exr_OperationMoein (Company integer, Id integer, RNMoein integer)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal,"
                                    " NameTotal) VALUES (1, 10, 1, '11', 'صندوق')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein,"
                                    " NameMoein, Formal) VALUES (1, 11, 10, '1100', 'صندوق ریالی', '{2}'),"
                                    " (1, 12, 10, '1101', 'صندوق ارزی', '{2}')")));
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting VALUES (1, 11), (2, 12);"
-                                   " INSERT INTO Tbl_Exr_OperationMoein VALUES (1, 500, 11)")));
+        // A note voucher of company 1 on Moein 11, and one of company 2 on the other company's key 12.
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate)"
+            " VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02'), (2, 1, '1403/01/01', 1, 1, '1403/01/02');"
+            " INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein)"
+            " VALUES (1, 1, 1, 11), (2, 1, 1, 12);"
+            " INSERT INTO Tbl_Exr_OperationMoein VALUES (1, 500, 11)")));
         QCOMPARE(rowsOf(QStringLiteral("SELECT SystemNo::text FROM Acc.Fun_ErrorChangeMoien(1, 11)")),
                  QStringLiteral("1;2"));
         QCOMPARE(rowsOf(QStringLiteral("SELECT SystemNo::text FROM Acc.Fun_ErrorChangeMoien(1, 12)")),
@@ -241,7 +246,9 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET NameMoein = 'صندوق' WHERE RecNo = 11")));
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '{3}' WHERE RecNo = 12")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE RecNo = 12")));
-        QVERIFY(run(QStringLiteral("DROP TABLE Tbl_Acc_DetailDocumentAccounting, Tbl_Exr_OperationMoein")));
+        QVERIFY(run(
+            QStringLiteral("DROP TABLE Tbl_Exr_OperationMoein; DELETE FROM Tbl_Acc_DetailDocumentAccounting;"
+                           " DELETE FROM Tbl_Acc_HeadDocumentAccounting")));
     }
 
     // A workbook of another writer: the valid rows are taken, every other row reported by its number.

@@ -52,9 +52,9 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(
-            UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineShiftWork, Tbl_Main_DetailStation, "
-                                           "Tbl_Main_StationSpecifications, Tbl_Fee_DefineEmployeeType CASCADE")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("TRUNCATE Tbl_Main_DefineShiftWork, Tbl_Main_DetailStation, "
+                           "Tbl_Main_StationSpecifications, Tbl_Fee_DefineEmployeeType CASCADE")));
         QVERIFY(fGrantOnly({426, 433, 413}));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -142,8 +142,10 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_ShiftWork->recordCount(), 1);
         QCOMPARE(form.ADO_ShiftWork->asString(QStringLiteral("StartTimeMDW")), QStringLiteral("08:00"));
 
-        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_StationSpecifications VALUES (1, 5, ") +
-                                QString::number(form.vRecNo) + u')'));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_StationSpecifications (Company, Id, RNShift) VALUES (1, 5, ") +
+            QString::number(form.vRecNo) + u')'));
         ScriptedResponder::clear();
         form.AclEdit->trigger();
         QVERIFY(!form.fEditing());
