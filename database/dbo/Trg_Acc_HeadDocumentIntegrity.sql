@@ -1,4 +1,5 @@
--- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher, date a
+-- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher (each
+-- branch closes its year with a voucher of its own), date a
 -- voucher before a later final voucher, change a checked or final voucher other than by the state changes
 -- of checking, unchecking and finalising, or delete one. Renumbering (tarvanel.renumbering set for its
 -- transaction) may rewrite the numbers of any voucher.
@@ -35,7 +36,7 @@ BEGIN
     IF TG_OP = 'INSERT' AND EXISTS (
            SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
             WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND SystemDocument = 2
-              AND CodeDocumentSpecies IS DISTINCT FROM 200) THEN
+              AND CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(RNArm, 0) = coalesce(NEW.RNArm, 0)) THEN
         RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF (TG_OP = 'INSERT' OR NEW.DocumentDate IS DISTINCT FROM OLD.DocumentDate) AND EXISTS (
