@@ -1,21 +1,15 @@
--- A change of a Moein's detail kinds turns the fiscal year's vouchers that have a line on it back into
--- notes, inside the caller's transaction. Vouchers are read through Acc.View_AllDocument; while the
--- voucher tables are not installed there is nothing to turn. Returns the number of vouchers turned.
+-- A change of a Moein's detail kinds turns the fiscal year's temporary vouchers that have a line on it back
+-- into notes, inside the caller's transaction (checked and final vouchers keep the Moein from changing).
+-- Returns the number of vouchers turned.
 CREATE OR REPLACE FUNCTION Acc.SP_MoeinVouchersToNotes(p_company integer, p_recno integer, p_fiscal_year text)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, pg_temp AS $$
 DECLARE
     v_count integer;
 BEGIN
-    IF to_regclass('acc.view_alldocument') IS NULL OR NOT EXISTS (
-        SELECT 1 FROM pg_attribute WHERE attrelid = 'tbl_acc_headdocumentaccounting'::regclass
-           AND attname = 'documentstateno' AND NOT attisdropped) THEN
-        RETURN 0;
-    END IF;
-    EXECUTE 'UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentStateNo = 1'
-            ' WHERE h.Company = $1 AND h.FiscalYear = $3 AND h.DocumentNo IN'
-            ' (SELECT d.DocumentNo FROM Acc.View_AllDocument d'
-            '   WHERE d.Company = $1 AND d.RNMoein = $2 AND d.FiscalYear = $3)'
-       USING p_company, p_recno, p_fiscal_year;
+    UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentStateNo = 1
+     WHERE h.Company = p_company AND h.FiscalYear = p_fiscal_year AND h.DocumentStateNo = 2
+       AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                    WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.RNMoein = p_recno);
     GET DIAGNOSTICS v_count = ROW_COUNT;
     RETURN v_count;
 END $$;
@@ -24,19 +18,15 @@ GRANT EXECUTE ON FUNCTION Acc.SP_MoeinVouchersToNotes(integer, integer, text) TO
 -- Whether vouchers use a Moein: checked or final ones of the fiscal year, and any of another year.
 CREATE OR REPLACE FUNCTION Acc.Fun_MoeinVoucherUse(p_company integer, p_recno integer, p_fiscal_year text,
                                                    OUT CheckedThisYear boolean, OUT OtherYears boolean)
-LANGUAGE plpgsql STABLE SET search_path = dbo, pg_temp AS $$
-BEGIN
-    CheckedThisYear := false;
-    OtherYears := false;
-    IF to_regclass('acc.view_alldocument') IS NULL THEN
-        RETURN;
-    END IF;
-    EXECUTE 'SELECT EXISTS (SELECT 1 FROM Acc.View_AllDocument WHERE Company = $1 AND RNMoein = $2'
-            '   AND FiscalYear = $3 AND DocumentStateNo >= 3),'
-            ' EXISTS (SELECT 1 FROM Acc.View_AllDocument WHERE Company = $1 AND RNMoein = $2'
-            '   AND FiscalYear <> $3 AND DocumentStateNo >= 1)'
-       INTO CheckedThisYear, OtherYears USING p_company, p_recno, p_fiscal_year;
-END $$;
+LANGUAGE sql STABLE SET search_path = dbo, pg_temp AS $$
+    SELECT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                     JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                    WHERE d.Company = p_company AND d.RNMoein = p_recno AND h.FiscalYear = p_fiscal_year
+                      AND h.DocumentStateNo >= 3),
+           EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
+                     JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                    WHERE d.Company = p_company AND d.RNMoein = p_recno AND h.FiscalYear <> p_fiscal_year)
+$$;
 GRANT EXECUTE ON FUNCTION Acc.Fun_MoeinVoucherUse(integer, integer, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION Acc.SP_MoeinVouchersToNotes IS

@@ -69,7 +69,8 @@ private Q_SLOTS:
     {
         ScriptedResponder::clear();
         QVERIFY(run(
-            QStringLiteral("DROP TABLE IF EXISTS Tbl_Acc_DetailDocumentAccounting, Tbl_Exr_OperationMoein;"
+            QStringLiteral("DROP TABLE IF EXISTS Tbl_Exr_OperationMoein;"
+                           " TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE;"
                            " DELETE FROM Tbl_Acc_DefineMoein;"
                            " INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein,"
                            " Formal) VALUES (1, 20, 10, '1101', 'صندوق ریالی', '{2}')")));
@@ -127,9 +128,11 @@ private Q_SLOTS:
 
     void usedMoeinNotDeleted()
     {
-        QVERIFY(run(
-            QStringLiteral("CREATE TABLE Tbl_Acc_DetailDocumentAccounting (Company integer, RNMoein integer);"
-                           " INSERT INTO Tbl_Acc_DetailDocumentAccounting VALUES (1, 20)")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+            " AdvertNo, DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+            " INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein)"
+            " VALUES (1, 1, 1, 20)")));
         TForm_Acc_DefineMoein form;
         form.AclDeleteExecute();
         QCOMPARE(

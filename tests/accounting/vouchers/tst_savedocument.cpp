@@ -405,6 +405,30 @@ private Q_SLOTS:
                  QStringLiteral("40/40/40"));
     }
 
+    // A change of a Moein's detail kinds turns the year's temporary vouchers on it into notes; checked
+    // vouchers of the year and vouchers of other years are what keep the Moein from changing.
+    void moeinKindChangeTurnsVouchersIntoNotes()
+    {
+        const Saved onMoein = save(balanced(10), 2);
+        const Saved elsewhere = save({line(1, 14, "5", ""), line(2, 14, "", "5")}, 1);
+        QVERIFY2(onMoein.error.isEmpty() && elsewhere.error.isEmpty(),
+                 qPrintable(onMoein.error + elsewhere.error));
+        QCOMPARE(value(QStringLiteral("SELECT Acc.SP_MoeinVouchersToNotes(1, 10, ?)"), {Year}),
+                 QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(DocumentStateNo::text, ',' ORDER BY RecNo) "
+                                      "FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1,1"));
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT CheckedThisYear || '/' || OtherYears FROM Acc.Fun_MoeinVoucherUse(1, 10, ?)"),
+                  {Year}),
+            QStringLiteral("false/false"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT CheckedThisYear || '/' || OtherYears FROM Acc.Fun_MoeinVoucherUse(1, 10, "
+                     "'1402/01/01')")),
+                 QStringLiteral("false/true"));
+    }
+
     void withoutANumberingRange()
     {
         QVERIFY(
