@@ -4,6 +4,7 @@
 // but never deleted; users add their own, numbered from 1, and from 1000 once 99 is taken. A species a
 // voucher of any year carries is not deleted.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class TMyDBGrid;

@@ -3,8 +3,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "forms/Unit_Messages.h"
-#include "session/Unit_DM_Main.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_DM_Reopen.h"
 
 #include <memory>
 
@@ -218,7 +218,7 @@ bool TDM_Accountancy::CADO_DefineAccountBank(int refArm)
             "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
             "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupFormal "
             "WHERE t.Company = ? AND (? = 0 OR t.RefArm = ?) ORDER BY t.RecNo"),
-        {QStringLiteral("{\"") + accounts.join(QStringLiteral("\",\"")) + QStringLiteral("\"}"),
+        {QString(QStringLiteral("{\"") + accounts.join(QStringLiteral("\",\"")) + QStringLiteral("\"}")),
          Session.CompanyCode, refArm, refArm},
         QStringLiteral("Tbl_Acc_DefineAccountBank"));
     if (opened) ADO_DefineAccountBank.setProperty("Tag", 1);

@@ -1,4 +1,5 @@
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_DM_Reopen.h"
 
 #include "data/Registry.h"
 #include "data/Session.h"

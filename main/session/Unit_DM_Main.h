@@ -108,11 +108,6 @@ private:
     QSet<QPair<int, int>> m_rights; // (user, right) of m_rightsCompany
 };
 
-// Reopens a dataset on new SQL, unfiltered, with updates found by key (and written to uniqueTable when
-// given); the standard SQL-error message on failure.
-bool fReopen(DataSet &dataSet, const QString &sql, const QVariantList &values = {},
-             const QString &uniqueTable = {});
-
 // The data module of the running program.
 TDM_Main &DM_Main();
 

@@ -56,6 +56,9 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         Session.UserCode = 1;
+        // The company's row gives it the system species.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
+                                               "VALUES (1, 'شرکت') ON CONFLICT DO NOTHING")));
     }
 
     void cleanupTestCase() { TestDatabase::pDrop(); }
@@ -69,6 +72,7 @@ private Q_SLOTS:
                                                "CASCADE")));
         Session.ReportLanguage = 1;
         dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
     }
 
     void cleanup()
@@ -106,7 +110,7 @@ private Q_SLOTS:
         add(form, QStringLiteral("  "));
         form.AclUndo->trigger();
         add(form, QStringLiteral("دوم"), QStringLiteral("First"));
-        QCOMPARE(fShownMessages(), messages);
+        QCOMPARE(fShownMessages().join(u'|'), messages.join(u'|'));
         QCOMPARE(userSpecies(), species);
     }
 

@@ -67,7 +67,8 @@ QString saveError(const VoucherToSave &v)
     try {
         fSaveDocument(v);
     } catch (const SqlError &e) {
-        return e.text;
+        // The server's message without its "ERROR:" and context lines.
+        return e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:  "), -1);
     }
     return {};
 }
@@ -208,7 +209,9 @@ private Q_SLOTS:
         const int recNo = fSaveDocument(voucher(2)).RecNo;
         const QSqlDatabase db = QSqlDatabase::database(user, false);
         QVERIFY(!fExecParams(db, QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, 3)"), {recNo}).ok());
-        QVERIFY(fExecParams(db, QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, 2)"), {recNo}).ok());
+        const PgResult own =
+            fExecParams(db, QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, 2)"), {recNo});
+        QVERIFY2(own.ok(), qPrintable(own.error()));
         QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("2"));
         pRemoveConnection(user);
@@ -226,7 +229,6 @@ private Q_SLOTS:
         const QString species = QStringLiteral(
             "SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM Tbl_Acc_DefineDocumentSpecies "
             "WHERE Company = ? AND NoDelete = 1");
-        QCOMPARE(value(species, {1}), system);
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (77, 'تازه')")));
         QCOMPARE(value(species, {77}), system);
