@@ -51,6 +51,16 @@ bool fReopenFiltered(DataSet &dataSet, const QString &table, const QString &sele
     }
     return fRefresh(dataSet, select + where + order, values, table);
 }
+// The accounts of one level of the chart (Tbl_Acc_Define<level>, coded Code<level>) whose code begins with
+// the code of the level above (its length given); an empty code: every account of the company.
+bool fRefreshLevel(DataSet &dataSet, const QString &level, int parentLength, const QString &parentCode)
+{
+    return fRefresh(dataSet,
+                    QStringLiteral("SELECT t.*, %1 FROM Tbl_Acc_Define%2 t WHERE Company = ? "
+                                   "AND (? = '' OR left(Code%2, ?) = ?) ORDER BY Code%2")
+                        .arg(ActiveCaption, level),
+                    {Session.CompanyCode, parentCode, parentLength, parentCode});
+}
 } // namespace
 
 TDM_Accountancy::TDM_Accountancy()
@@ -95,20 +105,12 @@ bool TDM_Accountancy::CADO_DefineGroup()
 
 bool TDM_Accountancy::CADO_DefineTotal(const QString &vCodeGroup)
 {
-    return fRefresh(ADO_DefineTotal,
-                    QStringLiteral("SELECT t.*, %1 FROM Tbl_Acc_DefineTotal t WHERE Company = ? "
-                                   "AND (? = '' OR left(CodeTotal, ?) = ?) ORDER BY CodeTotal")
-                        .arg(ActiveCaption),
-                    {Session.CompanyCode, vCodeGroup, Session.AccLenGroup, vCodeGroup});
+    return fRefreshLevel(ADO_DefineTotal, QStringLiteral("Total"), Session.AccLenGroup, vCodeGroup);
 }
 
 bool TDM_Accountancy::CADO_DefineMoein(const QString &vCodeTotal)
 {
-    return fRefresh(ADO_DefineMoein,
-                    QStringLiteral("SELECT t.*, %1 FROM Tbl_Acc_DefineMoein t WHERE Company = ? "
-                                   "AND (? = '' OR left(CodeMoein, ?) = ?) ORDER BY CodeMoein")
-                        .arg(ActiveCaption),
-                    {Session.CompanyCode, vCodeTotal, Session.AccLenTotal, vCodeTotal});
+    return fRefreshLevel(ADO_DefineMoein, QStringLiteral("Moein"), Session.AccLenTotal, vCodeTotal);
 }
 
 bool TDM_Accountancy::CADO_DefineCostCenter()
