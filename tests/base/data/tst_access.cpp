@@ -96,7 +96,7 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1402/12/29");
         QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
                                    "Tbl_Main_DefineUser, Main.Tbl_SystemManager, "
-                                   "Tbl_Acc_HeadDocumentAccounting, Tbl_Clr_TempListRecNo")));
+                                   "Tbl_Acc_HeadDocumentAccounting, Tbl_Acc_DetailDocumentAccounting, Tbl_Clr_TempListRecNo")));
     }
 
     // Roles belong to the whole server: each test removes the ones it made.
