@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -51,4 +52,6 @@ void pRegisterAccountingModule()
         return QVariant();
     });
     pRegisterChartForms();
+    // After the chart: the pick lists' short names lead to the windows registered so far.
+    pRegisterVoucherForms();
 }

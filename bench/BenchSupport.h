@@ -6,7 +6,14 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QElapsedTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
 
 inline bool fOpenBenchDatabase()
 {
@@ -31,4 +38,55 @@ inline void pCreateBenchRows(int rows)
             "localtimestamp AS Made FROM generate_series(1, %1) g")
             .arg(rows));
     pExecSQL(QStringLiteral("ALTER TABLE bench_rows ADD PRIMARY KEY (Code)"));
+}
+
+// Units of work a second over all clients, each a thread with a connection of its own to the main
+// connection's server: prepare runs once per connection before the clock starts, then work runs again and
+// again until the seconds are up, each call returning the units it did. -1 when a connection or a call
+// failed (its message printed).
+using BenchWork = std::function<int(const QSqlDatabase &db, int client)>;
+inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work,
+                              const BenchWork &prepare = {})
+{
+    const ConnectionTarget target = fConnectionTarget(Connection::Main);
+    std::latch ready(clients + 1);
+    std::atomic<bool> stop{false};
+    std::atomic<long> units{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] {
+            const QString name = QStringLiteral("bench_client_%1").arg(i);
+            failed = failed || !fOpenConnection(name, target).isEmpty();
+            {
+                const QSqlDatabase db = QSqlDatabase::database(name, false);
+                const auto attempt = [&](const std::function<void()> &step) {
+                    try {
+                        step();
+                    } catch (const SqlError &e) {
+                        std::fprintf(stderr, "%s\n", qPrintable(e.text));
+                        failed = true;
+                    }
+                };
+                if (prepare && !failed) attempt([&] { prepare(db, i); });
+                ready.arrive_and_wait();
+                long mine = 0;
+                attempt([&] {
+                    while (!stop && !failed)
+                        mine += work(db, i);
+                });
+                units += mine;
+            }
+            pRemoveConnection(name);
+        });
+    ready.arrive_and_wait();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < seconds * 1000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    stop = true;
+    for (std::thread &t : threads)
+        t.join();
+    const double elapsed = timer.nsecsElapsed() / 1e9;
+    return failed ? -1 : units / elapsed;
 }

@@ -9,56 +9,17 @@
 #include "data/Unit_Transactions.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
-#include <atomic>
 #include <cstdio>
 #include <functional>
-#include <latch>
-#include <thread>
 
 namespace {
 const double Seconds = 2.0;
 using Take = std::function<int(const QSqlDatabase &)>; // keys taken by one call
 
-// Keys a second over all clients, each calling take until the time is up.
 double fKeysPerSecond(int clients, const Take &take)
 {
-    const ConnectionTarget target = fConnectionTarget(Connection::Main);
-    std::latch ready(clients + 1);
-    std::atomic<bool> stop{false};
-    std::atomic<long> keys{0};
-    std::atomic<bool> failed{false};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < clients; ++i)
-        threads.emplace_back([&, i] {
-            const QString name = QStringLiteral("bench_keys_%1").arg(i);
-            failed = failed || !fOpenConnection(name, target).isEmpty();
-            {
-                const QSqlDatabase db = QSqlDatabase::database(name, false);
-                ready.arrive_and_wait();
-                long mine = 0;
-                try {
-                    while (!stop && !failed)
-                        mine += take(db);
-                } catch (const SqlError &e) {
-                    std::fprintf(stderr, "%s\n", qPrintable(e.text));
-                    failed = true;
-                }
-                keys += mine;
-            }
-            pRemoveConnection(name);
-        });
-    ready.arrive_and_wait();
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < Seconds * 1000)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    stop = true;
-    for (std::thread &t : threads)
-        t.join();
-    const double elapsed = timer.nsecsElapsed() / 1e9;
-    return failed ? -1 : keys / elapsed;
+    return fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int) { return take(db); });
 }
 } // namespace
 

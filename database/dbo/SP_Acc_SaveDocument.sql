@@ -1,8 +1,9 @@
--- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: checks the
--- header and, for a full save (state 2), the balance and every line against its Moein's tokens; issues the
--- numbers of a new voucher under the shared numbering lock; writes the header and moves the staged lines
--- into the voucher. The first failing check raises its message; the caller's transaction decides what
--- stays. Lines with a message on a cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
+-- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: refuses
+-- while the company's vouchers are renumbered; checks the header and, for a full save (state 2), the
+-- balance and every line against its Moein's tokens; issues the numbers of a new voucher under the shared
+-- numbering lock; writes the header and moves the staged lines into the voucher. The first failing check
+-- raises its message; the caller's transaction decides what stays. Lines with a message on a
+-- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
 --
 -- p_lines, when given, replaces the user's staged lines first: a jsonb array of objects with the keys Row,
 -- DRecNo, DRNArm, RNMoein, StateFormal, RNOther, RNPersona, RNCompany, RNCostcenter, RNProject,
@@ -45,6 +46,10 @@ BEGIN
     -- The staged lines are the user's own: no one saves from another user's staging.
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- Shared with every other save until the transaction ends; a running renumbering holds it alone.
+    IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
+        RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;

@@ -6,6 +6,8 @@ BEGIN
              WHERE Company = p_company AND SQLUserName = session_user::text AND Active = 1);
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_SessionUserID(integer) FROM PUBLIC;
+-- It tells a user only the user's own id: the voucher functions, run with the user's rights, ask it.
+GRANT EXECUTE ON FUNCTION Main.Fun_SessionUserID(integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.Fun_SessionUserID IS
-    'The user id of the session own role in a company. Called by Main.Fun_RequireRight and the rights functions.';
+    'The user id of the session own role in a company. Called by Main.Fun_RequireRight, the rights functions and the voucher functions.';

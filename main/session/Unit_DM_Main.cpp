@@ -1,4 +1,5 @@
 #include "session/Unit_DM_Main.h"
+#include "session/Unit_DM_Reopen.h"
 
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -16,11 +17,9 @@
 
 namespace {
 TDM_Main *current = nullptr;
+} // namespace
 
-// Reopens a dataset on new SQL, unfiltered, with updates found by key; the standard SQL-error message on
-// failure.
-bool fReopen(DataSet &dataSet, const QString &sql, const QVariantList &values = {},
-             const QString &uniqueTable = {})
+bool fReopen(DataSet &dataSet, const QString &sql, const QVariantList &values, const QString &uniqueTable)
 {
     dataSet.close();
     dataSet.clearFilter();
@@ -36,6 +35,7 @@ bool fReopen(DataSet &dataSet, const QString &sql, const QVariantList &values = 
     return true;
 }
 
+namespace {
 // In date order: the last row is the latest year, whatever order the keys were given in.
 const QString FiscalYearSql = QStringLiteral(
     "SELECT * FROM Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY StartFiscalYear, RecNo");

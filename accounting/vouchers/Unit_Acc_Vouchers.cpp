@@ -1,0 +1,94 @@
+#include "vouchers/Unit_Acc_Vouchers.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
+#include "vouchers/Unit_Acc_Main.h"
+#include "vouchers/Unit_DM_Accountancy.h"
+
+#include <QSqlQuery>
+
+namespace {
+Money fMoney(const QVariant &value)
+{
+    return Money::fromText(value.toString()).value_or(Money());
+}
+} // namespace
+
+SavedVoucher fSaveDocument(const VoucherToSave &v)
+{
+    TransactionScope transaction;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DaysNo, DocumentStateNo, Tot "
+                       "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)"),
+        {Session.CompanyCode, Session.UserCode, v.RecNo, v.FiscalYear, v.DocumentStateNo, v.SystemDocument,
+         v.DocumentDate, v.IssuantID, v.CodeDocumentSpecies, v.Attach, v.RNArm, v.DocumentDes,
+         v.Selected ? 1 : 0});
+    SavedVoucher saved;
+    if (q.next()) {
+        saved.RecNo = q.value(0).toInt();
+        saved.DocumentNo = q.value(1).toInt();
+        saved.AdvertNo = q.value(2).toInt();
+        saved.DaysNo = q.value(3).toInt();
+        saved.DocumentStateNo = q.value(4).toInt();
+        saved.Tot = fMoney(q.value(5));
+    }
+    transaction.commit();
+    return saved;
+}
+
+QList<VoucherLineAmounts> fVoucherLines(int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT DRecNo, Row, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor "
+            "FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? ORDER BY Row, DRecNo"),
+        {Session.CompanyCode, recNo});
+    QList<VoucherLineAmounts> lines;
+    while (q.next())
+        lines.append({q.value(0).toInt(), q.value(1).toInt(), fMoney(q.value(2)), fMoney(q.value(3)),
+                      Decimal::fromText(q.value(4).toString()).value_or(Decimal()), fMoney(q.value(5)),
+                      fMoney(q.value(6))});
+    return lines;
+}
+
+QString fTakeVoucher(int recNo)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(?, ?, ?)"),
+                             {Session.CompanyCode, recNo, Session.UserCode});
+    if (!q.next() || q.isNull(0)) return {};
+    return QStringLiteral("این سند در حال ویرایش توسط کاربر ") + q.value(0).toString() +
+           QStringLiteral(" می باشد");
+}
+
+void pReleaseVouchers(int recNo)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_ReleaseVoucher(?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, recNo == 0 ? QVariant() : QVariant(recNo)});
+}
+
+void pRegisterVoucherForms()
+{
+    Registry::pRegisterFormClass<TForm_Acc_DefineDocumentSpecies>("TForm_Acc_DefineDocumentSpecies");
+    // A pick list creates a definition window by its short name; only windows the module offers.
+    for (const auto &f : TForm_Acc_Main::LoadableForms)
+        if (Registry::fHasForm(QLatin1String(f.className)))
+            Registry::pRegisterForm(QLatin1String(f.name), [f](QWidget *owner) {
+                RegisteredForm made = Registry::fCreateForm(QLatin1String(f.className), owner);
+                if (made.form) made.caption = QString::fromUtf8(f.caption);
+                return made;
+            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Main.ConfigPrintTable"), [](const QVariantList &) {
+        TForm_Acc_Main::ConfigPrintTable();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Main.ConfingPrint"), [](const QVariantList &arguments) {
+        if (auto *report = arguments.value(0).value<ReportEngine *>())
+            TForm_Acc_Main::ConfingPrint(*report, arguments.value(1).toInt(), arguments.value(2).toMap());
+        return QVariant();
+    });
+    pRegisterAccountancyHooks();
+}

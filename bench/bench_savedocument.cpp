@@ -1,0 +1,134 @@
+// Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
+// one client and for eight at once (each a thread with a connection and a user of its own), against plain
+// INSERTs of the same header and lines into trigger-free copies of the voucher tables over the same
+// connections, in one run. Aim: 0.8 or better. Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+
+namespace {
+const double Seconds = 2.0;
+const int Company = 9901;
+const QString Year = QStringLiteral("1403/01/01");
+// Five lines that balance: four debits of 2500.125 against one credit.
+const QString Lines = QStringLiteral(
+    R"([{"Row":1,"RNMoein":1,"Debtor":2500.125,"Des":"a"},{"Row":2,"RNMoein":1,"Debtor":2500.125,"Des":"b"},)"
+    R"({"Row":3,"RNMoein":1,"Debtor":2500.125,"Des":"c"},{"Row":4,"RNMoein":1,"Debtor":2500.125,"Des":"d"},)"
+    R"({"Row":5,"RNMoein":1,"Creditor":10000.5,"Des":"e"}])");
+using Save = std::function<void(const QSqlDatabase &, int client, int voucher)>;
+
+void pRun(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    const PgResult r = fExecParams(db, sql, values);
+    if (!r.ok()) throw SqlError(r.error());
+}
+
+// Vouchers a second over all clients, each with trigger-free copies of the voucher tables of its own.
+double fVouchersPerSecond(int clients, const Save &save)
+{
+    std::vector<int> counts(clients, 0);
+    return fUnitsPerSecond(
+        clients, Seconds,
+        [&](const QSqlDatabase &db, int client) {
+            save(db, client, ++counts[client]);
+            return 1;
+        },
+        [](const QSqlDatabase &db, int) {
+            pRun(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_head "
+                                    "(LIKE Tbl_Acc_HeadDocumentAccounting INCLUDING DEFAULTS)"));
+            pRun(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_detail "
+                                    "(LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING DEFAULTS)"));
+            return 0;
+        });
+}
+
+void pClean()
+{
+    for (const char *table :
+         {"Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting",
+          "Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_DefineMoein", "Tbl_Main_DocumentNumber",
+          "Tbl_Main_FiscalYearNumber", "Tbl_Main_DefineFiscalYear", "Tbl_Acc_DefineDocumentSpecies"})
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!fOpenBenchDatabase()) return 1;
+    try {
+        pClean();
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
+            {Company});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                     "EndFiscalYear) VALUES (1, ?, '1403', ?, '1403/12/30')"),
+                 {Company, Year});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                     "StartNumber, EndNumber) VALUES (?, 1, ?, 1, 1, 2000000000)"),
+                 {Company, Year});
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (?, 1, 400)"),
+            {Company});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
+                           "VALUES (?, 1, '1101', 'bench', '')"),
+            {Company});
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text));
+        return 1;
+    }
+    std::printf("synchronous_commit %s, fsync %s\n",
+                qPrintable(fSqlValue(QStringLiteral("SHOW synchronous_commit"))),
+                qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
+
+    const Save plain = [](const QSqlDatabase &db, int client, int voucher) {
+        const int recNo = client * 10000000 + voucher;
+        pRun(db, QStringLiteral("BEGIN"));
+        pRun(db,
+             QStringLiteral(
+                 "INSERT INTO bench_head (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, "
+                 "DocumentDate, CodeDocumentSpecies, DocumentStateNo, SystemDocument, IssuantID, BuildID, "
+                 "DocumentDes, Tot) VALUES (?, ?, ?, ?, ?, 1, '1403/02/01', 100, 2, 0, ?, 2, 'سند', "
+                 "10000.5)"),
+             {recNo, Company, Year, recNo, recNo, 1000 + client});
+        pRun(db,
+             QStringLiteral(
+                 "INSERT INTO bench_detail (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, Des, Debtor, "
+                 "Creditor) SELECT ?, ? * 5 + g, ?, g, 1, '1101', 'x', CASE WHEN g < 5 THEN 2500.125 "
+                 "ELSE 0 END, CASE WHEN g = 5 THEN 10000.5 ELSE 0 END FROM generate_series(1, 5) g"),
+             {Company, recNo, recNo});
+        pRun(db, QStringLiteral("COMMIT"));
+    };
+    const Save saved = [](const QSqlDatabase &db, int client, int) {
+        pRun(db,
+             QStringLiteral(
+                 "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
+                 "'سند', ?::jsonb, 1)"),
+             {Company, 1000 + client, Year, 1000 + client, Lines});
+    };
+    int status = 0;
+    for (const int clients : {1, 8}) {
+        const double base = fVouchersPerSecond(clients, plain);
+        const double through = fVouchersPerSecond(clients, saved);
+        if (base <= 0 || through <= 0) {
+            std::fprintf(stderr, "a run failed\n");
+            status = 1;
+            break;
+        }
+        std::printf(
+            "%d client(s): plain INSERT %.0f vouchers/s (= 1); SP_Acc_SaveDocument %.0f vouchers/s (%.2f)\n",
+            clients, base, through, through / base);
+    }
+    pClean();
+    return status;
+}

@@ -1,0 +1,16 @@
+-- Frees the user's edit marks: of one voucher, or of all the user's vouchers of the company (p_recno null).
+CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReleaseVoucher(p_company integer, p_userid integer, p_recno integer DEFAULT NULL)
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = 0
+     WHERE h.Company = p_company AND h.isBusy = p_userid AND (p_recno IS NULL OR h.RecNo = p_recno);
+END $$;
+
+REVOKE ALL ON FUNCTION dbo.SP_Acc_ReleaseVoucher(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Acc_ReleaseVoucher(integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Acc_ReleaseVoucher IS
+    'Frees the session user''s edit marks of one voucher or of the company. Called by the voucher entry.';
