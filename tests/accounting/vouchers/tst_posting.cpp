@@ -157,6 +157,8 @@ private Q_SLOTS:
         QTest::newRow("line against its Moein")
             << "" << 112 << lines({line(11, "1000", "0"), line(10, "0", "1000")}) << date
             << "در ردیف(1) کد تفضیلی وارد نشده یا نامعتبر است";
+        // Not a refusal: a code no module posts under writes nothing and says so by its zero numbers.
+        QTest::newRow("unknown posting code") << "" << 150 << balanced() << date << "";
         QTest::newRow("date outside the year") << "" << 112 << balanced() << "1404/01/05"
                                                << "تاريخ وارد شده در محدوده سال مالي نمي باشد";
     }
@@ -181,6 +183,7 @@ private Q_SLOTS:
         if (renumbering) pRemoveConnection(other);
 
         QVERIFY2(p.error.contains(message), qPrintable(p.error));
+        QCOMPARE(p.advertNo, 0);
         QCOMPARE(rowCounts(), before);
     }
 

@@ -94,9 +94,10 @@ private Q_SLOTS:
         Session.VoucherFormMode = QStringLiteral("0");
         Session.FiscalYearStart = QStringLiteral("1402/01/01");
         Session.FiscalYearEnd = QStringLiteral("1402/12/29");
-        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
-                                   "Tbl_Main_DefineUser, Main.Tbl_SystemManager, "
-                                   "Tbl_Acc_HeadDocumentAccounting, Tbl_Clr_TempListRecNo")));
+        QVERIFY(run(QStringLiteral(
+            "TRUNCATE Tbl_Main_DefineAccessUser, Tbl_Main_GroupUser, "
+            "Tbl_Main_DefineUser, Main.Tbl_SystemManager, "
+            "Tbl_Acc_HeadDocumentAccounting, Tbl_Acc_DetailDocumentAccounting, Tbl_Clr_TempListRecNo")));
     }
 
     // Roles belong to the whole server: each test removes the ones it made.
@@ -295,12 +296,15 @@ private Q_SLOTS:
         QFETCH(QVariant, branch);
         QFETCH(bool, blocked);
         // Closing vouchers (SystemDocument 2) of this year without branch and of branch 3; species 200 and
-        // other years or companies do not count.
+        // other years or companies do not count. The database takes no voucher into a year after its closing
+        // voucher: they become closing vouchers once all are in.
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, SystemDocument, RNArm, "
-            "CodeDocumentSpecies) VALUES (1, 1, '1402/01/01', 2, NULL, 1), (1, 2, '1402/01/01', 2, 3, 1), "
-            "(1, 3, '1402/01/01', 2, 4, 200), (1, 4, '1401/01/01', 2, 4, 1), (2, 5, '1402/01/01', 2, 4, 1), "
+            "CodeDocumentSpecies) VALUES (1, 1, '1402/01/01', 0, NULL, 1), (1, 2, '1402/01/01', 0, 3, 1), "
+            "(1, 3, '1402/01/01', 0, 4, 200), (1, 4, '1401/01/01', 0, 4, 1), (2, 5, '1402/01/01', 0, 4, 1), "
             "(1, 6, '1402/01/01', 1, 4, 1)")));
+        QVERIFY(run(QStringLiteral(
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET SystemDocument = 2 WHERE RecNo BETWEEN 1 AND 5")));
         Session.VoucherFormMode = mode;
         QCOMPARE(fClosingDocumentExists(recNo, branch), blocked);
         QCOMPARE(ScriptedResponder::shownSummaries(),

@@ -56,9 +56,9 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(fRun(QStringLiteral(
-            "TRUNCATE Tbl_Main_DefineArm, Tbl_Main_ArmUsers, Tbl_Main_DefineUser, "
-            "Tbl_Main_DefineAccessUser, Tbl_Acc_HeadDocumentAccounting, Main.Tbl_GeneratePK")));
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Main_DefineArm, Tbl_Main_ArmUsers, Tbl_Main_DefineUser, "
+                                    "Tbl_Main_DefineAccessUser, Tbl_Acc_HeadDocumentAccounting, "
+                                    "Tbl_Acc_DetailDocumentAccounting, Main.Tbl_GeneratePK")));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 499), (1, 1, 500), "
                                     "(1, 1, 501), (1, 1, 506), (1, 1, 507)")));

@@ -109,9 +109,9 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(
-            run(QStringLiteral("TRUNCATE Tbl_Main_DefineFiscalYear, Main.Tbl_SystemManager, "
-                               "Tbl_Acc_HeadDocumentAccounting, Tbl_Clr_HeadDocument, Tbl_Exr_HeadInvoice")));
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Main_DefineFiscalYear, Main.Tbl_SystemManager, "
+                                   "Tbl_Acc_HeadDocumentAccounting, Tbl_Acc_DetailDocumentAccounting, "
+                                   "Tbl_Clr_HeadDocument, Tbl_Exr_HeadInvoice")));
         QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Lang) VALUES (1, 1)")));
         Session.CompanyCode = 1;
         Session.UserCode = 5;
