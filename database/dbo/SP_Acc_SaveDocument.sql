@@ -5,12 +5,8 @@
 -- raises its message; the caller's transaction decides what stays. Lines with a message on a
 -- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
 --
--- p_lines, when given, replaces the user's staged lines first: a jsonb array of objects with the keys Row,
--- DRecNo, DRNArm, RNMoein, StateFormal, RNOther, RNPersona, RNCompany, RNCostcenter, RNProject,
--- RNCredibility, RNAccountBank, RNValuta, RNCash, RNCellar, RNAsset, RNSaleGroupCustomer, RNSaleGroupObject,
--- RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal (integers), Debtor, Creditor, VDebtor, VCreditor,
--- CurEqualRate (numbers), Des, DateDetection, NoDetection, CodeMoein, CodeFormal, CodeCostCenter,
--- CodeProject, CodeValuta (texts); a missing Moein code is taken from the Moein.
+-- p_lines, when given, replaces the user's staged lines first: a jsonb array of line objects as
+-- dbo.Fun_Acc_VoucherLines reads them; a missing Moein code is taken from the Moein.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_SaveDocument(integer, integer, integer, varchar, integer, integer, varchar,
                                                 integer, integer, integer, integer, text, jsonb, integer);
 CREATE FUNCTION dbo.SP_Acc_SaveDocument(
@@ -34,7 +30,6 @@ DECLARE
     v_line record;
     v_message text;
     v_start integer;
-    v_last integer;
     v_document integer;
     v_advert integer;
     v_days integer;
@@ -69,16 +64,7 @@ BEGIN
                x."Debtor", x."Creditor", x."VDebtor", x."VCreditor", x."CurEqualRate", x."Des",
                x."DateDetection", x."NoDetection", coalesce(x."CodeMoein", m.CodeMoein), x."CodeFormal",
                x."CodeCostCenter", x."CodeProject", x."CodeValuta", m.IsDetection, 1
-          FROM jsonb_to_recordset(p_lines) AS x(
-                   "Row" integer, "DRecNo" integer, "DRNArm" integer, "RNMoein" integer, "StateFormal" integer,
-                   "RNOther" integer, "RNPersona" integer, "RNCompany" integer, "RNCostcenter" integer,
-                   "RNProject" integer, "RNCredibility" integer, "RNAccountBank" integer, "RNValuta" integer,
-                   "RNCash" integer, "RNCellar" integer, "RNAsset" integer, "RNSaleGroupCustomer" integer,
-                   "RNSaleGroupObject" integer, "RNGroupFormal" integer, "RNGroupCostFormal" integer,
-                   "RNGroupProjectFormal" integer, "Debtor" numeric, "Creditor" numeric, "VDebtor" numeric,
-                   "VCreditor" numeric, "CurEqualRate" numeric, "Des" varchar, "DateDetection" varchar,
-                   "NoDetection" varchar, "CodeMoein" varchar, "CodeFormal" varchar, "CodeCostCenter" varchar,
-                   "CodeProject" varchar, "CodeValuta" varchar)
+          FROM dbo.Fun_Acc_VoucherLines(p_lines) x
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein";
     END IF;
 
@@ -129,39 +115,16 @@ BEGIN
     END IF;
 
     IF v_recno = 0 THEN
-        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = 2
-                      AND h.CodeDocumentSpecies IS DISTINCT FROM 200) THEN
-            RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
+        v_message := dbo.Fun_Acc_NewVoucherRefusal(p_company, p_fiscalyear, p_documentdate);
+        IF v_message IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
         END IF;
-        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentStateNo = 4
-                      AND h.DocumentDate > p_documentdate) THEN
-            RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
-        END IF;
-        SELECT n.StartNumber, n.EndNumber INTO v_start, v_last
-          FROM Tbl_Main_FiscalYearNumber n
-          JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
-         WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscalyear AND k.IndexDocument = 400
-         LIMIT 1;
+        SELECT r.StartNumber INTO v_start FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
         IF coalesce(v_start, 0) = 0 THEN
             RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
         END IF;
-        -- The shared numbering lock of the voucher numbers, held until the saving transaction ends.
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Acc_HeadDocumentAccounting.DocumentNo')));
-        SELECT greatest(coalesce(max(h.DocumentNo) FILTER (WHERE h.DocumentNo BETWEEN v_start AND coalesce(nullif(v_last, 0), h.DocumentNo)), 0) + 1, v_start),
-               greatest(coalesce(max(h.AdvertNo) FILTER (WHERE h.AdvertNo BETWEEN v_start AND coalesce(nullif(v_last, 0), h.AdvertNo)), 0) + 1, v_start)
-          INTO v_document, v_advert
-          FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear;
-        IF coalesce(nullif(v_last, 0), v_advert) < v_advert OR coalesce(nullif(v_last, 0), v_document) < v_document
-           OR EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                       WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
-                         AND (h.AdvertNo = v_advert OR h.DocumentNo = v_document)) THEN
-            RAISE EXCEPTION 'خطا در شماره گذاری عطف سند، لطفا محدوده شماره گذاری اسناد خود را بررسی کنید'
-                USING ERRCODE = 'check_violation';
-        END IF;
-        SELECT coalesce(max(h.DaysNo), 0) + 1 INTO v_days
-          FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.DocumentDate = p_documentdate;
+        SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
+          FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
         v_recno := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,

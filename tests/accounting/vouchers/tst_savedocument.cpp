@@ -1,34 +1,13 @@
 #include "TestDatabase.h"
-#include "data/Unit_Connections.h"
-#include "data/Unit_Sql.h"
+#include "VoucherTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTest>
-#include <latch>
-#include <thread>
 
 // The voucher save on the server and the rules the database holds every voucher writer to.
 namespace {
-const QString Year = QStringLiteral("1403/01/01");
-
-QSqlDatabase mainDb()
-{
-    return QSqlDatabase::database(Connection::Main, false);
-}
-
-bool run(const QString &sql, const QVariantList &values = {})
-{
-    const PgResult r = fExecParams(mainDb(), sql, values);
-    if (!r.ok()) qWarning("%s: %s", qPrintable(sql), qPrintable(r.error()));
-    return r.ok();
-}
-
-QString value(const QString &sql, const QVariantList &values = {})
-{
-    return fSqlValue(sql, values);
-}
+using namespace VoucherTest;
 
 // One line as the staging and the save take it; only the keys given are sent.
 QJsonObject line(int row, int moein, const QString &debtor, const QString &creditor,
@@ -85,16 +64,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
-        QVERIFY(run(QStringLiteral(
-                        "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (9001, 1, '1403', ?, '1403/12/30')"),
-                    {Year}));
-        QVERIFY(run(QStringLiteral(
-                        "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
-                        "StartNumber, EndNumber) VALUES (1, 9001, ?, 1, 1, 9999)"),
-                    {Year}));
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) "
-                                   "VALUES (1, 9001, 400)")));
+        QVERIFY(fSetUpYear());
         // Moeins by their tokens: 10 none, 11 persons, 12 cost centre only, 13 persons + cost centre +
         // currency, 14 project, 15 kind 10 (assets).
         QVERIFY(run(QStringLiteral(
@@ -376,27 +346,9 @@ private Q_SLOTS:
     // Four users save at once, each on a connection of their own: every voucher gets its own numbers.
     void concurrentSavesTakeDistinctNumbers()
     {
-        const int clients = 4;
-        const int calls = 10;
-        const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
-        std::latch ready(clients);
-        std::vector<QString> errors(clients);
-        std::vector<std::thread> threads;
-        for (int i = 0; i < clients; ++i)
-            threads.emplace_back([&, i] {
-                const QString name = QStringLiteral("Saver%1").arg(i);
-                errors[i] = fOpenConnection(name, target);
-                ready.arrive_and_wait();
-                {
-                    const QSqlDatabase db = QSqlDatabase::database(name, false);
-                    for (int call = 0; call < calls && errors[i].isEmpty(); ++call)
-                        errors[i] =
-                            save(balanced(), 2, 0, QStringLiteral("1403/02/01"), 100, 0, db, 10 + i).error;
-                }
-                pRemoveConnection(name);
-            });
-        for (std::thread &t : threads)
-            t.join();
+        const std::vector<QString> errors = fRunTogether(4, 10, [](const QSqlDatabase &db, int client, int) {
+            return save(balanced(), 2, 0, QStringLiteral("1403/02/01"), 100, 0, db, 10 + client).error;
+        });
         for (const QString &error : errors)
             QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(value(QStringLiteral(

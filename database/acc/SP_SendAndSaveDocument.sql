@@ -1,0 +1,204 @@
+-- Posts one voucher for another module, inside the caller's transaction, so that the caller writes the
+-- voucher's reference back into its documents in the same transaction (a failure anywhere leaves neither).
+--
+-- Arguments:
+--   p_company, p_fiscalyear (start date of the year, "yyyy/mm/dd"), p_documentdate ("yyyy/mm/dd"),
+--   p_issuantid: the posting user, the session's own user;
+--   p_codedocument: the posting code, which is the voucher species and names the module:
+--     105 sales, 114 sales returns (BuildID 6), 118 service purchases (4), 112 warehouse (5),
+--     113 fixed assets (7), 106 payroll (3), 111 treasury (1);
+--   p_attach: number of attachments (kept for code 111 only); p_sort: 1 orders the lines credit, debit,
+--     Moein code (sales, warehouse, purchases, treasury), else the lines keep the order they are sent in;
+--   p_rarm: the branch; below 1 takes the company's first active branch (none: no branch);
+--   p_documentdes, p_selected: the voucher's description and its "selected" flag (1/0);
+--   p_documents: the source documents, a jsonb array of {"RecNo": key, "Kind": the module's document kind
+--     (0 when the module has one kind)}; keys of 0 or less are ignored;
+--   p_lines: the voucher lines, a jsonb array as dbo.Fun_Acc_VoucherLines reads it (amounts as numbers).
+-- Refusals, raised in this order with these messages (nothing is written):
+--   a closing voucher in the year: "سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست";
+--   a final voucher dated after the posting date: "در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست";
+--   vouchers being renumbered (the renumbering holds the advisory lock (company,
+--     hashtext('tbl_acc_ha_transaction')) while it runs): "اسناد در حال شماره گذاری می باشند";
+--   no numbering range of kind 400 with start > 0 and start < end: "مبنای شماره گذاری مشخص نشده است";
+--   a date outside the fiscal year: "تاريخ وارد شده در محدوده سال مالي نمي باشد";
+--   no source document, or one already in a voucher of this module, or debit and credit totals not equal:
+--     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
+--   a line that breaks its Moein's tokens: "در ردیف(n)" and the message of dbo.Fun_Acc_CheckVoucherLine;
+--   the range used up: the message of dbo.Fun_Acc_NextVoucherNumbers.
+-- Result: one row with the new voucher's RecNo, DocumentNo, AdvertNo and DaysNo; all 0 for an unknown
+-- posting code, which writes nothing. The voucher is temporary (state 2); its lines carry the codes of
+-- their Moein, detail account, cost centre and project; its numbers come under the shared numbering lock
+-- as the voucher save takes them; the documents are recorded against it (Acc.Tbl_PostedDocuments).
+DROP FUNCTION IF EXISTS Acc.SP_SendAndSaveDocument(integer, varchar, varchar, integer, integer, integer, integer,
+                                                   integer, text, integer, jsonb, jsonb);
+CREATE FUNCTION Acc.SP_SendAndSaveDocument(
+    p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_issuantid integer, p_codedocument integer,
+    p_attach integer, p_sort integer, p_rarm integer, p_documentdes text, p_selected integer, p_documents jsonb,
+    p_lines jsonb)
+RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DaysNo integer)
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_build integer;
+    v_start integer;
+    v_last integer;
+    v_end varchar;
+    v_arm integer;
+    v_documents integer;
+    v_recorded integer;
+    v_debit numeric;
+    v_credit numeric;
+    v_line record;
+    v_message text;
+    v_recno integer;
+    v_document integer;
+    v_advert integer;
+    v_days integer;
+    v_lines integer;
+    v_first_key integer;
+    v_selection_refused constant text := 'اسناد انتخابی وضعیت صدور سند را ندارند';
+BEGIN
+    IF NOT Main.Fun_IsInstallationRole() AND p_issuantid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+        RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    v_build := CASE p_codedocument WHEN 105 THEN 6 WHEN 114 THEN 6 WHEN 118 THEN 4 WHEN 112 THEN 5
+                                   WHEN 113 THEN 7 WHEN 106 THEN 3 WHEN 111 THEN 1 END;
+
+    v_message := dbo.Fun_Acc_NewVoucherRefusal(p_company, p_fiscalyear, p_documentdate);
+    IF v_message IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
+    END IF;
+    -- Shared with other postings, exclusive to the renumbering: held until this transaction ends, so a
+    -- renumbering also waits for the postings under way.
+    IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
+        RAISE EXCEPTION 'اسناد در حال شماره گذاری می باشند' USING ERRCODE = 'lock_not_available';
+    END IF;
+    SELECT r.StartNumber, r.EndNumber INTO v_start, v_last FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
+    IF NOT (coalesce(v_start, 0) > 0 AND v_start < coalesce(v_last, 0)) THEN
+        RAISE EXCEPTION 'مبنای شماره گذاری مشخص نشده است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_build IS NULL THEN
+        RETURN QUERY SELECT 0, 0, 0, 0;
+        RETURN;
+    END IF;
+    SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
+    IF v_end IS NULL OR NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_documentdate), false)
+       OR p_documentdate < p_fiscalyear OR p_documentdate > v_end THEN
+        RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    v_arm := CASE WHEN p_rarm >= 1 THEN p_rarm
+                  ELSE (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.Active = 1
+                         ORDER BY a.RecNo LIMIT 1) END;
+
+    -- The lines in voucher order, with the codes of their accounts.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
+    CREATE TEMP TABLE Tmp_Acc_PostingLines ON COMMIT DROP AS
+    SELECT row_number() OVER (ORDER BY
+               CASE WHEN p_sort = 1 AND p_codedocument NOT IN (106, 113) THEN coalesce(x."Creditor", 0) END,
+               CASE WHEN p_sort = 1 AND p_codedocument NOT IN (106, 113) THEN coalesce(x."Debtor", 0) END,
+               CASE WHEN p_sort = 1 AND p_codedocument NOT IN (106, 113) THEN m.CodeMoein END,
+               x."Ordinal")::integer AS Row,
+           x.*, m.RecNo AS MoeinFound, coalesce(m.Formal, '') AS MoeinFormal, m.CodeMoein AS MoeinCode,
+           coalesce(x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
+                    x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject",
+                    x."RNSaleGroupCustomer") AS DetailRecNo,
+           NULL::varchar(30) AS FormalCode, NULL::varchar(30) AS CostCenterCode, p.CodeProject AS ProjectCode
+      FROM dbo.Fun_Acc_VoucherLines(coalesce(p_lines, '[]'::jsonb)) x
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = x."RNMoein"
+      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = p_company AND p.RecNo = x."RNProject";
+    -- The detail-account list and the cost centres belong to the chart's later tables: their codes are
+    -- taken where those tables are installed.
+    IF to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN
+        EXECUTE 'UPDATE pg_temp.Tmp_Acc_PostingLines t SET FormalCode = f.CodeFormal
+                   FROM dbo.View_Acc_ListFormal f WHERE f.Company = $1 AND f.RecNo = t.DetailRecNo'
+            USING p_company;
+    END IF;
+    IF to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN
+        EXECUTE 'UPDATE pg_temp.Tmp_Acc_PostingLines t SET CostCenterCode = c.CodeCostCenter
+                   FROM dbo.Tbl_Acc_DefineCostCenter c WHERE c.Company = $1 AND c.RecNo = t."RNCostcenter"'
+            USING p_company;
+    END IF;
+
+    SELECT count(DISTINCT (d.Kind, d.Document)), count(DISTINCT (d.Kind, d.Document)) FILTER (WHERE EXISTS (
+               SELECT 1 FROM Acc.Tbl_PostedDocuments s
+                 JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = s.Company AND h.RecNo = s.RefRecNo
+                WHERE s.Company = p_company AND s.BuildID = v_build AND s.DocumentKind = d.Kind
+                  AND s.RNDocument = d.Document))
+      INTO v_documents, v_recorded
+      FROM (SELECT x."RecNo" AS Document, coalesce(x."Kind", 0) AS Kind
+              FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)
+             WHERE x."RecNo" > 0) d;
+    IF v_documents = 0 OR v_recorded > 0 THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*) INTO v_debit, v_credit, v_lines
+      FROM pg_temp.Tmp_Acc_PostingLines t;
+    IF v_lines = 0 OR v_debit <> v_credit THEN
+        RAISE EXCEPTION '%', CASE WHEN p_codedocument = 106 AND v_lines > 0 THEN 'سناد انتخابی تراز نمی باشند'
+                                  ELSE v_selection_refused END
+            USING ERRCODE = 'check_violation';
+    END IF;
+    FOR v_line IN SELECT * FROM pg_temp.Tmp_Acc_PostingLines t ORDER BY t.Row LOOP
+        v_message := dbo.Fun_Acc_CheckVoucherLine(
+            v_line.MoeinFormal, v_line.MoeinFound IS NOT NULL, p_codedocument, v_line."Des",
+            ARRAY[v_line."RNOther", v_line."RNPersona", v_line."RNCompany", v_line."RNCredibility",
+                  v_line."RNAccountBank", v_line."RNCellar", v_line."RNAsset", v_line."RNCash",
+                  v_line."RNSaleGroupObject", v_line."RNSaleGroupCustomer"],
+            v_line."RNCostcenter", v_line."RNProject", v_line."RNValuta", v_line."Debtor", v_line."Creditor",
+            v_line."VDebtor", v_line."VCreditor", v_line."CurEqualRate");
+        IF v_message IS NOT NULL THEN
+            RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_message USING ERRCODE = 'check_violation';
+        END IF;
+    END LOOP;
+
+    SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
+      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
+    v_recno := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    INSERT INTO Tbl_Acc_HeadDocumentAccounting
+        (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
+         DocumentStateNo, Tot, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
+    VALUES (v_recno, p_company, p_fiscalyear, v_document, v_advert, v_days, p_documentdate, p_codedocument, 2,
+            CASE WHEN p_codedocument = 106 THEN round(v_debit, 0) ELSE v_debit END, 0, p_issuantid, 0, v_build,
+            v_arm, p_documentdes, CASE WHEN p_codedocument = 111 THEN coalesce(p_attach, 0) ELSE 0 END,
+            coalesce(p_selected, 1));
+
+    v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
+    INSERT INTO Tbl_Acc_DetailDocumentAccounting
+        (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
+         NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
+         RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCellar, RNAsset,
+         RNCash, RNSaleGroupObject, RNSaleGroupCustomer, CodeMoein, CodeFormal, CodeCostCenter, CodeProject)
+    SELECT p_company, v_first_key - 1 + t.Row, v_recno, t.Row, t."Des", coalesce(t."Debtor", 0),
+           coalesce(t."Creditor", 0), coalesce(t."CurEqualRate", 0), coalesce(t."VDebtor", 0),
+           coalesce(t."VCreditor", 0), t."DateDetection", t."NoDetection", t."RNValuta", t."RNGroupFormal",
+           t."RNGroupCostFormal", t."RNGroupProjectFormal", coalesce(t."DRNArm", v_arm), t."RNMoein",
+           t."RNCostcenter", t."RNProject", t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility",
+           t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject",
+           t."RNSaleGroupCustomer", t.MoeinCode, t.FormalCode, t.CostCenterCode, t.ProjectCode
+      FROM pg_temp.Tmp_Acc_PostingLines t;
+
+    -- A document posted at the same moment by another user waits for that posting and is then refused.
+    INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)
+    SELECT DISTINCT p_company, v_build, coalesce(x."Kind", 0), x."RecNo", v_recno
+      FROM jsonb_to_recordset(p_documents) AS x("RecNo" integer, "Kind" integer)
+     WHERE x."RecNo" > 0
+    ON CONFLICT (Company, BuildID, DocumentKind, RNDocument) DO UPDATE SET RefRecNo = excluded.RefRecNo
+     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                        WHERE h.Company = excluded.Company AND h.RecNo = Acc.Tbl_PostedDocuments.RefRecNo);
+    GET DIAGNOSTICS v_recorded = ROW_COUNT;
+    IF v_recorded <> v_documents THEN
+        RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
+    END IF;
+
+    RETURN QUERY SELECT v_recno, v_document, v_advert, v_days;
+END $$;
+
+REVOKE ALL ON FUNCTION Acc.SP_SendAndSaveDocument(integer, varchar, varchar, integer, integer, integer, integer,
+                                                  integer, text, integer, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Acc.SP_SendAndSaveDocument(integer, varchar, varchar, integer, integer, integer,
+                                                     integer, integer, text, integer, jsonb, jsonb)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION Acc.SP_SendAndSaveDocument IS
+    'Posts a temporary voucher for another module from typed lines and its source documents, in the caller''s transaction; the contract is in the file''s head.';

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the voucher tests share: the fiscal year 1403 with its numbering range, and clients that write at
+// the same time on connections of their own.
+
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QTest>
+#include <functional>
+#include <latch>
+#include <thread>
+#include <vector>
+
+namespace VoucherTest {
+inline const QString Year = QStringLiteral("1403/01/01");
+
+inline QSqlDatabase mainDb()
+{
+    return QSqlDatabase::database(Connection::Main, false);
+}
+
+inline bool run(const QString &sql, const QVariantList &values = {}, const QSqlDatabase &db = mainDb())
+{
+    const PgResult r = fExecParams(db, sql, values);
+    if (!r.ok()) qWarning("%s: %s", qPrintable(sql), qPrintable(r.error()));
+    return r.ok();
+}
+
+inline QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+// The year 1403 of company 1 with vouchers numbered 1..9999.
+inline bool fSetUpYear()
+{
+    return run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, "
+                              "StartFiscalYear, EndFiscalYear) VALUES (9001, 1, '1403', ?, '1403/12/30')"),
+               {Year}) &&
+           run(QStringLiteral(
+                   "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                   "StartNumber, EndNumber) VALUES (1, 9001, ?, 1, 1, 9999)"),
+               {Year}) &&
+           run(QStringLiteral(
+               "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400)"));
+}
+
+// Runs work(connection, client, call) calls times for each client, all clients starting together, each on a
+// connection of its own; returns each client's first error (empty when all went well).
+inline std::vector<QString> fRunTogether(int clients, int calls,
+                                         const std::function<QString(const QSqlDatabase &, int, int)> &work)
+{
+    const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
+    std::latch ready(clients);
+    std::vector<QString> errors(clients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i)
+        threads.emplace_back([&, i] {
+            const QString name = QStringLiteral("Client%1").arg(i);
+            errors[i] = fOpenConnection(name, target);
+            ready.arrive_and_wait();
+            {
+                const QSqlDatabase db = QSqlDatabase::database(name, false);
+                for (int call = 0; call < calls && errors[i].isEmpty(); ++call)
+                    errors[i] = work(db, i, call);
+            }
+            pRemoveConnection(name);
+        });
+    for (std::thread &t : threads)
+        t.join();
+    return errors;
+}
+} // namespace VoucherTest

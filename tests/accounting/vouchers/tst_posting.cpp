@@ -1,0 +1,349 @@
+#include "TestDatabase.h"
+#include "VoucherTestSupport.h"
+
+// Other modules' door to the ledger: posting a voucher and taking it back.
+namespace {
+using namespace VoucherTest;
+
+const QString Selection = QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند");
+
+// One line as the posting takes it; amounts are written as exact decimal text.
+QString line(int moein, const QString &debtor, const QString &creditor, const QString &des = "شرح",
+             const QString &extra = {})
+{
+    return QStringLiteral(R"({"RNMoein":%1,"Debtor":%2,"Creditor":%3,"Des":"%4"%5})")
+        .arg(moein)
+        .arg(debtor, creditor, des, extra.isEmpty() ? QString() : u',' + extra);
+}
+
+// A fixture's statements, several in one text.
+bool script(const QString &sql)
+{
+    const PgResult r = fExecText(mainDb(), sql);
+    if (!r.ok()) qWarning("%s: %s", qPrintable(sql), qPrintable(r.error()));
+    return r.ok();
+}
+
+QString lines(const QStringList &items)
+{
+    return u'[' + items.join(u',') + u']';
+}
+
+QString balanced()
+{
+    return lines({line(10, "1000", "0"), line(10, "0", "1000")});
+}
+
+QString documents(const QList<int> &keys)
+{
+    QStringList items;
+    for (int key : keys)
+        items << QStringLiteral(R"({"RecNo":%1})").arg(key);
+    return u'[' + items.join(u',') + u']';
+}
+
+struct Posted
+{
+    QString error;
+    int recNo = 0;
+    int documentNo = 0;
+    int advertNo = 0;
+};
+
+const QString PostSql = QStringLiteral(
+    "SELECT RecNo, DocumentNo, AdvertNo FROM Acc.SP_SendAndSaveDocument(1, ?, ?, ?, ?, ?, ?, 0, 'سند', 1, "
+    "?::jsonb, ?::jsonb)");
+
+Posted post(int code, const QString &lineList, const QString &documentList,
+            const QString &date = QStringLiteral("1403/02/01"), int sort = 0,
+            const QSqlDatabase &db = mainDb(), int user = 1)
+{
+    const PgResult r = fExecParams(db, PostSql, {Year, date, user, code, 3, sort, documentList, lineList});
+    Posted p;
+    if (!r.ok()) {
+        p.error = r.error();
+        return p;
+    }
+    p.recNo = r.text(0, 0).toInt();
+    p.documentNo = r.text(0, 1).toInt();
+    p.advertNo = r.text(0, 2).toInt();
+    return p;
+}
+
+// Voucher headers, lines, posted documents, attachments and analysis rows.
+QString rowCounts()
+{
+    return value(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting) || '/' || "
+                                "(SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting) || '/' || "
+                                "(SELECT count(*) FROM Acc.Tbl_PostedDocuments) || '/' || "
+                                "(SELECT count(*) FROM Acc.Tbl_AttachFileDocument) || '/' || (SELECT "
+                                "count(*) FROM Tbl_Acc_Decomposition)"));
+}
+} // namespace
+
+class tst_Posting : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fSetUpYear());
+        // Moeins by their tokens: 10 none, 11 persons, 14 project.
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
+            "(1, 10, '1101', 'صندوق', ''), (1, 11, '1102', 'اشخاص', '{2}'), (1, 14, '1105', 'فعالیت', "
+            "'{5}')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 5, "
+            "'5001', 'پروژه')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active) VALUES (1, 3, 1)")));
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        // Checked and final vouchers cannot be deleted: the fixture empties the tables past the triggers.
+        QVERIFY(run(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments, "
+            "Acc.Tbl_AttachFileDocument, Tbl_Acc_Decomposition, Tbl_Main_GroupUser, Tbl_Main_ArmUsers")));
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET StartNumber = 1, EndNumber = 9999")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 400")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1")));
+    }
+
+    // Each refusal leaves every table as it was.
+    void refusalsWriteNothing_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("lineList");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        const QString date = QStringLiteral("1403/02/01");
+        const QString header = QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo, SystemDocument, CodeDocumentSpecies, BuildID) VALUES ");
+        QTest::newRow("closing voucher")
+            << header + "(1, 900, '1403/01/01', 50, 50, '1403/12/29', 1, 2, 102, 2)" << 112 << balanced()
+            << date << "سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست";
+        QTest::newRow("later final voucher")
+            << header + "(1, 900, '1403/01/01', 50, 50, '1403/02/02', 4, 0, 100, 2)" << 112 << balanced()
+            << date << "در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست";
+        QTest::newRow("renumbering lock")
+            << "" << 112 << balanced() << date << "اسناد در حال شماره گذاری می باشند";
+        QTest::newRow("no range of voucher numbers")
+            << "UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 401" << 112 << balanced() << date
+            << "مبنای شماره گذاری مشخص نشده است";
+        QTest::newRow("range used up") << "UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = 2; " + header +
+                                              "(1, 900, '1403/01/01', 2, 2, '1403/01/05', 1, 0, 100, 2)"
+                                       << 112 << balanced() << date << "خطا در شماره گذاری عطف سند";
+        QTest::newRow("unbalanced") << "" << 112 << lines({line(10, "1000", "0"), line(10, "0", "999.9999")})
+                                    << date << Selection;
+        QTest::newRow("payroll one rial apart")
+            << "" << 106 << lines({line(10, "1000", "0"), line(10, "0", "999")}) << date
+            << "سناد انتخابی تراز نمی باشند";
+        QTest::newRow("no lines") << "" << 105 << "[]" << date << Selection;
+        QTest::newRow("document already posted")
+            << QStringLiteral(
+                   "SELECT * FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/01', 1, 106, 0, "
+                   "0, 0, 'x', 1, '%1', '%2')")
+                   .arg(documents({7}), balanced())
+            << 106 << balanced() << date << Selection;
+        QTest::newRow("line against its Moein")
+            << "" << 112 << lines({line(11, "1000", "0"), line(10, "0", "1000")}) << date
+            << "در ردیف(1) کد تفضیلی وارد نشده یا نامعتبر است";
+        // Not a refusal: a code no module posts under writes nothing and says so by its zero numbers.
+        QTest::newRow("unknown posting code") << "" << 150 << balanced() << date << "";
+        QTest::newRow("date outside the year") << "" << 112 << balanced() << "1404/01/05"
+                                               << "تاريخ وارد شده در محدوده سال مالي نمي باشد";
+    }
+    void refusalsWriteNothing()
+    {
+        QFETCH(QString, setup);
+        QFETCH(int, code);
+        QFETCH(QString, lineList);
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        if (!setup.isEmpty()) QVERIFY(script(setup));
+        const QString before = rowCounts();
+
+        const bool renumbering = QByteArray(QTest::currentDataTag()) == "renumbering lock";
+        const QString other = QStringLiteral("Renumbering");
+        if (renumbering) {
+            QVERIFY(fOpenConnection(other, fConnectionTarget(Connection::Tunnel)).isEmpty());
+            QVERIFY(run(QStringLiteral("SELECT pg_advisory_lock(1, hashtext('tbl_acc_ha_transaction'))"), {},
+                        QSqlDatabase::database(other, false)));
+        }
+        const Posted p = post(code, lineList, documents({7}), date);
+        if (renumbering) pRemoveConnection(other);
+
+        QVERIFY2(p.error.contains(message), qPrintable(p.error));
+        QCOMPARE(p.advertNo, 0);
+        QCOMPARE(rowCounts(), before);
+    }
+
+    // A posted voucher: temporary, numbered as the voucher save numbers, its lines carrying their codes, in
+    // the order the code asks for.
+    void postedVoucher_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("sort");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("tot");
+        QTest::newRow("sales, sorted") << 105 << 1 << "b,d,c,a"
+                                       << "500.5000";
+        QTest::newRow("warehouse, in sent order") << 112 << 0 << "a,b,c,d"
+                                                  << "500.5000";
+        QTest::newRow("assets keep their order") << 113 << 1 << "a,b,c,d"
+                                                 << "500.5000";
+    }
+    void postedVoucher()
+    {
+        QFETCH(int, code);
+        QFETCH(int, sort);
+        QFETCH(QString, order);
+        QFETCH(QString, tot);
+        const QString sent =
+            lines({line(10, "0", "300.5", "a"), line(10, "100", "0", "b"),
+                   line(14, "0", "200", "c", R"("RNProject":5)"), line(10, "400.5", "0", "d")});
+        const Posted p = post(code, sent, documents({7, 8, 0}), QStringLiteral("1403/02/01"), sort);
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        QCOMPARE(p.documentNo, 1); // the range's start, as the voucher save numbers
+        QCOMPARE(p.advertNo, 1);
+        QCOMPARE(
+            value(QStringLiteral("SELECT DocumentStateNo || '/' || CodeDocumentSpecies || '/' || Tot || '/' "
+                                 "|| RNArm || '/' || Attach FROM Tbl_Acc_HeadDocumentAccounting")),
+            QStringLiteral("2/%1/%2/3/0").arg(code).arg(tot));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(Des, ',' ORDER BY Row) FROM "
+                                      "Tbl_Acc_DetailDocumentAccounting")),
+                 order);
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(DISTINCT CodeMoein || ':' || coalesce(CodeProject, '-') "
+                                 "|| ':' || DRNArm, ',') FROM Tbl_Acc_DetailDocumentAccounting")),
+            QStringLiteral("1101:-:3,1105:5001:3"));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(RNDocument::text, ',' ORDER BY RNDocument) FROM "
+                                      "Acc.Tbl_PostedDocuments WHERE RefRecNo = ?"),
+                       {p.recNo}),
+                 QStringLiteral("7,8"));
+    }
+
+    // Payroll balances exactly and keeps whole rials in the total.
+    void payrollTotal()
+    {
+        const Posted p =
+            post(106, lines({line(10, "1000000.4", "0"), line(10, "0", "1000000.4")}), documents({1}));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        QCOMPARE(value(QStringLiteral("SELECT Tot FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1000000.0000"));
+        QCOMPARE(value(QStringLiteral("SELECT sum(Debtor) FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("1000000.4000"));
+    }
+
+    void takeBack_data()
+    {
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("own module") << 5 << "" << 7 << "";
+        QTest::newRow("another module") << 6 << "" << 0 << "وجود ندارد یا در دسترس کاربر نیست";
+        QTest::newRow("another issuer")
+            << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 77" << 0 << "وجود ندارد";
+        QTest::newRow("another issuer, may delete their vouchers")
+            << 5
+            << "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 77; INSERT INTO Tbl_Main_GroupUser "
+               "(Company, UserID, UserView, System, AccessDelete) VALUES (1, 1, 77, 1000, 1)"
+            << 7 << "";
+        QTest::newRow("checked")
+            << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3, SeconderID = 2" << 1
+            << "به دلیل تاییدامکان حذف سند وجود ندارد";
+        QTest::newRow("inactive Moein") << 5 << "UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 10"
+                                        << 2 << "کد معین غیر فعال شده";
+        QTest::newRow("branch without the delete right")
+            << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = 3" << 6
+            << "کاربر به شعبه دسترسی ندارد";
+        QTest::newRow("checked, in a branch without the right")
+            << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = 3, DocumentStateNo = 3, SeconderID = 2"
+            << 6 << "کاربر به شعبه دسترسی ندارد";
+        QTest::newRow("branch with the delete right")
+            << 5
+            << "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = 3; INSERT INTO Tbl_Main_ArmUsers (Company, "
+               "RecNo, UserID, RNArm, AccessDelete) VALUES (1, 1, 1, 3, 1)"
+            << 7 << "";
+        QTest::newRow("open for editing") << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET isBusy = 1" << 8
+                                          << "این سند در حال ویرایش توسط کاربر ";
+        QTest::newRow("closing voucher of its branch")
+            << 5
+            << "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+               "AdvertNo, DocumentDate, "
+               "SystemDocument, CodeDocumentSpecies) VALUES (1, 900, '1403/01/01', 50, 50, '1403/12/29', 2, "
+               "102)"
+            << -1 << "امکان صدور یا حذف سند به علت وجود سند اختتاميه در سال مالي جاري وجود ندارد.";
+    }
+    void takeBack()
+    {
+        QFETCH(int, build);
+        QFETCH(QString, setup);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const Posted p = post(112, balanced(), documents({7}));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        QVERIFY(
+            run(QStringLiteral(
+                    "INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+                    "FileStock) VALUES (1, 1, ?, 'pdf', 'a.pdf', '\\x00')"),
+                {p.recNo}));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_Decomposition (Company, DRecNo) "
+                                   "SELECT Company, DRecNo FROM Tbl_Acc_DetailDocumentAccounting")));
+        // The company's active branch went onto the voucher; the cases about branches put it back.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL")));
+        if (!setup.isEmpty()) QVERIFY(script(setup));
+        const QString before = rowCounts();
+
+        const PgResult r = fExecParams(
+            mainDb(),
+            QStringLiteral("SELECT DAdvertNo, Message FROM Acc.SP_DeleteDocumentAccounting(1, 1, ?, ?, ?)"),
+            {p.advertNo, Year, build});
+        if (code < 0) {
+            QVERIFY2(r.error().contains(message), qPrintable(r.error()));
+            QCOMPARE(rowCounts(), before);
+            return;
+        }
+        QVERIFY2(r.ok(), qPrintable(r.error()));
+        QCOMPARE(r.text(0, 0).toInt(), code);
+        QVERIFY2(r.text(0, 1).contains(message), qPrintable(r.text(0, 1)));
+        if (code != 7) {
+            QCOMPARE(rowCounts(), before);
+            return;
+        }
+        QCOMPARE(rowCounts(), QStringLiteral("0/0/0/0/0"));
+        // The documents are free to be posted again.
+        QVERIFY(post(112, balanced(), documents({7})).error.isEmpty());
+    }
+
+    // Eight modules' users post at once, each on a connection of their own: every voucher gets its own
+    // numbers and line keys.
+    void parallelPostingsTakeDistinctNumbers()
+    {
+        const std::vector<QString> errors =
+            fRunTogether(8, 5, [](const QSqlDatabase &db, int client, int call) {
+                return post(112, balanced(), documents({100 * client + call + 1}),
+                            QStringLiteral("1403/02/01"), 0, db, 10 + client)
+                    .error;
+            });
+        for (const QString &error : errors)
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT count(DISTINCT DocumentNo) || '/' || count(DISTINCT AdvertNo) || '/' || "
+                     "count(DISTINCT DaysNo) || '/' || max(AdvertNo) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("40/40/40/40"));
+    }
+};
+
+QTEST_MAIN(tst_Posting)
+#include "tst_posting.moc"
