@@ -11,3 +11,4 @@ AS $$
     )
     SELECT COALESCE(array_agg(RecNo), '{}') FROM T
 $$;
+COMMENT ON FUNCTION dbo.Fun_Arm_GetGroupFormalChilds(integer, integer) IS 'Keys of a detail-account group and of every group below it.';

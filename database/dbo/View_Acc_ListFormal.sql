@@ -2,7 +2,7 @@
 -- RecNo names one account whatever its kind.
 CREATE OR REPLACE VIEW dbo.View_Acc_ListFormal AS
 SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameFormalEN, L.StateFormal,
-       S.TypeFormal::varchar(50) AS TypeFormal, L.Active,
+       K.TypeFormal::varchar(50) AS TypeFormal, L.Active,
        (CASE WHEN L.Active = 1 THEN 'فعال' ELSE 'غير فعال' END)::varchar(10) AS SActive,
        L.DateOpen, L.CodeValuta, L.RNValuta, L.Caption, L.RNGroupFormal,
        NULL::integer AS RefMasterKey, NULL::integer AS RefMasterCompany
@@ -62,6 +62,9 @@ SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameForm
            1::smallint, NULL, NULL, NULL, NULL, NULL
       FROM Sal.Tbl_GroupCustomer
   ) L
-  LEFT JOIN dbo.Tbl_Main_StaticValue S ON S.Number = L.StateFormal;
+  JOIN (VALUES (1, 'سایر'), (2, 'اشخاص'), (3, 'شرکت ها'), (4, 'مراكز مسئوليت'), (5, 'فعالیت'),
+               (6, 'اعتبارات اسنادي'), (7, 'حسابهاي بانكي'), (8, 'ارز'), (9, 'انبار'), (10, 'اموال و دارايي ثابت'),
+               (11, 'صندوق'), (12, 'گروه کالا فروش'), (13, 'گروه مشتريان')) K(Kind, TypeFormal)
+    ON K.Kind = L.StateFormal;
 
 GRANT SELECT ON dbo.View_Acc_ListFormal TO tarvanel_user;

@@ -220,9 +220,3 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefineGroupFormal, Tbl_Acc_Group
 SELECT Main.SP_ProtectTable('dbo', t, 415, 415, 415, 'Company', false)
   FROM unnest(ARRAY['Tbl_Acc_DefineGroupFormal', 'Tbl_Acc_GroupFormal', 'Tbl_Acc_DefineFormalAssumption']) t;
 
--- The kinds' names, which lists show after "گروه ".
-INSERT INTO Tbl_Main_StaticValue (Number, TypeFormal) VALUES
-    (1, 'سایر'), (2, 'اشخاص'), (3, 'شرکت ها'), (4, 'مراكز مسئوليت'), (5, 'فعالیت'), (6, 'اعتبارات اسنادي'),
-    (7, 'حسابهاي بانكي'), (8, 'ارز'), (9, 'انبار'), (10, 'اموال و دارايي ثابت'), (11, 'صندوق'),
-    (12, 'گروه کالا فروش'), (13, 'گروه مشتريان')
-ON CONFLICT (Number) DO UPDATE SET TypeFormal = EXCLUDED.TypeFormal WHERE Tbl_Main_StaticValue.TypeFormal IS NULL;

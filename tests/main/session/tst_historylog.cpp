@@ -141,9 +141,12 @@ private Q_SLOTS:
         }
         QCOMPARE(titles, (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
                                       QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
-                                      QStringLiteral("[نام شخص*]")}));
-        QCOMPARE(cells, (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
-                                     QStringLiteral("A & B"), QString()}));
+                                      QStringLiteral("[نام شخص*]"), QStringLiteral("caption"),
+                                      QStringLiteral("latincaption"), QStringLiteral("active"),
+                                      QStringLiteral("rngroupformal")}));
+        QCOMPARE(cells,
+                 (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(), QStringLiteral("A & B"),
+                              QString(), QString(), QString(), QStringLiteral("1"), QString()}));
     }
 
     // The operation log: kinds, dates and times as bound values; no kind lists nothing.

@@ -393,10 +393,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("frozen");
         QTest::addColumn<QStringList>("open");
         QTest::newRow("account group")
-            << "INSERT INTO Tbl_Acc_DefineGroup VALUES (1)" << QStringList{"AccLenGroup"}
+            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo) VALUES (1, 1)" << QStringList{"AccLenGroup"}
             << QStringList{"AccLenTotal", "AccLenMoein"};
         QTest::newRow("another company's group")
-            << "INSERT INTO Tbl_Acc_DefineGroup VALUES (2)" << QStringList{} << QStringList{"AccLenGroup"};
+            << "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo) VALUES (2, 1)" << QStringList{}
+            << QStringList{"AccLenGroup"};
         QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind VALUES (1)"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
         QTest::newRow("priced wastage")
