@@ -1,15 +1,19 @@
 #include "chart/Unit_Acc_Chart.h"
 
 #include "chart/Unit_Acc_CodingsTree.h"
+#include "chart/Unit_Acc_DefaultFormal.h"
 #include "chart/Unit_Acc_DefineBank.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineFormal.h"
 #include "chart/Unit_Acc_DefineGroup.h"
+#include "chart/Unit_Acc_DefineGroupFormal.h"
 #include "chart/Unit_Acc_DefineGroupMoein.h"
 #include "chart/Unit_Acc_DefineMoein.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "chart/Unit_Acc_DefineProject.h"
 #include "chart/Unit_Acc_DefineTotal.h"
 #include "chart/Unit_Acc_DefineValuta.h"
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -51,6 +55,10 @@ void pRegisterChartForms()
     Registry::pRegisterFormClass<TForm_Acc_DefineMoein>("TForm_Acc_DefineMoein");
     pRegisterManagerHook<TForm_Acc_DefineTotal>("TForm_Acc_DefineTotal");
     pRegisterManagerHook<TForm_Acc_DefineMoein>("TForm_Acc_DefineMoein");
+    Registry::pRegisterFormClass<TForm_Acc_DefineFormal>("TForm_Acc_DefineFormal");
+    Registry::pRegisterFormClass<TForm_Acc_SelectFormal>("TForm_Acc_SelectFormal");
+    Registry::pRegisterFormClass<TForm_Acc_DefineGroupFormal>("TForm_Acc_DefineGroupFormal");
+    Registry::pRegisterFormClass<TForm_Acc_DefineFormalAssumption>("TForm_Acc_DefineFormalAssumption");
     Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
     Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("TForm_Acc_DefineCostCenter");
     Registry::pRegisterFormClass<TForm_Acc_DefineProject>("TForm_Acc_DefineProject");

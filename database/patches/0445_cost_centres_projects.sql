@@ -74,25 +74,6 @@ CREATE TABLE IF NOT EXISTS Tbl_Acc_GroupFormal (
     PRIMARY KEY (Company, RecNo)
 );
 
--- Every detail account in one list, one key series. Made here only when no fuller list exists yet; the
--- list of every kind replaces it.
-DO $$
-BEGIN
-    IF to_regclass('dbo.view_acc_listformal') IS NULL THEN
-        CREATE VIEW dbo.View_Acc_ListFormal AS
-        SELECT Company, RecNo, CodePersona AS CodeFormal, CodePersona AS vCodeFormal,
-               btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, '')) AS NameFormal,
-               2 AS StateFormal, Active
-          FROM Tbl_Acc_DefinePersona
-        UNION ALL
-        SELECT Company, RecNo, CodeCostCenter, CodeCostCenter, NameCostCenter, 4, Active
-          FROM Tbl_Acc_DefineCostCenter
-        UNION ALL
-        SELECT Company, RecNo, CodeProject, CodeProject, NameProject, 5, Active
-          FROM Tbl_Acc_DefineProject;
-        GRANT SELECT ON dbo.View_Acc_ListFormal TO tarvanel_user;
-    END IF;
-END $$;
 
 -- The use checks probe these columns by key; tables of later modules get theirs when they are made.
 DO $$

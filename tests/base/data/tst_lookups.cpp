@@ -54,17 +54,16 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         ScriptedResponder::start();
         Session.CompanyCode = 1;
-        // Stand-ins for the chart of accounts' and the item attributes' own server functions, which those
-        // modules bring; each answers with what it was given, so the tests see the arguments.
+        // Stand-ins for the chart of accounts' and the item attributes' own server functions that those
+        // modules have not brought yet; each answers with what it was given, so the tests see the arguments.
         QVERIFY(run(QStringLiteral(
-            "CREATE FUNCTION dbo.Fun_Acc_Router(integer, varchar) RETURNS text LANGUAGE sql"
-            " AS $$ SELECT $1 || ':' || coalesce($2, '-') $$;"
             "CREATE FUNCTION dbo.Fun_Acc_Router_Account(integer, text) RETURNS text LANGUAGE sql"
             " AS $$ SELECT $1 || ':' || $2 $$;"
             "CREATE FUNCTION Clr.Fun_GetNextNumberForIntAutoIncSpecial(integer, integer, integer, integer)"
             " RETURNS text LANGUAGE sql AS $$ SELECT concat_ws('/', $1, $2, $3, $4) $$")));
-        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Router) VALUES"
-                                   " (1, 3, '1/3'), (1, -2, '1/-2'), (2, 4, '2/4')")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES"
+                           " (1, 3, 'بازار', '{-2}{3}'), (1, -2, 'ريشه', '{-2}'), (2, 4, 'ديگر', '{4}')")));
     }
 
     void cleanupTestCase()
@@ -90,10 +89,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("path");
-        QTest::newRow("group") << "3"
-                               << "1:1/3";
+        QTest::newRow("group") << "3" << QStringLiteral("ريشه / بازار");
         QTest::newRow("another company's group") << "4"
-                                                 << "1:-";
+                                                 << "";
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("not a number") << Injection << "0";

@@ -1,0 +1,70 @@
+-- Every detail account of every kind in one list; StateFormal is the kind. Keys come from one series, so
+-- RecNo names one account whatever its kind.
+CREATE OR REPLACE VIEW dbo.View_Acc_ListFormal AS
+SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameFormalEN, L.StateFormal,
+       K.TypeFormal::varchar(50) AS TypeFormal, L.Active,
+       (CASE WHEN L.Active = 1 THEN 'فعال' ELSE 'غير فعال' END)::varchar(10) AS SActive,
+       L.DateOpen, L.CodeValuta, L.RNValuta, L.Caption, L.RNGroupFormal,
+       NULL::integer AS RefMasterKey, NULL::integer AS RefMasterCompany
+  FROM (
+    SELECT RecNo, Company, CodeOther::varchar(30) AS CodeFormal, CodeOther::varchar(40) AS vCodeFormal,
+           NameOther::varchar(200) AS NameFormal, NameOtherEN::varchar(200) AS NameFormalEN, 1 AS StateFormal,
+           Active, NULL::varchar(10) AS DateOpen, NULL::varchar(30) AS CodeValuta, NULL::integer AS RNValuta,
+           NULL::varchar(50) AS Caption, NULL::integer AS RNGroupFormal
+      FROM dbo.Tbl_Acc_DefineOther
+    UNION ALL
+    SELECT RecNo, Company, CodePersona, CodePersona,
+           TRIM(COALESCE(NamePersona, '') || ' ' || COALESCE(FamilyPersona, '')), LatinCaption, 2,
+           Active, NULL, NULL, NULL, Caption, RNGroupFormal
+      FROM dbo.Tbl_Acc_DefinePersona
+    UNION ALL
+    SELECT RecNo, Company, CodeCompany, CodeCompany, NameCompany, LatinNameCompany, 3,
+           Active, NULL, NULL, NULL, Caption::varchar(50), RNGroupFormal
+      FROM dbo.Tbl_Acc_DefineCompany
+    UNION ALL
+    SELECT RecNo, Company, CodeCostCenter, CodeCostCenter, NameCostCenter, NameCostCenterEN, 4,
+           Active, NULL, NULL, NULL, NULL, RNGroupFormal
+      FROM dbo.Tbl_Acc_DefineCostCenter
+    UNION ALL
+    SELECT RecNo, Company, CodeProject, CodeProject, NameProject, NameLatin, 5,
+           Active, NULL, NULL, NULL, NULL, RNGroupFormal
+      FROM dbo.Tbl_Acc_DefineProject
+    UNION ALL
+    SELECT RecNo, Company, CodeCredibility, CodeCredibility, NameCredibility, NameCredibilityEN, 6,
+           Active, NULL, NULL, NULL, NULL, NULL
+      FROM dbo.Tbl_Acc_DefineCredibility
+    UNION ALL
+    SELECT RecNo, Company, CodeAccount, CodeAccount, NumberAccount, NULL, 7,
+           Active, DateOpen, CodeValuta, RNValuta, NULL, RNGroupFormal
+      FROM dbo.Tbl_Acc_DefineAccountBank
+    UNION ALL
+    SELECT RecNo, Company, CodeFormal, CodeFormal, NameValuta, NameLatin, 8,
+           Active, NULL, CodeFormal, RecNo, NULL, NULL
+      FROM dbo.Tbl_Acc_DefineValuta
+    UNION ALL
+    SELECT RecNo, Company, CodeCellar, COALESCE(CodeFormal, CodeCellar), NameCellar, NULL, 9,
+           Active, NULL, NULL, NULL, NULL, NULL
+      FROM dbo.Tbl_Clr_DefineCellar
+    UNION ALL
+    SELECT RecNo, Company, CodeAsset, CodeAsset, NameAsset, NameAssetEN, 10,
+           Active, NULL, NULL, NULL, NULL, NULL
+      FROM dbo.Tbl_Acc_DefineAsset
+    UNION ALL
+    SELECT RecNo, Company, CodeCash, CodeCash, NameCash, NameCashEN, 11,
+           Active, DateOpen, NULL, NULL, NULL, NULL
+      FROM dbo.Tbl_Acc_DefineCash
+    UNION ALL
+    SELECT RecNo, Company, CodeFormal, CodeFormal, GroupName, NULL, 12,
+           1::smallint, NULL, NULL, NULL, NULL, NULL
+      FROM Sal.Tbl_GroupObject
+    UNION ALL
+    SELECT RecNo, Company, CodeFormal, CodeFormal, GroupName, NULL, 13,
+           1::smallint, NULL, NULL, NULL, NULL, NULL
+      FROM Sal.Tbl_GroupCustomer
+  ) L
+  JOIN (VALUES (1, 'سایر'), (2, 'اشخاص'), (3, 'شرکت ها'), (4, 'مراكز مسئوليت'), (5, 'فعالیت'),
+               (6, 'اعتبارات اسنادي'), (7, 'حسابهاي بانكي'), (8, 'ارز'), (9, 'انبار'), (10, 'اموال و دارايي ثابت'),
+               (11, 'صندوق'), (12, 'گروه کالا فروش'), (13, 'گروه مشتريان')) K(Kind, TypeFormal)
+    ON K.Kind = L.StateFormal;
+
+GRANT SELECT ON dbo.View_Acc_ListFormal TO tarvanel_user;

@@ -1,0 +1,304 @@
+#include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineFormal.h"
+#include "chart/Unit_Acc_DefineGroupFormal.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+namespace {
+bool run(const QString &sql, const QVariantList &values = {})
+{
+    if (fExecSQL(sql, values)) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(fLastSqlError()));
+    return false;
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+void select(TreeModel *model, QTreeView *tree, int key)
+{
+    tree->setCurrentIndex(model->fIndexOfKey(key));
+}
+
+// Adds a group under the selected one (none: the kind's first top group) through the window; its key.
+int addGroup(TForm_Acc_DefineFormal &form, int parent, const QString &name)
+{
+    form.TreeView->setCurrentIndex(parent ? form.Model->fIndexOfKey(parent) : QModelIndex());
+    form.ToolButton_NewClick();
+    form.MyEdit_NameGroupFormal->setText(name);
+    form.ToolButton_OkClick();
+    return value(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineGroupFormal WHERE Name = ?"), {name})
+        .toInt();
+}
+} // namespace
+
+// The list of every kind of detail account, the group tree and memberships in leaf groups.
+class tst_DefineFormal : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        Session.CompanyCode = 1;
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        ScriptedResponder::clear();
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_GroupFormal")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupFormal")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+    }
+
+    void listHoldsEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typeFormal");
+        const auto row = [](int kind, const char *insert, const char *name, const char *type) {
+            QTest::addRow("kind %d", kind)
+                << kind << QString::fromUtf8(insert) << QString::fromUtf8(name) << QString::fromUtf8(type);
+        };
+        row(1,
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, ?, ?, 'ساير')",
+            "ساير", "سایر");
+        row(2,
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES (1, ?, "
+            "?, 'علي', 'رضايي')",
+            "علي رضايي", "اشخاص");
+        row(3,
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, ?, ?, "
+            "'پارس')",
+            "پارس", "شرکت ها");
+        row(4,
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
+            "(1, ?, ?, "
+            "'توليد')",
+            "توليد", "مراكز مسئوليت");
+        row(5,
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, ?, ?, "
+            "'طرح')",
+            "طرح", "فعالیت");
+        row(6,
+            "INSERT INTO Tbl_Acc_DefineCredibility (Company, RecNo, CodeCredibility, NameCredibility) VALUES "
+            "(1, ?, "
+            "?, 'اعتبار')",
+            "اعتبار", "اعتبارات اسنادي");
+        row(7,
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount) VALUES (1, "
+            "?, ?, "
+            "'0101')",
+            "0101", "حسابهاي بانكي");
+        row(8,
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta) VALUES (1, ?, ?, "
+            "'يورو')",
+            "يورو", "ارز");
+        row(9,
+            "INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES (1, ?, ?, "
+            "'مركزي')",
+            "مركزي", "انبار");
+        row(10,
+            "INSERT INTO Tbl_Acc_DefineAsset (Company, RecNo, CodeAsset, NameAsset) VALUES (1, ?, ?, "
+            "'ساختمان')",
+            "ساختمان", "اموال و دارايي ثابت");
+        row(11,
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, ?, ?, 'صندوق')",
+            "صندوق", "صندوق");
+        row(12,
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, CodeFormal, GroupName) VALUES (1, ?, ?, "
+            "'لبنيات')",
+            "لبنيات", "گروه کالا فروش");
+        row(13,
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, CodeFormal, GroupName) VALUES (1, ?, ?, "
+            "'عمده')",
+            "عمده", "گروه مشتريان");
+    }
+
+    // Each kind's row appears once under its kind with its code, name, kind name and active state.
+    void listHoldsEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, insert);
+        QFETCH(QString, name);
+        QFETCH(QString, typeFormal);
+        const int key = 9000 + kind;
+        const QString code = QStringLiteral("K%1").arg(kind);
+        QVERIFY(run(insert, {key, code}));
+        QCOMPARE(
+            value(QStringLiteral("SELECT CodeFormal || '|' || NameFormal || '|' || StateFormal || '|' || "
+                                 "TypeFormal || '|' || SActive FROM View_Acc_ListFormal WHERE Company = 1 "
+                                 "AND RecNo = ?"),
+                  {key}),
+            QStringList({code, name, QString::number(kind), typeFormal, QStringLiteral("فعال")}).join(u'|'));
+    }
+
+    // A new group's path is its parent's followed by its own key; the path's names and the keys below a group
+    // come from the server.
+    void groupTreeAndPaths()
+    {
+        TForm_Acc_DefineFormal form;
+        form.pChooseKind(2);
+        const int a = addGroup(form, 0, QStringLiteral("بازار"));
+        const int b = addGroup(form, a, QStringLiteral("تهران"));
+        const int c = addGroup(form, b, QStringLiteral("شمال"));
+        const int d = addGroup(form, a, QStringLiteral("شيراز"));
+        QVERIFY(a && b && c && d);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(value(QStringLiteral("SELECT Router || '|' || Parent || '|' || FormalType FROM "
+                                      "Tbl_Acc_DefineGroupFormal WHERE RecNo = ?"),
+                       {c}),
+                 QStringLiteral("{%1}{%2}{%3}|%2|2").arg(a).arg(b).arg(c));
+        QCOMPARE(value(QStringLiteral("SELECT dbo.Fun_Acc_Router(1, Router) FROM Tbl_Acc_DefineGroupFormal "
+                                      "WHERE RecNo = ?"),
+                       {c}),
+                 QStringLiteral("بازار / تهران / شمال"));
+        QCOMPARE(value(QStringLiteral("SELECT array_agg(k ORDER BY k)::text FROM "
+                                      "unnest(dbo.Fun_Arm_GetGroupFormalChilds(?, 1)) k"),
+                       {b}),
+                 QStringLiteral("{%1,%2}").arg(b).arg(c));
+        // Below the first top group a parent must be chosen.
+        form.TreeView->setCurrentIndex({});
+        form.ToolButton_NewClick();
+        form.MyEdit_NameGroupFormal->setText(QStringLiteral("بي پدر"));
+        form.ToolButton_OkClick();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("گروه تفصیلی مشخص نشده!")});
+    }
+
+    void changeRefused_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("with subgroups") << "parent" << QStringLiteral("گروه انتخابی دارای زیرگروه می باشد");
+        QTest::newRow("with members") << "leaf" << QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد");
+        QTest::newRow("base group") << "base" << QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد");
+    }
+
+    // Renaming or deleting a group with subgroups, with members, or a base group is refused; nothing changes.
+    void changeRefused()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, message);
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, "
+                               "FormalType, Router, IsbaseGroup) "
+                               "VALUES (1, 1, 'اشخاص', 0, 2, '{1}', 1), (1, 2, 'مشتريان', 0, 2, '{2}', 0), "
+                               "(1, 3, 'عمده', 2, 2, '{2}{3}', 0)")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_GroupFormal (Company, RecNo, RNGroupFormal, RNPersona) "
+                               "VALUES (1, 1, 3, 500)")));
+        const int group = which == QLatin1String("parent") ? 2 : which == QLatin1String("leaf") ? 3 : 1;
+        TForm_Acc_DefineFormal form;
+        form.pChooseKind(2);
+        select(form.Model, form.TreeView, group);
+        form.ToolButton_EditClick();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.ToolButton_DeleteClick();
+        QCOMPARE(ScriptedResponder::shownTexts().count(message), 2);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineGroupFormal")),
+                 QStringLiteral("3"));
+        // No branch is added under a group with members.
+        ScriptedResponder::clear();
+        select(form.Model, form.TreeView, 3);
+        form.ToolButton_NewClick();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("برای این گروه تفضیلی تفضیلی تعریف شده است!")});
+    }
+
+    // Members go only into leaf groups, once each; removal asks first and a "no" keeps the membership.
+    void membershipOfOneAccount()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router) VALUES "
+            "(1, 2, 'مشتريان', 0, 2, '{2}'), (1, 3, 'عمده', 2, 2, '{2}{3}'), (1, 4, 'خرده', 2, 2, '{2}{4}'), "
+            "(1, 5, 'بانکها', 0, 7, '{5}')")));
+        TForm_Acc_DefineGroupFormal form;
+        form.vRNFormal = QStringLiteral("500");
+        form.AclFormShowExecute();
+        QCOMPARE(form.Model->fNodeCount(), 3); // the tree of the account's own kind only
+        const auto members = [] {
+            return value(
+                QStringLiteral("SELECT string_agg(RNGroupFormal::text, ',' ORDER BY RNGroupFormal) FROM "
+                               "Tbl_Acc_GroupFormal WHERE Company = 1 AND RNPersona = 500"));
+        };
+        select(form.Model, form.TreeView, 2);
+        form.AclNewExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QCOMPARE(members(), QString());
+        select(form.Model, form.TreeView, 3);
+        form.AclNewExecute();
+        form.AclNewExecute();
+        select(form.Model, form.TreeView, 4);
+        form.AclNewExecute();
+        QCOMPARE(members(), QStringLiteral("3,4"));
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("این تفضیلی قبلا در گروه \"عمده\" اضافه شده است"));
+        QCOMPARE(form.StatusBar->text(), QStringLiteral(" {عمده} {خرده}"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.pRemoveExecute();
+        QCOMPARE(members(), QStringLiteral("3,4"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pRemoveExecute();
+        QCOMPARE(members(), QStringLiteral("4"));
+    }
+
+    // The window's membership buttons: the chosen rows into a leaf, a repeat reported by name, removal asked.
+    void membershipFromTheList()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router) VALUES "
+            "(1, 2, 'مشتريان', 0, 2, '{2}'), (1, 3, 'عمده', 2, 2, '{2}{3}')")));
+        TForm_Acc_DefineFormal form;
+        form.pChooseKind(2);
+        select(form.Model, form.TreeView, 3);
+        form.ToolButton_AddToGroapClick();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        // The list shows the group's members: the account is there once, with its group.
+        form.pTreeMoved();
+        QCOMPARE(form.ADO_DefineFormal->recordCount(), 1);
+        QCOMPARE(form.ADO_DefineFormal->asString(QStringLiteral("Name")), QStringLiteral("عمده"));
+        form.ToolButton_AddToGroapClick();
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
+        QVERIFY(ScriptedResponder::shownTexts().first().contains(QStringLiteral("حسن")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.ToolButton_DeleteFromGroupClick();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_GroupFormal")), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_DefineFormal)
+#include "tst_defineformal.moc"
