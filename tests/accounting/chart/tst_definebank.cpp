@@ -170,8 +170,9 @@ private Q_SLOTS:
         addBank(form, QStringLiteral("ملی"));
         TForm_Acc_DefineArm arms(form.vRecNo, QStringLiteral("ملی"));
         addBranch(arms, QStringLiteral("101"), QStringLiteral("مرکزی"));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RefArm) VALUES (1, ?)"),
-                     {arms.vRecNo}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, RefArm) VALUES (1, 1, ?)"),
+            {arms.vRecNo}));
         arms.AclEdit->trigger();
         QVERIFY(!arms.MyEdit_CodeArm->isEnabled());
         QVERIFY(!arms.MyEdit_NameArm->isEnabled());

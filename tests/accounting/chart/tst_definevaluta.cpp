@@ -233,8 +233,10 @@ private Q_SLOTS:
         if (table == QLatin1String("Tbl_Acc_DetailDocumentAccounting")) {
             // A note voucher's line in each company, naming the currency by its key.
             QVERIFY(fRun(QStringLiteral(
-                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
-                "DocumentDate) VALUES (2, 1, '1403/01/01', 1, 1, '1403/01/02'), (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                "AdvertNo, "
+                "DocumentDate) VALUES (2, 1, '1403/01/01', 1, 1, '1403/01/02'), (1, 1, '1403/01/01', 1, 1, "
+                "'1403/01/02');"
                 "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNValuta) "
                 "VALUES (2, 1, 1, 5), (1, 1, 1, 5)")));
         } else if (!table.isEmpty()) {
@@ -242,7 +244,8 @@ private Q_SLOTS:
             QVERIFY(fRun(
                 QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer);"
                                "ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 varchar(15);"
-                               "INSERT INTO %1 (Company, %2) VALUES (2, %3), (1, %3)")
+                               "ALTER TABLE %1 ADD COLUMN IF NOT EXISTS RecNo integer;"
+                               "INSERT INTO %1 (Company, RecNo, %2) VALUES (2, 1, %3), (1, 1, %3)")
                     .arg(table, column, value)
                     .replace(QStringLiteral("RNValuta varchar(15)"), QStringLiteral("RNValuta integer"))));
         }

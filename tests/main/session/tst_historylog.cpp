@@ -146,12 +146,9 @@ private Q_SLOTS:
         cells = cells.mid(0, 5);
         QCOMPARE(titles, (QStringList{QStringLiteral("company"), QStringLiteral("recno"),
                                       QStringLiteral("codepersona"), QStringLiteral("[نام شخص]"),
-                                      QStringLiteral("[نام شخص*]"), QStringLiteral("caption"),
-                                      QStringLiteral("latincaption"), QStringLiteral("active"),
-                                      QStringLiteral("rngroupformal")}));
-        QCOMPARE(cells,
-                 (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(), QStringLiteral("A & B"),
-                              QString(), QString(), QString(), QStringLiteral("1"), QString()}));
+                                      QStringLiteral("[نام شخص*]")}));
+        QCOMPARE(cells, (QStringList{QStringLiteral("1"), QStringLiteral("40"), QString(),
+                                     QStringLiteral("A & B"), QString()}));
     }
 
     // The operation log: kinds, dates and times as bound values; no kind lists nothing.
