@@ -15,7 +15,7 @@ BEGIN
     SELECT CodePersona INTO v_code FROM dbo.Tbl_Acc_DefinePersona WHERE Company = p_company AND RecNo = p_recno;
     FOR v_probe IN
         SELECT * FROM (VALUES
-            ('acc.view_alldocument', 'rnformal', true, NULL::text, NULL::integer),
+            ('dbo.tbl_acc_detaildocumentaccounting', 'rnpersona', true, NULL::text, NULL::integer),
             ('dbo.tbl_acc_definecashier', 'rnpersona', true, NULL, NULL),
             ('dbo.tbl_main_defineuser', 'rnpersona', true, NULL, NULL),
             ('dbo.tbl_fee_definepersonel', 'rnformal', true, NULL, NULL),
@@ -37,8 +37,7 @@ BEGIN
                        v_probe.probed, CASE WHEN v_probe.by_key THEN '$2' ELSE '$3' END,
                        CASE WHEN v_probe.kind_column IS NULL THEN ''
                             ELSE format(' AND %I = %L', v_probe.kind_column, v_probe.kind) END,
-                       CASE WHEN v_probe.relation = 'acc.view_alldocument' AND NOT p_notes_count
-                            THEN ' AND documentstateno <> 1' ELSE '' END)
+                       CASE WHEN p_notes_count THEN '' ELSE dbo.Fun_Acc_NotNoteCondition(v_relation) END)
            INTO v_found USING p_company, p_recno, v_code;
         IF v_found THEN
             RETURN true;

@@ -8,7 +8,7 @@ BEGIN
       FROM dbo.Fun_Acc_FormalUse(p_company, p_recno,
                (SELECT CodeCostCenter FROM dbo.Tbl_Acc_DefineCostCenter WHERE Company = p_company AND RecNo = p_recno),
                p_notes, ARRAY[
-        ['2', 'حسابداري', 'acc', 'view_alldocument', 'rncostcenter', 'key', 'notes'],
+        ['2', 'حسابداري', 'dbo', 'tbl_acc_detaildocumentaccounting', 'rncostcenter', 'key', 'notes'],
         ['2', 'حسابداري', 'acc', 'tbl_detaildocument', 'rncostcenter', 'key', 'notes'],
         ['6', 'فروش و حسابداري فروش', 'sal', 'tbl_headdocument', 'refcostcenter', 'key', ''],
         ['3', 'حقوق و دستمزد', 'dbo', 'tbl_fee_costcenterproject', 'rncostcenter', 'key', ''],

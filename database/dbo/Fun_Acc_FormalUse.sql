@@ -1,3 +1,18 @@
+-- The condition that keeps a probed table's rows to vouchers past the note state: its own state column, or
+-- for voucher lines their header's.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NotNoteCondition(p_relation regclass)
+RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = p_relation AND attname = 'documentstateno'
+                        AND attnum > 0 AND NOT attisdropped) THEN ' AND documentstateno <> 1'
+        WHEN p_relation = 'dbo.tbl_acc_detaildocumentaccounting'::regclass THEN
+            ' AND EXISTS (SELECT 1 FROM dbo.Tbl_Acc_HeadDocumentAccounting h'
+            ' WHERE h.Company = company AND h.RecNo = refrecno AND h.DocumentStateNo <> 1)'
+        ELSE '' END
+$$;
+COMMENT ON FUNCTION dbo.Fun_Acc_NotNoteCondition IS
+    'The filter that passes over note vouchers in a probed table. Called by the detail-account use checks.';
+
 -- The systems that use a detail account: each probe names a system, its caption, a table and a column that
 -- holds the account's RecNo (or, with by_code, its code). Tables and columns that do not exist yet (later
 -- modules) are passed over. The voucher probe skips note vouchers (state 1) unless p_notes is set. Each
@@ -22,10 +37,8 @@ BEGIN
                                     AND attnum > 0 AND NOT attisdropped);
         v_sql := format('SELECT EXISTS (SELECT 1 FROM %s WHERE company = $1 AND %I = %s', v_relation, v_probe[5],
                         CASE WHEN v_probe[6] = 'code' THEN '$3' ELSE '$2' END);
-        IF v_probe[7] = 'notes' AND NOT p_notes
-           AND EXISTS (SELECT 1 FROM pg_attribute WHERE attrelid = v_relation AND attname = 'documentstateno'
-                         AND attnum > 0 AND NOT attisdropped) THEN
-            v_sql := v_sql || ' AND documentstateno <> 1';
+        IF v_probe[7] = 'notes' AND NOT p_notes THEN
+            v_sql := v_sql || dbo.Fun_Acc_NotNoteCondition(v_relation);
         END IF;
         EXECUTE v_sql || ')' INTO v_used USING p_company, p_recno, p_code;
         IF v_used THEN

@@ -8,7 +8,7 @@ BEGIN
       FROM dbo.Fun_Acc_FormalUse(p_company, p_recno,
                (SELECT CodeProject FROM dbo.Tbl_Acc_DefineProject WHERE Company = p_company AND RecNo = p_recno),
                p_notes, ARRAY[
-        ['2', 'حسابداري', 'acc', 'view_alldocument', 'rnproject', 'key', 'notes'],
+        ['2', 'حسابداري', 'dbo', 'tbl_acc_detaildocumentaccounting', 'rnproject', 'key', 'notes'],
         ['2', 'حسابداري', 'acc', 'tbl_detaildocument', 'rnproject', 'key', 'notes'],
         ['6', 'فروش و حسابداري فروش', 'sal', 'tbl_headdocument', 'refproject', 'key', ''],
         ['6', 'فروش و حسابداري فروش', 'sal', 'tbl_detaildocument', 'drefproject', 'key', ''],

@@ -133,52 +133,62 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("columns");
         QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("voucherState");
         const QString key = QString::number(Person);
-        QTest::newRow("voucher") << "Acc.View_AllDocument"
-                                 << "RNFormal integer, DocumentStateNo integer"
-                                 << "RNFormal, DocumentStateNo) VALUES (1, " + key + ", 2)";
-        QTest::newRow("voucher note") << "Acc.View_AllDocument"
-                                      << "RNFormal integer, DocumentStateNo integer"
-                                      << "RNFormal, DocumentStateNo) VALUES (1, " + key + ", 1)";
+        // A line of voucher 1, whose header the test writes in the state of the row's last value.
+        const QString line = "DRecNo, RefRecNo, RNPersona) VALUES (1, 1, 1, " + key + ")";
+        QTest::newRow("voucher") << "dbo.Tbl_Acc_DetailDocumentAccounting"
+                                 << "RNPersona integer" << line << 2;
+        QTest::newRow("voucher note") << "dbo.Tbl_Acc_DetailDocumentAccounting"
+                                      << "RNPersona integer" << line << 1;
         QTest::newRow("cashier") << "dbo.Tbl_Acc_DefineCashier"
                                  << "RecNo integer, RNPersona integer"
-                                 << "RecNo, RNPersona) VALUES (1, 1, " + key + ")";
+                                 << "RecNo, RNPersona) VALUES (1, 1, " + key + ")" << 0;
         QTest::newRow("user") << "dbo.Tbl_Main_DefineUser"
                               << "UserID integer, RNPersona integer"
-                              << "UserID, RNPersona) VALUES (1, 77, " + key + ")";
+                              << "UserID, RNPersona) VALUES (1, 77, " + key + ")" << 0;
         QTest::newRow("personnel") << "dbo.Tbl_Fee_DefinePersonel"
                                    << "RNFormal integer"
-                                   << "RNFormal) VALUES (1, " + key + ")";
+                                   << "RNFormal) VALUES (1, " + key + ")" << 0;
         QTest::newRow("asset change") << "dbo.Tbl_Ass_AssetModify"
                                       << "RNResponsible integer"
-                                      << "RNResponsible) VALUES (1, " + key + ")";
+                                      << "RNResponsible) VALUES (1, " + key + ")" << 0;
         QTest::newRow("asset") << "dbo.Tbl_Ass_HeadAsset"
                                << "RNPersona integer"
-                               << "RNPersona) VALUES (1, " + key + ")";
+                               << "RNPersona) VALUES (1, " + key + ")" << 0;
         QTest::newRow("warehouse keeper") << "dbo.Tbl_Clr_DefineCellar"
                                           << "CodeCellarage varchar(15)"
-                                          << "CodeCellarage) VALUES (1, '00500')";
+                                          << "CodeCellarage) VALUES (1, '00500')" << 0;
         QTest::newRow("treasury") << "dbo.Tbl_Exr_HeadDocument"
                                   << "CodeFormal varchar(15)"
-                                  << "CodeFormal) VALUES (1, '00500')";
+                                  << "CodeFormal) VALUES (1, '00500')" << 0;
         QTest::newRow("warehouse document") << "dbo.Tbl_Clr_HeadDocument"
                                             << "RNFormal integer"
-                                            << "RNFormal) VALUES (1, " + key + ")";
+                                            << "RNFormal) VALUES (1, " + key + ")" << 0;
         QTest::newRow("goods request") << "dbo.Tbl_Clr_HeadDocument"
                                        << "RNCellar integer, IndexDocument integer"
-                                       << "RNCellar, IndexDocument) VALUES (1, " + key + ", 1163)";
+                                       << "RNCellar, IndexDocument) VALUES (1, " + key + ", 1163)" << 0;
         QTest::newRow("customer") << "Sal.Tbl_DefineCustomer"
                                   << "RefFormal integer"
-                                  << "RefFormal) VALUES (1, " + key + ")";
+                                  << "RefFormal) VALUES (1, " + key + ")" << 0;
         QTest::newRow("sale intermediary") << "Sal.Tbl_DefineSeller"
                                            << "RecNo integer, RNPersona integer"
-                                           << "RecNo, RNPersona) VALUES (1, 1, " + key + ")";
+                                           << "RecNo, RNPersona) VALUES (1, 1, " + key + ")" << 0;
     }
     void useCheckBlocksDelete()
     {
         QFETCH(QString, table);
         QFETCH(QString, columns);
         QFETCH(QString, row);
+        QFETCH(int, voucherState);
+        if (voucherState)
+            QVERIFY(
+                run(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")) &&
+                run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                        " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1403/01/01', 1, 1,"
+                        " '1403/01/02', ?)"),
+                    {voucherState}));
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         for (const QString &column : columns.split(QStringLiteral(", ")))
             QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2").arg(table, column)));
@@ -228,13 +238,16 @@ private Q_SLOTS:
     {
         QFETCH(int, state);
         QFETCH(bool, kept);
-        QVERIFY(
-            run(QStringLiteral("CREATE TABLE IF NOT EXISTS Acc.View_AllDocument (Company integer NOT NULL,"
-                               " RNFormal integer, DocumentStateNo integer)")));
-        QVERIFY(run(QStringLiteral("DELETE FROM Acc.View_AllDocument")));
-        QVERIFY(run(QStringLiteral("INSERT INTO Acc.View_AllDocument (Company, RNFormal, DocumentStateNo)"
-                                   " VALUES (1, ?, ?)"),
-                    {Person, state}));
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo,"
+                        " AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 1, '1403/01/01', 1, 1,"
+                        " '1403/01/02', ?)"),
+                    {state}));
+        QVERIFY(run(QStringLiteral(
+                        "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNPersona)"
+                        " VALUES (1, 1, 1, ?)"),
+                    {Person}));
         Window w;
         w.form.AclEdit->trigger();
         QVERIFY(w.form.AclOk->isEnabled());
@@ -244,7 +257,7 @@ private Q_SLOTS:
         w.form.Acl_Allow_Edit_For_Supporters->trigger();
         QVERIFY(!w.form.MyEdit_NamePersona->isReadOnly());
         QCOMPARE(w.form.MyEdit_CodePersona->isReadOnly(), kept);
-        QVERIFY(run(QStringLiteral("DELETE FROM Acc.View_AllDocument")));
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Acc_HeadDocumentAccounting CASCADE")));
     }
 
     // Every failed check shows its message and writes nothing.
