@@ -185,9 +185,7 @@ void TForm_Acc_DefineArm::pDelete()
 
 void TForm_Acc_DefineArm::pDone(Verb verb)
 {
-    const TOperationType operation = verb == Verb::Delete
-                                         ? TOperationType::OpDelete
-                                         : (vNew ? TOperationType::OpInsert : TOperationType::OpEdit);
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, 1, MyEdit_CodeArm->text().trimmed(), MyEdit_NameArm->text().trimmed(),
                   QString());
 }

@@ -237,9 +237,7 @@ void TForm_Acc_DefineBank::pDelete()
 
 void TForm_Acc_DefineBank::pDone(Verb verb)
 {
-    const TOperationType operation = verb == Verb::Delete
-                                         ? TOperationType::OpDelete
-                                         : (vNew ? TOperationType::OpInsert : TOperationType::OpEdit);
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, vRecNo, MyEdit_NameBank->text().trimmed(),
                   MyEdit_NameLatinBank->text().trimmed(), QString());
 }

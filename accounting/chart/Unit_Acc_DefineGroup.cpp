@@ -319,9 +319,7 @@ void TForm_Acc_DefineGroup::pDelete()
 
 void TForm_Acc_DefineGroup::pDone(Verb verb)
 {
-    const TOperation operation = verb == Verb::Delete ? TOperationType::OpDelete
-                                 : vNew               ? TOperationType::OpInsert
-                                                      : TOperationType::OpEdit;
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), {});
 }
 

@@ -469,9 +469,7 @@ void TForm_Acc_DefineMoein::pDelete()
 
 void TForm_Acc_DefineMoein::pDone(Verb verb)
 {
-    const TOperation operation = verb == Verb::Delete ? TOperationType::OpDelete
-                                 : vNew               ? TOperationType::OpInsert
-                                                      : TOperationType::OpEdit;
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, vRecNo, MyEdit_CodeTotal->text() + MyEdit_CodeMoein->text(),
                   MyEdit_NameMoein->text(), QString());
 }

@@ -641,13 +641,8 @@ void TForm_Acc_DefinePersona::pDone(Verb verb)
 {
     const QString code = MyEdit_CodePersona->text();
     const QString name = MyEdit_NamePersona->text();
-    if (verb == Verb::Delete) {
-        pControlUsers(this, TOperationType::OpDelete, vRecNo, code, name, QString());
-        return;
-    }
-    pControlUsers(this, vNew ? TOperationType::OpInsert : TOperationType::OpEdit, vRecNo, code, name,
-                  QString());
-    pDefineAsOtherEntities();
+    pControlUsers(this, fDoneOperation(verb), vRecNo, code, name, QString());
+    if (verb != Verb::Delete) pDefineAsOtherEntities();
 }
 
 // After a save that went through: the person stays saved whatever happens here.

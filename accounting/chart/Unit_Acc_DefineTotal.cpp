@@ -364,9 +364,7 @@ void TForm_Acc_DefineTotal::pDelete()
 
 void TForm_Acc_DefineTotal::pDone(Verb verb)
 {
-    const TOperation operation = verb == Verb::Delete ? TOperationType::OpDelete
-                                 : vNew               ? TOperationType::OpInsert
-                                                      : TOperationType::OpEdit;
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, vRecNo, MyEdit_CodeTotal->text(), MyEdit_NameTotal->text(), QString());
 }
 

@@ -316,9 +316,7 @@ void TForm_Acc_DefineValuta::pDelete()
 
 void TForm_Acc_DefineValuta::pDone(Verb verb)
 {
-    const TOperationType operation = verb == Verb::Delete
-                                         ? TOperationType::OpDelete
-                                         : (vNew ? TOperationType::OpInsert : TOperationType::OpEdit);
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, 1, vCodeValuta.toString(), MyEdit_NameValuta->text().trimmed(), QString());
 }
 

@@ -191,8 +191,7 @@ void TForm_Acc_DefineDocumentSpecies::pDelete()
 void TForm_Acc_DefineDocumentSpecies::pDone(Verb verb)
 {
     const bool deleted = verb == Verb::Delete;
-    const TOperationType operation =
-        deleted ? TOperationType::OpDelete : (vNew ? TOperationType::OpInsert : TOperationType::OpEdit);
+    const TOperation operation = fDoneOperation(verb);
     pControlUsers(this, operation, vRecNo, QString::number(vRecNo),
                   deleted ? vDeletedName : MyEdit_NameDocumentSpecies->text(), QString());
 }

@@ -197,6 +197,12 @@ void TFormBase::AclEditExecute()
     pFocusFirst(vEditControls);
 }
 
+TOperation TFormBase::fDoneOperation(Verb verb) const
+{
+    if (verb == Verb::Delete) return TOperationType::OpDelete;
+    return vNew ? TOperationType::OpInsert : TOperationType::OpEdit;
+}
+
 void TFormBase::AclDeleteExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;

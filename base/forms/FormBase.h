@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Unit_ControlUsers.h"
 #include "forms/FieldBinder.h"
 
 #include <QDialog>
@@ -114,6 +115,8 @@ protected:
     void pSetRight(Verb verb, int right, const QString &word = {});
     // True (the standard refusal shown) when the user lacks the verb's right.
     bool fVerbDenied(Verb verb) const;
+    // The operation-log kind of a save or delete that went through: delete, insert (vNew) or edit.
+    TOperation fDoneOperation(Verb verb) const;
 
     // The checks before a save: true when there is an error, its message already shown.
     virtual bool fErrorInsert() { return false; }

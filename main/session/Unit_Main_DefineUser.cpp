@@ -254,9 +254,7 @@ void TForm_Main_DefineUser::pDelete()
 
 void TForm_Main_DefineUser::pDone(Verb verb)
 {
-    const TOperationType operation = verb == Verb::Delete ? TOperationType::OpDelete
-                                     : vNew               ? TOperationType::OpInsert
-                                                          : TOperationType::OpEdit;
+    const TOperation operation = fDoneOperation(verb);
     const QString name = MyEdit_UserName->text().trimmed();
     pControlUsers(this, operation, vUserID, {}, name, QStringLiteral(" نام کاربر :") + name);
 }
