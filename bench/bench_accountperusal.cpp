@@ -1,0 +1,323 @@
+// The account review over a generated year of vouchers (1 000 000 by default, four lines each; set
+// BENCH_VOUCHERS for another size): the trial balance of every level, once for an arbitrary period and once
+// for whole months, as a ratio to the bare GROUP BY over the same lines (aim: 1.2 or less); its Moein
+// level checked, to the rial, against an independent GROUP BY and against `ledger bal` and `hledger bal`
+// on the same postings written as a journal (each timed, when installed). Works in a company of its own
+// and removes it at the end. Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+const int Company = 9903;
+const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
+                              "Tbl_Acc_HeadDocumentAccounting",
+                              "Tbl_Acc_DefineMoein",
+                              "Tbl_Acc_DefineTotal",
+                              "Tbl_Acc_DefineGroup",
+                              "Tbl_Acc_DefinePersona",
+                              "Tbl_Acc_DefineCostCenter",
+                              "Tbl_Acc_DefineProject",
+                              "Tbl_Acc_DefineValuta",
+                              "Tbl_Main_DefineArm",
+                              "Tbl_Main_DefineFiscalYear"};
+
+// The bench's rows go in past the triggers: the chart's code rules and the vouchers' checks are not what
+// is measured, and checked vouchers could not be removed at the end otherwise.
+void pTriggers(bool on)
+{
+    for (const char *table : Tables)
+        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
+                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+}
+
+void pClean()
+{
+    pTriggers(false);
+    for (const char *table : Tables)
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    pTriggers(true);
+}
+
+// A chart of 9 groups (balance sheet, profit and loss, off balance sheet in turn), 60 Kols and 600 Moeins;
+// 5 000 persons, 50 cost centres, 20 activities, 3 currencies, 4 branches; vouchers spread over the solar
+// year 1403 in number order, one in fifty a note, the first the opening voucher; four lines each, two
+// debits and two credits of one total, half with a person, a third with a cost centre, a fifth with an
+// activity, some in a currency, a third of the vouchers in a branch.
+void pGenerate(int vouchers)
+{
+    pClean();
+    pTriggers(false);
+    const QVariantList c{Company};
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (990301, ?, '1403', '1403/01/01', '1403/12/30')"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
+                       "SELECT ?, g, g::text, 'گروه ' || g, g % 3 FROM generate_series(1, 9) g"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) "
+                       "SELECT ?, 100 + t, 1 + t % 9, (1 + t % 9)::text || lpad(t::text, 2, '0'), 'کل ' || t "
+                       "FROM generate_series(1, 60) t"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, "
+                       "Formal) SELECT ?, 1000 + m, 101 + m % 60, (1 + (1 + m % 60) % 9)::text || "
+                       "lpad((1 + m % 60)::text, 2, '0') || lpad(m::text, 4, '0'), 'معین ' || m, "
+                       "'{2}{4}{5}' FROM generate_series(0, 599) m"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                       "SELECT ?, 100000 + p, lpad(p::text, 6, '0'), 'شخص ' || p FROM generate_series(1, "
+                       "5000) p"),
+        c);
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                            "NameCostCenter) SELECT ?, 200000 + g, lpad(g::text, 4, '0'), 'مرکز ' || g FROM "
+                            "generate_series(1, 50) g"),
+             c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) "
+                       "SELECT ?, 210000 + g, lpad(g::text, 4, '0'), 'فعالیت ' || g FROM generate_series(1, "
+                       "20) g"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta) SELECT ?, "
+                       "220000 + g, lpad(g::text, 3, '0'), 'ارز ' || g FROM generate_series(1, 3) g"),
+        c);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, CodeArm, NameArm) SELECT ?, "
+                       "230000 + g, (g = 1)::int, g::text, 'شعبه ' || g FROM generate_series(1, 4) g"),
+        c);
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, IssuantID, RNArm) "
+            "SELECT ?, v, '1403/01/01', v, v, v, '1403/' || lpad(mon::text, 2, '0') || '/' || "
+            "lpad(day::text, 2, '0'), CASE WHEN v % 50 = 0 THEN 1 ELSE 2 END, CASE WHEN v = 1 THEN 103 "
+            "ELSE 1 END, CASE WHEN v = 1 THEN 3 ELSE 0 END, 1, CASE WHEN v % 3 = 0 THEN 230001 + v % 4 END "
+            "FROM (SELECT v, CASE WHEN d < 186 THEN 1 + d / 31 ELSE 7 + (d - 186) / 30 END AS mon, CASE "
+            "WHEN d < 186 THEN 1 + d % 31 ELSE 1 + (d - 186) % 30 END AS day FROM (SELECT v, ((v - "
+            "1)::bigint * 365 / ?)::integer AS d FROM generate_series(1, ?) v) x) y"),
+        {Company, vouchers, vouchers});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "RNPersona, RNCostcenter, RNProject, RNValuta, Debtor, Creditor, VDebtor, VCreditor) SELECT ?, "
+            "(v - 1) * 4 + r, v, r, 1000 + ((v * 7 + r * 131) % 600), CASE WHEN (v + r) % 2 = 0 THEN "
+            "100001 + (v * 13 + r) % 5000 END, CASE WHEN (v + r) % 3 = 0 THEN 200001 + (v + r) % 50 END, "
+            "CASE WHEN (v + r) % 5 = 0 THEN 210001 + (v + r) % 20 END, CASE WHEN v % 10 = 0 AND r IN (1, "
+            "3) THEN 220001 + v % 3 END, CASE r WHEN 1 THEN amt WHEN 2 THEN amt2 ELSE 0 END, CASE r WHEN "
+            "3 THEN amt + amt2 - 1000 WHEN 4 THEN 1000 ELSE 0 END, CASE WHEN v % 10 = 0 AND r = 1 THEN "
+            "1.5 ELSE 0 END, CASE WHEN v % 10 = 0 AND r = 3 THEN 1.5 ELSE 0 END FROM (SELECT v, (1000 + "
+            "(v::bigint * 7919) % 9000000)::numeric + 0.125 AS amt, (5000 + (v::bigint * 104729) % "
+            "7000000)::numeric AS amt2 FROM generate_series(1, ?) v) a, generate_series(1, 4) r"),
+        {Company, vouchers});
+    pTriggers(true);
+    for (const char *table : Tables)
+        pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+}
+
+// The best of three runs, in milliseconds.
+double fBestMs(const QString &sql, const QVariantList &values = {})
+{
+    double best = 1e18;
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        pExecSQL(QStringLiteral("SELECT count(*) FROM (%1) x").arg(sql), values);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// The line's key at each level for the bare GROUP BY.
+QString fLineKey(const QString &level)
+{
+    if (level == u"Formal")
+        return QStringLiteral(
+            "COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, "
+            "d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer)");
+    if (level == u"CostCenter") return QStringLiteral("d.RNCostcenter");
+    if (level == u"Project") return QStringLiteral("d.RNProject");
+    if (level == u"Valuta") return QStringLiteral("d.RNValuta");
+    if (level == u"Arm") return QStringLiteral("COALESCE(NULLIF(d.DRNArm, 0), NULLIF(h.RNArm, 0))");
+    return QStringLiteral("d.RNMoein");
+}
+
+void pTrialBalances(const QString &caption, const QString &start, const QString &end)
+{
+    std::printf("%s (%s to %s)\n", qPrintable(caption), qPrintable(start), qPrintable(end));
+    for (const char *name : {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Valuta", "Arm"}) {
+        const QString level = QLatin1String(name);
+        const double bare =
+            fBestMs(QStringLiteral(
+                        "SELECT %1, sum(d.Debtor), sum(d.Creditor) FROM Tbl_Acc_DetailDocumentAccounting d "
+                        "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = "
+                        "d.RefRecNo WHERE d.Company = ? AND h.Company = ? AND h.DocumentStateNo <> 1 AND "
+                        "h.DocumentDate <= ? GROUP BY 1")
+                        .arg(fLineKey(level)),
+                    {Company, Company, end});
+        const double review =
+            fBestMs(QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(?, ?, true, ?, ?)"),
+                    {Company, level, start, end});
+        std::printf("  %-10s bare GROUP BY %8.0f ms (= 1); review %8.0f ms (%.2f)\n", name, bare, review,
+                    review / bare);
+    }
+}
+
+// Code -> balance from a query's first two columns.
+QMap<QString, QString> fBalances(const QString &sql)
+{
+    QMap<QString, QString> balances;
+    QSqlQuery q = fOpenQuery(sql, {Company});
+    while (q.next())
+        balances.insert(q.value(0).toString(), q.value(1).toString());
+    return balances;
+}
+
+// The Moein balances of the whole year (every voucher kind counted), as debit minus credit.
+const QString ReviewBalances = QStringLiteral(
+    "SELECT Code, (DebrisDebtor - DebrisCreditor)::numeric(19,4)::text FROM dbo.SP_Acc_AccountPerusal(?, "
+    "'Moein', true, '1403/01/01', '1403/12/30', p_openings => true, p_closings => true, p_close_account => "
+    "true, p_no_zero => true)");
+const QString PlainBalances = QStringLiteral(
+    "SELECT m.CodeMoein, sum(d.Debtor - d.Creditor)::numeric(19,4)::text FROM "
+    "Tbl_Acc_DetailDocumentAccounting d "
+    "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
+    "Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein WHERE d.Company = ? AND "
+    "h.DocumentStateNo <> 1 GROUP BY 1 HAVING sum(d.Debtor - d.Creditor) <> 0");
+
+// The year's counted vouchers as a ledger journal: one transaction a voucher, one posting a line on the
+// account "M<Moein code>"; solar days are laid on the days of a Gregorian year, which `bal` does not read.
+QString fWriteJournal()
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("bench_accountperusal.journal"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    QTextStream out(&file);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.RecNo, to_char(date '2024-01-01' + CASE WHEN substr(h.DocumentDate, 6, 2)::int <= "
+            "6 THEN (substr(h.DocumentDate, 6, 2)::int - 1) * 31 ELSE 186 + (substr(h.DocumentDate, "
+            "6, 2)::int - 7) * 30 END + substr(h.DocumentDate, 9, 2)::int - 1, 'YYYY/MM/DD'), "
+            "m.CodeMoein, (d.Debtor - d.Creditor)::text FROM Tbl_Acc_HeadDocumentAccounting h JOIN "
+            "Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo JOIN "
+            "Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein WHERE h.Company = "
+            "? AND h.DocumentStateNo <> 1 ORDER BY h.RecNo, d.Row"),
+        {Company});
+    int voucher = -1;
+    while (q.next()) {
+        if (q.value(0).toInt() != voucher) {
+            voucher = q.value(0).toInt();
+            out << '\n' << q.value(1).toString() << " V" << voucher << '\n';
+        }
+        out << "    M" << q.value(2).toString() << "  " << q.value(3).toString() << '\n';
+    }
+    return path;
+}
+
+// Runs a ledger tool's balance report; fills code -> balance from lines of account and amount, as ledger
+// writes them ("account|amount") or hledger ("account","amount").
+double fToolMs(const QString &program, const QStringList &arguments, QMap<QString, QString> &balances)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) return -1;
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
+                     process.readAllStandardError().constData());
+        return -1;
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().replace('"', "").replace(',', '|').split('|');
+        if (parts.size() != 2 || !parts[0].startsWith("M")) continue;
+        const double amount = parts[1].toDouble();
+        if (amount != 0) balances.insert(QString::fromUtf8(parts[0].mid(1)), QString::number(amount, 'f', 4));
+    }
+    return ms;
+}
+
+QString fAgreement(const QMap<QString, QString> &expected, const QMap<QString, QString> &found)
+{
+    int differing = 0;
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        if (found.value(it.key()) != it.value()) ++differing;
+    for (auto it = found.begin(); it != found.end(); ++it)
+        if (!expected.contains(it.key())) ++differing;
+    return differing == 0 ? QStringLiteral("equal to the rial")
+                          : QStringLiteral("%1 accounts differ").arg(differing);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!fOpenBenchDatabase()) return 1;
+    const int vouchers = qEnvironmentVariableIsSet("BENCH_VOUCHERS")
+                             ? qEnvironmentVariableIntValue("BENCH_VOUCHERS")
+                             : 1000000;
+    int status = 0;
+    try {
+        QElapsedTimer timer;
+        timer.start();
+        pGenerate(vouchers);
+        std::printf("generated %d vouchers, %d lines in %.0f s\n", vouchers, vouchers * 4,
+                    double(timer.elapsed()) / 1000);
+        pTrialBalances(QStringLiteral("an arbitrary period"), QStringLiteral("1403/02/15"),
+                       QStringLiteral("1403/09/20"));
+        pTrialBalances(QStringLiteral("whole months"), QStringLiteral("1403/04/01"),
+                       QStringLiteral("1403/06/31"));
+
+        const QMap<QString, QString> review = fBalances(ReviewBalances);
+        std::printf("whole year, Moein level: %lld accounts; against an independent GROUP BY: %s\n",
+                    qlonglong(review.size()), qPrintable(fAgreement(fBalances(PlainBalances), review)));
+        const double ourMs =
+            fBestMs(QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(?, 'Moein', true, '1403/01/01', "
+                                   "'1403/12/30', p_openings => true, p_closings => true, p_close_account "
+                                   "=> true)"),
+                    {Company});
+        const QString journal = fWriteJournal();
+        std::printf("our trial balance of the year: %.0f ms\n", ourMs);
+        QMap<QString, QString> ledger, hledger;
+        const double ledgerMs =
+            fToolMs(QStringLiteral("ledger"),
+                    {QStringLiteral("-f"), journal, QStringLiteral("bal"), QStringLiteral("--flat"),
+                     QStringLiteral("--no-total"), QStringLiteral("--balance-format"),
+                     QStringLiteral("%(account)|%(quantity(display_total))\n")},
+                    ledger);
+        if (ledgerMs < 0)
+            std::printf("ledger: not installed (apt install ledger)\n");
+        else
+            std::printf("ledger bal: %.0f ms (%.2f of ours); %s\n", ledgerMs, ledgerMs / ourMs,
+                        qPrintable(fAgreement(review, ledger)));
+        const double hledgerMs =
+            fToolMs(QStringLiteral("hledger"),
+                    {QStringLiteral("-f"), journal, QStringLiteral("bal"), QStringLiteral("--flat"),
+                     QStringLiteral("--no-total"), QStringLiteral("-O"), QStringLiteral("csv")},
+                    hledger);
+        if (hledgerMs < 0)
+            std::printf("hledger: not installed (apt install hledger)\n");
+        else
+            std::printf("hledger bal: %.0f ms (%.2f of ours); %s\n", hledgerMs, hledgerMs / ourMs,
+                        qPrintable(fAgreement(review, hledger)));
+        QFile::remove(journal);
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text));
+        status = 1;
+    }
+    pClean();
+    return status;
+}
