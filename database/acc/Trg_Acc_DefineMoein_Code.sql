@@ -22,19 +22,11 @@ BEGIN
                              WHERE strpos(NEW.Formal, '{' || k || '}') > 0), '');
     SELECT coalesce(s.AccLenTotal, 0), coalesce(s.AccLenMoein, 0) INTO v_len_total, v_len_moein
       FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
-    IF coalesce(v_len_moein, 0) > 0 AND length(NEW.CodeMoein) <> v_len_moein THEN
-        RAISE EXCEPTION 'فرمت استاندارد کد معين % رقمي مي باشد.', v_len_moein USING ERRCODE = 'check_violation';
-    END IF;
     IF coalesce(v_len_total, 0) > 0 THEN
         SELECT t.CodeTotal INTO v_code_total FROM Tbl_Acc_DefineTotal t
          WHERE t.Company = NEW.Company AND t.RecNo = NEW.RefTotal;
-        IF v_code_total IS NULL THEN
-            RAISE EXCEPTION 'کد کل معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
-        END IF;
-        IF left(NEW.CodeMoein, v_len_total) <> v_code_total THEN
-            RAISE EXCEPTION 'کد کل باید "%" باشد.', v_code_total USING ERRCODE = 'check_violation';
-        END IF;
     END IF;
+    PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeMoein, v_len_moein, v_code_total, v_len_total, 'معين', 'کل');
     RETURN NEW;
 END $$;
 

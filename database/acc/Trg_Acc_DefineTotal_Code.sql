@@ -22,19 +22,11 @@ BEGIN
     END IF;
     SELECT coalesce(s.AccLenGroup, 0), coalesce(s.AccLenTotal, 0) INTO v_len_group, v_len_total
       FROM Main.Tbl_SystemManager s WHERE s.Company = NEW.Company;
-    IF coalesce(v_len_total, 0) > 0 AND length(NEW.CodeTotal) <> v_len_total THEN
-        RAISE EXCEPTION 'فرمت استاندارد کد کل % رقمي مي باشد.', v_len_total USING ERRCODE = 'check_violation';
-    END IF;
     IF coalesce(v_len_group, 0) > 0 THEN
         SELECT g.CodeGroup INTO v_code_group FROM Tbl_Acc_DefineGroup g
          WHERE g.Company = NEW.Company AND g.RecNo = NEW.RefGroup;
-        IF v_code_group IS NULL THEN
-            RAISE EXCEPTION 'کد گروه معتبر نیست.' USING ERRCODE = 'foreign_key_violation';
-        END IF;
-        IF left(NEW.CodeTotal, v_len_group) <> v_code_group THEN
-            RAISE EXCEPTION 'کد گروه باید "%" باشد.', v_code_group USING ERRCODE = 'check_violation';
-        END IF;
     END IF;
+    PERFORM Acc.Fun_Acc_CheckChartCode(NEW.CodeTotal, v_len_total, v_code_group, v_len_group, 'کل', 'گروه');
     RETURN NEW;
 END $$;
 
