@@ -2,8 +2,9 @@
 // BENCH_VOUCHERS for another size): the trial balance of every level, once for an arbitrary period and once
 // for whole months, as a ratio to the bare GROUP BY over the same lines (aim: 1.2 or less); its Moein
 // level checked, to the rial, against an independent GROUP BY and against `ledger bal` and `hledger bal`
-// on the same postings written as a journal (each timed, when installed). Works in a company of its own
-// and removes it at the end. Needs a Tarvanel database and its installation role:
+// on the same postings written as a journal (each timed, when installed; hledger only up to
+// BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company of its
+// own and removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
 
 #include "BenchSupport.h"
@@ -299,20 +300,29 @@ int main(int argc, char **argv)
                      QStringLiteral("%(account)|%(quantity(display_total))\n")},
                     ledger);
         if (ledgerMs < 0)
-            std::printf("ledger: not installed (apt install ledger)\n");
+            std::printf("ledger: not installed or failed (apt install ledger)\n");
         else
             std::printf("ledger bal: %.0f ms (%.2f of ours); %s\n", ledgerMs, ledgerMs / ourMs,
                         qPrintable(fAgreement(review, ledger)));
-        const double hledgerMs =
-            fToolMs(QStringLiteral("hledger"),
-                    {QStringLiteral("-f"), journal, QStringLiteral("bal"), QStringLiteral("--flat"),
-                     QStringLiteral("--no-total"), QStringLiteral("-O"), QStringLiteral("csv")},
-                    hledger);
-        if (hledgerMs < 0)
-            std::printf("hledger: not installed (apt install hledger)\n");
-        else
-            std::printf("hledger bal: %.0f ms (%.2f of ours); %s\n", hledgerMs, hledgerMs / ourMs,
-                        qPrintable(fAgreement(review, hledger)));
+        // hledger holds the whole journal in memory: over 11 GB for a million vouchers here.
+        const int hledgerMax = qEnvironmentVariableIsSet("BENCH_HLEDGER_MAX")
+                                   ? qEnvironmentVariableIntValue("BENCH_HLEDGER_MAX")
+                                   : 200000;
+        if (vouchers > hledgerMax) {
+            std::printf("hledger bal: left out above %d vouchers (BENCH_HLEDGER_MAX), for its memory\n",
+                        hledgerMax);
+        } else {
+            const double hledgerMs =
+                fToolMs(QStringLiteral("hledger"),
+                        {QStringLiteral("-f"), journal, QStringLiteral("bal"), QStringLiteral("--flat"),
+                         QStringLiteral("--no-total"), QStringLiteral("-O"), QStringLiteral("csv")},
+                        hledger);
+            if (hledgerMs < 0)
+                std::printf("hledger: not installed or failed (apt install hledger)\n");
+            else
+                std::printf("hledger bal: %.0f ms (%.2f of ours); %s\n", hledgerMs, hledgerMs / ourMs,
+                            qPrintable(fAgreement(review, hledger)));
+        }
         QFile::remove(journal);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
