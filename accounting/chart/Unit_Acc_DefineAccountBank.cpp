@@ -487,6 +487,8 @@ void TForm_Acc_DefineAccountBank::AclDeleteExecute()
 
 void TForm_Acc_DefineAccountBank::pDelete()
 {
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccessAccountBank WHERE Company = ? AND RefAccount = ?"),
+             {Session.CompanyCode, vRecNo});
     if (!fOpenQuery(QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND RecNo = ? "
                                    "AND Stock = Num RETURNING RecNo"),
                     {Session.CompanyCode, vRecNo})

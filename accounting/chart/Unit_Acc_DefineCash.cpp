@@ -94,7 +94,6 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     Acl_Allow_Edit_For_Supporters = fAddAction(
         "Acl_Allow_Edit_For_Supporters", QStringLiteral("ويرايش کد"),
         [this] { Acl_Allow_Edit_For_SupportersExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
-    addAction(Acl_Allow_Edit_For_Supporters);
 
     MyDBGrid_ListCash = fListGrid(ADO_DefineCash,
                                   {{QStringLiteral("CodeCash"), QStringLiteral("کد")},

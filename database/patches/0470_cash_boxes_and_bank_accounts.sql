@@ -77,9 +77,10 @@ CREATE TABLE IF NOT EXISTS Tbl_Acc_StockCash (
     Stock numeric(19,4) NOT NULL DEFAULT 0,
     Active smallint NOT NULL DEFAULT 0,
     PRIMARY KEY (Company, RecNo),
-    FOREIGN KEY (Company, RefCash) REFERENCES Tbl_Acc_DefineCash (Company, RecNo),
-    FOREIGN KEY (Company, RefValuta) REFERENCES Tbl_Acc_DefineValuta (Company, RecNo)
+    FOREIGN KEY (Company, RefCash) REFERENCES Tbl_Acc_DefineCash (Company, RecNo)
 );
+-- A currency with balances is kept by its use check (dbo.Fun_Acc_ValutaInUse).
+CREATE INDEX IF NOT EXISTS Tbl_Acc_StockCash_Use ON Tbl_Acc_StockCash (Company, RefValuta);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Acc_StockCash_Valuta ON Tbl_Acc_StockCash (Company, RefCash, RefValuta);
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Acc_StockCash_Default ON Tbl_Acc_StockCash (Company, RefCash) WHERE Active = 1;
 
@@ -101,8 +102,7 @@ CREATE TABLE IF NOT EXISTS Tbl_Acc_AccessAccountBank (
     RecNo integer NOT NULL,
     RefAccount integer NOT NULL,
     UserID integer NOT NULL,
-    PRIMARY KEY (Company, RecNo),
-    FOREIGN KEY (Company, RefAccount) REFERENCES Tbl_Acc_DefineAccountBank (Company, RecNo) ON DELETE CASCADE
+    PRIMARY KEY (Company, RecNo)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Acc_AccessAccountBank_User
     ON Tbl_Acc_AccessAccountBank (Company, RefAccount, UserID);
