@@ -1,8 +1,11 @@
 #include "chart/Unit_Acc_Chart.h"
 
+#include "chart/Unit_Acc_AccessAccountBank.h"
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_DefaultFormal.h"
+#include "chart/Unit_Acc_DefineAccountBank.h"
 #include "chart/Unit_Acc_DefineBank.h"
+#include "chart/Unit_Acc_DefineCash.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "chart/Unit_Acc_DefineFormal.h"
 #include "chart/Unit_Acc_DefineGroup.h"
@@ -65,9 +68,13 @@ void pRegisterChartForms()
     Registry::pRegisterFormClass<TForm_Main_DetailStation>("TForm_Main_DetailStation");
     Registry::pRegisterFormClass<TForm_Acc_DefineBank>("TForm_Acc_DefineBank");
     Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("TForm_Acc_DefineValuta");
+    Registry::pRegisterFormClass<TForm_Acc_DefineCash>("TForm_Acc_DefineCash");
+    Registry::pRegisterFormClass<TForm_Acc_DefineAccountBank>("TForm_Acc_DefineAccountBank");
     // The pick lists' "new item" button names them so.
     Registry::pRegisterFormClass<TForm_Acc_DefineBank>("Acc_DefineBank");
     Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
+    Registry::pRegisterFormClass<TForm_Acc_DefineCash>("Acc_DefineCash");
+    Registry::pRegisterFormClass<TForm_Acc_DefineAccountBank>("Acc_DefineAccountBank");
 }
 
 void pOpenChartForm(const QString &formClass, const QVariantList &managerArguments)

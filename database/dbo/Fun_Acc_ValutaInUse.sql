@@ -1,10 +1,11 @@
--- Whether anything names the currency: sale price lists and voucher lines by its key, bank accounts and
--- treasury rows by its detail code.
+-- Whether anything names the currency: sale price lists, voucher lines and cash boxes' balances by its key,
+-- bank accounts and treasury rows by its detail code.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ValutaInUse(p_company integer, p_rec_no integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
         OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'RNValuta', p_company, p_rec_no::text)
+        OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_StockCash', 'RefValuta', p_company, p_rec_no::text)
         OR coalesce((SELECT v.CodeFormal <> ''
                             AND (dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_ShowDocumentAccounting', 'CodeValuta',
                                                         p_company, v.CodeFormal)

@@ -1,0 +1,289 @@
+#include "chart/Unit_Acc_DefineCashier.h"
+
+#include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_SelectFormal.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QToolBar>
+
+TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DefineCashier"));
+    setWindowTitle(QStringLiteral("تعريف صندوقدار"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyTable = QStringLiteral("Tbl_Acc_DefineCashier");
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, 416);
+    pSetRight(Verb::Edit, 417);
+    pSetRight(Verb::Delete, 418);
+
+    ADO_DefineCashier = new DataSet(this);
+    MyEdit_NamePersona = new TMyEdit(this);
+    MyEdit_NamePersona->installEventFilter(this);
+    MyEdit_StartDate = new TMyEdit(this);
+    MyEdit_EndDate = new TMyEdit(this);
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate}) {
+        edit->SetEditMode(edShamsiDate);
+        edit->setMaxLength(10);
+    }
+    AclSelectPersona =
+        fAddAction("AclSelectPersona", QStringLiteral("لیست اشخاص"), [this] { AclSelectPersonaExecute(); });
+    MyDBGrid_ListCashier = fListGrid(ADO_DefineCashier,
+                                     {{QStringLiteral("NoOrder"), QStringLiteral("ترتيب")},
+                                      {QStringLiteral("vCodePersona"), QStringLiteral("کد صندوقدار")},
+                                      {QStringLiteral("NamePersona"), QStringLiteral("نام صندوقدار")},
+                                      {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
+                                      {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}},
+                                     this);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setSizeGripEnabled(false);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    QHBoxLayout *personaRow = fPickerRow(this, MyEdit_NamePersona, AclSelectPersona);
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("نام صندوقدار :"), personaRow);
+    fields->addRow(QStringLiteral("تاريخ شروع :"), MyEdit_StartDate);
+    fields->addRow(QStringLiteral("تاريخ پايان :"), MyEdit_EndDate);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(MyDBGrid_ListCashier);
+    layout->addWidget(StatusBar);
+
+    vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));
+    vFields.bindText(MyEdit_EndDate, QStringLiteral("EndDate"));
+    addEditControls(vFields.fControls() << MyEdit_NamePersona);
+    addBrowseControls({MyDBGrid_ListCashier});
+    connect(AclOk, &QAction::enabledChanged, AclSelectPersona, &QAction::setEnabled);
+    AclSelectPersona->setEnabled(false);
+    pSetCash(0, QString(), QString());
+    setDataSet(ADO_DefineCashier);
+    resize(600, 420);
+}
+
+TForm_Acc_DefineCashier::~TForm_Acc_DefineCashier()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Acc_DefineCashier::pSetCash(int refCash, const QString &nameCash, const QString &dateOpen)
+{
+    vRefCash = refCash;
+    vDateOpen = dateOpen.trimmed();
+    StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
+    ADO_DefineCashier->setSql(QStringLiteral("SELECT c.*, p.CodePersona AS vCodePersona, "
+                                             "concat_ws(' ', p.NamePersona, p.FamilyPersona) AS NamePersona "
+                                             "FROM Tbl_Acc_DefineCashier c LEFT JOIN Tbl_Acc_DefinePersona p "
+                                             "ON p.Company = c.Company AND p.RecNo = c.RNPersona "
+                                             "WHERE c.Company = ? AND c.RefCash = ? ORDER BY c.NoOrder"),
+                              {Session.CompanyCode, vRefCash});
+    ADO_DefineCashier->open();
+    AclSearchExecute();
+}
+
+void TForm_Acc_DefineCashier::pChoosePersona(int recNo, const QString &name, int group)
+{
+    vRNPersona = recNo;
+    vGroup = group;
+    MyEdit_NamePersona->setText(name);
+}
+
+bool TForm_Acc_DefineCashier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyEdit_NamePersona && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!fEditing() || MyEdit_NamePersona->isReadOnly()) return TFormBase::eventFilter(watched, event);
+        if (key->key() == Qt::Key_Backspace) {
+            pChoosePersona(0, QString());
+            return true;
+        }
+        if (!key->text().isEmpty()) {
+            AclSelectPersonaExecute();
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(watched, event);
+}
+
+void TForm_Acc_DefineCashier::AclSelectPersonaExecute()
+{
+    if (!fEditing() || MyEdit_NamePersona->isReadOnly()) return;
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {2};
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"), filter, false);
+    fShowFormModal(picker);
+    if (picker.vCodeFormal.isEmpty()) return;
+    pChoosePersona(picker.vRNFormal.toInt(), picker.vNameFormal, picker.vRNGroupFormal.toInt());
+}
+
+void TForm_Acc_DefineCashier::AclFetchExecute()
+{
+    vRecNo = ADO_DefineCashier->value(QStringLiteral("RecNo")).toInt();
+    vNoOrder = ADO_DefineCashier->value(QStringLiteral("NoOrder")).toInt();
+    TFormBase::AclFetchExecute();
+    MyEdit_EndDate->setText(fShownDate(MyEdit_EndDate->text()));
+    pChoosePersona(ADO_DefineCashier->value(QStringLiteral("RNPersona")).toInt(),
+                   ADO_DefineCashier->asString(QStringLiteral("NamePersona")),
+                   ADO_DefineCashier->value(QStringLiteral("RNGroupFormal")).toInt());
+}
+
+void TForm_Acc_DefineCashier::AclClearExecute()
+{
+    vRecNo = 0;
+    vNoOrder = 0;
+    TFormBase::AclClearExecute();
+    pChoosePersona(0, QString());
+}
+
+void TForm_Acc_DefineCashier::AclNewExecute()
+{
+    // The day after the last cashier's period; none while that period is open.
+    QSqlQuery last = fOpenQuery(QStringLiteral("SELECT EndDate FROM Tbl_Acc_DefineCashier WHERE Company = ? "
+                                               "AND RefCash = ? ORDER BY NoOrder DESC LIMIT 1"),
+                                {Session.CompanyCode, vRefCash});
+    QString start;
+    if (!last.next())
+        start = fDateAdd(Session.TodaySolar, QStringLiteral("Day"), QStringLiteral("+"), 1);
+    else if (!fShownDate(last.value(0).toString()).isEmpty())
+        start = fDateAdd(last.value(0).toString(), QStringLiteral("Day"), QStringLiteral("+"), 1);
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_StartDate->setText(start);
+    fSetFocus(MyEdit_NamePersona);
+}
+
+void TForm_Acc_DefineCashier::AclEditExecute()
+{
+    TFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    // A cashier named by treasury documents keeps his person.
+    const bool used = fErrorChange();
+    MyEdit_NamePersona->setReadOnly(used);
+    AclSelectPersona->setEnabled(!used);
+    fSetFocus(MyEdit_StartDate);
+}
+
+bool TForm_Acc_DefineCashier::fErrorChange() const
+{
+    return vRecNo > 0 &&
+           !fSqlIsEmpty(QStringLiteral(
+                            "SELECT 1 FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RNCashier = ? LIMIT 1"),
+                        {Session.CompanyCode, vRecNo});
+}
+
+bool TForm_Acc_DefineCashier::fErrorInsert()
+{
+    const QString start = MyEdit_StartDate->text().trimmed();
+    const QString end = fShownDate(MyEdit_EndDate->text()).trimmed();
+    const int recNo = vNew ? 0 : vRecNo;
+    QWidget *failed = MyEdit_StartDate;
+    if (vRNPersona <= 0) {
+        pMsgEnter(QStringLiteral("نام صندوقدار"));
+        failed = MyEdit_NamePersona;
+    } else if (start.isEmpty()) {
+        pMsgEnter(QStringLiteral("تاریخ شروع"));
+    } else if (!fValidSolarDate(start)) {
+        pMsgInvalid(QStringLiteral("تاریخ شروع"));
+    } else if (!fShownDate(vDateOpen).isEmpty() && start < vDateOpen) {
+        pMsgError(QStringLiteral("تاریخ شروع نمی توانید زودتر از تاریخ افتتاح صندوق باشد."));
+    } else if (!end.isEmpty() && start > end) {
+        pMsgError(QStringLiteral("تاریخ پایان باید بعد از تاریخ شروع باشد."));
+        failed = MyEdit_EndDate;
+    } else if (!end.isEmpty() && !fValidSolarDate(end)) {
+        pMsgInvalid(QStringLiteral("تاریخ پایان"));
+        failed = MyEdit_EndDate;
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                                  "AND RNPersona = ? AND RecNo <> ?"),
+                   {Session.CompanyCode, vRefCash, vRNPersona, recNo})) {
+        pMsgError(QStringLiteral("صندوق دار تکراری می باشد"));
+        failed = MyEdit_NamePersona;
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                                  "AND RecNo <> ? AND StartDate <= coalesce(nullif(?, ''), '9999/99/99') "
+                                  "AND ? <= coalesce(nullif(btrim(EndDate, ' /'), ''), '9999/99/99')"),
+                   {Session.CompanyCode, vRefCash, recNo, end, start})) {
+        // Two cashiers on one day would leave the box's documents without one owner.
+        pMsgError(QStringLiteral("دوره صندوقدار با دوره صندوقدار دیگری از این صندوق هم پوشانی دارد."));
+    } else {
+        return false;
+    }
+    fSetFocus(failed);
+    return true;
+}
+
+void TForm_Acc_DefineCashier::pSave()
+{
+    // One save per box at a time, so the next position is taken once.
+    pExecSQL(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCash WHERE Company = ? AND RecNo = ? FOR UPDATE"),
+             {Session.CompanyCode, vRefCash});
+    const QVariant group = vGroup > 0 ? QVariant(vGroup) : QVariant(QMetaType(QMetaType::Int));
+    const QVariantList values{vRNPersona, MyEdit_StartDate->text().trimmed(),
+                              fStoredDate(MyEdit_EndDate->text()), group, Session.CompanyCode};
+    if (vNew) {
+        vRecNo = fGeneratePK(vKeySchema, vKeyTable);
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (RNPersona, StartDate, EndDate, RNGroupFormal, "
+                           "Company, RecNo, RefCash, NoOrder) VALUES (?, ?, ?, ?, ?, ?, ?, (SELECT "
+                           "coalesce(max(NoOrder), 0) + 1 FROM Tbl_Acc_DefineCashier "
+                           "WHERE Company = ? AND RefCash = ?))"),
+            values + QVariantList{vRecNo, vRefCash, Session.CompanyCode, vRefCash});
+    } else {
+        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET RNPersona = ?, StartDate = ?, EndDate = ?, "
+                                "RNGroupFormal = coalesce(?, RNGroupFormal) WHERE Company = ? AND RecNo = ?"),
+                 values + QVariantList{vRecNo});
+    }
+}
+
+bool TForm_Acc_DefineCashier::fInUse()
+{
+    if (fErrorChange()) {
+        pMsgError(QStringLiteral(".صندوقدار در اسناد استفاده شده است"));
+        return true;
+    }
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RefCash = ? "
+                                    "AND NoOrder > ?"),
+                     {Session.CompanyCode, vRefCash, vNoOrder})) {
+        pMsgError(QStringLiteral("بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."));
+        return true;
+    }
+    return false;
+}
+
+void TForm_Acc_DefineCashier::pDelete()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineCashier WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+void TForm_Acc_DefineCashier::pDone(Verb verb)
+{
+    pControlUsers(this, fDoneOperation(verb), vRecNo,
+                  ADO_DefineCashier->asString(QStringLiteral("vCodePersona")), MyEdit_NamePersona->text(),
+                  QString());
+}
+
+QVariantList TForm_Acc_DefineCashier::fSavedKey() const
+{
+    return {vRecNo};
+}

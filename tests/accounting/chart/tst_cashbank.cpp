@@ -1,0 +1,441 @@
+#include "../vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "chart/Unit_Acc_AccessAccountBank.h"
+#include "chart/Unit_Acc_DefineAccountBank.h"
+#include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_DefineCashier.h"
+#include "chart/Unit_Acc_StockCash.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString NoEdit = QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد.");
+const QString Overlap = QStringLiteral("دوره صندوقدار با دوره صندوقدار دیگری از این صندوق هم پوشانی دارد.");
+const QString Negative = QStringLiteral("مقدار صندوق نمی تواند منفی باشد");
+const QString Moved = QStringLiteral("برای این ارز در صندوق گردش ثبت شده است.");
+
+QString stock(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT Num::numeric(19,0) || '/' || Stock::numeric(19,0) FROM Tbl_Acc_StockCash "
+                       "WHERE Company = 1 AND RecNo = ?"),
+        {recNo});
+}
+} // namespace
+
+// Cash boxes, their cashiers and opening balances, bank accounts and who may read them: the checks before a
+// save, what the server holds on its own, and balances that keep the treasury's movements.
+class tst_CashBank : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void grant(const QList<int> &rights)
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 1")));
+        for (int right : rights)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, ?)"), {right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void addCash(TForm_Acc_DefineCash &form, const QString &code, const QString &name)
+    {
+        form.AclNew->trigger();
+        form.MyEdit_CodeCash->setText(code);
+        form.MyEdit_NameCash->setText(name);
+        form.AclOk->trigger();
+    }
+
+    void addCashier(TForm_Acc_DefineCashier &form, int persona, const QString &start, const QString &end)
+    {
+        form.AclNew->trigger();
+        form.pChoosePersona(persona, QStringLiteral("شخص %1").arg(persona));
+        form.MyEdit_StartDate->setText(start);
+        form.MyEdit_EndDate->setText(end);
+        form.AclOk->trigger();
+    }
+
+    void addStock(TForm_Acc_StockCash &form, int valuta, const QString &num)
+    {
+        form.AclNew->trigger();
+        form.pChooseValuta(valuta, QStringLiteral("دلار"), QStringLiteral("2"));
+        form.MyEdit_Num->setText(num);
+        form.MyEdit_RateValuta->setText(QStringLiteral("5"));
+        form.AclOk->trigger();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        Session.TodaySolar = QStringLiteral("1403/05/10");
+        Session.AccLenKind[7] = 4;
+        Session.AccLenKind[11] = 4;
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        Session.PreventDuplicateFormalCode = false;
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DefineCash, Tbl_Acc_DefineCashier, Tbl_Acc_StockCash, "
+            "Tbl_Acc_DefineAccountBank, "
+            "Tbl_Acc_AccessAccountBank, Tbl_Acc_DefineValuta, Tbl_Acc_DefineArm, Tbl_Acc_DefineBank, "
+            "Tbl_Exr_HeadDocument, Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Main.Tbl_GeneratePK "
+            "CASCADE")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, "
+                                "CodeValuta) VALUES (1, 801, '0001', 'ريال', '1'), (1, 802, '0002', 'دلار', "
+                                "'2'), (1, 803, '0003', 'يورو', '3')")));
+        dm = std::make_unique<TDM_Main>();
+        grant({327, 328, 329, 416, 417, 418, 419, 440, 441, 442, 443, 7151});
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        ScriptedResponder::stop();
+    }
+
+    void cashChecks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("prevent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short code") << "002"
+                                    << "صندوق دوم" << false << "فرمت استاندارد کد تفضیلی 4 رقمي مي باشد.";
+        QTest::newRow("code of a box") << "0001"
+                                       << "صندوق دوم" << false << "کد تفضیلی تکراري مي باشد";
+        QTest::newRow("code of a bank account") << "0005"
+                                                << "صندوق دوم" << false << "";
+        QTest::newRow("code of a bank account, no repeats")
+            << "0005"
+            << "صندوق دوم" << true << "کد تفضیلی تکراري مي باشد";
+        QTest::newRow("name but for spaces") << "0002"
+                                             << " صندوق  مرکزی" << false << "نام تفضیلی تکراري مي باشد";
+    }
+
+    void cashChecks()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(bool, prevent);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, "
+                                    "NumberAccount) VALUES (1, 900, '0005', '100-200')")));
+        TForm_Acc_DefineCash form;
+        addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق مرکزی"));
+        Session.PreventDuplicateFormalCode = prevent;
+        ScriptedResponder::clear();
+        addCash(form, code, name);
+        QCOMPARE(ScriptedResponder::shownTexts().filter(QRegularExpression(QStringLiteral("تکراري|فرمت"))),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCash")),
+                 message.isEmpty() ? QStringLiteral("2") : QStringLiteral("1"));
+        // The server refuses a repeated code whatever the window lets through.
+        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
+                                     "VALUES (1, 999, '0001', 'دیگر')")));
+    }
+
+    // A box with a cashier keeps its code; only a user who holds the edit right unlocks it, and treasury
+    // documents follow the new code.
+    void codeOfUsedBox()
+    {
+        TForm_Acc_DefineCash form;
+        addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق مرکزی"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RefCash, RNPersona, NoOrder, "
+                           "StartDate, EndDate) VALUES (1, 1, ?, 50, 1, '1403/01/01', '    /  /  ')"),
+            {form.vRecNo}));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, FiscalYear, IndexDocument, "
+                                    "CodeCash) VALUES (1, '1403', 201, '0001')")));
+        QCOMPARE(form.Acl_Allow_Edit_For_Supporters->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"صندوق در عملیات صندوق شرکت کرده است."});
+
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_CodeCash->isReadOnly());
+        grant({327, 329});
+        ScriptedResponder::clear();
+        form.Acl_Allow_Edit_For_Supporters->trigger();
+        QVERIFY(form.MyEdit_CodeCash->isReadOnly());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{NoEdit});
+
+        grant({327, 328, 329});
+        form.Acl_Allow_Edit_For_Supporters->trigger();
+        QVERIFY(!form.MyEdit_CodeCash->isReadOnly());
+        form.MyEdit_CodeCash->setText(QStringLiteral("0009"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeCash, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("0009"));
+    }
+
+    void cashierPeriods_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the day after") << "1403/07/01"
+                                       << ""
+                                       << "";
+        QTest::newRow("last day shared") << "1403/06/31"
+                                         << "1403/12/30" << Overlap;
+        QTest::newRow("inside") << "1403/02/01"
+                                << "1403/03/01" << Overlap;
+        QTest::newRow("open from before") << "1402/12/01"
+                                          << "" << Overlap;
+        QTest::newRow("end before start") << "1403/09/01"
+                                          << "1403/08/01"
+                                          << "تاریخ پایان باید بعد از تاریخ شروع باشد.";
+        QTest::newRow("before the box opened") << "1401/01/01"
+                                               << "1401/02/01"
+                                               << "تاریخ شروع نمی توانید زودتر از تاریخ افتتاح صندوق باشد.";
+    }
+
+    // One cashier per box and day, by the window and by the server's own constraint.
+    void cashierPeriods()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, message);
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash, DateOpen) "
+                           "VALUES (1, 10, '0001', 'صندوق', '1402/01/01')")));
+        TForm_Acc_DefineCashier form;
+        form.pSetCash(10, QStringLiteral("صندوق"), QStringLiteral("1402/01/01"));
+        addCashier(form, 50, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
+        ScriptedResponder::clear();
+        addCashier(form, 51, start, end);
+        QCOMPARE(ScriptedResponder::shownTexts().filter(QRegularExpression(QStringLiteral("تاریخ|دوره"))),
+                 message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(NoOrder || ':' || RNPersona, ' ' ORDER BY NoOrder) "
+                                       "FROM Tbl_Acc_DefineCashier")),
+                 message.isEmpty() ? QStringLiteral("1:50 2:51") : QStringLiteral("1:50"));
+        if (message == Overlap)
+            QVERIFY(
+                !fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RefCash, RNPersona, "
+                                     "NoOrder, StartDate, EndDate) VALUES (1, 99, 10, 52, 9, ?, ?)"),
+                      {start, end.isEmpty() ? QStringLiteral("    /  /  ") : end}));
+    }
+
+    // The next cashier is proposed the day after the last period, across the year's end; only the last
+    // cashier is deleted.
+    void cashierSuccession()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
+                                    "VALUES (1, 10, '0001', 'صندوق')")));
+        TForm_Acc_DefineCashier form;
+        form.pSetCash(10, QStringLiteral("صندوق"), QString());
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/05/11"));
+        form.AclUndo->trigger();
+        addCashier(form, 50, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"));
+        addCashier(form, 51, QStringLiteral("1404/01/01"), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT EndDate FROM Tbl_Acc_DefineCashier WHERE NoOrder = 2")),
+                 QStringLiteral("    /  /  "));
+        form.ADO_DefineCashier->first();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{"بعد از صندوقدار انتخابی صندوقدار دیگری تعریف شده است."});
+    }
+
+    // The opening amount moves the balance by its change only, so the treasury's movements stay; a balance
+    // that has moved keeps its currency and its row.
+    void openingBalance()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
+                                    "VALUES (1, 10, '0001', 'صندوق')")));
+        TForm_Acc_StockCash form;
+        form.pSetCash(10, QStringLiteral("صندوق"));
+        addStock(form, 802, QStringLiteral("1000"));
+        const int row = form.vRecNo;
+        QCOMPARE(stock(row), QStringLiteral("1000/1000"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_StockCash SET Stock = Stock - 800")));
+
+        form.AclEdit->trigger();
+        form.MyEdit_Num->setText(QStringLiteral("1100"));
+        form.AclOk->trigger();
+        QCOMPARE(stock(row), QStringLiteral("1100/300"));
+
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        form.MyEdit_Num->setText(QStringLiteral("700"));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{Negative});
+        QCOMPARE(stock(row), QStringLiteral("1100/300"));
+        form.AclUndo->trigger();
+
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        form.pChooseValuta(803, QStringLiteral("يورو"), QStringLiteral("3"));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{Moved});
+        form.AclUndo->trigger();
+
+        // The treasury has paid out more than the box got since its opening.
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{Negative});
+        QCOMPARE(stock(row), QStringLiteral("1100/300"));
+
+        // A second default currency is refused, by the window and by the server.
+        form.AclEdit->trigger();
+        form.CheckBox_Active->setChecked(true);
+        form.AclOk->trigger();
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        form.pChooseValuta(801, QStringLiteral("ريال"), QStringLiteral("1"));
+        QCOMPARE(form.MyEdit_RateValuta->text(), QStringLiteral("1"));
+        QVERIFY(form.MyEdit_RateValuta->isReadOnly());
+        form.CheckBox_Active->setChecked(true);
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"ارز پیش فرض مشخص شده است."});
+    }
+
+    // Two clients at once, the treasury moving the balance and the opening amount being changed, 1 000
+    // times each: no change is lost.
+    void concurrentBalance()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES "
+                                "(1, 10, '0001', 'صندوق'); INSERT INTO Tbl_Acc_StockCash (Company, RecNo, "
+                                "RefCash, RefValuta, Num, Stock) VALUES (1, 20, 10, 802, 0, 0)")));
+        const std::vector<QString> errors =
+            VoucherTest::fRunTogether(2, 1000, [](const QSqlDatabase &db, int client, int call) {
+                const PgResult r =
+                    client == 0 ? fExecParams(db,
+                                              QStringLiteral("UPDATE Tbl_Acc_StockCash SET Stock = Stock + 1 "
+                                                             "WHERE Company = 1 AND RecNo = 20"),
+                                              {})
+                                : fExecParams(db,
+                                              QStringLiteral(
+                                                  "SELECT dbo.Fun_Acc_SaveStockCash(1, 20, false, 10, 802, "
+                                                  "$1::numeric, 1, $1::numeric, 0::smallint)"),
+                                              {call + 1});
+                return r.ok() ? QString() : r.error();
+            });
+        QCOMPARE(errors, std::vector<QString>(2));
+        QCOMPARE(stock(20), QStringLiteral("1000/2000"));
+    }
+
+    // A bank account's proposed code, and a balance that a lower opening amount would take below zero.
+    void bankAccount()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت'); "
+                           "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) "
+                           "VALUES (1, 2, 1, '101', 'مرکزی')")));
+        TForm_Acc_DefineAccountBank form;
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_CodeAccount->text(), QStringLiteral("0001"));
+        form.MyEdit_CodeAccount->setText(QStringLiteral("0012"));
+        form.MyEdit_NumberAccount->setText(QStringLiteral("123-456"));
+        form.pChooseValuta(802, QStringLiteral("0002"), QStringLiteral("دلار"));
+        form.MyEdit_Num->setText(QStringLiteral("1000"));
+        form.MyEdit_RateValuta->setText(QStringLiteral("2"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        const QString row = QString::number(form.vRecNo);
+        auto balance = [&] {
+            return fValue(
+                QStringLiteral("SELECT Num::numeric(19,0) || '/' || Stock::numeric(19,0) || '/' || RefArm "
+                               "FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                {row});
+        };
+        QCOMPARE(balance(), QStringLiteral("1000/1000/2"));
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_CodeAccount->text(), QStringLiteral("0013"));
+        form.AclUndo->trigger();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Stock = Stock - 800")));
+        for (const QString answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(answer);
+            form.AclEdit->trigger();
+            form.MyEdit_Num->setText(QStringLiteral("400"));
+            form.AclOk->trigger();
+            QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+            QVERIFY(ScriptedResponder::shownTexts().first().contains(
+                QLatin1Char('"') + fFormatNumber(Money::fromText(u"-400").value()) + QLatin1Char('"')));
+            if (answer == QLatin1String("No")) {
+                QCOMPARE(balance(), QStringLiteral("1000/200/2"));
+                form.AclUndo->trigger();
+            }
+        }
+        QCOMPARE(balance(), QStringLiteral("400/-400/2"));
+
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اين رکورد قابل حذف نمي باشد."});
+    }
+
+    // Who may read a bank account is held by the server: a user's own role reads only the accounts given to
+    // it, unless the user gives access to accounts.
+    void accessByRole_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("no access") << QList<int>{} << false << "";
+        QTest::newRow("given one") << QList<int>{} << true << "0001";
+        QTest::newRow("gives access") << QList<int>{7151} << false << "0001,0002";
+    }
+
+    void accessByRole()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, given);
+        QFETCH(QString, seen);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, "
+                                "NumberAccount) VALUES (1, 900, '0001', '100'), (1, 901, '0002', '200')")));
+        pAddUser(2, QStringLiteral("کاربر"), Password, rights);
+        pAddUser(3, QStringLiteral("دیگری"), Password);
+        {
+            TForm_Acc_AccessAccountBank form(900, QStringLiteral("ملت - 100"));
+            form.AclNew->trigger();
+            form.pChooseUser(given ? 2 : 3, QStringLiteral("کاربر"));
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            ScriptedResponder::clear();
+            form.AclNew->trigger();
+            form.pChooseUser(given ? 2 : 3, QStringLiteral("کاربر"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"نام کاربر تکراري مي باشد"});
+        }
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT coalesce(string_agg(CodeAccount, ',' ORDER BY CodeAccount), '') "
+                                     "FROM Tbl_Acc_DefineAccountBank")),
+            seen);
+    }
+};
+
+QTEST_MAIN(tst_CashBank)
+#include "tst_cashbank.moc"
