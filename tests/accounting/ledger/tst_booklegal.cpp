@@ -153,6 +153,21 @@ private Q_SLOTS:
                                 "2 31 0.00 100.50 2 0 | 3 31 100.50 0.00 3 0 | - 31 100.50 100.50 - 0"));
     }
 
+    // A year without summary vouchers has empty books; the printed journal is its headers alone.
+    void emptyYear()
+    {
+        QVERIFY(fFinalVoucher(1, "1403/01/05", 100, 0, {{1, "5", "0"}, {3, "0", "5"}}));
+        QCOMPARE(book(0, 26), QString());
+        QCOMPARE(book(1, 26), QString());
+        TForm_Acc_ReportBookLegal form;
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(form.fExportPdf(dir.filePath(QStringLiteral("empty.pdf")), &error), qPrintable(error));
+        const QString text = fPdfText(dir.filePath(QStringLiteral("empty.pdf")));
+        QVERIFY(text.contains(fFoldedText(QStringLiteral("گزارش دفتر روزنامه"))));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("منقول"))));
+    }
+
     // The rows-per-page check of the window.
     void rowsPerPage_data()
     {
@@ -176,16 +191,45 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
-    // The printed journal read back: every page carries in what the pages before it hold, and carries out
-    // that plus its own rows, whose sums come from the function apart from the print.
-    void printedJournalCarriesTotals()
+    // The printed books read back: every page carries in what the pages before it hold (in the general
+    // ledger, of its account) and carries out that plus its own rows, whose sums come from the function apart
+    // from the print; a general-ledger page that ends its account shows the balance instead.
+    void printedBookCarriesTotals_data()
     {
+        QTest::addColumn<int>("book");
+        QTest::addColumn<QString>("pagesSql"); // per page "account debit credit ends"
+        QTest::newRow("journal")
+            << 0
+            << "SELECT string_agg('-' || ' ' || d || ' ' || c || ' false', '|' ORDER BY pg) "
+               "FROM (SELECT pg, sum(Debtor) AS d, sum(Creditor) AS c FROM (SELECT "
+               "(row_number() OVER (ORDER BY coalesce(DOCKind, 1), AutoNumber) - 1) / ? AS "
+               "pg, Debtor, Creditor FROM dbo.Fun_Acc_BookLegal(1, 1, ?, 2, ?, 0, 0) WHERE "
+               "IndexKind = 0) r GROUP BY pg) s";
+        QTest::newRow("general ledger")
+            << 1
+            << "SELECT string_agg(CodeTotal || ' ' || d || ' ' || c || ' ' || ends, '|' ORDER BY CodeTotal, "
+               "kp) "
+               "FROM (SELECT CodeTotal, kp, coalesce(sum(Debtor) FILTER (WHERE NOT total), 0) AS d, "
+               "coalesce(sum(Creditor) FILTER (WHERE NOT total), 0) AS c, bool_or(total) AS ends FROM "
+               "(SELECT "
+               "CodeTotal, DocumentNo IS NULL AS total, Debtor, Creditor, (row_number() OVER (PARTITION BY "
+               "CodeTotal ORDER BY DocumentNo IS NULL, DocumentDate, DocumentNo::integer, AutoNumber) - 1) / "
+               "? "
+               "AS kp FROM dbo.Fun_Acc_BookLegal(1, 1, ?, 2, ?, 1, 0) WHERE IndexKind = 1) r "
+               "GROUP BY CodeTotal, kp) s";
+    }
+
+    void printedBookCarriesTotals()
+    {
+        QFETCH(int, book);
+        QFETCH(QString, pagesSql);
         QVERIFY(fBusyYear());
         const int rows = 22;
         TForm_Acc_ReportBookLegal form;
+        form.ComboBox_Report->setCurrentIndex(book);
         form.MyEdit_Row->setText(QString::number(rows));
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("journal.pdf"));
+        const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
         QString error;
         QVERIFY2(form.fExportPdf(pdf, &error), qPrintable(error));
         QProcess reader;
@@ -194,17 +238,11 @@ private Q_SLOTS:
         QVERIFY(reader.waitForFinished(30000) && reader.exitCode() == 0);
         const QStringList pages =
             QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
-        const QStringList pageSums =
-            value(QStringLiteral(
-                      "SELECT string_agg(d || ' ' || c, '|' ORDER BY pg) FROM (SELECT pg, sum(Debtor) "
-                      "AS d, sum(Creditor) AS c FROM (SELECT (row_number() OVER (ORDER BY "
-                      "coalesce(DOCKind, 1), AutoNumber) - 1) / ? AS pg, Debtor, Creditor FROM "
-                      "dbo.Fun_Acc_BookLegal(1, 1, ?, 2, ?, 0, 0) WHERE IndexKind = 0) r GROUP BY pg) s"),
-                  {rows, Year, rows})
-                .split(u'|');
-        QCOMPARE(pages.size(), pageSums.size());
+        const QStringList expectedPages = value(pagesSql, {rows, Year, rows}).split(u'|');
+        QCOMPARE(pages.size(), expectedPages.size());
         QVERIFY(pages.size() > 3);
         Money debit, credit;
+        QString account;
         auto expected = [&] {
             QList<Money> amounts;
             for (const Money &m : {debit, credit})
@@ -213,14 +251,20 @@ private Q_SLOTS:
             return amounts;
         };
         for (int i = 0; i < pages.size(); ++i) {
+            const QStringList page = expectedPages.at(i).split(u' ');
+            if (page.at(0) != account) debit = credit = Money();
+            account = page.at(0);
             const QStringList lines = fFoldedText(pages.at(i)).split(u'\n');
             const QList<QList<Money>> in = carried(lines, true);
             QCOMPARE(in.size(), 1);
             QCOMPARE(in.first(), expected());
-            const QStringList add = pageSums.at(i).split(u' ');
-            debit += *Money::fromText(add.at(0));
-            credit += *Money::fromText(add.at(1));
+            debit += *Money::fromText(page.at(1));
+            credit += *Money::fromText(page.at(2));
             const QList<QList<Money>> out = carried(lines, false);
+            if (page.at(3) == QLatin1String("true")) {
+                QCOMPARE(out.size(), 0);
+                continue;
+            }
             QCOMPARE(out.size(), 1);
             QCOMPARE(out.first(), expected());
         }
