@@ -1,0 +1,87 @@
+#pragma once
+
+// Summary vouchers: the list, the issue dialog and the viewer. A summary covers a run of final voucher
+// numbers; its lines are computed by dbo.Fun_Acc_BookLegal.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QToolButton;
+class TMyDBGrid;
+class TMyEdit;
+
+// Issues the summary vouchers of the final vouchers numbered from..to of the session's fiscal year (kind
+// 1 monthly, 2 daily, 3 single; entry 1 closing-of-accounts, 2 closing voucher, 0 a month), in one
+// statement. The count issued, or 0 with the server's refusal in error.
+int fIssueDocumentTotal(int kind, int entry, int fromNo, int toNo, const QString &documentDate,
+                        QString *error);
+
+class TForm_Acc_DocumentTotal : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_DocumentTotal(QWidget *parent = nullptr);
+    ~TForm_Acc_DocumentTotal() override;
+
+    TMyDBGrid *MyDBGrid_DocumentTotal;
+    QAction *AclView;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclSelectAll;
+
+    void AclNewExecute() override;
+    void AclDeleteExecute() override;
+    void AclViewExecute();
+};
+
+class TForm_Acc_ExportationDocumentTotal : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_ExportationDocumentTotal(QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton_Month;
+    QRadioButton *RadioButton_Day;
+    QRadioButton *RadioButton_Single;
+    QComboBox *ComboBox_Month;
+    QToolButton *ToolButton_Date;
+    QToolButton *ToolButton_Number;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    TMyEdit *MyEdit_StartNo;
+    TMyEdit *MyEdit_EndNo;
+    QLabel *Label_Count;
+    QAction *AclInfo;
+
+    void AclConfigDocumentExecute();
+    void SearchDocument();
+    bool fErrorValue();
+    void AclOkExecute() override;
+
+private:
+    int fKind() const;
+    // 0 a month, 1 the closing-of-accounts vouchers, 2 the closing voucher.
+    int fEntry() const;
+    QString fMonthStart(int index) const;
+};
+
+class TForm_Acc_ViewDocumentTotal : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_ViewDocumentTotal(QWidget *parent = nullptr);
+
+    TMyDBGrid *MyDBGrid_ListDocumentTotal;
+    DataSet *ADO_Lines;
+    QLabel *Label_SumDebtor;
+    QLabel *Label_SumCreditor;
+    QAction *AclExportTo;
+
+    void AclFormShowExecute();
+};
