@@ -220,34 +220,55 @@ private Q_SLOTS:
                      QStringLiteral("2"));
     }
 
-    // Finalising 5 and unchecking 1 at the same moment: one of them wins whole, never a final voucher
-    // above a temporary one.
-    void finalisingAgainstUncheckingAtOnce()
+    // Two sessions at once, ten times over: whichever goes first wins whole and the other either still
+    // applies or is refused with its message; never a final voucher above an unchecked one.
+    void twoSessionsAtOnce_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("callA");
+        QTest::addColumn<QString>("callB");
+        QTest::addColumn<QString>("refusalA"); // when B went first
+        QTest::addColumn<QString>("refusalB"); // when A went first
+        QTest::addColumn<QString>("afterA");   // A first (or both applied)
+        QTest::addColumn<QString>("afterB");   // B first
+        QTest::newRow("finalising 3 and 5") << "3,3,3,2,3"
+                                            << "SELECT Acc.SP_DefiniteDocuments(3, true, true, 1)"
+                                            << "SELECT Acc.SP_DefiniteDocuments(5, true, true, 1)"
+                                            << "سند شماره 3 بررسی شده نیست."
+                                            << ""
+                                            << "4,4,4,2,4"
+                                            << "4,4,4,2,4";
+        QTest::newRow("finalising 5, unchecking 1") << "3,4,4,2,3"
+                                                    << "SELECT Acc.SP_DefiniteDocuments(5, true, true, 1)"
+                                                    << "SELECT Acc.SP_CheckDocuments('{1}', false, false, 1)"
+                                                    << "تعداد از اسناد بررسي نشده است."
+                                                    << "سند شماره 1 بررسی شده نیست."
+                                                    << "4,4,4,2,4"
+                                                    << "2,4,4,2,3";
+    }
+    void twoSessionsAtOnce()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, callA);
+        QFETCH(QString, callB);
+        QFETCH(QString, refusalA);
+        QFETCH(QString, refusalB);
+        QFETCH(QString, afterA);
+        QFETCH(QString, afterB);
         for (int round = 0; round < 10; ++round) {
-            QVERIFY(fVouchers(QStringLiteral("3,3,4,2,3")));
-            QVERIFY(UserRoles::fRun(
-                QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 "
-                               "WHERE RecNo = 2")));
+            QVERIFY(fVouchers(before));
             const std::vector<QString> errors =
-                fRunTogether(2, 1, [](const QSqlDatabase &db, int client, int) {
-                    const PgResult r = fExecParams(
-                        db,
-                        client == 0 ? QStringLiteral("SELECT Acc.SP_DefiniteDocuments(5, true, true, 1)")
-                                    : QStringLiteral("SELECT Acc.SP_CheckDocuments('{1}', false, false, 1)"),
-                        {});
+                fRunTogether(2, 1, [&](const QSqlDatabase &db, int client, int) {
+                    const PgResult r = fExecParams(db, client == 0 ? callA : callB, {});
                     return r.ok() ? QString() : r.error();
                 });
-            const QString states = fStates();
-            if (errors[0].isEmpty()) {
-                QVERIFY2(errors[1].contains(QStringLiteral("سند شماره 1 بررسی شده نیست.")),
-                         qPrintable(errors[1]));
-                QCOMPARE(states, QStringLiteral("4,4,4,2,4"));
+            QVERIFY2(errors[0].isEmpty() || errors[1].isEmpty(), qPrintable(errors[0] + u' ' + errors[1]));
+            if (!errors[0].isEmpty()) {
+                QCOMPARE(errors[0], refusalA);
+                QCOMPARE(fStates(), afterB);
             } else {
-                QVERIFY2(errors[0].contains(QStringLiteral("تعداد از اسناد بررسي نشده است.")),
-                         qPrintable(errors[0]));
-                QVERIFY2(errors[1].isEmpty(), qPrintable(errors[1]));
-                QCOMPARE(states, QStringLiteral("2,4,4,2,3"));
+                if (!errors[1].isEmpty()) QCOMPARE(errors[1], refusalB);
+                QCOMPARE(fStates(), afterA);
             }
         }
     }
