@@ -313,6 +313,18 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages().last(), QStringLiteral("سند شماره 5 قطعی شد."));
             QCOMPARE(fStates(), QStringLiteral("4,4,4,2,4"));
         }
+        // Without the right to take back the action is not offered; an empty list offers no change.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 2 AND StateIndex = 465")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fVouchers(QStringLiteral("4,4,4,4,4")));
+        {
+            TForm_Acc_DocumentDefinite form;
+            form.show();
+            QVERIFY(!form.AclNotDefinite->isVisible());
+            QVERIFY(!form.AclDefinite->isEnabled());
+        }
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 465)")));
         UserRoles::pRestoreInstallation();
         ScriptedResponder::stop();
     }
