@@ -1,5 +1,6 @@
 -- Who checks or finalises vouchers: a user's own role acts for itself in its own company, with the right
--- of the action; the installation's role names the company and user it acts for. Refusals are raised.
+-- of the action (a company or user named must be its own); the installation's role names the company and
+-- user it acts for. Refusals are raised.
 CREATE OR REPLACE FUNCTION Acc.Fun_ReviewActor(p_right integer, p_company integer, p_userid integer,
                                                OUT Company integer, OUT UserID integer)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -10,7 +11,7 @@ BEGIN
     ELSE
         Company := Main.Fun_SessionCompany();
         UserID := Main.Fun_SessionUserID(Company);
-        IF p_company IS DISTINCT FROM Company OR (p_userid IS NOT NULL AND p_userid IS DISTINCT FROM UserID) THEN
+        IF p_company <> Company OR p_userid <> UserID THEN
             RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
         END IF;
         IF NOT Main.Fun_HasRight(p_right) THEN

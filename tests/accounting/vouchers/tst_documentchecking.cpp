@@ -120,6 +120,10 @@ private Q_SLOTS:
                                    << "SELECT Acc.SP_CheckDocuments('{1}', true, false, 1, 2)"
                                    << "1"
                                    << "3,2,2,2,2";
+        QTest::newRow("check one, company and user from the session")
+            << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{1}', true)"
+            << "1"
+            << "3,2,2,2,2";
         // Own, hidden and species-200 vouchers stay out of the run.
         QTest::newRow("check all up to 5")
             << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{5}', true, true, 1, 2)"
