@@ -6,6 +6,7 @@
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
+#include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 #include "vouchers/Unit_Acc_Main.h"
 #include "vouchers/Unit_DM_Accountancy.h"
@@ -77,6 +78,8 @@ void pRegisterVoucherForms()
     Registry::pRegisterFormClass<TForm_Acc_DocumentTotal>("TForm_Acc_DocumentTotal");
     Registry::pRegisterFormClass<TForm_Acc_ExportationDocumentTotal>("TForm_Acc_ExportationDocumentTotal");
     Registry::pRegisterFormClass<TForm_Acc_ViewDocumentTotal>("TForm_Acc_ViewDocumentTotal");
+    Registry::pRegisterFormClass<TForm_Acc_DocumentChecking>("TForm_Acc_DocumentChecking");
+    Registry::pRegisterFormClass<TForm_Acc_DocumentDefinite>("TForm_Acc_DocumentDefinite");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

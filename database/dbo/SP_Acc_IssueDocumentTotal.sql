@@ -31,8 +31,10 @@ BEGIN
     IF p_kind NOT IN (1, 2, 3) OR (p_kind = 1 AND NOT dbo.Fun_Main_ValidSolarDate(p_documentdate)) THEN
         RAISE EXCEPTION 'نوع سند کل نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    -- The same queue as the overlap check, taken first so the reads below see the last issue.
+    -- The same queue as the overlap check, taken first so the reads below see the last issue; and the
+    -- finalising queue (Acc.SP_DefiniteDocuments), so no voucher leaves the final state while it is summed.
     PERFORM pg_advisory_xact_lock(hashtext('Tbl_Acc_DocumentTotal'), p_company);
+    PERFORM pg_advisory_xact_lock(p_company, hashtext('tbl_acc_definite'));
 
     CREATE TEMP TABLE Tmp_Acc_IssueDocumentTotal ON COMMIT DROP AS
     WITH v AS (

@@ -1,7 +1,7 @@
 -- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher (each
 -- branch closes its year with a voucher of its own), date a
 -- voucher before a later final voucher, change a checked or final voucher other than by the state changes
--- of checking, unchecking and finalising, or delete one. Renumbering (tarvanel.renumbering set for its
+-- of checking, unchecking, finalising and its undoing, or delete one. Renumbering (tarvanel.renumbering set for its
 -- transaction) may rewrite the numbers of any voucher.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -19,9 +19,12 @@ BEGIN
         IF current_setting('tarvanel.renumbering', true) = 'on' THEN
             v_free := v_free || ARRAY['documentno', 'advertno', 'daysno'];
         END IF;
-        -- Checked: back to temporary (unchecking) or on to final. Final: for good.
+        -- Checked: back to temporary (unchecking) or on to final. Final: back to checked only for a user
+        -- with the right to undo finalising.
         IF NEW.DocumentStateNo <> OLD.DocumentStateNo
-           AND NOT (OLD.DocumentStateNo = 3 AND NEW.DocumentStateNo IN (2, 4)) THEN
+           AND NOT (OLD.DocumentStateNo = 3 AND NEW.DocumentStateNo IN (2, 4))
+           AND NOT (OLD.DocumentStateNo = 4 AND NEW.DocumentStateNo = 3
+                    AND (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(465))) THEN
             RAISE EXCEPTION 'وضعیت سند دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
         END IF;
         IF NEW.DocumentStateNo <> OLD.DocumentStateNo THEN

@@ -1,0 +1,107 @@
+#pragma once
+
+// Checking vouchers: temporary vouchers become checked (the reviewer recorded as approver) and back. Each
+// run, one voucher or all up to the selected one, is one call of the server's Acc.SP_CheckDocuments, which
+// re-reads states and visibility under row locks and refuses an issuer checking their own voucher.
+//
+// VoucherReviewForm is the window the checking and finalising windows share: the session year's vouchers
+// in one of two states (issuers the user may see, species 200 never), the details page of the selected
+// voucher with its lines, and navigation, printing and refresh.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+#include <QList>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QToolBar;
+class TMyDBGrid;
+
+// Checks (temporary to checked) or unchecks the vouchers; with run, recNos holds the selected voucher and
+// the run is every voucher the user may see up to it (checking) or from it on (unchecking), by date and
+// daily number. Returns the number changed; throws SqlError with the server's refusal, nothing changed.
+int fCheckDocuments(const QList<int> &recNos, bool checked, bool run = false);
+
+class VoucherReviewForm : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    // The two states the mode buttons list, with their captions; the first is the default.
+    struct Mode
+    {
+        int state;
+        QString caption;
+    };
+    VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic, QWidget *parent);
+    ~VoucherReviewForm() override;
+
+    DataSet CADO_HeadDocument;
+    DataSet CADO_Exportation;
+    QTabWidget *PageControl;
+    TMyDBGrid *MyDBGrid_ListHead;
+    TMyDBGrid *vLinesGrid;
+    QRadioButton *vModeButtons[2];
+    QLabel *Label_Tot;
+    QAction *AclDFirst;
+    QAction *AclDBack;
+    QAction *AclDNext;
+    QAction *AclDLast;
+    QAction *AclPrint;
+    QAction *AclRefresh;
+    QAction *AclHelp;
+
+    // The state the list shows.
+    int fState() const;
+    // Reopens the list and keeps the position, or goes to the last row when fewer rows remain.
+    void AclRefreshExecute();
+
+protected:
+    void AclSearchExecute() override;
+    // Enables the state actions after a fetch (none while the shared part is being built).
+    virtual void pStateActions() {}
+    // Reads the list in the mode chosen.
+    void pOpenList();
+    // The selected voucher's fields.
+    int fRecNo() const;
+    int fDocumentNo() const;
+    // Runs a server call of a state change; a refusal is shown with the server's message and the list read
+    // again. False when refused.
+    bool fServerRun(const std::function<void()> &run);
+    QToolBar *vToolBar;
+
+private:
+    void pFooter();
+    void AclPrintExecute();
+
+    Mode vModes[2];
+    QString vHelpTopic;
+    QList<QLineEdit *> vHeaderFields;
+    QList<QLabel *> vLineNames;
+};
+
+class TForm_Acc_DocumentChecking : public VoucherReviewForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_DocumentChecking(QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton_Interim;
+    QRadioButton *RadioButton_Checking;
+    QAction *AclChecking = nullptr;
+    QAction *AclNotChecking = nullptr;
+
+    void AclCheckingExecute();
+    void AclNotCheckingExecute();
+
+protected:
+    void pStateActions() override;
+
+private:
+    void pChange(bool checked);
+};

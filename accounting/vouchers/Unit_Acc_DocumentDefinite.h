@@ -1,0 +1,40 @@
+#pragma once
+
+// Finalising vouchers: checked vouchers become final in number order and final ones go back to checked,
+// each run one call of the server's Acc.SP_DefiniteDocuments (row locks, one run of a company at a time,
+// refused inside a summary voucher's range when going back).
+
+#include "vouchers/Unit_Acc_DocumentChecking.h"
+
+// Finalises the checked voucher (definite) or takes the final one back; cascade: the user agreed that the
+// checked vouchers below it (or the final ones above it) change with it. Returns the number changed;
+// throws SqlError with the server's refusal, nothing changed.
+int fDefiniteDocuments(int recNo, bool definite, bool cascade);
+
+class TForm_Acc_DocumentDefinite : public VoucherReviewForm
+{
+    Q_OBJECT
+    // Set by the opening menu: the renumbering run before opening went through.
+    Q_PROPERTY(bool Ok_Check MEMBER Ok_Check)
+
+public:
+    explicit TForm_Acc_DocumentDefinite(QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton_Checking;
+    QRadioButton *RadioButton_Definite;
+    QAction *AclDefinite = nullptr;
+    QAction *AclNotDefinite = nullptr;
+    QAction *AclSortDocument = nullptr;
+    bool Ok_Check = false;
+
+    void AclDefiniteExecute();
+    void AclNotDefiniteExecute();
+    void AclSortDocumentExecute();
+
+protected:
+    void pStateActions() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pChange(bool definite);
+};
