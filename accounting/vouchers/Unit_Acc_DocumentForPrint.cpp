@@ -350,6 +350,8 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
     layout->addWidget(tools);
     layout->addLayout(columns);
     pReadOptions();
+    // Nothing is entered here: only the print actions and the exit.
+    AclNew->setEnabled(false);
     AclPrinting->setEnabled(true);
     connect(RadioButton_Landscape, &QRadioButton::toggled, this, [this](bool on) {
         UserDefaultsSettings().setValue(QStringLiteral("Acc_Document_PrintOrientation_DPO"), on ? 1 : 0);
