@@ -59,12 +59,12 @@ bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLe
 // Opens the print rows of the session company's vouchers of that fiscal year and those reference numbers,
 // ordered by voucher number and the chosen order; lines without a Moein, Kol or group are printed too.
 // Columns besides the voucher's header items: Code1..Code5 and Name1..Name5 by rank (joined in Codes and
-// Names), GroupName3..5 (groups of
-// the detail account, cost centre and project), Debtor1/Creditor1 (a row's amount; on the first row of a
-// run of one Kol and side the run's total), KolDebtor/KolCreditor (the run's total on its first row only),
-// Detail6 (the row's amount), Detail2 (the rank-2 subtotal on the first row of its sub-run), VoucherDebtor
-// and VoucherCreditor (the voucher's totals) and Harf (the voucher's debit total in words). Amounts are
-// numeric without trailing zeros. Throws SqlError; false (nothing opened) on duplicate priorities.
+// Names), GroupName3..5 (groups of the detail account, cost centre and project), Debtor1/Creditor1 (a row's
+// amount; on the first row of a run of one Kol and side the run's total), KolDebtor/KolCreditor (the run's
+// total on its first row only), Detail6 (the row's amount), Detail2 (the rank-2 subtotal on the first row of
+// its sub-run), VoucherDebtor and VoucherCreditor (the voucher's totals) and Harf (the voucher's debit total
+// in words). Amounts are numeric without trailing zeros; the totals that only some rows carry are their
+// exact text, empty elsewhere. Throws SqlError; false (nothing opened) on duplicate priorities.
 bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
                            const VoucherPrintOptions &options);
 

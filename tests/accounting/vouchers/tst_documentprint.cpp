@@ -180,7 +180,7 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("voucher.pdf"));
         TForm_Acc_DocumentForPrint form;
         form.pManagerForm(fiscalYear, {7});
-        form.RadioButton_Landscape->setChecked(landscape);
+        (landscape ? form.RadioButton_Landscape : form.RadioButton_Portrait)->setChecked(true);
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(pdf);
         form.pConfPrint(1);
