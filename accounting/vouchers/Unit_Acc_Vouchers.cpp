@@ -7,8 +7,10 @@
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 #include "vouchers/Unit_Acc_Main.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QSqlQuery>
@@ -80,6 +82,21 @@ void pRegisterVoucherForms()
     Registry::pRegisterFormClass<TForm_Acc_ViewDocumentTotal>("TForm_Acc_ViewDocumentTotal");
     Registry::pRegisterFormClass<TForm_Acc_DocumentChecking>("TForm_Acc_DocumentChecking");
     Registry::pRegisterFormClass<TForm_Acc_DocumentDefinite>("TForm_Acc_DocumentDefinite");
+    Registry::pRegisterFormClass<TForm_Acc_ShowDocument>("TForm_Acc_ShowDocument");
+    Registry::pRegisterFormClass<TForm_Acc_DocumentForPrint>("TForm_Acc_DocumentForPrint");
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_ShowDocument.ShowVoucher"),
+                            [](const QVariantList &arguments) {
+                                pShowVoucher(arguments.value(0).toString(), arguments.value(1).toInt());
+                                return QVariant();
+                            });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm"),
+                            [](const QVariantList &arguments) {
+                                QList<int> advertNos;
+                                for (const QVariant &advertNo : arguments.value(1).toList())
+                                    advertNos << advertNo.toInt();
+                                pShowVoucherPrint(arguments.value(0).toString(), advertNos);
+                                return QVariant();
+                            });
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

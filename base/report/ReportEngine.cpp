@@ -124,6 +124,12 @@ QPageLayout fPageLayout(const ReportPage &page)
 // no longer fits above the page footer.
 class ReportLayout
 {
+    struct CurrentRow
+    {
+        const DataSet *dataSet = nullptr;
+        int row = -1;
+    };
+
 public:
     explicit ReportLayout(ReportEngine &engine) : m_engine(engine) {}
 
@@ -175,12 +181,39 @@ private:
         rows.dataSet = m_engine.dataSet(b.dataSetName);
         m_lastData = b.name.toLower();
         const int count = b.dataSetName.isEmpty() ? 1 : rows.dataSet ? rows.dataSet->rowCount() : 0;
+        const ReportBand *groupHeader = band(ReportBandKind::GroupHeader);
+        QVariant group;
         for (int row = 0; row < count; ++row) {
             m_current = {rows.dataSet, row};
+            if (groupHeader) {
+                const QVariant value = evaluate(groupHeader->condition);
+                if (row == 0 || value != group) {
+                    if (row > 0) {
+                        placeGroupFooter({rows.dataSet, row - 1});
+                        m_current = {rows.dataSet, row};
+                        if (groupHeader->startNewPage) breakPage(groupHeader);
+                    }
+                    group = value;
+                    m_groupHeader = nullptr;
+                    placeBreaking(*groupHeader);
+                    if (groupHeader->reprintOnNewPage) m_groupHeader = groupHeader;
+                }
+            }
             placeBreaking(b);
             ++rows.printed;
         }
+        if (groupHeader && count > 0) placeGroupFooter({rows.dataSet, count - 1});
+        m_groupHeader = nullptr;
         m_current = {};
+    }
+
+    // A group's footer shows the fields of the group's last row.
+    void placeGroupFooter(const CurrentRow &last)
+    {
+        const ReportBand *footer = band(ReportBandKind::GroupFooter);
+        if (!footer) return;
+        m_current = last;
+        placeBreaking(*footer);
     }
 
     const ReportBand *band(ReportBandKind kind) const
@@ -219,16 +252,22 @@ private:
     // A band below the last, on a new page when it does not fit on this one (unless the page is empty).
     void placeBreaking(const ReportBand &b)
     {
-        if (m_y + b.height > bottom() && m_y > m_top) {
-            const auto current = m_current;
-            m_current = {};
-            endPage();
-            beginPage();
-            if (const ReportBand *header = band(ReportBandKind::PageHeader)) place(*header);
-            if (m_header && m_header != &b) place(*m_header);
-            m_current = current;
-        }
+        if (m_y + b.height > bottom() && m_y > m_top) breakPage(&b);
         place(b);
+    }
+
+    // Ends the page and begins the next with its page header and the headers that reprint, unless next
+    // is one of them.
+    void breakPage(const ReportBand *next)
+    {
+        const auto current = m_current;
+        m_current = {};
+        endPage();
+        beginPage();
+        if (const ReportBand *header = band(ReportBandKind::PageHeader)) place(*header);
+        if (m_header && m_header != next) place(*m_header);
+        m_current = current;
+        if (m_groupHeader && m_groupHeader != next) place(*m_groupHeader);
     }
 
     void place(const ReportBand &b)
@@ -320,12 +359,6 @@ private:
         return result;
     }
 
-    struct CurrentRow
-    {
-        const DataSet *dataSet = nullptr;
-        int row = -1;
-    };
-
     ReportEngine &m_engine;
     const ReportPage *m_page = nullptr;
     double m_y = 0;
@@ -333,6 +366,7 @@ private:
     QHash<QString, BandRows> m_rows; // by lower-case band name
     QString m_lastData;
     const ReportBand *m_header = nullptr;
+    const ReportBand *m_groupHeader = nullptr; // the group header to reprint on a new page
     CurrentRow m_current;
     bool m_inPageFooter = false;
 };

@@ -11,6 +11,10 @@
 // band (SUM(<frxDBDataset."Amount">,MasterData1), likewise AVG, MIN, MAX; COUNT(MasterData1)), Page#,
 // TotalPages# and Line#. Any other expression prints nothing. In a page footer an aggregate covers the
 // rows of that page, elsewhere all rows printed so far.
+//
+// A group header (its Condition an expression such as frxDBDataset."RecNo") is printed before the first
+// data row and whenever the condition's value changes, on a new page with StartNewPage; the group footer
+// follows each group and shows the fields of the group's last row.
 
 #include "report/ReportTemplate.h"
 

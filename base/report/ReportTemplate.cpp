@@ -12,6 +12,8 @@ const QHash<QString, ReportBandKind> &bandKinds()
         {QStringLiteral("TfrxReportTitle"), ReportBandKind::ReportTitle},
         {QStringLiteral("TfrxPageHeader"), ReportBandKind::PageHeader},
         {QStringLiteral("TfrxHeader"), ReportBandKind::Header},
+        {QStringLiteral("TfrxGroupHeader"), ReportBandKind::GroupHeader},
+        {QStringLiteral("TfrxGroupFooter"), ReportBandKind::GroupFooter},
         {QStringLiteral("TfrxMasterData"), ReportBandKind::MasterData},
         {QStringLiteral("TfrxFooter"), ReportBandKind::Footer},
         {QStringLiteral("TfrxPageFooter"), ReportBandKind::PageFooter},
@@ -165,6 +167,8 @@ ReportBand fBand(ReportBandKind kind, QXmlStreamReader &xml)
     band.height = a.number("Height");
     band.dataSetName = a.text("DataSetName", a.text("DataSet"));
     band.reprintOnNewPage = a.flag("ReprintOnNewPage");
+    band.condition = a.text("Condition");
+    band.startNewPage = a.flag("StartNewPage");
     while (xml.readNextStartElement()) {
         const auto kindOf = objectKinds().find(xml.name().toString());
         if (kindOf != objectKinds().end()) band.objects.push_back(fObject(*kindOf, xml.attributes()));

@@ -72,7 +72,9 @@ enum class ReportBandKind
     ReportTitle,
     PageHeader,
     Header,
+    GroupHeader, // printed before the first data row and again whenever its condition's value changes
     MasterData,
+    GroupFooter, // printed after the last data row of each group
     Footer,
     PageFooter,
     ReportSummary
@@ -86,6 +88,8 @@ struct ReportBand
     double height = 0;
     QString dataSetName;           // data bands
     bool reprintOnNewPage = false; // headers
+    QString condition;             // group headers: the expression whose change starts a group
+    bool startNewPage = false;     // group headers: each group after the first on a new page
     std::vector<ReportObject> objects;
 };
 

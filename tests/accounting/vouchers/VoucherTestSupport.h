@@ -46,6 +46,26 @@ inline bool fSetUpYear()
                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400)"));
 }
 
+// Group 1 with the Kol accounts 11 and 12 and their Moeins 10 ("1101", cash) and 11 ("1201", persons), the
+// code lengths set to match.
+inline bool fSetUpKolChart()
+{
+    const PgResult r = fExecText(
+        mainDb(),
+        QStringLiteral(
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
+            "(1, 1, 2, 4) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein "
+            "= 4;"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی');"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES "
+            "(1, 1, 1, '11', 'دارایی جاری'), (1, 2, 1, '12', 'بدهی جاری');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
+            "(1, 10, '1101', 'صندوق', 1, ''), (1, 11, '1201', 'اشخاص', 2, '')"));
+    if (!r.ok()) qWarning("%s", qPrintable(r.error()));
+    return r.ok();
+}
+
 // Runs work(connection, client, call) calls times for each client, all clients starting together, each on a
 // connection of its own; returns each client's first error (empty when all went well).
 inline std::vector<QString> fRunTogether(int clients, int calls,

@@ -235,6 +235,42 @@ private Q_SLOTS:
         QCOMPARE(rows.recNo(), 4); // the caller's row stays
     }
 
+    // A group header opens each run of rows with one value of its condition, the group footer closes it
+    // with the fields of the run's last row.
+    void printsGroups_data()
+    {
+        QTest::addColumn<bool>("newPage");
+        QTest::addColumn<QList<QStringList>>("pages");
+        QTest::newRow("one page") << false
+                                  << QList<QStringList>{{"G0", "1", "2", "F2", "G1", "3", "4", "5", "F5"}};
+        QTest::newRow("a page per group")
+            << true << QList<QStringList>{{"G0", "1", "2", "F2"}, {"G1", "3", "4", "5", "F5"}};
+    }
+    void printsGroups()
+    {
+        QFETCH(bool, newPage);
+        QFETCH(QList<QStringList>, pages);
+        const QString group =
+            fBand(QStringLiteral("TfrxGroupHeader"), 30, 20,
+                  fMemo(QStringLiteral("G"), QStringLiteral(R"(G[frxDBDataset."Grp"])")),
+                  QStringLiteral(R"(Condition="frxDBDataset.&#34;Grp&#34;" StartNewPage="%1")")
+                      .arg(newPage ? "True" : "False"));
+        const QString master =
+            fMaster(fMemo(QStringLiteral("R"), QStringLiteral(R"([frxDBDataset."Code"])")));
+        const QString footer = fBand(QStringLiteral("TfrxGroupFooter"), 80, 20,
+                                     fMemo(QStringLiteral("F"), QStringLiteral(R"(F[frxDBDataset."Code"])")));
+        writeTemplate(QStringLiteral("Rep_Test_Groups.fr3"), fReport(group + master + footer, 1000));
+        DataSet grouped;
+        open(grouped,
+             QStringLiteral("SELECT n AS Code, n / 3 AS Grp FROM generate_series(1, 5) n ORDER BY n"));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Groups")));
+        report.setDataSet(ReportDataSetFirst, &grouped);
+        QCOMPARE(report.prepare(), int(pages.size()));
+        for (int page = 0; page < pages.size(); ++page)
+            QCOMPARE(report.pageTexts(page), pages.at(page));
+    }
+
     void readsTemplatesFromTheFolderOnly_data()
     {
         QTest::addColumn<QString>("name");

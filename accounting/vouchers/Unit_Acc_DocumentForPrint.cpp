@@ -1,0 +1,501 @@
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
+
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "report/ReportEditor.h"
+#include "report/ReportEngine.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_Main.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace {
+constexpr int PrintRight = 31;
+constexpr int LevelCount = 5;
+
+// Per level: its code, its name and its Latin name in the lines' query, and the group of its line.
+struct LevelColumns
+{
+    const char *code;
+    const char *name;
+    const char *latin;
+    const char *group; // GroupName3..5 for the detail account, cost centre and project
+};
+const LevelColumns Levels[LevelCount] = {
+    {"t.CodeTotal", "t.NameTotal", "t.NameTotalEN", nullptr},
+    {"COALESCE(m.CodeMoein, d.CodeMoein)", "m.NameMoein", "m.NameMoeinEN", nullptr},
+    {"d.CodeFormal", "f.NameFormal", "f.NameFormalEN", "gf.Name"},
+    {"d.CodeCostCenter", "c.NameCostCenter", "c.NameCostCenterEN", "gc.Name"},
+    {"d.CodeProject", "p.NameProject", "p.NameLatin", "gp.Name"},
+};
+
+const char *const OptionKeys[] = {
+    "Acc_Document_PrintOrientation_CheckBox_Total", "Acc_Document_PrintOrientation_CheckBox_Moein",
+    "Acc_Document_PrintOrientation_CheckBox_Formal", "Acc_Document_PrintOrientation_CheckBox_CostCenter",
+    "Acc_Document_PrintOrientation_CheckBox_Project"};
+
+QString fFlag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+} // namespace
+
+QString fVoucherLineJoins()
+{
+    return QStringLiteral(
+        "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein"
+        " LEFT JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+        " LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+        " LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = COALESCE(d.RNOther, "
+        "d.RNPersona,"
+        " d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNAsset, d.RNCash, d.RNCellar, "
+        "d.RNSaleGroupObject,"
+        " d.RNSaleGroupCustomer)"
+        " LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter"
+        " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject"
+        " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
+        " LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = d.Company AND gf.RecNo = d.RNGroupFormal"
+        " LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = d.Company AND gc.RecNo = d.RNGroupCostFormal"
+        " LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = d.Company AND gp.RecNo = "
+        "d.RNGroupProjectFormal");
+}
+
+bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLevel> *ranks)
+{
+    ranks->clear();
+    for (int position = 1; position <= LevelCount; ++position) {
+        int found = 0;
+        for (int level = 0; level < LevelCount; ++level)
+            if (options.position[level] == position) {
+                ranks->append(VoucherPrintLevel(level));
+                ++found;
+            }
+        if (found > 1) return false;
+    }
+    return true;
+}
+
+bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
+                           const VoucherPrintOptions &o)
+{
+    QList<VoucherPrintLevel> ranks;
+    if (!fVoucherPrintRanks(o, &ranks)) return false;
+    const auto chosen = [&](VoucherPrintLevel level) { return ranks.contains(level); };
+    const bool detail = chosen(VoucherPrintLevel::Formal);
+
+    // The lines with their levels' codes and names (C0..C4, N0..N4 by level), every join outer.
+    QString levelColumns;
+    for (int level = 0; level < LevelCount; ++level) {
+        if (!chosen(VoucherPrintLevel(level))) continue;
+        levelColumns += QStringLiteral(", %1 AS C%2, %3 AS N%2")
+                            .arg(QLatin1String(Levels[level].code))
+                            .arg(level)
+                            .arg(QLatin1String(o.latin ? Levels[level].latin : Levels[level].name));
+        if (Levels[level].group)
+            levelColumns += QStringLiteral(", %1 AS G%2").arg(QLatin1String(Levels[level].group)).arg(level);
+    }
+    // Codes and names by rank, groups by level; empty beyond the ranks chosen.
+    QString rankColumns, groupBy;
+    for (int rank = 0; rank < LevelCount; ++rank) {
+        if (rank < ranks.size()) {
+            const int level = int(ranks.at(rank));
+            rankColumns += QStringLiteral(", C%1 AS Code%2, N%1 AS Name%2").arg(level).arg(rank + 1);
+            groupBy += QStringLiteral(", C%1, N%1").arg(level);
+        } else {
+            rankColumns += QStringLiteral(", ''::varchar AS Code%1, ''::varchar AS Name%1").arg(rank + 1);
+        }
+    }
+    for (int level = 2; level < LevelCount; ++level) {
+        if (chosen(VoucherPrintLevel(level))) {
+            rankColumns += QStringLiteral(", G%1 AS GroupName%2").arg(level).arg(level + 1);
+            groupBy += QStringLiteral(", G%1").arg(level);
+        } else {
+            rankColumns += QStringLiteral(", ''::varchar AS GroupName%1").arg(level + 1);
+        }
+    }
+    // The levels' codes in the fixed level order, for the orders by account.
+    QStringList codes;
+    for (int level = 0; level < LevelCount; ++level)
+        if (chosen(VoucherPrintLevel(level)))
+            codes << QStringLiteral("Code%1").arg(ranks.indexOf(VoucherPrintLevel(level)) + 1);
+    const QString byCodes = codes.isEmpty() ? QString() : u", " + codes.join(QLatin1String(", "));
+    QString order;
+    switch (o.order) {
+    case VoucherPrintOptions::Order::Row:
+        order = QStringLiteral("Row");
+        break;
+    case VoucherPrintOptions::Order::Account:
+        order = QStringLiteral("IsDebit DESC") + byCodes + QStringLiteral(", Debtor1");
+        break;
+    case VoucherPrintOptions::Order::Debtor:
+        order = QStringLiteral("Creditor1, Debtor1") + byCodes;
+        break;
+    case VoucherPrintOptions::Order::Creditor:
+        order = QStringLiteral("Debtor1, Creditor1") + byCodes;
+        break;
+    }
+    const QString header = QStringLiteral(
+        "RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentDes, DocumentState, "
+        "NameDocumentSpecies, NameArm, Attach, Issuant, Seconder, Modifier, ModifyTime, DateDetection, "
+        "NoDetection, IsDebit");
+
+    const QString sql =
+        QStringLiteral(
+            "WITH l AS (SELECT h.RecNo, h.FiscalYear, h.DocumentNo, %1 AS AdvertNo, %2 AS DaysNo, "
+            "h.DocumentDate,"
+            " h.DocumentDes, %3::varchar AS DocumentState, %4::varchar AS NameDocumentSpecies,"
+            " h.NameArmAccounting AS NameArm, h.Attach, h.Issuant, h.Seconder, h.Modifier, h.ModifyTime,"
+            " %5::varchar AS DateDetection, %6::varchar AS NoDetection, d.DRecNo, d.Row, d.Des, d.Debtor,"
+            " d.Creditor, d.VDebtor, d.VCreditor, d.Debtor <> 0 AS IsDebit, v.NameValuta%7"
+            " FROM VIEW_Acc_HeadDocumentAccounting h"
+            " JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+            " %18"
+            " WHERE h.Company = ? AND h.FiscalYear = ? AND h.AdvertNo = ANY (?::int[])),"
+            // One row per group of lines: every line its own with the detail level, else summed.
+            " g AS (SELECT %8%9, %10 AS Des, min(Row) AS Row, sum(Debtor) AS Debtor1, sum(Creditor) AS "
+            "Creditor1,"
+            " sum(VDebtor) AS VDebtor, sum(VCreditor) AS VCreditor, max(NameValuta) AS NameValuta"
+            " FROM l GROUP BY %8%11),"
+            " o AS (SELECT g.*, row_number() OVER (ORDER BY FiscalYear, DocumentNo, %12, Row) AS ROWNUMBER "
+            "FROM g),"
+            // A run: consecutive rows of one voucher, side and rank-1 code; a sub-run adds the rank-2 code.
+            " s0 AS (SELECT o.*, (lag(RecNo) OVER w IS DISTINCT FROM RecNo OR lag(IsDebit) OVER w IS DISTINCT"
+            " FROM IsDebit OR lag(Code1) OVER w IS DISTINCT FROM Code1) AS NewRun,"
+            " lag(Code2) OVER w IS DISTINCT FROM Code2 AS NewCode2 FROM o WINDOW w AS (ORDER BY ROWNUMBER)),"
+            " s AS (SELECT s0.*, NewRun::int AS RunStart, (NewRun OR NewCode2)::int AS SubStart FROM s0),"
+            " r AS (SELECT s.*, sum(RunStart) OVER w AS RunNo, sum(SubStart) OVER w AS SubNo"
+            " FROM s WINDOW w AS (ORDER BY ROWNUMBER)),"
+            " x AS (SELECT r.*, sum(Debtor1 + Creditor1) OVER (PARTITION BY RunNo) AS RunTotal,"
+            " sum(Debtor1 + Creditor1) OVER (PARTITION BY SubNo) AS SubTotal,"
+            " sum(Debtor1) OVER (PARTITION BY RecNo) AS VoucherDebtor,"
+            " sum(Creditor1) OVER (PARTITION BY RecNo) AS VoucherCreditor FROM r)"
+            " SELECT RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentDes, "
+            "DocumentState,"
+            " NameDocumentSpecies, NameArm, Attach, Issuant, Seconder, Modifier, ModifyTime, DateDetection,"
+            " NoDetection, %13 AS Priority, Code1, Code2, Code3, Code4, Code5, Name1, Name2, Name3, Name4, "
+            "Name5,"
+            " GroupName3, GroupName4, GroupName5, Des, Row,"
+            " concat_ws(' - ', NULLIF(Code1, ''), NULLIF(Code2, ''), NULLIF(Code3, ''), NULLIF(Code4, ''),"
+            " NULLIF(Code5, '')) AS Codes, concat_ws(' / ', NULLIF(Name1, ''), NULLIF(Name2, ''),"
+            " NULLIF(Name3, ''), NULLIF(Name4, ''), NULLIF(Name5, '')) AS Names,"
+            " COALESCE(Code1, '') || CASE WHEN IsDebit THEN '0' ELSE '1' END AS CodeBase, ROWNUMBER,"
+            " trim_scale(CASE WHEN RunStart = 0 THEN Debtor1 WHEN IsDebit THEN RunTotal ELSE 0 END) AS "
+            "Debtor1,"
+            " trim_scale(CASE WHEN RunStart = 0 THEN Creditor1 WHEN IsDebit THEN 0 ELSE RunTotal END)"
+            " AS Creditor1,"
+            " trim_scale(VDebtor) AS VDebtor, trim_scale(VCreditor) AS VCreditor,"
+            " trim_scale(Debtor1 + Creditor1) AS Detail6,"
+            " trim_scale(CASE WHEN SubStart = 1 THEN SubTotal END)::text AS Detail2,"
+            " trim_scale(CASE WHEN RunStart = 1 AND IsDebit THEN RunTotal END)::text AS KolDebtor,"
+            " trim_scale(CASE WHEN RunStart = 1 AND NOT IsDebit THEN RunTotal END)::text AS KolCreditor,"
+            " trim_scale(VoucherDebtor) AS VoucherDebtor, trim_scale(VoucherCreditor) AS VoucherCreditor,"
+            " ''::text AS Harf, %14 AS DebtorL, %15 AS CreditorL, %16 AS DetailL, %17 AS ShowDetail, "
+            "NameValuta"
+            " FROM x ORDER BY ROWNUMBER")
+            .arg(o.printAdvertNo ? QStringLiteral("h.AdvertNo") : QStringLiteral("0"),
+                 o.printDaysNo ? QStringLiteral("h.DaysNo") : QStringLiteral("0"),
+                 o.printState ? QStringLiteral("h.DocumentState") : QStringLiteral("''"),
+                 o.printSpecies ? QStringLiteral("h.NameDocumentSpecies") : QStringLiteral("''"),
+                 o.tracking ? QStringLiteral("d.DateDetection") : QStringLiteral("''"),
+                 o.tracking ? QStringLiteral("d.NoDetection") : QStringLiteral("''"), levelColumns, header,
+                 rankColumns)
+            .arg(detail ? QStringLiteral("Des") : QStringLiteral("min(Des)"),
+                 groupBy + (detail ? QStringLiteral(", DRecNo, Des") : QString()), order,
+                 QString::number(ranks.size()), fFlag(o.debtorLeft), fFlag(o.creditorLeft),
+                 fFlag(o.detailLeft),
+                 fFlag(detail || chosen(VoucherPrintLevel::CostCenter) || chosen(VoucherPrintLevel::Project)),
+                 fVoucherLineJoins());
+
+    rows.close();
+    rows.setFetchMode(DataSet::FetchMode::Whole);
+    rows.setSql(sql, {Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos)});
+    rows.open();
+    // Each voucher's debit total in words, in whole rials.
+    QHash<int, QString> words;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        const int recNo = rows.valueAt(row, QStringLiteral("RecNo")).toInt();
+        if (!words.contains(recNo)) {
+            const Money total = fStrToMoney(rows.valueAt(row, QStringLiteral("VoucherDebtor")).toString());
+            words.insert(
+                recNo, fNumToWords(Exact(total).convert(0).toString(), QStringLiteral("Rial")).simplified());
+        }
+        rows.setRecNo(row + 1);
+        rows.setValue(QStringLiteral("Harf"), words.value(recNo));
+        rows.post();
+    }
+    rows.first();
+    return true;
+}
+
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin)
+{
+    return QStringLiteral("Rep_Acc_ExportationDocument_") +
+           (landscape ? QStringLiteral("Landscape") : QStringLiteral("Portrait")) +
+           (tracking ? QStringLiteral("D") : QString()) + (latin ? QStringLiteral("Latin") : QString());
+}
+
+TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_DocumentForPrint"));
+    setWindowTitle(QStringLiteral("نوع چاپ گزارش"));
+    setLayoutDirection(Qt::RightToLeft);
+
+    static const char *const levelCaptions[LevelCount] = {"حساب کل", "حساب معين", "تفصيلي", "مرکز هزينه",
+                                                          "فعالیت"};
+    static const char *const levelNames[LevelCount] = {"Total", "Moein", "Formal", "CostCenter", "Project"};
+    static const char *const positionCaptions[LevelCount] = {"اول", "دوم", "سوم", "چهار", "پنجم"};
+    auto *levels = new QGroupBox(QStringLiteral("الويت"), this);
+    auto *levelGrid = new QGridLayout(levels);
+    for (int level = 0; level < LevelCount; ++level) {
+        CheckBox_Level[level] = new QCheckBox(QString::fromUtf8(levelCaptions[level]), levels);
+        CheckBox_Level[level]->setObjectName(QStringLiteral("CheckBox_") + QLatin1String(levelNames[level]));
+        CheckBox_Level[level]->setChecked(true);
+        levelGrid->addWidget(CheckBox_Level[level], level, 0);
+        auto *group = new QButtonGroup(levels);
+        for (int position = 0; position < LevelCount; ++position) {
+            auto *button = new QRadioButton(QString::fromUtf8(positionCaptions[position]), levels);
+            button->setObjectName(
+                QStringLiteral("RadioButton_%1%2").arg(QChar(u'A' + level)).arg(position + 1));
+            button->setChecked(position == level);
+            group->addButton(button);
+            levelGrid->addWidget(button, level, position + 1);
+            RadioButton_Priority[level][position] = button;
+        }
+        connect(CheckBox_Level[level], &QCheckBox::clicked, this, [this, level] { pLevelClicked(level); });
+    }
+    CheckBox_Brief = new QCheckBox(QStringLiteral("سند خلاصه کل"), levels);
+    CheckBox_Brief->setObjectName(QStringLiteral("CheckBox_Brief"));
+    levelGrid->addWidget(CheckBox_Brief, LevelCount, 0, 1, LevelCount + 1);
+    connect(CheckBox_Brief, &QCheckBox::clicked, this, &TForm_Acc_DocumentForPrint::pBriefClicked);
+
+    auto *orders = new QGroupBox(this);
+    auto *orderBox = new QVBoxLayout(orders);
+    const auto radio = [](const QString &caption, const char *name, QWidget *parent, QLayout *layout) {
+        auto *button = new QRadioButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        layout->addWidget(button);
+        return button;
+    };
+    RadioButton_Row = radio(QStringLiteral("به ترتيب رديف هاي سند"), "RadioButton_Row", orders, orderBox);
+    RadioButton_Account =
+        radio(QStringLiteral("به ترتيب حساب و مبلغ بدهکار"), "RadioButton_Account", orders, orderBox);
+    RadioButton_Debtor =
+        radio(QStringLiteral("مبالغ بدهکار (صعودي) و حساب"), "RadioButton_Debtor", orders, orderBox);
+    RadioButton_Creditor =
+        radio(QStringLiteral("مبالغ بستانکار (صعودي) و حساب"), "RadioButton_Creditor", orders, orderBox);
+    RadioButton_Row->setChecked(true);
+
+    auto *layoutBox = new QGroupBox(QStringLiteral("چاپ گزارش به صورت:"), this);
+    auto *layoutLines = new QVBoxLayout(layoutBox);
+    RadioButton_Portrait = radio(QStringLiteral("عمودي"), "RadioButton_Portrait", layoutBox, layoutLines);
+    RadioButton_Landscape = radio(QStringLiteral("افقي"), "RadioButton_Landscape", layoutBox, layoutLines);
+    RadioButton_Portrait->setChecked(true);
+    const auto check = [](const QString &caption, const char *name, bool on, QWidget *parent,
+                          QLayout *layout) {
+        auto *box = new QCheckBox(caption, parent);
+        box->setObjectName(QLatin1String(name));
+        box->setChecked(on);
+        layout->addWidget(box);
+        return box;
+    };
+    auto *items = new QGroupBox(this);
+    auto *itemLines = new QVBoxLayout(items);
+    CheckBox_DebtorLeft =
+        check(QStringLiteral("اقلام کل بدهکار چپ چين شود"), "CheckBox_DebtorLeft", false, items, itemLines);
+    CheckBox_CreditorLeft = check(QStringLiteral("اقلام کل بستانکار چپ چين شود"), "CheckBox_CreditorLeft",
+                                  false, items, itemLines);
+    CheckBox_DetailLeft =
+        check(QStringLiteral("اقلام جزء چپ چين شود"), "CheckBox_DetailLeft", false, items, itemLines);
+    CheckBox_State = check(QStringLiteral("چاپ وضعيت سند"), "CheckBox_State", true, items, itemLines);
+    CheckBox_AdvertNo = check(QStringLiteral("چاپ شماره عطف"), "CheckBox_AdvertNo", true, items, itemLines);
+    CheckBox_DaysNo = check(QStringLiteral("چاپ شماره روزانه"), "CheckBox_DaysNo", true, items, itemLines);
+    CheckBox_Species = check(QStringLiteral("چاپ نوع سند"), "CheckBox_Species", true, items, itemLines);
+    CheckBox_Detection =
+        check(QStringLiteral("چاپ تاريخ و شماره پيگيري"), "CheckBox_Detection", false, items, itemLines);
+    CheckBox_Latin = check(QStringLiteral("چاپ لاتين"), "CheckBox_Latin", false, items, itemLines);
+
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pConfPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pConfPrint(3); });
+    auto *tools = new QToolBar(this);
+    tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
+
+    auto *columns = new QHBoxLayout;
+    auto *right = new QVBoxLayout;
+    right->addWidget(levels);
+    right->addWidget(orders);
+    auto *left = new QVBoxLayout;
+    left->addWidget(layoutBox);
+    left->addWidget(items);
+    columns->addLayout(right);
+    columns->addLayout(left);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addLayout(columns);
+    pReadOptions();
+    // Nothing is entered here: only the print actions and the exit.
+    AclNew->setEnabled(false);
+    AclPrinting->setEnabled(true);
+    connect(RadioButton_Landscape, &QRadioButton::toggled, this, [this](bool on) {
+        UserDefaultsSettings().setValue(QStringLiteral("Acc_Document_PrintOrientation_DPO"), on ? 1 : 0);
+    });
+    connect(CheckBox_Detection, &QCheckBox::toggled, this, [](bool on) {
+        UserDefaultsSettings().setValue(QStringLiteral("Acc_Document_PrintOrientation_PD"), on);
+    });
+}
+
+TForm_Acc_DocumentForPrint::~TForm_Acc_DocumentForPrint()
+{
+    pWriteOptions();
+}
+
+void TForm_Acc_DocumentForPrint::pManagerForm(const QString &fiscalYear, const QList<int> &advertNos)
+{
+    vFiscalYear = fiscalYear;
+    vListAdvert = advertNos;
+}
+
+void TForm_Acc_DocumentForPrint::pReadOptions()
+{
+    UserDefaultsSettings settings;
+    RadioButton_Landscape->setChecked(
+        settings.value(QStringLiteral("Acc_Document_PrintOrientation_DPO"), 0).toInt() == 1);
+    CheckBox_Detection->setChecked(
+        settings.value(QStringLiteral("Acc_Document_PrintOrientation_PD"), false).toBool());
+    CheckBox_Brief->setChecked(
+        settings.value(QStringLiteral("Acc_Document_PrintOrientation_CheckBox_Brief"), false).toBool());
+    if (CheckBox_Brief->isChecked()) pBriefClicked();
+    for (int level = 0; level < LevelCount; ++level)
+        if (!CheckBox_Brief->isChecked()) {
+            CheckBox_Level[level]->setChecked(
+                settings.value(QLatin1String(OptionKeys[level]), true).toBool());
+            pLevelClicked(level);
+        }
+}
+
+void TForm_Acc_DocumentForPrint::pWriteOptions() const
+{
+    UserDefaultsSettings settings;
+    settings.setValue(QStringLiteral("Acc_Document_PrintOrientation_DPO"),
+                      RadioButton_Landscape->isChecked() ? 1 : 0);
+    settings.setValue(QStringLiteral("Acc_Document_PrintOrientation_PD"), CheckBox_Detection->isChecked());
+    settings.setValue(QStringLiteral("Acc_Document_PrintOrientation_CheckBox_Brief"),
+                      CheckBox_Brief->isChecked());
+    for (int level = 0; level < LevelCount; ++level)
+        settings.setValue(QLatin1String(OptionKeys[level]), CheckBox_Level[level]->isChecked());
+}
+
+void TForm_Acc_DocumentForPrint::pLevelClicked(int level)
+{
+    const bool on = CheckBox_Level[level]->isChecked();
+    for (QRadioButton *button : RadioButton_Priority[level])
+        button->setEnabled(on);
+    // The line order needs the lines, which only the detail level keeps apart.
+    if (level == int(VoucherPrintLevel::Formal)) {
+        RadioButton_Row->setEnabled(on);
+        if (!on && RadioButton_Row->isChecked()) RadioButton_Account->setChecked(true);
+    }
+}
+
+void TForm_Acc_DocumentForPrint::pBriefClicked()
+{
+    const bool brief = CheckBox_Brief->isChecked();
+    for (int level = 0; level < LevelCount; ++level) {
+        const bool total = level == int(VoucherPrintLevel::Total);
+        CheckBox_Level[level]->setChecked(total || !brief);
+        CheckBox_Level[level]->setEnabled(total || !brief);
+        RadioButton_Priority[level][level]->setChecked(true);
+        pLevelClicked(level);
+    }
+}
+
+VoucherPrintOptions TForm_Acc_DocumentForPrint::fOptions() const
+{
+    VoucherPrintOptions o;
+    for (int level = 0; level < LevelCount; ++level) {
+        o.position[level] = 0;
+        if (!CheckBox_Level[level]->isChecked()) continue;
+        for (int position = 0; position < LevelCount; ++position)
+            if (RadioButton_Priority[level][position]->isChecked()) o.position[level] = position + 1;
+    }
+    o.order = RadioButton_Account->isChecked()    ? VoucherPrintOptions::Order::Account
+              : RadioButton_Debtor->isChecked()   ? VoucherPrintOptions::Order::Debtor
+              : RadioButton_Creditor->isChecked() ? VoucherPrintOptions::Order::Creditor
+                                                  : VoucherPrintOptions::Order::Row;
+    o.printState = CheckBox_State->isChecked();
+    o.printAdvertNo = CheckBox_AdvertNo->isChecked();
+    o.printDaysNo = CheckBox_DaysNo->isChecked();
+    o.printSpecies = CheckBox_Species->isChecked();
+    o.tracking = CheckBox_Detection->isChecked();
+    o.latin = CheckBox_Latin->isChecked();
+    o.debtorLeft = CheckBox_DebtorLeft->isChecked();
+    o.creditorLeft = CheckBox_CreditorLeft->isChecked();
+    o.detailLeft = CheckBox_DetailLeft->isChecked();
+    return o;
+}
+
+void TForm_Acc_DocumentForPrint::AclPrintingExecute()
+{
+    pConfPrint(1);
+}
+
+void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    const VoucherPrintOptions options = fOptions();
+    QList<VoucherPrintLevel> ranks;
+    if (!fVoucherPrintRanks(options, &ranks)) {
+        pMsgError(QStringLiteral("الویت تکراری  انتخاب شده است."));
+        return;
+    }
+    pScreenCursor(Qt::WaitCursor);
+    try {
+        fOpenVoucherPrintRows(ADO_Print, vFiscalYear, vListAdvert, options);
+    } catch (const SqlError &e) {
+        pScreenCursor(Qt::ArrowCursor);
+        pMsgSqlError(e);
+        return;
+    }
+    pScreenCursor(Qt::ArrowCursor);
+    const QString name = fVoucherPrintTemplate(options.tracking, RadioButton_Landscape->isChecked(),
+                                               Session.ReportLanguage == 2);
+    ReportEngine report;
+    if (!report.loadTemplate(name)) {
+        pMsgNotExist(name);
+        return;
+    }
+    if (mode == 3) {
+        pDesignReport(report.fileName(), this);
+        return;
+    }
+    report.setDataSet(ReportDataSetFirst, &ADO_Print);
+    TForm_Acc_Main::ConfingPrint(report, 427);
+    if (mode == 1)
+        report.print(this);
+    else
+        report.preview(this);
+}
+
+void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, QWidget *parent)
+{
+    TForm_Acc_DocumentForPrint form(parent);
+    form.pManagerForm(fiscalYear, advertNos);
+    fShowFormModal(form);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// Printing vouchers: the user picks the account levels and their priority, the order of the lines, the
+// header items and the layout; the print rows are read by one query (lines grouped by the chosen levels,
+// the run totals of each Kol and side by window functions, the amounts exact) and handed to one of the
+// eight voucher templates. A voucher is found by its fiscal year and reference number (AdvertNo): the
+// caller names the year of the vouchers it shows, so another year's voucher prints itself.
+//
+// Registered as the hook "TForm_Acc_DocumentForPrint.pManagerForm" {fiscal year, list of AdvertNo}.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+#include <array>
+
+class QCheckBox;
+class QRadioButton;
+
+// The print levels, in their fixed order.
+enum class VoucherPrintLevel
+{
+    Total,
+    Moein,
+    Formal,
+    CostCenter,
+    Project
+};
+
+struct VoucherPrintOptions
+{
+    // The priority position (1..5) of each level in VoucherPrintLevel order; 0 leaves the level out.
+    std::array<int, 5> position{1, 2, 3, 4, 5};
+    enum class Order
+    {
+        Row,      // the voucher's line order
+        Account,  // debit rows first, then the levels' codes, then the debit
+        Debtor,   // debit ascending, then the codes
+        Creditor, // credit ascending, then the codes
+    } order = Order::Row;
+    bool printState = true;
+    bool printAdvertNo = true;
+    bool printDaysNo = true;
+    bool printSpecies = true;
+    bool tracking = false; // the lines' tracking date and number
+    bool latin = false;    // the accounts' Latin names
+    bool debtorLeft = false;
+    bool creditorLeft = false;
+    bool detailLeft = false;
+};
+
+// The outer joins that name a voucher line d: its Moein m, the Moein's Kol t and the Kol's group g, its
+// detail account f (the first of its detail references), cost centre c, project p, currency v, and the
+// groups of its detail account gf, cost centre gc and project gp.
+QString fVoucherLineJoins();
+
+// The chosen levels by rank (dense: rank 1 first); false when two levels share a position.
+bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLevel> *ranks);
+
+// Opens the print rows of the session company's vouchers of that fiscal year and those reference numbers,
+// ordered by voucher number and the chosen order; lines without a Moein, Kol or group are printed too.
+// Columns besides the voucher's header items: Code1..Code5 and Name1..Name5 by rank (joined in Codes and
+// Names), GroupName3..5 (groups of the detail account, cost centre and project), Debtor1/Creditor1 (a row's
+// amount; on the first row of a run of one Kol and side the run's total), KolDebtor/KolCreditor (the run's
+// total on its first row only), Detail6 (the row's amount), Detail2 (the rank-2 subtotal on the first row of
+// its sub-run), VoucherDebtor and VoucherCreditor (the voucher's totals) and Harf (the voucher's debit total
+// in words). Amounts are numeric without trailing zeros; the totals that only some rows carry are their
+// exact text, empty elsewhere. Throws SqlError; false (nothing opened) on duplicate priorities.
+bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
+                           const VoucherPrintOptions &options);
+
+// The template for the options: tracking data, orientation and the report language.
+QString fVoucherPrintTemplate(bool tracking, bool landscape, bool latin);
+
+class TForm_Acc_DocumentForPrint : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_DocumentForPrint(QWidget *parent = nullptr);
+    ~TForm_Acc_DocumentForPrint() override;
+
+    // The vouchers to print: their fiscal year and reference numbers.
+    void pManagerForm(const QString &fiscalYear, const QList<int> &advertNos);
+    // The options as the form shows them.
+    VoucherPrintOptions fOptions() const;
+
+    std::array<QCheckBox *, 5> CheckBox_Level; // Kol, Moein, detail, cost centre, project
+    std::array<std::array<QRadioButton *, 5>, 5> RadioButton_Priority; // [level][position - 1]
+    QCheckBox *CheckBox_Brief;
+    QRadioButton *RadioButton_Row;
+    QRadioButton *RadioButton_Account;
+    QRadioButton *RadioButton_Debtor;
+    QRadioButton *RadioButton_Creditor;
+    QRadioButton *RadioButton_Portrait;
+    QRadioButton *RadioButton_Landscape;
+    QCheckBox *CheckBox_DebtorLeft;
+    QCheckBox *CheckBox_CreditorLeft;
+    QCheckBox *CheckBox_DetailLeft;
+    QCheckBox *CheckBox_State;
+    QCheckBox *CheckBox_AdvertNo;
+    QCheckBox *CheckBox_DaysNo;
+    QCheckBox *CheckBox_Species;
+    QCheckBox *CheckBox_Detection;
+    QCheckBox *CheckBox_Latin;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    DataSet ADO_Print;
+
+    // Print (1), preview (2) or design (3) the vouchers.
+    void pConfPrint(int mode);
+
+protected:
+    void AclPrintingExecute() override;
+
+private:
+    void pLevelClicked(int level);
+    void pBriefClicked();
+    void pReadOptions();
+    void pWriteOptions() const;
+
+    QString vFiscalYear;
+    QList<int> vListAdvert;
+};
+
+// The print window on those vouchers of that fiscal year, modal.
+void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, QWidget *parent = nullptr);
