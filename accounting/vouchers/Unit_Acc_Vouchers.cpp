@@ -6,6 +6,7 @@
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
+#include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_Main.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -73,6 +74,7 @@ void pReleaseVouchers(int recNo)
 void pRegisterVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Acc_DefineDocumentSpecies>("TForm_Acc_DefineDocumentSpecies");
+    pRegisterDocumentForms();
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))
