@@ -202,6 +202,51 @@ private Q_SLOTS:
         QCOMPARE(arm, QStringLiteral("4|تبریز"));
     }
 
+    void enterMovesOn_data()
+    {
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Moein to detail") << "2001"
+                                         << "CodeMoein"
+                                         << "CodeFormal" << 1;
+        QTest::newRow("an unknown code keeps the cell") << "9999"
+                                                        << "CodeFormal"
+                                                        << "CodeFormal" << 1;
+        QTest::newRow("cost centre to description") << "2001"
+                                                    << "CodeCostCenter"
+                                                    << "Des" << 1;
+        // Moein 1102 is a credit account.
+        QTest::newRow("description to the Moein's side") << "2001"
+                                                         << "Des"
+                                                         << "Creditor" << 1;
+        QTest::newRow("last cell to a new line") << "2001"
+                                                 << "Creditor"
+                                                 << "CodeMoein" << 2;
+    }
+    // Enter in the grid walks the cells the line takes and opens the next line at its end.
+    void enterMovesOn()
+    {
+        QFETCH(QString, formal);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, lines);
+        form->AclNew->trigger();
+        type(*form->ADO_Exportation, {"1102", formal, "301", "شرح", "", ""});
+        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
+        auto columnOf = [&](const QString &field) {
+            for (int i = 0; i < grid.Columns().Count(); ++i)
+                if (grid.Columns()[i]->FieldName() == field) return i;
+            return -1;
+        };
+        grid.SetSelectedIndex(columnOf(from));
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(grid.Columns()[grid.SelectedIndex()]->FieldName(), to);
+        QCOMPARE(form->ADO_Exportation->recordCount(), lines);
+        QCOMPARE(form->ADO_Exportation->recNo(), lines);
+    }
+
     // Lines keep their numbers 1..n through inserts, deletes and moves.
     void lineActions()
     {
