@@ -480,7 +480,7 @@ void TForm_Acc_Document::pManagerForm()
         for (int row = 0; row < species.recordCount(); ++row)
             DBLookup_DocumentSpecies->addItem(
                 species.valueAt(row, QStringLiteral("NameDocumentSpecies")).toString(),
-                species.valueAt(row, QStringLiteral("RecNo")));
+                species.valueAt(row, QStringLiteral("RecNo")).toInt());
     }
     DBLookup_Arm->clear();
     if (vBranches) {
@@ -490,7 +490,7 @@ void TForm_Acc_Document::pManagerForm()
                            "u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
             {Session.CompanyCode, Session.UserCode});
         while (arms.next())
-            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
+            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0).toInt());
     }
 }
 
@@ -1049,6 +1049,10 @@ void TForm_Acc_Document::AclMemoExecute()
 bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
 {
     if (!fEditing()) return false;
+    if (fCurrentSpecies() == 0) {
+        pMsgEnter(QStringLiteral("نوع سند"));
+        return false;
+    }
     ADO_Exportation->checkBrowseMode();
     // The empty line the grid keeps at hand is not part of the voucher.
     pExecSQL(

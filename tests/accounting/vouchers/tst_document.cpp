@@ -86,6 +86,9 @@ private Q_SLOTS:
                                    "VALUES (1, 8, '2001', 'ساير')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
                                    "NameCostCenter) VALUES (1, 3, '301', 'اداری'), (1, 4, '302', 'فروش')")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
+                           "NoDelete) VALUES (1, 100, 'عمومی', 1) ON CONFLICT DO NOTHING")));
         UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"));
         form = std::make_unique<TForm_Acc_Document>();
     }
@@ -279,10 +282,11 @@ private Q_SLOTS:
     {
         const int recNo = enter(*form, Balanced, 2);
         QVERIFY2(recNo, qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
-        QCOMPARE(value(QStringLiteral("SELECT concat_ws('|', DocumentStateNo, DocumentNo, DocumentDes, "
-                                      "(SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting)) FROM "
-                                      "Tbl_Acc_HeadDocumentAccounting")),
-                 QStringLiteral("2|1|سند|2"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT concat_ws('|', DocumentStateNo, DocumentNo, CodeDocumentSpecies, "
+                                 "DocumentDes, (SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting)) FROM "
+                                 "Tbl_Acc_HeadDocumentAccounting")),
+            QStringLiteral("2|1|100|سند|2"));
         QVERIFY(!form->AclOk->isEnabled());
         QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("1"));
         QCOMPARE(form->ADO_Exportation->recordCount(), 2);
