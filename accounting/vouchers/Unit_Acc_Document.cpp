@@ -276,6 +276,8 @@ void TForm_Acc_Document::pBuild()
         }
     }
     MyDBGrid_Exportation->installEventFilter(this);
+    // Installed after the base's, so it is asked first when the window closes.
+    installEventFilter(this);
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::SubmitModelCache)
@@ -786,6 +788,29 @@ void TForm_Acc_Document::pManageJump()
 
 bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
 {
+    // Leaving an edit: a temporary voucher, or when it is refused a note; the base's own question then
+    // finds nothing to ask.
+    if (watched == this && event->type() == QEvent::Close && fEditing()) {
+        switch (fMsgSave()) {
+        case mrYes:
+            if (!pSaveDocument(2)) {
+                if (!pSaveDocument(1)) {
+                    event->ignore();
+                    return true;
+                }
+                pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
+            }
+            break;
+        case mrNo:
+            vNew = false;
+            pLock(true);
+            break;
+        default:
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -1295,18 +1320,6 @@ void TForm_Acc_Document::pSetReportView()
 
 void TForm_Acc_Document::closeEvent(QCloseEvent *event)
 {
-    if (fEditing()) {
-        const int answer = fMsgQuestion(QStringLiteral("آيا اطلاعات ذخيره شود؟"), 3);
-        if (answer == mrCancel) return event->ignore();
-        if (answer == mrYes && !pSaveDocument(2)) {
-            if (!pSaveDocument(1)) return event->ignore();
-            pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
-        }
-        if (answer == mrNo) {
-            vNew = false;
-            pLock(true);
-        }
-    }
     pReleaseVouchers();
     MyBusy = 0;
     TFormBase::closeEvent(event);

@@ -3,6 +3,7 @@
 #include "VoucherTestSupport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -406,6 +407,47 @@ private Q_SLOTS:
                      "h.RecNo)), ',' ORDER BY DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting h")),
                  QStringLiteral("1|2|1403/02/01|2,2|1|1403/02/01|2"));
         QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("2"));
+    }
+
+    void reportOpensVoucher_data()
+    {
+        QTest::addColumn<int>("documentNo");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a listed voucher") << 1 << true;
+        QTest::newRow("no such voucher") << 9 << false;
+    }
+    // A report opens the voucher of its line through the registry; nothing opens for a number not listed.
+    void reportOpensVoucher()
+    {
+        QFETCH(int, documentNo);
+        QFETCH(bool, shown);
+        pRegisterDocumentForms();
+        QVERIFY(enter(*form, Balanced, 2));
+        ScriptedResponder::clear();
+        const QVariant changed =
+            Registry::fCallHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), {Year, documentNo, 2});
+        QCOMPARE(changed, QVariant(false));
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 shown ? QStringList{QStringLiteral("Form: صدور سند حسابداري")} : QStringList());
+    }
+
+    // Closing in the middle of an unbalanced voucher and answering Yes keeps it as a note, and says so.
+    void closingSavesAsNote()
+    {
+        form->AclNew->trigger();
+        type(*form->ADO_Exportation, {"1101", "", "", "شرح", "1000", ""});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->close();
+        QCOMPARE(value(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        QStringList asked;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            if (d.kind != QLatin1String("Balloon")) asked << d.text;
+        QCOMPARE(asked, QStringList({QStringLiteral("آيا اطلاعات ذخيره شود؟"),
+                                     QStringLiteral("سند برای موقت شدن تراز نمی باشد"),
+                                     QStringLiteral("سند با وضعیت یادداشت ذخیره شد.")}));
+        QVERIFY(!form->AclOk->isEnabled());
     }
 
     // Deleting takes the voucher and its lines in one go.
