@@ -91,6 +91,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
                            "NoDelete) VALUES (1, 100, 'عمومی', 1) ON CONFLICT DO NOTHING")));
         UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"));
+        pRegisterDocumentForms();
         form = std::make_unique<TForm_Acc_Document>();
     }
 
@@ -421,7 +422,6 @@ private Q_SLOTS:
     {
         QFETCH(int, documentNo);
         QFETCH(bool, shown);
-        pRegisterDocumentForms();
         QVERIFY(enter(*form, Balanced, 2));
         ScriptedResponder::clear();
         const QVariant changed =
