@@ -6,6 +6,7 @@
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
+#include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
@@ -97,6 +98,7 @@ void pRegisterVoucherForms()
                                 pShowVoucherPrint(arguments.value(0).toString(), advertNos);
                                 return QVariant();
                             });
+    pRegisterDocumentForms();
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

@@ -1,0 +1,1348 @@
+#include "vouchers/Unit_Acc_Document.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_Vouchers.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+const QString HeadTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
+const QString Quote = QStringLiteral("\"");
+constexpr int AccountingSystem = 1000;
+
+// The columns of the lines grid: field, title, width, with a picker.
+struct LineColumn
+{
+    const char *field;
+    const char *title;
+    int width;
+    bool picker;
+};
+const LineColumn LineColumns[] = {{"Row", "رديف", 40, false},
+                                  {"CodeMoein", "معين", 90, true},
+                                  {"CodeFormal", "تفضيلي", 90, true},
+                                  {"CodeCostCenter", "مرکز مسئوليت", 90, true},
+                                  {"CodeProject", "فعالیت", 80, true},
+                                  {"Des", "توضيحات", 260, true},
+                                  {"Debtor", "بدهکار", 120, false},
+                                  {"Creditor", "بستانکار", 120, false},
+                                  {"CodeValuta", "ارز", 60, true},
+                                  {"CurEqualRate", "نرخ برابری ارز", 90, false},
+                                  {"VDebtor", "بدهکار(ارزي)", 100, false},
+                                  {"VCreditor", "بستانکار(ارزي)", 100, false},
+                                  {"DateDetection", "تاريخ پيگيري", 80, false},
+                                  {"NoDetection", "شماره پيگيري", 80, false},
+                                  {"NameArm", "شعبه", 100, true}};
+
+const LineColumn ListColumns[] = {{"DocumentDate", "تاريخ", 80, false},
+                                  {"DocumentNo", "شماره سند", 70, false},
+                                  {"AdvertNo", "شماره عطف", 70, false},
+                                  {"DaysNo", "شماره روزانه", 70, false},
+                                  {"NameDocumentSpecies", "نوع سند", 110, false},
+                                  {"Build", "تهيه شده در", 120, false},
+                                  {"NameArmAccounting", "عنوان شعب", 100, false},
+                                  {"DocumentState", "وضعيت", 70, false},
+                                  {"Attach", "تعداد ضمايم", 60, false},
+                                  {"Issuant", "صادر کننده", 90, false},
+                                  {"Seconder", "تاييد کننده", 90, false},
+                                  {"Tot", "جمع", 120, false},
+                                  {"DocumentDes", "شرح سند", 200, false},
+                                  {"Modifier", "ویرایش کننده", 90, false},
+                                  {"ModifyTime", "تاریخ ایجاد/ویرایش", 120, false}};
+
+// The list's filter items: the column, its caption, whether it is a column of the lines, how it compares.
+enum class Match
+{
+    Equal,
+    Contains,
+    Arm
+};
+struct FilterItem
+{
+    const char *column;
+    const char *caption;
+    bool line;
+    Match match;
+};
+const FilterItem FilterItems[] = {
+    {"DocumentDate", "تاریخ سند", false, Match::Equal},
+    {"DocumentNo", "شماره سند", false, Match::Equal},
+    {"AdvertNo", "شماره عطف", false, Match::Equal},
+    {"DocumentStateNo", "وضعیت سند", false, Match::Equal},
+    {"IssuantID", "صادر کننده", false, Match::Equal},
+    {"CodeDocumentSpecies", "نوع سند", false, Match::Equal},
+    {"CodeArm", "شعبه", false, Match::Arm},
+    {"CodeMoein", "معین", true, Match::Equal},
+    {"CodeFormal", "تفضیلی", true, Match::Equal},
+    {"CodeCostCenter", "مرکز مسئولیت", true, Match::Equal},
+    {"CodeProject", "فعالیت", true, Match::Equal},
+    {"DocumentDes", "شرح سند", false, Match::Contains},
+    {"Des", "شرح در ردیف", true, Match::Contains},
+    {"Debtor", "مبلغ بدهکار", true, Match::Equal},
+    {"Creditor", "مبلغ بستانکار", true, Match::Equal},
+    {"VDebtor", "مبلغ بدهکارارزی", true, Match::Equal},
+    {"VCreditor", "مبلغ بستانکارارزی", true, Match::Equal},
+    {"DateDetection", "تاریخ پیگیری", true, Match::Equal},
+    {"NoDetection", "شماره پیگیری", true, Match::Equal},
+};
+
+const FilterItem *fFilterItem(const QString &column)
+{
+    for (const FilterItem &item : FilterItems)
+        if (column.compare(QLatin1String(item.column), Qt::CaseInsensitive) == 0) return &item;
+    return nullptr;
+}
+
+bool fExists(const QString &sql, const QVariantList &values)
+{
+    return !fSqlValue(QStringLiteral("SELECT 1 WHERE EXISTS (") + sql + QStringLiteral(")"), values)
+                .isEmpty();
+}
+
+QString fText(const Money &m)
+{
+    return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
+}
+
+// A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
+// standard SQL message.
+void pShowRefusal(const SqlError &e)
+{
+    const QString message = e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+    static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    if (message.contains(persian))
+        pMsgError(message);
+    else
+        pMsgSqlError(e);
+}
+
+TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
+{
+    auto *edit = new TMyEdit(owner);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+} // namespace
+
+bool fActiveArm()
+{
+    return fExists(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
+                   {Session.CompanyCode});
+}
+
+bool fActiveValuta()
+{
+    return fExists(
+        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal "
+                       "LIKE '%{8}%'"),
+        {Session.CompanyCode});
+}
+
+bool fActiveDetection()
+{
+    return fExists(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
+        {Session.CompanyCode});
+}
+
+TForm_Acc_Document::TForm_Acc_Document(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Acc_Document"));
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, 455);
+    pSetRight(Verb::Edit, 456);
+    pSetRight(Verb::Delete, 457);
+    vFiscalYear = Session.FiscalYearStart;
+    pBuild();
+    pManagerForm();
+    CADO_HeadDocument();
+    setDataSet(ADO_HeadDocument);
+    ADO_Exportation->pRefresh();
+    pSumRecord();
+    pLockVoucher();
+}
+
+TForm_Acc_Document::~TForm_Acc_Document()
+{
+    if (MyBusy) pReleaseVouchers(vRecNo);
+}
+
+void TForm_Acc_Document::pBuild()
+{
+    const bool corrections = Session.VoucherFormMode == QLatin1String("1");
+    setWindowTitle(corrections ? QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی")
+                               : QStringLiteral("صدور سند حسابداري"));
+    MyEdit_DocumentDate = fEdit(this, "MyEdit_DocumentDate", false);
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+    MyEdit_DocumentNo = fEdit(this, "MyEdit_DocumentNo", true);
+    MyEdit_AdvertNo = fEdit(this, "MyEdit_AdvertNo", true);
+    MyEdit_DaysNo = fEdit(this, "MyEdit_DaysNo", true);
+    DBLookup_DocumentSpecies = new QComboBox(this);
+    DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
+    DBLookup_Arm = new QComboBox(this);
+    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
+    MyEdit_DocumentState = fEdit(this, "MyEdit_DocumentState", true);
+    MyEdit_Attach = fEdit(this, "MyEdit_Attach", false);
+    MyEdit_Attach->SetEditMode(edDigit);
+    MyEdit_Attach->setMaxLength(4);
+    MyEdit_DocumentDes = fEdit(this, "MyEdit_DocumentDes", false);
+    CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), this);
+    CheckBox_Selected->setToolTip(QStringLiteral("انتخاب سند جهت نمایش در گزارشات"));
+    StaticText_Build = new QLabel(this);
+    StaticText_Issuant = new QLabel(this);
+    StaticText_Seconder = new QLabel(this);
+
+    auto *header = new QGridLayout;
+    auto add = [header](int row, int column, const QString &caption, QWidget *control) {
+        auto *label = new QLabel(caption);
+        header->addWidget(label, row, column * 2);
+        header->addWidget(control, row, column * 2 + 1);
+        return label;
+    };
+    add(0, 0, corrections ? QStringLiteral("تاریخ سند شناور ") : QStringLiteral("تـاريــخ سـنـد :"),
+        MyEdit_DocumentDate)
+        ->setStyleSheet(corrections ? QStringLiteral("font-weight: bold") : QString());
+    add(0, 1, QStringLiteral("شماره سـند :"), MyEdit_DocumentNo);
+    add(0, 2, QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
+    add(0, 3, QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
+    add(1, 0, QStringLiteral("نــــــوع سند :"), DBLookup_DocumentSpecies);
+    Label_Arm = add(1, 1, QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
+    add(1, 2, QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
+    add(1, 3, QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
+    add(2, 0, QStringLiteral("شرح سند :"), MyEdit_DocumentDes);
+    header->addWidget(MyEdit_DocumentDes, 2, 1, 1, 5);
+    header->addWidget(CheckBox_Selected, 2, 7);
+    add(3, 0, QStringLiteral("تهيه شده در :"), StaticText_Build);
+    add(3, 1, QStringLiteral("صادر کننده :"), StaticText_Issuant);
+    add(3, 2, QStringLiteral("تاييد کننده :"), StaticText_Seconder);
+
+    ADO_Exportation = new TAcc_DocumentLines(this);
+    MyDBGrid_Exportation = new TMyDBGrid(this);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
+    for (const LineColumn &c : LineColumns) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        column->SetWidth(c.width);
+        if (c.picker) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+        const QString f = QLatin1String(c.field);
+        if (f == QLatin1String("Debtor") || f == QLatin1String("Creditor")) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(Session.BaseCurrencyDecimals > 0 ? 3 : 0);
+        } else if (f.startsWith(QLatin1String("V"))) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(4);
+        } else if (f == QLatin1String("CurEqualRate")) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(2);
+        }
+    }
+    MyDBGrid_Exportation->installEventFilter(this);
+    // Installed after the base's, so it is asked first when the window closes.
+    installEventFilter(this);
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    QTimer::singleShot(0, this, [this] { pRunJump(); });
+            });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
+            [this] { pShowList(MyDBGrid_Exportation->SelectedField()); });
+    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
+    connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
+        pManageGrid();
+        pSumRecord();
+    });
+
+    Label_SumDebtor = new QLabel(this);
+    Label_SumCreditor = new QLabel(this);
+    Label_Remain = new QLabel(this);
+    Label_VSumDebtor = new QLabel(this);
+    Label_VSumCreditor = new QLabel(this);
+    Label_VRemain = new QLabel(this);
+    Label_Footer = new QLabel(this);
+    Label_Footer->setWordWrap(true);
+    auto *totals = new QGridLayout;
+    const QString base =
+        Session.BaseCurrencyDecimals > 0 ? Session.BaseCurrencyName : QStringLiteral("ريالي");
+    totals->addWidget(new QLabel(base), 0, 0);
+    totals->addWidget(new QLabel(QStringLiteral("ارزي")), 1, 0);
+    int column = 1;
+    for (const auto &[caption, rial, currency] :
+         {std::tuple{"جمع بدهکار :", Label_SumDebtor, Label_VSumDebtor},
+          std::tuple{"جمع بستانکار :", Label_SumCreditor, Label_VSumCreditor},
+          std::tuple{"مانده :", Label_Remain, Label_VRemain}}) {
+        totals->addWidget(new QLabel(QString::fromUtf8(caption)), 0, column);
+        totals->addWidget(rial, 0, column + 1);
+        totals->addWidget(new QLabel(QString::fromUtf8(caption)), 1, column);
+        totals->addWidget(currency, 1, column + 1);
+        column += 2;
+    }
+
+    // Actions of the voucher and its lines.
+    AclInterim = AclOk;
+    AclInterim->setText(QStringLiteral("سند موقت"));
+    AclNew->setText(QStringLiteral("سند جديد"));
+    AclEdit->setText(QStringLiteral("ويرايش سند"));
+    AclDelete->setText(QStringLiteral("حذف سند"));
+    AclUndo->setText(QStringLiteral("لغو سند"));
+    AclExit->setText(QStringLiteral("خروج"));
+    AclMemo = fAddAction(
+        "AclMemo", QStringLiteral("سند ياداشت"), [this] { AclMemoExecute(); }, Qt::Key_F8);
+    AclInsert =
+        fAddAction("AclInsert", QStringLiteral("سطر جديد"), [this] { ADO_Exportation->pInsertLine(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] {
+        ADO_Exportation->pDeleteLine();
+        if (fEditing() && ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
+    });
+    Up = fAddAction(
+        "Up", QStringLiteral("انتقال به رديف بالا"), [this] { ADO_Exportation->pMoveLine(-1); },
+        QKeySequence(Qt::CTRL | Qt::Key_U));
+    Down = fAddAction(
+        "Down", QStringLiteral("انتقال به رديف پايين"), [this] { ADO_Exportation->pMoveLine(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_D));
+    AcCopyColume = fAddAction(
+        "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
+        [this] { ADO_Exportation->pCopyFromAbove(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F4);
+    AclCopyRow = fAddAction(
+        "AclCopyRow", QStringLiteral("کپي کردن سطر بالا"),
+        [this] {
+            for (const LineColumn &c : LineColumns)
+                ADO_Exportation->pCopyFromAbove(QLatin1String(c.field));
+        },
+        Qt::Key_F5);
+    AclChangeColumn = fAddAction(
+        "AclChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
+        [this] { ADO_Exportation->pSwapSides(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F6);
+    AcShowList = fAddAction(
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
+        [this] { pShowList(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F7);
+    const QString calculator = fCalculator();
+    AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
+                         [calculator] { QProcess::startDetached(calculator, {}); });
+    AclCalc->setVisible(!calculator.isEmpty());
+
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclCheck = fAddAction("AclCheck", QStringLiteral("بررسی سند"), [this] { AclCheckExecute(true); });
+    AclUnCheck =
+        fAddAction("AclUnCheck", QStringLiteral("لغو بررسی سند"), [this] { AclCheckExecute(false); });
+    AclCopyDocument =
+        fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
+    AclCopyDocument->setVisible(!fAccessDenied(QString(), 458));
+    AclCopyOtherYear = fAddAction("AclCopyOtherYear", QStringLiteral("کپی سند از سال دیگر"),
+                                  [this] { pOpenWindow(QStringLiteral("TForm_Acc_CopyDocument")); });
+    AclCopyOtherYear->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_CopyDocument")));
+    AclRelocation = fAddAction("AclRelocation", QStringLiteral("جابجایی اسناد"),
+                               [this] { pOpenWindow(QStringLiteral("TForm_Acc_RelocationDocument")); });
+    AclRelocation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_RelocationDocument")));
+    AclSortDocument = fAddAction("AclSortDocument", QStringLiteral("شماره گذاري اسناد"), [this] {
+        if (Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {QString()}).toBool())
+            pReadVoucherList();
+    });
+    AclSortDocument->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_Document.SortDocument")));
+    AclPrint = fAddAction(
+        "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrint->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm")));
+    AclExportTo = fAddAction(
+        "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_E));
+    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclFirst->setText(QStringLiteral("اولين سند"));
+    AclBack->setText(QStringLiteral("سند قبل"));
+    AclNext->setText(QStringLiteral("سند بعد"));
+    AclLast->setText(QStringLiteral("سند آخر"));
+
+    auto *voucherBar = new QToolBar(this);
+    voucherBar->addActions({AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo});
+    voucherBar->addSeparator();
+    voucherBar->addActions({AclFirst, AclBack, AclNext, AclLast});
+    voucherBar->addSeparator();
+    voucherBar->addActions({AclPrint, AclExportTo, AclExit});
+    auto *linesBar = new QToolBar(this);
+    linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCalc});
+
+    auto *entry = new QWidget(this);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(linesBar);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addWidget(Label_Footer);
+    entryLayout->addLayout(totals);
+
+    ADO_HeadDocument = new DataSet(this);
+    MyDBGrid_ListHead = new TMyDBGrid(this);
+    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
+    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgRowSelect | dgMultiSelect);
+    MyDBGrid_ListHead->SetReadOnly(true);
+    MyDBGrid_ListHead->SetDataSource(ADO_HeadDocument);
+    for (const LineColumn &c : ListColumns) {
+        TColumn *col = MyDBGrid_ListHead->Columns().Add();
+        col->SetFieldName(QLatin1String(c.field));
+        col->Title().SetCaption(QString::fromUtf8(c.title));
+        col->SetWidth(c.width);
+        if (QLatin1String(c.field) == QLatin1String("Tot")) col->SetUseSaparator(true);
+    }
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    auto *listBar = new QToolBar(this);
+    listBar->addActions(
+        {AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation, AclSortDocument});
+    auto *list = new QWidget(this);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(listBar);
+    listLayout->addWidget(MyDBGrid_ListHead, 1);
+
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(voucherBar);
+    layout->addWidget(PageControl, 1);
+    resize(1200, 680);
+
+    addEditControls({MyEdit_DocumentDate, MyEdit_DocumentDes, MyEdit_Attach, DBLookup_DocumentSpecies,
+                     DBLookup_Arm, CheckBox_Selected});
+    // Header keys: Enter walks the header and ends in the lines.
+    for (QWidget *w : {static_cast<QWidget *>(MyEdit_DocumentDate), static_cast<QWidget *>(DBLookup_Arm),
+                       static_cast<QWidget *>(DBLookup_DocumentSpecies),
+                       static_cast<QWidget *>(MyEdit_Attach), static_cast<QWidget *>(MyEdit_DocumentDes)})
+        w->installEventFilter(this);
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockVoucher(); });
+    connect(DBLookup_DocumentSpecies, &QComboBox::currentIndexChanged, this, [this] {
+        ADO_Exportation->vSpecies = fCurrentSpecies();
+        pManageGrid();
+    });
+    connect(DBLookup_Arm, &QComboBox::currentIndexChanged, this,
+            [this] { ADO_Exportation->vArm = fCurrentArm(); });
+}
+
+void TForm_Acc_Document::pManagerForm()
+{
+    vBranches = fActiveArm();
+    vCurrency = fActiveValuta();
+    const bool detection = fActiveDetection();
+    ADO_Exportation->vBranches = vBranches;
+    ADO_Exportation->vCurrency = vCurrency;
+    ADO_Exportation->vChooseFormal = [this](const QList<int> &keys) { return fChooseFormal(keys); };
+    DBLookup_Arm->setVisible(vBranches);
+    Label_Arm->setVisible(vBranches);
+    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
+        TColumn *c = MyDBGrid_Exportation->Columns()[i];
+        const QString f = c->FieldName();
+        if (QStringList{"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"}.contains(f))
+            c->SetVisible(vCurrency);
+        if (QStringList{"DateDetection", "NoDetection"}.contains(f)) c->SetVisible(detection);
+        if (f == QLatin1String("NameArm")) c->SetVisible(vBranches);
+    }
+    for (int i = 0; i < MyDBGrid_ListHead->Columns().Count(); ++i)
+        if (MyDBGrid_ListHead->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
+            MyDBGrid_ListHead->Columns()[i]->SetVisible(vBranches);
+
+    DBLookup_DocumentSpecies->clear();
+    if (DM_Accountancy().CADO_DefineDocumentSpecies()) {
+        DataSet &species = DM_Accountancy().ADO_DefineDocumentSpecies;
+        for (int row = 0; row < species.recordCount(); ++row)
+            DBLookup_DocumentSpecies->addItem(
+                species.valueAt(row, QStringLiteral("NameDocumentSpecies")).toString(),
+                species.valueAt(row, QStringLiteral("RecNo")).toInt());
+    }
+    DBLookup_Arm->clear();
+    if (vBranches) {
+        QSqlQuery arms = fOpenQuery(
+            QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND "
+                           "EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND "
+                           "u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
+            {Session.CompanyCode, Session.UserCode});
+        while (arms.next())
+            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0).toInt());
+    }
+}
+
+int TForm_Acc_Document::fCurrentArm() const
+{
+    return vBranches ? DBLookup_Arm->currentData().toInt() : 0;
+}
+
+int TForm_Acc_Document::fCurrentSpecies() const
+{
+    return DBLookup_DocumentSpecies->currentData().toInt();
+}
+
+QString TForm_Acc_Document::fCalculator()
+{
+    for (const char *name :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (!path.isEmpty()) return path;
+    }
+    return {};
+}
+
+// The list
+
+void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
+{
+    vFilter = filter;
+    QString sql = QStringLiteral("SELECT h.* FROM VIEW_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
+                                 "h.FiscalYear = ?");
+    QVariantList values{Session.CompanyCode, vFiscalYear};
+    sql += Session.VoucherFormMode == QLatin1String("0") ? QStringLiteral(" AND h.CodeDocumentSpecies <> 200")
+                                                         : QStringLiteral(" AND h.CodeDocumentSpecies = 200");
+    // Only the issuers whose vouchers the user may see.
+    QString users = fViewableUsers(AccountingSystem);
+    users.remove(u'(').remove(u')');
+    sql += QStringLiteral(" AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
+    values << users.simplified().remove(u' ');
+    if (fActiveArm()) {
+        sql += QStringLiteral(
+            " AND (coalesce(h.RNArm, 0) = 0 OR h.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u "
+            "WHERE u.Company = h.Company AND u.UserID = ? AND u.AccessView = 1))");
+        values << Session.UserCode;
+    }
+    QStringList lineTerms;
+    QVariantList lineValues;
+    for (const auto &[column, value] : filter) {
+        const FilterItem *item = fFilterItem(column);
+        if (!item) throw SqlError(QStringLiteral("ستون نامعتبر: ") + column);
+        const QString target =
+            (item->line ? QStringLiteral("d.") : QStringLiteral("h.")) + QLatin1String(item->column);
+        QString term;
+        QVariantList termValues;
+        if (item->match == Match::Contains) {
+            term = target + QStringLiteral(" ILIKE '%' || ? || '%'");
+            termValues << value;
+        } else if (item->match == Match::Arm) {
+            term = QStringLiteral(
+                "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "
+                "AND a.CodeArm = ?)");
+            termValues << value;
+        } else if (value.typeId() == QMetaType::QVariantList) {
+            term = target + QStringLiteral(" BETWEEN ? AND ?");
+            termValues << value.toList().value(0) << value.toList().value(1);
+        } else {
+            term = target + QStringLiteral(" = ?");
+            termValues << value;
+        }
+        if (item->line) {
+            lineTerms << term;
+            lineValues << termValues;
+        } else {
+            sql += QStringLiteral(" AND ") + term;
+            values << termValues;
+        }
+    }
+    // The line conditions hold together on one line of the voucher.
+    if (!lineTerms.isEmpty()) {
+        sql +=
+            QStringLiteral(" AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = "
+                           "h.Company AND d.RefRecNo = h.RecNo AND ") +
+            lineTerms.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+        values << lineValues;
+    }
+    sql += QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
+    ADO_HeadDocument->close();
+    ADO_HeadDocument->setSql(sql, values);
+    ADO_HeadDocument->open();
+}
+
+void TForm_Acc_Document::pReadVoucherList()
+{
+    const int recNo = vRecNo;
+    const bool editing = fEditing();
+    {
+        const QSignalBlocker quiet(ADO_HeadDocument);
+        CADO_HeadDocument(vFilter);
+        if (recNo) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
+    }
+    MyDBGrid_ListHead->reset();
+    if (!editing) AclSearchExecute();
+}
+
+bool TForm_Acc_Document::fShowVoucher(int documentNo, int row)
+{
+    if (fEditing()) return false;
+    if (!ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {documentNo})) return false;
+    AclSearchExecute();
+    if (row > 0) ADO_Exportation->locate({QStringLiteral("Row")}, {row});
+    PageControl->setCurrentIndex(0);
+    return true;
+}
+
+// Showing a voucher
+
+void TForm_Acc_Document::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pLockVoucher();
+}
+
+void TForm_Acc_Document::AclFetchExecute()
+{
+    const DataSet &h = *ADO_HeadDocument;
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    vSystemDocument = h.value(QStringLiteral("SystemDocument")).toInt();
+    vBuildID = h.value(QStringLiteral("BuildID")).toInt();
+    vIssuantID = h.value(QStringLiteral("IssuantID")).toInt();
+    vState = h.value(QStringLiteral("DocumentStateNo")).toInt();
+    vArmOfVoucher = h.value(QStringLiteral("RNArm")).toInt();
+    {
+        const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
+        DBLookup_DocumentSpecies->setCurrentIndex(
+            DBLookup_DocumentSpecies->findData(h.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
+        DBLookup_Arm->setCurrentIndex(DBLookup_Arm->findData(vArmOfVoucher));
+    }
+    ADO_Exportation->vSpecies = fCurrentSpecies();
+    ADO_Exportation->vArm = fCurrentArm();
+    MyEdit_DocumentDate->setText(h.value(QStringLiteral("DocumentDate")).toString());
+    MyEdit_DocumentNo->setText(h.value(QStringLiteral("DocumentNo")).toString());
+    MyEdit_AdvertNo->setText(h.value(QStringLiteral("AdvertNo")).toString());
+    MyEdit_DaysNo->setText(h.value(QStringLiteral("DaysNo")).toString());
+    MyEdit_DocumentDes->setText(h.value(QStringLiteral("DocumentDes")).toString());
+    MyEdit_DocumentState->setText(h.value(QStringLiteral("DocumentState")).toString());
+    MyEdit_Attach->setText(h.value(QStringLiteral("Attach")).toString());
+    StaticText_Issuant->setText(h.value(QStringLiteral("Issuant")).toString());
+    StaticText_Build->setText(h.value(QStringLiteral("Build")).toString());
+    StaticText_Seconder->setText(h.value(QStringLiteral("Seconder")).toString());
+    CheckBox_Selected->setChecked(h.value(QStringLiteral("Selected")).toInt() == 1);
+    TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}{Fetch}"), vRecNo);
+    ADO_Exportation->pRefresh();
+    ADO_Exportation->first();
+}
+
+void TForm_Acc_Document::AclClearExecute()
+{
+    const bool corrections = Session.VoucherFormMode == QLatin1String("1");
+    vRecNo = 0;
+    vSystemDocument = 0;
+    vBuildID = 2;
+    vIssuantID = Session.UserCode;
+    vState = 0;
+    vArmOfVoucher = 0;
+    MyEdit_DocumentDate->setText(Session.ReportLanguage == 2 ? Session.TodayGregorian : Session.TodaySolar);
+    for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes,
+                       MyEdit_DocumentState, MyEdit_Attach})
+        e->clear();
+    {
+        const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
+        DBLookup_DocumentSpecies->setCurrentIndex(
+            DBLookup_DocumentSpecies->findData(corrections ? 200 : 100));
+        DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() ? 0 : -1);
+    }
+    ADO_Exportation->vSpecies = fCurrentSpecies();
+    ADO_Exportation->vArm = fCurrentArm();
+    StaticText_Build->setText(QStringLiteral("حسابداري"));
+    StaticText_Issuant->clear();
+    StaticText_Seconder->clear();
+    CheckBox_Selected->setChecked(true);
+    TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}"), 0);
+    ADO_Exportation->pRefresh();
+}
+
+void TForm_Acc_Document::pLockVoucher()
+{
+    const bool editing = fEditing();
+    const bool shown = !editing && vRecNo != 0 && !ADO_HeadDocument->isEmpty();
+    const bool own = vIssuantID == Session.UserCode;
+    const bool origin = vBuildID == 2 || vBuildID == 9;
+    for (QAction *a :
+         {AclMemo, AclInsert, AclDel, Up, Down, AcCopyColume, AclCopyRow, AclChangeColumn, AcShowList})
+        a->setEnabled(editing);
+    AclEdit->setEnabled(
+        shown && origin && (vState == 1 || vState == 2) &&
+        (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)));
+    AclDelete->setEnabled(
+        shown && origin && vState < 3 &&
+        (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Delete"), AccountingSystem)));
+    AclCheck->setEnabled(shown && vState == 2);
+    AclUnCheck->setEnabled(shown && vState == 3);
+    AclCopyDocument->setEnabled(shown);
+    for (QAction *a : {AclFilter, AclPrint, AclSortDocument, AclRelocation, AclCopyOtherYear})
+        a->setEnabled(!editing);
+    PageControl->setTabEnabled(1, !editing);
+    MyDBGrid_Exportation->SetReadOnly(!editing);
+    pManageGrid();
+}
+
+void TForm_Acc_Document::pManageGrid()
+{
+    const QStringList editable =
+        ADO_Exportation->isOpen() ? ADO_Exportation->fEditableFields() : QStringList();
+    const bool editing = fEditing();
+    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
+        TColumn *c = MyDBGrid_Exportation->Columns()[i];
+        c->SetReadOnly(!editing || !editable.contains(c->FieldName(), Qt::CaseInsensitive));
+    }
+    // The names of the current line's accounts.
+    if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) {
+        Label_Footer->clear();
+        return;
+    }
+    QStringList parts;
+    for (const auto &[caption, field] :
+         {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"}, std::pair{"معين :", "NameMoein"},
+          std::pair{"تفضيلي :", "NameFormal"}, std::pair{"مرکز مسئوليت :", "NameCostCenter"},
+          std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
+        parts << QString::fromUtf8(caption) + QLatin1Char(' ') +
+                     ADO_Exportation->value(QLatin1String(field)).toString();
+    Label_Footer->setText(parts.join(QStringLiteral("   ")));
+    Label_Footer->setToolTip(Label_Footer->text());
+}
+
+void TForm_Acc_Document::pSumRecord()
+{
+    const VoucherTotals t = ADO_Exportation->isOpen() ? ADO_Exportation->fTotals() : VoucherTotals();
+    Label_SumDebtor->setText(fText(t.Debtor));
+    Label_SumCreditor->setText(fText(t.Creditor));
+    Label_Remain->setText(fText(t.Debtor - t.Creditor));
+    Label_VSumDebtor->setText(t.VDebtor.toString());
+    Label_VSumCreditor->setText(t.VCreditor.toString());
+    Label_VRemain->setText((t.VDebtor - t.VCreditor).toString());
+}
+
+// The grid's keys
+
+QString TForm_Acc_Document::fFieldOf(int column) const
+{
+    return MyDBGrid_Exportation->Columns()[column]->FieldName();
+}
+
+void TForm_Acc_Document::pRunJump()
+{
+    if (fEditing()) pManageJump();
+}
+
+void TForm_Acc_Document::pManageJump()
+{
+    DataSet &lines = *ADO_Exportation;
+    if (lines.isEmpty()) return;
+    lines.checkBrowseMode();
+    const int current = std::max(MyDBGrid_Exportation->SelectedIndex(), 0);
+    const QString field = fFieldOf(current);
+    static const QHash<QString, QString> Names = {{"CodeMoein", "NameMoein"},
+                                                  {"CodeFormal", "NameFormal"},
+                                                  {"CodeCostCenter", "NameCostCenter"},
+                                                  {"CodeProject", "NameProject"},
+                                                  {"CodeValuta", "NameValuta"}};
+    if (Names.contains(field) && lines.value(Names.value(field)).toString().isEmpty()) return;
+    const QStringList editable = ADO_Exportation->fEditableFields();
+    auto columnOf = [this](const QString &name) {
+        for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i)
+            if (fFieldOf(i) == name) return i;
+        return -1;
+    };
+    if (field == QLatin1String("Des")) {
+        const int essence = lines.value(QStringLiteral("EssenceAccount")).toInt();
+        const QString to = (essence == 0 || essence == 1 || essence == 3) ? QStringLiteral("Debtor")
+                                                                          : QStringLiteral("Creditor");
+        if (editable.contains(to)) return MyDBGrid_Exportation->SetSelectedIndex(columnOf(to));
+    }
+    for (int i = current + 1; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
+        TColumn *c = MyDBGrid_Exportation->Columns()[i];
+        if (c->Visible() && editable.contains(c->FieldName()))
+            return MyDBGrid_Exportation->SetSelectedIndex(i);
+    }
+    if (lines.recNo() == lines.recordCount())
+        ADO_Exportation->pAppendLine();
+    else
+        lines.next();
+    MyDBGrid_Exportation->SetSelectedIndex(columnOf(QStringLiteral("CodeMoein")));
+}
+
+bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
+{
+    // Leaving an edit: a temporary voucher, or when it is refused a note; the base's own question then
+    // finds nothing to ask.
+    if (watched == this && event->type() == QEvent::Close && fEditing()) {
+        switch (fMsgSave()) {
+        case mrYes:
+            if (!pSaveDocument(2)) {
+                if (!pSaveDocument(1)) {
+                    event->ignore();
+                    return true;
+                }
+                pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
+            }
+            break;
+        case mrNo:
+            vNew = false;
+            pLock(true);
+            break;
+        default:
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // An open cell editor takes its own Enter; this is Enter on the grid itself.
+        if (enter && watched == MyDBGrid_Exportation && fEditing()) {
+            pManageJump();
+            return true;
+        }
+        if (enter && fEditing()) {
+            QWidget *next = nullptr;
+            if (watched == MyEdit_DocumentDate)
+                next = vBranches ? static_cast<QWidget *>(DBLookup_Arm) : DBLookup_DocumentSpecies;
+            else if (watched == DBLookup_Arm)
+                next = DBLookup_DocumentSpecies;
+            else if (watched == DBLookup_DocumentSpecies)
+                next = MyEdit_Attach;
+            else if (watched == MyEdit_Attach || watched == MyEdit_DocumentDes)
+                next = MyDBGrid_Exportation;
+            if (next) {
+                fSetFocus(next);
+                return true;
+            }
+        }
+    }
+    return TFormBase::eventFilter(watched, event);
+}
+
+// Pickers
+
+int TForm_Acc_Document::fChooseFormal(const QList<int> &keys)
+{
+    QStringList ids;
+    for (int key : keys)
+        ids << QString::number(key);
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+        QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+        QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return 0;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+}
+
+void TForm_Acc_Document::pShowList(const QString &field)
+{
+    if (!fEditing() || ADO_Exportation->isEmpty()) return;
+    const QString name = MyDBGrid_Exportation->Columns()[MyDBGrid_Exportation->SelectedIndex()]->FieldName();
+    if (!ADO_Exportation->fEditableFields().contains(name)) return;
+    Q_UNUSED(field)
+    struct Picker
+    {
+        QString table, title, code, codeTitle, nameField, nameTitle, term, popup;
+        QVariantList values;
+    };
+    Picker p;
+    if (name == QLatin1String("CodeMoein"))
+        p = {"Tbl_Acc_DefineMoein", "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
+             " And Active = 1",     "Acc_DefineMoein",   {}};
+    else if (name == QLatin1String("CodeFormal"))
+        p = {"View_Acc_ListFormal",
+             "لیست تفضیلی",
+             "CodeFormal",
+             "کد",
+             "NameFormal",
+             "عنوان",
+             " And Active = 1 And StateFormal = ANY (string_to_array(?, ',')::integer[])",
+             {},
+             {fListFormal(ADO_Exportation->value(QStringLiteral("ListFormal")).toString())}};
+    else if (name == QLatin1String("CodeCostCenter"))
+        p = {"Tbl_Acc_DefineCostCenter",
+             "لیست مراکز مسئولیت",
+             "CodeCostCenter",
+             "کد مراکز",
+             "NameCostCenter",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("CodeProject"))
+        p = {"Tbl_Acc_DefineProject",
+             "لیست فعالیت",
+             "CodeProject",
+             "کد",
+             "NameProject",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("Des"))
+        p = {"Tbl_Main_StandardDes",
+             "لیست شرح های استاندارد",
+             "Description",
+             "شرح",
+             "DesName",
+             "عنوان",
+             " And SystemCode = 2",
+             "Main.StandardDes",
+             {}};
+    else if (name == QLatin1String("CodeValuta"))
+        p = {"Tbl_Acc_DefineValuta",
+             "لیست ارزها",
+             "CodeFormal",
+             "کد",
+             "NameValuta",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("NameArm"))
+        p = {
+            "Tbl_Main_DefineArm",
+            "لیست شعب",
+            "CodeArm",
+            "کد",
+            "NameArm",
+            "عنوان",
+            " And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
+            "u.AccessView = 1)",
+            {},
+            {Session.CompanyCode, Session.UserCode}};
+    else
+        return;
+    TForm_MultiList list(this);
+    if (!p.popup.isEmpty()) list.pPopupForm(p.popup);
+    list.FormInit(p.table, p.title, p.code, p.codeTitle, p.nameField, p.nameTitle, p.term, p.values, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &row = *list.ADO_MultiList;
+    row.setRecNo(chosen.first());
+    if (name == QLatin1String("CodeFormal")) {
+        // The account picked, even when another kind shares its code.
+        const int key = row.value(QStringLiteral("RecNo")).toInt();
+        auto choose =
+            std::exchange(ADO_Exportation->vChooseFormal, [key](const QList<int> &) { return key; });
+        ADO_Exportation->pSetCell(name, row.value(p.code));
+        ADO_Exportation->vChooseFormal = choose;
+    } else if (name == QLatin1String("NameArm")) {
+        ADO_Exportation->pSetCell(QStringLiteral("DRNArm"), row.value(QStringLiteral("RecNo")));
+        ADO_Exportation->pSetCell(QStringLiteral("NameArm"), row.value(QStringLiteral("NameArm")));
+    } else {
+        ADO_Exportation->pSetCell(name, row.value(p.code));
+        if (name == QLatin1String("Des")) pManageJump();
+    }
+}
+
+// The voucher's actions
+
+QString TForm_Acc_Document::fRefusal(const QString &access) const
+{
+    const QVariant arm = vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant();
+    // A closing voucher whose next year already has its opening voucher.
+    if (ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() == 102) {
+        const QString next =
+            fSqlValue(QStringLiteral("SELECT y.StartFiscalYear FROM Tbl_Main_DefineFiscalYear y WHERE "
+                                     "y.Company = ? AND y.StartFiscalYear > ? ORDER BY "
+                                     "y.StartFiscalYear LIMIT 1"),
+                      {Session.CompanyCode, vFiscalYear});
+        if (!next.isEmpty() &&
+            fExists(QStringLiteral(
+                        "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
+                        "h.FiscalYear = ? AND h.CodeDocumentSpecies = 103 AND coalesce(h.RNArm, 0) = ?"),
+                    {Session.CompanyCode, next, vArmOfVoucher}))
+            return QStringLiteral("امکان تغییر یا حذف سند اختتامیه بدلیل صدورسند افتتاحیه در سال  ") + next +
+                   QStringLiteral("  وجود ندارد!");
+    }
+    // The first inactive code of a line; each of the four is looked at whether or not the others are there.
+    const QString inactive = fSqlValue(
+        QStringLiteral(
+            "SELECT CASE WHEN m.Active = 0 THEN 'کد معین \"' || m.CodeMoein WHEN f.Active = 0 THEN 'کد "
+            "تفضیلی \"' "
+            "|| f.CodeFormal WHEN c.Active = 0 THEN 'کد مرکز هزینه \"' || c.CodeCostCenter ELSE 'کد فعالیت "
+            "\"' || "
+            "p.CodeProject END || '\" غیر فعال می باشد.' FROM Tbl_Acc_DetailDocumentAccounting d "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(d.RNOther, "
+            "d.RNPersona, "
+            "d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, "
+            "d.RNSaleGroupObject, "
+            "d.RNSaleGroupCustomer) "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+            "WHERE d.Company = ? AND d.RefRecNo = ? AND (m.Active = 0 OR f.Active = 0 OR c.Active = 0 OR "
+            "p.Active = 0) "
+            "ORDER BY d.Row LIMIT 1"),
+        {Session.CompanyCode, vRecNo});
+    if (!inactive.isEmpty()) return inactive;
+    // The user's right to the voucher's branch.
+    if (vBranches && vArmOfVoucher) {
+        const bool edit = access == QLatin1String("AccessEdit");
+        if (!fExists(
+                QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
+                               "u.RNArm = ? AND ") +
+                    (edit ? QStringLiteral("u.AccessEdit = 1") : QStringLiteral("u.AccessDelete = 1")),
+                {Session.CompanyCode, Session.UserCode, vArmOfVoucher}))
+            return QStringLiteral("کاربر به شعبه ") + Quote + DBLookup_Arm->currentText() + Quote +
+                   QStringLiteral(" دسترسی ") + (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) +
+                   QStringLiteral("  ندارد.");
+    }
+    Q_UNUSED(arm)
+    // A voucher tied to a voucher of another company.
+    if (fExists(QStringLiteral(
+                    "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_HeadDocumentAccounting o "
+                    "ON o.Company = h.TransferCompany AND o.RecNo = h.TransferRecNo AND o.FiscalYear = "
+                    "h.FiscalYear WHERE h.Company = ? AND h.RecNo = ? AND h.TransferCompany <> h.Company"),
+                {Session.CompanyCode, vRecNo}))
+        return QStringLiteral("بدلیل  ارتباط سند با اسناد  شرکت های دیگر امکان تغییر سند وجود ندارد!");
+    return {};
+}
+
+void TForm_Acc_Document::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (fClosingDocumentExists(0, fCurrentArm() ? QVariant(fCurrentArm()) : QVariant())) return;
+    TFormBase::AclNewExecute();
+    vChanged = true;
+    ADO_Exportation->pAppendLine();
+    pLockVoucher();
+    PageControl->setCurrentIndex(0);
+    fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Acc_Document::AclEditExecute()
+{
+    if (vRecNo == 0 || fVerbDenied(Verb::Edit)) return;
+    if (vIssuantID != Session.UserCode &&
+        !fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)) {
+        pMsgNoPermission(QStringLiteral("ويرايش"));
+        return;
+    }
+    if (fClosingDocumentExists(vRecNo, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return;
+    const QString busy = fTakeVoucher(vRecNo);
+    if (!busy.isEmpty()) return pMsgError(busy);
+    const QString refusal = fRefusal(QStringLiteral("AccessEdit"));
+    if (!refusal.isEmpty()) {
+        pReleaseVouchers(vRecNo);
+        return pMsgError(refusal);
+    }
+    MyBusy = 1;
+    vChanged = true;
+    TFormBase::AclEditExecute();
+    if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
+    pLockVoucher();
+    PageControl->setCurrentIndex(0);
+    fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Acc_Document::AclOkExecute()
+{
+    pSaveDocument(2);
+}
+
+void TForm_Acc_Document::AclMemoExecute()
+{
+    pSaveDocument(1);
+}
+
+bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
+{
+    if (!fEditing()) return false;
+    if (fCurrentSpecies() == 0) {
+        pMsgEnter(QStringLiteral("نوع سند"));
+        return false;
+    }
+    ADO_Exportation->checkBrowseMode();
+    // The empty line the grid keeps at hand is not part of the voucher.
+    pExecSQL(
+        QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ? AND UserID = ? AND "
+                       "CodeMoein IS NULL AND RNMoein IS NULL AND coalesce(Debtor, 0) = 0 AND "
+                       "coalesce(Creditor, 0) = 0 AND coalesce(Des, '') = ''"),
+        {Session.CompanyCode, Session.UserCode});
+    VoucherToSave v;
+    v.RecNo = vNew ? 0 : vRecNo;
+    v.FiscalYear = vFiscalYear;
+    v.DocumentStateNo = vIndexStateNo;
+    v.SystemDocument = vSystemDocument;
+    v.DocumentDate = MyEdit_DocumentDate->text();
+    v.IssuantID = vIssuantID;
+    v.CodeDocumentSpecies = fCurrentSpecies();
+    v.Attach = MyEdit_Attach->text().toInt();
+    v.RNArm = fCurrentArm();
+    v.DocumentDes = MyEdit_DocumentDes->text();
+    v.Selected = CheckBox_Selected->isChecked();
+    SavedVoucher saved;
+    try {
+        saved = fSaveDocument(v);
+    } catch (const SqlError &e) {
+        ADO_Exportation->pRefresh();
+        if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
+        pShowRefusal(e);
+        return false;
+    }
+    if (MyBusy) pReleaseVouchers(saved.RecNo);
+    MyBusy = 0;
+    const bool wasNew = vNew;
+    vNew = false;
+    vRecNo = saved.RecNo;
+    pLock(true);
+    pReadVoucherList();
+    pBalloonStatus(wasNew ? 1 : 2);
+    return true;
+}
+
+void TForm_Acc_Document::AclUndoExecute()
+{
+    if (fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
+    if (MyBusy) pReleaseVouchers(vRecNo);
+    MyBusy = 0;
+    vNew = false;
+    pLock(true);
+    pReadVoucherList();
+    fSetFocus(MyDBGrid_Exportation);
+}
+
+void TForm_Acc_Document::AclDeleteExecute()
+{
+    if (vRecNo == 0) return;
+    const QString busy = fTakeVoucher(vRecNo);
+    if (!busy.isEmpty()) return pMsgError(busy);
+    const int recNo = vRecNo;
+    auto release = qScopeGuard([recNo] { pReleaseVouchers(recNo); });
+    if (fVerbDenied(Verb::Delete)) return;
+    if (vIssuantID != Session.UserCode &&
+        !fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Delete"), AccountingSystem)) {
+        pMsgNoPermission(QStringLiteral("حذف"));
+        return;
+    }
+    if (fClosingDocumentExists(vRecNo, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return;
+    const QString refusal = fRefusal(QStringLiteral("AccessDelete"));
+    if (!refusal.isEmpty()) return pMsgError(refusal);
+    vChanged = true;
+    if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
+    const QString advert = MyEdit_AdvertNo->text();
+    const bool done = fInTransaction([recNo] {
+        const QVariantList key{Session.CompanyCode, recNo};
+        if (!fSqlValue(QStringLiteral("SELECT to_regclass('acc.tbl_attachfiledocument')::text")).isEmpty())
+            pExecSQL(QStringLiteral(
+                         "DELETE FROM Acc.Tbl_AttachFileDocument WHERE Company = ? AND RefDocument = ?"),
+                     key);
+        for (const char *table : {"Tbl_Acc_Decomposition", "Tbl_Acc_CashCircuit"})
+            pExecSQL(
+                QStringLiteral("DELETE FROM %1 x USING Tbl_Acc_DetailDocumentAccounting d WHERE x.Company = "
+                               "d.Company AND x.DRecNo = d.DRecNo AND d.Company = ? AND d.RefRecNo = ?")
+                    .arg(QLatin1String(table)),
+                key);
+        pExecSQL(
+            QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ?"),
+            key);
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
+                 key);
+    });
+    if (!done) return;
+    release.dismiss();
+    pControlUsers(this, TOperationType::OpDelete, recNo, QString(), QString(),
+                  QStringLiteral(" سند حسابداری شماره عطف:") + advert + QStringLiteral(" , سال مالی:") +
+                      Session.FiscalYearName);
+    const int position = ADO_HeadDocument->recNo();
+    vRecNo = 0;
+    {
+        const QSignalBlocker quiet(ADO_HeadDocument);
+        CADO_HeadDocument(vFilter);
+        ADO_HeadDocument->setRecNo(std::min(position, ADO_HeadDocument->recordCount()));
+    }
+    MyDBGrid_ListHead->reset();
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Acc_Document::AclCheckExecute(bool checked)
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 461, vRecNo, true, HeadTable)) return;
+    const int recNo = vRecNo;
+    if (!fInTransaction([recNo, checked] {
+            pExecSQL(QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[?]::integer[], ?)"),
+                     {recNo, checked});
+        }))
+        return;
+    pReadVoucherList();
+    pMsgInfo(checked ? QStringLiteral("سند انتخابی بررسی شد") : QStringLiteral("سند انتخابی لغو بررسی شد"));
+}
+
+void TForm_Acc_Document::AclCopyDocumentExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 458, vRecNo, true, HeadTable)) return;
+    if (fClosingDocumentExists(0, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return;
+    // The shown voucher's lines are staged already: as new lines they make a new note voucher, numbered by
+    // the save.
+    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_AccountingDocumentIssueTemp SET DRecNo = 0, SaveRecord = 1 WHERE "
+                            "Company = ? AND UserID = ?"),
+             {Session.CompanyCode, Session.UserCode});
+    VoucherToSave v;
+    v.FiscalYear = vFiscalYear;
+    v.DocumentStateNo = 1;
+    v.DocumentDate = !Session.FiscalYearEnd.isEmpty() && Session.TodaySolar > Session.FiscalYearEnd
+                         ? Session.FiscalYearEnd
+                         : Session.TodaySolar;
+    v.IssuantID = Session.UserCode;
+    v.CodeDocumentSpecies = ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt();
+    v.RNArm = vArmOfVoucher;
+    v.Selected = true;
+    SavedVoucher saved;
+    try {
+        saved = fSaveDocument(v);
+    } catch (const SqlError &e) {
+        AclSearchExecute();
+        pShowRefusal(e);
+        return;
+    }
+    vRecNo = saved.RecNo;
+    pReadVoucherList();
+    if (vReportView)
+        pMsgInfo(QStringLiteral("سند یادداشت به شماره ") + Quote + QString::number(saved.DocumentNo) + Quote +
+                 QStringLiteral(" صادر شد."));
+}
+
+void TForm_Acc_Document::AclPrintExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QVariantList adverts;
+    if (!vReportView)
+        for (int row : MyDBGrid_ListHead->SelectedRows())
+            adverts << ADO_HeadDocument->valueAt(row, QStringLiteral("AdvertNo")).toInt();
+    if (adverts.isEmpty() && vRecNo) adverts << MyEdit_AdvertNo->text().toInt();
+    if (adverts.isEmpty()) return;
+    pControlUsers(this, TOperationType::OpPrintReport, vRecNo, QString(), QString(),
+                  QStringLiteral("گزارش چاپ سند حسابداری شماره عطف:") + MyEdit_AdvertNo->text() +
+                      QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
+    Registry::fCallHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm"),
+                        {vFiscalYear, QVariant(adverts)});
+}
+
+void TForm_Acc_Document::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    pControlUsers(this, TOperationType::OpExcellRepor, vRecNo, QString(), QString(),
+                  QStringLiteral("گزارش اکسل  شماره عطف:") + MyEdit_AdvertNo->text() +
+                      QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
+    TForm_Main_ExportTo form(this);
+    if (PageControl->currentIndex() == 1)
+        form.AddFieldToLisBox(ADO_HeadDocument, MyDBGrid_ListHead, QStringLiteral("سند حسابداری"),
+                              QStringLiteral("لیست اسناد"));
+    else
+        form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
+                              QStringLiteral("ريز اسناد"));
+    fShowFormModal(form);
+}
+
+void TForm_Acc_Document::AclFilterExecute()
+{
+    // One box per filter item; a value "a..b" is a range.
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("جستجوي پيشرفته"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto *form = new QFormLayout(&dialog);
+    QList<QPair<const FilterItem *, TMyEdit *>> boxes;
+    for (const FilterItem &item : FilterItems) {
+        if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
+        auto *edit = new TMyEdit(&dialog);
+        for (const auto &[column, value] : std::as_const(vFilter))
+            if (column == QLatin1String(item.column))
+                edit->setText(value.typeId() == QMetaType::QVariantList
+                                  ? value.toList().value(0).toString() + QStringLiteral("..") +
+                                        value.toList().value(1).toString()
+                                  : value.toString());
+        form->addRow(QString::fromUtf8(item.caption), edit);
+        boxes << qMakePair(&item, edit);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تایید"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (fShowFormModal(dialog) != QDialog::Accepted) return;
+    ColumnFilter filter;
+    for (const auto &[item, edit] : std::as_const(boxes)) {
+        const QString text = edit->text().trimmed();
+        if (text.isEmpty()) continue;
+        const int range = text.indexOf(QStringLiteral(".."));
+        filter << qMakePair(
+            QString::fromLatin1(item->column),
+            range < 0 ? QVariant(text)
+                      : QVariant(QVariantList{text.left(range).trimmed(), text.mid(range + 2).trimmed()}));
+    }
+    vRecNo = 0;
+    CADO_HeadDocument(filter);
+    MyDBGrid_ListHead->reset();
+    AclSearchExecute();
+}
+
+void TForm_Acc_Document::pOpenWindow(const QString &formClass)
+{
+    fShowFormModal(formClass, this);
+    pReadVoucherList();
+}
+
+void TForm_Acc_Document::pSetReportView()
+{
+    vReportView = true;
+    PageControl->removeTab(1);
+    for (QAction *a : {AclFirst, AclBack, AclNext, AclLast, AclNew, AclFilter, AclCalc})
+        a->setVisible(false);
+}
+
+void TForm_Acc_Document::closeEvent(QCloseEvent *event)
+{
+    pReleaseVouchers();
+    MyBusy = 0;
+    TFormBase::closeEvent(event);
+}
+
+void pRegisterDocumentForms()
+{
+    Registry::pRegisterFormClass<TForm_Acc_Document>("TForm_Acc_Document");
+    // A report opens the voucher of its line: {fiscal year, DocumentNo, Row}; true when the user started to
+    // change or delete it.
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), [](const QVariantList &a) {
+        const QString mode = std::exchange(Session.VoucherFormMode, QStringLiteral("0"));
+        TForm_Acc_Document form(QApplication::activeWindow());
+        Session.VoucherFormMode = mode;
+        form.vFiscalYear = a.value(0).toString().isEmpty() ? Session.FiscalYearStart : a.value(0).toString();
+        form.CADO_HeadDocument();
+        form.pSetReportView();
+        if (!form.fShowVoucher(a.value(1).toInt(), a.value(2).toInt())) return QVariant(false);
+        fShowFormModal(form);
+        return QVariant(form.vChanged);
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.fActiveArm"),
+                            [](const QVariantList &) { return QVariant(fActiveArm()); });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.fActiveValuta"),
+                            [](const QVariantList &) { return QVariant(fActiveValuta()); });
+}

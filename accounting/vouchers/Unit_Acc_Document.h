@@ -1,0 +1,155 @@
+#pragma once
+
+// The voucher entry window: the header and lines of one voucher on the tab "صدور سند", the fiscal year's
+// vouchers on the tab "ليست اسناد". The lines are the user's staging rows (Unit_Acc_DocumentLines), written
+// as they are typed; a save (note or temporary) goes through fSaveDocument, so the server numbers and
+// checks the voucher in one transaction. Editing a saved voucher takes its edit mark first (fTakeVoucher),
+// which a user holds until undo, save or closing; a holder whose client has gone holds it no longer.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+#include "vouchers/Unit_DM_Accountancy.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TAcc_DocumentLines;
+class TMyDBGrid;
+class TMyEdit;
+
+// Whether the company has branches; whether an active Moein of it requires a currency.
+bool fActiveArm();
+bool fActiveValuta();
+// Whether an active Moein of the company has follow-up numbers.
+bool fActiveDetection();
+
+class TForm_Acc_Document : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_Document(QWidget *parent = nullptr);
+    ~TForm_Acc_Document() override;
+
+    // Reads the list again: the vouchers of the session's fiscal year that the user may see, those with a
+    // line or header meeting every condition of filter (columns of the list's filter items, values bound;
+    // a value of two items is a range).
+    void CADO_HeadDocument(const ColumnFilter &filter = {});
+    // Shows the voucher of that number (and line, 0: none) of the session's fiscal year; false when the
+    // list does not hold it.
+    bool fShowVoucher(int documentNo, int row = 0);
+
+    // Saves the voucher in hand as a note (1) or temporary (2); false when it was refused (told already).
+    bool pSaveDocument(int vIndexStateNo);
+    void AclMemoExecute();
+    void AclCheckExecute(bool checked);
+    void AclCopyDocumentExecute();
+    void AclPrintExecute();
+    void AclExportToExecute();
+    void AclFilterExecute();
+    // The desktop calculator found on PATH; empty when none is installed.
+    static QString fCalculator();
+    // A report's view of one voucher: no list tab, no new voucher, no moving to other vouchers.
+    void pSetReportView();
+
+    // The fiscal year listed (the session's unless a report asks for another).
+    QString vFiscalYear;
+    // Whether the user started to change or delete a voucher (a report then reads its rows again).
+    bool vChanged = false;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_DocumentDate;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_AdvertNo;
+    TMyEdit *MyEdit_DaysNo;
+    QComboBox *DBLookup_DocumentSpecies;
+    QComboBox *DBLookup_Arm;
+    QLabel *Label_Arm;
+    TMyEdit *MyEdit_DocumentState;
+    TMyEdit *MyEdit_Attach;
+    TMyEdit *MyEdit_DocumentDes;
+    QCheckBox *CheckBox_Selected;
+    QLabel *StaticText_Build;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Seconder;
+    QLabel *Label_SumDebtor;
+    QLabel *Label_SumCreditor;
+    QLabel *Label_Remain;
+    QLabel *Label_VSumDebtor;
+    QLabel *Label_VSumCreditor;
+    QLabel *Label_VRemain;
+    QLabel *Label_Footer;
+
+    TMyDBGrid *MyDBGrid_Exportation;
+    TAcc_DocumentLines *ADO_Exportation;
+    TMyDBGrid *MyDBGrid_ListHead;
+    DataSet *ADO_HeadDocument;
+
+    QAction *AclInterim; // the base's AclOk: a temporary voucher
+    QAction *AclMemo;
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *Up;
+    QAction *Down;
+    QAction *AcCopyColume;
+    QAction *AclCopyRow;
+    QAction *AclChangeColumn;
+    QAction *AcShowList;
+    QAction *AclCalc;
+    QAction *AclFilter;
+    QAction *AclCheck;
+    QAction *AclUnCheck;
+    QAction *AclCopyDocument;
+    QAction *AclCopyOtherYear;
+    QAction *AclRelocation;
+    QAction *AclSortDocument;
+    QAction *AclPrint;
+    QAction *AclExportTo;
+
+    int vRecNo = 0;
+    int vSystemDocument = 0;
+    int vBuildID = 2;
+    int vIssuantID = 0;
+    int vState = 0;
+    // 1 while this form holds the edit mark of the voucher in hand.
+    int MyBusy = 0;
+
+protected:
+    void AclSearchExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pBuild();
+    void pManagerForm();
+    void pLockVoucher();
+    void pManageGrid();
+    void pManageJump();
+    void pRunJump();
+    void pReadVoucherList();
+    int fChooseFormal(const QList<int> &keys);
+    void pSumRecord();
+    void pShowList(const QString &field);
+    void pOpenWindow(const QString &formClass);
+    QString fRefusal(const QString &access) const;
+    int fCurrentArm() const;
+    int fCurrentSpecies() const;
+    QString fFieldOf(int column) const;
+
+    ColumnFilter vFilter;
+    int vArmOfVoucher = 0;
+    bool vReportView = false;
+    bool vBranches = false;
+    bool vCurrency = false;
+};
+
+// Registers the window and its hooks (the voucher of a report line).
+void pRegisterDocumentForms();

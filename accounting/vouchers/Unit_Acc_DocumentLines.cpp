@@ -1,0 +1,471 @@
+#include "vouchers/Unit_Acc_DocumentLines.h"
+
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+const QString Staging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
+// The condition that keeps every statement to one row of the session user.
+const QString OwnRow = QStringLiteral(" WHERE t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?");
+
+// The detail kinds with a reference column, in the order of the line's references.
+const QList<QPair<int, QString>> Kinds = {{1, "RNOther"},
+                                          {2, "RNPersona"},
+                                          {3, "RNCompany"},
+                                          {6, "RNCredibility"},
+                                          {7, "RNAccountBank"},
+                                          {9, "RNCellar"},
+                                          {10, "RNAsset"},
+                                          {11, "RNCash"},
+                                          {12, "RNSaleGroupObject"},
+                                          {13, "RNSaleGroupCustomer"}};
+
+QString fReferenceColumns()
+{
+    QStringList columns;
+    for (const auto &k : Kinds)
+        columns << k.second;
+    return columns.join(QStringLiteral(", "));
+}
+
+// The values of the ten references for an account of kind f.StateFormal and key f.RecNo.
+QString fReferenceValues()
+{
+    QStringList values;
+    for (const auto &k : Kinds)
+        values << QStringLiteral("CASE WHEN f.StateFormal = %1 THEN f.RecNo END").arg(k.first);
+    return values.join(QStringLiteral(", "));
+}
+
+// The columns a copy from the line above takes with each field.
+const QHash<QString, QString> CopyGroups = {
+    {"codemoein",
+     "NameGroup, NameTotal, EssenceAccount, ListFormal, IsDetection, CodeMoein, NameMoein, RNMoein, "
+     "RNGroupMoein"},
+    {"codeformal",
+     "CodeFormal, StateFormal, NameFormal, RNOther, RNPersona, RNCompany, RNCredibility, "
+     "RNAccountBank, RNCellar, RNAsset, RNCash, RNSaleGroupObject, RNSaleGroupCustomer, RNGroupFormal"},
+    {"codecostcenter", "CodeCostCenter, NameCostCenter, RNCostcenter, RNGroupCostFormal, DRNArm, NameArm"},
+    {"codeproject", "CodeProject, NameProject, RNProject, RNGroupProjectFormal"},
+    {"codevaluta", "CodeValuta, NameValuta, RNValuta"},
+    {"des", "Des"},
+    {"debtor", "Debtor"},
+    {"creditor", "Creditor"},
+    {"curequalrate", "CurEqualRate"},
+    {"vdebtor", "VDebtor"},
+    {"vcreditor", "VCreditor"},
+    {"datedetection", "DateDetection"},
+    {"nodetection", "NoDetection"}};
+
+// The amount typed on one side empties the other.
+const QHash<QString, QString> OtherSide = {
+    {"debtor", "Creditor"}, {"creditor", "Debtor"}, {"vdebtor", "VCreditor"}, {"vcreditor", "VDebtor"}};
+
+bool fZero(const QVariant &v)
+{
+    return Money::fromText(v.toString()).value_or(Money()).isZero();
+}
+
+Money fMoney(const QVariant &v)
+{
+    return Money::fromText(v.toString()).value_or(Money());
+}
+
+void pRowSql(const QString &sql, int key, const QVariantList &before = {})
+{
+    pExecSQL(sql + OwnRow, before + QVariantList{key, Session.CompanyCode, Session.UserCode});
+}
+} // namespace
+
+QString fListFormal(const QString &tokens)
+{
+    QString list = tokens;
+    for (const char *t : {"{4}", "{5}", "{8}"})
+        list.remove(QLatin1String(t));
+    list.replace(QStringLiteral("}{"), QStringLiteral(","));
+    list.remove(u'{').remove(u'}');
+    list = list.trimmed();
+    return list.isEmpty() ? QStringLiteral("0") : list;
+}
+
+QString fFormalReference(int kind)
+{
+    for (const auto &k : Kinds)
+        if (k.first == kind) return k.second;
+    return {};
+}
+
+QStringList fEditableLineFields(const VoucherLineState &line, int species, bool branches)
+{
+    QStringList fields{QStringLiteral("CodeMoein")};
+    if (fListFormal(line.ListFormal) != QLatin1String("0")) fields << QStringLiteral("CodeFormal");
+    if (line.MoeinKnown) {
+        if (line.ListFormal.contains(QLatin1String("{4}"))) fields << QStringLiteral("CodeCostCenter");
+        if (line.ListFormal.contains(QLatin1String("{5}"))) fields << QStringLiteral("CodeProject");
+        fields << QStringLiteral("Des");
+        if (line.ListFormal.contains(QLatin1String("{8}"))) fields << QStringLiteral("CodeValuta");
+    }
+    if (line.CreditorZero) fields << QStringLiteral("Debtor");
+    if (line.DebtorZero) fields << QStringLiteral("Creditor");
+    if (line.ValutaKnown && species != 116) {
+        fields << QStringLiteral("CurEqualRate");
+        if (line.VCreditorZero) fields << QStringLiteral("VDebtor");
+        if (line.VDebtorZero) fields << QStringLiteral("VCreditor");
+    }
+    if (line.IsDetection) fields << QStringLiteral("DateDetection") << QStringLiteral("NoDetection");
+    if (branches) fields << QStringLiteral("NameArm");
+    return fields;
+}
+
+TAcc_DocumentLines::TAcc_DocumentLines(QObject *parent) : DataSet(parent) {}
+
+int TAcc_DocumentLines::fCurrentKey() const
+{
+    return isEmpty() ? 0 : value(QStringLiteral("AutoNumber")).toInt();
+}
+
+void TAcc_DocumentLines::pRefresh()
+{
+    if (!isOpen()) {
+        setSql(QStringLiteral("SELECT * FROM ") + Staging +
+                   QStringLiteral(" WHERE Company = ? AND UserID = ? ORDER BY Row, AutoNumber"),
+               {Session.CompanyCode, Session.UserCode});
+        open();
+    } else {
+        pReOpenDataSet(*this, QStringLiteral("AutoNumber"));
+    }
+    Q_EMIT linesChanged();
+}
+
+bool TAcc_DocumentLines::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid()) return DataSet::setData(index, value, role);
+    const QString field = fieldNames().value(index.column());
+    try {
+        pSetCell(field, value);
+        return true;
+    } catch (const SqlError &e) {
+        if (state() != State::Browse) cancel();
+        pMsgSqlError(e);
+        return false;
+    }
+}
+
+void TAcc_DocumentLines::pSetCell(const QString &field, const QVariant &typed)
+{
+    QVariant v = typed;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) v = QVariant();
+    setValue(field, v);
+    post();
+    const int key = fCurrentKey();
+    const QString f = field.toLower();
+    if (OtherSide.contains(f) && !fZero(v))
+        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(Staging, OtherSide.value(f)), key);
+    pLookup(f, key);
+    if (vCurrency && QStringList{"debtor", "creditor", "curequalrate", "vdebtor", "vcreditor"}.contains(f))
+        pCurrencyAmounts(key);
+    pTidy(key);
+    pRefresh();
+}
+
+void TAcc_DocumentLines::pLookup(const QString &field, int key)
+{
+    if (field == QLatin1String("codemoein")) {
+        pRowSql(QStringLiteral(
+                    "UPDATE %1 t SET (NameMoein, RNMoein, NameGroup, NameTotal, EssenceAccount, ListFormal, "
+                    "IsDetection, RNGroupMoein) = (SELECT m.NameMoein, m.RecNo, g.NameGroup, k.NameTotal, "
+                    "m.EssenceAccount, m.Formal, m.IsDetection, m.RNGroupMoein FROM Tbl_Acc_DefineMoein m "
+                    "LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
+                    "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = m.Company AND g.RecNo = k.RefGroup "
+                    "WHERE m.Company = t.Company AND m.Active = 1 AND m.CodeMoein = t.CodeMoein), "
+                    "SaveRecord = 1")
+                    .arg(Staging),
+                key);
+    } else if (field == QLatin1String("codeformal")) {
+        // The kinds the Moein allows, or the kind the line already has.
+        QSqlQuery row = fOpenQuery(
+            QStringLiteral("SELECT t.ListFormal, t.StateFormal, t.NameFormal FROM %1 t").arg(Staging) +
+                OwnRow,
+            {key, Session.CompanyCode, Session.UserCode});
+        if (!row.next()) return;
+        const bool hasKind = !row.isNull(1) && !row.value(2).toString().isEmpty();
+        const QString kinds = hasKind ? row.value(1).toString() : fListFormal(row.value(0).toString());
+        QSqlQuery matches = fOpenQuery(
+            QStringLiteral(
+                "SELECT f.RecNo FROM View_Acc_ListFormal f JOIN %1 t ON f.CodeFormal = t.CodeFormal "
+                "AND f.Company = t.Company WHERE t.AutoNumber = ? AND t.UserID = ? AND f.Active = 1 "
+                "AND f.StateFormal = ANY (string_to_array(?, ',')::integer[]) "
+                "ORDER BY f.StateFormal, f.RecNo")
+                .arg(Staging),
+            {key, Session.UserCode, kinds});
+        QList<int> found;
+        while (matches.next())
+            found << matches.value(0).toInt();
+        int chosen = found.value(0);
+        if (found.size() > 1 && !hasKind && vChooseFormal) chosen = vChooseFormal(found);
+        pRowSql(
+            QStringLiteral("UPDATE %1 t SET (NameFormal, StateFormal, RNGroupFormal, %2) = (SELECT "
+                           "CASE WHEN ? = 2 THEN coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal "
+                           "END, f.StateFormal, f.RNGroupFormal, %3 FROM (SELECT 1) one LEFT JOIN "
+                           "View_Acc_ListFormal f ON f.Company = t.Company AND f.RecNo = ?), SaveRecord = 1")
+                .arg(Staging, fReferenceColumns(), fReferenceValues()),
+            key, {Session.ReportLanguage, chosen});
+    } else if (field == QLatin1String("codecostcenter")) {
+        pRowSql(
+            QStringLiteral("UPDATE %1 t SET (NameCostCenter, RNCostcenter, RNGroupCostFormal) = (SELECT "
+                           "c.NameCostCenter, c.RecNo, c.RNGroupFormal FROM Tbl_Acc_DefineCostCenter c WHERE "
+                           "c.Company = t.Company AND c.Active = 1 AND c.CodeCostCenter = t.CodeCostCenter)")
+                .arg(Staging),
+            key);
+        // The branch assigned to the cost centre, matched by the cost centre's key.
+        if (vBranches)
+            pExecSQL(
+                QStringLiteral("UPDATE %1 t SET DRNArm = a.RecNo, NameArm = a.NameArm FROM "
+                               "Tbl_Acc_ArmCostCenters x JOIN Tbl_Main_DefineArm a ON a.Company = x.Company "
+                               "AND a.RecNo = x.RNArm WHERE x.Company = t.Company AND x.RNCostCenter = "
+                               "t.RNCostcenter AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?")
+                    .arg(Staging),
+                {key, Session.CompanyCode, Session.UserCode});
+    } else if (field == QLatin1String("codeproject")) {
+        pRowSql(QStringLiteral("UPDATE %1 t SET (NameProject, RNProject, RNGroupProjectFormal) = (SELECT "
+                               "p.NameProject, p.RecNo, p.RNGroupFormal FROM Tbl_Acc_DefineProject p WHERE "
+                               "p.Company = t.Company AND p.Active = 1 AND p.CodeProject = t.CodeProject)")
+                    .arg(Staging),
+                key);
+    } else if (field == QLatin1String("codevaluta")) {
+        pRowSql(QStringLiteral("UPDATE %1 t SET (NameValuta, RNValuta) = (SELECT v.NameValuta, v.RecNo FROM "
+                               "Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 AND "
+                               "v.CodeFormal = t.CodeValuta)")
+                    .arg(Staging),
+                key);
+    }
+}
+
+void TAcc_DocumentLines::pCurrencyAmounts(int key)
+{
+    pRowSql(
+        QStringLiteral(
+            "UPDATE %1 t SET VDebtor = CASE WHEN t.Debtor > 0 AND t.CurEqualRate > 0 AND "
+            "coalesce(t.VDebtor, 0) < 1 THEN round(t.Debtor / t.CurEqualRate, 5) ELSE t.VDebtor END, "
+            "VCreditor = CASE WHEN t.Creditor > 0 AND t.CurEqualRate > 0 AND coalesce(t.VCreditor, 0) < 1 "
+            "THEN round(t.Creditor / t.CurEqualRate, 5) ELSE t.VCreditor END")
+            .arg(Staging),
+        key);
+    pRowSql(
+        QStringLiteral("UPDATE %1 t SET Debtor = CASE WHEN t.VDebtor > 0 AND coalesce(t.Debtor, 0) < 1 "
+                       "THEN round(t.CurEqualRate * t.VDebtor, 0) ELSE t.Debtor END, Creditor = CASE WHEN "
+                       "t.VCreditor > 0 AND coalesce(t.Creditor, 0) < 1 THEN round(t.CurEqualRate * "
+                       "t.VCreditor, 0) ELSE t.Creditor END")
+            .arg(Staging),
+        key);
+}
+
+void TAcc_DocumentLines::pTidy(int key)
+{
+    // What the line's Moein does not take goes; a typed code not found stays for the user to mend.
+    const QString has = QStringLiteral("position(%1 IN coalesce(t.ListFormal, '')) > 0");
+    QStringList formal;
+    for (const char *c : {"CodeFormal", "NameFormal", "StateFormal", "RNGroupFormal"})
+        formal << QLatin1String(c);
+    for (const auto &k : Kinds)
+        formal << k.second;
+    const QString noDetail =
+        QStringLiteral("(%1 = '0' OR (t.StateFormal IS NOT NULL AND NOT %2))")
+            .arg(QStringLiteral("(SELECT CASE WHEN regexp_replace(coalesce(t.ListFormal, ''), "
+                                "'\\{[458]\\}', '', 'g') = '' THEN '0' ELSE '1' END)"),
+                 has.arg(QStringLiteral("'{' || t.StateFormal || '}'")));
+    QStringList sets;
+    for (const QString &c : formal)
+        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(c, noDetail);
+    const QString noCost = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{4}'"));
+    for (const char *c : {"CodeCostCenter", "NameCostCenter", "RNCostcenter", "RNGroupCostFormal"})
+        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noCost);
+    const QString noProject = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{5}'"));
+    for (const char *c : {"CodeProject", "NameProject", "RNProject", "RNGroupProjectFormal"})
+        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noProject);
+    const QString noValuta = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{8}'"));
+    for (const char *c : {"CodeValuta", "NameValuta", "RNValuta", "CurEqualRate", "VDebtor", "VCreditor"})
+        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noValuta);
+    for (const char *c : {"DateDetection", "NoDetection"})
+        sets << QStringLiteral("%1 = CASE WHEN coalesce(t.IsDetection, 0) <> 1 THEN NULL ELSE t.%1 END")
+                    .arg(QLatin1String(c));
+    pRowSql(QStringLiteral("UPDATE %1 t SET ").arg(Staging) + sets.join(QStringLiteral(", ")), key);
+}
+
+void TAcc_DocumentLines::pDetailDocument(const QString &operation, int recNo)
+{
+    if (operation.contains(QLatin1String("{DelTemp}")))
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(Staging),
+                 {Session.CompanyCode, Session.UserCode});
+    if (!operation.contains(QLatin1String("{Fetch}"))) return;
+    const QString refs = fReferenceColumns();
+    QString dRefs = refs;
+    dRefs.replace(QStringLiteral("RN"), QStringLiteral("d.RN"));
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO %1 (UserID, Company, DRecNo, Row, Des, RNMoein, CodeMoein, NameMoein, ListFormal, "
+            "EssenceAccount, IsDetection, RNGroupMoein, NameTotal, NameGroup, %2, RNGroupFormal, "
+            "RNGroupCostFormal, RNGroupProjectFormal, CodeFormal, StateFormal, NameFormal, RNCostcenter, "
+            "CodeCostCenter, NameCostCenter, RNProject, CodeProject, NameProject, RNValuta, CodeValuta, "
+            "NameValuta, DRNArm, NameArm, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection, "
+            "NoDetection, SaveRecord) "
+            "SELECT ?, d.Company, d.DRecNo, d.Row, d.Des, d.RNMoein, m.CodeMoein, m.NameMoein, m.Formal, "
+            "m.EssenceAccount, m.IsDetection, m.RNGroupMoein, k.NameTotal, g.NameGroup, %3, d.RNGroupFormal, "
+            "d.RNGroupCostFormal, d.RNGroupProjectFormal, f.CodeFormal, f.StateFormal, CASE WHEN ? = 2 THEN "
+            "coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal END, d.RNCostcenter, c.CodeCostCenter, "
+            "c.NameCostCenter, d.RNProject, p.CodeProject, p.NameProject, d.RNValuta, v.CodeFormal, "
+            "v.NameValuta, d.DRNArm, a.NameArm, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), "
+            "coalesce(d.CurEqualRate, 0), coalesce(d.VDebtor, 0), coalesce(d.VCreditor, 0), d.DateDetection, "
+            "d.NoDetection, 0 "
+            "FROM Tbl_Acc_DetailDocumentAccounting d "
+            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
+            "LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
+            "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = k.Company AND g.RecNo = k.RefGroup "
+            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(%3) "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
+            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta "
+            "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = d.Company AND a.RecNo = d.DRNArm "
+            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo")
+            .arg(Staging, refs, dRefs),
+        {Session.UserCode, Session.ReportLanguage, Session.CompanyCode, recNo});
+}
+
+int TAcc_DocumentLines::fRowNo()
+{
+    return fSqlValue(
+               QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1 WHERE Company = ? AND UserID = ?")
+                   .arg(Staging),
+               {Session.CompanyCode, Session.UserCode})
+        .toInt();
+}
+
+namespace {
+int fInsertLine(int row, bool branches, int arm)
+{
+    const bool withArm = branches && arm > 0;
+    return fSqlValue(
+               QStringLiteral("INSERT INTO %1 (UserID, Company, Row, DRecNo, SaveRecord, DRNArm, NameArm) "
+                              "VALUES (?, ?, ?, 0, 1, ?, (SELECT a.NameArm FROM Tbl_Main_DefineArm a WHERE "
+                              "a.Company = ? AND a.RecNo = ?)) RETURNING AutoNumber")
+                   .arg(Staging),
+               {Session.UserCode, Session.CompanyCode, row, withArm ? QVariant(arm) : QVariant(),
+                Session.CompanyCode, withArm ? arm : 0})
+        .toInt();
+}
+} // namespace
+
+void TAcc_DocumentLines::pAppendLine()
+{
+    const int key = fInsertLine(fRowNo(), vBranches, vArm);
+    pRefresh();
+    locate({QStringLiteral("AutoNumber")}, {key});
+}
+
+void TAcc_DocumentLines::pInsertLine()
+{
+    if (isEmpty()) return pAppendLine();
+    const int row = value(QStringLiteral("Row")).toInt();
+    pExecSQL(
+        QStringLiteral("UPDATE %1 SET Row = Row + 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
+                       "Row > ?")
+            .arg(Staging),
+        {Session.CompanyCode, Session.UserCode, row});
+    const int key = fInsertLine(row + 1, vBranches, vArm);
+    pRefresh();
+    locate({QStringLiteral("AutoNumber")}, {key});
+}
+
+void TAcc_DocumentLines::pDeleteLine()
+{
+    if (isEmpty()) return;
+    const int row = value(QStringLiteral("Row")).toInt();
+    pRowSql(QStringLiteral("DELETE FROM %1 t").arg(Staging), fCurrentKey());
+    pExecSQL(
+        QStringLiteral("UPDATE %1 SET Row = Row - 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
+                       "Row > ?")
+            .arg(Staging),
+        {Session.CompanyCode, Session.UserCode, row});
+    pRefresh();
+}
+
+void TAcc_DocumentLines::pMoveLine(int step)
+{
+    const int pos = recNo() + step;
+    if (isEmpty() || pos < 1 || pos > recordCount()) return;
+    const int key = fCurrentKey();
+    const QVariant row = value(QStringLiteral("Row"));
+    const QVariant otherKey = valueAt(pos - 1, QStringLiteral("AutoNumber"));
+    const QVariant otherRow = valueAt(pos - 1, QStringLiteral("Row"));
+    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(Staging), otherKey.toInt(), {row});
+    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(Staging), key, {otherRow});
+    pRefresh();
+    locate({QStringLiteral("AutoNumber")}, {key});
+}
+
+void TAcc_DocumentLines::pCopyFromAbove(const QString &field)
+{
+    const QString columns = CopyGroups.value(field.toLower());
+    if (columns.isEmpty() || isEmpty() || recNo() < 2) return;
+    const int key = fCurrentKey();
+    const QString f = field.toLower();
+    if (OtherSide.contains(f))
+        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(Staging, OtherSide.value(f)), key);
+    QString source = columns;
+    source.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("s.\\1"));
+    pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
+                           "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
+                           "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
+                .arg(Staging, columns + QStringLiteral(", AutoNumber"),
+                     source + QStringLiteral(", t.AutoNumber")),
+            key);
+    pRefresh();
+}
+
+void TAcc_DocumentLines::pSwapSides(const QString &field)
+{
+    const QString f = field.toLower();
+    if (!OtherSide.contains(f) || isEmpty()) return;
+    const QString to = OtherSide.value(f);
+    pRowSql(QStringLiteral("UPDATE %1 t SET %3 = t.%2, %2 = 0, SaveRecord = 1").arg(Staging, f, to),
+            fCurrentKey());
+    pRefresh();
+}
+
+QStringList TAcc_DocumentLines::fEditableFields() const
+{
+    if (isEmpty()) return {QStringLiteral("CodeMoein")};
+    VoucherLineState line;
+    line.ListFormal = value(QStringLiteral("ListFormal")).toString();
+    line.MoeinKnown = !value(QStringLiteral("NameMoein")).toString().isEmpty();
+    line.ValutaKnown = !value(QStringLiteral("NameValuta")).toString().isEmpty();
+    line.DebtorZero = fZero(value(QStringLiteral("Debtor")));
+    line.CreditorZero = fZero(value(QStringLiteral("Creditor")));
+    line.VDebtorZero = fZero(value(QStringLiteral("VDebtor")));
+    line.VCreditorZero = fZero(value(QStringLiteral("VCreditor")));
+    line.IsDetection = value(QStringLiteral("IsDetection")).toInt() == 1;
+    QStringList fields = fEditableLineFields(line, vSpecies, vBranches);
+    if (!vCurrency)
+        for (const char *c : {"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"})
+            fields.removeAll(QLatin1String(c));
+    return fields;
+}
+
+VoucherTotals TAcc_DocumentLines::fTotals() const
+{
+    const int decimals = Session.BaseCurrencyDecimals > 0 ? 3 : 0;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT coalesce(sum(round(Debtor, ?)), 0), coalesce(sum(round(Creditor, ?)), 0), "
+                       "coalesce(sum(VDebtor), 0), coalesce(sum(VCreditor), 0) FROM %1 WHERE Company = ? AND "
+                       "UserID = ?")
+            .arg(Staging),
+        {decimals, decimals, Session.CompanyCode, Session.UserCode});
+    VoucherTotals totals;
+    if (q.next()) totals = {fMoney(q.value(0)), fMoney(q.value(1)), fMoney(q.value(2)), fMoney(q.value(3))};
+    return totals;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// The lines of the voucher in hand: the session user's staging rows (Tbl_Acc_AccountingDocumentIssueTemp),
+// which the voucher save turns into the voucher's lines. Every cell the user changes is written to its row
+// at once, and the codes typed are looked up by the server from the row itself (never as SQL text): names,
+// keys and tokens of the Moein, detail account, cost centre, project and currency; the branch of a cost
+// centre by the cost centre's key; currency amounts from the rate. A line whose Moein changes loses what
+// the new Moein does not take.
+
+#include "data/DataSet.h"
+#include "text/Money.h"
+
+#include <functional>
+
+// What decides which cells of a line may be typed.
+struct VoucherLineState
+{
+    QString ListFormal; // the Moein's tokens, "{2}{4}"
+    bool MoeinKnown = false;
+    bool ValutaKnown = false;
+    bool DebtorZero = true;
+    bool CreditorZero = true;
+    bool VDebtorZero = true;
+    bool VCreditorZero = true;
+    bool IsDetection = false;
+};
+
+// The fields of a line that may be typed, for a voucher of that species, with or without branches.
+QStringList fEditableLineFields(const VoucherLineState &line, int species, bool branches);
+// The detail kinds the tokens allow as "1,2" (cost centre, project and currency left out); "0" for none.
+QString fListFormal(const QString &tokens);
+// The reference column of a detail kind ("RNPersona" for 2); empty for kinds without one.
+QString fFormalReference(int kind);
+
+struct VoucherTotals
+{
+    Money Debtor;
+    Money Creditor;
+    Money VDebtor;
+    Money VCreditor;
+};
+
+class TAcc_DocumentLines : public DataSet
+{
+    Q_OBJECT
+
+public:
+    explicit TAcc_DocumentLines(QObject *parent = nullptr);
+
+    // A cell typed in the grid: written to the row at once, then the field's lookups.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The same for a value set by code (a pick, a copy).
+    void pSetCell(const QString &field, const QVariant &value);
+
+    // Reads the user's rows again, keeping the current one.
+    void pRefresh();
+    // Runs the staging steps named in operation: "{DelTemp}" empties the user's rows, "{Fetch}" copies the
+    // lines of voucher recNo into them with their names.
+    static void pDetailDocument(const QString &operation, int recNo);
+    // The next line number of the user's rows.
+    static int fRowNo();
+    // Appends an empty line (with the header's branch) and makes it current.
+    void pAppendLine();
+    // A line after the current one; the current line removed; the current line swapped with its neighbour.
+    void pInsertLine();
+    void pDeleteLine();
+    void pMoveLine(int step);
+    // Copies a field's group (the Moein with its names, an amount, ...) from the line above.
+    void pCopyFromAbove(const QString &field);
+    // Moves the current line's amount (debit or credit, rial or currency) to the other side.
+    void pSwapSides(const QString &field);
+
+    QStringList fEditableFields() const;
+    VoucherTotals fTotals() const;
+
+    // Set by the form: the voucher's species, branches in use, currency columns shown, the header's branch.
+    int vSpecies = 100;
+    bool vBranches = false;
+    bool vCurrency = false;
+    int vArm = 0;
+    // Chooses among detail accounts that share a typed code: gets their RecNos, returns the chosen (0: none).
+    std::function<int(const QList<int> &)> vChooseFormal;
+
+Q_SIGNALS:
+    void linesChanged();
+
+private:
+    void pLookup(const QString &field, int autoNumber);
+    void pTidy(int autoNumber);
+    void pCurrencyAmounts(int autoNumber);
+    int fCurrentKey() const;
+};

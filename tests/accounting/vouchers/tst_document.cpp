@@ -1,0 +1,468 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "VoucherTestSupport.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
+
+#include <QAction>
+#include <QTest>
+#include <memory>
+
+// The voucher entry window against the database: lines typed cell by cell, saves, the edit mark between
+// two users, the list's filter and the reported failures.
+namespace {
+using namespace VoucherTest;
+
+struct Line
+{
+    QString moein, formal, cost, des, debtor, creditor;
+};
+
+// Types the line on the current row as the grid does, cell by cell.
+void type(TAcc_DocumentLines &lines, const Line &line)
+{
+    auto cell = [&](const char *field, const QString &text) {
+        if (text.isEmpty()) return;
+        const int column = lines.fieldIndex(QLatin1String(field));
+        QVERIFY(lines.setData(lines.index(lines.recNo() - 1, column), text));
+    };
+    cell("CodeMoein", line.moein);
+    cell("CodeFormal", line.formal);
+    cell("CodeCostCenter", line.cost);
+    cell("Des", line.des);
+    cell("Debtor", line.debtor);
+    cell("Creditor", line.creditor);
+}
+
+// A voucher typed in the window and saved in the state given; its RecNo.
+int enter(TForm_Acc_Document &form, const QList<Line> &lines, int state,
+          const QString &des = QStringLiteral("سند"))
+{
+    form.AclNew->trigger();
+    form.MyEdit_DocumentDes->setText(des);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0) form.ADO_Exportation->pAppendLine();
+        type(*form.ADO_Exportation, lines[i]);
+    }
+    return form.pSaveDocument(state) ? form.vRecNo : 0;
+}
+
+const QList<Line> Balanced = {{"1101", "", "", "بانک", "1000", ""},
+                              {"1101", "", "", "اجاره دفتر", "", "1000"}};
+} // namespace
+
+class tst_Document : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm_Acc_Document> form;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.VoucherFormMode = QStringLiteral("0");
+        QVERIFY(fSetUpYear());
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
+                                   "Formal, EssenceAccount) VALUES "
+                                   "(1, 10, '1101', 'صندوق', '', 0), (1, 11, '1102', 'اشخاص', '{2}{4}', 4), "
+                                   "(1, 12, '1103', 'فعالیت', '{5}', 0)")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 7, '2001', 'علی')")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) "
+                                   "VALUES (1, 8, '2001', 'ساير')")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                   "NameCostCenter) VALUES (1, 3, '301', 'اداری'), (1, 4, '302', 'فروش')")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
+                           "NoDelete) VALUES (1, 100, 'عمومی', 1) ON CONFLICT DO NOTHING")));
+        UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"));
+        pRegisterDocumentForms();
+        form = std::make_unique<TForm_Acc_Document>();
+    }
+
+    void cleanupTestCase()
+    {
+        form.reset();
+        UserRoles::pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        ScriptedResponder::clear();
+        if (form->AclUndo->isEnabled()) {
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form->AclUndo->trigger();
+        }
+        QVERIFY(
+            run(QStringLiteral("TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting")));
+        form->CADO_HeadDocument();
+        ScriptedResponder::clear();
+    }
+
+    void editableCells_data()
+    {
+        QTest::addColumn<QString>("tokens");
+        QTest::addColumn<bool>("moeinKnown");
+        QTest::addColumn<QString>("debtor");
+        QTest::addColumn<QString>("fields");
+        QTest::newRow("no Moein yet") << "" << false << "0"
+                                      << "CodeMoein,Debtor,Creditor";
+        QTest::newRow("plain Moein") << "" << true << "0"
+                                     << "CodeMoein,Des,Debtor,Creditor";
+        QTest::newRow("person and cost centre") << "{2}{4}" << true << "0"
+                                                << "CodeMoein,CodeFormal,CodeCostCenter,Des,Debtor,Creditor";
+        QTest::newRow("project only") << "{5}" << true << "0"
+                                      << "CodeMoein,CodeProject,Des,Debtor,Creditor";
+        QTest::newRow("a debit closes the credit") << "" << true << "5"
+                                                   << "CodeMoein,Des,Debtor";
+        QTest::newRow("currency") << "{8}" << true << "0"
+                                  << "CodeMoein,Des,CodeValuta,Debtor,Creditor";
+    }
+    // Which cells of a line may be typed follows its Moein's tokens and amounts.
+    void editableCells()
+    {
+        QFETCH(QString, tokens);
+        QFETCH(bool, moeinKnown);
+        QFETCH(QString, debtor);
+        QFETCH(QString, fields);
+        VoucherLineState line;
+        line.ListFormal = tokens;
+        line.MoeinKnown = moeinKnown;
+        line.DebtorZero = debtor == QLatin1String("0");
+        QCOMPARE(fEditableLineFields(line, 100, false).join(u','), fields);
+        QCOMPARE(fListFormal(QStringLiteral("{1}{4}{2}")), QStringLiteral("1,2"));
+    }
+
+    // A "{2}{4}" line: the typed codes are looked up from the row itself, the detail account among the
+    // kinds the Moein takes, and the grid lets the detail and cost centre be typed but not the project.
+    void typedCodesAreLookedUp()
+    {
+        form->AclNew->trigger();
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        type(lines, {"1102", "2001", "301", "شرح", "500", ""});
+        QCOMPARE(
+            value(QStringLiteral("SELECT concat_ws('|', RNMoein, ListFormal, RNPersona, RNOther, NameFormal, "
+                                 "RNCostcenter, NameCostCenter, Debtor::text) FROM "
+                                 "Tbl_Acc_AccountingDocumentIssueTemp")),
+            QStringLiteral("11|{2}{4}|7|علی|3|اداری|500.0000"));
+        auto readOnly = [&](const char *field) {
+            for (int i = 0; i < form->MyDBGrid_Exportation->Columns().Count(); ++i)
+                if (form->MyDBGrid_Exportation->Columns()[i]->FieldName() == QLatin1String(field))
+                    return form->MyDBGrid_Exportation->Columns()[i]->ReadOnly();
+            return true;
+        };
+        QVERIFY(!readOnly("CodeFormal"));
+        QVERIFY(!readOnly("CodeCostCenter"));
+        QVERIFY(readOnly("CodeProject"));
+        QVERIFY(readOnly("Creditor"));
+
+        // A Moein without the cost centre takes it away; a code with a quote in it finds nothing.
+        lines.pSetCell(QStringLiteral("CodeMoein"), QStringLiteral("1103"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT concat_ws('|', RNMoein, RNPersona, CodeCostCenter, RNCostcenter) FROM "
+                     "Tbl_Acc_AccountingDocumentIssueTemp")),
+                 QStringLiteral("12"));
+        lines.pSetCell(QStringLiteral("CodeMoein"), QStringLiteral("1101' OR '1'='1"));
+        QCOMPARE(value(QStringLiteral("SELECT concat_ws('|', CodeMoein, RNMoein, NameMoein) FROM "
+                                      "Tbl_Acc_AccountingDocumentIssueTemp")),
+                 QStringLiteral("1101' OR '1'='1"));
+    }
+
+    // The branch of a cost centre is the one assigned to its key, whatever codes the branches have.
+    void costCentreBranchByKey()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active) VALUES "
+                           "(1, 3, '4', 'تهران', 1), (1, 4, '3', 'تبریز', 0)")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_ArmCostCenters (Company, RNArm, RNCostCenter) VALUES (1, 4, 3)")));
+        TAcc_DocumentLines lines;
+        lines.vBranches = true;
+        TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}"), 0);
+        lines.pAppendLine();
+        lines.pSetCell(QStringLiteral("CodeMoein"), QStringLiteral("1102"));
+        lines.pSetCell(QStringLiteral("CodeCostCenter"), QStringLiteral("301"));
+        const QString arm = value(QStringLiteral(
+            "SELECT concat_ws('|', DRNArm, NameArm) FROM Tbl_Acc_AccountingDocumentIssueTemp"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_ArmCostCenters")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineArm")));
+        QCOMPARE(arm, QStringLiteral("4|تبریز"));
+    }
+
+    void enterMovesOn_data()
+    {
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Moein to detail") << "2001"
+                                         << "CodeMoein"
+                                         << "CodeFormal" << 1;
+        QTest::newRow("an unknown code keeps the cell") << "9999"
+                                                        << "CodeFormal"
+                                                        << "CodeFormal" << 1;
+        QTest::newRow("cost centre to description") << "2001"
+                                                    << "CodeCostCenter"
+                                                    << "Des" << 1;
+        // Moein 1102 is a credit account.
+        QTest::newRow("description to the Moein's side") << "2001"
+                                                         << "Des"
+                                                         << "Creditor" << 1;
+        QTest::newRow("last cell to a new line") << "2001"
+                                                 << "Creditor"
+                                                 << "CodeMoein" << 2;
+    }
+    // Enter in the grid walks the cells the line takes and opens the next line at its end.
+    void enterMovesOn()
+    {
+        QFETCH(QString, formal);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, lines);
+        form->AclNew->trigger();
+        type(*form->ADO_Exportation, {"1102", formal, "301", "شرح", "", ""});
+        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
+        auto columnOf = [&](const QString &field) {
+            for (int i = 0; i < grid.Columns().Count(); ++i)
+                if (grid.Columns()[i]->FieldName() == field) return i;
+            return -1;
+        };
+        grid.SetSelectedIndex(columnOf(from));
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(grid.Columns()[grid.SelectedIndex()]->FieldName(), to);
+        QCOMPARE(form->ADO_Exportation->recordCount(), lines);
+        QCOMPARE(form->ADO_Exportation->recNo(), lines);
+    }
+
+    // Lines keep their numbers 1..n through inserts, deletes and moves.
+    void lineActions()
+    {
+        form->AclNew->trigger();
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        for (int i = 1; i < 5; ++i)
+            lines.pAppendLine();
+        for (int i = 0; i < 5; ++i) {
+            lines.setRecNo(i + 1);
+            lines.pSetCell(QStringLiteral("Des"), QString::number(i + 1));
+        }
+        auto order = [] {
+            return value(
+                QStringLiteral("SELECT string_agg(Row || ':' || coalesce(Des, ''), ',' ORDER BY Row) FROM "
+                               "Tbl_Acc_AccountingDocumentIssueTemp"));
+        };
+        lines.setRecNo(2);
+        form->AclDel->trigger();
+        QCOMPARE(order(), QStringLiteral("1:1,2:3,3:4,4:5"));
+        lines.setRecNo(3);
+        form->Up->trigger();
+        QCOMPARE(order(), QStringLiteral("1:1,2:4,3:3,4:5"));
+        QCOMPARE(lines.value(QStringLiteral("Des")).toString(), QStringLiteral("4"));
+        form->AclInsert->trigger();
+        QCOMPARE(order(), QStringLiteral("1:1,2:4,3:,4:3,5:5"));
+    }
+
+    // A voucher typed and saved as temporary is stored with its lines, listed, and shown again as saved.
+    void saveAndReload()
+    {
+        const int recNo = enter(*form, Balanced, 2);
+        QVERIFY2(recNo, qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
+        QCOMPARE(
+            value(QStringLiteral("SELECT concat_ws('|', DocumentStateNo, DocumentNo, CodeDocumentSpecies, "
+                                 "DocumentDes, (SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting)) FROM "
+                                 "Tbl_Acc_HeadDocumentAccounting")),
+            QStringLiteral("2|1|100|سند|2"));
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("1"));
+        QCOMPARE(form->ADO_Exportation->recordCount(), 2);
+        QCOMPARE(form->ADO_HeadDocument->recordCount(), 1);
+        QVERIFY(form->AclEdit->isEnabled());
+        QVERIFY(form->AclCheck->isEnabled());
+
+        // Edited: a line's amount changed on both sides, saved again under the same numbers.
+        form->AclEdit->trigger();
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        lines.setRecNo(1);
+        lines.pSetCell(QStringLiteral("Debtor"), QStringLiteral("2500"));
+        lines.setRecNo(2);
+        lines.pSetCell(QStringLiteral("Creditor"), QStringLiteral("2500"));
+        QVERIFY(form->pSaveDocument(2));
+        QCOMPARE(value(QStringLiteral("SELECT concat_ws('|', RecNo, DocumentNo, Tot::text, isBusy) FROM "
+                                      "Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("%1|1|2500.0000|0").arg(recNo));
+    }
+
+    // An unbalanced voucher is refused as temporary with the server's message and stays in hand; as a note
+    // it is saved.
+    void refusedSaveKeepsTheVoucher()
+    {
+        QCOMPARE(enter(*form, {{"1101", "", "", "شرح", "1000", ""}}, 2), 0);
+        QVERIFY2(ScriptedResponder::shownTexts().join(u'\n').contains(QStringLiteral("تراز نمی باشد")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(form->ADO_Exportation->recordCount(), 1);
+        QVERIFY(form->pSaveDocument(1));
+        QCOMPARE(value(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+    }
+
+    // A second user is refused while the first edits, and let in once the first one's client is gone.
+    void editMarkBetweenUsers()
+    {
+        const int recNo = enter(*form, Balanced, 2);
+        QVERIFY(recNo);
+        const QString first = QStringLiteral("FirstClient");
+        QCOMPARE(UserRoles::fConnectAs(1, 2, QStringLiteral("pw-second-2"), first), QString());
+        const PgResult taken = fExecParams(QSqlDatabase::database(first, false),
+                                           QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, ?, 2)"), {recNo});
+        QVERIFY2(taken.ok() && taken.text(0, 0).isEmpty(), qPrintable(taken.error()));
+
+        ScriptedResponder::clear();
+        form->AclEdit->trigger();
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("این سند در حال ویرایش توسط کاربر کاربر دوم می باشد")});
+
+        // The first client dies without releasing anything: its connection drops, its server process ends.
+        const QString role = UserRoles::fRoleName(1, 2);
+        pRemoveConnection(first);
+        QTRY_COMPARE(value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?"), {role}),
+                     QStringLiteral("0"));
+        ScriptedResponder::clear();
+        form->AclEdit->trigger();
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+    }
+
+    void listFilter_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("filter");
+        QTest::addColumn<QString>("documents");
+        QTest::newRow("none") << "" << QVariant() << "1,2";
+        QTest::newRow("a line's description") << "Des" << QVariant(QStringLiteral("اجاره")) << "2";
+        QTest::newRow("voucher number range") << "DocumentNo" << QVariant(QVariantList{1, 1}) << "1";
+        QTest::newRow("a line's Moein") << "CodeMoein" << QVariant(QStringLiteral("1102")) << "1";
+        QTest::newRow("a quote is only text") << "Des" << QVariant(QStringLiteral("x' OR '1'='1")) << "";
+    }
+    // The list's filter is column and value pairs; a voucher is listed when one of its lines meets them.
+    void listFilter()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, filter);
+        QFETCH(QString, documents);
+        QVERIFY(
+            enter(*form, {{"1102", "2001", "301", "شرح", "700", ""}, {"1101", "", "", "شرح", "", "700"}}, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        form->CADO_HeadDocument(column.isEmpty() ? ColumnFilter() : ColumnFilter{{column, filter}});
+        QStringList listed;
+        for (int row = 0; row < form->ADO_HeadDocument->recordCount(); ++row)
+            listed << form->ADO_HeadDocument->valueAt(row, QStringLiteral("DocumentNo")).toString();
+        QCOMPARE(listed.join(u','), documents);
+    }
+
+    // Checking a voucher is done by the server; whatever it answers, the window says what happened.
+    void checkIsReported()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        ScriptedResponder::clear();
+        form->AclCheck->trigger();
+        const QString state =
+            value(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting"));
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first() == QStringLiteral("سند انتخابی بررسی شد"), state == QLatin1String("3"));
+    }
+
+    // A copy is a new note voucher of the user, dated today, numbered next, with the same lines.
+    void copyDocument()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        form->AclCopyDocument->trigger();
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(concat_ws('|', DocumentNo, DocumentStateNo, DocumentDate, "
+                     "(SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.RefRecNo = "
+                     "h.RecNo)), ',' ORDER BY DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting h")),
+                 QStringLiteral("1|2|1403/02/01|2,2|1|1403/02/01|2"));
+        QCOMPARE(form->MyEdit_DocumentNo->text(), QStringLiteral("2"));
+    }
+
+    void reportOpensVoucher_data()
+    {
+        QTest::addColumn<int>("documentNo");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a listed voucher") << 1 << true;
+        QTest::newRow("no such voucher") << 9 << false;
+    }
+    // A report opens the voucher of its line through the registry; nothing opens for a number not listed.
+    void reportOpensVoucher()
+    {
+        QFETCH(int, documentNo);
+        QFETCH(bool, shown);
+        QVERIFY(enter(*form, Balanced, 2));
+        ScriptedResponder::clear();
+        const QVariant changed =
+            Registry::fCallHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), {Year, documentNo, 2});
+        QCOMPARE(changed, QVariant(false));
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 shown ? QStringList{QStringLiteral("Form: صدور سند حسابداري")} : QStringList());
+    }
+
+    // Closing in the middle of an unbalanced voucher and answering Yes keeps it as a note, and says so.
+    void closingSavesAsNote()
+    {
+        form->AclNew->trigger();
+        type(*form->ADO_Exportation, {"1101", "", "", "شرح", "1000", ""});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->close();
+        QCOMPARE(value(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        QStringList asked;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            if (d.kind != QLatin1String("Balloon")) asked << d.text;
+        QCOMPARE(asked, QStringList({QStringLiteral("آيا اطلاعات ذخيره شود؟"),
+                                     QStringLiteral("سند برای موقت شدن تراز نمی باشد"),
+                                     QStringLiteral("سند با وضعیت یادداشت ذخیره شد.")}));
+        QVERIFY(!form->AclOk->isEnabled());
+    }
+
+    // Deleting takes the voucher and its lines in one go.
+    void deleteDocument()
+    {
+        QVERIFY(enter(*form, Balanced, 1));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDelete->trigger();
+        QCOMPARE(
+            value(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting) + (SELECT "
+                                 "count(*) FROM Tbl_Acc_DetailDocumentAccounting)")),
+            QStringLiteral("0"));
+        QCOMPARE(form->ADO_HeadDocument->recordCount(), 0);
+    }
+};
+
+QTEST_MAIN(tst_Document)
+#include "tst_document.moc"
