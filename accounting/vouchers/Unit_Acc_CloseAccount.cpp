@@ -610,14 +610,22 @@ bool TForm_Acc_CloseAccount::fErrorValue()
 // The voucher is written on the server in one transaction while the progress window shows.
 void TForm_Acc_CloseAccount::AclOkExecute()
 {
-    if (!fEditing() || fErrorValue()) return;
+    if (!fEditing()) return;
+    // The setting row as stored, the description typed last included, is what the server reads.
+    try {
+        pExecSQL(QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET Des = ? WHERE Company = ? AND RecNo = ?"),
+                 {MyEdit_Des->text(), Session.CompanyCode, vSetting});
+        pReadSetting();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (fErrorValue()) return;
     QStringList moeins;
     for (int i = 0; i < TreeView_SelectMoein->topLevelItemCount(); ++i) {
         const QString recNo = TreeView_SelectMoein->topLevelItem(i)->data(0, Qt::UserRole).toString();
         if (!recNo.isEmpty() && !moeins.contains(recNo)) moeins << recNo;
     }
-    fExecSQL(QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET Des = ? WHERE Company = ? AND RecNo = ?"),
-             {MyEdit_Des->text(), Session.CompanyCode, vSetting});
     TForm_Progress progress(this);
     progress.show();
     const bool ok = progress.ADO_Progress->exec(

@@ -1,5 +1,15 @@
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "VoucherTestSupport.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "session/Unit_DM_Main.h"
+#include "vouchers/Unit_Acc_CloseAccount.h"
+#include "vouchers/Unit_Acc_StartAndEndDocument.h"
+
+#include <QAction>
+#include <QTreeWidget>
+#include <memory>
 
 // Year end: closing the profit-and-loss accounts, converting Moein accounts, the closing voucher of a year
 // and the opening voucher of the next.
@@ -340,6 +350,89 @@ private Q_SLOTS:
         QCOMPARE(written(), before);
     }
 
+    // The window lists the profit-and-loss accounts with a balance, refuses an issue without the
+    // intermediary account and closes the chosen accounts into it.
+    void closingWindow()
+    {
+        QVERIFY(ledger(2));
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        ScriptedResponder::start();
+        QVERIFY(fGrantOnly({486, 487, 488, 489}));
+        auto dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Acc_CloseAccount form;
+        form.show();
+        form.pManagerForm(1, 1, 1, 1);
+        QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 2);
+        QCOMPARE(form.TreeView_ListMoein->topLevelItem(0)->text(0), "6101");
+
+        form.AclNew->trigger();
+        form.AclAddAll->trigger();
+        QCOMPARE(form.TreeView_SelectMoein->topLevelItemCount(), 2);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QCOMPARE(balances("{1}").isEmpty(), false);
+
+        ScriptedResponder::clear();
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Acc_CloseAccount SET RNMoein = 12 WHERE RefAccounting IS NULL AND "
+                               "RecNo <> 1")));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند سود و زیان با عطف شماره 6 صادر شد.")});
+        QCOMPARE(balances("{1}"), QString());
+        QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 0);
+        ScriptedResponder::stop();
+    }
+
+    // The dialog asks before it replaces the opening voucher; No leaves it, Yes issues a new one.
+    void openingVoucherDialog()
+    {
+        QVERIFY(ledger(2));
+        QVERIFY(closeAccounts(1, "{20,21}").error.isEmpty());
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4")));
+        QVERIFY(yearEnd("End", Year, "1403/12/30").startsWith("1:"));
+        QVERIFY(yearEnd("Start", NextYear, NextYear).startsWith("1:"));
+        const QString opening =
+            QStringLiteral("SELECT RecNo FROM Tbl_Acc_HeadDocumentAccounting WHERE FiscalYear = ?");
+        const QString first = value(opening, {NextYear});
+
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = NextYear;
+        Session.FiscalYearEnd = QStringLiteral("1404/12/29");
+        ScriptedResponder::start();
+        QVERIFY(fGrantOnly({492}));
+        auto dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Acc_StartAndEndDocument form;
+        form.setProperty("Tag", 1);
+        form.show();
+        QCOMPARE(form.MyEdit_Date->text(), NextYear);
+
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDocument->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("سند افتتاحيه وجود دارد آيا آن را حذف مي کنيد؟")});
+        QCOMPARE(value(opening, {NextYear}), first);
+
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDocument->trigger();
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.last().startsWith(QStringLiteral("سند افتتاحيه با عطف شماره ")),
+                 qPrintable(shown.last()));
+        QVERIFY(value(opening, {NextYear}) != first);
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE FiscalYear = ?"),
+                  {NextYear}),
+            "1");
+        ScriptedResponder::stop();
+    }
+
     // The link check names each Moein whose lines break its detail levels, once per fault.
     void moeinRelations()
     {
@@ -355,5 +448,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CloseAccount)
+QTEST_MAIN(tst_CloseAccount)
 #include "tst_closeaccount.moc"
