@@ -5,6 +5,8 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_CloseAccount.h"
+#include "vouchers/Unit_Acc_ConvertMoein.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
@@ -12,6 +14,7 @@
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 #include "vouchers/Unit_Acc_Main.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
+#include "vouchers/Unit_Acc_StartAndEndDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QSqlQuery>
@@ -99,6 +102,18 @@ void pRegisterVoucherForms()
                                 return QVariant();
                             });
     pRegisterDocumentForms();
+    Registry::pRegisterFormClass<TForm_Acc_CloseAccount>("TForm_Acc_CloseAccount");
+    Registry::pRegisterFormClass<TForm_Acc_ConvertMoein>("TForm_Acc_ConvertMoein");
+    Registry::pRegisterFormClass<TForm_Acc_StartAndEndDocument>("TForm_Acc_StartAndEndDocument");
+    // The menu's entry call of the two year-end windows: the window, then the tool and three group types.
+    for (const char *name : {"TForm_Acc_CloseAccount", "TForm_Acc_ConvertMoein"})
+        Registry::pRegisterHook(
+            QLatin1String(name) + QStringLiteral(".pManagerForm"), [](const QVariantList &a) {
+                if (auto *form = qobject_cast<TForm_Acc_CloseAccount *>(a.value(0).value<QObject *>()))
+                    form->pManagerForm(a.value(1).toInt(), a.value(2).toInt(), a.value(3).toInt(),
+                                       a.value(4).toInt());
+                return QVariant();
+            });
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

@@ -1,0 +1,93 @@
+#pragma once
+
+// Closing of profit-and-loss accounts (vIndexType 1) and, in the descendant TForm_Acc_ConvertMoein,
+// conversion of Moein accounts (2): the accounts with a balance in the filter's dates are listed as a tree
+// (Moein, detail account, cost centre, project); the user moves the Moeins to close into the second tree,
+// names the intermediary account on a setting row and issues the voucher, which dbo.SP_Acc_CloseAccount
+// writes in one transaction. The issued vouchers are listed on the first tab, where an unchecked one can be
+// deleted or viewed.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Acc_CloseAccount : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_CloseAccount(QWidget *parent = nullptr);
+    ~TForm_Acc_CloseAccount() override;
+
+    // The tool (1 closing, 2 conversion) and the three group types whose accounts are listed.
+    void pManagerForm(int vIndex, int vTypeAccount1, int vTypeAccount2, int vTypeAccount3);
+
+    TMyEdit *MyEdit_SDate;
+    TMyEdit *MyEdit_EDate;
+    QComboBox *DBLookup_Arm;
+    QPushButton *BitBtn_ApplicatorFilter;
+    QLabel *Label_Alarm;
+    QTabWidget *PageControl;
+    DataSet *ADO_ListDocuments;
+    TMyDBGrid *DBGridEh1;
+    QTreeWidget *TreeView_ListMoein;
+    QTreeWidget *TreeView_SelectMoein;
+    QLabel *StaticText_ListMoein;
+    QLabel *StaticText_SelectMoein;
+    TMyEdit *MyEdit_Des;
+    QLineEdit *Edit_Moein;
+    QLineEdit *Edit_Formal;
+    QLineEdit *Edit_CostCenter;
+    QLineEdit *Edit_Project;
+    QAction *AclAddItem;
+    QAction *AclDeleteItem;
+    QAction *AclAddAll;
+    QAction *AclDellAll;
+    QAction *AclShowDocument;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    void AclDeleteExecute() override;
+    void AclSearchExecute() override;
+
+    int vIndexType = 1;
+    int vTypeAcc1 = 1;
+    int vTypeAcc2 = 1;
+    int vTypeAcc3 = 1;
+
+private:
+    void AclFormShowExecute();
+    void pLockTools(bool browse);
+    void pApplyFilter();
+    bool fCheckDate();
+    bool fCheckDocuments();
+    void pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values);
+    bool fMoveItem(QTreeWidget *from, QTreeWidget *to, bool showError);
+    void pMoveAll(QTreeWidget *from, QTreeWidget *to);
+    void pFetchName(QTreeWidget *tree, QLabel *label);
+    void pDropSettingRows();
+    void pOpenDocuments();
+    void pReadSetting();
+    void pChooseMoein();
+    void pChooseDetail(int part);
+    bool fErrorValue();
+    int fArm() const;
+    void pAlarm(bool on);
+
+    int vSetting = 0; // the setting row being edited
+    QString vFormal;  // its Moein's tokens
+    QTimer *Timer_Alarm;
+};
