@@ -76,6 +76,14 @@ TForm_Acc_DefineCompany::TForm_Acc_DefineCompany(QWidget *parent)
     edit(MyEdit_Address, "MyEdit_Address", "Address", 300, QStringLiteral("نشانی :"));
     edit(MyEdit_PostalCode, "MyEdit_PostalCode", "PostalCode", 10, QStringLiteral("کد پستی :"));
     MyEdit_EMail->setLayoutDirection(Qt::LeftToRight);
+    // An economic code shorter than 12 digits and a national id of other than 11 digits show red.
+    const auto mark = [](TMyEdit *box, bool wrong) {
+        box->setStyleSheet(wrong ? QStringLiteral("color: red") : QString());
+    };
+    connect(MyEdit_CodeEconomic, &QLineEdit::textChanged, this,
+            [this, mark](const QString &text) { mark(MyEdit_CodeEconomic, text.size() < 12); });
+    connect(MyEdit_NationalCode, &QLineEdit::textChanged, this,
+            [this, mark](const QString &text) { mark(MyEdit_NationalCode, text.size() != 11); });
     MyEdit_LatinCaption->setLayoutDirection(Qt::LeftToRight);
 
     ComboBox_TypeCompany = new QComboBox(this);

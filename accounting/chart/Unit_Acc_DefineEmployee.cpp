@@ -165,6 +165,19 @@ void TForm_Acc_DefineEmployee::AclClearExecute()
     pShowPicture();
 }
 
+void TForm_Acc_DefineEmployee::AclNewExecute()
+{
+    TFormBase::AclNewExecute();
+    if (fEditing()) MyEdit_Job->setReadOnly(ComboBox_Job->currentIndex() != OtherJob);
+}
+
+void TForm_Acc_DefineEmployee::AclEditExecute()
+{
+    if (ADO_DefineEmployee->isEmpty()) return;
+    TFormBase::AclEditExecute();
+    if (fEditing()) MyEdit_Job->setReadOnly(ComboBox_Job->currentIndex() != OtherJob);
+}
+
 void TForm_Acc_DefineEmployee::pJobChanged()
 {
     const bool other = ComboBox_Job->currentIndex() == OtherJob;

@@ -42,6 +42,8 @@ public:
     int vRecNo = 0;
 
 protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fErrorInsert() override;

@@ -205,6 +205,34 @@ private Q_SLOTS:
         QVERIFY(!form.CheckBox_Customer->isChecked());
     }
 
+    // A company that another system refers to is not deleted and leaves no log line; an unused one is
+    // deleted and logged.
+    void companyDeleteIsLoggedWhenDone_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::newRow("used by a customer") << true;
+        QTest::newRow("unused") << false;
+    }
+
+    void companyDeleteIsLoggedWhenDone()
+    {
+        QFETCH(bool, used);
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, Caption,"
+                                   " NameCompany) VALUES (1, 831, '001', 'یک', 'یک')")));
+        if (used)
+            QVERIFY(run(QStringLiteral("SELECT dbo.Sp_Acc_DefineFormalAsOtherEntities(1, 831, 3, true, false,"
+                                       " false, '', '', '', 0, false, false)")));
+        TForm_Acc_DefineCompany form;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCompany")),
+                 used ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE PrimaryKey = 831")),
+            used ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_ControlUsers")));
+    }
+
     // An Iranian company's national id must pass the check and be unique in the company.
     void companyNationalId_data()
     {
