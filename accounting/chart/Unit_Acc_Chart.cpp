@@ -4,14 +4,19 @@
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_DefaultFormal.h"
 #include "chart/Unit_Acc_DefineAccountBank.h"
+#include "chart/Unit_Acc_DefineAsset.h"
 #include "chart/Unit_Acc_DefineBank.h"
 #include "chart/Unit_Acc_DefineCash.h"
+#include "chart/Unit_Acc_DefineCompany.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineCredibility.h"
+#include "chart/Unit_Acc_DefineEmployee.h"
 #include "chart/Unit_Acc_DefineFormal.h"
 #include "chart/Unit_Acc_DefineGroup.h"
 #include "chart/Unit_Acc_DefineGroupFormal.h"
 #include "chart/Unit_Acc_DefineGroupMoein.h"
 #include "chart/Unit_Acc_DefineMoein.h"
+#include "chart/Unit_Acc_DefineOther.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "chart/Unit_Acc_DefineProject.h"
 #include "chart/Unit_Acc_DefineTotal.h"
@@ -64,6 +69,11 @@ void pRegisterChartForms()
     Registry::pRegisterFormClass<TForm_Acc_DefineFormalAssumption>("TForm_Acc_DefineFormalAssumption");
     Registry::pRegisterFormClass<TForm_Acc_DefinePersona>("TForm_Acc_DefinePersona");
     Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("TForm_Acc_DefineCostCenter");
+    Registry::pRegisterFormClass<TForm_Acc_DefineOther>("TForm_Acc_DefineOther");
+    Registry::pRegisterFormClass<TForm_Acc_DefineCompany>("TForm_Acc_DefineCompany");
+    Registry::pRegisterFormClass<TForm_Acc_DefineCredibility>("TForm_Acc_DefineCredibility");
+    Registry::pRegisterFormClass<TForm_Acc_DefineAsset>("TForm_Acc_DefineAsset");
+    Registry::pRegisterFormClass<TForm_Acc_DefineEmployee>("TForm_Acc_DefineEmployee");
     Registry::pRegisterFormClass<TForm_Acc_DefineProject>("TForm_Acc_DefineProject");
     Registry::pRegisterFormClass<TForm_Main_DetailStation>("TForm_Main_DetailStation");
     Registry::pRegisterFormClass<TForm_Acc_DefineBank>("TForm_Acc_DefineBank");

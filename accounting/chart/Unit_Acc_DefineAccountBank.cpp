@@ -3,7 +3,7 @@
 #include "chart/Unit_Acc_AccessAccountBank.h"
 #include "chart/Unit_Acc_DefineCash.h"
 #include "chart/Unit_Acc_DefineGroupFormal.h"
-#include "chart/Unit_Acc_Formals.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -32,13 +32,6 @@
 #include <QToolBar>
 
 namespace {
-const FormalKind &fAccountBankKind()
-{
-    static const FormalKind k{7, QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("CodeAccount"),
-                              QStringLiteral("NumberAccount"), QStringLiteral("dbo.Fun_Acc_AccountBankUse")};
-    return k;
-}
-
 const QStringList &fTypeAccounts()
 {
     static const QStringList types{QStringLiteral("حساب جاري"),
@@ -130,8 +123,7 @@ TForm_Acc_DefineAccountBank::TForm_Acc_DefineAccountBank(QWidget *parent) : TFor
     MyEdit_CodeAccount = new TMyEdit(this);
     MyEdit_CodeAccount->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MyEdit_CodeAccount));
-    if (fAccountBankKind().codeLength() > 0)
-        MyEdit_CodeAccount->setMaxLength(fAccountBankKind().codeLength());
+    if (fKind(7).codeLength() > 0) MyEdit_CodeAccount->setMaxLength(fKind(7).codeLength());
     MyEdit_NumberAccount = new TMyEdit(this);
     MyEdit_NumberAccount->setMaxLength(50);
     ComboBox_TypeAccount = new QComboBox(this);
@@ -325,7 +317,7 @@ void TForm_Acc_DefineAccountBank::pRial()
 
 QStringList TForm_Acc_DefineAccountBank::fUse(bool withNotes) const
 {
-    return vRecNo > 0 ? fFormalUse(fAccountBankKind(), vRecNo, withNotes) : QStringList();
+    return vRecNo > 0 ? fFormalUse(fKind(7), vRecNo, withNotes) : QStringList();
 }
 
 void TForm_Acc_DefineAccountBank::AclNewExecute()
@@ -338,7 +330,7 @@ void TForm_Acc_DefineAccountBank::AclNewExecute()
     vLockBox = false;
     vGroup = group;
     MyEdit_NameGroup->setText(groupName);
-    MyEdit_CodeAccount->setText(fProposedCode(fAccountBankKind(), vGroup));
+    MyEdit_CodeAccount->setText(fProposedCode(fKind(7), vGroup));
     MyEdit_RateValuta->setReadOnly(false);
     fSetFocus(MyEdit_CodeAccount);
 }
@@ -373,7 +365,7 @@ void TForm_Acc_DefineAccountBank::AclSelectValutaExecute()
 bool TForm_Acc_DefineAccountBank::fErrorInsert()
 {
     const QString code = MyEdit_CodeAccount->text().trimmed();
-    const int length = fAccountBankKind().codeLength();
+    const int length = fKind(7).codeLength();
     const QString variance = fShownDate(MyEdit_DateVariance->text()).trimmed();
     const QString opened = fShownDate(MyEdit_DateOpen->text()).trimmed();
     QWidget *failed = MyEdit_CodeAccount;
@@ -387,7 +379,7 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
     } else if (vRNValuta <= 0) {
         pMsgEnter(QStringLiteral("نوع ارز"));
         failed = MyEdit_NameValuta;
-    } else if (fFormalCodeUsed(fAccountBankKind(), code, vNew ? 0 : vRecNo)) {
+    } else if (fFormalCodeUsed(fKind(7), code, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
     } else if (!variance.isEmpty() && !fValidSolarDate(variance)) {
         pMsgError(QStringLiteral("تاریخ ورودی نامعتبر می باشد."));

@@ -1,7 +1,7 @@
 #include "chart/Unit_Acc_DefineCash.h"
 
 #include "chart/Unit_Acc_DefineCashier.h"
-#include "chart/Unit_Acc_Formals.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_StockCash.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -26,13 +26,6 @@
 
 namespace {
 const QString BlankDate = QStringLiteral("    /  /  ");
-
-const FormalKind &fCashKind()
-{
-    static const FormalKind k{
-        11, QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("CodeCash"), QStringLiteral("NameCash"), {}};
-    return k;
-}
 } // namespace
 
 QString fStoredDate(const QString &text)
@@ -78,7 +71,7 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     MyEdit_CodeCash = new TMyEdit(this);
     MyEdit_CodeCash->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MyEdit_CodeCash));
-    if (fCashKind().codeLength() > 0) MyEdit_CodeCash->setMaxLength(fCashKind().codeLength());
+    if (fKind(11).codeLength() > 0) MyEdit_CodeCash->setMaxLength(fKind(11).codeLength());
     MyEdit_NameCash = new TMyEdit(this);
     MyEdit_NameCashEN = new TMyEdit(this);
     for (TMyEdit *edit : {MyEdit_NameCash, MyEdit_NameCashEN})
@@ -230,7 +223,7 @@ bool TForm_Acc_DefineCash::fErrorInsert()
 {
     const QString code = MyEdit_CodeCash->text().trimmed();
     const QString name = MyEdit_NameCash->text().trimmed();
-    const int length = fCashKind().codeLength();
+    const int length = fKind(11).codeLength();
     TMyEdit *failed = MyEdit_CodeCash;
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد تفضیلی"));
@@ -239,7 +232,7 @@ bool TForm_Acc_DefineCash::fErrorInsert()
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان تفضیلی"));
         failed = MyEdit_NameCash;
-    } else if (fFormalCodeUsed(fCashKind(), code, vNew ? 0 : vRecNo)) {
+    } else if (fFormalCodeUsed(fKind(11), code, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
     } else if (fFormalNameUsed(name, vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("نام تفضیلی"));

@@ -23,7 +23,7 @@ QStringList fTypeTaskCaptions()
 }
 
 TForm_Acc_DefineCostCenter::TForm_Acc_DefineCostCenter(QWidget *parent)
-    : TForm_Acc_DetailKind(fCostCenterKind(),
+    : TForm_Acc_DetailKind(fKind(4),
                            {QStringLiteral("معرفي مراکز مسئوليت"), QStringLiteral("عنوان :"),
                             QStringLiteral("عنوان مرکز مسئولیت"), QStringLiteral("مرکز هزینه"),
                             QStringLiteral("NameCostCenterEN"), 100, 421, 422, 423, 424},

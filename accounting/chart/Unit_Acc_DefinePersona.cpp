@@ -1,4 +1,5 @@
 #include "chart/Unit_Acc_DefinePersona.h"
+#include "chart/Unit_Acc_TaxLists.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -47,25 +48,6 @@ TMyEdit *fEdit(QWidget *parent, const char *name, int maxLength)
     return edit;
 }
 
-// Fills a list with (key, title) rows of a query; the first entry is "none" with the key 0.
-void pFillList(QComboBox *box, const QString &sql, const QVariantList &values = {})
-{
-    const QVariant kept = FieldBinder::fLookupKey(box);
-    const QSignalBlocker blocker(box);
-    box->clear();
-    box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
-    FieldBinder::pSetLookupKey(box, kept);
-}
-
-// A list key as stored: null when nothing is chosen.
-QVariant fListKey(const QComboBox *box)
-{
-    const QVariant key = FieldBinder::fLookupKey(box);
-    return key.isNull() || key.toString().isEmpty() || key.toInt() <= 0 ? QVariant() : key;
-}
 } // namespace
 
 TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(parent)
@@ -126,21 +108,8 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     RadioButton_Foreign->setObjectName(QStringLiteral("RadioButton_Foreign"));
     ComboBox_KindPersona = new QComboBox(this);
     ComboBox_KindPersona->setObjectName(QStringLiteral("ComboBox_KindPersona"));
-    ComboBox_KindPersona->addItems({QStringLiteral("مودی مشمول ثبت نام در نظام مالیات"),
-                                    QStringLiteral("مشمول حقیقی ماده 81 ق.م.م"),
-                                    QStringLiteral("اشخاصی که مشمول ثبت نام در نظام مالیاتی نیستند"),
-                                    QStringLiteral("مصرف کننده نهایی")});
-    auto combo = [this](const char *name) {
-        auto *box = new QComboBox(this);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    ComboBox_KindId = combo("ComboBox_KindId");
-    ComboBox_CategoryId = combo("ComboBox_CategoryId");
-    ComboBox_Ostan = combo("ComboBox_Ostan");
-    ComboBox_Domain = combo("ComboBox_Domain");
-    ComboBox_TTMSOstan = combo("ComboBox_TTMSOstan");
-    ComboBox_TTMSShahr = combo("ComboBox_TTMSShahr");
+    ComboBox_KindPersona->addItems(TaxLists::fKindPersonaCaptions());
+    Tax = new TaxLists(this, vFields);
 
     GroupBox_OtherEntities = new QGroupBox(QStringLiteral("سایر تعاریف وابسته"), this);
     CheckBox_Customer = new QCheckBox(QStringLiteral("معرفی به عنوان مشتری"), GroupBox_OtherEntities);
@@ -223,10 +192,6 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
     vFields.bindSwitch(CheckBox_AsCash, QStringLiteral("AsCash"), false);
     vFields.bindList(ComboBox_KindPersona, QStringLiteral("KindPersona"), 0, 0);
-    vFields.bindLookup(ComboBox_KindId, QStringLiteral("KindId"));
-    vFields.bindLookup(ComboBox_CategoryId, QStringLiteral("CategoryId"));
-    vFields.bindLookup(ComboBox_TTMSOstan, QStringLiteral("TTMS_Ostan"));
-    vFields.bindLookup(ComboBox_TTMSShahr, QStringLiteral("TTMS_Shahr"));
 
     MyDBGrid_ListPersona = fListGrid(ADO_DefinePersona,
                                      {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
@@ -252,8 +217,8 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     fields->addRow(QStringLiteral("کد ملی :"), MyEdit_NationalCode);
     fields->addRow(QStringLiteral("کد اقتصادی :"), MyEdit_CodeEconomic);
     fields->addRow(QStringLiteral("نوع مودی :"), ComboBox_KindPersona);
-    fields->addRow(QStringLiteral("نوع شخص :"), ComboBox_KindId);
-    fields->addRow(QStringLiteral("طبقه بندی :"), ComboBox_CategoryId);
+    fields->addRow(QStringLiteral("نوع شخص :"), Tax->ComboBox_KindId);
+    fields->addRow(QStringLiteral("طبقه بندی :"), Tax->ComboBox_CategoryId);
     fields->addRow(QStringLiteral("گروه تفضیلی :"), MyEdit_formalType);
     auto *more = new QFormLayout;
     more->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
@@ -263,10 +228,10 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     more->addRow(QStringLiteral("عنوان لاتین :"), MyEdit_LatinCaption);
     more->addRow(QStringLiteral("نام لاتین :"), MyEdit_LatinNamePersona);
     more->addRow(QStringLiteral("نام خانوادگی لاتین :"), MyEdit_LatinFamilyPersona);
-    more->addRow(QStringLiteral("استان :"), ComboBox_Ostan);
-    more->addRow(QStringLiteral("حوزه مالیاتی :"), ComboBox_Domain);
-    more->addRow(QStringLiteral("استان سامانه مودیان :"), ComboBox_TTMSOstan);
-    more->addRow(QStringLiteral("شهر سامانه مودیان :"), ComboBox_TTMSShahr);
+    more->addRow(QStringLiteral("استان :"), Tax->ComboBox_Ostan);
+    more->addRow(QStringLiteral("حوزه مالیاتی :"), Tax->ComboBox_Domain);
+    more->addRow(QStringLiteral("استان سامانه مودیان :"), Tax->ComboBox_TTMSOstan);
+    more->addRow(QStringLiteral("شهر سامانه مودیان :"), Tax->ComboBox_TTMSShahr);
     more->addRow(QStringLiteral("آدرس :"), MyEdit_Address);
     more->addRow(QStringLiteral("کد پستی :"), MyEdit_PostalCode);
     auto *columns = new QHBoxLayout;
@@ -297,19 +262,17 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
                      RadioButton_Iranian,
                      RadioButton_Foreign,
                      ComboBox_KindPersona,
-                     ComboBox_KindId,
-                     ComboBox_CategoryId,
-                     ComboBox_Ostan,
-                     ComboBox_Domain,
-                     ComboBox_TTMSOstan,
-                     ComboBox_TTMSShahr});
+                     Tax->ComboBox_KindId,
+                     Tax->ComboBox_CategoryId,
+                     Tax->ComboBox_Ostan,
+                     Tax->ComboBox_Domain,
+                     Tax->ComboBox_TTMSOstan,
+                     Tax->ComboBox_TTMSShahr});
     addBrowseControls({MyDBGrid_ListPersona});
-    connect(ComboBox_Ostan, &QComboBox::currentIndexChanged, this, [this] { pOpenDomains(); });
-    connect(ComboBox_TTMSOstan, &QComboBox::currentIndexChanged, this, [this] { pOpenTTMSCities(); });
     connect(RadioButton_Iranian, &QRadioButton::toggled, this, [this] { pNationalityChanged(); });
     // Only users with right 419 see the active box at all.
     CheckBox_Active->setVisible(!fAccessDenied(QString(), 419));
-    pOpenLists();
+    Tax->pOpen();
     setDataSet(ADO_DefinePersona);
     resize(1100, 700);
 }
@@ -323,35 +286,6 @@ void TForm_Acc_DefinePersona::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
     fSetFocus(MyDBGrid_ListPersona);
-}
-
-void TForm_Acc_DefinePersona::pOpenLists()
-{
-    pFillList(ComboBox_KindId,
-              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 1 ORDER BY Code, Id"));
-    pFillList(ComboBox_CategoryId,
-              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 2 ORDER BY Code, Id"));
-    pFillList(ComboBox_Ostan, QStringLiteral("SELECT OstanCode, Name FROM Acc.Tbl_DefineFiscalDomain"
-                                             " WHERE Code = OstanCode * 100000 ORDER BY Code"));
-    pFillList(ComboBox_TTMSOstan, QStringLiteral("SELECT DISTINCT F5, F4 FROM Tbl_TTMS_Base WHERE F1 = 'Zone'"
-                                                 " ORDER BY F4"));
-    pOpenDomains();
-    pOpenTTMSCities();
-}
-
-void TForm_Acc_DefinePersona::pOpenDomains()
-{
-    pFillList(ComboBox_Domain,
-              QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain"
-                             " WHERE OstanCode = ? AND Code <> OstanCode * 100000 ORDER BY Code"),
-              {FieldBinder::fLookupKey(ComboBox_Ostan).toInt()});
-}
-
-void TForm_Acc_DefinePersona::pOpenTTMSCities()
-{
-    pFillList(ComboBox_TTMSShahr,
-              QStringLiteral("SELECT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'Zone' AND F5 = ? ORDER BY F3"),
-              {FieldBinder::fLookupKey(ComboBox_TTMSOstan).toString()});
 }
 
 void TForm_Acc_DefinePersona::pNationalityChanged()
@@ -393,24 +327,14 @@ void TForm_Acc_DefinePersona::AclFetchExecute()
     const QVariant nationality = ADO_DefinePersona->value(QStringLiteral("Nationality"));
     (nationality.isNull() || nationality.toInt() != 0 ? RadioButton_Iranian : RadioButton_Foreign)
         ->setChecked(true);
-    const int domain = ADO_DefinePersona->value(QStringLiteral("RefDomain")).toInt();
-    int province = 0;
-    if (domain != 0)
-        province = fSqlValue(QStringLiteral("SELECT OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"),
-                             {domain})
-                       .toInt();
-    FieldBinder::pSetLookupKey(ComboBox_Ostan, province);
-    pOpenDomains();
-    FieldBinder::pSetLookupKey(ComboBox_Domain, domain);
+    Tax->pShowDomain(ADO_DefinePersona->value(QStringLiteral("RefDomain")).toInt());
 }
 
 void TForm_Acc_DefinePersona::AclClearExecute()
 {
     TFormBase::AclClearExecute();
     vRecNo = 0;
-    FieldBinder::pSetLookupKey(ComboBox_Ostan, 0);
-    pOpenDomains();
-    FieldBinder::pSetLookupKey(ComboBox_Domain, 0);
+    Tax->pShowDomain(0);
     RadioButton_Iranian->setChecked(true);
 }
 
@@ -613,13 +537,11 @@ void TForm_Acc_DefinePersona::pSave()
         sets << column + QStringLiteral(" = ?");
         values << vFields.fValue(column);
     }
-    sets << QStringLiteral("Nationality = ?") << QStringLiteral("RefDomain = ?")
-         << QStringLiteral("RNGroupFormal = ?") << QStringLiteral("TTMS_Ostan = ?")
-         << QStringLiteral("TTMS_Shahr = ?") << QStringLiteral("KindId = ?")
-         << QStringLiteral("CategoryId = ?");
-    values << (RadioButton_Iranian->isChecked() ? 1 : 0) << FieldBinder::fLookupKey(ComboBox_Domain).toInt()
-           << vRNGroupFormal << fListKey(ComboBox_TTMSOstan) << fListKey(ComboBox_TTMSShahr)
-           << fListKey(ComboBox_KindId) << fListKey(ComboBox_CategoryId);
+    QStringList columns{QStringLiteral("Nationality"), QStringLiteral("RNGroupFormal")};
+    values << (RadioButton_Iranian->isChecked() ? 1 : 0) << vRNGroupFormal;
+    Tax->pValues(columns, values);
+    for (const QString &column : std::as_const(columns))
+        sets << column + QStringLiteral(" = ?");
     values << Session.CompanyCode << vRecNo;
     pExecSQL(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET %1 WHERE Company = ? AND RecNo = ?")
                  .arg(sets.join(QStringLiteral(", "))),

@@ -14,6 +14,7 @@ class QGroupBox;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
+class TaxLists;
 
 class TForm_Acc_DefinePersona : public TFormBase
 {
@@ -47,12 +48,7 @@ public:
     QRadioButton *RadioButton_Iranian;
     QRadioButton *RadioButton_Foreign;
     QComboBox *ComboBox_KindPersona;
-    QComboBox *ComboBox_KindId;
-    QComboBox *ComboBox_CategoryId;
-    QComboBox *ComboBox_Ostan;
-    QComboBox *ComboBox_Domain;
-    QComboBox *ComboBox_TTMSOstan;
-    QComboBox *ComboBox_TTMSShahr;
+    TaxLists *Tax;
     // "سایر تعاریف وابسته": define as customer, sale intermediary, personnel (with the personnel panel).
     QGroupBox *GroupBox_OtherEntities;
     QCheckBox *CheckBox_Customer;
@@ -108,9 +104,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void pOpenLists();
-    void pOpenDomains();
-    void pOpenTTMSCities();
     void pLockPersona();
     void pDefineAsOtherEntities();
     void pNationalityChanged();

@@ -36,18 +36,21 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     ADO_List = new DataSet(this);
     ADO_List->setSql(
         QStringLiteral("SELECT T1.*, CASE WHEN T1.Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive,"
-                       " G.Name AS NameGroup%1 FROM %2 T1"
-                       " LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
-                       "  AND G.RecNo = T1.RNGroupFormal"
+                       " %4 AS NameGroup%1 FROM %2 T1%5"
                        " WHERE T1.Company = ? ORDER BY T1.%3, T1.RecNo")
-            .arg(kind.kind == 4
+            .arg(kind.number == 4
                      ? QStringLiteral(
                            ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS "
                            "TypeCostCenter,"
                            " (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
                            "[T1.IndexTypeTask + 1] AS TypeTask")
                      : QString(),
-                 kind.table, kind.codeField),
+                 kind.tableName(), kind.codeField,
+                 texts.group ? QStringLiteral("G.Name") : QStringLiteral("NULL::varchar"),
+                 texts.group
+                     ? QStringLiteral(" LEFT JOIN Tbl_Acc_DefineGroupFormal G ON G.Company = T1.Company"
+                                      "  AND G.RecNo = T1.RNGroupFormal")
+                     : QString()),
         {Session.CompanyCode});
     ADO_List->open();
 
@@ -79,7 +82,7 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
 
     QList<QPair<QString, QString>> shown{{kind.codeField, QStringLiteral("کد")},
                                          {kind.nameField, QStringLiteral("عنوان")}};
-    if (kind.kind == 4)
+    if (kind.number == 4)
         shown << qMakePair(QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت"))
               << qMakePair(QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت"));
     else
@@ -94,21 +97,27 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     Gauge_Import->hide();
 
     vFieldsLayout = new QFormLayout;
-    vFieldsLayout->addRow(kind.kind == 5 ? QStringLiteral("کد تفضيلي فعالیت") : QStringLiteral("کد تفضيلي :"),
-                          MyEdit_Code);
+    vFieldsLayout->addRow(
+        kind.number == 5 ? QStringLiteral("کد تفضيلي فعالیت") : QStringLiteral("کد تفضيلي :"), MyEdit_Code);
     vFieldsLayout->addRow(texts.nameLabel, MyEdit_Name);
     vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_Latin);
-    vFieldsLayout->addRow(kind.kind == 5 ? QStringLiteral("گروه فعالیت:") : QStringLiteral("گروه :"),
-                          MyEdit_formalType);
+    if (texts.group)
+        vFieldsLayout->addRow(kind.number == 5 ? QStringLiteral("گروه فعالیت:") : QStringLiteral("گروه :"),
+                              MyEdit_formalType);
+    else
+        MyEdit_formalType->hide();
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     auto *titleBar = new QToolBar(this);
-    titleBar->addActions({AclGroupFormal, AclExportTo, AclImportFromExcel});
+    if (texts.group) titleBar->addAction(AclGroupFormal);
+    titleBar->addActions({AclExportTo, AclImportFromExcel});
     vToolBar = new QToolBar(this);
     vToolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleBar);
-    layout->addLayout(vFieldsLayout);
+    vFieldsRow = new QHBoxLayout;
+    vFieldsRow->addLayout(vFieldsLayout);
+    layout->addLayout(vFieldsRow);
     layout->addWidget(MyDBGrid_List);
     layout->addWidget(Gauge_Import);
     layout->addWidget(vToolBar);
@@ -141,7 +150,7 @@ void TForm_Acc_DetailKind::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     vRecNo = ADO_List->value(QStringLiteral("RecNo")).toInt();
-    vGroup = ADO_List->value(QStringLiteral("RNGroupFormal")).toInt();
+    vGroup = vTexts.group ? ADO_List->value(QStringLiteral("RNGroupFormal")).toInt() : 0;
     MyEdit_formalType->setText(ADO_List->asString(QStringLiteral("NameGroup")));
 }
 
@@ -151,9 +160,14 @@ void TForm_Acc_DetailKind::AclClearExecute()
     vRecNo = 0;
 }
 
+bool TForm_Acc_DetailKind::fNotPrimary() const
+{
+    return vTexts.primaryOnly && !Session.CompanyIsPrimary;
+}
+
 void TForm_Acc_DetailKind::AclNewExecute()
 {
-    if (fVerbDenied(Verb::New)) return;
+    if (fNotPrimary() || fVerbDenied(Verb::New)) return;
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     vLockBox = false;
@@ -184,7 +198,7 @@ void TForm_Acc_DetailKind::pApplyLockBox()
 
 void TForm_Acc_DetailKind::AclDeleteExecute()
 {
-    if (ADO_List->isEmpty()) return;
+    if (ADO_List->isEmpty() || fNotPrimary()) return;
     TFormBase::AclDeleteExecute();
 }
 
@@ -192,6 +206,10 @@ bool TForm_Acc_DetailKind::fInUse()
 {
     const QStringList systems = fUse(true);
     if (systems.isEmpty()) return false;
+    if (vTexts.useWord.isEmpty()) {
+        pMsgNotAllowed(QStringLiteral("حذف"));
+        return true;
+    }
     QString text = QStringLiteral(" %1 \"%2\" در سیستم(های) ").arg(vTexts.useWord, MyEdit_Name->text());
     for (const QString &system : systems)
         text += QStringLiteral(" \"%1\" ").arg(system);
@@ -225,25 +243,46 @@ bool TForm_Acc_DetailKind::fErrorInsert()
         return refuse(MyEdit_Code);
     }
     if (fFormalNameUsed(MyEdit_Name->text(), self)) {
-        pMsgDuplicate(QStringLiteral("نام تفضیلی"));
-        return refuse(MyEdit_Name);
+        if (!vTexts.askRepeatName) {
+            pMsgDuplicate(QStringLiteral("نام تفضیلی"));
+            return refuse(MyEdit_Name);
+        }
+        if (fMsgQuestion(QStringLiteral("نام تفضیلی تکراری می باشد آیا ادامه میدهید"), 0) != mrYes)
+            return refuse(MyEdit_Name);
     }
-    return false;
+    return fErrorOwn();
 }
 
 void TForm_Acc_DetailKind::pSave()
 {
-    QStringList columns{vKind.codeField, vKind.nameField, vTexts.latinField, QStringLiteral("Active"),
-                        QStringLiteral("RNGroupFormal")};
+    QStringList columns{vKind.codeField, vKind.nameField, vTexts.latinField, QStringLiteral("Active")};
     QVariantList values{MyEdit_Code->text().trimmed(), MyEdit_Name->text(), MyEdit_Latin->text().trimmed(),
-                        CheckBox_Active->isChecked() ? 1 : 0, vGroup == 0 ? QVariant() : QVariant(vGroup)};
+                        CheckBox_Active->isChecked() ? 1 : 0};
+    if (vTexts.group) {
+        columns << QStringLiteral("RNGroupFormal");
+        values << (vGroup == 0 ? QVariant() : QVariant(vGroup));
+    }
     pOwnValues(columns, values);
+    try {
+        pWrite(columns, values);
+    } catch (const SqlError &e) {
+        // Another user saved the same code since the check: the same refusal as the check's.
+        if (!fIsCodeClash(vKind, e.text)) throw;
+        if (vNew) vRecNo = 0;
+        pMsgDuplicate(QStringLiteral("کد تفضیلی"));
+        fSetFocus(MyEdit_Code);
+        throw ActionAborted();
+    }
+}
+
+void TForm_Acc_DetailKind::pWrite(QStringList columns, QVariantList values)
+{
     if (vNew) {
         vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
         columns << QStringLiteral("RecNo") << QStringLiteral("Company");
         values << vRecNo << Session.CompanyCode;
         pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(vKind.table, columns.join(u','),
+                     .arg(vKind.tableName(), columns.join(u','),
                           QStringList(columns.size(), QStringLiteral("?")).join(u',')),
                  values);
     } else {
@@ -252,14 +291,14 @@ void TForm_Acc_DetailKind::pSave()
             sets << c + QStringLiteral(" = ?");
         values << Session.CompanyCode << vRecNo;
         pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?")
-                     .arg(vKind.table, sets.join(u',')),
+                     .arg(vKind.tableName(), sets.join(u',')),
                  values);
     }
 }
 
 void TForm_Acc_DetailKind::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.table),
+    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.tableName()),
              {Session.CompanyCode, vRecNo});
 }
 
@@ -276,7 +315,7 @@ void TForm_Acc_DetailKind::AclExportToExecute()
 
 void TForm_Acc_DetailKind::AclImportFromExcelExecute()
 {
-    if (fVerbDenied(Verb::New)) return;
+    if (fNotPrimary() || fVerbDenied(Verb::New)) return;
     const QString path = fOpenFileDialog(this, windowTitle(), QStringLiteral("|*.xlsx"));
     if (path.isEmpty()) return;
     fImportFile(path);

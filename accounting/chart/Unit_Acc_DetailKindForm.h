@@ -1,15 +1,18 @@
 #pragma once
 
-// The window design that cost centres and projects share: the company's list of the kind, the code, title,
-// Latin title, group and active fields, New with a proposed code, Edit and Delete behind the kind's use
-// check on the server, the save checks, and the workbook exchange.
+// The window design that the simpler detail kinds share (other, companies, cost centres, projects,
+// documentary credits, fixed assets): the company's list of the kind, the code, title, Latin title, group and
+// active fields, New with a proposed code, Edit and Delete behind the kind's use check on the server, the
+// save checks (a code taken by a concurrent save is refused by the kind's unique index with the same
+// message), and the workbook exchange.
 
-#include "chart/Unit_Acc_Formals.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "forms/FormBase.h"
 
 #include "data/DataSet.h"
 class QCheckBox;
 class QFormLayout;
+class QHBoxLayout;
 class QProgressBar;
 class QToolBar;
 class TMyDBGrid;
@@ -25,10 +28,13 @@ public:
         QString caption;      // the window's caption
         QString nameLabel;    // the title's label
         QString nameWord;     // the title in "please enter"
-        QString useWord;      // the account in the use message
+        QString useWord;      // the account in the use message; empty: the plain "not allowed" message
         QString latinField;   // the Latin title's column
         int nameLength = 100; // the title's longest text
         int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0;
+        bool group = true;          // the kind is filed in detail-account groups
+        bool askRepeatName = false; // a repeated title is a question (Yes saves), not a refusal
+        bool primaryOnly = false;   // New, Delete and the import only in the primary company
     };
 
     TForm_Acc_DetailKind(const FormalKind &kind, const Texts &texts, QWidget *parent);
@@ -78,11 +84,21 @@ protected:
     }
     // Keeps what a used account may not change read-only (vLockBox).
     virtual void pApplyLockBox();
+    // The kind's own checks after the shared ones, before a save: true (its message shown) to refuse.
+    virtual bool fErrorOwn() { return false; }
+    // The company may not add or remove accounts of the kind by hand (it receives them).
+    bool fNotPrimary() const;
     // The captions of the systems that use the current account (withNotes: note vouchers count).
     QStringList fUse(bool withNotes) const;
 
     const FormalKind &vKind;
     Texts vTexts;
+
+private:
+    void pWrite(QStringList columns, QVariantList values);
+
+protected:
     QFormLayout *vFieldsLayout;
+    QHBoxLayout *vFieldsRow; // vFieldsLayout and any further columns of fields a kind adds
     QToolBar *vToolBar;
 };

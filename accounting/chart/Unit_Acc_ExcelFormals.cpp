@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "data/Session.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 QString cell(const XlsxSheet &sheet, int row, int column)
@@ -59,13 +61,13 @@ void pInsertFormal(const FormalKind &kind, int recNo, const QString &code, const
 {
     QStringList columns{QStringLiteral("RecNo"), QStringLiteral("Company"), kind.codeField,
                         QStringLiteral("StateFormal")};
-    QVariantList values{recNo, Session.CompanyCode, code, kind.kind};
+    QVariantList values{recNo, Session.CompanyCode, code, kind.number};
     const QStringList &c = row.cells;
     auto add = [&](const char *column, const QVariant &value) {
         columns << QLatin1String(column);
         values << value;
     };
-    switch (kind.kind) {
+    switch (kind.number) {
     case 2:
         // D holds the first and family name of an exported sheet: the title is not taken from it.
         add("NamePersona", c[1]);
@@ -92,17 +94,37 @@ void pInsertFormal(const FormalKind &kind, int recNo, const QString &code, const
         add("IndexTypeTask", c[5].toInt());
         add("Active", activeValue(c[7]));
         break;
-    default:
+    case 5:
         add("NameProject", c[1]);
         add("NameLatin", c[2]);
         add("Active", activeValue(c[3]));
+        break;
+    case 3: {
+        const char *texts[] = {"Caption",      "NameCompany",     "CodeEconomic", "RegisterNo",
+                               "NameSummary",  "RegisterDate",    "Tel",          "Mobile",
+                               "EMail",        "AccountNumber",   "Address",      "PostalCode",
+                               "LatinCaption", "LatinNameCompany"};
+        for (int i = 0; i < 14; ++i)
+            add(texts[i], c[i + 1]);
+        add("Active", activeValue(c[15]));
+        add("TTMS_Ostan", c[16]);
+        add("TTMS_Shahr", c[17]);
+        add("NationalCode", c[18]);
+        add("RNGroupFormal", c[19].isEmpty() ? QVariant() : QVariant(c[19].toInt()));
+        break;
+    }
+    default: // other, documentary credit, fixed asset: code, title, Latin title (asset number), status
+        add(kind.nameField.latin1(), c[1]);
+        add(kind.number == 1 ? "NameOtherEN" : kind.number == 6 ? "NameCredibilityEN" : "NameAssetEN", c[2]);
+        if (kind.number == 10) add("NoAsset", c[3]);
+        add("Active", activeValue(c[kind.number == 10 ? 4 : 3]));
         break;
     }
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(kind.table, columns.join(u','), marks.join(u',')),
+                 .arg(kind.tableName(), columns.join(u','), marks.join(u',')),
              values);
 }
 
@@ -111,10 +133,10 @@ QString fRowRefusal(const FormalKind &kind, const Row &row)
 {
     const QString r = QString::number(row.number);
     const QStringList &c = row.cells;
-    if (kind.kind == 2) {
+    if (kind.number == 2) {
         if (c[1].isEmpty()) return QStringLiteral("در سطر %1 نام وارد نشده است").arg(r);
         if (c[2].isEmpty()) return QStringLiteral("در سطر %1 نام خانوادگی وارد نشده است").arg(r);
-    } else if (kind.kind == 4) {
+    } else if (kind.number == 4) {
         if (c[1].isEmpty()) return QStringLiteral("در سطر %1 عنوان وارد نشده است").arg(r);
         if (c[3].isEmpty()) return QStringLiteral("در سطر %1 کد نوع فعالیت وارد نشده است").arg(r);
         if (c[5].isEmpty()) return QStringLiteral("در سطر %1 کد نوع مسئولیت وارد نشده است").arg(r);
@@ -123,8 +145,21 @@ QString fRowRefusal(const FormalKind &kind, const Row &row)
             return QStringLiteral("در سطر %1 کد نوع فعالیت نامعتبر است").arg(r);
         if (!isNumber(c[5]) || c[5].toInt() < 0 || c[5].toInt() > 3)
             return QStringLiteral("در سطر %1 کد نوع مسئولیت نامعتبر است").arg(r);
+    } else if (kind.number == 3) {
+        if (c[1].isEmpty()) return QStringLiteral("در سطر %1 عنوان وارد نشده است").arg(r);
+        if (c[2].isEmpty()) return QStringLiteral("در سطر %1 نام موسسه وارد نشده است").arg(r);
+        if (!c[19].isEmpty() &&
+            !fOpenQuery(QStringLiteral(
+                            "SELECT 1 FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo::text = ?"),
+                        {Session.CompanyCode, c[19]})
+                 .next())
+            return QStringLiteral("در سطر %1 کد گروه تفصیلی نامعتبر است").arg(r);
+        if (Session.AccCheckNationalCode && !fCheckNationalCode(2, c[18], true))
+            return QStringLiteral("در سطر %1 شناسه ملی وارد شده صحیح نمی باشد").arg(r);
     } else if (c[1].isEmpty()) {
-        return QStringLiteral("در سطر %1 عنوان فعالیت وارد نشده است").arg(r);
+        return kind.number == 5 ? QStringLiteral("در سطر %1 عنوان فعالیت وارد نشده است").arg(r)
+               : kind.number == 10 ? QStringLiteral("در سطر %1 عنوان دارایی وارد نشده است").arg(r)
+                                   : QStringLiteral("در سطر %1 عنوان تفضیلی وارد نشده است").arg(r);
     }
     return {};
 }
@@ -139,17 +174,18 @@ QString fImportRow(const FormalKind &kind, const Row &row, bool &written)
     if (const QString refusal = fRowRefusal(kind, row); !refusal.isEmpty()) return refusal;
     const QString code = c[0].isEmpty() ? fProposedCode(kind) : fPaddedCode(kind, c[0]);
     if (code.size() > kind.codeLength())
-        return QStringLiteral("در سطر %1 فرمت استاندارد کد باید  %2  رقمی باشد")
+        return (kind.number == 1 ? QStringLiteral("در سطر %1 فرمت استاندارد کد سایر باید  %2  رقمی باشد")
+                                 : QStringLiteral("در سطر %1 فرمت استاندارد کد باید  %2  رقمی باشد"))
             .arg(r)
             .arg(kind.codeLength());
     if (!QRegularExpression(QStringLiteral("^[0-9]+$")).match(code).hasMatch())
         return QStringLiteral("در سطر %1 کد تفضیلی \" %2 \" نامعتبر است").arg(r, code);
     if (fFormalCodeUsed(kind, code, 0))
-        return kind.kind == 5
+        return kind.number == 5
                    ? QStringLiteral("در سطر %1 کد تفضیلی فعالیت \" %2 \" قبلا در سیستم وارد شده").arg(r, code)
                    : QStringLiteral("در سطر %1 کد تفضیلی \" %2 \" قبلا در سیستم وارد شده").arg(r, code);
     QString notice;
-    if (kind.kind == 2) {
+    if (kind.number == 2) {
         if (fFormalNameUsed(c[1] + u' ' + c[2], 0))
             notice = QStringLiteral(
                          "در سطر %1جهت اطلاع نام و نام خانوادگی \" %2 %3 \" به صورت تکراری در سیستم وارد شده")
@@ -162,27 +198,37 @@ QString fImportRow(const FormalKind &kind, const Row &row, bool &written)
             const QString refusal = QStringLiteral("در سطر %1 کد گروه تفصیلی نامعتبر است").arg(r);
             return notice.isEmpty() ? refusal : notice + QStringLiteral("\r\n") + refusal;
         }
+    } else if (kind.number == 1 || kind.number == 3) {
+        // A repeated title is only noted: the row still goes in.
+        const QString name = c[kind.number == 3 ? 2 : 1];
+        if (fFormalNameUsed(name, 0))
+            notice =
+                QStringLiteral("در سطر %1جهت اطلاع عنوان تفضیلی \" %2 \" به صورت تکراری در سیستم وارد شدند")
+                    .arg(r, name);
     } else if (fFormalNameUsed(c[1], 0)) {
-        return kind.kind == 4 ? QStringLiteral("در سطر %1 عنوان تفضیلی \" %2 \" قبلا در سیستم وارد شده")
-                                    .arg(r, row.raw[1])
-                              : QStringLiteral("در سطر %1 عنوان فعالیت \" %2 \" قبلا در سیستم وارد شده")
-                                    .arg(r, row.raw[1]);
+        const QString word = kind.number == 5    ? QStringLiteral("عنوان فعالیت")
+                             : kind.number == 10 ? QStringLiteral("عنوان دارایی")
+                                                 : QStringLiteral("عنوان تفضیلی");
+        return QStringLiteral("در سطر %1 %2 \" %3 \" قبلا در سیستم وارد شده").arg(r, word, row.raw[1]);
     }
     const int recNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
     try {
         TransactionScope scope;
         pInsertFormal(kind, recNo, code, row);
-        if (kind.kind == 2 && !c[18].isEmpty()) {
+        const int groupColumn = kind.number == 2 ? 18 : kind.number == 3 ? 19 : -1;
+        if (groupColumn >= 0 && !c[groupColumn].isEmpty()) {
             const int member = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_GroupFormal"));
             pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Acc_GroupFormal (RecNo, Company, RNFormal, RNPersona, RNGroupFormal)"
-                    " VALUES (?, ?, ?, ?, ?)"),
-                {member, Session.CompanyCode, recNo, recNo, c[18].toInt()});
+                QStringLiteral("INSERT INTO Tbl_Acc_GroupFormal (RecNo, Company, RNFormal, %1, RNGroupFormal)"
+                               " VALUES (?, ?, ?, ?, ?)")
+                    .arg(QLatin1String(kind.memberField)),
+                {member, Session.CompanyCode, recNo, recNo, c[groupColumn].toInt()});
         }
-        pConvertField(kind.table, kind.nameField, QStringLiteral("RecNo"), recNo);
-        if (kind.kind == 2)
-            pConvertField(kind.table, QStringLiteral("FamilyPersona"), QStringLiteral("RecNo"), recNo);
+        pConvertField(kind.tableName(), kind.nameField, QStringLiteral("RecNo"), recNo);
+        if (kind.number == 2)
+            pConvertField(kind.tableName(), QStringLiteral("FamilyPersona"), QStringLiteral("RecNo"), recNo);
+        if (kind.number == 3)
+            pConvertField(kind.tableName(), QStringLiteral("Caption"), QStringLiteral("RecNo"), recNo);
         scope.commit();
     } catch (const SqlError &e) {
         // A failed row is reported, never passed over in silence.
@@ -199,7 +245,7 @@ QList<QPair<QString, QString>> fExchangeColumns(const FormalKind &kind)
     auto col = [](const char *field, const QString &caption) {
         return qMakePair(QString::fromLatin1(field), caption);
     };
-    if (kind.kind == 2)
+    if (kind.number == 2)
         return {col("CodePersona", QStringLiteral("کد تفضیلی")),
                 col("NamePersona", QStringLiteral("نام*")),
                 col("FamilyPersona", QStringLiteral("نام خانوادگی*")),
@@ -219,7 +265,42 @@ QList<QPair<QString, QString>> fExchangeColumns(const FormalKind &kind)
                 col("PostalCode", QStringLiteral("کد پستی")),
                 col("CodeEconomic", QStringLiteral("کد اقتصادی")),
                 col("RNGroupFormal", QStringLiteral("گروه تفصیلی"))};
-    if (kind.kind == 4)
+    if (kind.number == 1)
+        return {col("CodeOther", QStringLiteral("کد تفضيلي")), col("NameOther", QStringLiteral("عنوان*")),
+                col("NameOtherEN", QStringLiteral("عنوان لاتين")), col("SActive", QStringLiteral("وضعيت"))};
+    if (kind.number == 6)
+        return {col("CodeCredibility", QStringLiteral("کد تفضیلی")),
+                col("NameCredibility", QStringLiteral("عنوان*")),
+                col("NameCredibilityEN", QStringLiteral("عنوان لاتین")),
+                col("Active", QStringLiteral("فعال/غیرفعال"))};
+    if (kind.number == 10)
+        return {col("CodeAsset", QStringLiteral("کد تفضیلی دارایی")),
+                col("NameAsset", QStringLiteral("عنوان دارایی*")),
+                col("NameAssetEN", QStringLiteral("عنوان لاتین")),
+                col("NoAsset", QStringLiteral("شماره دارایی")),
+                col("Active", QStringLiteral("فعال/غیرفعال"))};
+    if (kind.number == 3)
+        return {col("CodeCompany", QStringLiteral("کد تفضیلی")),
+                col("Caption", QStringLiteral("عنوان*")),
+                col("NameCompany", QStringLiteral("نام موسسه*")),
+                col("CodeEconomic", QStringLiteral("کد اقتصادی")),
+                col("RegisterNo", QStringLiteral("شماره ثبت")),
+                col("NameSummary", QStringLiteral("نام اختصاری")),
+                col("RegisterDate", QStringLiteral("تاریخ ثبت")),
+                col("Tel", QStringLiteral("تلفن ثابت")),
+                col("Mobile", QStringLiteral("تلفن همراه")),
+                col("Email", QStringLiteral("ایمیل")),
+                col("AccountNumber", QStringLiteral("شماره حساب")),
+                col("Address", QStringLiteral("نشانی")),
+                col("PostalCode", QStringLiteral("کد پستی")),
+                col("LatinCaption", QStringLiteral("عنوان لاتین")),
+                col("LatinNameCompany", QStringLiteral("نام لاتین موسسه")),
+                col("Active", QStringLiteral("فعال/غیرفعال")),
+                col("TTMS_Ostan", QStringLiteral("کد استان")),
+                col("TTMS_Shahr", QStringLiteral("کد شهر")),
+                col("NationalCode", QStringLiteral("شناسه ملی")),
+                col("RNGroupFormal", QStringLiteral("گروه تفصیلی"))};
+    if (kind.number == 4)
         return {col("CodeCostCenter", QStringLiteral("کد تفضیلی")),
                 col("NameCostCenter", QStringLiteral("عنوان*")),
                 col("NameCostCenterEN", QStringLiteral("عنوان لاتین")),
@@ -238,7 +319,12 @@ FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet)
     FormalImport result;
     const QList<QPair<QString, QString>> layout = fExchangeColumns(kind);
     const int width = int(layout.size());
-    if (kind.kind == 2) {
+    if (kind.number != 4 && kind.number != 5) {
+        // Row 3 must carry the layout's captions; a caption beyond the layout is a mismatch too.
+        if (!cell(sheet, 2, width).trimmed().isEmpty()) {
+            pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+            return result;
+        }
         for (int c = 0; c < width; ++c) {
             const QString caption = cell(sheet, 2, c).trimmed();
             if (caption.isEmpty()) break;
@@ -263,7 +349,18 @@ FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet)
         return result;
     }
     result.read = true;
-    if (kind.kind == 2) pManageDuplicatePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_GroupFormal"));
+    if (kind.number == 2 || kind.number == 3)
+        pManageDuplicatePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Acc_GroupFormal"));
+    // The import is one transaction: each row is a savepoint inside it, so a refused row leaves nothing
+    // and the rows taken stand or fall together.
+    std::optional<TransactionScope> import;
+    try {
+        import.emplace();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        result.read = false;
+        return result;
+    }
     for (const Row &row : std::as_const(rows)) {
         bool written = false;
         QString line;
@@ -281,6 +378,12 @@ FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet)
         }
         if (written) ++result.imported;
         if (!line.isEmpty()) result.lines << line + QStringLiteral("\r\n");
+    }
+    try {
+        import->commit();
+    } catch (const SqlError &e) {
+        result.lines << QStringLiteral("خطا در ثبت: %1\r\n").arg(e.text);
+        result.imported = 0;
     }
     Form_MyMsgDialog()->MyDialog(
         QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),

@@ -3,7 +3,7 @@
 // The workbook exchange of persons, cost centres and projects: the columns of each kind's sheet (captions
 // in row 3, data from row 4), the import of new rows, and the two guide files of the cost-centre types.
 
-#include "chart/Unit_Acc_Formals.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 
 #include <QList>
 #include <QPair>

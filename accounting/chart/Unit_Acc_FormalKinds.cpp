@@ -4,31 +4,119 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 
+#include <QSqlQuery>
+
 namespace {
+constexpr QLatin1String L(const char *text)
+{
+    return QLatin1String(text);
+}
+
 constexpr FormalKind Kinds[FormalKindCount] = {
-    {1, "گروه سایر", "Tbl_Acc_DefineOther", "RNOther", "TForm_Acc_DefineOther", "لیست سایر"},
-    {2, "گروه اشخاص", "Tbl_Acc_DefinePersona", "RNPersona", "TForm_Acc_DefinePersona", "لیست اشخاص"},
-    {3, "گروه شرکت ها", "Tbl_Acc_DefineCompany", "RNCompany", "TForm_Acc_DefineCompany", "لیست شرکتها"},
-    {4, "گروه مراكز مسئوليت", "Tbl_Acc_DefineCostCenter", "RNCostcenter", "", "لیست مراکز مسئولیت"},
-    {5, "گروه فعالیت", "Tbl_Acc_DefineProject", "RNProject", "", "لیست فعالیت"},
+    {1, "گروه سایر", "Tbl_Acc_DefineOther", "RNOther", "TForm_Acc_DefineOther", "لیست سایر", L("CodeOther"),
+     L("NameOther"), L("dbo.Fun_Acc_OtherUse")},
+    {2, "گروه اشخاص", "Tbl_Acc_DefinePersona", "RNPersona", "TForm_Acc_DefinePersona", "لیست اشخاص",
+     L("CodePersona"), L("NamePersona"), L("")},
+    {3, "گروه شرکت ها", "Tbl_Acc_DefineCompany", "RNCompany", "TForm_Acc_DefineCompany", "لیست شرکتها",
+     L("CodeCompany"), L("NameCompany"), L("dbo.Fun_Acc_CompanyUse")},
+    {4, "گروه مراكز مسئوليت", "Tbl_Acc_DefineCostCenter", "RNCostcenter", "", "لیست مراکز مسئولیت",
+     L("CodeCostCenter"), L("NameCostCenter"), L("dbo.Fun_Acc_CostCenterUse")},
+    {5, "گروه فعالیت", "Tbl_Acc_DefineProject", "RNProject", "", "لیست فعالیت", L("CodeProject"),
+     L("NameProject"), L("dbo.Fun_Acc_ProjectUse")},
     {6, "گروه  اعتبارات اسنادي  ", "Tbl_Acc_DefineCredibility", "RNCredibility",
-     "TForm_Acc_DefineCredibility", "لیست اعتباراسنادی"},
-    {7, "گروه حسابهاي بانكي", "Tbl_Acc_DefineAccountBank", "RNAccountBank", "", "لیست حساب بانکی"},
-    {8, "گروه ارز", "Tbl_Acc_DefineValuta", "RNValuta", "TForm_Acc_DefineValuta", "لیست ارز"},
-    {9, "گروه انبار", "Tbl_Clr_DefineCellar", "RNCellar", "TForm_Clr_FormalCellar", "لیست انبار"},
+     "TForm_Acc_DefineCredibility", "لیست اعتباراسنادی", L("CodeCredibility"), L("NameCredibility"),
+     L("dbo.Fun_Acc_CredibilityUse")},
+    {7, "گروه حسابهاي بانكي", "Tbl_Acc_DefineAccountBank", "RNAccountBank", "TForm_Acc_DefineAccountBank",
+     "لیست حساب بانکی", L("CodeAccount"), L("NumberAccount"), L("dbo.Fun_Acc_AccountBankUse")},
+    {8, "گروه ارز", "Tbl_Acc_DefineValuta", "RNValuta", "TForm_Acc_DefineValuta", "لیست ارز", L("CodeFormal"),
+     L("NameValuta"), L("")},
+    {9, "گروه انبار", "Tbl_Clr_DefineCellar", "RNCellar", "TForm_Clr_FormalCellar", "لیست انبار",
+     L("CodeCellar"), L("NameCellar"), L("")},
     {10, "گروه اموال و دارايي ثابت", "Tbl_Acc_DefineAsset", "RNAsset", "TForm_Acc_DefineAsset",
-     "لیست اموال و دارایی"},
-    {11, "گروه صندوق", "Tbl_Acc_DefineCash", "RNCash", "TForm_Acc_DefineCash", "لیست صندوق"},
+     "لیست اموال و دارایی", L("CodeAsset"), L("NameAsset"), L("dbo.Fun_Acc_AssetUse")},
+    {11, "گروه صندوق", "Tbl_Acc_DefineCash", "RNCash", "TForm_Acc_DefineCash", "لیست صندوق", L("CodeCash"),
+     L("NameCash"), L("")},
     {12, "گروه کالا فروش", "Sal.Tbl_GroupObject", "RNSaleGroupObject", "TForm_Sal_FormalGroupObject",
-     "لیست کالا و فروش"},
+     "لیست کالا و فروش", L("CodeFormal"), L("GroupName"), L("")},
     {13, "گروه مشتريان", "Sal.Tbl_GroupCustomer", "RNSaleGroupCustomer", "TForm_Sal_FormalCustomer",
-     "لیست گروه مشتریان"},
+     "لیست گروه مشتریان", L("CodeFormal"), L("GroupName"), L("")},
 };
 } // namespace
 
 const FormalKind *fFormalKind(int kind)
 {
     return kind >= 1 && kind <= FormalKindCount ? &Kinds[kind - 1] : nullptr;
+}
+
+const FormalKind &fKind(int kind)
+{
+    Q_ASSERT(fFormalKind(kind));
+    return Kinds[kind - 1];
+}
+
+int FormalKind::codeLength() const
+{
+    return Session.AccLenKind[number];
+}
+
+QString fPaddedCode(const FormalKind &kind, const QString &code)
+{
+    return code.rightJustified(kind.codeLength(), u'0');
+}
+
+QString fProposedCode(const FormalKind &kind, int group)
+{
+    // Only digit codes count: a stray text code would otherwise stop every new proposal.
+    QString sql = QStringLiteral("SELECT coalesce(max(%1::numeric), 0) + 1 FROM %2 WHERE Company = ?"
+                                 " AND %1 ~ '^[0-9]+$'")
+                      .arg(kind.codeField, kind.tableName());
+    QVariantList values{Session.CompanyCode};
+    if (group != 0) {
+        sql += QStringLiteral(" AND coalesce(RNGroupFormal, 0) = ?");
+        values << group;
+    }
+    QSqlQuery q = fOpenQuery(sql, values);
+    q.next();
+    return fPaddedCode(kind, q.value(0).toString());
+}
+
+bool fFormalCodeUsed(const FormalKind &kind, const QString &code, int recNo)
+{
+    QString sql = QStringLiteral(
+        "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ? AND CodeFormal = ?");
+    QVariantList values{Session.CompanyCode, recNo, code};
+    if (!Session.PreventDuplicateFormalCode) {
+        sql += QStringLiteral(" AND StateFormal = ?");
+        values << kind.number;
+    }
+    return fOpenQuery(sql + QStringLiteral(" LIMIT 1"), values).next();
+}
+
+bool fIsCodeClash(const FormalKind &kind, const QString &error)
+{
+    // The unique index of a kind's codes is named after its table (patch 0460).
+    return error.contains(QString(kind.tableName()).toLower() + QStringLiteral("_code_unique"),
+                          Qt::CaseInsensitive);
+}
+
+bool fFormalNameUsed(const QString &name, int recNo)
+{
+    // Stored titles may hold the Arabic forms of yeh and kaf (imports convert them): both sides alike.
+    return fOpenQuery(QStringLiteral("SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo <> ?"
+                                     " AND translate(replace(NameFormal, ' ', ''), 'یکى', 'يكي')"
+                                     "  = translate(replace(?, ' ', ''), 'یکى', 'يكي') LIMIT 1"),
+                      {Session.CompanyCode, recNo, name})
+        .next();
+}
+
+QStringList fFormalUse(const FormalKind &kind, int recNo, bool withNotes)
+{
+    QStringList captions;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Caption FROM %1(?, ?, ?)").arg(kind.useFunction),
+                             {Session.CompanyCode, recNo, withNotes});
+    while (q.next())
+        captions << q.value(0).toString();
+    return captions;
 }
 
 QString fListFormalSql(const QString &where)

@@ -1,5 +1,9 @@
 #include "TestDatabase.h"
+#include "chart/Unit_Acc_DefineAsset.h"
+#include "chart/Unit_Acc_DefineCompany.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
+#include "chart/Unit_Acc_DefineCredibility.h"
+#include "chart/Unit_Acc_DefineOther.h"
 #include "chart/Unit_Acc_DefineProject.h"
 #include "chart/Unit_Acc_ExcelFormals.h"
 #include "data/Session.h"
@@ -62,8 +66,12 @@ private Q_SLOTS:
         ScriptedResponder::start();
         pSetRightsLookup([](int, int, int) { return true; });
         Session.CompanyCode = 1;
-        for (int kind : {2, 4, 5})
+        for (int kind : {1, 2, 3, 4, 5, 6, 10})
             Session.AccLenKind[kind] = 3;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(
+            fExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, FormalType)"
+                                    " VALUES (1, 900, 'پیمانکاران', 3)")));
     }
 
     void cleanupTestCase()
@@ -93,6 +101,40 @@ private Q_SLOTS:
                                   << "001:پل:0:0:1,002:سد:0:0:1"
                                   << QStringList{"در سطر 5 عنوان فعالیت وارد نشده است",
                                                  "در سطر 7 عنوان فعالیت \" پل \" قبلا در سیستم وارد شده"};
+        // Imports store the Arabic forms of yeh and kaf; a repeated title of another account is only noted;
+        // an over-long code is refused.
+        QTest::newRow("other") << 1 << QStringList{"|دفتر|Office|فعال", "1234|انبار||", "|دفتر||*"}
+                               << "001:دفتر:0:0:1,002:دفتر:0:0:1"
+                               << QStringList{
+                                      "در سطر 5 فرمت استاندارد کد سایر باید  3  رقمی باشد",
+                                      "در سطر 6جهت اطلاع عنوان تفضیلی \" دفتر \" به صورت تکراری در سیستم "
+                                      "وارد شدند"};
+        QTest::newRow("assets") << 10 << QStringList{"|ماشین|Car|A1|فعال", "9999|میز|||", "|ماشین|||"}
+                                << "001:ماشين:0:0:1"
+                                << QStringList{"در سطر 5 فرمت استاندارد کد باید  3  رقمی باشد",
+                                               "در سطر 6 عنوان دارایی \" ماشین \" قبلا در سیستم وارد شده"};
+        QTest::newRow("credits") << 6 << QStringList{"|اعتبار یک||", "|اعتبار یک||فعال"}
+                                 << "001:اعتبار يك:0:0:0"
+                                 << QStringList{
+                                        "در سطر 5 عنوان تفضیلی \" اعتبار یک \" قبلا در سیستم وارد شده"};
+        // Companies: the national id is checked, the group must exist, and a valid group is set.
+        auto company = [](const QString &caption, const QString &name, const QString &national,
+                          const QString &group) {
+            QStringList cells(20);
+            cells[1] = caption;
+            cells[2] = name;
+            cells[15] = QStringLiteral("فعال");
+            cells[18] = national;
+            cells[19] = group;
+            return cells.join(u'|');
+        };
+        QTest::newRow("companies") << 3
+                                   << QStringList{company("آلفا", "الف", "10320012349", "900"),
+                                                  company("بتا", "ب", "10320012340", ""),
+                                                  company("گاما", "گ", "14100123454", "77")}
+                                   << "001:الف:0:0:1"
+                                   << QStringList{"در سطر 5 شناسه ملی وارد شده صحیح نمی باشد",
+                                                  "در سطر 6 کد گروه تفصیلی نامعتبر است"};
     }
 
     void importTakesEveryValidRow()
@@ -101,20 +143,42 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         QFETCH(QString, stored);
         QFETCH(QStringList, lines);
-        const FormalKind &k = kind == 4 ? fCostCenterKind() : fProjectKind();
+        const FormalKind &k = fKind(kind);
         const QString path = vDir.filePath(QStringLiteral("k%1.xlsx").arg(kind));
         QVERIFY(writeWorkbook(path, captions(k), rows));
         std::unique_ptr<TForm_Acc_DetailKind> form;
-        if (kind == 4)
+        switch (kind) {
+        case 1:
+            form = std::make_unique<TForm_Acc_DefineOther>();
+            break;
+        case 3:
+            form = std::make_unique<TForm_Acc_DefineCompany>();
+            break;
+        case 4:
             form = std::make_unique<TForm_Acc_DefineCostCenter>();
-        else
+            break;
+        case 6:
+            form = std::make_unique<TForm_Acc_DefineCredibility>();
+            break;
+        case 10:
+            form = std::make_unique<TForm_Acc_DefineAsset>();
+            break;
+        default:
             form = std::make_unique<TForm_Acc_DefineProject>();
+            break;
+        }
+        Session.AccCheckNationalCode = kind == 3;
         QVERIFY(form->fImportFile(path));
+        if (kind == 3)
+            QCOMPARE(value(QStringLiteral(
+                         "SELECT RNGroupFormal || ':' || (SELECT count(*) FROM Tbl_Acc_GroupFormal"
+                         " WHERE RNCompany = C.RecNo) FROM Tbl_Acc_DefineCompany C")),
+                     QStringLiteral("900:1"));
         const QString types = kind == 4 ? QStringLiteral("IndexTypeCostCenter || ':' || IndexTypeTask")
                                         : QStringLiteral("'0:0'");
         QCOMPARE(value(QStringLiteral("SELECT string_agg(%1 || ':' || %2 || ':' || %3 || ':' || Active, ','"
                                       " ORDER BY %1) FROM %4 WHERE StateFormal = %5")
-                           .arg(k.codeField, k.nameField, types, k.table)
+                           .arg(k.codeField, k.nameField, types, k.tableName())
                            .arg(kind)),
                  stored);
         const QList<ShownDialog> shown = ScriptedResponder::shown();
@@ -132,11 +196,11 @@ private Q_SLOTS:
         const QString path = vDir.filePath(QStringLiteral("persons.xlsx"));
         QStringList rows{"|بهرام|رضایی|بهرام رضایی|||||فعال||||||||||", "|مریم||||||||||||||||||",
                          "|سارا|احمدی|سارا احمدی|||||||||||||||", "|رضا|کریمی||||||||||||||||77"};
-        QVERIFY(writeWorkbook(path, captions(fPersonaKind()), rows));
+        QVERIFY(writeWorkbook(path, captions(fKind(2)), rows));
         XlsxWorkbook workbook;
         QString error;
         QVERIFY(fReadXlsx(path, workbook, error));
-        const FormalImport result = fImportFormals(fPersonaKind(), workbook.sheets.first());
+        const FormalImport result = fImportFormals(fKind(2), workbook.sheets.first());
         QCOMPARE(result.imported, 2);
         QCOMPARE(value(QStringLiteral(
                      "SELECT string_agg(CodePersona || ':' || NamePersona || ':' || coalesce(Caption, '-')"
