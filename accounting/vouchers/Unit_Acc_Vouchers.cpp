@@ -5,8 +5,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_CopyDocument.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_Main.h"
+#include "vouchers/Unit_Acc_RelocationDocument.h"
+#include "vouchers/Unit_Acc_SortDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QSqlQuery>
@@ -73,6 +77,10 @@ void pReleaseVouchers(int recNo)
 void pRegisterVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Acc_DefineDocumentSpecies>("TForm_Acc_DefineDocumentSpecies");
+    Registry::pRegisterFormClass<TForm_Acc_RelocationDocument>("TForm_Acc_RelocationDocument");
+    Registry::pRegisterFormClass<TForm_Acc_CopyDocument>("TForm_Acc_CopyDocument");
+    pRegisterSortDocument();
+    pRegisterDebrisLine();
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))
