@@ -7,13 +7,17 @@
 #include "report/ReportEngine.h"
 #include "vouchers/Unit_Acc_CloseAccount.h"
 #include "vouchers/Unit_Acc_ConvertMoein.h"
+#include "vouchers/Unit_Acc_CopyDocument.h"
+#include "vouchers/Unit_Acc_DebrisLine.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 #include "vouchers/Unit_Acc_Main.h"
+#include "vouchers/Unit_Acc_RelocationDocument.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
+#include "vouchers/Unit_Acc_SortDocument.h"
 #include "vouchers/Unit_Acc_StartAndEndDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -114,6 +118,10 @@ void pRegisterVoucherForms()
                                        a.value(4).toInt());
                 return QVariant();
             });
+    Registry::pRegisterFormClass<TForm_Acc_RelocationDocument>("TForm_Acc_RelocationDocument");
+    Registry::pRegisterFormClass<TForm_Acc_CopyDocument>("TForm_Acc_CopyDocument");
+    pRegisterSortDocument();
+    pRegisterDebrisLine();
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

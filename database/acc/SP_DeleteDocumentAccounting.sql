@@ -88,6 +88,8 @@ BEGIN
     END IF;
 
     IF v_code = 7 THEN
+        -- The voucher integrity triggers let the posting interface alone change a posted voucher.
+        PERFORM set_config('tarvanel.posting', 'on', true);
         DELETE FROM Tbl_Acc_Decomposition x USING Tbl_Acc_DetailDocumentAccounting d
          WHERE x.Company = p_company AND d.Company = p_company AND d.RefRecNo = v_voucher.RecNo
            AND x.DRecNo = d.DRecNo;
@@ -98,6 +100,7 @@ BEGIN
         DELETE FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = v_voucher.RecNo;
         DELETE FROM Acc.Tbl_PostedDocuments s WHERE s.Company = p_company AND s.RefRecNo = v_voucher.RecNo;
         DELETE FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = v_voucher.RecNo;
+        PERFORM set_config('tarvanel.posting', 'off', true);
     END IF;
     RETURN QUERY SELECT v_code, CASE v_code
         WHEN 1 THEN 'به دلیل تاییدامکان حذف سند وجود ندارد'

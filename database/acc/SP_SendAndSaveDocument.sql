@@ -164,6 +164,8 @@ BEGIN
             coalesce(p_selected, 1));
 
     v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
+    -- The voucher integrity triggers let the posting interface alone change a posted voucher.
+    PERFORM set_config('tarvanel.posting', 'on', true);
     INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
@@ -177,6 +179,7 @@ BEGIN
            t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject",
            t."RNSaleGroupCustomer", t.MoeinCode, t.FormalCode, t.CostCenterCode, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t;
+    PERFORM set_config('tarvanel.posting', 'off', true);
 
     -- A document posted at the same moment by another user waits for that posting and is then refused.
     INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)

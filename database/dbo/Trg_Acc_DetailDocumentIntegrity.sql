@@ -1,8 +1,15 @@
--- The lines of a checked or final voucher never change.
+-- The lines of a checked or final voucher never change; those of a voucher another module posted change
+-- only through the posting interface.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_VoucherLocked(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
                     WHERE Company = p_company AND RecNo = p_recno AND DocumentStateNo >= 3)
+$$;
+
+-- Whether a voucher of that origin belongs to another module and the posting interface is not the writer.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_Posted(p_buildid integer)
+RETURNS boolean LANGUAGE sql STABLE AS $$
+    SELECT p_buildid NOT IN (2, 8, 9) AND coalesce(current_setting('tarvanel.posting', true), '') <> 'on'
 $$;
 
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
@@ -10,6 +17,13 @@ RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_locked boolean := false;
 BEGIN
+    IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                WHERE dbo.Fun_Acc_Posted(h.BuildID)
+                  AND ((TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
+                       OR (TG_OP <> 'DELETE' AND h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo))) THEN
+        RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
+            USING ERRCODE = 'check_violation';
+    END IF;
     IF TG_OP <> 'INSERT' THEN
         v_locked := dbo.Fun_Acc_VoucherLocked(OLD.Company, OLD.RefRecNo);
     END IF;
@@ -33,5 +47,7 @@ COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
     'Refuses any change to the lines of a voucher in state 3 (checked) or 4 (final).';
 COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
     'Refuses changes to the lines of checked and final vouchers (dbo.Trg_Acc_DetailDocumentIntegrity).';
+COMMENT ON FUNCTION dbo.Fun_Acc_Posted IS
+    'Whether a voucher origin (BuildID) is another module''s and the posting interface is not writing. Called by the voucher integrity triggers.';
 COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLocked IS
     'Whether a voucher is checked or final. Called by dbo.Trg_Acc_DetailDocumentIntegrity.';

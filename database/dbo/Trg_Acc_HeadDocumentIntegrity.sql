@@ -1,18 +1,31 @@
 -- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher (each
 -- branch closes its year with a voucher of its own), date a
 -- voucher before a later final voucher, change a checked or final voucher other than by the state changes
--- of checking, unchecking, finalising and its undoing, or delete one. Renumbering (tarvanel.renumbering set for its
--- transaction) may rewrite the numbers of any voucher.
+-- of checking, unchecking, finalising and its undoing, or delete one. Renumbering (tarvanel.renumbering set
+-- for its transaction) may rewrite the numbers of any voucher. A voucher another module posted
+-- (dbo.Fun_Acc_Posted) changes only through the posting interface: others may check it, mark it, number and
+-- order it.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_free text[] := ARRAY['isbusy', 'selected', 'attach'];
+    v_posted_free text[] := ARRAY['isbusy', 'selected', 'attach', 'documentstateno', 'seconderid', 'documentno',
+                                  'advertno', 'daysno'];
 BEGIN
     IF TG_OP = 'DELETE' THEN
         IF OLD.DocumentStateNo >= 3 THEN
             RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل حذف نیست' USING ERRCODE = 'check_violation';
         END IF;
+        IF dbo.Fun_Acc_Posted(OLD.BuildID) THEN
+            RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
+                USING ERRCODE = 'check_violation';
+        END IF;
         RETURN OLD;
+    END IF;
+    IF TG_OP = 'UPDATE' AND dbo.Fun_Acc_Posted(OLD.BuildID)
+       AND (to_jsonb(NEW) - v_posted_free) IS DISTINCT FROM (to_jsonb(OLD) - v_posted_free) THEN
+        RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
+            USING ERRCODE = 'check_violation';
     END IF;
 
     IF TG_OP = 'UPDATE' AND OLD.DocumentStateNo >= 3 THEN
@@ -56,6 +69,6 @@ CREATE OR REPLACE TRIGGER Trg_Acc_HeadDocumentIntegrity
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity IS
-    'Holds every writer of voucher headers to the closed year, the final date and the immutability of checked and final vouchers.';
+    'Holds every writer of voucher headers to the closed year, the final date and the immutability of checked, final and posted vouchers.';
 COMMENT ON TRIGGER Trg_Acc_HeadDocumentIntegrity ON Tbl_Acc_HeadDocumentAccounting IS
     'Holds voucher headers to the closed year, the final date and the immutability of checked and final vouchers.';

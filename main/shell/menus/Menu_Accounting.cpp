@@ -54,6 +54,8 @@ void pAddAccountingMenu()
                           466, QStringLiteral("TForm_Acc_RelocationDocument")),
               fSingleItem(QStringLiteral("NavBar_Item_CopyDocument"), QStringLiteral("کپي اسناد به سال ديگر"),
                           467, QStringLiteral("TForm_Acc_CopyDocument")),
+              fCallItem(QStringLiteral("NavBar_Item_SortDocument"), QStringLiteral("شماره گذاري اسناد"), 459,
+                        QStringLiteral("TForm_Acc_Document.SortDocument")),
               fSingleItem(QStringLiteral("NavBar_Item_ConvertMoein"),
                           QStringLiteral("صدور سند تبديل حسابهاي معين"), 502,
                           QStringLiteral("TForm_Acc_ConvertMoein"),

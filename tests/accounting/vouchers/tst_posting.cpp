@@ -301,7 +301,10 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_Decomposition (Company, DRecNo) "
                                    "SELECT Company, DRecNo FROM Tbl_Acc_DetailDocumentAccounting")));
         // The company's active branch went onto the voucher; the cases about branches put it back.
-        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL")));
+        // A posted voucher changes only through the posting interface, which the fixture stands in for.
+        QVERIFY(fExecText(mainDb(), QStringLiteral("BEGIN; SET LOCAL tarvanel.posting = 'on'; "
+                                                   "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL; COMMIT"))
+                    .ok());
         if (!setup.isEmpty()) QVERIFY(script(setup));
         const QString before = rowCounts();
 
