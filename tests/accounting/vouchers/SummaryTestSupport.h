@@ -55,7 +55,7 @@ inline bool fFinalVoucher(int no, const QString &date, int species, int systemDo
         QStringLiteral(
             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
             "AdvertNo, DocumentDate, DocumentStateNo, SystemDocument, CodeDocumentSpecies, BuildID) "
-            "VALUES (1, %1, '%2', %1, %1, '%3', 1, %4, %5, 1); "
+            "VALUES (1, %1, '%2', %1, %1, '%3', 1, %4, %5, 2); "
             "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
             "Debtor, Creditor) VALUES %6; "
             "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE Company = 1 AND "

@@ -302,10 +302,9 @@ private Q_SLOTS:
                                    "SELECT Company, DRecNo FROM Tbl_Acc_DetailDocumentAccounting")));
         // The company's active branch went onto the voucher; the cases about branches put it back.
         // A posted voucher changes only through the posting interface, which the fixture stands in for.
-        QVERIFY(fExecText(mainDb(), QStringLiteral("BEGIN; SET LOCAL tarvanel.posting = 'on'; "
-                                                   "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL; COMMIT"))
-                    .ok());
-        if (!setup.isEmpty()) QVERIFY(script(setup));
+        QVERIFY(script(QStringLiteral("BEGIN; SET LOCAL tarvanel.posting = 'on'; "
+                                      "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL; %1; COMMIT")
+                           .arg(setup.isEmpty() ? QStringLiteral("SELECT 1") : setup)));
         const QString before = rowCounts();
 
         const PgResult r = fExecParams(
