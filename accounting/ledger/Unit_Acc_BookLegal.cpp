@@ -1,4 +1,5 @@
 #include "ledger/Unit_Acc_BookLegal.h"
+#include "ledger/Unit_Acc_AnalyticalReport.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -355,4 +356,5 @@ void TForm_Acc_ReportBookLegal::AclExportToExecute()
 void pRegisterLedgerForms()
 {
     Registry::pRegisterFormClass<TForm_Acc_ReportBookLegal>("TForm_Acc_ReportBookLegal");
+    Registry::pRegisterFormClass<TForm_Acc_AnalyticalReport>("TForm_Acc_AnalyticalReport");
 }

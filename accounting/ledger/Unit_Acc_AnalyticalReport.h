@@ -1,0 +1,99 @@
+#pragma once
+
+// The analytical report: the trial balance over up to ten chosen levels (dbo.SP_Acc_AnalyticalReport),
+// and the statement of sales file DISK.TXT with its dBase work file.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class TMyDBGrid;
+class TMyEdit;
+
+// What one run of the report takes.
+struct TAnalyticalOptions
+{
+    QList<int> levels; // dimensions 0..9 in priority order, the chosen ones only
+    bool byDate = true;
+    QString startDate;
+    QString endDate;
+    QString year; // the fiscal year of a voucher-number range
+    int startNo = 0;
+    int endNo = 0;
+    int remindType = 3; // 1 with a balance, 2 without, 3 all
+    int reportType = 6; // 2, 4 or 6 amount columns
+    bool startEnd = false;
+    bool closeAccount = true;
+    bool startRemind = true;
+};
+
+// The level captions, index 10 being "none".
+QStringList fAnalyticalLevelCaptions();
+// The check of the ten level choices (indexes 0..10, level 1 first): the message that stops the run, or
+// empty; chosen gets the dimensions up to the first "none".
+QString fAnalyticalLevelError(const QList<int> &indexes, QList<int> *chosen);
+// Opens the report's rows (the columns of the function) in rows.
+void pOpenAnalyticalReport(DataSet &rows, const TAnalyticalOptions &options);
+
+// One counterparty line of the statement of sales file.
+struct TReportTaskRow
+{
+    QString nationality;
+    QString codes;
+    QString nationalCode;
+    QString name;
+    QString address;
+    QString postalCode;
+    QString sum;
+};
+
+// The rows of the company's counterparties that can be written for the date range.
+QList<TReportTaskRow> fReportTaskRows(const QString &startDate, const QString &endDate);
+// Writes the rows into the dBase work file dbfPath and as DISK.TXT lines into textPath (UTF-16LE with a
+// byte-order mark, CR LF); false with the reason in error.
+bool fWriteReportTask(const QList<TReportTaskRow> &rows, const QString &dbfPath, const QString &textPath,
+                      QString *error);
+
+class TForm_Acc_AnalyticalReport : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_AnalyticalReport(QWidget *parent = nullptr);
+
+    QList<QComboBox *> ComboBox_Order;
+    QRadioButton *RadioButton_Remind[3];
+    QRadioButton *RadioButton_Kind[3];
+    QCheckBox *CheckBox_Start;
+    QCheckBox *CheckBox_StartEnd;
+    QCheckBox *CheckBox_CloseAccount;
+    QRadioButton *RadioButton_Date;
+    QRadioButton *RadioButton_Number;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    TMyEdit *MyEdit_StartNo;
+    TMyEdit *MyEdit_EndNo;
+    QLineEdit *Edit_Path;
+    DataSet *ADO_Report;
+    TMyDBGrid *MyDBGrid_Export;
+    QAction *AclExportTo;
+    QAction *AclPath;
+    QAction *AclReportTask;
+    QAction *AclError;
+
+    // The report run with the window's choices; false when a check or the server stopped it.
+    bool fConfReport();
+    void AclExportToExecute();
+    void AclReportTaskExecute();
+    void AclErrorExecute();
+
+private:
+    void pComboDisable(int level);
+    void pKindChanged();
+    int fReportType() const;
+};
