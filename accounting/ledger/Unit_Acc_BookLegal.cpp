@@ -10,6 +10,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -355,4 +356,5 @@ void TForm_Acc_ReportBookLegal::AclExportToExecute()
 void pRegisterLedgerForms()
 {
     Registry::pRegisterFormClass<TForm_Acc_ReportBookLegal>("TForm_Acc_ReportBookLegal");
+    pRegisterAccountCircuit();
 }

@@ -1,6 +1,10 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
+
+#include <QLabel>
 
 // The account turnover's server function: the lines behind one account with their running balances, the
 // opening row, reversal lines and currency balances kept, and each user's rows kept to that user.
@@ -214,6 +218,37 @@ private Q_SLOTS:
             value(QStringLiteral("SELECT (DebrisDebtor - DebrisCreditor)::float8 FROM "
                                  "dbo.SP_Acc_AccountPerusal(1, 'Moein', true, ?, ?) WHERE RecNo = ?"),
                   {Period, PeriodEnd, moein}));
+    }
+
+    // The window runs the turnover of the review's first account, then of the one chosen, and reads the rows
+    // page by page.
+    void windowShowsEachAccount()
+    {
+        Session.CompanyCode = 1;
+        TForm_Acc_AccountCircuit form;
+        const QVariantList accounts{QVariantMap{{QStringLiteral("RecNo"), 111},
+                                                {QStringLiteral("Code"), "1101"},
+                                                {QStringLiteral("Name"), "صندوق"}},
+                                    QVariantMap{{QStringLiteral("RecNo"), 112},
+                                                {QStringLiteral("Code"), "1102"},
+                                                {QStringLiteral("Name"), "بانک"}}};
+        QVERIFY(form.pShowTurnover({{QStringLiteral("p_level"), "Moein"},
+                                    {QStringLiteral("p_by_date"), true},
+                                    {QStringLiteral("p_start_date"), Period},
+                                    {QStringLiteral("p_end_date"), PeriodEnd},
+                                    {QStringLiteral("p_moeins"), QVariantList{111, 112}},
+                                    {QStringLiteral("Des"), "کل:11 - نقد/"},
+                                    {QStringLiteral("Accounts"), accounts}}));
+        QCOMPARE(form.Label_Des->text(), QStringLiteral("کل:11 - نقد/معين:1101 - صندوق"));
+        QVERIFY(!form.Panel_Account->isHidden());
+        QVERIFY(form.ADO_TempAccountCircuit->isOnDemand());
+        QCOMPARE(form.ADO_TempAccountCircuit->recordCount(), 4);
+        QCOMPARE(form.ADO_TempAccountCircuit->valueAt(3, QStringLiteral("DebrisCreditor")).toDouble(),
+                 59.875);
+        QVERIFY(form.pCircuit(1));
+        QCOMPARE(form.ADO_TempAccountCircuit->recordCount(), 3);
+        QCOMPARE(form.fPrintFields().value(QStringLiteral("Memo_Des")).toString(),
+                 QStringLiteral("کل:11 - نقد/معين:1102 - بانک"));
     }
 
     // A user's run replaces that user's rows only, and no user reads another's.
