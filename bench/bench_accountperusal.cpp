@@ -4,7 +4,8 @@
 // level checked, to the rial, against an independent GROUP BY and against `ledger bal` and `hledger bal`
 // on the same postings written as a journal (each timed, when installed; hledger only up to
 // BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company of its
-// own and removes it at the end. Needs a Tarvanel database and its installation role:
+// own and removes it at the end. Also one busy account's year of turnover against the indexed read of its
+// lines. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
 
 #include "BenchSupport.h"
@@ -29,7 +30,8 @@ const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
                               "Tbl_Acc_DefineProject",
                               "Tbl_Acc_DefineValuta",
                               "Tbl_Main_DefineArm",
-                              "Tbl_Main_DefineFiscalYear"};
+                              "Tbl_Main_DefineFiscalYear",
+                              "Tbl_Acc_TempAccountCircuit"};
 
 // The bench's rows go in past the triggers: the chart's code rules and the vouchers' checks are not what
 // is measured, and checked vouchers could not be removed at the end otherwise.
@@ -176,6 +178,32 @@ void pTrialBalances(const QString &caption, const QString &start, const QString 
     }
 }
 
+// The year's turnover of the Moein with most lines, as a ratio to the indexed read of its lines (aim: near
+// 1); the turnover writes its rows with their running balances, which the window then pages through.
+void pTurnover()
+{
+    const int moein = fSqlValue(QStringLiteral("SELECT RNMoein FROM Tbl_Acc_DetailDocumentAccounting WHERE "
+                                               "Company = ? GROUP BY 1 ORDER BY count(*) DESC LIMIT 1"),
+                                {Company})
+                          .toInt();
+    const double read =
+        fBestMs(QStringLiteral(
+                    "SELECT d.*, h.DocumentDate, h.DocumentNo FROM Tbl_Acc_DetailDocumentAccounting d JOIN "
+                    "Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                    "WHERE d.Company = ? AND d.RNMoein = ? AND h.DocumentStateNo <> 1"),
+                {Company, moein});
+    const double turnover = fBestMs(
+        QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(?, 'Moein', true, '1403/01/01', '1403/12/30', "
+                       "p_moeins => ARRAY[?]::integer[])"),
+        {Company, moein});
+    std::printf(
+        "one busy account's year of turnover (%s rows): indexed read of its lines %.0f ms (= 1); "
+        "turnover %.0f ms (%.2f)\n",
+        qPrintable(fSqlValue(
+            QStringLiteral("SELECT count(*) FROM Tbl_Acc_TempAccountCircuit WHERE Company = ?"), {Company})),
+        read, turnover, turnover / read);
+}
+
 // Code -> balance from a query's first two columns.
 QMap<QString, QString> fBalances(const QString &sql)
 {
@@ -281,6 +309,8 @@ int main(int argc, char **argv)
                        QStringLiteral("1403/09/20"));
         pTrialBalances(QStringLiteral("whole months"), QStringLiteral("1403/04/01"),
                        QStringLiteral("1403/06/31"));
+
+        pTurnover();
 
         const QMap<QString, QString> review = fBalances(ReviewBalances);
         std::printf("whole year, Moein level: %lld accounts; against an independent GROUP BY: %s\n",

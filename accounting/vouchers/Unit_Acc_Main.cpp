@@ -1,6 +1,7 @@
 #include "vouchers/Unit_Acc_Main.h"
 
 #include "data/Session.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -123,6 +124,14 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
                                           {"Memo_ENo", "EndNo"}})
             fReportMemoText(report, QLatin1String(memo), fCurrent(DM_Accountancy().ADO_DocumentTotal, field));
         break;
+    case 416:
+    case 426:
+    case 432: {
+        const QVariantMap fields = fAccountCircuitPrintFields();
+        for (auto f = fields.begin(); f != fields.end(); ++f)
+            fReportMemoText(report, f.key(), f.value().toString());
+        break;
+    }
     case 417:
         if (values.value(QStringLiteral("Memo_Des")).toString().isEmpty())
             fReportMemoText(report, QStringLiteral("Memo_Des"),

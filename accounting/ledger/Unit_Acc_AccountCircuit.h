@@ -1,0 +1,71 @@
+#pragma once
+
+// The account turnover: the lines behind one account of the account review, in date order with the
+// balance reached after each, read page by page from the user's rows that dbo.SP_Acc_AccountCircuit
+// writes; opens the voucher behind a line, prints the turnover and its notices, exports to Excel.
+
+#include "forms/FormBase.h"
+
+#include <QVariantMap>
+
+class DataSet;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class TMyDBGrid;
+
+class TForm_Acc_AccountCircuit : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Acc_AccountCircuit(QWidget *parent = nullptr);
+    ~TForm_Acc_AccountCircuit() override;
+
+    // The review's request: "p_level" and the other arguments of dbo.SP_Acc_AccountCircuit under their own
+    // names (restrictions as lists of record numbers), "Accounts" (a list of maps with RecNo, Code and
+    // Name: the review rows chosen), "Des" (the review's description), "Rial" (false for currency
+    // amounts) and "Arms" (branches in use). Runs the turnover of the first account; false when it failed.
+    bool pShowTurnover(const QVariantMap &request);
+    // Runs the turnover of the chosen account and reopens the list.
+    bool pCircuit(int index);
+    // The print texts of the shown turnover (period, voucher numbers, row count, description).
+    QVariantMap fPrintFields() const;
+
+    // print 1, preview 2, design 3; notice 0 turnover, 1 debit, 2 credit, 3 both.
+    void pPrint(int mode, int notice);
+    void AcExportToExecute();
+    void AclShowDocumentExecute();
+
+    QLabel *Label_Des;
+    QWidget *Panel_Account;
+    QComboBox *ComboBox_Code;
+    QComboBox *ComboBox_Name;
+    QCheckBox *CheckBox_DebrisLine;
+    TMyDBGrid *MyDBGrid_ListAccountCircuit;
+    TMyDBGrid *MyDBGrid_Export;
+    DataSet *ADO_TempAccountCircuit;
+    DataSet *ADO_Export;
+    QMenu *PopupMenu_Print;
+    QAction *AclShowDocument;
+    QAction *AcExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+protected:
+    void AclPrintingExecute() override;
+
+private:
+    void CADO_TempAccountCircuit();
+    bool fOpenExport(int notice);
+    void pBindAmounts();
+    void pDebrisLine();
+
+    QVariantMap vRequest;
+    bool vRial = true;
+};
+
+// The print texts of the turnover window on screen, for the accounting module's print hook.
+QVariantMap fAccountCircuitPrintFields();
+void pRegisterAccountCircuit();
