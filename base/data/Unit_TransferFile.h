@@ -1,0 +1,51 @@
+#pragma once
+
+// The one transfer-file format of the system (".ts" and ".cds" files that carry rows of one table from
+// one server to another). A file is CBOR: an envelope with the format name, its version, the body as
+// bytes and the SHA-256 of those bytes; the body holds the sender (server, database, company), the
+// table marker, the fields (name, type, size) and then the rows. Texts are UTF-8 throughout.
+// A received file is outside input: reading checks its size, structure, checksum, marker, layout and
+// every value's type and size before a single row is handed to the caller.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+enum class TransferType
+{
+    Integer,
+    SmallInt,
+    Boolean,
+    String
+};
+
+struct TransferField
+{
+    QString name;
+    TransferType type = TransferType::Integer;
+    int size = 0; // characters of a String field; 0 for the other types
+    bool operator==(const TransferField &) const = default;
+};
+
+struct TransferTable
+{
+    QString marker; // which table the rows belong to
+    QList<TransferField> fields;
+    QList<QVariantList> rows; // one value per field; a null QVariant is an empty field
+    QString senderServer;
+    QString senderDatabase;
+    int senderCompany = 0;
+
+    int fieldIndex(const QString &name) const;
+};
+
+// Files larger than this are refused unread.
+constexpr qint64 TransferFileMaxBytes = 64 * 1024 * 1024;
+
+// Writes the table to path (replacing an existing file only once the new one is complete).
+// Empty on success, otherwise the Persian reason.
+QString fWriteTransferFile(const QString &path, const TransferTable &table);
+
+// Reads path into table, which must name the expected marker and fields beforehand; empty on success,
+// otherwise the Persian reason and table's rows left empty.
+QString fReadTransferFile(const QString &path, TransferTable &table);
