@@ -1,5 +1,4 @@
 #include "ledger/Unit_Acc_BookLegal.h"
-#include "ledger/Unit_Acc_AnalyticalReport.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -12,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
