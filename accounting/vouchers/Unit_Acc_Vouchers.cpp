@@ -8,6 +8,7 @@
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
+#include "vouchers/Unit_Acc_ExcelToTSZ.h"
 #include "vouchers/Unit_Acc_Main.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -25,9 +26,10 @@ SavedVoucher fSaveDocument(const VoucherToSave &v)
     TransactionScope transaction;
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DaysNo, DocumentStateNo, Tot "
-                       "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)"),
+                       "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
         {Session.CompanyCode, Session.UserCode, v.RecNo, v.FiscalYear, v.DocumentStateNo, v.SystemDocument,
          v.DocumentDate, v.IssuantID, v.CodeDocumentSpecies, v.Attach, v.RNArm, v.DocumentDes,
+         v.Lines.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromUtf8(v.Lines)),
          v.Selected ? 1 : 0});
     SavedVoucher saved;
     if (q.next()) {
@@ -80,6 +82,7 @@ void pRegisterVoucherForms()
     Registry::pRegisterFormClass<TForm_Acc_ViewDocumentTotal>("TForm_Acc_ViewDocumentTotal");
     Registry::pRegisterFormClass<TForm_Acc_DocumentChecking>("TForm_Acc_DocumentChecking");
     Registry::pRegisterFormClass<TForm_Acc_DocumentDefinite>("TForm_Acc_DocumentDefinite");
+    Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))
