@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_AuxilarySystem.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
@@ -83,6 +84,7 @@ void pRegisterVoucherForms()
     Registry::pRegisterFormClass<TForm_Acc_DocumentChecking>("TForm_Acc_DocumentChecking");
     Registry::pRegisterFormClass<TForm_Acc_DocumentDefinite>("TForm_Acc_DocumentDefinite");
     Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
+    Registry::pRegisterFormClass<TForm_Acc_AuxilarySystem>("TForm_Acc_AuxilarySystem");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))
