@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "report/ReportEngine.h"
+#include "vouchers/Unit_Acc_AuxilarySystem.h"
 #include "vouchers/Unit_Acc_CloseAccount.h"
 #include "vouchers/Unit_Acc_ConvertMoein.h"
 #include "vouchers/Unit_Acc_CopyDocument.h"
@@ -14,6 +15,7 @@
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
+#include "vouchers/Unit_Acc_ExcelToTSZ.h"
 #include "vouchers/Unit_Acc_Main.h"
 #include "vouchers/Unit_Acc_RelocationDocument.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
@@ -35,9 +37,10 @@ SavedVoucher fSaveDocument(const VoucherToSave &v)
     TransactionScope transaction;
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DaysNo, DocumentStateNo, Tot "
-                       "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)"),
+                       "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
         {Session.CompanyCode, Session.UserCode, v.RecNo, v.FiscalYear, v.DocumentStateNo, v.SystemDocument,
          v.DocumentDate, v.IssuantID, v.CodeDocumentSpecies, v.Attach, v.RNArm, v.DocumentDes,
+         v.Lines.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromUtf8(v.Lines)),
          v.Selected ? 1 : 0});
     SavedVoucher saved;
     if (q.next()) {
@@ -122,6 +125,8 @@ void pRegisterVoucherForms()
     Registry::pRegisterFormClass<TForm_Acc_CopyDocument>("TForm_Acc_CopyDocument");
     pRegisterSortDocument();
     pRegisterDebrisLine();
+    Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
+    Registry::pRegisterFormClass<TForm_Acc_AuxilarySystem>("TForm_Acc_AuxilarySystem");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))

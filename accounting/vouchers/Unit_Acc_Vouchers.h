@@ -5,6 +5,7 @@
 
 #include "text/Money.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -22,6 +23,7 @@ struct VoucherToSave
     int RNArm = 0;
     QString DocumentDes;
     bool Selected = true;
+    QByteArray Lines; // the lines as a jsonb array (dbo.Fun_Acc_VoucherLines); empty: the staged rows
 };
 
 struct SavedVoucher

@@ -1,0 +1,422 @@
+#include "vouchers/Unit_Acc_ExcelToTSZ.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "text/Money.h"
+#include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_Vouchers.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// A cell as text: numbers without exponent or trailing zeros.
+QString fCellText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString().trimmed();
+}
+
+// Empty or a number; false for any other text.
+bool fAmount(const QString &text)
+{
+    return text.isEmpty() || Money::fromText(text).has_value();
+}
+
+int fDetailLength(int kind)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return Session.AccLenKind[kind];
+    default:
+        return Session.AccLenFormal;
+    }
+}
+
+const QStringList Captions = {QStringLiteral("ردیف اکسل"),     QStringLiteral("شماره سند"),
+                              QStringLiteral("تاریخ سند"),     QStringLiteral("ردیف"),
+                              QStringLiteral("کد معین"),       QStringLiteral("کد تفصیلی"),
+                              QStringLiteral("کد نوع تفصیلی"), QStringLiteral("کد مرکز مسئولیت"),
+                              QStringLiteral("کد فعالیت"),     QStringLiteral("مبلغ بدهکار"),
+                              QStringLiteral("مبلغ بستانکار"), QStringLiteral("کد ارز"),
+                              QStringLiteral("شرح"),           QStringLiteral("وضعیت")};
+} // namespace
+
+bool ImportLine::fWrong() const
+{
+    return !DateStatus || !NumbersValid || Status != 0 ||
+           (!Money::fromText(Debtor).value_or(Money()).isZero() &&
+            !Money::fromText(Creditor).value_or(Money()).isZero());
+}
+
+QString fPadCode(const QString &code, int length)
+{
+    return code.isEmpty() ? code : code.rightJustified(length, QLatin1Char('0'));
+}
+
+QString fImportStatusName(int status)
+{
+    static const QStringList names = {{},
+                                      QStringLiteral("معین خالی"),
+                                      QStringLiteral("معین اشتباه"),
+                                      QStringLiteral("تفضیلی اشتباه"),
+                                      QStringLiteral("مرکز مسئولیت اشتباه"),
+                                      QStringLiteral("فعالیت اشتباه"),
+                                      QStringLiteral("خطا در تفضیلی"),
+                                      QStringLiteral("خطا در مرکز مسئولیت"),
+                                      QStringLiteral("خطا در فعالیت"),
+                                      QStringLiteral("خطا در ارز"),
+                                      QStringLiteral("خطا در گروه تفضیلی"),
+                                      QStringLiteral("خطاارتباط گروه تفضیلی ")};
+    return names.value(status);
+}
+
+bool fReadExcelVouchers(const QString &path, QList<ImportLine> &lines, QString &error, QString &stopMessage)
+{
+    lines.clear();
+    stopMessage.clear();
+    XlsxWorkbook book;
+    QString reason;
+    if (!fReadXlsx(path, book, reason) || book.sheets.isEmpty()) {
+        error = QStringLiteral("خطا در خواندن فایل اکسل");
+        return false;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    const bool arms = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
+                                   {Session.CompanyCode});
+    // Cells are 0-based: row 4 of the workbook is index 3, column A index 0.
+    for (int r = 3;; ++r) {
+        auto cell = [&](int c) { return fCellText(sheet.value(r, c)); };
+        const QString rowText = QString::number(r + 1);
+        if (cell(1).isEmpty() && cell(2).isEmpty()) break;
+        ImportLine l;
+        l.SheetRow = r + 1;
+        const QString arm = cell(0);
+        if (arms && arm.isEmpty()) {
+            stopMessage = QStringLiteral("در سطر ") + rowText + QStringLiteral(" کد شعبه وارد نشده است");
+            break;
+        }
+        l.DocumentDate = cell(2);
+        if (l.DocumentDate < Session.FiscalYearStart || l.DocumentDate > Session.FiscalYearEnd) {
+            stopMessage = QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد.");
+            break;
+        }
+        if (arms) {
+            const QString rnArm = fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineArm WHERE Company = ? AND CodeArm = ?"),
+                {Session.CompanyCode, fPadCode(arm, 3)});
+            if (rnArm.isEmpty()) {
+                stopMessage =
+                    QStringLiteral("در سطر ") + rowText + QStringLiteral("کد شعبه غیر مجاز وارد شده");
+                break;
+            }
+            if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers WHERE Company = ? AND UserID = ? "
+                                           "AND RNArm = ? AND AccessEdit = 1"),
+                            {Session.CompanyCode, Session.UserCode, rnArm.toInt()})) {
+                stopMessage = QStringLiteral("در سطر ") + rowText +
+                              QStringLiteral("کاربر به کد شعبه وارد شده دسترسی ندارد");
+                break;
+            }
+            l.RNArm = rnArm.toInt();
+        }
+        l.DocumentNo = cell(1);
+        l.Row = cell(3).toInt();
+        l.CodeMoein = fPadCode(cell(4), Session.AccLenMoein);
+        l.StateFormal = cell(6).toInt();
+        l.CodeFormal = fPadCode(cell(5), fDetailLength(l.StateFormal));
+        l.CodeCostCenter = fPadCode(cell(7), Session.AccLenKind[4]);
+        l.CodeProject = fPadCode(cell(8), Session.AccLenKind[5]);
+        l.Debtor = cell(9);
+        l.Creditor = cell(10);
+        l.CodeValuta = fPadCode(cell(11), Session.AccLenKind[8]);
+        l.CurEqualRate = cell(12);
+        l.VDebtor = cell(13);
+        l.VCreditor = cell(14);
+        l.Des = cell(15);
+        l.RNGroupFormal = cell(16).toInt();
+        l.RNGroupCostFormal = cell(17).toInt();
+        l.RNGroupProjectFormal = cell(18).toInt();
+        l.DateDetection = cell(19);
+        l.NoDetection = cell(20);
+        l.DateStatus = fValidSolarDate(l.DocumentDate) &&
+                       (l.DateDetection.isEmpty() || fValidSolarDate(l.DateDetection));
+        bool wholeNumber = false;
+        l.DocumentNo.toInt(&wholeNumber);
+        l.NumbersValid = wholeNumber && fAmount(l.Debtor) && fAmount(l.Creditor) && fAmount(l.CurEqualRate) &&
+                         fAmount(l.VDebtor) && fAmount(l.VCreditor);
+        lines.append(l);
+    }
+    if (lines.isEmpty()) {
+        error = stopMessage.isEmpty() ? QStringLiteral("هیچ سطر معتبری وجود ندارد") : stopMessage;
+        return false;
+    }
+    return true;
+}
+
+void pCheckImportLines(QList<ImportLine> &lines)
+{
+    QJsonArray array;
+    for (const ImportLine &l : lines) {
+        QJsonObject o{{QStringLiteral("Row"), l.Row},
+                      {QStringLiteral("DRNArm"), l.RNArm},
+                      {QStringLiteral("Des"), l.Des},
+                      {QStringLiteral("CodeMoein"), l.CodeMoein},
+                      {QStringLiteral("CodeFormal"), l.CodeFormal},
+                      {QStringLiteral("StateFormal"), l.StateFormal},
+                      {QStringLiteral("CodeCostCenter"), l.CodeCostCenter},
+                      {QStringLiteral("CodeProject"), l.CodeProject},
+                      {QStringLiteral("CodeValuta"), l.CodeValuta},
+                      {QStringLiteral("DateDetection"), l.DateDetection},
+                      {QStringLiteral("NoDetection"), l.NoDetection}};
+        // Amounts travel as texts, so they stay exact; jsonb reads them into numeric.
+        const auto amount = [&](const char *key, const QString &text) {
+            if (!text.isEmpty() && fAmount(text)) o[QLatin1String(key)] = text;
+        };
+        amount("Debtor", l.Debtor);
+        amount("Creditor", l.Creditor);
+        amount("CurEqualRate", l.CurEqualRate);
+        amount("VDebtor", l.VDebtor);
+        amount("VCreditor", l.VCreditor);
+        if (l.RNGroupFormal) o[QStringLiteral("RNGroupFormal")] = l.RNGroupFormal;
+        if (l.RNGroupCostFormal) o[QStringLiteral("RNGroupCostFormal")] = l.RNGroupCostFormal;
+        if (l.RNGroupProjectFormal) o[QStringLiteral("RNGroupProjectFormal")] = l.RNGroupProjectFormal;
+        array.append(o);
+    }
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT \"Ordinal\", \"Status\", \"Line\"::text FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
+        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
+    while (q.next()) {
+        ImportLine &l = lines[q.value(0).toInt() - 1];
+        l.Status = q.value(1).toInt();
+        l.Line = QJsonDocument::fromJson(q.value(2).toString().toUtf8()).object();
+    }
+}
+
+QList<ImportRefusal> fSaveImportedVouchers(const QList<ImportLine> &lines, int state,
+                                           const QString &documentDes,
+                                           const std::function<void(int, int)> &progress)
+{
+    // Vouchers by branch and number, in the order of their first lines.
+    QList<QPair<int, QString>> order;
+    QHash<QPair<int, QString>, QList<const ImportLine *>> vouchers;
+    for (const ImportLine &l : lines) {
+        const QPair<int, QString> key{l.RNArm, l.DocumentNo};
+        if (!vouchers.contains(key)) order.append(key);
+        vouchers[key].append(&l);
+    }
+    QList<ImportRefusal> refused;
+    int done = 0;
+    for (const auto &key : order) {
+        const QList<const ImportLine *> &voucherLines = vouchers[key];
+        QJsonArray array;
+        QString lineError;
+        for (const ImportLine *l : voucherLines) {
+            if (!l->NumbersValid)
+                lineError = QStringLiteral("در سطر ") + QString::number(l->SheetRow) +
+                            QStringLiteral(" مبلغ یا شماره سند عدد نیست");
+            array.append(l->Line);
+        }
+        if (!lineError.isEmpty()) {
+            refused.append({key.second, lineError});
+        } else {
+            VoucherToSave v;
+            v.FiscalYear = Session.FiscalYearStart;
+            v.DocumentStateNo = state;
+            v.DocumentDate = voucherLines.first()->DocumentDate;
+            v.IssuantID = Session.UserCode;
+            v.RNArm = key.first;
+            v.DocumentDes = documentDes + QLatin1Char(' ') + key.second;
+            v.Lines = QJsonDocument(array).toJson(QJsonDocument::Compact);
+            try {
+                fSaveDocument(v);
+            } catch (const SqlError &e) {
+                refused.append({key.second, e.text});
+            }
+        }
+        if (progress) progress(++done, int(order.size()));
+    }
+    return refused;
+}
+
+TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(QStringLiteral("فرم دريافت اسناد حسابداري از فايل اکسل به سيستم تاروانل"));
+    auto *tools = new QToolBar(this);
+    QAction *choose = tools->addAction(QStringLiteral("انتخاب فایل"));
+    ToolButton_Convert = tools->addAction(QStringLiteral("انتقال"));
+    ToolButton_Note = tools->addAction(QStringLiteral("ثبت اسناد به صورت یاداشت"));
+    connect(choose, &QAction::triggered, this, [this] { ToolButton_PrintPreviewClick(); });
+    connect(ToolButton_Convert, &QAction::triggered, this, &TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick);
+    connect(ToolButton_Note, &QAction::triggered, this, &TForm_Acc_ExcelToTSZ::ToolButton_NoteClick);
+    ToolButton_Convert->setEnabled(false);
+    ToolButton_Note->setEnabled(false);
+
+    auto *guide = new QLabel(
+        QStringLiteral("داده ها از سطر ۴ اکسل: شعبه، شماره سند، تاریخ سند، ردیف، کد معین، کد تفصیلی، کد نوع "
+                       "تفصیلی، کد مرکز مسئولیت، کد فعالیت، مبلغ بدهکار، مبلغ بستانکار، کد ارز، نرخ برابری "
+                       "ارز، مبلغ بدهکار ارزی، مبلغ بستانکار ارزی، شرح، کد گروه تفصیلی، کد گروه مرکز "
+                       "مسئولیت، کد گروه پروژه، تاریخ پیگیری، شماره پیگیری"),
+        this);
+    guide->setWordWrap(true);
+    Edit_Path = new QLineEdit(this);
+    Edit_Path->setReadOnly(true);
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(new QLabel(QStringLiteral("مسير فايل:"), this));
+    pathRow->addWidget(Edit_Path);
+    Label_Status = new QLabel(this);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setValue(0);
+    m_model = new QStandardItemModel(0, int(Captions.size()), this);
+    m_model->setHorizontalHeaderLabels(Captions);
+    MyDBGrid1 = new QTableView(this);
+    MyDBGrid1->setModel(m_model);
+    MyDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
+    layout->addWidget(guide);
+    layout->addLayout(pathRow);
+    layout->addWidget(MyDBGrid1, 1);
+    layout->addWidget(Label_Status);
+    layout->addWidget(ProgressBar);
+    resize(1000, 600);
+}
+
+void TForm_Acc_ExcelToTSZ::ToolButton_PrintPreviewClick(const QString &given)
+{
+    const QString path = given.isEmpty()
+                             ? fOpenFileDialog(this, QStringLiteral("انتخاب فایل"), FileFilter::fWorkbook())
+                             : given;
+    if (path.isEmpty()) return;
+    Edit_Path->setText(path);
+    QList<ImportLine> lines;
+    QString error, stop;
+    if (!fReadExcelVouchers(path, lines, error, stop)) {
+        pMsgError(error);
+        return;
+    }
+    if (!stop.isEmpty()) pMsgError(stop);
+    try {
+        pCheckImportLines(lines);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    m_lines = lines;
+    m_sent = false;
+    pShowLines();
+    pMsgInfo(QStringLiteral("با موفقیت انتخاب شد"));
+}
+
+void TForm_Acc_ExcelToTSZ::pShowLines()
+{
+    static const QList<QColor> colours = {Qt::white,
+                                          Qt::yellow,
+                                          Qt::magenta,
+                                          Qt::green,
+                                          Qt::red,
+                                          QColor(128, 0, 128),
+                                          QColor(0, 255, 0),
+                                          QColor(135, 206, 235),
+                                          QColor(128, 128, 0),
+                                          Qt::cyan,
+                                          QColor(255, 128, 64),
+                                          QColor(0, 128, 128)};
+    m_model->removeRows(0, m_model->rowCount());
+    int wrong = 0;
+    const ImportLine *firstWrong = nullptr;
+    for (const ImportLine &l : m_lines) {
+        QList<QStandardItem *> row;
+        for (const QString &text :
+             {QString::number(l.SheetRow), l.DocumentNo, l.DocumentDate, QString::number(l.Row), l.CodeMoein,
+              l.CodeFormal, QString::number(l.StateFormal), l.CodeCostCenter, l.CodeProject, l.Debtor,
+              l.Creditor, l.CodeValuta, l.Des, fImportStatusName(l.Status)})
+            row.append(new QStandardItem(text));
+        for (QStandardItem *item : row)
+            item->setBackground(colours.value(l.Status, Qt::white));
+        m_model->appendRow(row);
+        if (l.fWrong()) {
+            ++wrong;
+            if (!firstWrong) firstWrong = &l;
+        }
+    }
+    if (firstWrong) {
+        QString reason;
+        if (!firstWrong->DateStatus)
+            reason = QStringLiteral(" تاریخ نامعتبر می باشد");
+        else if (firstWrong->Status == 0)
+            reason = QStringLiteral(" مبالغ بدهکار یا بستانکار نامعتبر است");
+        else
+            reason = QStringLiteral(" سرفصل حساب ها نامعتبر میباشد");
+        Label_Status->setStyleSheet(QStringLiteral("color: red"));
+        Label_Status->setText(QStringLiteral("اطلاعات نادرست؛ تعداد ردیف های نادرست:") +
+                              QString::number(wrong) + reason);
+    } else {
+        Label_Status->setStyleSheet(QStringLiteral("color: blue"));
+        Label_Status->setText(QStringLiteral("وضعیت نمایش: اطلاعات صحیح"));
+    }
+    ToolButton_Convert->setEnabled(!m_lines.isEmpty() && !firstWrong);
+    ToolButton_Note->setEnabled(firstWrong != nullptr);
+}
+
+void TForm_Acc_ExcelToTSZ::pSend(int state, const QString &done)
+{
+    ProgressBar->setValue(0);
+    const QList<ImportRefusal> refused = fSaveImportedVouchers(
+        m_lines, state, QStringLiteral("سند دریافتی از فایل اکسل، شماره"), [this](int n, int count) {
+            ProgressBar->setMaximum(count);
+            ProgressBar->setValue(n);
+        });
+    m_sent = true;
+    if (refused.isEmpty()) {
+        pMsgInfo(done);
+        return;
+    }
+    QStringList text{QStringLiteral("اسناد زیر ثبت نشدند:")};
+    for (const ImportRefusal &r : refused)
+        text << QStringLiteral("سند شماره ") + r.DocumentNo + QStringLiteral(": ") + r.Message;
+    pMsgError(text.join(QLatin1Char('\n')));
+}
+
+void TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick()
+{
+    if (m_lines.isEmpty()) return;
+    const QString question = m_sent ? QStringLiteral("اطلاعات ارسال شده آیا مجدد ارسال شود؟")
+                                    : QStringLiteral("از ارسال اطلاعات اطمینان دارید؟");
+    if (fMsgYesNo(question) != mrYes) return;
+    pSend(2, QStringLiteral("انجام شد"));
+}
+
+void TForm_Acc_ExcelToTSZ::ToolButton_NoteClick()
+{
+    if (m_lines.isEmpty()) return;
+    pSend(1, QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
+}

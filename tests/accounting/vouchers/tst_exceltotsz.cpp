@@ -1,0 +1,181 @@
+#include "TestDatabase.h"
+#include "VoucherTestSupport.h"
+#include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
+#include "vouchers/Unit_Acc_ExcelToTSZ.h"
+
+#include <QTemporaryDir>
+
+// Vouchers read from Excel workbooks, checked by codes and saved each whole or not at all.
+namespace {
+using namespace VoucherTest;
+
+// Columns A to U of one workbook row; numbers stand in cells as numbers, as Excel keeps them.
+using Row = QVariantList;
+
+QString writeBook(const QTemporaryDir &dir, const QList<Row> &rows)
+{
+    XlsxWorkbook book;
+    XlsxSheet sheet;
+    sheet.name = QStringLiteral("Sheet1");
+    sheet.setValue(0, 0, QStringLiteral("عنوان"));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isNull()) sheet.setValue(r + 3, c, rows[r][c]);
+    book.sheets.append(sheet);
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    QString error;
+    if (!fWriteXlsx(path, book, error)) qWarning("%s", qPrintable(error));
+    return path;
+}
+
+// A line: voucher number, date, line number, Moein, detail code and kind, debit, credit.
+Row line(int voucher, const QString &date, int row, const QVariant &moein, const QVariant &detail, int kind,
+         const QVariant &debit, const QVariant &credit)
+{
+    return {QVariant(),
+            voucher,
+            date,
+            row,
+            moein,
+            detail,
+            kind ? QVariant(kind) : QVariant(),
+            QVariant(),
+            QVariant(),
+            debit,
+            credit,
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QStringLiteral("شرح")};
+}
+} // namespace
+
+class tst_ExcelToTSZ : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.AccLenMoein = 6;
+        Session.AccLenFormal = 5;
+        Session.AccLenKind[2] = 4;
+        QVERIFY(fSetUpYear());
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
+            "(1, 10, '001101', 'صندوق', ''), (1, 11, '001102', 'اشخاص', '{2}')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                               "FamilyPersona, Active) VALUES (1, 7, '0007', 'علی', 'رضایی', 1)")));
+    }
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void init()
+    {
+        QVERIFY(
+            run(QStringLiteral("TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+                               "Tbl_Acc_AccountingDocumentIssueTemp")));
+    }
+
+    // Codes lose their zeros in Excel and get them back by the length of their level or kind.
+    void codesArePaddedAndChecked_data()
+    {
+        QTest::addColumn<QVariant>("moein");
+        QTest::addColumn<QVariant>("detail");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("codes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("Moein padded") << QVariant(1101) << QVariant() << 0 << "001101/" << 0;
+        QTest::newRow("person padded to its kind")
+            << QVariant(1102) << QVariant(7) << 2 << "001102/0007" << 0;
+        QTest::newRow("other kind padded to the common length")
+            << QVariant(1102) << QVariant(7) << 4 << "001102/00007" << 3;
+        QTest::newRow("longer code unchanged") << QVariant("12345678") << QVariant() << 0 << "12345678/" << 2;
+        QTest::newRow("no Moein") << QVariant() << QVariant() << 0 << "/" << 1;
+        QTest::newRow("detail the Moein lacks") << QVariant(1102) << QVariant() << 0 << "001102/" << 6;
+        QTest::newRow("detail the Moein does not take")
+            << QVariant(1101) << QVariant(7) << 2 << "001101/0007" << 6;
+    }
+    void codesArePaddedAndChecked()
+    {
+        QFETCH(QVariant, moein);
+        QFETCH(QVariant, detail);
+        QFETCH(int, kind);
+        QFETCH(QString, codes);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        QList<ImportLine> lines;
+        QString error, stop;
+        QVERIFY(fReadExcelVouchers(
+            writeBook(dir, {line(1, QStringLiteral("1403/02/01"), 1, moein, detail, kind, 100, QVariant())}),
+            lines, error, stop));
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].CodeMoein + u'/' + lines[0].CodeFormal, codes);
+        pCheckImportLines(lines);
+        QCOMPARE(lines[0].Status, status);
+    }
+
+    // A row out of the fiscal year stops the reading; the rows before it stay loaded. Dates and amounts
+    // decide whether a line is wrong.
+    void readingStopsAndMarks()
+    {
+        QTemporaryDir dir;
+        QList<ImportLine> lines;
+        QString error, stop;
+        QVERIFY(fReadExcelVouchers(
+            writeBook(dir, {line(1, QStringLiteral("1403/02/01"), 1, 1101, QVariant(), 0, 100, 100),
+                            line(1, QStringLiteral("1403/06/32"), 2, 1101, QVariant(), 0, QVariant(), 100),
+                            line(2, QStringLiteral("1404/01/01"), 1, 1101, QVariant(), 0, 100, QVariant()),
+                            line(3, QStringLiteral("1403/02/01"), 1, 1101, QVariant(), 0, 100, QVariant())}),
+            lines, error, stop));
+        QCOMPARE(stop, QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
+        QCOMPARE(lines.size(), 2);
+        pCheckImportLines(lines);
+        QVERIFY(lines[0].fWrong()); // debit and credit both given
+        QVERIFY(!lines[1].DateStatus);
+        QVERIFY(lines[1].fWrong());
+    }
+
+    // Each voucher is saved whole or not at all; every refused one is listed with its reason.
+    void refusedVouchersAreListed()
+    {
+        QTemporaryDir dir;
+        QList<ImportLine> lines;
+        QString error, stop;
+        const QString date = QStringLiteral("1403/02/01");
+        QVERIFY(
+            fReadExcelVouchers(writeBook(dir, {line(1, date, 1, 1101, QVariant(), 0, 500, QVariant()),
+                                               line(1, date, 2, 1102, 7, 2, QVariant(), 500),
+                                               line(2, date, 1, 1101, QVariant(), 0, 300, QVariant()),
+                                               line(2, date, 2, 1101, QVariant(), 0, QVariant(), 200),
+                                               line(3, date, 1, 1101, QVariant(), 0, "۱۰ ریال", QVariant()),
+                                               line(3, date, 2, 1101, QVariant(), 0, QVariant(), 10)}),
+                               lines, error, stop));
+        QCOMPARE(lines.size(), 6);
+        pCheckImportLines(lines);
+        int calls = 0;
+        const QList<ImportRefusal> refused =
+            fSaveImportedVouchers(lines, 2, QStringLiteral("اکسل"), [&](int, int) { ++calls; });
+        QCOMPARE(calls, 3);
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(refused[0].DocumentNo, QStringLiteral("2"));
+        QVERIFY2(refused[0].Message.contains(QStringLiteral("تراز نمی باشد")),
+                 qPrintable(refused[0].Message));
+        QCOMPARE(refused[1].DocumentNo, QStringLiteral("3"));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(coalesce(RNPersona, 0) || ':' || Debtor || ':' || Creditor, "
+                     "' ' ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("0:500.0000:0.0000 7:0.0000:500.0000"));
+    }
+};
+
+QTEST_MAIN(tst_ExcelToTSZ)
+#include "tst_exceltotsz.moc"
