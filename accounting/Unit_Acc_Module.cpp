@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QSqlQuery>
@@ -54,4 +55,5 @@ void pRegisterAccountingModule()
     pRegisterChartForms();
     // After the chart: the pick lists' short names lead to the windows registered so far.
     pRegisterVoucherForms();
+    pRegisterLedgerForms();
 }
