@@ -1,6 +1,7 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -35,7 +36,7 @@ bool voucher(const QString &date, const QList<Line> &lines)
         run(QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
                            "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
                            "CodeDocumentSpecies, SystemDocument, IssuantID) VALUES (1, ?, ?, ?, ?, ?, ?, "
-                           "2, 1, 0, 1)"),
+                           "1, 1, 0, 1)"),
             {recNo, Year, recNo, recNo, recNo, date});
     int row = 0;
     for (const Line &l : lines) {
@@ -50,7 +51,10 @@ bool voucher(const QString &date, const QList<Line> &lines)
                          .arg(QLatin1String(l.extra)),
                      {dRecNo});
     }
-    return ok;
+    // Lines go into a note; a balanced voucher then becomes temporary.
+    return ok && run(QStringLiteral(
+                         "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = ?"),
+                     {recNo});
 }
 
 // The codes of the rows shown, in order.
@@ -71,8 +75,8 @@ QString amounts(const TForm_Acc_AccountPerusal &form, const QString &code)
             QStringList parts;
             for (const char *field : {"StartDebtor", "StartCreditor", "PerusalDebtor", "PerusalCreditor",
                                       "DebrisDebtor", "DebrisCreditor"})
-                parts << fFormatNumber(
-                    Money::fromText(rows.valueAt(row, QLatin1String(field)).toString()).value());
+                parts
+                    << Money::fromText(rows.valueAt(row, QLatin1String(field)).toString()).value().toString();
             return parts.join(u'/');
         }
     return QStringLiteral("none");
@@ -88,6 +92,14 @@ void select(TForm_Acc_AccountPerusal &form, const QStringList &wanted)
             selection->select(form.ADO_TempAccountPerusal->index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
+}
+
+// The period of the tests (the first voucher before it, the second in it) at a level.
+void pRun(TForm_Acc_AccountPerusal &form, const QString &level)
+{
+    form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
+    form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+    form.pSwitchLevel(level);
 }
 
 QStringList selectedCodes(const TForm_Acc_AccountPerusal &form)
@@ -112,18 +124,26 @@ private Q_SLOTS:
         Session.FiscalYearStart = Year;
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fSetUpYear());
-        QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
-            "VALUES (1, 1, '1', 'دارایی', 0), (1, 2, '2', 'درآمد', 1);"
-            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) "
-            "VALUES (1, 11, 1, '11', 'نقد'), (1, 21, 2, '21', 'فروش');"
-            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, "
-            "BudgetReporting) VALUES (1, 111, 11, '1101', 'صندوق', '{2}', 1), (1, 112, 11, '1102', 'بانک', "
-            "'{2}', 1), (1, 211, 21, '2101', 'فروش کالا', '', 0);"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
-            "VALUES (1, 501, '501', 'علی'), (1, 502, '502', 'رضا');"
-            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) "
-            "VALUES (1, 71, 'مشتریان', '{71}'), (1, 72, 'عمده', '{71}{72}')")));
+        const PgResult chart = fExecText(
+            mainDb(),
+            QStringLiteral(
+                "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+                "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) "
+                "VALUES (1, 1, 2, 4);"
+                "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
+                "VALUES (1, 1, '1', 'دارایی', 0), (1, 2, '2', 'درآمد', 1);"
+                "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) "
+                "VALUES (1, 11, 1, '11', 'نقد'), (1, 21, 2, '21', 'فروش');"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, "
+                "Formal, "
+                "BudgetReporting) VALUES (1, 111, 11, '1101', 'صندوق', '{2}', 1), (1, 112, 11, "
+                "'1102', 'بانک', "
+                "'{2}', 1), (1, 211, 21, '2101', 'فروش کالا', '', 0);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                "VALUES (1, 501, '501', 'علی'), (1, 502, '502', 'رضا');"
+                "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) "
+                "VALUES (1, 71, 'مشتریان', '{71}'), (1, 72, 'عمده', '{71}{72}')"));
+        QVERIFY2(chart.ok(), qPrintable(chart.error()));
         // Before the period: a person owing 100 on one Moein and 30 on another; a sale.
         QVERIFY(voucher("1403/01/10", {{111, 501, "100", "0", "RNGroupFormal = 72"},
                                        {112, 501, "0", "30", "RNGroupFormal = 72"},
@@ -142,9 +162,7 @@ private Q_SLOTS:
     void drillDownAndBack()
     {
         TForm_Acc_AccountPerusal form;
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        form.pSwitchLevel(QStringLiteral("Total"));
+        pRun(form, QStringLiteral("Total"));
         QCOMPARE(codes(form), (QStringList{"11", "21"}));
         QCOMPARE(form.fStatus(), QStringLiteral("تراز کل"));
 
@@ -191,9 +209,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(QString, endDebit);
         TForm_Acc_AccountPerusal form;
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        form.pSwitchLevel(level);
+        pRun(form, level);
         QCOMPARE(codes(form), expected);
         QCOMPARE(fFormatNumber(form.fTotal(QStringLiteral("DebrisDebtor"))), endDebit);
     }
@@ -203,9 +219,7 @@ private Q_SLOTS:
     {
         TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Budget);
         form.show();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        form.pSwitchLevel(QStringLiteral("Moein"));
+        pRun(form, QStringLiteral("Moein"));
         QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
         QCOMPARE(amounts(form, "1102"), QStringLiteral("0/30/0/0/0/30"));
         form.pSwitchLevel(QStringLiteral("Formal"));
@@ -218,9 +232,7 @@ private Q_SLOTS:
     {
         TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
         form.show();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        form.pSwitchLevel(QStringLiteral("GroupFormal"));
+        pRun(form, QStringLiteral("GroupFormal"));
         QCOMPARE(codes(form), QStringList{"72"});
         QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("Name")).toString(),
                  QStringLiteral("مشتریان / عمده"));
