@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -359,4 +360,5 @@ void pRegisterLedgerForms()
     Registry::pRegisterFormClass<TForm_Acc_ReportBookLegal>("TForm_Acc_ReportBookLegal");
     Registry::pRegisterFormClass<TForm_Acc_AnalyticalReport>("TForm_Acc_AnalyticalReport");
     pRegisterAccountCircuit();
+    pRegisterAccountPerusal();
 }

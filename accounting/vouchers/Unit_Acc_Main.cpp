@@ -1,5 +1,6 @@
 #include "vouchers/Unit_Acc_Main.h"
 
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "report/ReportEngine.h"
@@ -81,6 +82,22 @@ QString fCurrent(const DataSet &list, const char *field)
     return list.isOpen() && !list.isEmpty() ? list.value(QLatin1String(field)).toString() : QString();
 }
 
+// Memo texts, shape colours and under "Fields" memo-to-field bindings, by object name.
+void pFillMemos(ReportEngine &report, const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it.key() == QLatin1String("Fields")) {
+            const QVariantMap fields = it.value().toMap();
+            for (auto f = fields.begin(); f != fields.end(); ++f)
+                fReportMemoField(report, f.key(), f.value().toString());
+        } else if (it.value().typeId() == QMetaType::QColor) {
+            fReportShapeColor(report, it.key(), it.value().value<QColor>());
+        } else {
+            fReportMemoText(report, it.key(), it.value().toString());
+        }
+    }
+}
+
 QString fLevelCaption(const QString &level)
 {
     static const QVariantMap captions{{"Group", "تراز گروه"},
@@ -96,17 +113,7 @@ QString fLevelCaption(const QString &level)
 void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
 {
     pMainConfingPrint(report);
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (it.key() == QLatin1String("Fields")) {
-            const QVariantMap fields = it.value().toMap();
-            for (auto f = fields.begin(); f != fields.end(); ++f)
-                fReportMemoField(report, f.key(), f.value().toString());
-        } else if (it.value().typeId() == QMetaType::QColor) {
-            fReportShapeColor(report, it.key(), it.value().value<QColor>());
-        } else {
-            fReportMemoText(report, it.key(), it.value().toString());
-        }
-    }
+    pFillMemos(report, values);
     const bool module = fHasDM_Accountancy();
     switch (code) {
     case 411:
@@ -136,6 +143,14 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
         if (values.value(QStringLiteral("Memo_Des")).toString().isEmpty())
             fReportMemoText(report, QStringLiteral("Memo_Des"),
                             fLevelCaption(values.value(QStringLiteral("Level")).toString()));
+        break;
+    case 413:
+    case 421:
+    case 424:
+    case 425:
+        // The account review being printed: its period, row count, title and name field.
+        pFillMemos(report,
+                   Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues")).toMap());
         break;
     case 428:
     case 429:

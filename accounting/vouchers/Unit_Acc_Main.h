@@ -17,7 +17,8 @@ void ConfigPrintTable();
 // Fills the template of code before it is shown, printed or designed: the company's name and today's date
 // always; then the values the printing window passes, by object name: a text for a memo, a QColor for a
 // shape, and under "Fields" a map of memo to data field. A template without an object skips it. Codes 415,
-// 428 and 429 also read the current row of the data module's summary vouchers or cash boxes; code 411
+// 428 and 429 also read the current row of the data module's summary vouchers or cash boxes, codes 413,
+// 421, 424 and 425 the account review being printed; code 411
 // takes the bank's name from "Bank", code 417 the balance level from "Level" when "Memo_Des" is empty.
 void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values = {});
 

@@ -8,9 +8,16 @@
 -- one Moein and a credit of 30 under another show as a debit of 70.
 --
 -- Arguments are typed values: the level is one of Group, Total, Moein, Formal, CostCenter, Project,
--- Valuta, Arm; each restriction is an array of record numbers (null for none). The period is given by
+-- Valuta, Arm, or a group of detail accounts, cost centres or projects (GroupFormal, GroupCostFormal,
+-- GroupProject); each restriction is an array of record numbers (null for none). The filter is typed too:
+-- voucher states, species, issuers and reference numbers as arrays. p_budget keeps the Moeins marked for
+-- budget reports and, within them, the lines whose own budget mark is not cleared; p_payroll keeps the
+-- vouchers posted by payroll. The period is given by
 -- dates (p_by_date) or by voucher numbers within the fiscal year p_end_year. The user and the branches and
 -- Moeins the user may report on come from the session; another company's vouchers are refused.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_company integer,
     p_level text,
@@ -36,7 +43,16 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_balance_sheet boolean DEFAULT true,
     p_profit_loss boolean DEFAULT true,
     p_off_balance boolean DEFAULT true,
-    p_start_balance boolean DEFAULT true)
+    p_start_balance boolean DEFAULT true,
+    p_group_formals integer[] DEFAULT NULL,
+    p_group_cost_formals integer[] DEFAULT NULL,
+    p_group_projects integer[] DEFAULT NULL,
+    p_budget boolean DEFAULT false,
+    p_payroll boolean DEFAULT false,
+    p_states integer[] DEFAULT NULL,
+    p_species integer[] DEFAULT NULL,
+    p_issuers integer[] DEFAULT NULL,
+    p_adverts integer[] DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, PerusalCreditor numeric,
                DebrisDebtor numeric, DebrisCreditor numeric, UnionDebtor numeric, UnionCreditor numeric,
@@ -79,6 +95,9 @@ BEGIN
         WHEN 'Project' THEN 'd.RNProject'
         WHEN 'Valuta' THEN 'd.RNValuta'
         WHEN 'Arm' THEN 'COALESCE(NULLIF(d.DRNArm, 0), NULLIF(h.RNArm, 0))'
+        WHEN 'GroupFormal' THEN 'd.RNGroupFormal'
+        WHEN 'GroupCostFormal' THEN 'd.RNGroupCostFormal'
+        WHEN 'GroupProject' THEN 'd.RNGroupProjectFormal'
     END;
     IF v_item IS NULL THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
@@ -86,7 +105,7 @@ BEGIN
     v_item_needed := p_level NOT IN ('Group', 'Total', 'Moein');
     -- Below the Moein the lines are summed per Moein only where a Moein decides what counts.
     v_by_moein := NOT v_item_needed OR p_groups IS NOT NULL OR p_totals IS NOT NULL OR p_moeins IS NOT NULL
-                  OR NOT (p_balance_sheet AND p_profit_loss AND p_off_balance)
+                  OR NOT (p_balance_sheet AND p_profit_loss AND p_off_balance) OR p_budget
                   OR EXISTS (SELECT 1 FROM Tbl_Main_AccessDocumentAccounting x
                               WHERE x.Company = p_company AND x.UserID = v_user);
 
@@ -114,6 +133,10 @@ BEGIN
     IF p_arms IS NOT NULL THEN
         v_where := v_where || ' AND COALESCE(NULLIF(d.DRNArm, 0), h.RNArm) = ANY ($12)';
     END IF;
+    IF p_group_formals IS NOT NULL THEN v_where := v_where || ' AND d.RNGroupFormal = ANY ($25)'; END IF;
+    IF p_group_cost_formals IS NOT NULL THEN v_where := v_where || ' AND d.RNGroupCostFormal = ANY ($26)'; END IF;
+    IF p_group_projects IS NOT NULL THEN v_where := v_where || ' AND d.RNGroupProjectFormal = ANY ($27)'; END IF;
+    IF p_budget THEN v_where := v_where || ' AND COALESCE(d.BudgetReporting, 1) = 1'; END IF;
     IF v_item_needed THEN
         v_where := v_where || format(' AND %s IS NOT NULL', v_item);
     END IF;
@@ -144,6 +167,8 @@ BEGIN
                            ' FROM Tbl_Acc_DefineValuta v WHERE v.Company = $13'
         WHEN 'Arm' THEN 'SELECT a.RecNo, a.CodeArm::varchar, a.NameArm::varchar, a.NameArm::varchar'
                         ' FROM Tbl_Main_DefineArm a WHERE a.Company = $13'
+        ELSE 'SELECT g.RecNo, g.RecNo::varchar, Fun_Acc_Router(g.Company, g.Router), g.Name::varchar'
+             ' FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $13'
     END;
 
     RETURN QUERY EXECUTE format($q$
@@ -157,6 +182,7 @@ BEGIN
                AND ($15::integer[] IS NULL OR g.RecNo = ANY ($15))
                AND ($16::integer[] IS NULL OR t.RecNo = ANY ($16))
                AND ($17::integer[] IS NULL OR m.RecNo = ANY ($17))
+               AND (NOT $28 OR m.BudgetReporting = 1)
                AND ($18 OR g.TypeAccount <> 0) AND ($19 OR g.TypeAccount <> 1) AND ($20 OR g.TypeAccount <> 2)
                AND ($14 IS NULL OR NOT EXISTS (
                      SELECT 1 FROM Tbl_Main_AccessDocumentAccounting x
@@ -173,6 +199,11 @@ BEGIN
                AND %4$s
                AND ($22 OR h.CodeDocumentSpecies IS DISTINCT FROM 102)
                AND ($21 OR h.CodeDocumentSpecies IS DISTINCT FROM 103 OR h.FiscalYear = $4)
+               AND (NOT $29 OR h.BuildID = 3)
+               AND ($30::integer[] IS NULL OR h.DocumentStateNo = ANY ($30))
+               AND ($31::integer[] IS NULL OR h.CodeDocumentSpecies = ANY ($31))
+               AND ($32::integer[] IS NULL OR h.IssuantID = ANY ($32))
+               AND ($33::integer[] IS NULL OR h.AdvertNo = ANY ($33))
         ),
         sums AS (
             SELECT %9$s AS RNMoein, %5$s AS Item, h.Before,
@@ -221,7 +252,8 @@ BEGIN
     USING p_start_date, p_end_date, p_end_year, v_first_year, p_close_account, p_start_no, p_end_no,
           p_formals, p_cost_centres, p_projects, p_valutas, p_arms, p_company, v_user,
           p_groups, p_totals, p_moeins, p_balance_sheet, p_profit_loss, p_off_balance, p_openings, p_closings,
-          p_no_zero, p_turnover_only;
+          p_no_zero, p_turnover_only, p_group_formals, p_group_cost_formals, p_group_projects, p_budget,
+          p_payroll, p_states, p_species, p_issuers, p_adverts;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_AccountPerusal FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_AccountPerusal TO tarvanel_user;

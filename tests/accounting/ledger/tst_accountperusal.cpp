@@ -164,6 +164,14 @@ private Q_SLOTS:
                                                                               << "501"
                                                                               << ", p_turnover_only => true"
                                                                               << "";
+        QTest::newRow("filtered to checked vouchers") << "Moein"
+                                                      << "1101"
+                                                      << ", p_states => '{3}'"
+                                                      << "0/0/50.125/0/50.125/0";
+        QTest::newRow("payroll vouchers only: none here") << "Moein"
+                                                          << "1101"
+                                                          << ", p_payroll => true"
+                                                          << "";
         QTest::newRow("profit and loss left out") << "Moein"
                                                   << "2101"
                                                   << ", p_profit_loss => false"

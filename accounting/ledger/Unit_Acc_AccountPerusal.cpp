@@ -1,0 +1,965 @@
+#include "ledger/Unit_Acc_AccountPerusal.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_ExportToChart.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QToolBar>
+
+namespace {
+enum PrintAction
+{
+    Preview,
+    Print,
+    Design
+};
+
+// The engine's restriction argument of each level.
+const QList<QPair<QString, QString>> RestrictionArguments{{"Group", "p_groups"},
+                                                          {"Total", "p_totals"},
+                                                          {"Moein", "p_moeins"},
+                                                          {"Formal", "p_formals"},
+                                                          {"CostCenter", "p_cost_centres"},
+                                                          {"Project", "p_projects"},
+                                                          {"Valuta", "p_valutas"},
+                                                          {"Arm", "p_arms"},
+                                                          {"GroupFormal", "p_group_formals"},
+                                                          {"GroupCostFormal", "p_group_cost_formals"},
+                                                          {"GroupProject", "p_group_projects"}};
+
+// An integer array as the server reads it; null for none.
+QVariant fArray(const QList<int> &values)
+{
+    if (values.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+    QStringList items;
+    for (int v : values)
+        items << QString::number(v);
+    return QStringLiteral("{%1}").arg(items.join(u','));
+}
+
+// Whole numbers typed as a comma list; the ones that are not numbers are left out.
+QList<int> fNumbers(const QString &text)
+{
+    QList<int> numbers;
+    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int n = part.trimmed().toInt(&ok);
+        if (ok) numbers << n;
+    }
+    return numbers;
+}
+
+const QStringList AmountColumns{"StartDebtor",     "StartCreditor", "PerusalDebtor",
+                                "PerusalCreditor", "DebrisDebtor",  "DebrisCreditor"};
+
+// An amount column of the rial list as the currency amounts name it ("StartDebtor", "StartVDebtor").
+QString fAmountField(const QString &column, bool currency)
+{
+    if (!currency) return column;
+    for (const char *word : {"Start", "Perusal", "Debris", "Union"})
+        if (column.startsWith(QLatin1String(word))) return QString(column).insert(int(qstrlen(word)), u'V');
+    return column;
+}
+
+// The amount field as the templates spell it; the server gives names in lower case.
+QString fAmountFieldName(const QString &field)
+{
+    for (const QString &column : AmountColumns + QStringList{"UnionDebtor", "UnionCreditor"})
+        for (bool currency : {false, true})
+            if (fAmountField(column, currency).compare(field, Qt::CaseInsensitive) == 0)
+                return fAmountField(column, currency);
+    return field;
+}
+
+// The review's columns: code, name and the six rial amounts under their headers, or for four columns the
+// start plus turnover and the end balance.
+void pAddReviewColumns(TMyDBGrid *grid, bool four)
+{
+    TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Code"), QStringLiteral("کد"), false, QString(), 0);
+    TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Name"), QStringLiteral("عنوان"), false, QString(),
+                                    0);
+    const QStringList merges{QStringLiteral("مانده ابتداي دوره"), QStringLiteral("گردش عمليات طي دوره"),
+                             QStringLiteral("مانده پايان دوره")};
+    const QStringList fields =
+        four ? QStringList{"UnionDebtor", "UnionCreditor", "DebrisDebtor", "DebrisCreditor"} : AmountColumns;
+    for (int i = 0; i < fields.size(); ++i) {
+        const int merge = four ? i / 2 + 1 : i / 2;
+        TForm_Main_ExportTo::pAddColumn(grid, fields[i],
+                                        i % 2 ? QStringLiteral("بستانکار") : QStringLiteral("بدهکار"), true,
+                                        merges[merge], merge + 1);
+    }
+}
+
+// The window whose review is being printed, read by the print hook.
+QPointer<TForm_Acc_AccountPerusal> vPrinting;
+} // namespace
+
+QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
+{
+    QStringList arguments{QStringLiteral("p_company => ?"), QStringLiteral("p_level => ?"),
+                          QStringLiteral("p_by_date => ?")};
+    values = {Session.CompanyCode, request.level, request.byDate};
+    if (request.byDate) {
+        arguments << QStringLiteral("p_start_date => ?") << QStringLiteral("p_end_date => ?");
+        values << request.startDate << request.endDate;
+    } else {
+        arguments << QStringLiteral("p_end_year => ?") << QStringLiteral("p_start_no => ?")
+                  << QStringLiteral("p_end_no => ?");
+        values << request.endYear << request.startNo << request.endNo;
+    }
+    for (const auto &[level, argument] : RestrictionArguments)
+        if (request.restrictions.contains(level)) {
+            arguments << argument + QStringLiteral(" => ?::integer[]");
+            values << fArray(request.restrictions.value(level));
+        }
+    const QList<QPair<const char *, bool>> flags{{"p_no_zero", request.noZero},
+                                                 {"p_turnover_only", request.turnoverOnly},
+                                                 {"p_openings", request.openingsAndClosings},
+                                                 {"p_closings", request.openingsAndClosings},
+                                                 {"p_close_account", request.closeAccount},
+                                                 {"p_balance_sheet", request.balanceSheet},
+                                                 {"p_profit_loss", request.profitLoss},
+                                                 {"p_off_balance", request.offBalance},
+                                                 {"p_start_balance", request.startBalance},
+                                                 {"p_budget", request.budget},
+                                                 {"p_payroll", request.payroll}};
+    for (const auto &[name, on] : flags) {
+        arguments << QLatin1String(name) + QStringLiteral(" => ?");
+        values << on;
+    }
+    const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
+                                                        {"p_species", request.species},
+                                                        {"p_issuers", request.issuers},
+                                                        {"p_adverts", request.adverts}};
+    for (const auto &[name, list] : filter)
+        if (!list.isEmpty()) {
+            arguments << QLatin1String(name) + QStringLiteral(" => ?::integer[]");
+            values << fArray(list);
+        }
+    return QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(%1)")
+        .arg(arguments.join(QStringLiteral(", ")));
+}
+
+void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
+{
+    QVariantList values;
+    const QString sql = fPerusalSql(request, values);
+    rows.close();
+    rows.setSql(sql, values);
+    rows.open();
+}
+
+TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant variant)
+    : TFormBase(parent), vVariant(variant), vYears(this, Connection::Report)
+{
+    const bool budget = variant == Variant::Budget;
+    const bool groups = variant == Variant::Groups;
+    setObjectName(budget   ? QStringLiteral("Form_Acc_BudgetAccountPerusal")
+                  : groups ? QStringLiteral("Form_Acc_NewAccountPerusal")
+                           : QStringLiteral("Form_Acc_AccountPerusal"));
+    setLayoutDirection(Qt::RightToLeft);
+    AclNew->setVisible(false);
+    AclEdit->setVisible(false);
+    AclDelete->setVisible(false);
+    AclOk->setVisible(false);
+    AclUndo->setVisible(false);
+
+    vConnection = budget ? Connection::Main : Connection::Report;
+    ADO_TempAccountPerusal = new DataSet(this, vConnection);
+    vLevels = {{"Group", "گروه", "تراز گروه", "گروه:"},
+               {"Total", "کل", "تراز کل", "کل:"},
+               {"Moein", "معين", "تراز معين", "معين:"},
+               {"Formal", "تفضيلي", "تراز تفضيلي", "تفضيلي:"},
+               {"CostCenter", "مركز مسئوليت", "تراز مركز مسئوليت", "مركز مسئوليت:"},
+               {"Project", "فعالیت", "تراز فعالیت", "فعالیت:"},
+               {"Valuta", "ارز", "تراز ارز", "ارز:"},
+               {"Arm", "شعبه", "تراز شعبه", "شعبه:"}};
+    if (groups)
+        vLevels.append(
+            QList<Level>{{"GroupFormal", "گروه تفضیلی", "تراز گروه تفضیلی", "گروه تفضیلی:"},
+                         {"GroupCostFormal", "گروه مرکز هزینه", "تراز گروه مرکز هزینه", "گروه مرکز هزینه:"},
+                         {"GroupProject", "گروه فعالیت", "تراز گروه فعالیت", "گروه فعالیت:"}});
+    const QMap<QString, QPair<QString, QString>> actionCaptions{
+        {"Group", {"مرور گروه", "ريز گروه"}},
+        {"Total", {"مرور کل", "ريز کل"}},
+        {"Moein", {"مرور معين", "ريز معين"}},
+        {"Formal", {"مرور تفصيلي", "ريز تفصيلي"}},
+        {"CostCenter", {"مرور مراکز مسئوليت", "ريز مراکز مسئوليت"}},
+        {"Project", {"مرور فعالیت", "ريز فعالیت"}},
+        {"Valuta", {"مرور ارز", "ريز ارز"}},
+        {"Arm", {"مرور شعب", "ريز شعب"}},
+        {"GroupFormal", {"مرور گروه تفصیلی", "ریز گروه تفصیلی"}},
+        {"GroupCostFormal", {"مرور گروه مرکز هزینه", "ریز گروه مرکز هزینه"}},
+        {"GroupProject", {"مرو گروه فعالیت", "ریز گروه فعالیت"}}};
+    auto *perusalBar = new QToolBar(this);
+    perusalBar->setOrientation(Qt::Vertical);
+    perusalBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *detailBar = new QToolBar(this);
+    detailBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (Level &level : vLevels) {
+        const QString key = level.key;
+        const QString shortKey = key == QLatin1String("GroupFormal")       ? QStringLiteral("Gformal")
+                                 : key == QLatin1String("GroupCostFormal") ? QStringLiteral("Gcformal")
+                                 : key == QLatin1String("GroupProject")    ? QStringLiteral("Gpformal")
+                                                                           : key;
+        level.perusal = fAddAction(qPrintable(QStringLiteral("Acl%1Perusal").arg(shortKey)),
+                                   actionCaptions.value(key).first, [this, key] { pSwitchLevel(key); });
+        level.detail = fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(shortKey)),
+                                  actionCaptions.value(key).second, [this, key] { pDrillDown(key); });
+        perusalBar->addAction(level.perusal);
+        detailBar->addAction(level.detail);
+    }
+    AclBackDetail = fAddAction("AclBackDetail", QStringLiteral("بازگشت"), [this] { AclBackDetailExecute(); });
+    detailBar->addAction(AclBackDetail);
+    AclApplicatorFilter =
+        fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pSPPerusal(); });
+    AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"),
+                                 [this] { AclExportToCharExecute(); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintPreviewExecute(); },
+        QKeySequence(QStringLiteral("Ctrl+P")));
+    AclPrintSetup =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { AclPrintSetupExecute(); });
+
+    // The period.
+    auto *range = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
+    DBLookupComboBox_StartFiscalYear = new QComboBox(range);
+    DBLookupComboBox_EndFiscalYear = new QComboBox(range);
+    vYears.setSql(
+        QStringLiteral("SELECT FiscalYear, StartFiscalYear, EndFiscalYear FROM Tbl_Main_DefineFiscalYear"
+                       " WHERE Company = ? ORDER BY StartFiscalYear"),
+        {Session.CompanyCode});
+    try {
+        vYears.open();
+        for (int row = 0; row < vYears.recordCount(); ++row)
+            for (QComboBox *box : {DBLookupComboBox_StartFiscalYear, DBLookupComboBox_EndFiscalYear})
+                box->addItem(vYears.valueAt(row, QStringLiteral("FiscalYear")).toString(), row);
+    } catch (const SqlError &) {
+        // A database without fiscal years offers none; the dates still work.
+    }
+    for (QComboBox *box : {DBLookupComboBox_StartFiscalYear, DBLookupComboBox_EndFiscalYear}) {
+        for (int row = 0; row < vYears.recordCount(); ++row)
+            if (vYears.valueAt(row, QStringLiteral("StartFiscalYear")).toString() == Session.FiscalYearStart)
+                box->setCurrentIndex(row);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { pYearChanged(box); });
+    }
+    RadioButton_Date = new QRadioButton(QStringLiteral("تاريخ:"), range);
+    RadioButton_DocumentNo = new QRadioButton(QStringLiteral("شماره:"), range);
+    RadioButton_Date->setChecked(true);
+    MyEdit_StartDate = new TMyEdit(range);
+    MyEdit_EndDate = new TMyEdit(range);
+    MyEdit_StartDocumentNo = new TMyEdit(range);
+    MyEdit_EndDocumentNo = new TMyEdit(range);
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate})
+        edit->SetEditMode(edShamsiDate);
+    for (TMyEdit *edit : {MyEdit_StartDocumentNo, MyEdit_EndDocumentNo}) {
+        edit->SetEditMode(edDigit);
+        edit->setMaxLength(15);
+        edit->setEnabled(false);
+    }
+    MyEdit_StartDate->setText(Session.FiscalYearStart);
+    MyEdit_EndDate->setText(fReportEndDate());
+    connect(RadioButton_Date, &QRadioButton::toggled, this, [this](bool dates) {
+        MyEdit_StartDate->setEnabled(dates);
+        MyEdit_EndDate->setEnabled(dates);
+        MyEdit_StartDocumentNo->setEnabled(!dates);
+        MyEdit_EndDocumentNo->setEnabled(!dates);
+        pWarning(true);
+    });
+    for (TMyEdit *edit : {MyEdit_StartDate, MyEdit_EndDate, MyEdit_StartDocumentNo, MyEdit_EndDocumentNo})
+        connect(edit, &QLineEdit::textEdited, this, [this] { pWarning(true); });
+
+    CheckBox_StartDebris = new QCheckBox(QStringLiteral("مانده ابتداي دوره"), range);
+    CheckBox_Start = new QCheckBox(QStringLiteral("گردش افتتاحيه و اختتاميه"), range);
+    CheckBox_CloseAccount = new QCheckBox(QStringLiteral("بستن حسابها"), range);
+    CheckBox_BalanceSheet = new QCheckBox(QStringLiteral("ترازنامه اي"), range);
+    CheckBox_Profit = new QCheckBox(QStringLiteral("سود و زيان"), range);
+    CheckBox_Disciplinary = new QCheckBox(QStringLiteral("انتظامي"), range);
+    for (QCheckBox *box : {CheckBox_StartDebris, CheckBox_CloseAccount, CheckBox_BalanceSheet,
+                           CheckBox_Profit, CheckBox_Disciplinary})
+        box->setChecked(true);
+    for (QCheckBox *box : {CheckBox_StartDebris, CheckBox_Start, CheckBox_CloseAccount, CheckBox_BalanceSheet,
+                           CheckBox_Profit, CheckBox_Disciplinary})
+        connect(box, &QCheckBox::toggled, this, [this] { pWarning(true); });
+
+    auto *kindBox = new QGroupBox(QStringLiteral("وضعیت سند"), range);
+    auto *kindRow = new QHBoxLayout(kindBox);
+    const QStringList states{QStringLiteral("موقت"), QStringLiteral("بررسی شده"), QStringLiteral("دائمی")};
+    for (int i = 0; i < 3; ++i) {
+        CheckBox_State[i] = new QCheckBox(states[i], kindBox);
+        CheckBox_State[i]->setChecked(true);
+        connect(CheckBox_State[i], &QCheckBox::toggled, this, [this] { pWarning(true); });
+        kindRow->addWidget(CheckBox_State[i]);
+    }
+    MyEdit_Species = new TMyEdit(range);
+    MyEdit_Issuers = new TMyEdit(range);
+    for (TMyEdit *edit : {MyEdit_Species, MyEdit_Issuers}) {
+        edit->setPlaceholderText(QStringLiteral("همه"));
+        connect(edit, &QLineEdit::textEdited, this, [this] { pWarning(true); });
+    }
+
+    RadioButton_Column6 = new QRadioButton(QStringLiteral("شش ستوني"), this);
+    RadioButton_Column4 = new QRadioButton(QStringLiteral("چهار ستوني"), this);
+    RadioButton_Column6->setChecked(true);
+    auto *columnsGroup = new QButtonGroup(this);
+    columnsGroup->addButton(RadioButton_Column6);
+    columnsGroup->addButton(RadioButton_Column4);
+    RadioButton_Rial = new QRadioButton(QStringLiteral("ريالي"), this);
+    RadioButton_Valuta = new QRadioButton(QStringLiteral("ارزي"), this);
+    RadioButton_Rial->setChecked(true);
+    auto *amountGroup = new QButtonGroup(this);
+    amountGroup->addButton(RadioButton_Rial);
+    amountGroup->addButton(RadioButton_Valuta);
+    connect(RadioButton_Valuta, &QRadioButton::toggled, this, [this](bool on) { pFieldName(on); });
+    CheckBox_NoZero = new QCheckBox(QStringLiteral("حسابهاي با مانده"), this);
+    CheckBox_Perusal = new QCheckBox(QStringLiteral("حسابهاي با گردش"), this);
+    for (QCheckBox *box : {CheckBox_NoZero, CheckBox_Perusal})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (vShown) pSPPerusal();
+        });
+    CheckBox_Latin = new QCheckBox(QStringLiteral("نمايش عناوين لاتين"), this);
+    if (groups) CheckBox_Latin->setText(QStringLiteral("عدم نمایش مسر گروه بندی تفصیلی"));
+    connect(CheckBox_Latin, &QCheckBox::toggled, this, [this] { pCaptionGrid(); });
+
+    auto *rangeLayout = new QGridLayout(range);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("سال: از"), range), 0, 0);
+    rangeLayout->addWidget(DBLookupComboBox_StartFiscalYear, 0, 1);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("تا"), range), 0, 2);
+    rangeLayout->addWidget(DBLookupComboBox_EndFiscalYear, 0, 3);
+    rangeLayout->addWidget(RadioButton_Date, 1, 0);
+    rangeLayout->addWidget(MyEdit_StartDate, 1, 1);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("تا"), range), 1, 2);
+    rangeLayout->addWidget(MyEdit_EndDate, 1, 3);
+    rangeLayout->addWidget(RadioButton_DocumentNo, 2, 0);
+    rangeLayout->addWidget(MyEdit_StartDocumentNo, 2, 1);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("تا"), range), 2, 2);
+    rangeLayout->addWidget(MyEdit_EndDocumentNo, 2, 3);
+    auto *docKinds = new QGroupBox(QStringLiteral("نوع سند"), range);
+    auto *docKindsLayout = new QVBoxLayout(docKinds);
+    for (QCheckBox *box : {CheckBox_StartDebris, CheckBox_Start, CheckBox_CloseAccount})
+        docKindsLayout->addWidget(box);
+    auto *accountKinds = new QGroupBox(QStringLiteral("نوع حساب"), range);
+    auto *accountKindsLayout = new QVBoxLayout(accountKinds);
+    for (QCheckBox *box : {CheckBox_BalanceSheet, CheckBox_Profit, CheckBox_Disciplinary})
+        accountKindsLayout->addWidget(box);
+    rangeLayout->addWidget(docKinds, 0, 4, 3, 1);
+    rangeLayout->addWidget(accountKinds, 0, 5, 3, 1);
+    auto *filterForm = new QFormLayout;
+    filterForm->addRow(kindBox);
+    filterForm->addRow(QStringLiteral("نوع سند (کدها):"), MyEdit_Species);
+    filterForm->addRow(QStringLiteral("صادر کننده (کدها):"), MyEdit_Issuers);
+    rangeLayout->addLayout(filterForm, 0, 6, 3, 1);
+    auto *layoutBox = new QGroupBox(QStringLiteral("تهيه گزارش به صورت "), this);
+    auto *layoutRow = new QHBoxLayout(layoutBox);
+    layoutRow->addWidget(RadioButton_Column6);
+    layoutRow->addWidget(RadioButton_Column4);
+    auto *amountBox = new QGroupBox(QStringLiteral("نمايش مبلغ به صورت "), this);
+    auto *amountRow = new QHBoxLayout(amountBox);
+    amountRow->addWidget(RadioButton_Rial);
+    amountRow->addWidget(RadioButton_Valuta);
+    auto *applyBar = new QToolBar(this);
+    applyBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    applyBar->addAction(AclApplicatorFilter);
+
+    Label_Des = new QLabel(this);
+    Label_Des->setStyleSheet(QStringLiteral("color: blue"));
+    Label_Warning =
+        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), this);
+    Label_Warning->setStyleSheet(QStringLiteral("color: red"));
+    Label_Warning->hide();
+
+    MyDBGrid_ListAccountPerusal = new TMyDBGrid(this);
+    MyDBGrid_ListAccountPerusal->setObjectName(QStringLiteral("MyDBGrid_ListAccountPerusal"));
+    MyDBGrid_ListAccountPerusal->SetReadOnly(true);
+    MyDBGrid_ListAccountPerusal->SetOptions(MyDBGrid_ListAccountPerusal->Options() | dgMultiSelect);
+    MyDBGrid_ListAccountPerusal->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MyDBGrid_ListAccountPerusal->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    pAddReviewColumns(MyDBGrid_ListAccountPerusal, false);
+    MyDBGrid_ListAccountPerusal->SetDataSource(ADO_TempAccountPerusal);
+    connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this, [this] { AclDBClick(); });
+    connect(ADO_TempAccountPerusal, &DataSet::currentChanged, this, [this] { pEnableMoeinDetails(); });
+
+    auto *totals = new QHBoxLayout;
+    const QStringList hints{
+        QStringLiteral("جمع بدهکار ابتدای دوره:  "), QStringLiteral("جمع بستانکار ابتدای دوره:  "),
+        QStringLiteral("جمع بدهکار طی دوره:  "),     QStringLiteral("جمع بستانکار طی دوره:  "),
+        QStringLiteral("جمع بدهکار پایان دوره:  "),  QStringLiteral("جمع بستانکار پایان دوره:  ")};
+    totals->addStretch(1);
+    for (int i = 0; i < 6; ++i) {
+        auto *label = new QLabel(this);
+        label->setProperty("hint", hints[i]);
+        label->setStyleSheet(i % 2 ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
+        label->setMinimumWidth(90);
+        Label_Totals << label;
+        totals->addWidget(label);
+    }
+
+    auto *titleBar = new QToolBar(this);
+    titleBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    titleBar->addActions({AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
+                          AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *options = new QHBoxLayout;
+    options->addWidget(range, 1);
+    auto *choices = new QVBoxLayout;
+    choices->addWidget(layoutBox);
+    choices->addWidget(amountBox);
+    choices->addWidget(CheckBox_Latin);
+    choices->addWidget(applyBar);
+    options->addLayout(choices);
+    auto *gridRow = new QHBoxLayout;
+    auto *listColumn = new QVBoxLayout;
+    auto *overGrid = new QHBoxLayout;
+    overGrid->addWidget(Label_Des, 1);
+    overGrid->addWidget(Label_Warning);
+    overGrid->addWidget(CheckBox_Perusal);
+    overGrid->addWidget(CheckBox_NoZero);
+    listColumn->addWidget(detailBar);
+    listColumn->addLayout(overGrid);
+    listColumn->addWidget(MyDBGrid_ListAccountPerusal, 1);
+    listColumn->addLayout(totals);
+    gridRow->addWidget(perusalBar);
+    gridRow->addLayout(listColumn, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(titleBar);
+    layout->addLayout(options);
+    layout->addLayout(gridRow, 1);
+    setDataSet(ADO_TempAccountPerusal);
+    addBrowseControls({MyDBGrid_ListAccountPerusal});
+    resize(1200, 680);
+
+    // The currency and branch levels only where the company uses them.
+    bool valuta = false, arm = false;
+    try {
+        valuta = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
+                                          "Active = 1 AND Formal LIKE '%{8}%'"),
+                           {Session.CompanyCode})
+                     .toInt() > 0;
+        arm = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
+                        {Session.CompanyCode})
+                  .toInt() > 0;
+    } catch (const SqlError &) {
+    }
+    for (const Level &level : vLevels) {
+        if (level.key == QLatin1String("Valuta")) {
+            level.perusal->setVisible(valuta);
+            level.detail->setVisible(valuta);
+        } else if (level.key == QLatin1String("Arm")) {
+            level.perusal->setVisible(arm);
+            level.detail->setVisible(arm);
+        }
+    }
+    pFieldName(false);
+    if (variant == Variant::Review) {
+        // The review is computed before it is shown; the variants when they are shown (payroll mode is
+        // set in between).
+        vShown = true;
+        pSwitchLevel(QStringLiteral("Total"));
+    }
+}
+
+void TForm_Acc_AccountPerusal::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (vShown) return;
+    vShown = true;
+    if (SalaryFeeMode) {
+        for (QWidget *hidden : QList<QWidget *>{RadioButton_Rial->parentWidget(), CheckBox_Start,
+                                                CheckBox_CloseAccount, CheckBox_Disciplinary})
+            hidden->hide();
+        CheckBox_StartDebris->setChecked(false);
+        for (const Level &level : vLevels)
+            if (level.key == QLatin1String("Valuta") || level.key == QLatin1String("Arm")) {
+                level.perusal->setVisible(false);
+                level.detail->setVisible(false);
+            }
+    }
+    pSwitchLevel(QStringLiteral("Total"));
+}
+
+const TForm_Acc_AccountPerusal::Level *TForm_Acc_AccountPerusal::fLevel(const QString &key) const
+{
+    for (const Level &level : vLevels)
+        if (level.key == key) return &level;
+    return nullptr;
+}
+
+PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
+{
+    PerusalRequest request;
+    request.level = vEStatus;
+    request.byDate = RadioButton_Date->isChecked();
+    request.startDate = MyEdit_StartDate->text();
+    request.endDate = MyEdit_EndDate->text();
+    request.endYear = fYearStart(DBLookupComboBox_EndFiscalYear);
+    request.startNo = MyEdit_StartDocumentNo->text().toInt();
+    request.endNo = MyEdit_EndDocumentNo->text().toInt();
+    request.restrictions = vRestrictions;
+    request.noZero = CheckBox_NoZero->isChecked();
+    request.turnoverOnly = CheckBox_Perusal->isChecked();
+    request.openingsAndClosings = CheckBox_Start->isChecked();
+    request.closeAccount = CheckBox_CloseAccount->isChecked();
+    request.balanceSheet = CheckBox_BalanceSheet->isChecked();
+    request.profitLoss = CheckBox_Profit->isChecked();
+    request.offBalance = CheckBox_Disciplinary->isChecked();
+    request.startBalance = CheckBox_StartDebris->isChecked();
+    request.budget = vVariant == Variant::Budget;
+    request.payroll = vVariant == Variant::Groups && SalaryFeeMode;
+    QList<int> states;
+    for (int i = 0; i < 3; ++i)
+        if (CheckBox_State[i]->isChecked()) states << i + 2;
+    // All three is no condition; none keeps nothing (1 is never reported).
+    if (states.size() < 3) request.states = states.isEmpty() ? QList<int>{1} : states;
+    request.species = fNumbers(MyEdit_Species->text());
+    request.issuers = fNumbers(MyEdit_Issuers->text());
+    return request;
+}
+
+QString TForm_Acc_AccountPerusal::fYearStart(const QComboBox *box) const
+{
+    const int row = box->currentData().toInt();
+    return box->currentIndex() >= 0 && row < vYears.recordCount()
+               ? vYears.valueAt(row, QStringLiteral("StartFiscalYear")).toString()
+               : Session.FiscalYearStart;
+}
+
+void TForm_Acc_AccountPerusal::pSetDate()
+{
+    const QString year = fYearStart(DBLookupComboBox_EndFiscalYear);
+    const QString startYear = fYearStart(DBLookupComboBox_StartFiscalYear);
+    const QString base =
+        QStringLiteral("FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ? "
+                       "AND DocumentStateNo >= 1 AND ");
+    try {
+        if (RadioButton_Date->isChecked()) {
+            MyEdit_StartDocumentNo->setText(
+                fSqlValue(QStringLiteral("SELECT COALESCE(min(DocumentNo), 0) ") + base +
+                              QStringLiteral("DocumentDate >= ?"),
+                          {Session.CompanyCode, startYear, MyEdit_StartDate->text()}));
+            MyEdit_EndDocumentNo->setText(fSqlValue(QStringLiteral("SELECT COALESCE(max(DocumentNo), 0) ") +
+                                                        base + QStringLiteral("DocumentDate <= ?"),
+                                                    {Session.CompanyCode, year, MyEdit_EndDate->text()}));
+        } else {
+            MyEdit_StartDate->setText(
+                fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
+                              QStringLiteral("DocumentNo >= ? ORDER BY DocumentNo LIMIT 1"),
+                          {Session.CompanyCode, year, MyEdit_StartDocumentNo->text().toInt()}));
+            MyEdit_EndDate->setText(
+                fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
+                              QStringLiteral("DocumentNo <= ? ORDER BY DocumentNo DESC LIMIT 1"),
+                          {Session.CompanyCode, year, MyEdit_EndDocumentNo->text().toInt()}));
+        }
+    } catch (const SqlError &) {
+        // No voucher found: the edits keep what they show.
+    }
+}
+
+void TForm_Acc_AccountPerusal::pSPPerusal()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pWarning(false);
+    pSetDate();
+    try {
+        pOpenPerusal(*ADO_TempAccountPerusal, fPerusalRequest());
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(e);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    pSumColumn();
+    MyDBGrid_ListAccountPerusal->ClearFilter();
+    Label_Des->setText(ListBox_Des.join(QString()));
+    pEnableMoeinDetails();
+    QApplication::restoreOverrideCursor();
+}
+
+Money TForm_Acc_AccountPerusal::fTotal(const QString &column) const
+{
+    Money total;
+    if (!ADO_TempAccountPerusal->isOpen()) return total;
+    const QString field = fAmountField(column, RadioButton_Valuta->isChecked());
+    for (int row = 0; row < ADO_TempAccountPerusal->recordCount(); ++row)
+        total += Money::fromText(ADO_TempAccountPerusal->valueAt(row, field).toString()).value_or(Money());
+    return total;
+}
+
+void TForm_Acc_AccountPerusal::pSumColumn()
+{
+    for (int i = 0; i < 6; ++i) {
+        const QString text = fFormatThousands(fTotal(AmountColumns[i]));
+        Label_Totals[i]->setText(text);
+        Label_Totals[i]->setToolTip(Label_Totals[i]->property("hint").toString() + text);
+    }
+}
+
+void TForm_Acc_AccountPerusal::pFieldName(bool currency)
+{
+    for (int i = 0; i < AmountColumns.size(); ++i)
+        MyDBGrid_ListAccountPerusal->Columns().Items(i + 2)->SetFieldName(
+            fAmountField(AmountColumns[i], currency));
+    setWindowTitle(currency ? QStringLiteral("مرور حسابها_ارزی") : QStringLiteral("مرور حسابها_ریالی"));
+    if (currency != RadioButton_Valuta->isChecked())
+        (currency ? RadioButton_Valuta : RadioButton_Rial)->setChecked(true);
+    pSumColumn();
+}
+
+void TForm_Acc_AccountPerusal::pCaptionGrid()
+{
+    const Level *level = fLevel(vEStatus);
+    const QString caption = level ? level->caption : QString();
+    auto &columns = MyDBGrid_ListAccountPerusal->Columns();
+    columns.Items(0)->Title().SetCaption(QStringLiteral("کد ") + caption);
+    columns.Items(1)->Title().SetCaption(QStringLiteral("عنوان ") + caption);
+    columns.Items(1)->SetFieldName(CheckBox_Latin->isChecked() ? QStringLiteral("NameEN")
+                                                               : QStringLiteral("Name"));
+}
+
+void TForm_Acc_AccountPerusal::pWarning(bool on)
+{
+    Label_Warning->setVisible(on);
+}
+
+void TForm_Acc_AccountPerusal::pYearChanged(QComboBox *box)
+{
+    const bool sameYear =
+        DBLookupComboBox_StartFiscalYear->currentIndex() == DBLookupComboBox_EndFiscalYear->currentIndex();
+    RadioButton_DocumentNo->setEnabled(sameYear);
+    if (!sameYear) RadioButton_Date->setChecked(true);
+    const int row = box->currentData().toInt();
+    if (box->currentIndex() >= 0 && row < vYears.recordCount()) {
+        if (box == DBLookupComboBox_StartFiscalYear)
+            MyEdit_StartDate->setText(vYears.valueAt(row, QStringLiteral("StartFiscalYear")).toString());
+        else
+            MyEdit_EndDate->setText(vYears.valueAt(row, QStringLiteral("EndFiscalYear")).toString());
+    }
+    pWarning(true);
+}
+
+void TForm_Acc_AccountPerusal::pSwitchLevel(const QString &level)
+{
+    if (!fLevel(level)) return;
+    pFieldName(level == QLatin1String("Valuta"));
+    for (const Level &l : vLevels)
+        l.detail->setEnabled(l.key != level);
+    AclBackDetail->setEnabled(false);
+    vRestrictions.clear();
+    ListBox_Status.clear();
+    ListBox_Des.clear();
+    ListBox_Code.clear();
+    vEStatus = level;
+    ListBox_Status << level;
+    pSPPerusal();
+    pCaptionGrid();
+}
+
+QList<int> TForm_Acc_AccountPerusal::fChosenRows() const
+{
+    QList<int> rows = MyDBGrid_ListAccountPerusal->SelectedRows();
+    if (rows.size() < 2) {
+        rows.clear();
+        if (ADO_TempAccountPerusal->isOpen() && !ADO_TempAccountPerusal->isEmpty())
+            rows << ADO_TempAccountPerusal->recNo() - 1;
+    }
+    return rows;
+}
+
+void TForm_Acc_AccountPerusal::pDrillDown(const QString &level)
+{
+    const Level *from = fLevel(vEStatus);
+    const Level *to = fLevel(level);
+    const QList<int> rows = fChosenRows();
+    if (!from || !to || rows.isEmpty() || ListBox_Status.contains(level)) return;
+    QList<int> recNos;
+    QStringList codes;
+    for (int row : rows) {
+        recNos << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt();
+        codes << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code")).toString();
+    }
+    vRestrictions.insert(vEStatus, recNos);
+    ListBox_Des
+        << from->prefix +
+               (rows.size() == 1
+                    ? codes.first() + QStringLiteral(" - ") +
+                          ADO_TempAccountPerusal->valueAt(rows.first(), QStringLiteral("Name")).toString()
+                    : codes.join(u',')) +
+               u'/';
+    ListBox_Code.append(codes);
+    vEStatus = level;
+    ListBox_Status << level;
+    if (level == QLatin1String("Valuta")) pFieldName(true);
+    pSPPerusal();
+    AclBackDetail->setEnabled(true);
+    to->detail->setEnabled(false);
+    pCaptionGrid();
+}
+
+void TForm_Acc_AccountPerusal::AclBackDetailExecute()
+{
+    if (ListBox_Status.size() < 2) return;
+    const QString left = ListBox_Status.takeLast();
+    const QString back = ListBox_Status.last();
+    vRestrictions.remove(back);
+    if (const Level *l = fLevel(left)) l->detail->setEnabled(true);
+    if (left == QLatin1String("Valuta")) pFieldName(false);
+    ListBox_Des.removeLast();
+    AclBackDetail->setEnabled(ListBox_Status.size() > 1);
+    vEStatus = back;
+    pSPPerusal();
+    const QStringList codes = ListBox_Code.takeLast();
+    auto *selection = MyDBGrid_ListAccountPerusal->selectionModel();
+    selection->clearSelection();
+    bool first = true;
+    for (int row = 0; row < ADO_TempAccountPerusal->recordCount(); ++row)
+        if (codes.contains(ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code")).toString())) {
+            if (first) ADO_TempAccountPerusal->setRecNo(row + 1);
+            first = false;
+            selection->select(ADO_TempAccountPerusal->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    pCaptionGrid();
+}
+
+bool TForm_Acc_AccountPerusal::fDetailEnabled(const QString &level) const
+{
+    const Level *l = fLevel(level);
+    return l && l->detail->isEnabled() && l->detail->isVisible();
+}
+
+void TForm_Acc_AccountPerusal::pEnableMoeinDetails()
+{
+    if (vEStatus != QLatin1String("Moein") || !ADO_TempAccountPerusal->isOpen() ||
+        ADO_TempAccountPerusal->isEmpty())
+        return;
+    QString kinds;
+    try {
+        kinds = fSqlValue(
+            QStringLiteral(
+                "SELECT COALESCE(Formal, '') FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, ADO_TempAccountPerusal->value(QStringLiteral("RecNo")).toInt()});
+    } catch (const SqlError &) {
+        return;
+    }
+    auto has = [&](int kind) { return kinds.contains(QStringLiteral("{%1}").arg(kind)); };
+    bool formal = false;
+    for (int kind = 1; kind <= 13; ++kind)
+        if (kind != 4 && kind != 5 && has(kind)) formal = true;
+    const QList<QPair<QString, bool>> details{
+        {"Formal", formal}, {"CostCenter", has(4)}, {"Project", has(5)}, {"Valuta", has(8)}};
+    for (const auto &[key, on] : details)
+        if (!ListBox_Status.contains(key))
+            if (const Level *l = fLevel(key)) l->detail->setEnabled(on);
+}
+
+void TForm_Acc_AccountPerusal::AclDBClick()
+{
+    static const QMap<QString, int> ranks{{"Group", 1},      {"Total", 2},   {"Moein", 3},  {"Formal", 4},
+                                          {"CostCenter", 5}, {"Project", 6}, {"Valuta", 7}, {"Arm", 0}};
+    const int r = ranks.value(vEStatus, 0);
+    // A group level holds the key of the level it groups ("GroupFormal" holds "Formal").
+    auto holds = [this](const QString &key) {
+        for (const QString &level : ListBox_Status)
+            if (level.contains(key)) return true;
+        return false;
+    };
+    if (r < 2 && !holds(QStringLiteral("Total"))) return pDrillDown(QStringLiteral("Total"));
+    if (r <= 2 && !holds(QStringLiteral("Moein"))) return pDrillDown(QStringLiteral("Moein"));
+    const QStringList order{"Formal", "CostCenter", "Project", "Valuta"};
+    for (int i = 0; i < order.size(); ++i)
+        if (r <= 3 + i && !holds(order[i]) && fDetailEnabled(order[i])) return pDrillDown(order[i]);
+    const Level *arm = fLevel(QStringLiteral("Arm"));
+    if (holds(QStringLiteral("Arm")) || !arm->perusal->isVisible()) return AclCircuitExecute();
+    pDrillDown(QStringLiteral("Arm"));
+}
+
+void TForm_Acc_AccountPerusal::AclCircuitExecute()
+{
+    const QList<int> rows = fChosenRows();
+    if (rows.isEmpty()) return;
+    const QString turnover = vVariant == Variant::Budget   ? QStringLiteral("TForm_Acc_BudgetAccountCircuit")
+                             : vVariant == Variant::Groups ? QStringLiteral("TForm_Acc_NewAccountCircuit")
+                                                           : QStringLiteral("TForm_Acc_AccountCircuit");
+    QVariantList recNos, names, codes;
+    for (int row : rows) {
+        recNos << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"));
+        names << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"));
+        codes << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"));
+    }
+    // The turnover window reads the request of this review and shows the chosen accounts.
+    Registry::fCallHook(turnover + QStringLiteral(".pManagerForm"),
+                        {QVariant::fromValue<QObject *>(this), recNos, names, codes});
+}
+
+QString TForm_Acc_AccountPerusal::fStatus() const
+{
+    if (!Label_Des->text().isEmpty()) return Label_Des->text();
+    const Level *level = ListBox_Status.isEmpty() ? nullptr : fLevel(ListBox_Status.first());
+    return level ? level->title : QString();
+}
+
+QVariantMap TForm_Acc_AccountPerusal::fPrintValues() const
+{
+    QVariantMap values{{"Memo_SDate", MyEdit_StartDate->text()},
+                       {"Memo_EDate", MyEdit_EndDate->text()},
+                       {"Memo_SNo", MyEdit_StartDocumentNo->text()},
+                       {"Memo_ENo", MyEdit_EndDocumentNo->text()},
+                       {"Memo_RecordCount", QString::number(ADO_TempAccountPerusal->recordCount())},
+                       {"Memo_Des", fStatus()}};
+    for (auto it = vPrintTotals.begin(); it != vPrintTotals.end(); ++it)
+        values.insert(it.key(), it.value());
+    values.insert(QStringLiteral("Fields"),
+                  QVariantMap{{"Memo_Name", MyDBGrid_ListAccountPerusal->Columns().Items(1)->FieldName()}});
+    return values;
+}
+
+namespace {
+// The shown rows, or the selected ones when several are selected, in the grid's order.
+void pChosenRows(const TForm_Acc_AccountPerusal &form, DataSet &rows, const QList<int> &selected)
+{
+    rows.close();
+    QVariantList values;
+    QString sql = fPerusalSql(form.fPerusalRequest(), values);
+    if (selected.size() > 1) {
+        QStringList keys;
+        for (int row : selected)
+            keys << QString::number(
+                form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt());
+        sql += QStringLiteral(" WHERE RecNo IN (%1)").arg(keys.join(u','));
+    }
+    rows.setSql(sql, values);
+    rows.open();
+}
+} // namespace
+
+void TForm_Acc_AccountPerusal::pPrint(int action)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    const bool currency = RadioButton_Valuta->isChecked();
+    const bool six = RadioButton_Column6->isChecked();
+    const QString name = QStringLiteral("Rep_Acc_AccountPerusal%1%2")
+                             .arg(currency ? QStringLiteral("EN") : QString(),
+                                  six ? QStringLiteral("6") : QStringLiteral("4"));
+    DataSet rows(nullptr, vConnection);
+    pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());
+    // The totals of the printed rows, exact, as texts of the template's sum memos.
+    vPrintTotals.clear();
+    for (const QString &field : rows.fieldNames()) {
+        if (!field.endsWith(QLatin1String("Debtor"), Qt::CaseInsensitive) &&
+            !field.endsWith(QLatin1String("Creditor"), Qt::CaseInsensitive))
+            continue;
+        Money total;
+        for (int row = 0; row < rows.recordCount(); ++row)
+            total += Money::fromText(rows.valueAt(row, field).toString()).value_or(Money());
+        vPrintTotals.insert(QStringLiteral("Memo_Sum") + fAmountFieldName(field), fFormatThousands(total));
+    }
+    vPrintTotals.insert(QStringLiteral("Memo_RecordCount"), QString::number(rows.recordCount()));
+    vPrinting = this;
+    if (action == Preview) {
+        if (vVariant != Variant::Budget)
+            pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
+                          QStringLiteral("گزارش چاپ مرور حساب ها"));
+        pReportPreviewQuery(name, rows);
+    } else if (action == Print) {
+        pReportPrintQuery(name, rows);
+    } else {
+        pReportDesignQuery(name, windowTitle(), rows);
+    }
+    vPrinting = nullptr;
+}
+
+void TForm_Acc_AccountPerusal::AclPrintingExecute()
+{
+    pPrint(Print);
+}
+
+void TForm_Acc_AccountPerusal::AclPrintPreviewExecute()
+{
+    pPrint(Preview);
+}
+
+void TForm_Acc_AccountPerusal::AclPrintSetupExecute()
+{
+    pPrint(Design);
+}
+
+void TForm_Acc_AccountPerusal::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    if (vVariant != Variant::Budget)
+        pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                      QStringLiteral("گزارش اکسل مرور حساب ها"));
+    DataSet rows(nullptr, vConnection);
+    pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());
+    // The export carries rial amounts whatever the screen shows.
+    TMyDBGrid grid(this);
+    grid.hide();
+    pAddReviewColumns(&grid, RadioButton_Column4->isChecked());
+    grid.SetDataSource(&rows);
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(&rows, &grid, fStatus(), QStringLiteral("مرور حسابها"));
+    fShowFormModal(form);
+}
+
+void TForm_Acc_AccountPerusal::AclExportToCharExecute()
+{
+    QVariantList values;
+    QString sql = fPerusalSql(fPerusalRequest(), values);
+    const QList<int> selected = MyDBGrid_ListAccountPerusal->SelectedRows();
+    QStringList keys;
+    if (selected.size() > 1)
+        for (int row : selected)
+            keys << QString::number(ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt());
+    sql += keys.isEmpty() ? QStringLiteral(" WHERE true")
+                          : QStringLiteral(" WHERE RecNo IN (%1)").arg(keys.join(u','));
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,
+                               QStringLiteral("مرور حسابها"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    fShowFormModal(chart);
+}
+
+void pRegisterAccountPerusal()
+{
+    Registry::pRegisterFormClass<TForm_Acc_AccountPerusal>("TForm_Acc_AccountPerusal");
+    // The variants are the same window over the same engine with their own arguments.
+    for (const auto &[name, variant] :
+         {std::pair{"TForm_Acc_BudgetAccountPerusal", TForm_Acc_AccountPerusal::Variant::Budget},
+          std::pair{"TForm_Acc_NewAccountPerusal", TForm_Acc_AccountPerusal::Variant::Groups}})
+        Registry::pRegisterForm(QLatin1String(name), [variant](QWidget *owner) {
+            auto *form = new TForm_Acc_AccountPerusal(owner, variant);
+            return RegisteredForm{form, form->windowTitle()};
+        });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues"), [](const QVariantList &) {
+        return vPrinting ? QVariant(vPrinting->fPrintValues()) : QVariant();
+    });
+}

@@ -1,0 +1,167 @@
+#pragma once
+
+// The account review: the trial balance of one level (group, Kol, Moein, detail account, cost centre,
+// activity, currency, branch, and in the group variant the groups of detail accounts, cost centres and
+// activities) with drill-down from selected rows to another level and back, the turnover of a row, print,
+// Excel and chart export. The rows come from the server's review function, one row per account, for the
+// period and the restrictions of fPerusalRequest; the variants (budget-linked accounts, detail-account
+// groups) are the same window and the same function with their own arguments.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+#include "text/Money.h"
+
+#include <QMap>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class TMyDBGrid;
+class TMyEdit;
+
+// One level of a review, as the server function takes it. Restrictions are record numbers by level key;
+// a level without an entry is not restricted. The filter lists voucher states, species, issuers and
+// reference numbers (empty: any).
+struct PerusalRequest
+{
+    QString level = QStringLiteral("Total");
+    bool byDate = true;
+    QString startDate, endDate;
+    QString endYear;
+    int startNo = 0, endNo = 0;
+    QMap<QString, QList<int>> restrictions;
+    bool noZero = false, turnoverOnly = false, openingsAndClosings = false, closeAccount = true;
+    bool balanceSheet = true, profitLoss = true, offBalance = true, startBalance = true;
+    bool budget = false, payroll = false;
+    QList<int> states, species, issuers, adverts;
+};
+
+// The statement that reads the request's rows, with its bound values; one routine for every review window.
+QString fPerusalSql(const PerusalRequest &request, QVariantList &values);
+// Reads the request's rows into rows (on its connection); throws SqlError when the server refuses.
+void pOpenPerusal(DataSet &rows, const PerusalRequest &request);
+
+class TForm_Acc_AccountPerusal : public TFormBase
+{
+    Q_OBJECT
+    Q_PROPERTY(bool SalaryFeeMode MEMBER SalaryFeeMode)
+
+public:
+    enum class Variant
+    {
+        Review,
+        Budget,
+        Groups
+    };
+    explicit TForm_Acc_AccountPerusal(QWidget *parent = nullptr, Variant variant = Variant::Review);
+
+    // The request of the current level with the window's options, restrictions and filter.
+    PerusalRequest fPerusalRequest() const;
+    // Runs the current level again; the totals follow.
+    void pSPPerusal();
+    // Switches to a level: every restriction and the drill-down path cleared.
+    void pSwitchLevel(const QString &level);
+    // Drills from the selected rows (the current row when fewer than two) to a level.
+    void pDrillDown(const QString &level);
+    // Back to the level drilled from, its rows selected again.
+    void AclBackDetailExecute();
+    // The next level in the fixed order, or the turnover at the end (double click, Enter).
+    void AclDBClick();
+    // The turnover of the selected rows (the turnover window, when one is installed).
+    void AclCircuitExecute();
+    void AclExportToExecute();
+    void AclExportToCharExecute();
+    void AclPrintPreviewExecute();
+    void AclPrintSetupExecute();
+    void AclPrintingExecute() override;
+    // The title of the list: the drill-down path, else the level's title.
+    QString fStatus() const;
+    // The texts a printout of the review takes: period, voucher numbers, row count, title, name field.
+    QVariantMap fPrintValues() const;
+    // The level keys from the first to the current one.
+    QStringList fLevels() const { return ListBox_Status; }
+    bool fDetailEnabled(const QString &level) const;
+    // The total under the grid of a column ("StartDebtor", ...): the shown amounts (rial or currency).
+    Money fTotal(const QString &column) const;
+
+    DataSet *ADO_TempAccountPerusal;
+    TMyDBGrid *MyDBGrid_ListAccountPerusal;
+    QComboBox *DBLookupComboBox_StartFiscalYear;
+    QComboBox *DBLookupComboBox_EndFiscalYear;
+    QRadioButton *RadioButton_Date;
+    QRadioButton *RadioButton_DocumentNo;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    TMyEdit *MyEdit_StartDocumentNo;
+    TMyEdit *MyEdit_EndDocumentNo;
+    QCheckBox *CheckBox_StartDebris;
+    QCheckBox *CheckBox_Start;
+    QCheckBox *CheckBox_CloseAccount;
+    QCheckBox *CheckBox_BalanceSheet;
+    QCheckBox *CheckBox_Profit;
+    QCheckBox *CheckBox_Disciplinary;
+    QRadioButton *RadioButton_Column6;
+    QRadioButton *RadioButton_Column4;
+    QRadioButton *RadioButton_Rial;
+    QRadioButton *RadioButton_Valuta;
+    QCheckBox *CheckBox_NoZero;
+    QCheckBox *CheckBox_Perusal;
+    QCheckBox *CheckBox_Latin;
+    QLabel *Label_Des;
+    QLabel *Label_Warning;
+    QList<QLabel *> Label_Totals;
+    // The voucher filter: states (2, 3, 4), species and issuers as typed lists.
+    QCheckBox *CheckBox_State[3];
+    TMyEdit *MyEdit_Species;
+    TMyEdit *MyEdit_Issuers;
+    QAction *AclBackDetail;
+    QAction *AclApplicatorFilter;
+    QAction *AclCircuit;
+    QAction *AclExportTo;
+    QAction *AclExportToChar;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    QString vEStatus;
+    bool SalaryFeeMode = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Level
+    {
+        QString key, caption, title, prefix;
+        QAction *perusal = nullptr;
+        QAction *detail = nullptr;
+    };
+    const Level *fLevel(const QString &key) const;
+    void pFieldName(bool currency);
+    void pCaptionGrid();
+    void pSumColumn();
+    void pSetDate();
+    void pWarning(bool on);
+    void pEnableMoeinDetails();
+    void pYearChanged(QComboBox *box);
+    // The start date of the fiscal year a box chose: vouchers name their year by it.
+    QString fYearStart(const QComboBox *box) const;
+    // The selected rows' model rows (the current row when fewer than two are selected).
+    QList<int> fChosenRows() const;
+    void pPrint(int action);
+
+    Variant vVariant;
+    QString vConnection;
+    QVariantMap vPrintTotals;
+    bool vShown = false;
+    QList<Level> vLevels;
+    QMap<QString, QList<int>> vRestrictions;
+    // The drill-down stacks: level keys (current last), descriptions and the codes drilled from.
+    QStringList ListBox_Status;
+    QStringList ListBox_Des;
+    QList<QStringList> ListBox_Code;
+    DataSet vYears;
+};
+
+// Registers the review windows and the review's print values hook.
+void pRegisterAccountPerusal();

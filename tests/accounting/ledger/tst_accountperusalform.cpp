@@ -1,0 +1,247 @@
+#include "../vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_AccountPerusal.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QRadioButton>
+
+// The review windows over the engine: drilling down and back through the levels, the totals, the budget and
+// the detail-group variants.
+namespace {
+using namespace VoucherTest;
+
+int nextVoucher = 1;
+
+struct Line
+{
+    int moein;
+    int person;
+    const char *debtor;
+    const char *creditor;
+    const char *extra; // further columns of the line as "Column = value, ..."; empty for none
+};
+
+bool voucher(const QString &date, const QList<Line> &lines)
+{
+    const int recNo = nextVoucher++;
+    bool ok =
+        run(QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                           "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
+                           "CodeDocumentSpecies, SystemDocument, IssuantID) VALUES (1, ?, ?, ?, ?, ?, ?, "
+                           "1, 1, 0, 1)"),
+            {recNo, Year, recNo, recNo, recNo, date});
+    int row = 0;
+    for (const Line &l : lines) {
+        const int dRecNo = recNo * 100 + ++row;
+        ok = ok &&
+             run(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, "
+                                "Row, RNMoein, RNPersona, Debtor, Creditor) VALUES (1, ?, ?, ?, ?, "
+                                "NULLIF(?, 0), ?::numeric, ?::numeric)"),
+                 {dRecNo, recNo, row, l.moein, l.person, QLatin1String(l.debtor), QLatin1String(l.creditor)});
+        if (ok && qstrlen(l.extra))
+            ok = run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE DRecNo = ?")
+                         .arg(QLatin1String(l.extra)),
+                     {dRecNo});
+    }
+    // Lines go into a note; a balanced voucher then becomes temporary.
+    return ok && run(QStringLiteral(
+                         "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = ?"),
+                     {recNo});
+}
+
+// The codes of the rows shown, in order.
+QStringList codes(const TForm_Acc_AccountPerusal &form)
+{
+    QStringList list;
+    for (int row = 0; row < form.ADO_TempAccountPerusal->recordCount(); ++row)
+        list << form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code")).toString();
+    return list;
+}
+
+// A row's six amounts as "start debit/start credit/period debit/period credit/end debit/end credit".
+QString amounts(const TForm_Acc_AccountPerusal &form, const QString &code)
+{
+    DataSet &rows = *form.ADO_TempAccountPerusal;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        if (rows.valueAt(row, QStringLiteral("Code")).toString() == code) {
+            QStringList parts;
+            for (const char *field : {"StartDebtor", "StartCreditor", "PerusalDebtor", "PerusalCreditor",
+                                      "DebrisDebtor", "DebrisCreditor"})
+                parts
+                    << Money::fromText(rows.valueAt(row, QLatin1String(field)).toString()).value().toString();
+            return parts.join(u'/');
+        }
+    return QStringLiteral("none");
+}
+
+void select(TForm_Acc_AccountPerusal &form, const QStringList &wanted)
+{
+    auto *selection = form.MyDBGrid_ListAccountPerusal->selectionModel();
+    selection->clearSelection();
+    for (int row = 0; row < form.ADO_TempAccountPerusal->recordCount(); ++row)
+        if (wanted.contains(form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code")).toString())) {
+            form.ADO_TempAccountPerusal->setRecNo(row + 1);
+            selection->select(form.ADO_TempAccountPerusal->index(row, 0),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+}
+
+// The period of the tests (the first voucher before it, the second in it) at a level.
+void pRun(TForm_Acc_AccountPerusal &form, const QString &level)
+{
+    form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
+    form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+    form.pSwitchLevel(level);
+}
+
+QStringList selectedCodes(const TForm_Acc_AccountPerusal &form)
+{
+    QStringList list;
+    for (int row : form.MyDBGrid_ListAccountPerusal->SelectedRows())
+        list << form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code")).toString();
+    return list;
+}
+} // namespace
+
+class TestAccountPerusalForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        QVERIFY(fSetUpYear());
+        const PgResult chart = fExecText(
+            mainDb(),
+            QStringLiteral(
+                "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
+                "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) "
+                "VALUES (1, 1, 2, 4);"
+                "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
+                "VALUES (1, 1, '1', 'دارایی', 0), (1, 2, '2', 'درآمد', 1);"
+                "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) "
+                "VALUES (1, 11, 1, '11', 'نقد'), (1, 21, 2, '21', 'فروش');"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, "
+                "Formal, "
+                "BudgetReporting) VALUES (1, 111, 11, '1101', 'صندوق', '{2}', 1), (1, 112, 11, "
+                "'1102', 'بانک', "
+                "'{2}', 1), (1, 211, 21, '2101', 'فروش کالا', '', 0);"
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                "VALUES (1, 501, '501', 'علی'), (1, 502, '502', 'رضا');"
+                "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) "
+                "VALUES (1, 71, 'مشتریان', '{71}'), (1, 72, 'عمده', '{71}{72}')"));
+        QVERIFY2(chart.ok(), qPrintable(chart.error()));
+        // Before the period: a person owing 100 on one Moein and 30 on another; a sale.
+        QVERIFY(voucher("1403/01/10", {{111, 501, "100", "0", "RNGroupFormal = 72"},
+                                       {112, 501, "0", "30", "RNGroupFormal = 72"},
+                                       {211, 0, "0", "70", ""}}));
+        // In the period: 50.125 from the bank to the cash box, one line cleared from budget reports.
+        QVERIFY(voucher("1403/03/01",
+                        {{111, 502, "50.125", "0", ""}, {112, 502, "0", "50.125", "BudgetReporting = 0"}}));
+    }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    // Kol to Moein to person and back twice: restrictions, the path line and the selection come back.
+    void drillDownAndBack()
+    {
+        TForm_Acc_AccountPerusal form;
+        pRun(form, QStringLiteral("Total"));
+        QCOMPARE(codes(form), (QStringList{"11", "21"}));
+        QCOMPARE(form.fStatus(), QStringLiteral("تراز کل"));
+
+        select(form, {"11"});
+        form.AclDBClick();
+        QCOMPARE(form.vEStatus, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(form.Label_Des->text(), QStringLiteral("کل:11 - نقد/"));
+
+        select(form, {"1101", "1102"});
+        form.pDrillDown(QStringLiteral("Formal"));
+        QCOMPARE(form.fLevels(), (QStringList{"Total", "Moein", "Formal"}));
+        QCOMPARE(form.Label_Des->text(), QStringLiteral("کل:11 - نقد/معين:1101,1102/"));
+        // One person over two Moeins nets: 100 debit and 30 credit show as 70 debit.
+        QCOMPARE(amounts(form, "501"), QStringLiteral("70/0/0/0/70/0"));
+        QCOMPARE(amounts(form, "502"), QStringLiteral("0/0/50.125/50.125/0/0"));
+        QVERIFY(!form.fDetailEnabled(QStringLiteral("Formal")));
+
+        form.AclBackDetailExecute();
+        QCOMPARE(form.vEStatus, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(selectedCodes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(form.Label_Des->text(), QStringLiteral("کل:11 - نقد/"));
+        form.AclBackDetailExecute();
+        QCOMPARE(codes(form), (QStringList{"11", "21"}));
+        QCOMPARE(selectedCodes(form), QStringList{"11"});
+        QVERIFY(!form.AclBackDetail->isEnabled());
+    }
+
+    // Every level lists its accounts; the totals keep the decimals.
+    void levels_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("endDebit");
+        QTest::newRow("group") << "Group" << QStringList{"1", "2"} << "70";
+        QTest::newRow("Kol") << "Total" << QStringList{"11", "21"} << "70";
+        QTest::newRow("Moein") << "Moein" << QStringList{"1101", "1102", "2101"} << "150.125";
+        QTest::newRow("person") << "Formal" << QStringList{"501", "502"} << "70";
+    }
+    void levels()
+    {
+        QFETCH(QString, level);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, endDebit);
+        TForm_Acc_AccountPerusal form;
+        pRun(form, level);
+        QCOMPARE(codes(form), expected);
+        QCOMPARE(fFormatNumber(form.fTotal(QStringLiteral("DebrisDebtor"))), endDebit);
+    }
+
+    // Budget review: the Moein without the mark and the cleared line count nowhere.
+    void budgetReview()
+    {
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Budget);
+        form.show();
+        pRun(form, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"1101", "1102"}));
+        QCOMPARE(amounts(form, "1102"), QStringLiteral("0/30/0/0/0/30"));
+        form.pSwitchLevel(QStringLiteral("Formal"));
+        QCOMPARE(amounts(form, "501"), QStringLiteral("70/0/0/0/70/0"));
+        QCOMPARE(amounts(form, "502"), QStringLiteral("0/0/50.125/0/50.125/0"));
+    }
+
+    // Detail-account groups: the group's record number as its code and its path as its name.
+    void groupLevels()
+    {
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Groups);
+        form.show();
+        pRun(form, QStringLiteral("GroupFormal"));
+        QCOMPARE(codes(form), QStringList{"72"});
+        QCOMPARE(form.ADO_TempAccountPerusal->value(QStringLiteral("Name")).toString(),
+                 QStringLiteral("مشتریان / عمده"));
+        QCOMPARE(amounts(form, "72"), QStringLiteral("70/0/0/0/70/0"));
+        form.AclDBClick();
+        QCOMPARE(form.vEStatus, QStringLiteral("Total"));
+        QCOMPARE(codes(form), QStringList{"11"});
+    }
+};
+
+QTEST_MAIN(TestAccountPerusalForm)
+#include "tst_accountperusalform.moc"
