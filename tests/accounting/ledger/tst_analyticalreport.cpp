@@ -22,7 +22,7 @@ bool voucher(int no, const QString &date, int state, int species, const QStringL
 {
     if (!run(QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
                             "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo, SystemDocument, "
-                            "CodeDocumentSpecies, BuildID) VALUES (1, ?, ?, ?, ?, ?, 1, 0, ?, 1)"),
+                            "CodeDocumentSpecies, BuildID) VALUES (1, ?, ?, ?, ?, ?, 1, 0, ?, 2)"),
              {no, Year, no, no, date, species}))
         return false;
     for (int i = 0; i < lines.size(); ++i) {
