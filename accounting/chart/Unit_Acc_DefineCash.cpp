@@ -50,6 +50,20 @@ QHBoxLayout *fPickerRow(QWidget *owner, QLineEdit *field, QAction *pick)
     return row;
 }
 
+QStatusBar *fLayChildWindow(QWidget *window, const QList<QAction *> &actions, QLayout *fields, QWidget *list)
+{
+    auto *toolBar = new QToolBar(window);
+    toolBar->addActions(actions);
+    auto *statusBar = new QStatusBar(window);
+    statusBar->setSizeGripEnabled(false);
+    auto *layout = new QVBoxLayout(window);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(list);
+    layout->addWidget(statusBar);
+    return statusBar;
+}
+
 TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineCash"));

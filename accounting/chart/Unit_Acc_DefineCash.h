@@ -1,5 +1,8 @@
 #pragma once
 
+class QStatusBar;
+class QLayout;
+
 // The company's cash boxes (detail accounts of kind 11), and the door to each box's cashiers and opening
 // balances. A box in use keeps its code unless a user with the edit right unlocks it (Shift+F12); treasury
 // documents follow a new code on the server.
@@ -66,3 +69,6 @@ QString fStoredDate(const QString &text);
 QString fShownDate(const QString &stored);
 // A field with its picker button beside it, as the windows of cash boxes and bank accounts lay them out.
 QHBoxLayout *fPickerRow(QWidget *owner, QLineEdit *field, QAction *pick);
+// A cash box's child window from top to bottom: the tool bar of its actions, its fields, its list and a
+// status bar, which it returns.
+QStatusBar *fLayChildWindow(QWidget *window, const QList<QAction *> &actions, QLayout *fields, QWidget *list);

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QToolBar>
 
 TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(parent)
 {
@@ -52,22 +51,14 @@ TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(pa
                                       {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
                                       {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}},
                                      this);
-    StatusBar = new QStatusBar(this);
-    StatusBar->setSizeGripEnabled(false);
-
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     QHBoxLayout *personaRow = fPickerRow(this, MyEdit_NamePersona, AclSelectPersona);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("نام صندوقدار :"), personaRow);
     fields->addRow(QStringLiteral("تاريخ شروع :"), MyEdit_StartDate);
     fields->addRow(QStringLiteral("تاريخ پايان :"), MyEdit_EndDate);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_ListCashier);
-    layout->addWidget(StatusBar);
+    StatusBar = fLayChildWindow(
+        this, {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+        fields, MyDBGrid_ListCashier);
 
     vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));
     vFields.bindText(MyEdit_EndDate, QStringLiteral("EndDate"));

@@ -20,7 +20,6 @@
 #include <QFormLayout>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QToolBar>
 
 namespace {
 const QString NegativeStock = QStringLiteral("مقدار صندوق نمی تواند منفی باشد");
@@ -73,12 +72,6 @@ TForm_Acc_StockCash::TForm_Acc_StockCash(QWidget *parent) : TFormBase(parent)
                                     {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز")},
                                     {QStringLiteral("Rial"), QStringLiteral("ريال")}},
                                    this);
-    StatusBar = new QStatusBar(this);
-    StatusBar->setSizeGripEnabled(false);
-
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
     QHBoxLayout *valutaRow = fPickerRow(this, MyEdit_NameValuta, AclSelectValuta);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("نوع ارز :"), valutaRow);
@@ -86,11 +79,9 @@ TForm_Acc_StockCash::TForm_Acc_StockCash(QWidget *parent) : TFormBase(parent)
     fields->addRow(QStringLiteral("نرخ ارز :"), MyEdit_RateValuta);
     fields->addRow(QStringLiteral("ريال :"), MyEdit_Rial);
     fields->addRow(QString(), CheckBox_Active);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_ListStock);
-    layout->addWidget(StatusBar);
+    StatusBar = fLayChildWindow(
+        this, {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+        fields, MyDBGrid_ListStock);
 
     vFields.bindText(MyEdit_Num, QStringLiteral("Num"));
     vFields.bindText(MyEdit_RateValuta, QStringLiteral("RateValuta"));
