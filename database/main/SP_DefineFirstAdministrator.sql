@@ -42,11 +42,9 @@ BEGIN
     SELECT v_company, c_user_id, r
       FROM (SELECT unnest(c_admin_rights) UNION SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE RecNo > 0) AS rights(r)
     ON CONFLICT DO NOTHING;
-    INSERT INTO Main.Tbl_System (Company, ShowExchange, ShowAccounting, ShowSalaryFee, ShowOrder, ShowBuy,
-                                 ShowCellar, ShowSale, ShowAsset, ShowProduction, ShowCost, ShowBudget,
-                                 ShowArmManagement, ShowLoanManagement, ShowStoreSal, ShowFinance,
-                                 ShowNewFinance, ShowCar)
-    VALUES (v_company, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1)
+    -- Only the modules this installation ships are switched on: each module's patch sets its switch's
+    -- default, so a module that is not there asks for no settings and shows no menus.
+    INSERT INTO Main.Tbl_System (Company) VALUES (v_company)
     ON CONFLICT (Company) DO NOTHING;
     RETURN c_user_name;
 END $$;

@@ -115,6 +115,11 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         columns += u',' + m;
         values += QStringLiteral(",1");
     }
+    // Accounting is on by default; the test names every module it wants.
+    if (!modules.contains(QStringLiteral("ShowAccounting"))) {
+        columns += QStringLiteral(",ShowAccounting");
+        values += QStringLiteral(",0");
+    }
     QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (%1) VALUES (%2)").arg(columns, values), {id}));
 }
 
@@ -267,6 +272,9 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = 1 "
                                       "AND StateIndex IN (6, 10, 11)")),
                  QStringLiteral("3"));
+        // Only the modules this build ships are in use: a module that is not there asks for no settings.
+        QVERIFY(Session.ModuleFlags.ShowAccounting);
+        QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowCellar);
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();
@@ -621,9 +629,10 @@ private Q_SLOTS:
         const QString name = QStringLiteral("digest-probe");
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(5, name, Password);
-        QCOMPARE(TestDatabase::fAsSuperuser(
-                     QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
-                 QString());
+        QCOMPARE(
+            TestDatabase::fAsSuperuser(
+                QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
+            QString());
         QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
         restoreInstallation();
         logIn(name, wrong);
