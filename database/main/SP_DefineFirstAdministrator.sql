@@ -1,8 +1,8 @@
 -- The first start of a fresh database, which has no user at all: the built-in administrator of the first
 -- active company (a new company when there is none) gets its own role with the password the person chose,
--- every right of the catalogue and of the administration windows, and the company's modules are switched
--- on. Returns the administrator's user name, or null when the database has users already, so it can happen
--- only once. Only the installation's role may call it.
+-- every right of the catalogue and of the administration windows; the company is made the primary one and
+-- the modules the installation ships are switched on. Returns the administrator's user name, or null when
+-- the database has users already, so it can happen only once. Only the installation's role may call it.
 CREATE OR REPLACE FUNCTION Main.SP_DefineFirstAdministrator(p_verifier text, p_hash text)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -29,6 +29,10 @@ BEGIN
         SELECT coalesce(max(CompanyID), 0) + 1, 1 FROM Tbl_Main_DefineCompany
         RETURNING CompanyID INTO v_company;
     END IF;
+    -- Only a primary company creates the chart and the other master rows; the first one of an
+    -- installation is the primary one unless another already is.
+    UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1
+     WHERE CompanyID = v_company AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany WHERE IsPrimary = 1);
 
     v_role := current_database() || '_ts_' || v_company || '_' || c_user_id;
     IF length(v_role) > 63 THEN

@@ -273,7 +273,7 @@ private Q_SLOTS:
                                       "AND StateIndex IN (6, 10, 11)")),
                  QStringLiteral("3"));
         // Only the modules this build ships are in use: a module that is not there asks for no settings.
-        QVERIFY(Session.ModuleFlags.ShowAccounting);
+        QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
         QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowCellar);
 
         // Asked once: the next start finds the administrator and asks nothing.
