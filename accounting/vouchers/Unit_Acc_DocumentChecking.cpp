@@ -344,9 +344,8 @@ void TForm_Acc_DocumentChecking::pChange(bool checked)
         QStringLiteral("برای \"%1\" تمام اسناد %2 تا سند انتخاب شده ، همه").arg(verb, range) + u'\n' +
         QStringLiteral("و برای لغو عملیات ،  بر روی انصراف کلیلک کنید") + u'\n');
     if (answer != mrYes && answer != mrAll) return;
-    const int right = checked ? 461 : 462;
-    if (fAccessDenied(answer == mrYes ? QStringLiteral("تغییر") : QString(), right, fRecNo(), true,
-                      QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]")))
+    if (fAccessDenied(answer == mrYes ? QStringLiteral("تغییر") : QString(), checked ? 461 : 462, fRecNo(),
+                      true, QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]")))
         return;
     const QString number = QString::number(fDocumentNo());
     if (!fServerRun([&] { fCheckDocuments({fRecNo()}, checked, answer == mrAll); })) return;

@@ -1,5 +1,6 @@
 -- Rewrites the form and rights catalogues from the program's data files, which the runner has put into the
--- temporary tables Tmp_FormSystems and Tmp_SystemActionForms (LineNo keeps the files' order). Runs in one
+-- temporary tables Tmp_FormSystems and Tmp_SystemActionForms (LineNo keeps the files' order), with the rights
+-- the modules' patches added. Runs in one
 -- transaction: a number that stands twice in a file keeps its first row and costs nothing else.
 
 DELETE FROM Tbl_Main_FormSystems;
@@ -14,6 +15,10 @@ BEGIN
     DELETE FROM Main.Tbl_SystemActionForms;
     INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType, acFormID, acObjectType)
     SELECT RecNo, acParent, acName, acType, acFormID, acObjectType FROM Tmp_SystemActionForms ORDER BY LineNo
+    ON CONFLICT (RecNo) DO NOTHING;
+    -- The rights the modules' patches added stay.
+    INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
+    SELECT RecNo, acParent, acName, acType FROM Main.Tbl_ModuleRights
     ON CONFLICT (RecNo) DO NOTHING;
 
     -- One module root per system.

@@ -71,7 +71,12 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1},
     {"main/shell/menus/Menus.cpp", "fSingleItem", "costCenterRight"},
-    {"main/shell/menus/Menus.cpp", "fSingleItem", "projectRight"}};
+    {"main/shell/menus/Menus.cpp", "fSingleItem", "projectRight"},
+    // The detail-kind windows name their rights in their texts, each a number the other calls check too.
+    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightNew"},
+    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightEdit"},
+    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightDelete"},
+    {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "fAccessDenied", "vTexts.rightActive"}};
 
 bool isWordChar(QChar c)
 {
@@ -168,7 +173,7 @@ public:
     explicit Reader(const QString &root)
     {
         QStringList files;
-        for (const char *folder : {"base", "main"}) {
+        for (const char *folder : {"base", "main", "accounting"}) {
             QDirIterator it(root + u'/' + QLatin1String(folder),
                             {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                             QDirIterator::Subdirectories);
@@ -192,7 +197,7 @@ public:
                 vConstants.insert(m.captured(1), value);
             }
         }
-        if (files.isEmpty()) scan.problems << root + QStringLiteral(": no sources of base/ and main/ found");
+        if (files.isEmpty()) scan.problems << root + QStringLiteral(": no sources found");
         for (auto it = vCode.cbegin(); it != vCode.cend(); ++it)
             pReadCalls(it.key(), it.value());
         for (const Forwarded &forwarded : ForwardedRights)
@@ -215,7 +220,7 @@ private:
     void pTake(const QString &where, const QString &expression)
     {
         // A menu shared by two modules picks its right by a condition: both are checked.
-        static const QRegularExpression choice(QStringLiteral(R"(^\w+\s*\?\s*(-?\d+)\s*:\s*(-?\d+)$)"));
+        static const QRegularExpression choice(QStringLiteral(R"(^[^?]+\?\s*(-?\d+)\s*:\s*(-?\d+)$)"));
         if (const QRegularExpressionMatch m = choice.match(expression); m.hasMatch()) {
             pTake(where, m.captured(1));
             pTake(where, m.captured(2));
