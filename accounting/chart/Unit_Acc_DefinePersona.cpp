@@ -1,4 +1,5 @@
 #include "chart/Unit_Acc_DefinePersona.h"
+#include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_TaxLists.h"
 
 #include "controls/MyDBGrid.h"
@@ -346,11 +347,7 @@ void TForm_Acc_DefinePersona::AclNewExecute()
     // A new person is filed into no group: the group of the row shown before is not the user's choice.
     vRNGroupFormal = 0;
     MyEdit_formalType->clear();
-    const QString next =
-        fSqlValue(QStringLiteral("SELECT (max(CodePersona::numeric) + 1)::text FROM Tbl_Acc_DefinePersona"
-                                 " WHERE Company = ? AND CodePersona ~ '^[0-9]+$'"),
-                  {Session.CompanyCode});
-    MyEdit_CodePersona->setText(next.rightJustified(fLenPersona(), QLatin1Char('0')));
+    MyEdit_CodePersona->setText(fProposedCode(*fFormalKind(KindPersona)));
     pLockPersona();
     fSetFocus(MyEdit_CodePersona);
 }

@@ -331,6 +331,15 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The first person of a company is proposed the code 1, not 0.
+    void firstCodeProposed()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+        Window w;
+        w.form.AclNew->trigger();
+        QCOMPARE(w.form.MyEdit_CodePersona->text(), QStringLiteral("00001"));
+    }
+
     // New proposes the next code over every person and files the person into no group, even while a
     // grouped person is shown; the key comes from the one series of detail accounts. The save makes the
     // person a customer, sale intermediary and employee with the values as typed.
