@@ -72,7 +72,7 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "right", "rights", 1},
     {"main/shell/menus/Menus.cpp", "fSingleItem", "costCenterRight"},
     {"main/shell/menus/Menus.cpp", "fSingleItem", "projectRight"},
-    // The detail-kind windows name their rights in their texts, each a number the other calls check too.
+    // The detail-kind windows name their rights in their texts, read where the texts are made.
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightNew"},
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightEdit"},
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "pSetRight", "texts.rightDelete"},
@@ -198,8 +198,10 @@ public:
             }
         }
         if (files.isEmpty()) scan.problems << root + QStringLiteral(": no sources found");
-        for (auto it = vCode.cbegin(); it != vCode.cend(); ++it)
+        for (auto it = vCode.cbegin(); it != vCode.cend(); ++it) {
             pReadCalls(it.key(), it.value());
+            pReadDetailKindTexts(it.key(), it.value());
+        }
         for (const Forwarded &forwarded : ForwardedRights)
             if (!vForwardedSeen.contains(&forwarded))
                 scan.problems << QStringLiteral("%1: no %2(... %3 ...) any more; update ForwardedRights")
@@ -289,6 +291,30 @@ private:
                     pReadTable(file, code, *forwarded);
                 vForwardedSeen.insert(forwarded);
             }
+        }
+    }
+
+    // The detail-kind windows give their rights in their texts (new, edit, delete, active: items 6 to 9),
+    // as a variable or as the second argument of the base window's constructor.
+    void pReadDetailKindTexts(const QString &file, const QString &code)
+    {
+        static const QRegularExpression variable(
+            QStringLiteral(R"(\bTForm_Acc_DetailKind::Texts\s+\w+\s*\{)"));
+        static const QRegularExpression base(QStringLiteral(R"(:\s*TForm_Acc_DetailKind\s*\()"));
+        auto take = [&](const QString &where, const QStringList &items) {
+            if (items.size() < 10) {
+                scan.problems << QStringLiteral("%1: cannot read the rights of the texts").arg(where);
+                return;
+            }
+            for (int i = 6; i <= 9; ++i)
+                pTake(where, items.at(i));
+        };
+        for (const auto &m : variable.globalMatch(code))
+            take(fWhere(file, code, m.capturedStart()), fItems(code, m.capturedEnd() - 1));
+        for (const auto &m : base.globalMatch(code)) {
+            const QStringList arguments = fItems(code, m.capturedEnd() - 1);
+            if (arguments.size() > 1 && arguments.at(1).startsWith(u'{'))
+                take(fWhere(file, code, m.capturedStart()), fItems(arguments.at(1), 0));
         }
     }
 
