@@ -798,61 +798,64 @@ void TForm_Acc_AccountPerusal::AclDBClick()
     pDrillDown(QStringLiteral("Arm"));
 }
 
+QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
+{
+    QVariantList accounts;
+    for (int row : fChosenRows())
+        accounts << QVariantMap{
+            {QStringLiteral("RecNo"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"))},
+            {QStringLiteral("Code"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"))},
+            {QStringLiteral("Name"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"))}};
+    if (accounts.isEmpty()) return {};
+    // The turnover takes this review's own arguments, and the chosen accounts of its level.
+    const PerusalRequest request = fPerusalRequest();
+    QVariantMap turnover{{QStringLiteral("p_level"), request.level},
+                         {QStringLiteral("p_by_date"), request.byDate},
+                         {QStringLiteral("p_no_zero"), request.noZero},
+                         {QStringLiteral("p_openings"), request.openingsAndClosings},
+                         {QStringLiteral("p_closings"), request.openingsAndClosings},
+                         {QStringLiteral("p_close_account"), request.closeAccount},
+                         {QStringLiteral("p_balance_sheet"), request.balanceSheet},
+                         {QStringLiteral("p_profit_loss"), request.profitLoss},
+                         {QStringLiteral("p_off_balance"), request.offBalance},
+                         {QStringLiteral("p_start_balance"), request.startBalance},
+                         {QStringLiteral("p_budget"), request.budget},
+                         {QStringLiteral("p_payroll"), request.payroll},
+                         {QStringLiteral("Accounts"), accounts},
+                         {QStringLiteral("Des"), fStatus()},
+                         {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
+                         {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
+    if (request.byDate) {
+        turnover.insert(QStringLiteral("p_start_date"), request.startDate);
+        turnover.insert(QStringLiteral("p_end_date"), request.endDate);
+    } else {
+        turnover.insert(QStringLiteral("p_end_year"), request.endYear);
+        turnover.insert(QStringLiteral("p_start_no"), request.startNo);
+        turnover.insert(QStringLiteral("p_end_no"), request.endNo);
+    }
+    auto list = [](const QList<int> &numbers) {
+        QVariantList values;
+        for (int n : numbers)
+            values << n;
+        return values;
+    };
+    for (const auto &[level, argument] : RestrictionArguments)
+        if (request.restrictions.contains(level))
+            turnover.insert(argument, list(request.restrictions.value(level)));
+    const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
+                                                        {"p_species", request.species},
+                                                        {"p_issuers", request.issuers},
+                                                        {"p_adverts", request.adverts}};
+    for (const auto &[name, numbers] : filter)
+        if (!numbers.isEmpty()) turnover.insert(QLatin1String(name), list(numbers));
+    return turnover;
+}
+
 void TForm_Acc_AccountPerusal::AclCircuitExecute()
 {
-    const QList<int> rows = fChosenRows();
-    if (rows.isEmpty()) return;
-    const QString turnover = vVariant == Variant::Budget   ? QStringLiteral("TForm_Acc_BudgetAccountCircuit")
-                             : vVariant == Variant::Groups ? QStringLiteral("TForm_Acc_NewAccountCircuit")
-                                                           : QStringLiteral("TForm_Acc_AccountCircuit");
-    QVariantList recNos, names, codes, accounts;
-    for (int row : rows) {
-        recNos << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"));
-        names << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"));
-        codes << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"));
-        accounts << QVariantMap{{QStringLiteral("RecNo"), recNos.last()},
-                                {QStringLiteral("Code"), codes.last()},
-                                {QStringLiteral("Name"), names.last()}};
-    }
-    if (vVariant == Variant::Review) {
-        // The turnover takes this review's own arguments, and the chosen accounts of its level.
-        const PerusalRequest request = fPerusalRequest();
-        QVariantMap turnoverRequest{
-            {QStringLiteral("p_level"), request.level},
-            {QStringLiteral("p_by_date"), request.byDate},
-            {QStringLiteral("p_no_zero"), request.noZero},
-            {QStringLiteral("p_openings"), request.openingsAndClosings},
-            {QStringLiteral("p_closings"), request.openingsAndClosings},
-            {QStringLiteral("p_close_account"), request.closeAccount},
-            {QStringLiteral("p_balance_sheet"), request.balanceSheet},
-            {QStringLiteral("p_profit_loss"), request.profitLoss},
-            {QStringLiteral("p_off_balance"), request.offBalance},
-            {QStringLiteral("p_start_balance"), request.startBalance},
-            {QStringLiteral("Accounts"), accounts},
-            {QStringLiteral("Des"), fStatus()},
-            {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
-            {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
-        if (request.byDate) {
-            turnoverRequest.insert(QStringLiteral("p_start_date"), request.startDate);
-            turnoverRequest.insert(QStringLiteral("p_end_date"), request.endDate);
-        } else {
-            turnoverRequest.insert(QStringLiteral("p_end_year"), request.endYear);
-            turnoverRequest.insert(QStringLiteral("p_start_no"), request.startNo);
-            turnoverRequest.insert(QStringLiteral("p_end_no"), request.endNo);
-        }
-        for (const auto &[level, argument] : RestrictionArguments)
-            if (request.restrictions.contains(level)) {
-                QVariantList list;
-                for (int recNo : request.restrictions.value(level))
-                    list << recNo;
-                turnoverRequest.insert(argument, list);
-            }
-        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {turnoverRequest});
-        return;
-    }
-    // The turnover window reads the request of this review and shows the chosen accounts.
-    Registry::fCallHook(turnover + QStringLiteral(".pManagerForm"),
-                        {QVariant::fromValue<QObject *>(this), recNos, names, codes});
+    const QVariantMap request = fTurnoverRequest();
+    if (!request.isEmpty())
+        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {request});
 }
 
 QString TForm_Acc_AccountPerusal::fStatus() const

@@ -68,8 +68,12 @@ public:
     void AclBackDetailExecute();
     // The next level in the fixed order, or the turnover at the end (double click, Enter).
     void AclDBClick();
-    // The turnover of the selected rows (the turnover window, when one is installed).
+    // The turnover of the selected rows: the request fTurnoverRequest gives, through the turnover window's
+    // hook "TForm_Acc_AccountCircuit.ShowTurnover".
     void AclCircuitExecute();
+    // The turnover window's request for the selected rows (the current row when fewer than two): this
+    // review's arguments, its variant's (groups, budget, payroll) and filter included; empty without rows.
+    QVariantMap fTurnoverRequest() const;
     void AclExportToExecute();
     void AclExportToCharExecute();
     void AclPrintPreviewExecute();

@@ -276,6 +276,44 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
     }
 
+    // A line's budget mark needs right 514 and may change alone on a checked voucher; nothing else may.
+    void budgetMarkNeedsItsRight_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("mark alone, checked voucher") << 0 << "BudgetReporting = 0" << true;
+        QTest::newRow("mark and amount, checked voucher") << 0 << "BudgetReporting = 1, Debtor = 1" << false;
+        QTest::newRow("user without the right") << 7 << "BudgetReporting = 1" << false;
+        QTest::newRow("user with the right") << 9 << "BudgetReporting = 1" << true;
+    }
+    void budgetMarkNeedsItsRight()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        if (user == 9 && UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE "
+                                                          "UserID = 9")) == QLatin1String("0"))
+            UserRoles::pAddUser(9, QStringLiteral("بودجه"), QStringLiteral("pw-9"), {514});
+        if (user) QCOMPARE(UserRoles::fConnectAs(1, user, QStringLiteral("pw-%1").arg(user)), QString());
+        const QString before =
+            value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
+                                 "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));
+        const bool done =
+            fExecParams(mainDb(),
+                        QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND "
+                                       "DRecNo = 301")
+                            .arg(change),
+                        {})
+                .ok();
+        const QString after =
+            value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
+                                 "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));
+        if (user) TestDatabase::pReconnectInstallation();
+        QCOMPARE(done, taken);
+        QCOMPARE(after != before, taken);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("call");
