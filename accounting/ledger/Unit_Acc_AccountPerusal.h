@@ -34,6 +34,10 @@ struct PerusalRequest
     bool noZero = false, turnoverOnly = false, openingsAndClosings = false, closeAccount = true;
     bool balanceSheet = true, profitLoss = true, offBalance = true, startBalance = true;
     bool budget = false, payroll = false;
+    // The legal-book turnover of the fiscal year startYear: the Kols of the legal journal, whatever the
+    // level.
+    bool bookTotal = false;
+    QString startYear;
     QList<int> states, species, issuers, adverts;
 };
 
@@ -102,6 +106,7 @@ public:
     QCheckBox *CheckBox_StartDebris;
     QCheckBox *CheckBox_Start;
     QCheckBox *CheckBox_CloseAccount;
+    QCheckBox *CheckBox_BookTotal;
     QCheckBox *CheckBox_BalanceSheet;
     QCheckBox *CheckBox_Profit;
     QCheckBox *CheckBox_Disciplinary;

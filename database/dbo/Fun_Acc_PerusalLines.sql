@@ -5,7 +5,8 @@
 --
 -- A plain SQL function, so the planner inlines it into the caller's query: the caller runs it from a
 -- one-shot statement (EXECUTE ... USING), so the arguments are constants there, the switches that are off
--- fold away, and the plan is the caller's own.
+-- fold away, and the plan is the caller's own. It is marked parallel safe (it only reads), or the planner,
+-- which judges the statement before inlining, would refuse the caller a parallel plan.
 --
 -- p_user is the session's user (null for the installation role, which sees every branch and detail);
 -- p_first_year the start date of the company's first fiscal year, whose opening voucher is always counted
@@ -47,7 +48,7 @@ RETURNS TABLE (Before boolean, Item integer, HRecNo integer, DocumentNo integer,
                RNCostcenter integer, RNProject integer, Des varchar, Debtor numeric, Creditor numeric,
                VDebtor numeric, VCreditor numeric, DateDetection varchar, NoDetection varchar,
                BudgetReporting smallint)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT p.Before, i.Item, h.RecNo, h.DocumentNo, d.Row, h.AdvertNo, h.Attach, h.DaysNo,
            h.DocumentDate::varchar, h.FiscalYear::varchar, h.CodeDocumentSpecies::integer, i.RNArm, d.DRecNo,
            d.RNMoein, i.RNFormal, d.RNCostcenter, d.RNProject, d.Des::varchar, d.Debtor, d.Creditor, d.VDebtor,

@@ -17,7 +17,7 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Acc_PerusalMoeins(
     p_off_balance boolean,
     p_budget boolean)
 RETURNS TABLE (RecNo integer, RefTotal integer, RefGroup integer, CodeMoein varchar, NameMoein varchar)
-LANGUAGE sql STABLE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT m.RecNo, m.RefTotal, t.RefGroup, m.CodeMoein::varchar, m.NameMoein::varchar
       FROM dbo.Tbl_Acc_DefineMoein m
       JOIN dbo.Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal

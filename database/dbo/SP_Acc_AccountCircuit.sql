@@ -12,9 +12,17 @@
 -- budget-linked accounts (Moeins marked for budget reports; lines whose own mark is cleared only with
 -- p_budget_all), each row then carrying its line's mark. The voucher filter of the review (states,
 -- species, issuers, reference numbers) applies as there.
+--
+-- p_book_total, the legal-book turnover of a Kol (p_totals): first the Kol's rows of the legal journal's
+-- first summary voucher of the fiscal year p_start_year ("سند افتتاحیه") and of its last ("سند اختتامیه"),
+-- debit rows, then credit rows, then the rest, by Kol code; no opening balance row.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_company integer,
     p_level text,
@@ -49,13 +57,17 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_states integer[] DEFAULT NULL,
     p_species integer[] DEFAULT NULL,
     p_issuers integer[] DEFAULT NULL,
-    p_adverts integer[] DEFAULT NULL)
+    p_adverts integer[] DEFAULT NULL,
+    p_book_total boolean DEFAULT false,
+    p_start_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
     v_first_year varchar;
+    v_first_total integer;
+    v_last_total integer;
     v_rows integer;
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
@@ -72,6 +84,11 @@ BEGIN
 
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
 
+    IF p_book_total THEN
+        SELECT min(t.DocumentNo), max(t.DocumentNo) INTO v_first_total, v_last_total
+          FROM Tbl_Acc_DocumentTotal t WHERE t.Company = p_company AND t.FiscalYear = p_start_year;
+    END IF;
+
     DELETE FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = p_company AND t.UserID = COALESCE(v_user, 0);
 
     -- A one-shot statement, so the arguments are constants to the planner (see dbo.Fun_Acc_PerusalLines).
@@ -85,13 +102,25 @@ BEGIN
                                    FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
                                                               $36, $26) m)
         ),
+        book AS (
+            -- The legal journal's rows of the Kol in its first and last summary vouchers.
+            SELECT s.Block, CASE WHEN b.Debtor > b.Creditor THEN 0 WHEN b.Creditor > b.Debtor THEN 1 ELSE 2 END
+                       AS Side, b.CodeTotal, b.Debtor, b.Creditor,
+                   CASE WHEN s.Block = 0 THEN $40 ELSE b.DocumentDate END::varchar AS DocumentDate,
+                   CASE WHEN s.Block = 0 THEN 'سند افتتاحیه' ELSE 'سند اختتامیه' END::varchar AS Des
+              FROM (VALUES (0, $41), (1, NULLIF($42, $41))) s (Block, DocumentNo)
+              CROSS JOIN LATERAL Fun_Acc_BookLegal($1, $38, $40, COALESCE($43, 2), 25, 0, s.DocumentNo) b
+             WHERE $39 AND s.DocumentNo IS NOT NULL AND b.IndexKind = 0 AND b.DocumentNo = s.DocumentNo::varchar
+               AND b.CodeTotal IN (SELECT t.CodeTotal FROM Tbl_Acc_DefineTotal t
+                                    WHERE t.Company = $1 AND t.RecNo = ANY ($12))
+        ),
         opening AS (
             SELECT COALESCE(sum(l.Debtor), 0) - COALESCE(sum(l.Creditor), 0) AS R,
                    COALESCE(sum(l.VDebtor), 0) - COALESCE(sum(l.VCreditor), 0) AS V
               FROM lines l WHERE l.Before
         ),
         shown AS (
-            SELECT 0 AS Part, NULL::integer AS HRecNo, NULL::integer AS DocumentNo, NULL::integer AS Row,
+            SELECT 0 AS Part, NULL::integer AS Seq, NULL::integer AS HRecNo, NULL::integer AS DocumentNo, NULL::integer AS Row,
                    NULL::integer AS AdvertNo, NULL::integer AS Attach, NULL::integer AS DaysNo,
                    NULL::varchar AS DocumentDate, NULL::varchar AS FiscalYear, NULL::integer AS CodeDocumentSpecies,
                    NULL::integer AS RNArm, NULL::integer AS DRecNo, NULL::integer AS RNMoein,
@@ -101,9 +130,14 @@ BEGIN
                    greatest(o.V, 0) AS VDebtor, greatest(-o.V, 0) AS VCreditor,
                    NULL::varchar AS DateDetection, NULL::varchar AS NoDetection, NULL::smallint AS BudgetReporting
               FROM opening o
-             WHERE $25 AND EXISTS (SELECT 1 FROM lines)
+             WHERE $25 AND NOT $39 AND EXISTS (SELECT 1 FROM lines)
             UNION ALL
-            SELECT 1, l.HRecNo, l.DocumentNo, l.LineRow, l.AdvertNo, l.Attach, l.DaysNo, l.DocumentDate, l.FiscalYear,
+            SELECT 0, (row_number() OVER (ORDER BY k.Block, k.Side, k.CodeTotal))::integer, NULL, NULL, NULL,
+                   NULL, NULL, NULL, k.DocumentDate, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, k.Des,
+                   k.Debtor, k.Creditor, 0, 0, NULL, NULL, NULL
+              FROM book k
+            UNION ALL
+            SELECT 1, NULL, l.HRecNo, l.DocumentNo, l.LineRow, l.AdvertNo, l.Attach, l.DaysNo, l.DocumentDate, l.FiscalYear,
                    l.CodeDocumentSpecies, l.RNArm, l.DRecNo, l.RNMoein, l.RNFormal, l.RNCostcenter, l.RNProject,
                    l.Des, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection,
                    l.BudgetReporting
@@ -141,14 +175,15 @@ BEGIN
           LEFT JOIN Tbl_Main_AccessDocumentAccounting x
                  ON x.Company = $1 AND x.UserID = $2 AND x.System = s.RNMoein
          WHERE NOT ($32 AND s.Debtor = 0 AND s.Creditor = 0)
-        WINDOW w AS (ORDER BY s.Part, s.DocumentDate, s.DaysNo, s.Row, s.DRecNo ROWS UNBOUNDED PRECEDING)
+        WINDOW w AS (ORDER BY s.Part, s.Seq, s.DocumentDate, s.DaysNo, s.Row, s.DRecNo ROWS UNBOUNDED PRECEDING)
     $q$
     USING p_company, CASE WHEN v_installer THEN NULL ELSE v_user END, p_level, p_by_date, p_start_date,
           p_end_date, p_end_year, v_first_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_formals,
           p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals, p_group_cost_formals, p_group_projects,
           p_openings, p_closings, p_close_account, p_start_balance, p_budget, p_payroll, p_states, p_species,
           p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
-          p_budget_all, COALESCE(v_user, 0);
+          p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
+          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company);
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

@@ -13,11 +13,17 @@
 -- voucher states, species, issuers and reference numbers as arrays. p_budget keeps the Moeins marked for
 -- budget reports and, within them, the lines whose own budget mark is not cleared; p_payroll keeps the
 -- vouchers posted by payroll. The period is given by
--- dates (p_by_date) or by voucher numbers within the fiscal year p_end_year. The user and the branches and
+-- dates (p_by_date) or by voucher numbers within the fiscal year p_end_year. p_book_total gives instead the
+-- legal-book turnover of the fiscal year p_start_year: one row per Kol of the legal journal, with only its
+-- turnover, whatever the level. The user and the branches and
 -- Moeins the user may report on come from the session; another company's vouchers are refused.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
     integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
     boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountPerusal(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    boolean, boolean, integer[], integer[], integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_company integer,
     p_level text,
@@ -52,7 +58,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountPerusal(
     p_states integer[] DEFAULT NULL,
     p_species integer[] DEFAULT NULL,
     p_issuers integer[] DEFAULT NULL,
-    p_adverts integer[] DEFAULT NULL)
+    p_adverts integer[] DEFAULT NULL,
+    p_book_total boolean DEFAULT false,
+    p_start_year varchar DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, PerusalCreditor numeric,
                DebrisDebtor numeric, DebrisCreditor numeric, UnionDebtor numeric, UnionCreditor numeric,
@@ -71,6 +79,22 @@ DECLARE
 BEGIN
     IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
+    END IF;
+    IF p_book_total THEN
+        -- The Kol turnover of the legal journal, as the legal books print it.
+        RETURN QUERY
+            SELECT t.RecNo, t.CodeTotal::varchar, t.NameTotal::varchar,
+                   COALESCE(NULLIF(t.NameTotalEN, ''), t.NameTotal)::varchar, NULL::numeric, NULL::numeric,
+                   b.D, b.C, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
+                   NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,
+                   NULL::numeric
+              FROM (SELECT l.CodeTotal, sum(l.Debtor) AS D, sum(l.Creditor) AS C
+                      FROM Fun_Acc_BookLegal(p_company, v_user, p_start_year, 2, 26, 1, 0) l
+                     WHERE l.IndexKind = 1 AND COALESCE(l.DocumentNo, '') <> ''
+                     GROUP BY 1) b
+              JOIN Tbl_Acc_DefineTotal t ON t.Company = p_company AND t.CodeTotal = b.CodeTotal
+             ORDER BY t.CodeTotal;
+        RETURN;
     END IF;
     IF p_by_date AND (p_start_date IS NULL OR p_end_date IS NULL)
        OR NOT p_by_date AND (p_end_year IS NULL OR p_start_no IS NULL OR p_end_no IS NULL) THEN

@@ -134,6 +134,17 @@ QString turnoverAmounts(TForm_Acc_AccountCircuit &turnover)
 // The turnover request the review last sent through the turnover window's hook.
 QVariantMap recordedTurnover;
 
+// The turnover window's hook replaced by one that records the request.
+void pRecordTurnovers()
+{
+    recordedTurnover.clear();
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"),
+                            [](const QVariantList &arguments) {
+                                recordedTurnover = arguments.value(0).toMap();
+                                return QVariant();
+                            });
+}
+
 QStringList selectedCodes(const TForm_Acc_AccountPerusal &form)
 {
     QStringList list;
@@ -299,16 +310,11 @@ private Q_SLOTS:
         QFETCH(QString, level);
         QFETCH(QStringList, chosen);
         QFETCH(QString, budget);
-        Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"),
-                                [](const QVariantList &arguments) {
-                                    recordedTurnover = arguments.value(0).toMap();
-                                    return QVariant();
-                                });
+        pRecordTurnovers();
         TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant(variant));
         form.show();
         pRun(form, level);
         select(form, chosen);
-        recordedTurnover.clear();
         form.AclCircuit->trigger();
         QCOMPARE(recordedTurnover.value(QStringLiteral("p_level")).toString(), level);
         QCOMPARE(recordedTurnover.value(QStringLiteral("p_start_date")).toString(),
@@ -326,6 +332,52 @@ private Q_SLOTS:
             QVERIFY(turnover.pCircuit(i));
             QCOMPARE(turnoverAmounts(turnover), amounts(form, code));
         }
+    }
+
+    // The legal-book option: the review lists the Kols of the legal journal with their year's turnover; a
+    // Kol's turnover starts with its journal rows of the first and the last summary voucher.
+    void legalBookTurnover()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DocumentTotal (RecNo, Company, FiscalYear, DocumentNo, "
+                           "DocumentDate, StartNo, EndNo, CountDocument) VALUES (1, 1, ?, 1, '1403/01/31', "
+                           "1, 1, 1), (2, 1, ?, 2, '1403/03/31', 2, 2, 1)"),
+            {Year, Year}));
+        TForm_Acc_AccountPerusal form;
+        form.CheckBox_BookTotal->setChecked(true);
+        pRun(form, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"11", "21"}));
+        auto amount = [](const DataSet &rows, int row, const char *field) {
+            return Money::fromText(rows.valueAt(row, QLatin1String(field)).toString())
+                .value_or(Money())
+                .toString();
+        };
+        QStringList kols;
+        for (int row = 0; row < form.ADO_TempAccountPerusal->recordCount(); ++row)
+            kols << amount(*form.ADO_TempAccountPerusal, row, "PerusalDebtor") + u'/' +
+                        amount(*form.ADO_TempAccountPerusal, row, "PerusalCreditor");
+        QCOMPARE(kols, (QStringList{"150.125/80.125", "0/70"}));
+
+        select(form, {"11"});
+        pRecordTurnovers();
+        form.CheckBox_Start->setChecked(true);
+        form.AclDBClick();
+        QVERIFY(!form.CheckBox_Start->isChecked());
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_level")).toString(), QStringLiteral("Total"));
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_start_year")).toString(), Year);
+        TForm_Acc_AccountCircuit circuit;
+        QVERIFY(circuit.pShowTurnover(recordedTurnover));
+        DataSet &rows = *circuit.ADO_TempAccountCircuit;
+        rows.fetchAll();
+        QStringList shown;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            shown << rows.valueAt(row, QStringLiteral("Des")).toString() + u':' +
+                         amount(rows, row, "Debtor") + u':' + amount(rows, row, "Creditor") + u':' +
+                         amount(rows, row, "DebrisDebtor");
+        QCOMPARE(shown, (QStringList{"سند افتتاحیه:100:0:100", "سند افتتاحیه:0:30:70",
+                                     "سند اختتامیه:50.125:0:120.125", "سند اختتامیه:0:50.125:70",
+                                     ":50.125:0:120.125", ":0:50.125:70"}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DocumentTotal WHERE Company = 1")));
     }
 
     // The turnover of budget-linked accounts: a user with the marks' right sees the lines left out too,
