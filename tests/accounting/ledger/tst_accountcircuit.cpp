@@ -276,6 +276,37 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
     }
 
+    // The review's voucher filter reaches the turnover: its opening row, period sums and last balance are
+    // the review row's under the same filter.
+    void turnoverKeepsTheReviewsFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("checked vouchers only") << ", p_states => '{3}'";
+        QTest::newRow("temporary vouchers only") << ", p_states => '{2}'";
+        QTest::newRow("species") << ", p_species => '{103}'";
+        QTest::newRow("reference numbers") << ", p_adverts => '{2, 5}'";
+    }
+    void turnoverKeepsTheReviewsFilter()
+    {
+        QFETCH(QString, filter);
+        circuit(QStringLiteral("Moein"), 111, filter);
+        const QString turnover = value(QStringLiteral(
+            "SELECT COALESCE(sum(Debtor - Creditor) FILTER (WHERE DocumentNo IS NULL), 0)::float8 || '/' || "
+            "COALESCE(sum(Debtor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::float8 || '/' || "
+            "COALESCE(sum(Creditor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::float8 || '/' || "
+            "COALESCE((array_agg(DebrisDebtor - DebrisCreditor ORDER BY Seq DESC))[1], 0)::float8 FROM "
+            "Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID = 0"));
+        const QString review =
+            value(QStringLiteral(
+                      "SELECT COALESCE((SELECT (StartDebtor - StartCreditor)::float8 || '/' || "
+                      "PerusalDebtor::float8 || '/' || PerusalCreditor::float8 || '/' || (DebrisDebtor - "
+                      "DebrisCreditor)::float8 FROM dbo.SP_Acc_AccountPerusal(1, 'Moein', true, ?, ?, "
+                      "p_moeins => '{111}' %1)), '0/0/0/0')")
+                      .arg(filter),
+                  {Period, PeriodEnd});
+        QCOMPARE(turnover, review);
+    }
+
     // A line's budget mark needs right 514 and may change alone on a checked voucher; nothing else may.
     void budgetMarkNeedsItsRight_data()
     {
