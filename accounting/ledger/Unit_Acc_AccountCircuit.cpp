@@ -21,12 +21,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
 constexpr int PrintRight = 31;
 constexpr int ExcelRight = 30;
+constexpr int BudgetMarkRight = 514;
 
 // The levels of the review with their restriction argument and description prefix.
 struct Level
@@ -42,11 +44,17 @@ const Level Levels[] = {{"Group", "p_groups", "گروه:"},
                         {"CostCenter", "p_cost_centres", "مركز مسئوليت:"},
                         {"Project", "p_projects", "فعالیت:"},
                         {"Valuta", "p_valutas", "ارز:"},
-                        {"Arm", "p_arms", "شعبه:"}};
-const char *const TextArguments[] = {"p_start_date", "p_end_date", "p_end_year"};
+                        {"Arm", "p_arms", "شعبه:"},
+                        {"GroupFormal", "p_group_formals", "گروه تفضیلی:"},
+                        {"GroupCostFormal", "p_group_cost_formals", "گروه مرکز هزینه:"},
+                        {"GroupProject", "p_group_projects", "گروه فعالیت:"}};
+// The review's voucher filter, passed on as it is.
+const char *const FilterArguments[] = {"p_states", "p_species", "p_issuers", "p_adverts"};
+const char *const TextArguments[] = {"p_start_date", "p_end_date", "p_end_year", "p_start_year"};
 const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
-                                     "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance"};
+                                     "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",
+                                     "p_budget",        "p_payroll",     "p_book_total"};
 
 // The user's rows; the turnover function writes them under the session's own user id.
 const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = "
@@ -91,7 +99,8 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
                    {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")},
                    {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
                    {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
-                   {QStringLiteral("Build"), QStringLiteral("تهيه شده در")}},
+                   {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
+                   {QStringLiteral("BudgetReporting"), QStringLiteral("نمایش")}},
                   this);
     MyDBGrid_ListAccountCircuit->setObjectName(QStringLiteral("MyDBGrid_ListAccountCircuit"));
     MyDBGrid_ListAccountCircuit->SetOptions(MyDBGrid_ListAccountCircuit->Options() | dgMultiSelect);
@@ -115,6 +124,12 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
     Panel_Account->hide();
     CheckBox_DebrisLine = new QCheckBox(QStringLiteral("گردش و مانده در خط"), this);
     CheckBox_DebrisLine->setObjectName(QStringLiteral("CheckBox_DebrisLine"));
+    CheckBox_showIgnored = new QCheckBox(QStringLiteral("مشاهده همه آرتیکل ها"), this);
+    CheckBox_showIgnored->setObjectName(QStringLiteral("CheckBox_showIgnored"));
+    CheckBox_showIgnored->hide();
+    BitBtn_Save = new QPushButton(QStringLiteral("اعمال تغییرات"), this);
+    BitBtn_Save->setObjectName(QStringLiteral("BitBtn_Save"));
+    BitBtn_Save->hide();
 
     AclShowDocument = fAddAction(
         "AclShowDocument", QStringLiteral("نمايش سند"), [this] { AclShowDocumentExecute(); },
@@ -145,6 +160,8 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
     toolBar->addAction(AclExit);
     auto *top = new QHBoxLayout;
     top->addWidget(Panel_Account, 1);
+    top->addWidget(CheckBox_showIgnored);
+    top->addWidget(BitBtn_Save);
     top->addWidget(CheckBox_DebrisLine);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -165,6 +182,9 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
     connect(MyDBGrid_ListAccountCircuit, &QAbstractItemView::doubleClicked, this,
             [this] { AclShowDocumentExecute(); });
     connect(CheckBox_DebrisLine, &QCheckBox::toggled, this, [this] { pDebrisLine(); });
+    connect(CheckBox_showIgnored, &QCheckBox::toggled, this,
+            [this] { pCircuit(ComboBox_Code->currentIndex()); });
+    connect(BitBtn_Save, &QPushButton::clicked, this, [this] { BitBtn_SaveClick(); });
     connect(ADO_TempAccountCircuit, &DataSet::currentChanged, this, [this] {
         if (CheckBox_DebrisLine->isChecked()) pDebrisLine();
     });
@@ -193,6 +213,26 @@ bool TForm_Acc_AccountCircuit::pShowTurnover(const QVariantMap &request)
         if (column->FieldName() == QLatin1String("NameArm"))
             column->SetVisible(request.value(QStringLiteral("Arms")).toBool());
     }
+    // Budget-linked accounts: each line's budget mark, changed and stored by users holding its right.
+    const bool budget = request.value(QStringLiteral("p_budget")).toBool();
+    const bool marks = budget && !fAccessDenied(QString(), BudgetMarkRight);
+    CheckBox_showIgnored->setChecked(false);
+    CheckBox_showIgnored->setVisible(marks);
+    BitBtn_Save->setVisible(marks);
+    MyDBGrid_ListAccountCircuit->SetReadOnly(!marks);
+    // Row selection allows no cell editing; the marks are the one editable column.
+    if (marks)
+        MyDBGrid_ListAccountCircuit->SetOptions(
+            (MyDBGrid_ListAccountCircuit->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+    for (int i = 0; i < MyDBGrid_ListAccountCircuit->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_ListAccountCircuit->Columns().Items(i);
+        const bool mark = column->FieldName() == QLatin1String("BudgetReporting");
+        column->SetReadOnly(!mark);
+        if (mark) {
+            column->SetVisible(budget);
+            column->SetUseCheckBox(true);
+        }
+    }
     pBindAmounts();
     return ComboBox_Code->count() > 0 && pCircuit(0);
 }
@@ -219,6 +259,11 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
         sql += QStringLiteral(", %1 => ?::integer[]").arg(name);
         values << fSqlIntArray(list);
     }
+    for (const char *name : FilterArguments)
+        if (vRequest.contains(QLatin1String(name))) {
+            sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
+            values << fSqlIntArray(fIntegers(vRequest.value(QLatin1String(name)).toList()));
+        }
     for (const char *name : TextArguments)
         if (vRequest.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
@@ -234,6 +279,8 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
             sql += QStringLiteral(", %1 => ?::boolean").arg(QLatin1String(name));
             values << vRequest.value(QLatin1String(name)).toBool();
         }
+    if (!CheckBox_showIgnored->isHidden() && CheckBox_showIgnored->isChecked())
+        sql += QStringLiteral(", p_budget_all => true");
     sql += u')';
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -265,6 +312,30 @@ void TForm_Acc_AccountCircuit::CADO_TempAccountCircuit()
         pMsgSqlError(error);
     }
     if (CheckBox_DebrisLine->isChecked()) pDebrisLine();
+}
+
+bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
+{
+    // The marks edited in the list are the user's rows; one statement carries the changed ones to their
+    // voucher lines, and the server refuses it whole to a user without the right.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        ADO_TempAccountCircuit->checkBrowseMode();
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Acc_DetailDocumentAccounting d SET BudgetReporting = t.BudgetReporting "
+                     "FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = ? AND t.UserID = "
+                     "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND t.BudgetReporting IS NOT "
+                     "NULL AND d.Company = t.Company AND d.DRecNo = t.DRecNo AND "
+                     "COALESCE(d.BudgetReporting, 1) <> t.BudgetReporting"),
+                 {Session.CompanyCode, Session.CompanyCode});
+    } catch (const SqlError &) {
+        QApplication::restoreOverrideCursor();
+        pMsgError(QStringLiteral("خطایی رخ داده است"));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    pMsgInfo(QStringLiteral("اطلاعات ثبت شد"));
+    return true;
 }
 
 void TForm_Acc_AccountCircuit::pBindAmounts()

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class TMyDBGrid;
 
 class TForm_Acc_AccountCircuit : public TFormBase
@@ -37,12 +38,17 @@ public:
     void pPrint(int mode, int notice);
     void AcExportToExecute();
     void AclShowDocumentExecute();
+    // Stores the budget marks edited in the list on their voucher lines; false when it failed.
+    bool BitBtn_SaveClick();
 
     QLabel *Label_Des;
     QWidget *Panel_Account;
     QComboBox *ComboBox_Code;
     QComboBox *ComboBox_Name;
     QCheckBox *CheckBox_DebrisLine;
+    // Budget-linked accounts, for users who may change the marks: also the lines left out, and the save.
+    QCheckBox *CheckBox_showIgnored;
+    QPushButton *BitBtn_Save;
     TMyDBGrid *MyDBGrid_ListAccountCircuit;
     TMyDBGrid *MyDBGrid_Export;
     DataSet *ADO_TempAccountCircuit;

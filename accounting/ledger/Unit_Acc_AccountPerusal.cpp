@@ -161,6 +161,10 @@ QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
             arguments << QLatin1String(name) + QStringLiteral(" => ?::integer[]");
             values << fArray(list);
         }
+    if (request.bookTotal) {
+        arguments << QStringLiteral("p_book_total => true") << QStringLiteral("p_start_year => ?");
+        values << request.startYear;
+    }
     return QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(%1)")
         .arg(arguments.join(QStringLiteral(", ")));
 }
@@ -300,6 +304,16 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     CheckBox_StartDebris = new QCheckBox(QStringLiteral("مانده ابتداي دوره"), range);
     CheckBox_Start = new QCheckBox(QStringLiteral("گردش افتتاحيه و اختتاميه"), range);
     CheckBox_CloseAccount = new QCheckBox(QStringLiteral("بستن حسابها"), range);
+    CheckBox_BookTotal = new QCheckBox(QStringLiteral("گردش دفاتر قانونی"), range);
+    CheckBox_BookTotal->setVisible(!budget);
+    connect(CheckBox_BookTotal, &QCheckBox::toggled, this, [this, groups, perusalBar, detailBar](bool on) {
+        pWarning(true);
+        // The list then holds the Kols of the legal journal: no level to switch to or drill into.
+        if (!groups) {
+            perusalBar->setEnabled(!on);
+            detailBar->setEnabled(!on);
+        }
+    });
     CheckBox_BalanceSheet = new QCheckBox(QStringLiteral("ترازنامه اي"), range);
     CheckBox_Profit = new QCheckBox(QStringLiteral("سود و زيان"), range);
     CheckBox_Disciplinary = new QCheckBox(QStringLiteral("انتظامي"), range);
@@ -364,7 +378,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     rangeLayout->addWidget(MyEdit_EndDocumentNo, 2, 3);
     auto *docKinds = new QGroupBox(QStringLiteral("نوع سند"), range);
     auto *docKindsLayout = new QVBoxLayout(docKinds);
-    for (QCheckBox *box : {CheckBox_StartDebris, CheckBox_Start, CheckBox_CloseAccount})
+    for (QCheckBox *box : {CheckBox_StartDebris, CheckBox_Start, CheckBox_CloseAccount, CheckBox_BookTotal})
         docKindsLayout->addWidget(box);
     auto *accountKinds = new QGroupBox(QStringLiteral("نوع حساب"), range);
     auto *accountKindsLayout = new QVBoxLayout(accountKinds);
@@ -491,8 +505,9 @@ void TForm_Acc_AccountPerusal::showEvent(QShowEvent *event)
     if (vShown) return;
     vShown = true;
     if (SalaryFeeMode) {
-        for (QWidget *hidden : QList<QWidget *>{RadioButton_Rial->parentWidget(), CheckBox_Start,
-                                                CheckBox_CloseAccount, CheckBox_Disciplinary})
+        for (QWidget *hidden :
+             QList<QWidget *>{RadioButton_Rial->parentWidget(), CheckBox_Start, CheckBox_CloseAccount,
+                              CheckBox_BookTotal, CheckBox_Disciplinary})
             hidden->hide();
         CheckBox_StartDebris->setChecked(false);
         for (const Level &level : vLevels)
@@ -532,6 +547,8 @@ PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
     request.startBalance = CheckBox_StartDebris->isChecked();
     request.budget = vVariant == Variant::Budget;
     request.payroll = vVariant == Variant::Groups && SalaryFeeMode;
+    request.bookTotal = !CheckBox_BookTotal->isHidden() && CheckBox_BookTotal->isChecked();
+    request.startYear = fYearStart(DBLookupComboBox_StartFiscalYear);
     QList<int> states;
     for (int i = 0; i < 3; ++i)
         if (CheckBox_State[i]->isChecked()) states << i + 2;
@@ -781,6 +798,7 @@ void TForm_Acc_AccountPerusal::AclDBClick()
 {
     static const QMap<QString, int> ranks{{"Group", 1},      {"Total", 2},   {"Moein", 3},  {"Formal", 4},
                                           {"CostCenter", 5}, {"Project", 6}, {"Valuta", 7}, {"Arm", 0}};
+    if (!CheckBox_BookTotal->isHidden() && CheckBox_BookTotal->isChecked()) return AclCircuitExecute();
     const int r = ranks.value(vEStatus, 0);
     // A group level holds the key of the level it groups ("GroupFormal" holds "Formal").
     auto holds = [this](const QString &key) {
@@ -798,61 +816,76 @@ void TForm_Acc_AccountPerusal::AclDBClick()
     pDrillDown(QStringLiteral("Arm"));
 }
 
+QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
+{
+    QVariantList accounts;
+    for (int row : fChosenRows())
+        accounts << QVariantMap{
+            {QStringLiteral("RecNo"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"))},
+            {QStringLiteral("Code"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"))},
+            {QStringLiteral("Name"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"))}};
+    if (accounts.isEmpty()) return {};
+    // The turnover takes this review's own arguments, and the chosen accounts of its level. The legal-book
+    // turnover lists Kols, each with the journal's rows before its lines, without opening and closing
+    // vouchers.
+    PerusalRequest request = fPerusalRequest();
+    if (request.bookTotal) {
+        request.level = QStringLiteral("Total");
+        request.restrictions.clear();
+        request.openingsAndClosings = false;
+    }
+    QVariantMap turnover{{QStringLiteral("p_level"), request.level},
+                         {QStringLiteral("p_by_date"), request.byDate},
+                         {QStringLiteral("p_no_zero"), request.noZero},
+                         {QStringLiteral("p_openings"), request.openingsAndClosings},
+                         {QStringLiteral("p_closings"), request.openingsAndClosings},
+                         {QStringLiteral("p_close_account"), request.closeAccount},
+                         {QStringLiteral("p_balance_sheet"), request.balanceSheet},
+                         {QStringLiteral("p_profit_loss"), request.profitLoss},
+                         {QStringLiteral("p_off_balance"), request.offBalance},
+                         {QStringLiteral("p_start_balance"), request.startBalance},
+                         {QStringLiteral("p_budget"), request.budget},
+                         {QStringLiteral("p_payroll"), request.payroll},
+                         {QStringLiteral("Accounts"), accounts},
+                         {QStringLiteral("Des"), fStatus()},
+                         {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
+                         {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
+    if (request.byDate) {
+        turnover.insert(QStringLiteral("p_start_date"), request.startDate);
+        turnover.insert(QStringLiteral("p_end_date"), request.endDate);
+    } else {
+        turnover.insert(QStringLiteral("p_end_year"), request.endYear);
+        turnover.insert(QStringLiteral("p_start_no"), request.startNo);
+        turnover.insert(QStringLiteral("p_end_no"), request.endNo);
+    }
+    auto list = [](const QList<int> &numbers) {
+        QVariantList values;
+        for (int n : numbers)
+            values << n;
+        return values;
+    };
+    for (const auto &[level, argument] : RestrictionArguments)
+        if (request.restrictions.contains(level))
+            turnover.insert(argument, list(request.restrictions.value(level)));
+    const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
+                                                        {"p_species", request.species},
+                                                        {"p_issuers", request.issuers},
+                                                        {"p_adverts", request.adverts}};
+    for (const auto &[name, numbers] : filter)
+        if (!numbers.isEmpty()) turnover.insert(QLatin1String(name), list(numbers));
+    if (request.bookTotal) {
+        turnover.insert(QStringLiteral("p_book_total"), true);
+        turnover.insert(QStringLiteral("p_start_year"), request.startYear);
+    }
+    return turnover;
+}
+
 void TForm_Acc_AccountPerusal::AclCircuitExecute()
 {
-    const QList<int> rows = fChosenRows();
-    if (rows.isEmpty()) return;
-    const QString turnover = vVariant == Variant::Budget   ? QStringLiteral("TForm_Acc_BudgetAccountCircuit")
-                             : vVariant == Variant::Groups ? QStringLiteral("TForm_Acc_NewAccountCircuit")
-                                                           : QStringLiteral("TForm_Acc_AccountCircuit");
-    QVariantList recNos, names, codes, accounts;
-    for (int row : rows) {
-        recNos << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"));
-        names << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"));
-        codes << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"));
-        accounts << QVariantMap{{QStringLiteral("RecNo"), recNos.last()},
-                                {QStringLiteral("Code"), codes.last()},
-                                {QStringLiteral("Name"), names.last()}};
-    }
-    if (vVariant == Variant::Review) {
-        // The turnover takes this review's own arguments, and the chosen accounts of its level.
-        const PerusalRequest request = fPerusalRequest();
-        QVariantMap turnoverRequest{
-            {QStringLiteral("p_level"), request.level},
-            {QStringLiteral("p_by_date"), request.byDate},
-            {QStringLiteral("p_no_zero"), request.noZero},
-            {QStringLiteral("p_openings"), request.openingsAndClosings},
-            {QStringLiteral("p_closings"), request.openingsAndClosings},
-            {QStringLiteral("p_close_account"), request.closeAccount},
-            {QStringLiteral("p_balance_sheet"), request.balanceSheet},
-            {QStringLiteral("p_profit_loss"), request.profitLoss},
-            {QStringLiteral("p_off_balance"), request.offBalance},
-            {QStringLiteral("p_start_balance"), request.startBalance},
-            {QStringLiteral("Accounts"), accounts},
-            {QStringLiteral("Des"), fStatus()},
-            {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
-            {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
-        if (request.byDate) {
-            turnoverRequest.insert(QStringLiteral("p_start_date"), request.startDate);
-            turnoverRequest.insert(QStringLiteral("p_end_date"), request.endDate);
-        } else {
-            turnoverRequest.insert(QStringLiteral("p_end_year"), request.endYear);
-            turnoverRequest.insert(QStringLiteral("p_start_no"), request.startNo);
-            turnoverRequest.insert(QStringLiteral("p_end_no"), request.endNo);
-        }
-        for (const auto &[level, argument] : RestrictionArguments)
-            if (request.restrictions.contains(level)) {
-                QVariantList list;
-                for (int recNo : request.restrictions.value(level))
-                    list << recNo;
-                turnoverRequest.insert(argument, list);
-            }
-        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {turnoverRequest});
-        return;
-    }
-    // The turnover window reads the request of this review and shows the chosen accounts.
-    Registry::fCallHook(turnover + QStringLiteral(".pManagerForm"),
-                        {QVariant::fromValue<QObject *>(this), recNos, names, codes});
+    if (CheckBox_BookTotal->isChecked()) CheckBox_Start->setChecked(false);
+    const QVariantMap request = fTurnoverRequest();
+    if (!request.isEmpty())
+        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {request});
 }
 
 QString TForm_Acc_AccountPerusal::fStatus() const

@@ -34,6 +34,10 @@ struct PerusalRequest
     bool noZero = false, turnoverOnly = false, openingsAndClosings = false, closeAccount = true;
     bool balanceSheet = true, profitLoss = true, offBalance = true, startBalance = true;
     bool budget = false, payroll = false;
+    // The legal-book turnover of the fiscal year startYear: the Kols of the legal journal, whatever the
+    // level.
+    bool bookTotal = false;
+    QString startYear;
     QList<int> states, species, issuers, adverts;
 };
 
@@ -68,8 +72,12 @@ public:
     void AclBackDetailExecute();
     // The next level in the fixed order, or the turnover at the end (double click, Enter).
     void AclDBClick();
-    // The turnover of the selected rows (the turnover window, when one is installed).
+    // The turnover of the selected rows: the request fTurnoverRequest gives, through the turnover window's
+    // hook "TForm_Acc_AccountCircuit.ShowTurnover".
     void AclCircuitExecute();
+    // The turnover window's request for the selected rows (the current row when fewer than two): this
+    // review's arguments, its variant's (groups, budget, payroll) and filter included; empty without rows.
+    QVariantMap fTurnoverRequest() const;
     void AclExportToExecute();
     void AclExportToCharExecute();
     void AclPrintPreviewExecute();
@@ -98,6 +106,7 @@ public:
     QCheckBox *CheckBox_StartDebris;
     QCheckBox *CheckBox_Start;
     QCheckBox *CheckBox_CloseAccount;
+    QCheckBox *CheckBox_BookTotal;
     QCheckBox *CheckBox_BalanceSheet;
     QCheckBox *CheckBox_Profit;
     QCheckBox *CheckBox_Disciplinary;

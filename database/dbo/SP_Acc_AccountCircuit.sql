@@ -7,6 +7,22 @@
 -- "مانده از قبل" (the balance before the period) comes first when p_start_balance is set. Amounts are
 -- kept as booked, reversal lines with amounts below zero included, and the running balances in rials and
 -- in currency are window sums over the same query. The user comes from the session.
+-- The variants of the review take their turnover here too: the group restrictions of the review by
+-- detail-account groups, its payroll mode (vouchers posted by payroll), and p_budget for the review of
+-- budget-linked accounts (Moeins marked for budget reports; lines whose own mark is cleared only with
+-- p_budget_all), each row then carrying its line's mark. The voucher filter of the review (states,
+-- species, issuers, reference numbers) applies as there.
+--
+-- p_book_total, the legal-book turnover of a Kol (p_totals): first the Kol's rows of the legal journal's
+-- first summary voucher of the fiscal year p_start_year ("سند افتتاحیه") and of its last ("سند اختتامیه"),
+-- debit rows, then credit rows, then the rest, by Kol code; no opening balance row.
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AccountCircuit(integer, text, boolean, varchar, varchar, varchar, integer,
+    integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[], integer[], boolean,
+    boolean, boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[], boolean,
+    boolean, boolean, integer[], integer[], integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_company integer,
     p_level text,
@@ -31,21 +47,28 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AccountCircuit(
     p_balance_sheet boolean DEFAULT true,
     p_profit_loss boolean DEFAULT true,
     p_off_balance boolean DEFAULT true,
-    p_start_balance boolean DEFAULT true)
+    p_start_balance boolean DEFAULT true,
+    p_group_formals integer[] DEFAULT NULL,
+    p_group_cost_formals integer[] DEFAULT NULL,
+    p_group_projects integer[] DEFAULT NULL,
+    p_budget boolean DEFAULT false,
+    p_budget_all boolean DEFAULT false,
+    p_payroll boolean DEFAULT false,
+    p_states integer[] DEFAULT NULL,
+    p_species integer[] DEFAULT NULL,
+    p_issuers integer[] DEFAULT NULL,
+    p_adverts integer[] DEFAULT NULL,
+    p_book_total boolean DEFAULT false,
+    p_start_year varchar DEFAULT NULL)
 RETURNS integer
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
     v_first_year varchar;
-    v_item text;
-    v_before text;
-    v_inside text;
-    v_period text;
-    v_where text := '';
+    v_first_total integer;
+    v_last_total integer;
     v_rows integer;
-    v_formal constant text := 'COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, '
-                              'd.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer)';
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -54,88 +77,42 @@ BEGIN
        OR NOT p_by_date AND (p_end_year IS NULL OR p_start_no IS NULL OR p_end_no IS NULL) THEN
         RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
     END IF;
-    v_item := CASE p_level
-        WHEN 'Group' THEN '' WHEN 'Total' THEN '' WHEN 'Moein' THEN ''
-        WHEN 'Formal' THEN v_formal
-        WHEN 'CostCenter' THEN 'd.RNCostcenter'
-        WHEN 'Project' THEN 'd.RNProject'
-        WHEN 'Valuta' THEN 'd.RNValuta'
-        WHEN 'Arm' THEN 'COALESCE(NULLIF(d.DRNArm, 0), NULLIF(h.RNArm, 0))'
-    END;
-    IF v_item IS NULL THEN
+    IF p_level IS NULL OR p_level NOT IN ('Group', 'Total', 'Moein', 'Formal', 'CostCenter', 'Project', 'Valuta',
+                                          'Arm', 'GroupFormal', 'GroupCostFormal', 'GroupProject') THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
-    v_user := COALESCE(v_user, 0);
 
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
 
-    -- Before and inside the period as the review counts them.
-    IF p_by_date THEN
-        v_period := 'h.DocumentDate <= $2';
-        v_before := '(h.DocumentDate < $1 OR h.CodeDocumentSpecies = 103 AND h.FiscalYear = $4)';
-        v_inside := '(h.DocumentDate >= $1 AND NOT (h.CodeDocumentSpecies = 103 AND h.FiscalYear = $4)'
-                    ' AND ($5 OR h.CodeDocumentSpecies <> 101))';
-    ELSE
-        v_period := '(h.FiscalYear < $3 OR h.FiscalYear = $3 AND h.DocumentNo <= $7)';
-        v_before := '(h.FiscalYear < $3 OR h.FiscalYear = $3 AND h.DocumentNo < $6)';
-        v_inside := '(h.FiscalYear = $3 AND h.DocumentNo >= $6 AND ($5 OR h.CodeDocumentSpecies <> 101))';
-    END IF;
-    IF NOT p_start_balance THEN
-        v_before := 'false';
+    IF p_book_total THEN
+        SELECT min(t.DocumentNo), max(t.DocumentNo) INTO v_first_total, v_last_total
+          FROM Tbl_Acc_DocumentTotal t WHERE t.Company = p_company AND t.FiscalYear = p_start_year;
     END IF;
 
-    -- Restrictions on the line itself, so that an index on the reference serves a single account.
-    IF p_moeins IS NOT NULL THEN v_where := v_where || ' AND d.RNMoein = ANY ($17)'; END IF;
-    IF p_formals IS NOT NULL THEN v_where := v_where || format(' AND %s = ANY ($8)', v_formal); END IF;
-    IF p_cost_centres IS NOT NULL THEN v_where := v_where || ' AND d.RNCostcenter = ANY ($9)'; END IF;
-    IF p_projects IS NOT NULL THEN v_where := v_where || ' AND d.RNProject = ANY ($10)'; END IF;
-    IF p_valutas IS NOT NULL THEN v_where := v_where || ' AND d.RNValuta = ANY ($11)'; END IF;
-    IF p_arms IS NOT NULL THEN
-        v_where := v_where || ' AND COALESCE(NULLIF(d.DRNArm, 0), h.RNArm) = ANY ($12)';
-    END IF;
-    IF v_item <> '' THEN
-        v_where := v_where || format(' AND %s IS NOT NULL', v_item);
-    END IF;
-    IF NOT v_installer THEN
-        v_where := v_where || ' AND (COALESCE(NULLIF(d.DRNArm, 0), h.RNArm, 0) = 0 OR COALESCE(NULLIF(d.DRNArm, 0), h.RNArm)'
-                   ' IN (SELECT a.RNArm FROM Tbl_Main_ArmUsers a WHERE a.Company = $13 AND a.UserID = $14'
-                   ' AND a.AccessReport = 1))';
-    END IF;
+    DELETE FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = p_company AND t.UserID = COALESCE(v_user, 0);
 
-    DELETE FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = p_company AND t.UserID = v_user;
-
-    EXECUTE format($q$
-        WITH moeins AS (
-            -- The Moeins the restrictions, the group kinds and the user's view rights leave.
-            SELECT m.RecNo, m.CodeMoein, m.NameMoein
-              FROM Tbl_Acc_DefineMoein m
-              JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
-              JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
-             WHERE m.Company = $13
-               AND ($15::integer[] IS NULL OR g.RecNo = ANY ($15))
-               AND ($16::integer[] IS NULL OR t.RecNo = ANY ($16))
-               AND ($17::integer[] IS NULL OR m.RecNo = ANY ($17))
-               AND ($18 OR g.TypeAccount <> 0) AND ($19 OR g.TypeAccount <> 1) AND ($20 OR g.TypeAccount <> 2)
-               AND NOT EXISTS (
-                     SELECT 1 FROM Tbl_Main_AccessDocumentAccounting x
-                      WHERE x.Company = $13 AND x.UserID = $14 AND x.System = m.RecNo
-                        AND CASE WHEN %1$L = 'Formal' OR $8::integer[] IS NOT NULL THEN x.AccessView = 1
-                                 WHEN %1$L = 'CostCenter' OR $9::integer[] IS NOT NULL THEN x.ViewCostCenter = 1
-                                 WHEN %1$L = 'Project' OR $10::integer[] IS NOT NULL THEN x.ViewProject = 1
-                                 ELSE false END)
+    -- A one-shot statement, so the arguments are constants to the planner (see dbo.Fun_Acc_PerusalLines).
+    EXECUTE $q$
+        WITH lines AS MATERIALIZED (
+            SELECT l.*
+              FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,
+                                        $19, $20, $21, $22, $23, $24, $25, $26 AND NOT $37, $27, $28, $29, $30,
+                                        $31) l
+             WHERE l.RNMoein IN (SELECT m.RecNo
+                                   FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
+                                                              $36, $26) m)
         ),
-        lines AS MATERIALIZED (
-            SELECT %2$s AS Before, h.RecNo AS HRecNo, h.DocumentNo, d.Row, h.AdvertNo, h.Attach, h.DaysNo,
-                   h.DocumentDate, h.FiscalYear, h.CodeDocumentSpecies, COALESCE(NULLIF(d.DRNArm, 0), h.RNArm) AS RNArm,
-                   d.DRecNo, d.RNMoein, %6$s AS RNFormal, d.RNCostcenter, d.RNProject, d.Des,
-                   d.Debtor, d.Creditor, d.VDebtor, d.VCreditor, d.DateDetection, d.NoDetection
-              FROM Tbl_Acc_DetailDocumentAccounting d
-              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-             WHERE d.Company = $13 AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies IS DISTINCT FROM 200
-               AND %4$s AND (%2$s OR %3$s)
-               AND ($22 OR h.CodeDocumentSpecies IS DISTINCT FROM 102)
-               AND ($21 OR h.CodeDocumentSpecies IS DISTINCT FROM 103 OR h.FiscalYear = $4)
-               AND d.RNMoein IN (SELECT RecNo FROM moeins) %5$s
+        book AS (
+            -- The legal journal's rows of the Kol in its first and last summary vouchers.
+            SELECT s.Block, CASE WHEN b.Debtor > b.Creditor THEN 0 WHEN b.Creditor > b.Debtor THEN 1 ELSE 2 END
+                       AS Side, b.CodeTotal, b.Debtor, b.Creditor,
+                   CASE WHEN s.Block = 0 THEN $40 ELSE b.DocumentDate END::varchar AS DocumentDate,
+                   CASE WHEN s.Block = 0 THEN 'سند افتتاحیه' ELSE 'سند اختتامیه' END::varchar AS Des
+              FROM (VALUES (0, $41), (1, NULLIF($42, $41))) s (Block, DocumentNo)
+              CROSS JOIN LATERAL Fun_Acc_BookLegal($1, $38, $40, COALESCE($43, 2), 25, 0, s.DocumentNo) b
+             WHERE $39 AND s.DocumentNo IS NOT NULL AND b.IndexKind = 0 AND b.DocumentNo = s.DocumentNo::varchar
+               AND b.CodeTotal IN (SELECT t.CodeTotal FROM Tbl_Acc_DefineTotal t
+                                    WHERE t.Company = $1 AND t.RecNo = ANY ($12))
         ),
         opening AS (
             SELECT COALESCE(sum(l.Debtor), 0) - COALESCE(sum(l.Creditor), 0) AS R,
@@ -143,7 +120,7 @@ BEGIN
               FROM lines l WHERE l.Before
         ),
         shown AS (
-            SELECT 0 AS Part, NULL::integer AS HRecNo, NULL::integer AS DocumentNo, NULL::integer AS Row,
+            SELECT 0 AS Part, NULL::integer AS Seq, NULL::integer AS HRecNo, NULL::integer AS DocumentNo, NULL::integer AS Row,
                    NULL::integer AS AdvertNo, NULL::integer AS Attach, NULL::integer AS DaysNo,
                    NULL::varchar AS DocumentDate, NULL::varchar AS FiscalYear, NULL::integer AS CodeDocumentSpecies,
                    NULL::integer AS RNArm, NULL::integer AS DRecNo, NULL::integer AS RNMoein,
@@ -151,13 +128,19 @@ BEGIN
                    'مانده از قبل'::varchar AS Des,
                    greatest(o.R, 0) AS Debtor, greatest(-o.R, 0) AS Creditor,
                    greatest(o.V, 0) AS VDebtor, greatest(-o.V, 0) AS VCreditor,
-                   NULL::varchar AS DateDetection, NULL::varchar AS NoDetection
+                   NULL::varchar AS DateDetection, NULL::varchar AS NoDetection, NULL::smallint AS BudgetReporting
               FROM opening o
-             WHERE %7$s AND EXISTS (SELECT 1 FROM lines)
+             WHERE $25 AND NOT $39 AND EXISTS (SELECT 1 FROM lines)
             UNION ALL
-            SELECT 1, l.HRecNo, l.DocumentNo, l.Row, l.AdvertNo, l.Attach, l.DaysNo, l.DocumentDate, l.FiscalYear,
+            SELECT 0, (row_number() OVER (ORDER BY k.Block, k.Side, k.CodeTotal))::integer, NULL, NULL, NULL,
+                   NULL, NULL, NULL, k.DocumentDate, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, k.Des,
+                   k.Debtor, k.Creditor, 0, 0, NULL, NULL, NULL
+              FROM book k
+            UNION ALL
+            SELECT 1, NULL, l.HRecNo, l.DocumentNo, l.LineRow, l.AdvertNo, l.Attach, l.DaysNo, l.DocumentDate, l.FiscalYear,
                    l.CodeDocumentSpecies, l.RNArm, l.DRecNo, l.RNMoein, l.RNFormal, l.RNCostcenter, l.RNProject,
-                   l.Des, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection
+                   l.Des, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection,
+                   l.BudgetReporting
               FROM lines l WHERE NOT l.Before
         )
         INSERT INTO Tbl_Acc_TempAccountCircuit (
@@ -165,9 +148,9 @@ BEGIN
             RNMoein, CodeMoein, NameMoein, CodeFormal, NameFormal, CodeProject, NameProject,
             CodeCostCenter, NameCostCenter, Des, NameDocumentSpecies, NameArm,
             Debtor, Creditor, DebrisDebtor, DebrisCreditor, VDebtor, VCreditor, DebrisVDebtor, DebrisVCreditor,
-            DateDetection, NoDetection, Build, DRecNo)
-        SELECT $13, $14, row_number() OVER w, s.DocumentNo, s.Row, s.AdvertNo, s.Attach, s.DaysNo, s.DocumentDate,
-               s.FiscalYear, s.RNMoein, m.CodeMoein, m.NameMoein,
+            DateDetection, NoDetection, Build, DRecNo, BudgetReporting)
+        SELECT $1, $38, row_number() OVER w, s.DocumentNo, s.Row, s.AdvertNo, s.Attach, s.DaysNo,
+               s.DocumentDate, s.FiscalYear, s.RNMoein, m.CodeMoein, m.NameMoein,
                CASE WHEN x.AccessView = 1 THEN '' ELSE f.CodeFormal END,
                CASE WHEN x.AccessView = 1 THEN '' ELSE f.NameFormal END,
                CASE WHEN x.ViewProject = 1 THEN '' ELSE p.CodeProject END,
@@ -179,24 +162,28 @@ BEGIN
                greatest(sum(s.Debtor - s.Creditor) OVER w, 0), greatest(sum(s.Creditor - s.Debtor) OVER w, 0),
                s.VDebtor, s.VCreditor,
                greatest(sum(s.VDebtor - s.VCreditor) OVER w, 0), greatest(sum(s.VCreditor - s.VDebtor) OVER w, 0),
-               s.DateDetection, s.NoDetection, v.Build, s.DRecNo
+               s.DateDetection, s.NoDetection, v.Build, s.DRecNo,
+               CASE WHEN $26 AND s.Part = 1 THEN COALESCE(s.BudgetReporting, 1) END
           FROM shown s
-          LEFT JOIN moeins m ON m.RecNo = s.RNMoein
-          LEFT JOIN View_Acc_ListFormal f ON f.Company = $13 AND f.RecNo = s.RNFormal
-          LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = $13 AND p.RecNo = s.RNProject
-          LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = $13 AND c.RecNo = s.RNCostcenter
-          LEFT JOIN Tbl_Acc_DefineDocumentSpecies k ON k.Company = $13 AND k.RecNo = s.CodeDocumentSpecies
-          LEFT JOIN Tbl_Main_DefineArm a ON a.Company = $13 AND a.RecNo = s.RNArm
-          LEFT JOIN VIEW_Acc_HeadDocumentAccounting v ON v.Company = $13 AND v.RecNo = s.HRecNo
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $1 AND m.RecNo = s.RNMoein
+          LEFT JOIN View_Acc_ListFormal f ON f.Company = $1 AND f.RecNo = s.RNFormal
+          LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = $1 AND p.RecNo = s.RNProject
+          LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = s.RNCostcenter
+          LEFT JOIN Tbl_Acc_DefineDocumentSpecies k ON k.Company = $1 AND k.RecNo = s.CodeDocumentSpecies
+          LEFT JOIN Tbl_Main_DefineArm a ON a.Company = $1 AND a.RecNo = s.RNArm
+          LEFT JOIN VIEW_Acc_HeadDocumentAccounting v ON v.Company = $1 AND v.RecNo = s.HRecNo
           LEFT JOIN Tbl_Main_AccessDocumentAccounting x
-                 ON x.Company = $13 AND x.UserID = $14 AND x.System = s.RNMoein
-         WHERE NOT ($23 AND s.Debtor = 0 AND s.Creditor = 0)
-        WINDOW w AS (ORDER BY s.Part, s.DocumentDate, s.DaysNo, s.Row, s.DRecNo ROWS UNBOUNDED PRECEDING)
-    $q$, p_level, v_before, v_inside, v_period, v_where, v_formal, CASE WHEN p_start_balance THEN 'true' ELSE 'false' END)
-    USING p_start_date, p_end_date, p_end_year, v_first_year, p_close_account, p_start_no, p_end_no,
-          p_formals, p_cost_centres, p_projects, p_valutas, p_arms, p_company, v_user,
-          p_groups, p_totals, p_moeins, p_balance_sheet, p_profit_loss, p_off_balance, p_openings, p_closings,
-          p_no_zero;
+                 ON x.Company = $1 AND x.UserID = $2 AND x.System = s.RNMoein
+         WHERE NOT ($32 AND s.Debtor = 0 AND s.Creditor = 0)
+        WINDOW w AS (ORDER BY s.Part, s.Seq, s.DocumentDate, s.DaysNo, s.Row, s.DRecNo ROWS UNBOUNDED PRECEDING)
+    $q$
+    USING p_company, CASE WHEN v_installer THEN NULL ELSE v_user END, p_level, p_by_date, p_start_date,
+          p_end_date, p_end_year, v_first_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_formals,
+          p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals, p_group_cost_formals, p_group_projects,
+          p_openings, p_closings, p_close_account, p_start_balance, p_budget, p_payroll, p_states, p_species,
+          p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
+          p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
+          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company);
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

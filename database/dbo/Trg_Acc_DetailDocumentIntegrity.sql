@@ -16,7 +16,20 @@ CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_locked boolean := false;
+    v_unmarked Tbl_Acc_DetailDocumentAccounting;
 BEGIN
+    -- A line's budget mark only decides whether budget reports count it: it needs its own right, and it may
+    -- change on any voucher when nothing else of the line changes.
+    IF TG_OP = 'UPDATE' AND NEW.BudgetReporting IS DISTINCT FROM OLD.BudgetReporting THEN
+        IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(514) THEN
+            RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+        v_unmarked := NEW;
+        v_unmarked.BudgetReporting := OLD.BudgetReporting;
+        IF v_unmarked IS NOT DISTINCT FROM OLD THEN
+            RETURN NEW;
+        END IF;
+    END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                 WHERE dbo.Fun_Acc_Posted(h.BuildID)
                   AND ((TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
@@ -44,7 +57,7 @@ CREATE OR REPLACE TRIGGER Trg_Acc_DetailDocumentIntegrity
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
-    'Refuses any change to the lines of a voucher in state 3 (checked) or 4 (final).';
+    'Refuses any change to the lines of a voucher in state 3 (checked) or 4 (final), except of the budget mark alone, which needs right 514.';
 COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
     'Refuses changes to the lines of checked and final vouchers (dbo.Trg_Acc_DetailDocumentIntegrity).';
 COMMENT ON FUNCTION dbo.Fun_Acc_Posted IS

@@ -276,6 +276,75 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
     }
 
+    // The review's voucher filter reaches the turnover: its opening row, period sums and last balance are
+    // the review row's under the same filter.
+    void turnoverKeepsTheReviewsFilter_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("checked vouchers only") << ", p_states => '{3}'";
+        QTest::newRow("temporary vouchers only") << ", p_states => '{2}'";
+        QTest::newRow("species") << ", p_species => '{103}'";
+        QTest::newRow("reference numbers") << ", p_adverts => '{2, 5}'";
+    }
+    void turnoverKeepsTheReviewsFilter()
+    {
+        QFETCH(QString, filter);
+        circuit(QStringLiteral("Moein"), 111, filter);
+        const QString turnover = value(QStringLiteral(
+            "SELECT COALESCE(sum(Debtor - Creditor) FILTER (WHERE DocumentNo IS NULL), 0)::float8 || '/' || "
+            "COALESCE(sum(Debtor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::float8 || '/' || "
+            "COALESCE(sum(Creditor) FILTER (WHERE DocumentNo IS NOT NULL), 0)::float8 || '/' || "
+            "COALESCE((array_agg(DebrisDebtor - DebrisCreditor ORDER BY Seq DESC))[1], 0)::float8 FROM "
+            "Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID = 0"));
+        const QString review =
+            value(QStringLiteral(
+                      "SELECT COALESCE((SELECT (StartDebtor - StartCreditor)::float8 || '/' || "
+                      "PerusalDebtor::float8 || '/' || PerusalCreditor::float8 || '/' || (DebrisDebtor - "
+                      "DebrisCreditor)::float8 FROM dbo.SP_Acc_AccountPerusal(1, 'Moein', true, ?, ?, "
+                      "p_moeins => '{111}' %1)), '0/0/0/0')")
+                      .arg(filter),
+                  {Period, PeriodEnd});
+        QCOMPARE(turnover, review);
+    }
+
+    // A line's budget mark needs right 514 and may change alone on a checked voucher; nothing else may.
+    void budgetMarkNeedsItsRight_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("mark alone, checked voucher") << 0 << "BudgetReporting = 0" << true;
+        QTest::newRow("mark and amount, checked voucher") << 0 << "BudgetReporting = 1, Debtor = 1" << false;
+        QTest::newRow("user without the right") << 7 << "BudgetReporting = 1" << false;
+        QTest::newRow("user with the right") << 9 << "BudgetReporting = 1" << true;
+    }
+    void budgetMarkNeedsItsRight()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, change);
+        QFETCH(bool, taken);
+        if (user == 9 && UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE "
+                                                          "UserID = 9")) == QLatin1String("0"))
+            UserRoles::pAddUser(9, QStringLiteral("بودجه"), QStringLiteral("pw-9"), {514});
+        if (user) QCOMPARE(UserRoles::fConnectAs(1, user, QStringLiteral("pw-%1").arg(user)), QString());
+        const QString before =
+            value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
+                                 "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));
+        const bool done =
+            fExecParams(mainDb(),
+                        QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND "
+                                       "DRecNo = 301")
+                            .arg(change),
+                        {})
+                .ok();
+        const QString after =
+            value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
+                                 "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));
+        if (user) TestDatabase::pReconnectInstallation();
+        QCOMPARE(done, taken);
+        QCOMPARE(after != before, taken);
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("call");

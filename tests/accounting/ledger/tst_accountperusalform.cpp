@@ -4,13 +4,17 @@
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 // The review windows over the engine: drilling down and back through the levels, the totals, the budget and
@@ -100,6 +104,45 @@ void pRun(TForm_Acc_AccountPerusal &form, const QString &level)
     form.MyEdit_StartDate->setText(QStringLiteral("1403/02/01"));
     form.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
     form.pSwitchLevel(level);
+}
+
+// The turnover's rows summed as amounts() gives a review row: the opening row, the period's debits and
+// credits, and the balance after the last row.
+QString turnoverAmounts(TForm_Acc_AccountCircuit &turnover)
+{
+    DataSet &rows = *turnover.ADO_TempAccountCircuit;
+    rows.fetchAll();
+    Money start[2], period[2], end[2];
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const bool opening = rows.valueAt(row, QStringLiteral("DocumentNo")).isNull();
+        for (int side = 0; side < 2; ++side) {
+            const Money amount =
+                Money::fromText(rows.valueAt(row, QLatin1String(side ? "Creditor" : "Debtor")).toString())
+                    .value();
+            (opening ? start : period)[side] = (opening ? start : period)[side] + amount;
+            end[side] =
+                Money::fromText(
+                    rows.valueAt(row, QLatin1String(side ? "DebrisCreditor" : "DebrisDebtor")).toString())
+                    .value();
+        }
+    }
+    return QStringList{start[0].toString(),  start[1].toString(), period[0].toString(),
+                       period[1].toString(), end[0].toString(),   end[1].toString()}
+        .join(u'/');
+}
+
+// The turnover request the review last sent through the turnover window's hook.
+QVariantMap recordedTurnover;
+
+// The turnover window's hook replaced by one that records the request.
+void pRecordTurnovers()
+{
+    recordedTurnover.clear();
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"),
+                            [](const QVariantList &arguments) {
+                                recordedTurnover = arguments.value(0).toMap();
+                                return QVariant();
+                            });
 }
 
 QStringList selectedCodes(const TForm_Acc_AccountPerusal &form)
@@ -240,6 +283,137 @@ private Q_SLOTS:
         form.AclDBClick();
         QCOMPARE(form.vEStatus, QStringLiteral("Total"));
         QCOMPARE(codes(form), QStringList{"11"});
+    }
+
+    // The turnover of the chosen rows: every variant asks the one turnover window through its hook with
+    // its own arguments, and the turnover of each chosen account adds up to that account's review row.
+    void turnoverMatchesReviewRow_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("budget");
+        QTest::newRow("review, Moein")
+            << int(TForm_Acc_AccountPerusal::Variant::Review) << "Moein" << QStringList{"1101"} << "false";
+        QTest::newRow("review, two persons") << int(TForm_Acc_AccountPerusal::Variant::Review) << "Formal"
+                                             << QStringList{"501", "502"} << "false";
+        QTest::newRow("budget, Moein with a cleared line")
+            << int(TForm_Acc_AccountPerusal::Variant::Budget) << "Moein" << QStringList{"1102"} << "true";
+        QTest::newRow("budget, person")
+            << int(TForm_Acc_AccountPerusal::Variant::Budget) << "Formal" << QStringList{"502"} << "true";
+        QTest::newRow("groups, detail-account group") << int(TForm_Acc_AccountPerusal::Variant::Groups)
+                                                      << "GroupFormal" << QStringList{"72"} << "false";
+    }
+    void turnoverMatchesReviewRow()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, level);
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, budget);
+        pRecordTurnovers();
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant(variant));
+        form.show();
+        pRun(form, level);
+        select(form, chosen);
+        form.AclCircuit->trigger();
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_level")).toString(), level);
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_start_date")).toString(),
+                 QStringLiteral("1403/02/01"));
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_budget")).toBool(),
+                 budget == QLatin1String("true"));
+        const QVariantList accounts = recordedTurnover.value(QStringLiteral("Accounts")).toList();
+        QCOMPARE(accounts.size(), chosen.size());
+
+        TForm_Acc_AccountCircuit turnover;
+        QVERIFY(turnover.pShowTurnover(recordedTurnover));
+        for (int i = 0; i < accounts.size(); ++i) {
+            const QString code = accounts[i].toMap().value(QStringLiteral("Code")).toString();
+            QVERIFY(chosen.contains(code));
+            QVERIFY(turnover.pCircuit(i));
+            QCOMPARE(turnoverAmounts(turnover), amounts(form, code));
+        }
+    }
+
+    // The legal-book option: the review lists the Kols of the legal journal with their year's turnover; a
+    // Kol's turnover starts with its journal rows of the first and the last summary voucher.
+    void legalBookTurnover()
+    {
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_DocumentTotal (RecNo, Company, FiscalYear, DocumentNo, "
+                           "DocumentDate, StartNo, EndNo, CountDocument) VALUES (1, 1, ?, 1, '1403/01/31', "
+                           "1, 1, 1), (2, 1, ?, 2, '1403/03/31', 2, 2, 1)"),
+            {Year, Year}));
+        TForm_Acc_AccountPerusal form;
+        form.CheckBox_BookTotal->setChecked(true);
+        pRun(form, QStringLiteral("Moein"));
+        QCOMPARE(codes(form), (QStringList{"11", "21"}));
+        auto amount = [](const DataSet &rows, int row, const char *field) {
+            return Money::fromText(rows.valueAt(row, QLatin1String(field)).toString())
+                .value_or(Money())
+                .toString();
+        };
+        QStringList kols;
+        for (int row = 0; row < form.ADO_TempAccountPerusal->recordCount(); ++row)
+            kols << amount(*form.ADO_TempAccountPerusal, row, "PerusalDebtor") + u'/' +
+                        amount(*form.ADO_TempAccountPerusal, row, "PerusalCreditor");
+        QCOMPARE(kols, (QStringList{"150.125/80.125", "0/70"}));
+
+        select(form, {"11"});
+        pRecordTurnovers();
+        form.CheckBox_Start->setChecked(true);
+        form.AclDBClick();
+        QVERIFY(!form.CheckBox_Start->isChecked());
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_level")).toString(), QStringLiteral("Total"));
+        QCOMPARE(recordedTurnover.value(QStringLiteral("p_start_year")).toString(), Year);
+        TForm_Acc_AccountCircuit circuit;
+        QVERIFY(circuit.pShowTurnover(recordedTurnover));
+        DataSet &rows = *circuit.ADO_TempAccountCircuit;
+        rows.fetchAll();
+        QStringList shown;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            shown << rows.valueAt(row, QStringLiteral("Des")).toString() + u':' +
+                         amount(rows, row, "Debtor") + u':' + amount(rows, row, "Creditor") + u':' +
+                         amount(rows, row, "DebrisDebtor");
+        QCOMPARE(shown, (QStringList{"سند افتتاحیه:100:0:100", "سند افتتاحیه:0:30:70",
+                                     "سند اختتامیه:50.125:0:120.125", "سند اختتامیه:0:50.125:70",
+                                     ":50.125:0:120.125", ":0:50.125:70"}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DocumentTotal WHERE Company = 1")));
+    }
+
+    // The turnover of budget-linked accounts: a user with the marks' right sees the lines left out too,
+    // ticks one back in the list and stores it on its voucher line.
+    void budgetMarksStored()
+    {
+        pSetRightsLookup([](int, int, int) { return true; });
+        TForm_Acc_AccountPerusal form(nullptr, TForm_Acc_AccountPerusal::Variant::Budget);
+        form.show();
+        pRun(form, QStringLiteral("Moein"));
+        select(form, {"1102"});
+        TForm_Acc_AccountCircuit turnover;
+        QVERIFY(turnover.pShowTurnover(form.fTurnoverRequest()));
+        QVERIFY(!turnover.BitBtn_Save->isHidden());
+        QCOMPARE(turnover.ADO_TempAccountCircuit->recordCount(), 1);
+        turnover.CheckBox_showIgnored->setChecked(true);
+        DataSet &rows = *turnover.ADO_TempAccountCircuit;
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.valueAt(1, QStringLiteral("BudgetReporting")).toInt(), 0);
+
+        TMyDBGrid *grid = turnover.MyDBGrid_ListAccountCircuit;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (grid->Columns().Items(i)->FieldName() == QLatin1String("BudgetReporting"))
+                grid->setCurrentIndex(rows.index(1, grid->Columns().Items(i)->Field()));
+        grid->ToggleCheckCell();
+        ScriptedResponder::clear();
+        QVERIFY(turnover.BitBtn_SaveClick());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اطلاعات ثبت شد")});
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT BudgetReporting FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = "
+                     "202")),
+                 QStringLiteral("1"));
+        pSetRightsLookup({});
+        QVERIFY(run(
+            QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET BudgetReporting = 0 WHERE DRecNo = "
+                           "202")));
     }
 };
 
