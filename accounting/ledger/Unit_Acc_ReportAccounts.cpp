@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 constexpr int PrintRight = 31;
@@ -254,7 +255,8 @@ TForm_Main_Filter *TForm_Acc_ReportAccounts::fFilter()
 {
     if (vFilter) return vFilter;
     try {
-        auto *filter = new TForm_Main_Filter(this);
+        // Left whole or not at all: a list that cannot be read drops the dialog.
+        auto filter = std::make_unique<TForm_Main_Filter>(this);
         filter->resize(635, filter->height());
         const QString codeTitles = QStringLiteral("کد,عنوان");
         const QString codeWidths = QStringLiteral("80,240");
@@ -292,7 +294,7 @@ TForm_Main_Filter *TForm_Acc_ReportAccounts::fFilter()
         filter->pAddItemDBGrid(QStringLiteral("DP.CodeProject"), QStringLiteral("فعالیت"),
                                QStringLiteral("Tbl_Acc_DefineProject"), {},
                                QStringLiteral("CodeProject,NameProject"), codeTitles, codeWidths);
-        vFilter = filter;
+        vFilter = filter.release();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

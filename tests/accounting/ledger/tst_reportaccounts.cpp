@@ -5,6 +5,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "ledger/Unit_Acc_ReportAccounts.h"
 #include "session/Unit_DM_Main.h"
@@ -295,6 +296,18 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("کاربر اجازه خروجی پرینت اطلاعات را ندارد."),
                                                 QStringLiteral("کاربر اجازه خروجی پرینت اطلاعات را ندارد."),
                                                 QStringLiteral("کاربر اجازه خروجي اکسل اطلاعات را ندارد.")}));
+
+        // With the right, a failure to read the rows for Excel is told, not dropped.
+        QVERIFY(fGrantOnly({515, 30}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        QVERIFY(
+            run(QStringLiteral("ALTER TABLE Tbl_Acc_TempReportAccounts RENAME TO Tbl_Acc_TempReportGone")));
+        form.AclExportToPay->trigger();
+        QVERIFY(
+            run(QStringLiteral("ALTER TABLE Tbl_Acc_TempReportGone RENAME TO Tbl_Acc_TempReportAccounts")));
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form.findChildren<TForm_Main_ExportTo *>().isEmpty());
         ScriptedResponder::stop();
     }
 };
