@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
@@ -276,6 +277,18 @@ private Q_SLOTS:
         filter->findChild<TMyEdit *>(QStringLiteral("MyEdit_Des4"))->clear();
         filter->findChild<QCheckBox *>(QStringLiteral("CheckBox_12"))->setChecked(false);
         QVERIFY(form.pRunReport());
+
+        // A line opens its voucher of its own fiscal year through the voucher form's hook.
+        QVariantList opened;
+        Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"),
+                                [&opened](const QVariantList &arguments) {
+                                    opened = arguments;
+                                    return QVariant();
+                                });
+        QVERIFY(
+            form.ADO_ReportAccounts->locate({QStringLiteral("NoDetection"), QStringLiteral("Row")}, {1, 2}));
+        form.DBGridEh_AccountDblClick();
+        QCOMPARE(opened, (QVariantList{QStringLiteral("1402/01/01"), 1, 2}));
 
         // Typed with the Persian yeh, held with either form.
         form.Edit_Search->setText(QStringLiteral("دارایی"));
