@@ -508,6 +508,36 @@ TForm_Main_Filter::TFilterItem *TForm_Main_Filter::fCurrentListItem() const
     return item && item->kind == ikDBGrid ? item : nullptr;
 }
 
+TForm_Main_Filter::FilterChoice TForm_Main_Filter::fItemChoice(int vItem) const
+{
+    FilterChoice choice;
+    const TFilterItem *item = fItem(vItem);
+    if (!item) return choice;
+    switch (item->kind) {
+    case ikStr:
+        choice.text = fEditText(item->des);
+        break;
+    case ikCheck:
+        for (const auto &[box, value] : item->checks)
+            if (box->isChecked()) choice.checked << value;
+        break;
+    case ikDBGrid: {
+        QSqlQuery rows = fOpenQuery(QStringLiteral("Select RecNo From Tbl_Main_TempFilter "
+                                                   "Where FilterID = ? And ItemIndex = ? Order By RecNo"),
+                                    {vFilter.id(), item->index});
+        while (rows.next())
+            choice.chosen << rows.value(0).toString();
+        break;
+    }
+    default: {
+        const QVariant equal = fEditValue(item->kind, item->equal);
+        choice.low = equal.isValid() ? equal : fEditValue(item->kind, item->low);
+        choice.high = equal.isValid() ? equal : fEditValue(item->kind, item->high);
+    }
+    }
+    return choice;
+}
+
 int TForm_Main_Filter::fItemImage(int vItem) const
 {
     const TFilterItem *item = fItem(vItem);

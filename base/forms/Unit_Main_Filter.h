@@ -19,6 +19,7 @@
 #include "data/Unit_TempFilter.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -99,6 +100,26 @@ public:
     FilterClause fSQLTable() const;
     // The key of this dialog's rows in Tbl_Main_TempFilter.
     qint64 fFilterID() const { return vFilter.id(); }
+
+    // What the user has set in one item, for owners that hand the choices to a server function as typed
+    // values instead of a condition: a range item's bounds (an "equal" value gives both), a text item's
+    // text, a check item's checked values, a list item's chosen keys (as text). Unset parts stay invalid
+    // or empty.
+    struct FilterChoice
+    {
+        QVariant low;
+        QVariant high;
+        QString text;
+        QList<int> checked;
+        QStringList chosen;
+        bool isEmpty() const
+        {
+            return !low.isValid() && !high.isValid() && text.isEmpty() && checked.isEmpty() &&
+                   chosen.isEmpty();
+        }
+    };
+    // The choices of item vItem as they stand now; throws SqlError when a list's rows cannot be read.
+    FilterChoice fItemChoice(int vItem) const;
     // ImageCondition or ImageNoCondition.
     int fItemImage(int vItem) const;
 

@@ -632,6 +632,35 @@ private Q_SLOTS:
         QCOMPARE(fEdit(dialog, QStringLiteral("MyEdit_Equal0"))->text(), QStringLiteral("101"));
     }
 
+    // The choices as typed values, for owners that hand them to a server function: an equal value gives
+    // both bounds, an open bound stays unset, texts come as typed, lists give their chosen keys.
+    void itemChoices()
+    {
+        TForm_Main_Filter dialog;
+        dialog.pClearItems();
+        dialog.pAddItemInt(QStringLiteral("AdvertNo"), QStringLiteral("شماره"));
+        dialog.pAddItemReal(QStringLiteral("Amount"), QStringLiteral("مبلغ"));
+        dialog.pAddItemStr(QStringLiteral("Des"), QStringLiteral("شرح"));
+        dialog.pAddItemCheck(QStringLiteral("StateNo"), QStringLiteral("وضعیت"), QStringLiteral("موقت,دائمی"),
+                             QStringLiteral("2,4"));
+        pAddUsers(dialog);
+        dialog.show();
+        QVERIFY(dialog.fItemChoice(0).isEmpty() && dialog.fItemChoice(4).isEmpty());
+        fEdit(dialog, QStringLiteral("MyEdit_Equal0"))->setText(QStringLiteral("101"));
+        fEdit(dialog, QStringLiteral("MyEdit_Low1"))->setText(QStringLiteral("1500.25"));
+        fEdit(dialog, QStringLiteral("MyEdit_Des2"))->setText(Injection);
+        dialog.findChild<QCheckBox *>(QStringLiteral("CheckBox_32"))->setChecked(true);
+        pChoose(dialog, 4, QStringLiteral("UserID"), 7);
+        pChoose(dialog, 4, QStringLiteral("UserID"), 5);
+        QCOMPARE(dialog.fItemChoice(0).low, QVariant(101LL));
+        QCOMPARE(dialog.fItemChoice(0).high, QVariant(101LL));
+        QCOMPARE(dialog.fItemChoice(1).low, QVariant(QStringLiteral("1500.25")));
+        QVERIFY(!dialog.fItemChoice(1).high.isValid());
+        QCOMPARE(dialog.fItemChoice(2).text, Injection);
+        QCOMPARE(dialog.fItemChoice(3).checked, QList<int>{4});
+        QCOMPARE(dialog.fItemChoice(4).chosen, (QStringList{"5", "7"}));
+    }
+
     // With a registered procedure OK runs it and stays open; each OK builds the condition anew.
     void procedure()
     {
