@@ -13,6 +13,7 @@
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
+#include "ledger/Unit_Acc_ReportUnderCollation.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -361,4 +362,5 @@ void pRegisterLedgerForms()
     Registry::pRegisterFormClass<TForm_Acc_AnalyticalReport>("TForm_Acc_AnalyticalReport");
     pRegisterAccountCircuit();
     pRegisterAccountPerusal();
+    pRegisterReportUnderCollation();
 }
