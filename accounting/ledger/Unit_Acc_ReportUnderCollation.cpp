@@ -9,6 +9,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "ledger/Unit_Acc_Filter.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
@@ -164,25 +165,9 @@ TForm_Acc_ReportUnderCollation::TForm_Acc_ReportUnderCollation(QWidget *parent) 
     natureGrid->addWidget(RadioButton_Simple, 0, 0);
     natureGrid->addWidget(ComboBox_Simple, 0, 1);
     natureGrid->addWidget(RadioButton_Analytic, 1, 0);
-    static const QStringList Ordinals = {QStringLiteral("اول"),  QStringLiteral("دوم"),
-                                         QStringLiteral("سوم"),  QStringLiteral("چهارم"),
-                                         QStringLiteral("پنجم"), QStringLiteral("ششم")};
-    for (int k = 0; k < 6; ++k) {
-        auto *combo = new QComboBox(nature);
-        combo->setObjectName(QStringLiteral("ComboBox_Order%1").arg(k + 1));
-        combo->addItems(k == 0 ? captions.mid(0, NoneLevel) : captions);
-        combo->setCurrentIndex(k);
-        ComboBox_Order << combo;
-        natureGrid->addWidget(new QLabel(QStringLiteral("اولويت ") + Ordinals.at(k), nature), 1 + k / 3,
-                              1 + (k % 3) * 2);
-        natureGrid->addWidget(combo, 1 + k / 3, 2 + (k % 3) * 2);
-        // "None" at a priority leaves every later one at "none".
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, k](int index) {
-            if (index != NoneLevel) return;
-            for (int later = k + 1; later < ComboBox_Order.size(); ++later)
-                ComboBox_Order.at(later)->setCurrentIndex(NoneLevel);
-        });
-    }
+    auto *priorities = new QGridLayout;
+    ComboBox_Order = fLevelPriorityBoxes(nature, priorities, captions, 6, 2);
+    natureGrid->addLayout(priorities, 1, 1);
 
     auto *vouchers = new QGroupBox(QStringLiteral("با در نظرگرفتن اسناد "), this);
     auto *voucherRow = new QHBoxLayout(vouchers);

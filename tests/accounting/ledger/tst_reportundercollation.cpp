@@ -1,5 +1,6 @@
 #include "../vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -31,6 +32,7 @@ struct Voucher
     int issuer;
     int approver;
     QStringList lines; // "moein,debtor,creditor,RNPersona"
+    int arm = 0;
 };
 
 bool voucher(const Voucher &v)
@@ -38,9 +40,9 @@ bool voucher(const Voucher &v)
     if (!run(QStringLiteral(
                  "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
                  "AdvertNo, DocumentDate, DocumentStateNo, SystemDocument, CodeDocumentSpecies, "
-                 "BuildID, DocumentDes, IssuantID, SeconderID) VALUES (1, ?, ?, ?, ?, ?, 1, ?, ?, 2, ?, "
-                 "?, ?)"),
-             {v.no, v.year, v.no, v.no, v.date, v.system, v.species, v.des, v.issuer, v.approver}))
+                 "BuildID, DocumentDes, IssuantID, SeconderID, RNArm) VALUES (1, ?, ?, ?, ?, ?, 1, ?, ?, 2, "
+                 "?, ?, ?, NULLIF(?, 0))"),
+             {v.no, v.year, v.no, v.no, v.date, v.system, v.species, v.des, v.issuer, v.approver, v.arm}))
         return false;
     for (int i = 0; i < v.lines.size(); ++i) {
         const QStringList l = v.lines.at(i).split(u',');
@@ -291,6 +293,40 @@ private Q_SLOTS:
                  QStringLiteral("9"));
     }
 
+    // A user's run sees the company of the session only, counts no line of a branch the user may not report
+    // on, and replaces that user's rows alone.
+    void runsAsTheUser()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active) VALUES (1, 3, 1)")));
+        QVERIFY(voucher({10, Year, "1403/03/22", 2, 0, 100, "", 5, 0, {"10,60,0", "11,0,60"}, 3}));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_TempReportUnderCollation (Company, UserID, Code) VALUES "
+                               "(1, 8, 'other')")));
+        UserRoles::pAddUser(7, QStringLiteral("کاربر"), QStringLiteral("pw-7"));
+        QCOMPARE(UserRoles::fConnectAs(1, 7, QStringLiteral("pw-7")), QString());
+        const QString months = QStringLiteral("فروردین1403 اردیبهشت1403 خرداد1403");
+        QCOMPARE(::report(quarter()),
+                 months + " | 11 دارایی جاری 1000 1200 50 -30 1220 | 12 بدهی جاری 1000 1200 50 -30 1220");
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(DISTINCT UserID::text, ',') FROM "
+                                      "Tbl_Acc_TempReportUnderCollation")),
+                 QStringLiteral("7"));
+        Session.CompanyCode = 2;
+        QCOMPARE(::report(quarter()), QStringLiteral("refused"));
+        Session.CompanyCode = 1;
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, RNArm, UserID, "
+                                           "AccessReport) VALUES (1, 1, 3, 7, 1)")));
+        QCOMPARE(::report(quarter()),
+                 months + " | 11 دارایی جاری 1000 1200 50 30 1280 | 12 بدهی جاری 1000 1200 50 30 1280");
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_TempReportUnderCollation WHERE "
+                                             "UserID = 8")),
+            QStringLiteral("1"));
+        TestDatabase::pReconnectInstallation();
+        UserRoles::pDropRoles();
+    }
+
     // A failing run keeps nothing half-done and says why.
     void refusals_data()
     {
@@ -339,6 +375,18 @@ private Q_SLOTS:
         QCOMPARE(fCollationLevelError(indexes, &got, &gotDuplicate), error);
         QCOMPARE(gotDuplicate, duplicate);
         QCOMPARE(got, chosen);
+    }
+
+    // "None" at a priority leaves every later one at "none"; the levels before it make the report.
+    void priorities()
+    {
+        TForm_Acc_ReportUnderCollation options;
+        options.RadioButton_Analytic->setChecked(true);
+        options.ComboBox_Order.at(2)->setCurrentIndex(6);
+        for (int k = 3; k < 6; ++k)
+            QCOMPARE(options.ComboBox_Order.at(k)->currentIndex(), 6);
+        QCOMPARE(options.fRequest().levels, (QList<int>{0, 1}));
+        QCOMPARE(options.fLevelCaptions(), (QStringList{QStringLiteral("گروه"), QStringLiteral("کل")}));
     }
 
     // The filter window: a code is chosen once, marked rows are added together, the choice reaches the
