@@ -163,8 +163,6 @@ TForm_Acc_Filter::TForm_Acc_Filter(TForm_Acc_ReportUnderCollation *options, cons
     AclExportToChart = fAddAction("AclExportToChart", QStringLiteral("خروجي به نمودار"),
                                   [this] { AclExportToChartExecute(); });
     AclClear = fAddAction("AclClear", QStringLiteral("پاک کردن فيلتر"), [this] { AclClearExecute(); });
-    AclHelp = fAddAction(
-        "AclHelp", QStringLiteral("راهنما"), [] {}, QKeySequence(Qt::Key_F1));
     // The comparison is not printed from here.
     AclPrinting->setEnabled(false);
     AclPrinting->setVisible(false);

@@ -51,7 +51,6 @@ public:
     QAction *AclExportTo;
     QAction *AclExportToChart;
     QAction *AclClear;
-    QAction *AclHelp;
 
     // The list and the chosen rows of a kind; null when the report has no page for it.
     DataSet *fList(int kind) const;
