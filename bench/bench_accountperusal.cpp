@@ -5,7 +5,8 @@
 // on the same postings written as a journal (each timed, when installed; hledger only up to
 // BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company of its
 // own and removes it at the end. Also one busy account's year of turnover against the indexed read of its
-// lines. Needs a Tarvanel database and its installation role:
+// lines, and the comparative report's twelve months against the GROUP BY by item and month. Needs a Tarvanel
+// database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
 
 #include "BenchSupport.h"
@@ -31,7 +32,8 @@ const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
                               "Tbl_Acc_DefineValuta",
                               "Tbl_Main_DefineArm",
                               "Tbl_Main_DefineFiscalYear",
-                              "Tbl_Acc_TempAccountCircuit"};
+                              "Tbl_Acc_TempAccountCircuit",
+                              "Tbl_Acc_TempReportUnderCollation"};
 
 // The bench's rows go in past the triggers: the chart's code rules and the vouchers' checks are not what
 // is measured, and checked vouchers could not be removed at the end otherwise.
@@ -289,6 +291,39 @@ QString fAgreement(const QMap<QString, QString> &expected, const QMap<QString, Q
     return differing == 0 ? QStringLiteral("equal to the rial")
                           : QStringLiteral("%1 accounts differ").arg(differing);
 }
+// The comparative report of the year, twelve month columns, as a ratio to the bare GROUP BY of the lines by
+// item and month (aim: 1.5 or less, as it also writes its rows).
+void pComparisons()
+{
+    const struct
+    {
+        const char *caption;
+        const char *levels;
+        const char *key;
+    } kinds[] = {{"Kol", "{1}", "m.RefTotal"},
+                 {"detail account", "{3}",
+                  "COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, "
+                  "d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, "
+                  "d.RNSaleGroupObject, d.RNSaleGroupCustomer)"},
+                 {"Kol then cost centre", "{1,4}", "m.RefTotal, d.RNCostcenter"}};
+    std::printf("comparative report, twelve months\n");
+    for (const auto &kind : kinds) {
+        const double bare = fBestMs(
+            QStringLiteral("SELECT %1, substr(h.DocumentDate, 1, 7), sum(d.Debtor - d.Creditor) FROM "
+                           "Tbl_Acc_DetailDocumentAccounting d JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+                           "h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN Tbl_Acc_DefineMoein m ON "
+                           "m.Company = d.Company AND m.RecNo = d.RNMoein WHERE d.Company = ? AND "
+                           "h.DocumentStateNo <> 1 GROUP BY %1, substr(h.DocumentDate, 1, 7)")
+                .arg(QLatin1String(kind.key)),
+            {Company});
+        const double ours = fBestMs(
+            QStringLiteral("SELECT dbo.SP_Acc_ReportUnderCollation(?, false, ?::integer[], '1403/01/01', "
+                           "'1403/01/01', '1403/01/01', '1403/12/30')"),
+            {Company, QLatin1String(kind.levels)});
+        std::printf("  %-22s bare GROUP BY %8.0f ms (= 1); comparison %8.0f ms (%.2f)\n", kind.caption, bare,
+                    ours, ours / bare);
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -311,6 +346,7 @@ int main(int argc, char **argv)
                        QStringLiteral("1403/06/31"));
 
         pTurnover();
+        pComparisons();
 
         const QMap<QString, QString> review = fBalances(ReviewBalances);
         std::printf("whole year, Moein level: %lld accounts; against an independent GROUP BY: %s\n",

@@ -75,6 +75,34 @@ QStringList fAnalyticalLevelCaptions()
         QStringLiteral("گروه فعالیت"), QStringLiteral("هيچکدام")};
 }
 
+QList<QComboBox *> fLevelPriorityBoxes(QWidget *parent, QGridLayout *grid, const QStringList &captions,
+                                       int count, int rows)
+{
+    static const QStringList Ordinals = {
+        QStringLiteral("اول"),  QStringLiteral("دوم"), QStringLiteral("سوم"),  QStringLiteral("چهارم"),
+        QStringLiteral("پنجم"), QStringLiteral("ششم"), QStringLiteral("هفتم"), QStringLiteral("هشتم"),
+        QStringLiteral("نهم"),  QStringLiteral("دهم")};
+    const int none = int(captions.size()) - 1;
+    QList<QComboBox *> boxes;
+    for (int k = 0; k < count; ++k) {
+        auto *combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("ComboBox_Order%1").arg(k + 1));
+        combo->addItems(k == 0 ? captions.mid(0, none) : captions);
+        combo->setCurrentIndex(k);
+        boxes << combo;
+        grid->addWidget(new QLabel(QStringLiteral("اولويت ") + Ordinals.at(k) + QStringLiteral(" :"), parent),
+                        k % rows, (k / rows) * 2);
+        grid->addWidget(combo, k % rows, (k / rows) * 2 + 1);
+    }
+    for (int k = 0; k < count; ++k)
+        QObject::connect(boxes.at(k), &QComboBox::currentIndexChanged, parent, [boxes, k, none](int index) {
+            if (index != none) return;
+            for (int later = k + 1; later < boxes.size(); ++later)
+                boxes.at(later)->setCurrentIndex(none);
+        });
+    return boxes;
+}
+
 QString fAnalyticalLevelError(const QList<int> &indexes, QList<int> *chosen)
 {
     chosen->clear();
@@ -184,25 +212,9 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    static const QStringList Ordinals = {
-        QStringLiteral("اول"),  QStringLiteral("دوم"), QStringLiteral("سوم"),  QStringLiteral("چهارم"),
-        QStringLiteral("پنجم"), QStringLiteral("ششم"), QStringLiteral("هفتم"), QStringLiteral("هشتم"),
-        QStringLiteral("نهم"),  QStringLiteral("دهم")};
     const QStringList captions = fAnalyticalLevelCaptions();
     auto *levels = new QGroupBox(QStringLiteral("اولويت سطوح "), this);
-    auto *levelGrid = new QGridLayout(levels);
-    for (int k = 0; k < 10; ++k) {
-        auto *combo = new QComboBox(levels);
-        combo->setObjectName(QStringLiteral("ComboBox_Order%1").arg(k + 1));
-        combo->addItems(k == 0 ? captions.mid(0, NoneLevel) : captions);
-        combo->setCurrentIndex(k);
-        ComboBox_Order << combo;
-        levelGrid->addWidget(
-            new QLabel(QStringLiteral("اولويت ") + Ordinals.at(k) + QStringLiteral(" :"), levels), k % 5,
-            (k / 5) * 2);
-        levelGrid->addWidget(combo, k % 5, (k / 5) * 2 + 1);
-        connect(combo, &QComboBox::currentIndexChanged, this, [this, k] { pComboDisable(k); });
-    }
+    ComboBox_Order = fLevelPriorityBoxes(levels, new QGridLayout(levels), captions, 10, 5);
 
     auto radioGroup = [this](const QString &title, const QStringList &items, QRadioButton **buttons,
                              int checked) {
@@ -311,14 +323,6 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     layout->addStretch();
     pKindChanged();
     resize(760, 480);
-}
-
-// "None" at a level leaves every later level at "none".
-void TForm_Acc_AnalyticalReport::pComboDisable(int level)
-{
-    if (ComboBox_Order.at(level)->currentIndex() != NoneLevel) return;
-    for (int k = level + 1; k < ComboBox_Order.size(); ++k)
-        ComboBox_Order.at(k)->setCurrentIndex(NoneLevel);
 }
 
 // The six-column kind always carries the start balance.

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
@@ -34,6 +35,11 @@ struct TAnalyticalOptions
 
 // The level captions, index 10 being "none".
 QStringList fAnalyticalLevelCaptions();
+// The priority boxes of a report over chosen levels, laid out in grid by columns of `rows` boxes, each with
+// its label "اولويت <ordinal> :": the first offers the captions but the last ("none"), the others all of
+// them; each starts at its own index. Choosing "none" in a box sets every later box to "none".
+QList<QComboBox *> fLevelPriorityBoxes(QWidget *parent, QGridLayout *grid, const QStringList &captions,
+                                       int count, int rows);
 // The check of the ten level choices (indexes 0..10, level 1 first): the message that stops the run, or
 // empty; chosen gets the dimensions up to the first "none".
 QString fAnalyticalLevelError(const QList<int> &indexes, QList<int> *chosen);
@@ -93,7 +99,6 @@ public:
     void AclErrorExecute();
 
 private:
-    void pComboDisable(int level);
     void pKindChanged();
     int fReportType() const;
 };

@@ -14,6 +14,7 @@
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "ledger/Unit_Acc_ReportAccounts.h"
+#include "ledger/Unit_Acc_ReportUnderCollation.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -363,4 +364,5 @@ void pRegisterLedgerForms()
     pRegisterAccountCircuit();
     pRegisterAccountPerusal();
     pRegisterReportAccounts();
+    pRegisterReportUnderCollation();
 }
