@@ -131,18 +131,32 @@ QList<TransferField> fFormalFields()
     return f;
 }
 
-// One kind of definition: its table, the column matched by code, the columns carried (column -> field) and
-// the definition of another kind it hangs under.
+// A column carried in a field; cast names the column's type where a text field carries a number.
+struct FormalColumn
+{
+    const char *column;
+    const char *field;
+    const char *cast = nullptr;
+};
+
+// A column that names a definition of another kind, received earlier in the run.
+struct FormalParent
+{
+    const char *column;
+    const char *field;
+    int kind;
+};
+
+// One kind of definition: its table, the columns carried (the first one matches a received row to a local
+// one) and the definitions of other kinds it names.
 struct FormalMember
 {
     int kind;
     const char *caption;
     const char *table;
     bool detail; // a detail account: its code is unique over all kinds (View_Acc_ListFormal)
-    QList<QPair<const char *, const char *>> columns; // the first is the code
-    const char *parentColumn = nullptr;
-    const char *parentField = nullptr;
-    int parentKind = 0;
+    QList<FormalColumn> columns;
+    QList<FormalParent> parents = {};
 };
 
 const QList<FormalMember> &fMembers()
@@ -158,9 +172,7 @@ const QList<FormalMember> &fMembers()
          "Tbl_Acc_DefineTotal",
          false,
          {{"CodeTotal", "Code"}, {"NameTotal", "Name"}, {"EssenceAccount", "Int1"}, {"Active", "Active"}},
-         "RefGroup",
-         "RefGroup",
-         100},
+         {{"RefGroup", "RefGroup", 100}}},
         {102,
          "معین",
          "Tbl_Acc_DefineMoein",
@@ -170,9 +182,7 @@ const QList<FormalMember> &fMembers()
           {"EssenceAccount", "Int1"},
           {"Formal", "Str1"},
           {"Active", "Active"}},
-         "RefTotal",
-         "RefTotal",
-         101},
+         {{"RefTotal", "RefTotal", 101}}},
         {1,
          "سایر",
          "Tbl_Acc_DefineOther",
@@ -252,6 +262,40 @@ const QList<FormalMember> &fMembers()
          "Tbl_Acc_DefineAsset",
          true,
          {{"CodeAsset", "Code"}, {"NameAsset", "Name"}, {"NoAsset", "Str1"}, {"Active", "Active"}}},
+        // Species, banks and branches have no code of their own: their unique name (a branch its code)
+        // matches them.
+        {103,
+         "انواع سند",
+         "Tbl_Acc_DefineDocumentSpecies",
+         false,
+         {{"NameDocumentSpecies", "Name"}, {"NoDelete", "Int1"}}},
+        {31, "بانکها", "Tbl_Acc_DefineBank", false, {{"NameBank", "Str1"}, {"NameLatinBank", "Str2"}}},
+        {32,
+         "شعب بانک",
+         "Tbl_Acc_DefineArm",
+         false,
+         {{"CodeArm", "Code"},
+          {"NameArm", "Str2"},
+          {"NameLatinArm", "Str3"},
+          {"TelArm", "Str4"},
+          {"AddressArm", "Str5"}},
+         {{"RefBank", "Str1", 31}}},
+        // The account's currency travels too, so the account keeps it here.
+        {7,
+         "حسابهای بانکی",
+         "Tbl_Acc_DefineAccountBank",
+         true,
+         {{"CodeAccount", "Str2"},
+          {"NumberAccount", "Str3"},
+          {"TypeAccount", "Str4", "integer"},
+          {"TermRemoval", "Str5"},
+          {"DateOpen", "Str6"},
+          {"CodeValuta", "Str7"},
+          {"DateVariance", "Str8"},
+          {"RateValuta", "Str9", "numeric"},
+          {"Active", "Active"},
+          {"IndexInvoice", "Str10", "integer"}},
+         {{"RefArm", "Str1", 32}, {"RNValuta", "Int1", 8}}},
     };
     return members;
 }
@@ -322,10 +366,10 @@ QList<QVariantList> fFormalRows(const FormalMember &m, const QList<TransferField
             column = QStringLiteral("RecNo");
         else if (f.name == QLatin1String("StateFormal"))
             column = QString::number(m.kind);
-        else if (m.parentField && f.name == QLatin1String(m.parentField))
-            column = QLatin1String(m.parentColumn);
-        for (const auto &c : m.columns)
-            if (f.name == QLatin1String(c.second)) column = QLatin1String(c.first);
+        for (const FormalParent &p : m.parents)
+            if (f.name == QLatin1String(p.field)) column = QLatin1String(p.column);
+        for (const FormalColumn &c : m.columns)
+            if (f.name == QLatin1String(c.field)) column = QLatin1String(c.column);
         select << (column.isEmpty() ? QStringLiteral("NULL") : fReadAs(column, f.type));
     }
     return fRows(QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
@@ -359,13 +403,13 @@ using KeyMap = QHash<QPair<int, int>, int>;
 void pReceiveMember(const FormalMember &m, const TransferTable &formal, KeyMap &map, TransferOutcome &out)
 {
     const QString table = QLatin1String(m.table);
-    const QString codeColumn = QLatin1String(m.columns.first().first);
+    const FormalColumn &match = m.columns.first();
     int taken = 0, count = 0;
     for (const QVariantList &row : formal.rows) {
         if (fIntAt(formal, row, "StateFormal") != m.kind) continue;
         ++count;
         const int senderKey = fIntAt(formal, row, "RecNo");
-        const QString code = fAt(formal, row, "Code");
+        const QString code = fValueAt(formal, row, QLatin1String(match.field)).toString();
         const QString name = QStringLiteral("(") + QString::number(senderKey) + u',' + code + u',' +
                              fAt(formal, row, "Name") + u')';
         const auto refuse = [&](const QString &reason) {
@@ -376,22 +420,28 @@ void pReceiveMember(const FormalMember &m, const TransferTable &formal, KeyMap &
             continue;
         }
         QVariantList values;
-        QStringList columns;
-        for (const auto &c : m.columns) {
-            QVariant v = fValueAt(formal, row, QLatin1String(c.second));
+        QStringList columns, placeholders;
+        for (const FormalColumn &c : m.columns) {
+            QVariant v = fValueAt(formal, row, QLatin1String(c.field));
             if (v.typeId() == QMetaType::Bool) v = v.toBool() ? 1 : 0;
-            if (v.isNull() && QLatin1String(c.first) == QLatin1String("Active")) v = 1;
-            columns << QLatin1String(c.first);
+            if (v.isNull() && QLatin1String(c.column) == QLatin1String("Active")) v = 1;
+            columns << QLatin1String(c.column);
+            placeholders << (c.cast ? QStringLiteral("?::") + QLatin1String(c.cast) : QStringLiteral("?"));
             values << v;
         }
-        if (m.parentColumn) {
-            const int parent = map.value({m.parentKind, fIntAt(formal, row, m.parentField)});
-            if (parent == 0) {
-                refuse(QStringLiteral("حساب بالاتر آن در فایل نیست"));
-                continue;
-            }
-            columns << QLatin1String(m.parentColumn);
-            values << parent;
+        // A definition of another kind it names must have come in first; none named stays none.
+        QString missing;
+        for (const FormalParent &p : m.parents) {
+            const int sender = fValueAt(formal, row, QLatin1String(p.field)).toString().toInt();
+            const int parent = map.value({p.kind, sender});
+            if (sender != 0 && parent == 0) missing = QLatin1String(p.column);
+            columns << QLatin1String(p.column);
+            placeholders << QStringLiteral("?");
+            values << (parent ? QVariant(parent) : QVariant());
+        }
+        if (!missing.isEmpty()) {
+            refuse(QStringLiteral("تعریف مرتبط آن در فایل نیست: ") + missing);
+            continue;
         }
         int local = 0;
         if (m.detail) {
@@ -408,28 +458,31 @@ void pReceiveMember(const FormalMember &m, const TransferTable &formal, KeyMap &
                 local = q.value(0).toInt();
             }
         } else {
-            local =
-                fSqlValue(QStringLiteral("SELECT RecNo FROM ") + table +
-                              QStringLiteral(" WHERE Company = ? AND ") + codeColumn + QStringLiteral(" = ?"),
-                          {Session.CompanyCode, code})
-                    .toInt();
+            local = fSqlValue(QStringLiteral("SELECT RecNo FROM ") + table +
+                                  QStringLiteral(" WHERE Company = ? AND ") + QLatin1String(match.column) +
+                                  QStringLiteral(" = ?"),
+                              {Session.CompanyCode, code})
+                        .toInt();
         }
         bool ok;
         if (local) {
             QStringList sets;
-            for (const QString &c : std::as_const(columns))
-                sets << c + QStringLiteral(" = ?");
+            for (int i = 0; i < columns.size(); ++i)
+                sets << columns.at(i) + QStringLiteral(" = ") + placeholders.at(i);
+            // A row that would not change is not written (nor needs the right to change it).
             ok = fExecSQL(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
                               sets.join(QStringLiteral(", ")) +
-                              QStringLiteral(" WHERE Company = ? AND RecNo = ?"),
-                          values + QVariantList{Session.CompanyCode, local});
+                              QStringLiteral(" WHERE Company = ? AND RecNo = ? AND (") +
+                              columns.join(QStringLiteral(", ")) + QStringLiteral(") IS DISTINCT FROM (") +
+                              placeholders.join(QStringLiteral(", ")) + u')',
+                          values + QVariantList{Session.CompanyCode, local} + values);
             // The account is here all the same: lines still find it.
             map.insert({m.kind, senderKey}, local);
         } else {
             local = fGeneratePK(QStringLiteral("dbo"), table);
             ok = fExecSQL(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (Company, RecNo, ") +
-                              columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?") +
-                              QStringLiteral(", ?").repeated(columns.size()) + u')',
+                              columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ") +
+                              placeholders.join(QStringLiteral(", ")) + u')',
                           QVariantList{Session.CompanyCode, local} + values);
             if (ok) map.insert({m.kind, senderKey}, local);
         }
@@ -674,6 +727,17 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
             refuse(reason);
             continue;
         }
+        // The species by its name here; a system species keeps its number, which is the same everywhere.
+        const int sentSpecies = fIntAt(head, h, "CodeDocumentSpecies");
+        int species = map.value({103, sentSpecies});
+        if (species == 0 &&
+            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Acc_SystemDocumentSpecies WHERE RecNo = ?"),
+                         {sentSpecies}))
+            species = sentSpecies;
+        if (species == 0) {
+            refuse(QStringLiteral("نوع سند در فایل نیست"));
+            continue;
+        }
         VoucherToSave v;
         v.RecNo = local;
         v.FiscalYear = Session.FiscalYearStart;
@@ -681,7 +745,7 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
         v.SystemDocument = fIntAt(head, h, "SystemDocument");
         v.DocumentDate = fAt(head, h, "DocumentDate");
         v.IssuantID = Session.UserCode;
-        v.CodeDocumentSpecies = fIntAt(head, h, "CodeDocumentSpecies");
+        v.CodeDocumentSpecies = species;
         v.Attach = fIntAt(head, h, "Attach");
         v.RNArm = fIntAt(head, h, "RNArm");
         v.DocumentDes = fAt(head, h, "DocumentDes");

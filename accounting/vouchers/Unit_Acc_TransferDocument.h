@@ -10,7 +10,8 @@
 // the sending database are never stored here: a definition lands on the local row with its code (added
 // when missing, updated when present; a detail-account code held here by another kind is refused), and a
 // line's Moein, detail accounts, cost centre, project and currency are translated to the local keys
-// through those codes. A voucher received before (same sender, same voucher) is rewritten as a note,
+// through those codes (voucher species and banks, which have no code, by their unique names; a branch by
+// its code). A voucher received before (same sender, same voucher) is rewritten as a note,
 // unless it is checked or final here: then it is left alone and reported. Every row not taken is
 // reported, and the run succeeds only when everything was taken.
 

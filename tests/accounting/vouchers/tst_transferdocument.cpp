@@ -25,7 +25,7 @@ void pSession()
     Session.FiscalYearEnd = QStringLiteral("1403/12/30");
 }
 
-int saveVoucher(const QString &des, const QJsonArray &lines)
+int saveVoucher(const QString &des, const QJsonArray &lines, int species = 100)
 {
     VoucherToSave v;
     v.FiscalYear = Year;
@@ -33,6 +33,7 @@ int saveVoucher(const QString &des, const QJsonArray &lines)
     v.DocumentDate = QStringLiteral("1403/02/01");
     v.IssuantID = 1;
     v.DocumentDes = des;
+    v.CodeDocumentSpecies = species;
     v.Lines = QJsonDocument(lines).toJson(QJsonDocument::Compact);
     return fSaveDocument(v).RecNo;
 }
@@ -96,7 +97,20 @@ private Q_SLOTS:
             "VALUES "
             "(1, 7, '2001', 'علی', 'یگانه');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
-            "(1, 3, '3001', 'اداری')")));
+            "(1, 3, '3001', 'اداری');"
+            // A bank account, with its branch, bank and currency, and a Moein that takes it.
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) VALUES "
+            "(1, 20, '8001', 'دلار', '840');"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 30, 'ملت');"
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) VALUES "
+            "(1, 31, 30, '101', 'مرکزی');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RefArm, "
+            "RNValuta, "
+            "TypeAccount, RateValuta) VALUES (1, 40, '7001', '123-45', 31, 20, 2, 1.5);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
+            "(1, 13, '1203', 'بانک', 2, '{7}');"
+            "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES "
+            "(1, 150, 'ویژه')")));
         firstSent =
             saveVoucher(QStringLiteral("خرید «نقدی» ي ی"),
                         {QJsonObject{{"Row", 1}, {"RNMoein", 10}, {"Des", "بدهکار"}, {"Debtor", "1000.5"}},
@@ -105,11 +119,13 @@ private Q_SLOTS:
                                      {"RNPersona", 7},
                                      {"RNCostcenter", 3},
                                      {"Des", "بستانکار"},
-                                     {"Creditor", "1000.5"}}});
-        const int second =
-            saveVoucher(QStringLiteral("دوم"),
-                        {QJsonObject{{"Row", 1}, {"RNMoein", 10}, {"Des", "الف"}, {"Debtor", "7"}},
-                         QJsonObject{{"Row", 2}, {"RNMoein", 11}, {"Des", "ب"}, {"Creditor", "7"}}});
+                                     {"Creditor", "1000.5"}}},
+                        150);
+        const int second = saveVoucher(
+            QStringLiteral("دوم"),
+            {QJsonObject{{"Row", 1}, {"RNMoein", 10}, {"Des", "الف"}, {"Debtor", "7"}},
+             QJsonObject{
+                 {"Row", 2}, {"RNMoein", 13}, {"RNAccountBank", 40}, {"Des", "ب"}, {"Creditor", "7"}}});
         QVERIFY(firstSent && second);
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET AdvertNo = 40 WHERE RecNo = ?"),
                     {second}));
@@ -132,7 +148,10 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES "
             "(1, 60, '1101', 'صندوق', 51, '');"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
-            "(1, 70, '2001', 'علی')")));
+            "(1, 70, '2001', 'علی');"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 80, 'ملت');"
+            "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES "
+            "(1, 150, 'دیگر')")));
         // A voucher of its own holds reference number 1.
         QVERIFY(saveVoucher(QStringLiteral("محلی"),
                             {QJsonObject{{"Row", 1}, {"RNMoein", 60}, {"Des", "الف"}, {"Debtor", "1"}},
@@ -178,6 +197,24 @@ private Q_SLOTS:
         QCOMPARE(lines, QStringLiteral("(1101,1000.5000,0.0000,,,1,\"خرید «نقدی» ي ی\") "
                                        "(1202,0.0000,1000.5000,2001,3001,1,\"خرید «نقدی» ي ی\")"));
 
+        // The species arrives by its name, not by the key it had there.
+        QCOMPARE(
+            value(QStringLiteral("SELECT s.NameDocumentSpecies FROM Tbl_Acc_HeadDocumentAccounting h JOIN "
+                                 "Tbl_Acc_DefineDocumentSpecies s ON s.Company = h.Company AND s.RecNo = "
+                                 "h.CodeDocumentSpecies WHERE h.TransferRecNo = ?"),
+                  {firstSent}),
+            QStringLiteral("ویژه"));
+        // The bank account arrives with its branch under the bank of the same name and with its currency.
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT a.CodeAccount || ',' || b.RecNo || ',' || v.CodeFormal || ',' || a.TypeAccount || "
+                "',' "
+                "|| a.RateValuta FROM Tbl_Acc_DetailDocumentAccounting d JOIN Tbl_Acc_DefineAccountBank a ON "
+                "a.Company = d.Company AND a.RecNo = d.RNAccountBank JOIN Tbl_Acc_DefineArm r ON r.Company = "
+                "a.Company AND r.RecNo = a.RefArm JOIN Tbl_Acc_DefineBank b ON b.Company = r.Company AND "
+                "b.RecNo = r.RefBank JOIN Tbl_Acc_DefineValuta v ON v.Company = a.Company AND v.RecNo = "
+                "a.RNValuta")),
+            QStringLiteral("7001,80,8001,2,1.50000000"));
         // A reference number used here gives way to the next one; a free one is kept.
         QCOMPARE(value(QStringLiteral("SELECT string_agg(AdvertNo::text, ',' ORDER BY AdvertNo) FROM "
                                       "Tbl_Acc_HeadDocumentAccounting")),
@@ -189,7 +226,7 @@ private Q_SLOTS:
             "|| "
             "(SELECT count(*) FROM Tbl_Acc_DefineMoein)");
         const QString before = value(counts);
-        QCOMPARE(before, QStringLiteral("3/6/2/3"));
+        QCOMPARE(before, QStringLiteral("3/6/4/4"));
         const TransferOutcome again = fReceiveTransfer(files);
         QVERIFY2(again.NotTaken.isEmpty(), qPrintable(again.NotTaken.join(u'\n')));
         QCOMPARE(value(counts), before);
