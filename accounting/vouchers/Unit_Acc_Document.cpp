@@ -16,6 +16,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Numbers.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QAbstractItemDelegate>
@@ -378,6 +379,9 @@ void TForm_Acc_Document::pBuild()
             pReadVoucherList();
     });
     AclSortDocument->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_Document.SortDocument")));
+    AclTransfer =
+        fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
+    AclTransfer->setVisible(!fAccessDenied(QString(), 509));
     AclPrint = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrint->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm")));
@@ -423,8 +427,8 @@ void TForm_Acc_Document::pBuild()
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
-    listBar->addActions(
-        {AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation, AclSortDocument});
+    listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
+                         AclSortDocument, AclTransfer});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -694,7 +698,7 @@ void TForm_Acc_Document::pLockVoucher()
     AclCheck->setEnabled(shown && vState == 2);
     AclUnCheck->setEnabled(shown && vState == 3);
     AclCopyDocument->setEnabled(shown);
-    for (QAction *a : {AclFilter, AclPrint, AclSortDocument, AclRelocation, AclCopyOtherYear})
+    for (QAction *a : {AclFilter, AclPrint, AclSortDocument, AclRelocation, AclCopyOtherYear, AclTransfer})
         a->setEnabled(!editing);
     PageControl->setTabEnabled(1, !editing);
     MyDBGrid_Exportation->SetReadOnly(!editing);
@@ -1227,6 +1231,16 @@ void TForm_Acc_Document::AclCopyDocumentExecute()
     if (vReportView)
         pMsgInfo(QStringLiteral("سند یادداشت به شماره ") + Quote + QString::number(saved.DocumentNo) + Quote +
                  QStringLiteral(" صادر شد."));
+}
+
+void TForm_Acc_Document::AclTransferExecute()
+{
+    QList<int> chosen;
+    for (int row : MyDBGrid_ListHead->SelectedRows())
+        chosen << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+    TForm_Acc_TransferDocument form(this, chosen);
+    form.exec();
+    if (form.fReceived()) pReadVoucherList();
 }
 
 void TForm_Acc_Document::AclPrintExecute()

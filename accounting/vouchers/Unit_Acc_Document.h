@@ -46,6 +46,7 @@ public:
     void AclCheckExecute(bool checked);
     void AclCopyDocumentExecute();
     void AclPrintExecute();
+    void AclTransferExecute();
     void AclExportToExecute();
     void AclFilterExecute();
     // The desktop calculator found on PATH; empty when none is installed.
@@ -104,6 +105,7 @@ public:
     QAction *AclCopyOtherYear;
     QAction *AclRelocation;
     QAction *AclSortDocument;
+    QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportTo;
 

@@ -21,6 +21,7 @@
 #include "vouchers/Unit_Acc_ShowDocument.h"
 #include "vouchers/Unit_Acc_SortDocument.h"
 #include "vouchers/Unit_Acc_StartAndEndDocument.h"
+#include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QSqlQuery>
@@ -127,6 +128,7 @@ void pRegisterVoucherForms()
     pRegisterDebrisLine();
     Registry::pRegisterFormClass<TForm_Acc_ExcelToTSZ>("TForm_Acc_ExcelToTSZ");
     Registry::pRegisterFormClass<TForm_Acc_AuxilarySystem>("TForm_Acc_AuxilarySystem");
+    Registry::pRegisterFormClass<TForm_Acc_TransferDocument>("TForm_Acc_TransferDocument");
     // A pick list creates a definition window by its short name; only windows the module offers.
     for (const auto &f : TForm_Acc_Main::LoadableForms)
         if (Registry::fHasForm(QLatin1String(f.className)))
