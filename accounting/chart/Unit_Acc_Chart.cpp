@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_Chart.h"
 
 #include "chart/Unit_Acc_AccessAccountBank.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_DefaultFormal.h"
 #include "chart/Unit_Acc_DefineAccountBank.h"
@@ -85,6 +86,7 @@ void pRegisterChartForms()
     Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
     Registry::pRegisterFormClass<TForm_Acc_DefineCash>("Acc_DefineCash");
     Registry::pRegisterFormClass<TForm_Acc_DefineAccountBank>("Acc_DefineAccountBank");
+    pRegisterExchangeForms();
 }
 
 void pOpenChartForm(const QString &formClass, const QVariantList &managerArguments)
