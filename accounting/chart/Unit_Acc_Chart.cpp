@@ -1,7 +1,6 @@
 #include "chart/Unit_Acc_Chart.h"
 
 #include "chart/Unit_Acc_AccessAccountBank.h"
-#include "chart/Unit_Acc_ExchangeForms.h"
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_DefaultFormal.h"
 #include "chart/Unit_Acc_DefineAccountBank.h"
@@ -22,6 +21,7 @@
 #include "chart/Unit_Acc_DefineProject.h"
 #include "chart/Unit_Acc_DefineTotal.h"
 #include "chart/Unit_Acc_DefineValuta.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"

@@ -15,13 +15,24 @@
 namespace {
 const QChar Quote = u'"';
 
-TransferField fInt(const char *name) { return {QLatin1String(name), TransferType::Integer, 0}; }
-TransferField fSmall(const char *name) { return {QLatin1String(name), TransferType::SmallInt, 0}; }
-TransferField fBool(const char *name) { return {QLatin1String(name), TransferType::Boolean, 0}; }
-TransferField fText(const char *name, int size) { return {QLatin1String(name), TransferType::String, size}; }
+TransferField fInt(const char *name)
+{
+    return {QLatin1String(name), TransferType::Integer, 0};
+}
+TransferField fSmall(const char *name)
+{
+    return {QLatin1String(name), TransferType::SmallInt, 0};
+}
+TransferField fBool(const char *name)
+{
+    return {QLatin1String(name), TransferType::Boolean, 0};
+}
+TransferField fText(const char *name, int size)
+{
+    return {QLatin1String(name), TransferType::String, size};
+}
 
-const QString SActive =
-    QStringLiteral(", CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive");
+const QString SActive = QStringLiteral(", CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive");
 const QPair<QString, QString> StateColumn{QStringLiteral("SActive"), QStringLiteral("وضعيت")};
 
 QList<ExchangeKind> fBuildKinds()
@@ -39,8 +50,9 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Group;
     k.codeField = QStringLiteral("CodeGroup");
     k.nameFields = {QStringLiteral("NameGroup")};
-    k.fields = {fInt("RecNo"),      fText("CodeGroup", 30), fText("NameGroup", 150), fText("NameGroupEN", 150),
-                fInt("TypeAccount"), fInt("RegistryKey")};
+    k.fields = {fInt("RecNo"),           fText("CodeGroup", 30),
+                fText("NameGroup", 150), fText("NameGroupEN", 150),
+                fInt("TypeAccount"),     fInt("RegistryKey")};
     k.columns = {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
                  {QStringLiteral("NameGroup"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
@@ -56,8 +68,9 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Total;
     k.codeField = QStringLiteral("CodeTotal");
     k.nameFields = {QStringLiteral("NameTotal")};
-    k.fields = {fInt("RecNo"),          fText("CodeTotal", 30), fText("NameTotal", 150), fText("NameTotalEN", 150),
-                fInt("EssenceAccount"), fBool("Active"),        fBool("IsCash"),         fInt("RegistryKey")};
+    k.fields = {
+        fInt("RecNo"),          fText("CodeTotal", 30), fText("NameTotal", 150), fText("NameTotalEN", 150),
+        fInt("EssenceAccount"), fBool("Active"),        fBool("IsCash"),         fInt("RegistryKey")};
     k.columns = {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},
                  {QStringLiteral("NameTotal"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameTotalEN"), QStringLiteral("عنوان لاتين")},
@@ -75,9 +88,10 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Moein;
     k.codeField = QStringLiteral("CodeMoein");
     k.nameFields = {QStringLiteral("NameMoein")};
-    k.fields = {fInt("RecNo"),         fText("CodeMoein", 30),   fText("NameMoein", 150), fText("NameMoeinEN", 150),
-                fInt("EssenceAccount"), fText("Formal", 200),    fBool("Active"),         fBool("IsDetection"),
-                fInt("IndexCash"),      fInt("RegistryKey")};
+    k.fields = {
+        fInt("RecNo"),          fText("CodeMoein", 30), fText("NameMoein", 150), fText("NameMoeinEN", 150),
+        fInt("EssenceAccount"), fText("Formal", 200),   fBool("Active"),         fBool("IsDetection"),
+        fInt("IndexCash"),      fInt("RegistryKey")};
     k.columns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
                  {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
@@ -110,9 +124,10 @@ QList<ExchangeKind> fBuildKinds()
                  StateColumn};
     k.computedColumns =
         SActive +
-        QStringLiteral(", CASE IndexTypeCostCenter WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري'"
-                       " END AS TypeCostCenter, CASE IndexTypeTask WHEN 0 THEN 'مراكز هزينه' WHEN 1 THEN"
-                       " 'مراكز درآمد' WHEN 2 THEN 'مراكز سود' WHEN 3 THEN 'مراكز سرمايه گذاري' END AS TypeTask");
+        QStringLiteral(
+            ", CASE IndexTypeCostCenter WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري'"
+            " END AS TypeCostCenter, CASE IndexTypeTask WHEN 0 THEN 'مراكز هزينه' WHEN 1 THEN"
+            " 'مراكز درآمد' WHEN 2 THEN 'مراكز سود' WHEN 3 THEN 'مراكز سرمايه گذاري' END AS TypeTask");
     kinds << k;
 
     k = {};
@@ -148,7 +163,8 @@ QList<ExchangeKind> fBuildKinds()
     k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد")},
                  {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
                  StateColumn};
-    k.computedColumns = SActive + QStringLiteral(", concat_ws(' ', NamePersona, FamilyPersona) AS NameAndFamily");
+    k.computedColumns =
+        SActive + QStringLiteral(", concat_ws(' ', NamePersona, FamilyPersona) AS NameAndFamily");
     kinds << k;
 
     k = {};
@@ -163,8 +179,8 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 5;
     k.codeField = QStringLiteral("CodeProject");
     k.nameFields = {QStringLiteral("NameProject")};
-    k.fields = {fInt("RecNo"),        fText("CodeProject", 30), fText("NameProject", 150),
-                fText("NameLatin", 150), fBool("Active"),       fInt("RegistryKey")};
+    k.fields = {fInt("RecNo"),           fText("CodeProject", 30), fText("NameProject", 150),
+                fText("NameLatin", 150), fBool("Active"),          fInt("RegistryKey")};
     k.columns = {{QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                  {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
                  {QStringLiteral("NameLatin"), QStringLiteral("عنوان لاتين")},
@@ -182,8 +198,8 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 1;
     k.codeField = QStringLiteral("CodeOther");
     k.nameFields = {QStringLiteral("NameOther")};
-    k.fields = {fInt("RecNo"),           fInt("RegistryKey"), fText("CodeOther", 15), fText("NameOther", 150),
-                fText("NameOtherEN", 150), fBool("Active")};
+    k.fields = {fInt("RecNo"),           fInt("RegistryKey"),       fText("CodeOther", 15),
+                fText("NameOther", 150), fText("NameOtherEN", 150), fBool("Active")};
     k.columns = {{QStringLiteral("CodeOther"), QStringLiteral("کد")},
                  {QStringLiteral("NameOther"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameOtherEN"), QStringLiteral("عنوان لاتين")},
@@ -326,9 +342,9 @@ int fLocalParent(const ExchangeKind &kind, const QString &code, QString &why)
     }
     why = fMoeinCodeError(code, code.left(Session.AccLenTotal));
     if (!why.isEmpty()) return 0;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-                   {Session.CompanyCode, code.left(Session.AccLenTotal)});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+        {Session.CompanyCode, code.left(Session.AccLenTotal)});
     if (q.next()) return q.value(0).toInt();
     why = QStringLiteral("کد حساب کل نامعتبر می باشد");
     return 0;
@@ -346,14 +362,15 @@ QString fForeignKeyError(int key)
                        " EXISTS (SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?)"),
         {Session.CompanyCode, key, Session.CompanyCode, key, Session.CompanyCode, key});
     q.next();
-    if (!q.value(0).toBool())
-        return QStringLiteral("کلید %1 در محدوده کلیدهای سرور فرستنده نیست.").arg(key);
-    if (q.value(1).toBool()) return QStringLiteral("کلید %1 قبلا به حساب تفصیلی دیگری داده شده است.").arg(key);
+    if (!q.value(0).toBool()) return QStringLiteral("کلید %1 در محدوده کلیدهای سرور فرستنده نیست.").arg(key);
+    if (q.value(1).toBool())
+        return QStringLiteral("کلید %1 قبلا به حساب تفصیلی دیگری داده شده است.").arg(key);
     return {};
 }
 
 // Why the row may not be written as it stands, empty when it may; parent receives a Kol's or Moein's.
-QString fRowError(const ExchangeKind &kind, const QString &code, const QString &name, int localRecNo, int &parent)
+QString fRowError(const ExchangeKind &kind, const QString &code, const QString &name, int localRecNo,
+                  int &parent)
 {
     if (code.isEmpty()) return QStringLiteral("کد وارد نشده است");
     if (name.trimmed().isEmpty()) return QStringLiteral("عنوان وارد نشده است");
@@ -401,7 +418,8 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
     }
     int parent = 0;
     if (const QString why = fRowError(kind, code, name, local, parent); !why.isEmpty())
-        return {false, fLine(kind, code, name, local ? refused : QStringLiteral("امکان ایجاد "), notDone), why};
+        return {false, fLine(kind, code, name, local ? refused : QStringLiteral("امکان ایجاد "), notDone),
+                why};
 
     QStringList columns = fDataFields(kind);
     QVariantList values;
@@ -425,13 +443,14 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
             }
             QVariantList bound = values;
             bound << Session.CompanyCode << local << values;
-            QSqlQuery q = fOpenQuery(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ? AND (%3)"
-                                                    " RETURNING RecNo")
-                                         .arg(kind.table, sets.join(QStringLiteral(", ")),
-                                              changed.join(QStringLiteral(" OR "))),
-                                     bound);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ? AND (%3)"
+                               " RETURNING RecNo")
+                    .arg(kind.table, sets.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR "))),
+                bound);
             if (!q.next())
-                return {false, fLine(kind, code, name, refused, notDone), QStringLiteral("قبلا دریافت شده است.")};
+                return {false, fLine(kind, code, name, refused, notDone),
+                        QStringLiteral("قبلا دریافت شده است.")};
             scope.commit();
             return {true, fLine(kind, code, name, {}, QStringLiteral("با موفقیت ویرایش شد.")), {}};
         }
@@ -454,7 +473,8 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
         scope.commit();
         return {true, fLine(kind, code, name, {}, QStringLiteral("با موفقیت اضافه شد.")), {}};
     } catch (const SqlError &e) {
-        return {false, fLine(kind, code, name, local ? refused : QStringLiteral("امکان ایجاد "), notDone), e.text};
+        return {false, fLine(kind, code, name, local ? refused : QStringLiteral("امکان ایجاد "), notDone),
+                e.text};
     }
 }
 } // namespace
@@ -474,7 +494,8 @@ const ExchangeKind *fExchangeKind(const QString &name)
 
 QString fExchangeListSql(const ExchangeKind &kind, ExchangeFilter filter, int company, QVariantList &values)
 {
-    QString sql = QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?").arg(kind.computedColumns, kind.table);
+    QString sql =
+        QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?").arg(kind.computedColumns, kind.table);
     values = {company};
     if (filter == ExchangeFilter::Received) sql += QStringLiteral(" AND RefMaster IS NOT NULL");
     if (filter == ExchangeFilter::Sent || filter == ExchangeFilter::Remaining) {
@@ -498,9 +519,10 @@ QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const 
         QStringList columns;
         for (const TransferField &f : kind.fields)
             columns << (f.name == QLatin1String("RegistryKey") ? QStringLiteral("NULL") : f.name);
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ANY (?::integer[])")
-                                     .arg(columns.join(QStringLiteral(", ")), kind.table),
-                                 {Session.CompanyCode, fSqlIntArray(recNos)});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ANY (?::integer[])")
+                           .arg(columns.join(QStringLiteral(", ")), kind.table),
+                       {Session.CompanyCode, fSqlIntArray(recNos)});
         QHash<int, QVariantList> rows;
         while (q.next()) {
             QVariantList row;
@@ -516,9 +538,10 @@ QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const 
     if (const QString error = fWriteTransferFile(path, file); !error.isEmpty()) return error;
     try {
         TransactionScope transaction;
-        pExecSQL(QStringLiteral("UPDATE %1 SET RegistryKey = ? WHERE Company = ? AND RecNo = ANY (?::integer[])")
-                     .arg(kind.table),
-                 {Session.TransferRegistryKey, Session.CompanyCode, fSqlIntArray(recNos)});
+        pExecSQL(
+            QStringLiteral("UPDATE %1 SET RegistryKey = ? WHERE Company = ? AND RecNo = ANY (?::integer[])")
+                .arg(kind.table),
+            {Session.TransferRegistryKey, Session.CompanyCode, fSqlIntArray(recNos)});
         transaction.commit();
     } catch (const SqlError &e) {
         return e.text;

@@ -36,10 +36,10 @@ struct ExchangeKind
     ExchangeLevel level = ExchangeLevel::Detail;
     int formalKind = 0; // the detail kind (StateFormal); 0 for the chart's levels
     QString codeField;
-    QStringList nameFields;                  // joined with a blank, the row's name in the result lines
-    QList<TransferField> fields;             // the file's layout
-    QList<QPair<QString, QString>> columns;  // the lists' columns: field and caption
-    QString computedColumns;                 // the lists' computed columns, SQL written here
+    QStringList nameFields;                 // joined with a blank, the row's name in the result lines
+    QList<TransferField> fields;            // the file's layout
+    QList<QPair<QString, QString>> columns; // the lists' columns: field and caption
+    QString computedColumns;                // the lists' computed columns, SQL written here
 };
 
 // Every kind, in the order of the chart.
@@ -50,7 +50,7 @@ const ExchangeKind *fExchangeKind(const QString &name);
 enum class ExchangeFilter
 {
     All,
-    Sent,     // rows stamped with this company's transfer key
+    Sent,      // rows stamped with this company's transfer key
     Remaining, // the others
     Received   // rows that came from the head office (RefMaster set)
 };

@@ -206,12 +206,12 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     toolBar->addActions({AclOk, AclDelete, AclDeleteSelected, AclEdit, AclUndo, AclNew, AclFirst, AclBack,
                          AclNext, AclLast, AclSelectGroupFormal, AclExit});
     for (const bool send : {true, false}) {
-        QAction *action = fAddAction(send ? "AclExportData" : "AclImportData",
-                                     send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"),
-                                     [this, send] {
-                                         pOpenExchangeForm(this, QStringLiteral("DefinePersona"), send);
-                                         pReadList();
-                                     });
+        QAction *action = fAddAction(
+            send ? "AclExportData" : "AclImportData",
+            send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"), [this, send] {
+                pOpenExchangeForm(this, QStringLiteral("DefinePersona"), send);
+                pReadList();
+            });
         action->setVisible(send ? fTransferMaster() : fTransferBranch());
         toolBar->addAction(action);
     }

@@ -114,12 +114,13 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     for (const ExchangeKind &exchange : fExchangeKinds()) {
         if (exchange.formalKind != kind.number) continue;
         for (const bool send : {true, false}) {
-            QAction *action = fAddAction(send ? "AclExportData" : "AclImportData",
-                                         send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"),
-                                         [this, send, name = exchange.name] {
-                                             pOpenExchangeForm(this, name, send);
-                                             pReadList();
-                                         });
+            QAction *action =
+                fAddAction(send ? "AclExportData" : "AclImportData",
+                           send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"),
+                           [this, send, name = exchange.name] {
+                               pOpenExchangeForm(this, name, send);
+                               pReadList();
+                           });
             action->setVisible(send ? fTransferMaster() : fTransferBranch());
             titleBar->addAction(action);
         }

@@ -120,8 +120,8 @@ void TForm_Acc_ExchangeED::RadioButton_AllClick()
 
 void TForm_Acc_ExchangeED::AclExportDataExecute()
 {
-    const QString path = fSaveFileDialog(this, vKind.sendDialogTitle, fTransferFilter(vKind),
-                                         vKind.fileName, QStringLiteral("ts"));
+    const QString path = fSaveFileDialog(this, vKind.sendDialogTitle, fTransferFilter(vKind), vKind.fileName,
+                                         QStringLiteral("ts"));
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString error = fSendExchange(vKind, fShownKeys(*ADO_List), path);
@@ -190,7 +190,8 @@ void TForm_Acc_ExchangeID::pReload()
     QVariantList values;
     if (RadioButton_All->isChecked() && fOpenCounterpart(vMaster).isEmpty()) {
         ADO_List = ADO_Master;
-        pOpenList(*ADO_List, fExchangeListSql(vKind, ExchangeFilter::All, vMaster.refCompany, values), values);
+        pOpenList(*ADO_List, fExchangeListSql(vKind, ExchangeFilter::All, vMaster.refCompany, values),
+                  values);
     } else {
         // The rows received before, read on this server's own connection.
         ADO_List = ADO_Received;
@@ -204,6 +205,7 @@ void TForm_Acc_ExchangeID::pReload()
 
 void TForm_Acc_ExchangeID::RadioButton_AllClick()
 {
+    ADO_Master->close(); // the test below drops the connection it reads on
     if (!fCanConnectServer(vMaster)) {
         pMsgError(QStringLiteral("امکان اتصال به سرور اصلی وجود ندارد."));
         RadioButton_Received->setChecked(true);
@@ -213,8 +215,10 @@ void TForm_Acc_ExchangeID::RadioButton_AllClick()
 
 void TForm_Acc_ExchangeID::pAddMessage(const ExchangeLine &line)
 {
-    const QIcon icon = style()->standardIcon(line.ok ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
-    const QString text = line.reason.isEmpty() ? line.text : line.text + QStringLiteral(" (") + line.reason + u')';
+    const QIcon icon =
+        style()->standardIcon(line.ok ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
+    const QString text =
+        line.reason.isEmpty() ? line.text : line.text + QStringLiteral(" (") + line.reason + u')';
     ListView_All->addItem(new QListWidgetItem(icon, text));
     (line.ok ? ListView_Success : ListView_Failure)->addItem(new QListWidgetItem(icon, text));
     ++(line.ok ? vCountSuccess : vCountError);
@@ -222,7 +226,8 @@ void TForm_Acc_ExchangeID::pAddMessage(const ExchangeLine &line)
 
 void TForm_Acc_ExchangeID::AclImportDataExecute()
 {
-    const QString path = fOpenFileDialog(this, vKind.receiveDialogTitle, fTransferFilter(vKind), vKind.fileName);
+    const QString path =
+        fOpenFileDialog(this, vKind.receiveDialogTitle, fTransferFilter(vKind), vKind.fileName);
     if (path.isEmpty()) return;
     ListView_All->clear();
     ListView_Success->clear();
@@ -262,6 +267,7 @@ void pRegisterExchangeForms()
 
 void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send)
 {
-    fShowFormModal(QStringLiteral("TForm_Acc_") + kindName + (send ? QStringLiteral("ED") : QStringLiteral("ID")),
+    fShowFormModal(QStringLiteral("TForm_Acc_") + kindName +
+                       (send ? QStringLiteral("ED") : QStringLiteral("ID")),
                    owner);
 }

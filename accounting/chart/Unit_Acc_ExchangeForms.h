@@ -48,9 +48,9 @@ public:
     QAction *AclImportData;
     QRadioButton *RadioButton_All;
     QRadioButton *RadioButton_Received; // taken by the window itself when the master cannot be reached
-    DataSet *ADO_Master;   // the master's rows, on the connection to it
-    DataSet *ADO_Received; // the rows received from it, on this server
-    DataSet *ADO_List;     // the one of the two the grid shows
+    DataSet *ADO_Master;                // the master's rows, on the connection to it
+    DataSet *ADO_Received;              // the rows received from it, on this server
+    DataSet *ADO_List;                  // the one of the two the grid shows
     TMyDBGrid *MyDBGrid_List;
     QTabWidget *PageControl_Result;
     QListWidget *ListView_All;

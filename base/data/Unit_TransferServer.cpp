@@ -20,10 +20,11 @@ TransferSettings fTransferSettings()
 {
     TransferSettings settings;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IsMaster, ServerName, UserName, DataBaseName, RefCompany,"
-                                                " RegistryKey FROM Clr.Tbl_TransferData WHERE Company = ?"
-                                                " ORDER BY RecNo LIMIT 1"),
-                                 {Session.CompanyCode});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT IsMaster, ServerName, UserName, DataBaseName, RefCompany,"
+                                      " RegistryKey FROM Clr.Tbl_TransferData WHERE Company = ?"
+                                      " ORDER BY RecNo LIMIT 1"),
+                       {Session.CompanyCode});
         if (!q.next()) return settings;
         settings.found = true;
         settings.isMaster = q.value(0).toInt() == 1;

@@ -32,9 +32,10 @@ void pUseDatabase(const QString &database)
 
 void pChartSettings()
 {
-    QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
-                               " VALUES (1, 1, 3, 5) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1,"
-                               " AccLenTotal = 3, AccLenMoein = 5")));
+    QVERIFY(run(
+        QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+                       " VALUES (1, 1, 3, 5) ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1,"
+                       " AccLenTotal = 3, AccLenMoein = 5")));
 }
 
 // Every row of the kinds exchanged, as text: what a receive must reproduce exactly.
@@ -42,13 +43,18 @@ QString fContents()
 {
     return fSqlValue(QStringLiteral(
         "SELECT concat_ws('|',"
-        " (SELECT string_agg(concat_ws(':', CodeGroup, NameGroup, NameGroupEN, TypeAccount), ',' ORDER BY CodeGroup)"
+        " (SELECT string_agg(concat_ws(':', CodeGroup, NameGroup, NameGroupEN, TypeAccount), ',' ORDER BY "
+        "CodeGroup)"
         "    FROM Tbl_Acc_DefineGroup WHERE Company = 1),"
-        " (SELECT string_agg(concat_ws(':', T.CodeTotal, T.NameTotal, T.Active, G.CodeGroup), ',' ORDER BY CodeTotal)"
-        "    FROM Tbl_Acc_DefineTotal T JOIN Tbl_Acc_DefineGroup G ON G.Company = T.Company AND G.RecNo = T.RefGroup"
+        " (SELECT string_agg(concat_ws(':', T.CodeTotal, T.NameTotal, T.Active, G.CodeGroup), ',' ORDER BY "
+        "CodeTotal)"
+        "    FROM Tbl_Acc_DefineTotal T JOIN Tbl_Acc_DefineGroup G ON G.Company = T.Company AND G.RecNo = "
+        "T.RefGroup"
         "   WHERE T.Company = 1),"
-        " (SELECT string_agg(concat_ws(':', M.CodeMoein, M.NameMoein, M.Formal, T.CodeTotal), ',' ORDER BY CodeMoein)"
-        "    FROM Tbl_Acc_DefineMoein M JOIN Tbl_Acc_DefineTotal T ON T.Company = M.Company AND T.RecNo = M.RefTotal"
+        " (SELECT string_agg(concat_ws(':', M.CodeMoein, M.NameMoein, M.Formal, T.CodeTotal), ',' ORDER BY "
+        "CodeMoein)"
+        "    FROM Tbl_Acc_DefineMoein M JOIN Tbl_Acc_DefineTotal T ON T.Company = M.Company AND T.RecNo = "
+        "M.RefTotal"
         "   WHERE M.Company = 1),"
         " (SELECT string_agg(concat_ws(':', RecNo, CodePersona, NamePersona, FamilyPersona, Address), ','"
         "    ORDER BY RecNo) FROM Tbl_Acc_DefinePersona WHERE Company = 1),"
@@ -56,8 +62,9 @@ QString fContents()
         "    FROM Tbl_Acc_DefineOther WHERE Company = 1))"));
 }
 
-const QStringList Kinds{QStringLiteral("DefineGroup"), QStringLiteral("DefineTotal"), QStringLiteral("DefineMoein"),
-                        QStringLiteral("DefinePersona"), QStringLiteral("DefineOther")};
+const QStringList Kinds{QStringLiteral("DefineGroup"), QStringLiteral("DefineTotal"),
+                        QStringLiteral("DefineMoein"), QStringLiteral("DefinePersona"),
+                        QStringLiteral("DefineOther")};
 } // namespace
 
 // The chart and the detail accounts go from a head-office database to a branch database of the same server.
@@ -83,7 +90,27 @@ class tst_ChartExchange : public QObject
         QCOMPARE(fSendExchange(*kind, keys, fPath(kindName)), QString());
     }
 
-    ExchangeReceipt fReceive(const QString &kindName) { return fReceiveExchange(*fExchangeKind(kindName), fPath(kindName)); }
+    ExchangeReceipt fReceive(const QString &kindName)
+    {
+        return fReceiveExchange(*fExchangeKind(kindName), fPath(kindName));
+    }
+
+    // Receives a file of other detail accounts (key, code, name) as that sender wrote it.
+    ExchangeReceipt fReceiveOthers(const QString &database, int company,
+                                   const QList<std::tuple<int, QString, QString>> &rows)
+    {
+        const ExchangeKind &kind = *fExchangeKind(QStringLiteral("DefineOther"));
+        TransferTable file;
+        file.marker = kind.table;
+        file.fields = kind.fields;
+        file.senderDatabase = database;
+        file.senderCompany = company;
+        for (const auto &[key, code, name] : rows)
+            file.rows << QVariantList{key, QVariant(), code, name, QString(), true};
+        const QString path = vFiles.filePath(QStringLiteral("others.ts"));
+        if (!fWriteTransferFile(path, file).isEmpty()) return {QStringLiteral("not written"), {}, 0, 0};
+        return fReceiveExchange(kind, path);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -108,23 +135,32 @@ private Q_SLOTS:
         Session.AccLenKind[2] = 5;
         pChartSettings();
         // The branch takes the head office's detail keys 1000..1999 and makes its own from 5000.
-        QVERIFY(run(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self,"
-                                   " LowID, HighID) VALUES (1, 1, 1, 1, 0, 1000, 1999), (2, 1, 2, 1, 1, 5000, 5999)")));
-        QVERIFY(run(QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
-                                   " DataBaseName, RefCompany, RegistryKey) VALUES (1, 1, 0, ?, ?, ?, 1, 1)"),
-                    {TestDatabase::fServer(), TestDatabase::InstallationRole, vMaster}));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self,"
+            " LowID, HighID) VALUES (1, 1, 1, 1, 0, 1000, 1999), (2, 1, 2, 1, 1, 5000, 5999)")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
+                           " DataBaseName, RefCompany, RegistryKey) VALUES (1, 1, 0, ?, ?, ?, 1, 1)"),
+            {TestDatabase::fServer(), TestDatabase::InstallationRole, vMaster}));
 
         pUseDatabase(vMaster);
         pChartSettings();
         // Persian texts with the Persian yeh and kaf, a zero-width non-joiner and an apostrophe.
         QVERIFY(run(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN, TypeAccount)"
-            " VALUES (1, 1, '1', 'دارایی‌های جاری', 'Current assets', 0), (2, 1, '2', 'بدهی‌ها', 'Debts', 1);"
-            "INSERT INTO Tbl_Acc_DefineTotal (RecNo, Company, RefGroup, CodeTotal, NameTotal, Active, EssenceAccount)"
-            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', 'حساب‌های پرداختنی', 0, 2);"
+            " VALUES (1, 1, '1', 'دارایی‌های جاری', 'Current assets', 0), (2, 1, '2', "
+            "'بدهی‌ها', "
+            "'Debts', 1);"
+            "INSERT INTO Tbl_Acc_DefineTotal (RecNo, Company, RefGroup, CodeTotal, NameTotal, Active, "
+            "EssenceAccount)"
+            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', 'حساب‌های پرداختنی', "
+            "0, "
+            "2);"
             "INSERT INTO Tbl_Acc_DefineMoein (RecNo, Company, RefTotal, CodeMoein, NameMoein, Formal, Active)"
-            " VALUES (1, 1, 1, '10101', 'صندوق ریالی', '{2}', 1), (2, 1, 2, '20101', 'اسناد پرداختنی', '{1}{2}', 1);"
-            "INSERT INTO Tbl_Acc_DefinePersona (RecNo, Company, CodePersona, NamePersona, FamilyPersona, Address)"
+            " VALUES (1, 1, 1, '10101', 'صندوق ریالی', '{2}', 1), (2, 1, 2, '20101', 'اسناد پرداختنی', "
+            "'{1}{2}', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (RecNo, Company, CodePersona, NamePersona, FamilyPersona, "
+            "Address)"
             " VALUES (1001, 1, '00001', 'مریم', 'کیانی', 'کوچه‌ی ''یاس'' پلاک ۱۲');"
             "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther, Active)"
             " VALUES (1002, 1, '0001', 'سایر یک', 1), (1003, 1, '0002', 'سایر دو', 0)")));
@@ -166,9 +202,10 @@ private Q_SLOTS:
         }
         QCOMPARE(fContents(), branch);
         // A received Moein hangs under the branch's own Kol; detail accounts keep the head office's keys.
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein M JOIN Tbl_Acc_DefineTotal T"
-                                          " ON T.Company = M.Company AND T.RecNo = M.RefTotal"
-                                          " WHERE left(M.CodeMoein, 3) = T.CodeTotal AND M.RefMaster IS NOT NULL")),
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein M JOIN Tbl_Acc_DefineTotal T"
+                                    " ON T.Company = M.Company AND T.RecNo = M.RefTotal"
+                                    " WHERE left(M.CodeMoein, 3) = T.CodeTotal AND M.RefMaster IS NOT NULL")),
                  QStringLiteral("2"));
         QCOMPARE(fSqlValue(QStringLiteral("SELECT RefMaster FROM Tbl_Acc_DefineOther WHERE RecNo = 1003")),
                  QStringLiteral("1003"));
@@ -184,12 +221,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("stored"); // the branch's row of that key afterwards
 
-        QTest::newRow("edited on the head office") << 1002 << "0001" << "سایر یکم" << true << "" << "0001:سایر یکم";
-        QTest::newRow("key outside the sender's range") << 7000 << "0009" << "بیرون" << false << "محدوده" << "";
-        QTest::newRow("the branch's own key") << 5001 << "0009" << "خودی" << false << "محدوده" << "";
-        QTest::newRow("key of another detail kind") << 1001 << "0009" << "هم‌کلید" << false << "قبلا" << "";
-        QTest::newRow("code length") << 1500 << "09" << "کوتاه" << false << "رقمي" << "";
-        QTest::newRow("code of another sender row") << 1501 << "0002" << "دوباره" << false << "تعلق" << "";
+        QTest::newRow("edited on the head office") << 1002 << "0001"
+                                                   << "سایر یکم" << true << ""
+                                                   << "0001:سایر یکم";
+        QTest::newRow("key outside the sender's range") << 7000 << "0009"
+                                                        << "بیرون" << false << "محدوده"
+                                                        << "";
+        QTest::newRow("the branch's own key") << 5001 << "0009"
+                                              << "خودی" << false << "محدوده"
+                                              << "";
+        QTest::newRow("key of another detail kind") << 1001 << "0009"
+                                                    << "هم‌کلید" << false << "قبلا"
+                                                    << "";
+        QTest::newRow("code length") << 1500 << "09"
+                                     << "کوتاه" << false << "رقمي"
+                                     << "";
+        QTest::newRow("code of another sender row") << 1501 << "0002"
+                                                    << "دوباره" << false << "تعلق"
+                                                    << "";
     }
     void detailRows()
     {
@@ -199,16 +248,7 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(QString, reason);
         QFETCH(QString, stored);
-        const ExchangeKind &kind = *fExchangeKind(QStringLiteral("DefineOther"));
-        TransferTable file;
-        file.marker = kind.table;
-        file.fields = kind.fields;
-        file.senderDatabase = vMaster;
-        file.senderCompany = 1;
-        file.rows << QVariantList{recNo, QVariant(), code, name, QString(), true};
-        const QString path = vFiles.filePath(QStringLiteral("row.ts"));
-        QCOMPARE(fWriteTransferFile(path, file), QString());
-        const ExchangeReceipt receipt = fReceiveExchange(kind, path);
+        const ExchangeReceipt receipt = fReceiveOthers(vMaster, 1, {{recNo, code, name}});
         QCOMPARE(receipt.error, QString());
         QCOMPARE(receipt.lines.size(), 1);
         QCOMPARE(receipt.lines.first().ok, ok);
@@ -235,21 +275,15 @@ private Q_SLOTS:
         QFETCH(QString, database);
         QFETCH(int, company);
         QFETCH(int, secondKey);
-        const ExchangeKind &kind = *fExchangeKind(QStringLiteral("DefineOther"));
-        TransferTable file;
-        file.marker = kind.table;
-        file.fields = kind.fields;
-        file.senderDatabase = database.isEmpty() ? vMaster : database;
-        file.senderCompany = company;
-        file.rows << QVariantList{1600, QVariant(), QStringLiteral("0100"), QStringLiteral("یک"), QString(), true}
-                  << QVariantList{secondKey, QVariant(), QStringLiteral("0101"), QStringLiteral("دو"), QString(), true};
-        const QString path = vFiles.filePath(QStringLiteral("refused.ts"));
-        QCOMPARE(fWriteTransferFile(path, file), QString());
-        const ExchangeReceipt receipt = fReceiveExchange(kind, path);
+        const ExchangeReceipt receipt =
+            fReceiveOthers(database.isEmpty() ? vMaster : database, company,
+                           {{1600, QStringLiteral("0100"), QStringLiteral("یک")},
+                            {secondKey, QStringLiteral("0101"), QStringLiteral("دو")}});
         QVERIFY(!receipt.error.isEmpty());
         QVERIFY(receipt.lines.isEmpty());
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineOther WHERE RecNo IN (1600, 1601)")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineOther WHERE RecNo IN (1600, 1601)")),
+            QStringLiteral("0"));
     }
 };
 
