@@ -1,12 +1,16 @@
 #include "TestDatabase.h"
 #include "chart/Unit_Acc_ChartExchange.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QListWidget>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -153,7 +157,8 @@ private Q_SLOTS:
             "'Debts', 1);"
             "INSERT INTO Tbl_Acc_DefineTotal (RecNo, Company, RefGroup, CodeTotal, NameTotal, Active, "
             "EssenceAccount)"
-            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', 'حساب‌های پرداختنی', "
+            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', 'حساب‌های "
+            "پرداختنی', "
             "0, "
             "2);"
             "INSERT INTO Tbl_Acc_DefineMoein (RecNo, Company, RefTotal, CodeMoein, NameMoein, Formal, Active)"
@@ -284,6 +289,61 @@ private Q_SLOTS:
         QCOMPARE(
             fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineOther WHERE RecNo IN (1600, 1601)")),
             QStringLiteral("0"));
+    }
+
+    // The send window writes the rows its list shows and stamps them only once the file is written.
+    void sendWindow_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QString>("stamped");
+        QTest::newRow("written") << true << "0001";
+        QTest::newRow("folder missing") << false << "";
+    }
+    void sendWindow()
+    {
+        QFETCH(bool, folderExists);
+        QFETCH(QString, stamped);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineOther SET RegistryKey = NULL")));
+        ScriptedResponder::clear();
+        TForm_Acc_ExchangeED form(*fExchangeKind(QStringLiteral("DefineOther")));
+        const int code = form.ADO_List->fieldIndex(QStringLiteral("CodeOther"));
+        form.ADO_List->setFilter(
+            [code](const QVariantList &row) { return row.value(code) == QLatin1String("0001"); });
+        const QString path =
+            vFiles.filePath(folderExists ? QStringLiteral("shown.ts") : QStringLiteral("none/shown.ts"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclExportDataExecute();
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT coalesce(string_agg(CodeOther, ','), '') FROM Tbl_Acc_DefineOther"
+                                    " WHERE RegistryKey = 1")),
+                 stamped);
+        const QString last =
+            ScriptedResponder::shownTexts().value(ScriptedResponder::shownTexts().size() - 1);
+        QCOMPARE(last.startsWith(QStringLiteral("فایل در مسیر ")), folderExists);
+        if (!folderExists) return;
+        TransferTable file;
+        file.marker = QStringLiteral("Tbl_Acc_DefineOther");
+        file.fields = fExchangeKind(QStringLiteral("DefineOther"))->fields;
+        QCOMPARE(fReadTransferFile(path, file), QString());
+        QCOMPARE(file.rows.size(), 1);
+    }
+
+    // The receive window lists the head office's rows on a connection of its own and reports every row.
+    void receiveWindow()
+    {
+        ScriptedResponder::clear();
+        TForm_Acc_ExchangeID form(*fExchangeKind(QStringLiteral("DefineOther")));
+        QCOMPARE(form.ADO_List, form.ADO_Master);
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        ScriptedResponder::queueAnswer(fPath(QStringLiteral("DefineOther")));
+        form.AclImportDataExecute();
+        // "0001" took another name in detailRows: the head office's file brings its own back.
+        QCOMPARE(form.PageControl_Result->tabText(0), QStringLiteral("تمامي تراکنش ها(2)"));
+        QCOMPARE(form.PageControl_Result->tabText(1), QStringLiteral("تراکنش هاي موفق(1)"));
+        QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(1)"));
+        QVERIFY(form.ListView_Success->item(0)->text().endsWith(QStringLiteral("با موفقیت ویرایش شد.")));
+        QCOMPARE(form.ListView_All->count(), 2);
+        QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
     }
 };
 
