@@ -560,7 +560,11 @@ ExchangeReceipt fReceiveExchange(const ExchangeKind &kind, const QString &path)
         return receipt;
     }
     const TransferSettings settings = fTransferSettings();
-    if (!settings.found || settings.isMaster || file.senderCompany != settings.refCompany ||
+    if (!settings.found || settings.isMaster) {
+        receipt.error = QStringLiteral("سرور اصلی این شرکت در تنظیمات انتقال اطلاعات تعریف نشده است.");
+        return receipt;
+    }
+    if (file.senderCompany != settings.refCompany ||
         file.senderDatabase.compare(settings.dataBaseName, Qt::CaseInsensitive) != 0) {
         receipt.error = QStringLiteral("فایل از سرور اصلی این شرکت نیست.");
         return receipt;

@@ -32,9 +32,10 @@ QString fTransferFilter(const ExchangeKind &kind)
     return FileFilter::fEntry(kind.fileName, kind.fileName);
 }
 
-// The keys of the rows the list shows (after the grid's filter), in the list's order.
-QList<int> fShownKeys(const DataSet &list)
+// The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
+QList<int> fShownKeys(DataSet &list)
 {
+    list.fetchAll();
     QList<int> keys;
     for (int row = 0; row < list.recordCount(); ++row)
         keys << list.valueAt(row, QStringLiteral("RecNo")).toInt();
