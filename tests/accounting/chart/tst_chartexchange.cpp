@@ -63,12 +63,19 @@ QString fContents()
         " (SELECT string_agg(concat_ws(':', RecNo, CodePersona, NamePersona, FamilyPersona, Address), ','"
         "    ORDER BY RecNo) FROM Tbl_Acc_DefinePersona WHERE Company = 1),"
         " (SELECT string_agg(concat_ws(':', RecNo, CodeOther, NameOther, Active), ',' ORDER BY RecNo)"
-        "    FROM Tbl_Acc_DefineOther WHERE Company = 1))"));
+        "    FROM Tbl_Acc_DefineOther WHERE Company = 1),"
+        " (SELECT string_agg(concat_ws(':', RecNo, StateFormal, CodeFormal, NameFormal), ',' ORDER BY RecNo)"
+        "    FROM View_Acc_ListFormal WHERE Company = 1 AND StateFormal IN (3, 4, 5, 6)),"
+        " (SELECT string_agg(concat_ws(':', IndexTypeCostCenter, IndexTypeTask), ',')"
+        "    FROM Tbl_Acc_DefineCostCenter WHERE Company = 1),"
+        " (SELECT string_agg(concat_ws(':', Caption, TypeCompany, RegisterDate), ',')"
+        "    FROM Tbl_Acc_DefineCompany WHERE Company = 1))"));
 }
 
-const QStringList Kinds{QStringLiteral("DefineGroup"), QStringLiteral("DefineTotal"),
-                        QStringLiteral("DefineMoein"), QStringLiteral("DefinePersona"),
-                        QStringLiteral("DefineOther")};
+const QStringList Kinds{
+    QStringLiteral("DefineGroup"),   QStringLiteral("DefineTotal"),   QStringLiteral("DefineMoein"),
+    QStringLiteral("DefinePersona"), QStringLiteral("DefineOther"),   QStringLiteral("DefineCostCenter"),
+    QStringLiteral("DefineProject"), QStringLiteral("DefineCompany"), QStringLiteral("DefineCredibility")};
 } // namespace
 
 // The chart and the detail accounts go from a head-office database to a branch database of the same server.
@@ -137,6 +144,10 @@ private Q_SLOTS:
         Session.AccLenMoein = 5;
         Session.AccLenKind[1] = 4;
         Session.AccLenKind[2] = 5;
+        Session.AccLenKind[3] = 3;
+        Session.AccLenKind[4] = 3;
+        Session.AccLenKind[5] = 2;
+        Session.AccLenKind[6] = 3;
         pChartSettings();
         // The branch takes the head office's detail keys 1000..1999 and makes its own from 5000.
         QVERIFY(run(QStringLiteral(
@@ -157,7 +168,8 @@ private Q_SLOTS:
             "'Debts', 1);"
             "INSERT INTO Tbl_Acc_DefineTotal (RecNo, Company, RefGroup, CodeTotal, NameTotal, Active, "
             "EssenceAccount)"
-            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', 'حساب‌های "
+            " VALUES (1, 1, 1, '101', 'موجودی نقد و بانک', 1, 1), (2, 1, 2, '201', "
+            "'حساب‌های "
             "پرداختنی', "
             "0, "
             "2);"
@@ -168,7 +180,16 @@ private Q_SLOTS:
             "Address)"
             " VALUES (1001, 1, '00001', 'مریم', 'کیانی', 'کوچه‌ی ''یاس'' پلاک ۱۲');"
             "INSERT INTO Tbl_Acc_DefineOther (RecNo, Company, CodeOther, NameOther, Active)"
-            " VALUES (1002, 1, '0001', 'سایر یک', 1), (1003, 1, '0002', 'سایر دو', 0)")));
+            " VALUES (1002, 1, '0001', 'سایر یک', 1), (1003, 1, '0002', 'سایر دو', 0);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter,"
+            " IndexTypeCostCenter, IndexTypeTask) VALUES (1004, 1, '001', 'مرکز تولید', 1, 2);"
+            "INSERT INTO Tbl_Acc_DefineProject (RecNo, Company, CodeProject, NameProject)"
+            " VALUES (1005, 1, '01', 'پروژه‌ی یک');"
+            "INSERT INTO Tbl_Acc_DefineCompany (RecNo, Company, CodeCompany, Caption, NameCompany, "
+            "TypeCompany,"
+            " RegisterDate) VALUES (1006, 1, '001', 'شرکت', 'شرکت نمونه', 1, '1405/01/01');"
+            "INSERT INTO Tbl_Acc_DefineCredibility (RecNo, Company, CodeCredibility, NameCredibility)"
+            " VALUES (1007, 1, '001', 'اعتبار یک')")));
         for (const QString &kind : Kinds)
             pSend(kind);
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineOther WHERE RegistryKey = 1")),
