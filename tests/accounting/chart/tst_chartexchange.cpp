@@ -9,6 +9,7 @@
 #include "forms/ScriptedResponder.h"
 
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -365,6 +366,37 @@ private Q_SLOTS:
         QVERIFY(form.ListView_Success->item(0)->text().endsWith(QStringLiteral("با موفقیت ویرایش شد.")));
         QCOMPARE(form.ListView_All->count(), 2);
         QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
+    }
+
+    // With the counterpart out of reach the send window keeps to its full list and the receive window
+    // shows the rows received before, each after saying so when the user asks for the counterpart.
+    void unreachableCounterpart_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("send") << true << "امکان اتصال به سرور فرعی وجود ندارد.";
+        QTest::newRow("receive") << false << "امکان اتصال به سرور اصلی وجود ندارد.";
+    }
+    void unreachableCounterpart()
+    {
+        QFETCH(bool, send);
+        QFETCH(QString, message);
+        QVERIFY(run(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = 'nowhere'")));
+        ScriptedResponder::clear();
+        const ExchangeKind &kind = *fExchangeKind(QStringLiteral("DefineOther"));
+        if (send) {
+            TForm_Acc_ExchangeED form(kind);
+            form.RadioButton_Sent->click();
+            QVERIFY(form.RadioButton_All->isChecked());
+        } else {
+            TForm_Acc_ExchangeID form(kind);
+            QCOMPARE(form.ADO_List, form.ADO_Received);
+            QCOMPARE(form.ADO_List->recordCount(), 2);
+            form.RadioButton_All->click();
+            QVERIFY(form.RadioButton_Received->isChecked());
+        }
+        QVERIFY(run(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = ?"), {vMaster}));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{message});
     }
 };
 
