@@ -592,6 +592,10 @@ ExchangeReceipt fReceiveExchange(const ExchangeKind &kind, const QString &path)
             ++(line.ok ? receipt.success : receipt.failure);
         }
         transaction.commit();
+        // Keys the sender made must not come out of this server's own counter later (the counter is
+        // moved on a connection of its own, so only once the rows are committed).
+        if (kind.level == ExchangeLevel::Detail && receipt.success > 0)
+            pManageDuplicatePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
     } catch (const SqlError &e) {
         receipt.error = e.text;
         receipt.lines.clear();

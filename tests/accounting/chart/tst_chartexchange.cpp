@@ -6,6 +6,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QListWidget>
@@ -397,6 +398,18 @@ private Q_SLOTS:
         }
         QVERIFY(run(QStringLiteral("UPDATE Clr.Tbl_TransferData SET DataBaseName = ?"), {vMaster}));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{message});
+    }
+
+    // A server without a key range of its own never hands out a key a received detail account holds.
+    void localKeysAfterReceive()
+    {
+        QVERIFY(run(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 0 WHERE Self = 1")));
+        const ExchangeReceipt receipt =
+            fReceiveOthers(vMaster, 1, {{1900, QStringLiteral("0050"), QStringLiteral("تازه")}});
+        const int next = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Acc_ListFormal"));
+        QVERIFY(run(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 1 WHERE Self = 1")));
+        QCOMPARE(receipt.success, 1);
+        QVERIFY2(next > 1900, qPrintable(QString::number(next)));
     }
 };
 
