@@ -21,6 +21,7 @@
 #include "chart/Unit_Acc_DefineProject.h"
 #include "chart/Unit_Acc_DefineTotal.h"
 #include "chart/Unit_Acc_DefineValuta.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "chart/Unit_Main_DetailStation.h"
 #include "data/DataSet.h"
@@ -85,6 +86,7 @@ void pRegisterChartForms()
     Registry::pRegisterFormClass<TForm_Acc_DefineValuta>("Acc_DefineValuta");
     Registry::pRegisterFormClass<TForm_Acc_DefineCash>("Acc_DefineCash");
     Registry::pRegisterFormClass<TForm_Acc_DefineAccountBank>("Acc_DefineAccountBank");
+    pRegisterExchangeForms();
 }
 
 void pOpenChartForm(const QString &formClass, const QVariantList &managerArguments)

@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_Chart.h"
 #include "chart/Unit_Acc_CodingsTree.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -112,11 +113,16 @@ TForm_Acc_DefineGroup::TForm_Acc_DefineGroup(QWidget *parent) : TFormBase(parent
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
-    // Sending and receiving the chart between servers are separate windows, not offered here yet.
-    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [] {});
-    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [] {});
-    AclExportData->setVisible(false);
-    AclImportData->setVisible(false);
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineGroup"), true);
+        pReadList();
+    });
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineGroup"), false);
+        pReadList();
+    });
+    AclExportData->setVisible(fTransferMaster());
+    AclImportData->setVisible(fTransferBranch());
     AclTotal = fAddAction("AclTotal", QStringLiteral("معرفي کل"), [this] { AclTotalExecute(); });
     AclCodingsTree =
         fAddAction("AclCodingsTree", QStringLiteral("درخت کدینگ"), [this] { AclCodingsTreeExecute(); });

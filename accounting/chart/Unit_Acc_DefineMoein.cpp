@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineMoein.h"
 
 #include "chart/Unit_Acc_ChartCodes.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -135,10 +136,16 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
     // Sending and receiving Moeins between servers come with their own windows; until then they stay hidden.
-    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [] {});
-    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت"), [] {});
-    AclExportData->setVisible(false);
-    AclImportData->setVisible(false);
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineMoein"), true);
+        pReadList();
+    });
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineMoein"), false);
+        pReadList();
+    });
+    AclExportData->setVisible(fTransferMaster());
+    AclImportData->setVisible(fTransferBranch());
 
     MyDBGrid_ListMoein = fListGrid(ADO_DefineMoein,
                                    {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},

@@ -2,6 +2,7 @@
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "chart/Unit_Acc_TaxLists.h"
 
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -205,6 +206,16 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclDelete, AclDeleteSelected, AclEdit, AclUndo, AclNew, AclFirst, AclBack,
                          AclNext, AclLast, AclSelectGroupFormal, AclExit});
+    for (const bool send : {true, false}) {
+        QAction *action = fAddAction(
+            send ? "AclExportData" : "AclImportData",
+            send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"), [this, send] {
+                pOpenExchangeForm(this, QStringLiteral("DefinePersona"), send);
+                pReadList();
+            });
+        action->setVisible(send ? fTransferMaster() : fTransferBranch());
+        toolBar->addAction(action);
+    }
     auto *nationality = new QHBoxLayout;
     nationality->addWidget(RadioButton_Iranian);
     nationality->addWidget(RadioButton_Foreign);

@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DefineTotal.h"
 
 #include "chart/Unit_Acc_ChartCodes.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -95,10 +96,16 @@ TForm_Acc_DefineTotal::TForm_Acc_DefineTotal(QWidget *parent) : TFormBase(parent
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
     // Sending and receiving Kols between servers come with their own windows; until then they stay hidden.
-    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [] {});
-    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت"), [] {});
-    AclExportData->setVisible(false);
-    AclImportData->setVisible(false);
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineTotal"), true);
+        pReadList();
+    });
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت"), [this] {
+        pOpenExchangeForm(this, QStringLiteral("DefineTotal"), false);
+        pReadList();
+    });
+    AclExportData->setVisible(fTransferMaster());
+    AclImportData->setVisible(fTransferBranch());
 
     MyDBGrid_ListTotal = fListGrid(ADO_DefineTotal,
                                    {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},

@@ -1,6 +1,7 @@
 #include "chart/Unit_Acc_DetailKindForm.h"
 
 #include "chart/Unit_Acc_ExcelFormals.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -110,6 +111,20 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     auto *titleBar = new QToolBar(this);
     if (texts.group) titleBar->addAction(AclGroupFormal);
     titleBar->addActions({AclExportTo, AclImportFromExcel});
+    for (const ExchangeKind &exchange : fExchangeKinds()) {
+        if (exchange.formalKind != kind.number) continue;
+        for (const bool send : {true, false}) {
+            QAction *action =
+                fAddAction(send ? "AclExportData" : "AclImportData",
+                           send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"),
+                           [this, send, name = exchange.name] {
+                               pOpenExchangeForm(this, name, send);
+                               pReadList();
+                           });
+            action->setVisible(send ? fTransferMaster() : fTransferBranch());
+            titleBar->addAction(action);
+        }
+    }
     vToolBar = new QToolBar(this);
     vToolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});

@@ -1,0 +1,274 @@
+#include "chart/Unit_Acc_ExchangeForms.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+const QChar Quote = u'"';
+
+QString fTransferFilter(const ExchangeKind &kind)
+{
+    return FileFilter::fEntry(kind.fileName, kind.fileName);
+}
+
+// The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
+QList<int> fShownKeys(DataSet &list)
+{
+    list.fetchAll();
+    QList<int> keys;
+    for (int row = 0; row < list.recordCount(); ++row)
+        keys << list.valueAt(row, QStringLiteral("RecNo")).toInt();
+    return keys;
+}
+
+void pOpenList(DataSet &list, const QString &sql, const QVariantList &values)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        list.close();
+        list.setSql(sql, values);
+        list.open();
+    } catch (const SqlError &e) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions(actions);
+    return bar;
+}
+} // namespace
+
+TForm_Acc_ExchangeED::TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *parent)
+    : TFormBase(parent), vKind(kind)
+{
+    setObjectName(QStringLiteral("Form_Acc_") + kind.name + QStringLiteral("ED"));
+    setWindowTitle(kind.sendCaption);
+    vSlave = fTransferSettings();
+    AclExportData =
+        fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [this] { AclExportDataExecute(); });
+
+    ADO_List = new DataSet(this);
+    MyDBGrid_List = fListGrid(ADO_List, kind.columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
+    auto *filterRow = new QHBoxLayout(filter);
+    RadioButton_All = new QRadioButton(QStringLiteral("همه اطلاعات"), filter);
+    RadioButton_Sent = new QRadioButton(QStringLiteral("اطلاعات انتقالي"), filter);
+    RadioButton_Remaining = new QRadioButton(QStringLiteral("اطلاعات باقي مانده"), filter);
+    RadioButton_All->setChecked(true);
+    for (QRadioButton *button : {RadioButton_All, RadioButton_Sent, RadioButton_Remaining}) {
+        filterRow->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this] { RadioButton_AllClick(); });
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(this, {AclExportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
+    layout->addWidget(filter);
+    layout->addWidget(MyDBGrid_List, 1);
+    addBrowseControls({MyDBGrid_List});
+    setDataSet(ADO_List);
+    resize(760, 520);
+    pReload();
+}
+
+void TForm_Acc_ExchangeED::pReload()
+{
+    const ExchangeFilter filter = RadioButton_Sent->isChecked()        ? ExchangeFilter::Sent
+                                  : RadioButton_Remaining->isChecked() ? ExchangeFilter::Remaining
+                                                                       : ExchangeFilter::All;
+    QVariantList values;
+    const QString sql = fExchangeListSql(vKind, filter, Session.CompanyCode, values);
+    pOpenList(*ADO_List, sql, values);
+    pLock(true);
+}
+
+void TForm_Acc_ExchangeED::RadioButton_AllClick()
+{
+    if (!RadioButton_All->isChecked() && !fCanConnectServer(vSlave)) {
+        pMsgError(QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد."));
+        RadioButton_All->setChecked(true);
+    }
+    pReload();
+}
+
+void TForm_Acc_ExchangeED::AclExportDataExecute()
+{
+    const QString path = fSaveFileDialog(this, vKind.sendDialogTitle, fTransferFilter(vKind), vKind.fileName,
+                                         QStringLiteral("ts"));
+    if (path.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString error = fSendExchange(vKind, fShownKeys(*ADO_List), path);
+    QApplication::restoreOverrideCursor();
+    pReload();
+    if (!error.isEmpty()) {
+        pMsgError(error);
+        return;
+    }
+    pMsgInfo(QStringLiteral("فایل در مسیر ") + Quote + QDir::toNativeSeparators(path) + Quote +
+             QStringLiteral(" ایجاد شد."));
+}
+
+TForm_Acc_ExchangeID::TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *parent)
+    : TFormBase(parent), vKind(kind)
+{
+    setObjectName(QStringLiteral("Form_Acc_") + kind.name + QStringLiteral("ID"));
+    setWindowTitle(kind.receiveCaption);
+    vMaster = fTransferSettings();
+    AclImportData =
+        fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [this] { AclImportDataExecute(); });
+
+    ADO_Master = new DataSet(this, CounterpartConnection);
+    ADO_Received = new DataSet(this);
+    ADO_List = ADO_Received;
+    MyDBGrid_List = fListGrid(ADO_List, kind.columns, this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
+    auto *filterRow = new QHBoxLayout(filter);
+    RadioButton_All = new QRadioButton(kind.level == ExchangeLevel::Moein
+                                           ? QStringLiteral("اطلاعاتي که قبلا انتقال داده شده اند")
+                                           : QStringLiteral("همه اطلاعات"),
+                                       filter);
+    RadioButton_Received = new QRadioButton(QStringLiteral("اطلاعات انتقالي"), filter);
+    RadioButton_Received->setVisible(false);
+    filterRow->addWidget(RadioButton_All);
+    filterRow->addWidget(RadioButton_Received);
+    connect(RadioButton_All, &QRadioButton::clicked, this, [this] { RadioButton_AllClick(); });
+
+    PageControl_Result = new QTabWidget(this);
+    const QString pages[3] = {QStringLiteral("تمامي تراکنش ها"), QStringLiteral("تراکنش هاي موفق"),
+                              QStringLiteral("تراکنش هاي ناموفق")};
+    QListWidget **lists[3] = {&ListView_All, &ListView_Success, &ListView_Failure};
+    for (int i = 0; i < 3; ++i) {
+        *lists[i] = new QListWidget(PageControl_Result);
+        (*lists[i])->setLayoutDirection(Qt::RightToLeft);
+        PageControl_Result->addTab(*lists[i], pages[i]);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fToolBar(this, {AclImportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
+    layout->addWidget(filter);
+    layout->addWidget(MyDBGrid_List, 2);
+    layout->addWidget(PageControl_Result, 1);
+    addBrowseControls({MyDBGrid_List});
+    setDataSet(ADO_List);
+    resize(760, 600);
+    // The master's rows when it can be reached, otherwise the rows received from it, without a message:
+    // the message is for the user's own choice.
+    (fCanConnectServer(vMaster) ? RadioButton_All : RadioButton_Received)->setChecked(true);
+    pReload();
+}
+
+void TForm_Acc_ExchangeID::pReload()
+{
+    QVariantList values;
+    if (RadioButton_All->isChecked() && fOpenCounterpart(vMaster).isEmpty()) {
+        ADO_List = ADO_Master;
+        pOpenList(*ADO_List, fExchangeListSql(vKind, ExchangeFilter::All, vMaster.refCompany, values),
+                  values);
+    } else {
+        // The rows received before, read on this server's own connection.
+        ADO_List = ADO_Received;
+        pOpenList(*ADO_List, fExchangeListSql(vKind, ExchangeFilter::Received, Session.CompanyCode, values),
+                  values);
+    }
+    MyDBGrid_List->SetDataSource(ADO_List);
+    setDataSet(ADO_List);
+    pLock(true);
+}
+
+void TForm_Acc_ExchangeID::RadioButton_AllClick()
+{
+    ADO_Master->close(); // the test below drops the connection it reads on
+    if (!fCanConnectServer(vMaster)) {
+        pMsgError(QStringLiteral("امکان اتصال به سرور اصلی وجود ندارد."));
+        RadioButton_Received->setChecked(true);
+    }
+    pReload();
+}
+
+void TForm_Acc_ExchangeID::pAddMessage(const ExchangeLine &line)
+{
+    const QIcon icon =
+        style()->standardIcon(line.ok ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
+    const QString text =
+        line.reason.isEmpty() ? line.text : line.text + QStringLiteral(" (") + line.reason + u')';
+    ListView_All->addItem(new QListWidgetItem(icon, text));
+    (line.ok ? ListView_Success : ListView_Failure)->addItem(new QListWidgetItem(icon, text));
+    ++(line.ok ? vCountSuccess : vCountError);
+}
+
+void TForm_Acc_ExchangeID::AclImportDataExecute()
+{
+    const QString path =
+        fOpenFileDialog(this, vKind.receiveDialogTitle, fTransferFilter(vKind), vKind.fileName);
+    if (path.isEmpty()) return;
+    ListView_All->clear();
+    ListView_Success->clear();
+    ListView_Failure->clear();
+    vCountSuccess = vCountError = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ExchangeReceipt receipt = fReceiveExchange(vKind, path);
+    QApplication::restoreOverrideCursor();
+    if (!receipt.error.isEmpty()) {
+        pMsgError(receipt.error);
+        return;
+    }
+    for (const ExchangeLine &line : receipt.lines)
+        pAddMessage(line);
+    PageControl_Result->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
+    PageControl_Result->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
+    PageControl_Result->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    pReload();
+    pMsgInfo(QStringLiteral("فایل از مسیر ") + Quote + QDir::toNativeSeparators(path) + Quote +
+             QStringLiteral(" دریافت شد."));
+}
+
+void pRegisterExchangeForms()
+{
+    for (const ExchangeKind &kind : fExchangeKinds()) {
+        const QString name = QStringLiteral("TForm_Acc_") + kind.name;
+        Registry::pRegisterForm(name + QStringLiteral("ED"), [&kind](QWidget *owner) {
+            auto *form = new TForm_Acc_ExchangeED(kind, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
+        Registry::pRegisterForm(name + QStringLiteral("ID"), [&kind](QWidget *owner) {
+            auto *form = new TForm_Acc_ExchangeID(kind, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
+    }
+}
+
+void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send)
+{
+    fShowFormModal(QStringLiteral("TForm_Acc_") + kindName +
+                       (send ? QStringLiteral("ED") : QStringLiteral("ID")),
+                   owner);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// The windows that send a kind of the chart or of the detail accounts to a branch ("TForm_Acc_<kind>ED")
+// and receive it there ("TForm_Acc_<kind>ID"): one design for every kind of Unit_Acc_ChartExchange.
+
+#include "chart/Unit_Acc_ChartExchange.h"
+#include "data/Unit_TransferServer.h"
+#include "forms/FormBase.h"
+
+class DataSet;
+class QAction;
+class QListWidget;
+class QRadioButton;
+class QTabWidget;
+class TMyDBGrid;
+
+class TForm_Acc_ExchangeED : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *parent = nullptr);
+
+    QAction *AclExportData;
+    QRadioButton *RadioButton_All;
+    QRadioButton *RadioButton_Sent;
+    QRadioButton *RadioButton_Remaining;
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+
+    void AclExportDataExecute();
+    void pReload();
+
+private:
+    void RadioButton_AllClick();
+
+    const ExchangeKind &vKind;
+    TransferSettings vSlave;
+};
+
+class TForm_Acc_ExchangeID : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *parent = nullptr);
+
+    QAction *AclImportData;
+    QRadioButton *RadioButton_All;
+    QRadioButton *RadioButton_Received; // taken by the window itself when the master cannot be reached
+    DataSet *ADO_Master;                // the master's rows, on the connection to it
+    DataSet *ADO_Received;              // the rows received from it, on this server
+    DataSet *ADO_List;                  // the one of the two the grid shows
+    TMyDBGrid *MyDBGrid_List;
+    QTabWidget *PageControl_Result;
+    QListWidget *ListView_All;
+    QListWidget *ListView_Success;
+    QListWidget *ListView_Failure;
+    int vCountSuccess = 0;
+    int vCountError = 0;
+
+    void AclImportDataExecute();
+    void pReload();
+
+private:
+    void RadioButton_AllClick();
+    void pAddMessage(const ExchangeLine &line);
+
+    const ExchangeKind &vKind;
+    TransferSettings vMaster;
+};
+
+// Registers the send and receive windows of every kind under their class names.
+void pRegisterExchangeForms();
+// Opens the send (or receive) window of the kind modally over the owner, a definition window that offers
+// the send action only on a head office (fTransferMaster) and the receive action only on a branch
+// (fTransferBranch); the owner reads its own list again afterwards.
+void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send);
