@@ -139,14 +139,11 @@ TForm_Acc_DocumentCashManagement::TForm_Acc_DocumentCashManagement(QWidget *pare
                     option.palette.setColor(QPalette::Text, Qt::red);
             });
     // A typed amount is checked when the row is posted.
-    connect(ADO_TempDocumentCashManagement, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft) {
-                const DataSet &rows = *ADO_TempDocumentCashManagement;
-                if (topLeft.column() != rows.fieldIndex(QStringLiteral("ValueCash")) ||
-                    rows.state() != DataSet::State::Browse)
-                    return;
-                pSetValue(topLeft.row(), fAmount(rows, topLeft.row(), QStringLiteral("ValueCash")));
-            });
+    connect(ADO_TempDocumentCashManagement, &DataSet::stateChanged, this, [this](DataSet::State state) {
+        const DataSet &rows = *ADO_TempDocumentCashManagement;
+        if (state != DataSet::State::Browse || rows.isEmpty()) return;
+        pSetValue(rows.recNo() - 1, fAmount(rows, rows.recNo() - 1, QStringLiteral("ValueCash")));
+    });
     connect(ADO_TempDocumentCashManagement, &DataSet::currentChanged, this, [this] { pAccounts(); });
     resize(1000, 600);
 }
@@ -250,21 +247,9 @@ void TForm_Acc_DocumentCashManagement::pAssignValue(int row)
     DataSet &rows = *ADO_TempDocumentCashManagement;
     if (!rows.isOpen() || row < 0 || row >= rows.recordCount()) return;
     rows.checkBrowseMode();
-    const Money value = fAmount(rows, row, QStringLiteral("ValueCash"));
-    if (rows.valueAt(row, QStringLiteral("Drecno")).toInt() == vDocument_Recno) {
-        pSetValue(row, Money());
-    } else if (value != Money()) {
-        // A row assigned wholly shows nothing left: what it had comes back.
-        if (fAmount(rows, row, QStringLiteral("DebrisCash")) == Money()) {
-            const QSignalBlocker blocker(rows);
-            rows.setRecNo(row + 1);
-            rows.setValue(QStringLiteral("DebrisCash"), value.toString());
-            rows.post();
-        }
-        pSetValue(row, Money());
-    } else {
-        pSetValue(row, fAmount(rows, row, QStringLiteral("DebrisCash")));
-    }
+    const bool assigned = fAmount(rows, row, QStringLiteral("ValueCash")) != Money();
+    // The cash line's own row never takes an amount (pSetValue clears it).
+    pSetValue(row, assigned ? Money() : fAmount(rows, row, QStringLiteral("DebrisCash")));
 }
 
 void TForm_Acc_DocumentCashManagement::AclAssignAllExecute()

@@ -20,8 +20,8 @@ public:
 
     // Loads the voucher of the cash line and the rows to split it among.
     void pManagerForm(int cashLine);
-    // Double click on a row: the cash line's own row and an assigned row are cleared, any other row takes
-    // all that is left of it.
+    // Double click on a row: an assigned row is cleared, any other row takes the most it may (the cash
+    // line's own row never takes an amount).
     void pAssignValue(int row);
     // Assigns or clears every row.
     void AclAssignAllExecute();

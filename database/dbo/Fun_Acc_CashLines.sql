@@ -45,9 +45,9 @@ BEGIN
     ),
     heads AS (
         SELECT h.RecNo, h.RNArm,
-               CASE WHEN p_by_date THEN h.DocumentDate < p_start_date OR h.CodeDocumentSpecies = 103
-                    ELSE h.FiscalYear < p_end_year OR h.DocumentNo < p_start_no OR h.CodeDocumentSpecies = 103
-               END AS Before
+               h.CodeDocumentSpecies IS NOT DISTINCT FROM 103
+               OR CASE WHEN p_by_date THEN h.DocumentDate < p_start_date
+                       ELSE h.FiscalYear < p_end_year OR h.DocumentNo < p_start_no END AS Before
           FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1
            AND h.CodeDocumentSpecies IS DISTINCT FROM 102 AND h.CodeDocumentSpecies IS DISTINCT FROM 200

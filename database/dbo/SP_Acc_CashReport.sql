@@ -78,7 +78,7 @@ BEGIN
     SELECT p_company, v_user, max(t.Priority) + 1
       FROM Tbl_Acc_TempCashReport t
      WHERE t.Company = p_company AND t.UserID = v_user AND t.Tag = '*'
-    HAVING EXISTS (SELECT 1 FROM Tbl_Acc_TempCashReport o
+    HAVING count(*) > 0 AND EXISTS (SELECT 1 FROM Tbl_Acc_TempCashReport o
                     WHERE o.Company = p_company AND o.UserID = v_user AND o.Tag IS NULL AND o.Code IS NOT NULL);
     RETURN v_rows;
 END $$;

@@ -1,6 +1,7 @@
 -- The classification window's rows for one cash line c: the user's rows are replaced by the lines of c's
 -- voucher on the other side of c (and c itself), except lines already assigned wholly from other cash
--- lines, each with what c gave it (ValueCash) and what is left of it (DebrisCash). The voucher must be of
+-- lines, each with what c gave it (ValueCash) and the most c may give it (DebrisCash: the line's amount
+-- less what other cash lines gave it). The voucher must be of
 -- the fiscal year, not a correction voucher, and issued by a user whose vouchers the session's user may
 -- see; otherwise no rows are written. Returns the voucher's record number, 0 when none.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_DocumentCashManagement(p_company integer, p_fiscal_year varchar,
@@ -48,7 +49,8 @@ BEGIN
     SELECT p_company, v_user, d.Row, d.DRecNo, d.RNMoein, g.NameGroup, t.NameTotal, m.CodeMoein, m.NameMoein,
            f.CodeFormal, f.NameFormal, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, d.Des,
            d.Debtor, d.Creditor, COALESCE(a.FromC, 0),
-           CASE WHEN d.DRecNo = p_cash_line THEN 0 ELSE abs(d.Debtor + d.Creditor - COALESCE(a.AllCash, 0)) END,
+           CASE WHEN d.DRecNo = p_cash_line THEN 0
+                ELSE abs(d.Debtor + d.Creditor - COALESCE(a.AllCash, 0) + COALESCE(a.FromC, 0)) END,
            COALESCE(t.IsCash, 0)
       FROM Tbl_Acc_DetailDocumentAccounting d
       LEFT JOIN assigned a ON a.DRecNo = d.DRecNo
@@ -62,7 +64,7 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject
      WHERE d.Company = p_company AND d.RefRecNo = v_voucher
        AND (d.DRecNo = p_cash_line OR CASE WHEN v_debit THEN d.Creditor > 0 ELSE d.Debtor > 0 END)
-       AND (d.Debtor + d.Creditor - COALESCE(a.FromC, 0) > 0 OR COALESCE(a.FromC, 0) = COALESCE(a.AllCash, 0))
+       AND (d.Debtor + d.Creditor - COALESCE(a.AllCash, 0) > 0 OR COALESCE(a.FromC, 0) = COALESCE(a.AllCash, 0))
      ORDER BY d.Row, d.DRecNo;
     RETURN v_voucher;
 END $$;

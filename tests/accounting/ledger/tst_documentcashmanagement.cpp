@@ -1,6 +1,12 @@
 #include "CashTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_DocumentCashManagement.h"
+
+#include <QLabel>
 
 // The classification of cash lines among the counterpart lines of their voucher: what the window lists,
 // what the save takes and refuses, the lock that keeps one copy, and the visibility of vouchers.
@@ -36,9 +42,16 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        ScriptedResponder::start();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
         QVERIFY(fSetUpCashCompany());
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
     void init() { QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_CashCircuit"))); }
 
     // Only a whole, exact split of the cash line is stored; the amounts sit on the counterparts' sides.
@@ -94,7 +107,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("receipt") << 201 << "201:0:0 202:0:600 203:0:400";
         QTest::newRow("second cash line after the first took line 403") << 402 << "402:0:0 404:0:300";
-        QTest::newRow("first cash line sees what it gave") << 401 << "401:0:0 403:200:0 404:0:300";
+        QTest::newRow("first cash line sees what it gave") << 401 << "401:0:0 403:200:200 404:0:300";
         QTest::newRow("payment") << 502 << "501:0:250 502:0:0";
     }
     void listing()
@@ -158,6 +171,40 @@ private Q_SLOTS:
         QCOMPARE(stored(201), QStringLiteral("202:0:600 203:0:400"));
     }
 
+    // The window: double clicks assign a row's whole remainder and clear it again, a typed amount above
+    // what is left is cleared, and only a whole split is saved.
+    void window()
+    {
+        TForm_Acc_DocumentCashManagement form;
+        form.pManagerForm(201);
+        DataSet &rows = *form.ADO_TempDocumentCashManagement;
+        QCOMPARE(rows.recordCount(), 3);
+        QVERIFY(rows.locate({QStringLiteral("Drecno")}, {202}));
+        const int sale = rows.recNo() - 1;
+        const int debtor = sale == 1 ? 2 : 1;
+        QCOMPARE(form.fRemainder(), Money::fromText(u"1000").value());
+        form.pAssignValue(sale);
+        QCOMPARE(form.Label_Debris->text(), QStringLiteral("400"));
+        ScriptedResponder::clear();
+        form.AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{Refusal});
+        QCOMPARE(stored(201), QString());
+        form.pAssignValue(sale);
+        QCOMPARE(form.fRemainder(), Money::fromText(u"1000").value());
+        ScriptedResponder::clear();
+        QVERIFY(rows.setData(rows.index(debtor, rows.fieldIndex(QStringLiteral("ValueCash"))),
+                             QStringLiteral("401")));
+        rows.checkBrowseMode();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{Refusal});
+        QCOMPARE(rows.valueAt(debtor, QStringLiteral("ValueCash")).toString().toDouble(), 0.0);
+        form.AclAssignAllExecute();
+        QCOMPARE(form.Label_Debris->text(), QString());
+        ScriptedResponder::clear();
+        form.AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("مبالغ اختصاص یافتند")});
+        QCOMPARE(stored(201), QStringLiteral("202:0:600 203:0:400"));
+    }
+
     // A voucher issued by a user whose vouchers the session's user may not see shows nothing; deleting an
     // assignment needs the right.
     void visibilityAndRights()
@@ -188,5 +235,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocumentCashManagement)
+QTEST_MAIN(TestDocumentCashManagement)
 #include "tst_documentcashmanagement.moc"
