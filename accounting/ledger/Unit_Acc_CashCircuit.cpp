@@ -89,7 +89,7 @@ TForm_Acc_CashCircuit::TForm_Acc_CashCircuit(QWidget *parent) : TFormBase(parent
     RadioButton_All->setChecked(true);
     MyEdit_Amount = new TMyEdit(this);
     MyEdit_Amount->setObjectName(QStringLiteral("MyEdit_Amount"));
-    MyEdit_Amount->SetEditMode(edFloat);
+    MyEdit_Amount->SetEditMode(edReal);
 
     AclChange = fAddAction("AclChange", QStringLiteral("خلاف ماهيت"), [this] { AclChangeExecute(); });
     AclDefault = fAddAction("AclDefault", QStringLiteral("ماهيت اصلي"), [this] { AclDefaultExecute(); });

@@ -87,6 +87,8 @@ TForm_Acc_CashReport::TForm_Acc_CashReport(QWidget *parent) : TFormBase(parent)
                   this);
     MyDBGrid_CashReport->setObjectName(QStringLiteral("MyDBGrid_CashReport"));
     MyDBGrid_CashReport->SetOptions(MyDBGrid_CashReport->Options() | dgMultiSelect);
+    // The order is the report's: the cash account, the separator row, then the others.
+    MyDBGrid_CashReport->SetUseSort(false);
 
     AclApplicatorFilter =
         fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pSPPerusal(); });

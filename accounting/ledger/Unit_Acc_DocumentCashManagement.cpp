@@ -55,7 +55,9 @@ TForm_Acc_DocumentCashManagement::TForm_Acc_DocumentCashManagement(QWidget *pare
                                    {QStringLiteral("CalcDebris"), QStringLiteral("مانده")}},
                                   this);
     MyDBGrid_Document->setObjectName(QStringLiteral("MyDBGrid_Document"));
+    MyDBGrid_Document->SetOptions((MyDBGrid_Document->Options() | dgEditing) & ~TDBGridOptions(dgRowSelect));
     MyDBGrid_Document->SetReadOnly(false);
+    MyDBGrid_Document->SetUseSort(false);
     for (int i = 0; i < MyDBGrid_Document->Columns().Count(); ++i) {
         TColumn *column = MyDBGrid_Document->Columns().Items(i);
         column->SetReadOnly(column->FieldName() != QLatin1String("ValueCash"));
@@ -227,7 +229,7 @@ void TForm_Acc_DocumentCashManagement::pSetValue(int row, const Money &amount)
     DataSet &rows = *ADO_TempDocumentCashManagement;
     Money value = amount;
     const bool cashRow = rows.valueAt(row, QStringLiteral("Drecno")).toInt() == vDocument_Recno;
-    if (value < Money() || !cashRow && value > fAmount(rows, row, QStringLiteral("DebrisCash"))) {
+    if (value < Money() || (!cashRow && value > fAmount(rows, row, QStringLiteral("DebrisCash")))) {
         pMsgError(Refusal);
         value = Money();
     }
@@ -316,7 +318,7 @@ void TForm_Acc_DocumentCashManagement::AclOkExecute()
         pExecSQL(QStringLiteral("UPDATE Tbl_Acc_TempDocumentCashManagement t SET ValueCash = v.Amount FROM "
                                 "unnest(?::integer[], ?::numeric[]) AS v(AutoNumber, Amount) WHERE "
                                 "t.AutoNumber = v.AutoNumber"),
-                 {u'{' + lines.join(u',') + u'}', u'{' + amounts.join(u',') + u'}'});
+                 {QString(u'{' + lines.join(u',') + u'}'), QString(u'{' + amounts.join(u',') + u'}')});
         fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveCashManagement(?, ?)"),
                    {Session.CompanyCode, vDocument_Recno});
         transaction.commit();

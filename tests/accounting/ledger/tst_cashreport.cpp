@@ -1,5 +1,14 @@
 #include "CashTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_CashReport.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
 
 // The cash report and the cash turnover over a classified year: the rows of each level, the totals against
 // plain sums over the voucher lines, and reclassification of lines against their account's class.
@@ -54,13 +63,20 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        ScriptedResponder::start();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
         QVERIFY(fSetUpCashCompany());
         QVERIFY(classify(201, {{202, QStringLiteral("600")}, {203, QStringLiteral("400")}}));
         QVERIFY(classify(401, {{403, QStringLiteral("200")}}));
         QVERIFY(classify(402, {{404, QStringLiteral("300")}}));
         QVERIFY(classify(502, {{501, QStringLiteral("250")}}));
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
 
     void rows_data()
     {
@@ -173,6 +189,42 @@ private Q_SLOTS:
         QVERIFY(turnoverRows().startsWith(QStringLiteral("202:1:1:0/600:0/0")));
     }
 
+    // The window: the cash panel below the Kol level, and drilling into two Kol rows and back selects them
+    // again.
+    void window()
+    {
+        TForm_Acc_CashReport form;
+        form.MyEdit_StartDate->setText(Start);
+        form.MyEdit_EndDate->setText(End);
+        form.show();
+        DataSet &rows = *form.ADO_TempCashReport;
+        const auto codes = [&rows] {
+            QStringList list;
+            for (int row = 0; row < rows.recordCount(); ++row)
+                list << rows.valueAt(row, QStringLiteral("Code")).toString();
+            return list;
+        };
+        QCOMPARE(codes(), (QStringList{"11", "", "12", "21"}));
+        const auto total = [&form](const char *name) {
+            return form.findChild<QLabel *>(QStringLiteral("Label_") + QLatin1String(name))->text();
+        };
+        QCOMPARE(total("Increase"), QStringLiteral("1,500"));
+        QCOMPARE(total("Decrease"), QStringLiteral("250"));
+        QCOMPARE(total("Cash"), QStringLiteral("1,250"));
+        QCOMPARE(total("StartCash"), QStringLiteral("500"));
+        QCOMPARE(total("EndCash"), QStringLiteral("1,750"));
+        QItemSelectionModel *selection = form.MyDBGrid_CashReport->selectionModel();
+        for (int row : {2, 3})
+            selection->select(rows.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.AclDBClick();
+        QCOMPARE(codes(), (QStringList{"1201", "2101", "2102"}));
+        QVERIFY(form.AclBackDetail->isEnabled());
+        form.AclBackDetailExecute();
+        QCOMPARE(codes(), (QStringList{"11", "", "12", "21"}));
+        QCOMPARE(form.MyDBGrid_CashReport->SelectedRows(), (QList<int>{2, 3}));
+        QVERIFY(!form.AclBackDetail->isEnabled());
+    }
+
     // The turnover: the balance brought forward per class, then the lines in date order; a class-2 line
     // without a classification counts wholly as non-cash, a class-1 line without one as neither.
     void turnover_data()
@@ -196,5 +248,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCashReport)
+QTEST_MAIN(TestCashReport)
 #include "tst_cashreport.moc"

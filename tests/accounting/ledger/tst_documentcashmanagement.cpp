@@ -137,23 +137,22 @@ private Q_SLOTS:
     // A voucher's changed or deleted lines take their assignments with them.
     void followsTheVoucher()
     {
-        QVERIFY(fAssign(502, {{501, QStringLiteral("250")}}));
-        QVERIFY(fSave(502).ok());
+        QVERIFY(fVoucher(8, QStringLiteral("1403/05/02"), 1, {{121, "90", "0"}, {111, "0", "90"}}));
+        QVERIFY(fAssign(802, {{801, QStringLiteral("90")}}));
+        QVERIFY(fSave(802).ok());
         QVERIFY(
-            run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'x' WHERE DRecNo = 501")));
-        QCOMPARE(stored(502), QStringLiteral("501:250:0"));
-        QVERIFY(run(QStringLiteral("BEGIN")));
-        QVERIFY(run(
-            QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 260 WHERE DRecNo = 501;"
-                           "UPDATE Tbl_Acc_DetailDocumentAccounting SET Creditor = 260 WHERE DRecNo = 502")));
-        QCOMPARE(stored(502), QString());
-        QVERIFY(run(QStringLiteral("ROLLBACK")));
-        QVERIFY(fAssign(502, {{501, QStringLiteral("250")}}));
-        QVERIFY(fSave(502).ok());
-        QVERIFY(run(QStringLiteral("BEGIN")));
-        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 502")));
+            run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'x' WHERE DRecNo = 801")));
+        QCOMPARE(stored(802), QStringLiteral("801:90:0"));
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = CASE WHEN Debtor > 0 "
+                               "THEN Debtor + 5 ELSE 0 END, "
+                               "Creditor = "
+                               "CASE WHEN Creditor > 0 THEN Creditor + 5 ELSE 0 END WHERE RefRecNo = 8")));
+        QCOMPARE(stored(802), QString());
+        QVERIFY(fAssign(802, {{801, QStringLiteral("95")}}));
+        QVERIFY(fSave(802).ok());
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 8")));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_CashCircuit")), QStringLiteral("0"));
-        QVERIFY(run(QStringLiteral("ROLLBACK")));
     }
 
     // Two users saving the same cash line at once leave one copy, whatever the interleaving.
@@ -213,24 +212,29 @@ private Q_SLOTS:
         UserRoles::pAddUser(7, QStringLiteral("صندوقدار"), QStringLiteral("secret7"));
         QCOMPARE(UserRoles::fConnectAs(1, 7, QStringLiteral("secret7"), QStringLiteral("Cashier")),
                  QString());
-        const QSqlDatabase cashier = QSqlDatabase::database(QStringLiteral("Cashier"), false);
-        const auto shown = [&] {
-            const PgResult r = fExecParams(
-                cashier, QStringLiteral("SELECT dbo.SP_Acc_DocumentCashManagement(1, ?, 901)"), {Year});
-            return r.ok() ? r.text(0, 0) : r.error();
-        };
-        QCOMPARE(shown(), QStringLiteral("0"));
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
-                           "AccessView) VALUES (1, 7, 8, 1000, 1)")));
-        QCOMPARE(shown(), QStringLiteral("9"));
-        QVERIFY(fAssign(201, {{202, QStringLiteral("600")}, {203, QStringLiteral("400")}}));
-        QVERIFY(fSave(201).ok());
-        QVERIFY(!fExecText(cashier, QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 201)")).ok());
-        QCOMPARE(stored(201), QStringLiteral("202:0:600 203:0:400"));
-        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 7, 465)")));
-        QVERIFY(fExecText(cashier, QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 201)")).ok());
-        QCOMPARE(stored(201), QString());
+        {
+            const QSqlDatabase cashier = QSqlDatabase::database(QStringLiteral("Cashier"), false);
+            const auto shown = [&] {
+                const PgResult r = fExecParams(
+                    cashier, QStringLiteral("SELECT dbo.SP_Acc_DocumentCashManagement(1, ?, 901)"), {Year});
+                return r.ok() ? r.text(0, 0) : r.error();
+            };
+            QCOMPARE(shown(), QStringLiteral("0"));
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                               "AccessView) VALUES (1, 7, 8, 1000, 1)")));
+            QCOMPARE(shown(), QStringLiteral("9"));
+            QVERIFY(fAssign(201, {{202, QStringLiteral("600")}, {203, QStringLiteral("400")}}));
+            QVERIFY(fSave(201).ok());
+            QVERIFY(
+                !fExecText(cashier, QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 201)")).ok());
+            QCOMPARE(stored(201), QStringLiteral("202:0:600 203:0:400"));
+            QVERIFY(
+                UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 7, 465)")));
+            QVERIFY(
+                fExecText(cashier, QStringLiteral("SELECT dbo.SP_Acc_DeleteCashManagement(1, 201)")).ok());
+            QCOMPARE(stored(201), QString());
+        }
         pRemoveConnection(QStringLiteral("Cashier"));
     }
 };
