@@ -66,6 +66,8 @@ TForm_Acc_CashCircuit::TForm_Acc_CashCircuit(QWidget *parent) : TFormBase(parent
                   this);
     MyDBGrid_CashCircuit->setObjectName(QStringLiteral("MyDBGrid_CashCircuit"));
     MyDBGrid_CashCircuit->SetOptions(MyDBGrid_CashCircuit->Options() | dgMultiSelect);
+    // The rows come in date order, the balance brought forward first.
+    MyDBGrid_CashCircuit->SetUseSort(false);
     for (int i = 13; i < MyDBGrid_CashCircuit->Columns().Count(); ++i)
         MyDBGrid_CashCircuit->Columns().Items(i)->SetVisible(false);
 

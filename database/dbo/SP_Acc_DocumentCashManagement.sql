@@ -25,10 +25,7 @@ BEGIN
       JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE d.Company = p_company AND d.DRecNo = p_cash_line AND h.FiscalYear = p_fiscal_year
        AND h.CodeDocumentSpecies IS DISTINCT FROM 200
-       AND (v_installer OR h.IssuantID = v_user
-            OR h.IssuantID IN (SELECT g.UserView FROM Tbl_Main_GroupUser g
-                                WHERE g.Company = p_company AND g.UserID = v_user AND g.AccessView = 1
-                                  AND g.System = 1000));
+       AND Acc.Fun_IssuerVisible(p_company, CASE WHEN NOT v_installer THEN v_user END, h.IssuantID);
     IF v_voucher IS NULL THEN
         RETURN 0;
     END IF;

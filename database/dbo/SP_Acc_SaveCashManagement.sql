@@ -1,6 +1,6 @@
 -- Stores the user's classification of the cash line c: its assignment rows are replaced by one row per
 -- counterpart given an amount, on the counterpart's own side. Everything is checked again here against the
--- voucher as it stands: each amount goes to a line of c's voucher on the other side, no line receives more
+-- voucher as it stands, which the user must be allowed to see: each amount goes to a line of c's voucher on the other side, no line receives more
 -- than is left of it after the other cash lines, and the amounts add up to c exactly. The voucher's
 -- classification is written under a lock held to the end of the transaction, so two users saving at once
 -- leave one copy, the later one. Returns the number of rows written.
@@ -20,7 +20,10 @@ BEGIN
     END IF;
     v_user := COALESCE(v_user, 0);
     SELECT d.RefRecNo INTO v_voucher
-      FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = p_company AND d.DRecNo = p_cash_line;
+      FROM Tbl_Acc_DetailDocumentAccounting d
+      JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE d.Company = p_company AND d.DRecNo = p_cash_line
+       AND Acc.Fun_IssuerVisible(p_company, CASE WHEN NOT v_installer THEN v_user END, h.IssuantID);
     IF v_voucher IS NULL THEN
         RAISE EXCEPTION 'سطر سند یافت نشد.' USING ERRCODE = 'P0002';
     END IF;

@@ -5,10 +5,12 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "ledger/Unit_Acc_CashCircuit.h"
 #include "ledger/Unit_Acc_CashReport.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QRadioButton>
 
 // The cash report and the cash turnover over a classified year: the rows of each level, the totals against
 // plain sums over the voucher lines, and reclassification of lines against their account's class.
@@ -223,6 +225,36 @@ private Q_SLOTS:
         QCOMPARE(codes(), (QStringList{"11", "", "12", "21"}));
         QCOMPARE(form.MyDBGrid_CashReport->SelectedRows(), (QList<int>{2, 3}));
         QVERIFY(!form.AclBackDetail->isEnabled());
+    }
+
+    // The turnover window: the amount box offers a line's total, reclassifies part of it, and the filter
+    // shows the reclassified lines until they are returned to their class.
+    void turnoverWindow()
+    {
+        TForm_Acc_CashCircuit form;
+        form.pManagerForm({{QStringLiteral("2101"), QStringLiteral("فروش کالا")}},
+                          [](int, QLabel *) {
+                              return !value(QStringLiteral("SELECT dbo.SP_Acc_CashCircuit(1, true, ?, ?, "
+                                                           "p_moeins => ARRAY[211])"),
+                                            {Start, End})
+                                          .isEmpty();
+                          },
+                          {});
+        DataSet &rows = *form.ADO_TempCashCircuit;
+        QCOMPARE(rows.recordCount(), 3);
+        QVERIFY(rows.locate({QStringLiteral("DRecNo")}, {202}));
+        QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("600"));
+        form.MyEdit_Amount->setText(QStringLiteral("300"));
+        form.AclChangeExecute();
+        QVERIFY(form.fChangeCash());
+        form.RadioButton_Change->setChecked(true);
+        QCOMPARE(rows.recordCount(), 1);
+        QCOMPARE(rows.value(QStringLiteral("NonCashCreditor")).toString().toDouble(), 300.0);
+        QVERIFY(form.MyEdit_Amount->isReadOnly());
+        form.AclDefaultExecute();
+        QCOMPARE(rows.recordCount(), 0);
+        form.RadioButton_Default->setChecked(true);
+        QCOMPARE(rows.recordCount(), 3);
     }
 
     // The turnover: the balance brought forward per class, then the lines in date order; a class-2 line
