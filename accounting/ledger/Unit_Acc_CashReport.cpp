@@ -14,7 +14,6 @@
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "forms/Unit_Progress.h"
 #include "ledger/Unit_Acc_CashCircuit.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -52,6 +51,23 @@ const QList<QPair<const char *, const char *>> Totals{{"ابتداي دوره ب
 
 const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempCashReport WHERE Company = ? AND UserID = "
                                         "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
+
+// Runs a report function; the server's refusal is shown and the rows of the last run stay. It runs on the
+// main connection: the shared worker connection cannot be opened for a user whose password the log-in
+// does not keep.
+bool fRun(const QString &sql, const QVariantList &values)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        fOpenQuery(sql, values);
+    } catch (const SqlError &error) {
+        QApplication::restoreOverrideCursor();
+        pMsgSqlError(error);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    return true;
+}
 
 // A signed amount as the panel shows it: a negative one as its absolute value in parentheses.
 QString fSigned(const Money &amount)
@@ -263,17 +279,7 @@ bool TForm_Acc_CashReport::pSPPerusal()
     if (!pSetDate()) return false;
     QVariantList values{Session.CompanyCode, vEStatus};
     const QString sql = QStringLiteral("SELECT dbo.SP_Acc_CashReport(?, ?") + fArguments(values, {}) + u')';
-    {
-        TForm_Progress progress(this);
-        progress.show();
-        const bool ok = progress.ADO_Progress->exec(sql, values);
-        progress.close();
-        if (!ok) {
-            // The rows of the last run stay.
-            pMsgSqlError(progress.ADO_Progress->lastError());
-            return false;
-        }
-    }
+    if (!fRun(sql, values)) return false;
     MyDBGrid_CashReport->ClearFilter();
     ADO_TempCashReport->close();
     ADO_TempCashReport->setSql(QStringLiteral("SELECT * ") + UserRows + QStringLiteral(" ORDER BY Priority"),
@@ -424,14 +430,7 @@ void TForm_Acc_CashReport::AclCircuitExecute()
         QVariantList values{Session.CompanyCode};
         QString arguments = fArguments(values, {keys.value(index)});
         const QString sql = QStringLiteral("SELECT dbo.SP_Acc_CashCircuit(?") + arguments + u')';
-        TForm_Progress progress(this);
-        progress.show();
-        const bool ok = progress.ADO_Progress->exec(sql, values);
-        progress.close();
-        if (!ok) {
-            pMsgSqlError(progress.ADO_Progress->lastError());
-            return false;
-        }
+        if (!fRun(sql, values)) return false;
         des->setText(ListBox_Des.join(QString()) +
                      (vEStatus == QLatin1String("Total") ? QStringLiteral("کل:") : QStringLiteral("معين:")) +
                      accounts.value(index).first + QStringLiteral(" - ") + accounts.value(index).second);

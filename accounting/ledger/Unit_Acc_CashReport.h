@@ -2,8 +2,8 @@
 
 // The cash report: per Kol or Moein account and period, the balance at the start, the turnover, the net
 // turnover, the increase and decrease of cash its lines brought about and the non-cash exchanges, with the
-// cash at the start and end below. Rows come from dbo.SP_Acc_CashReport, run on a worker connection behind
-// the progress window; Kol rows drill down to their Moeins, and any row opens its cash turnover.
+// cash at the start and end below. Rows come from dbo.SP_Acc_CashReport (one set-based statement on the
+// server); Kol rows drill down to their Moeins, and any row opens its cash turnover.
 
 #include "forms/FormBase.h"
 #include "text/Money.h"
