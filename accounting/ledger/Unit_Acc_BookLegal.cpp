@@ -15,6 +15,9 @@
 #include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "ledger/Unit_Acc_ReportAccounts.h"
 #include "ledger/Unit_Acc_ReportUnderCollation.h"
+#include "ledger/Unit_Acc_CashCircuit.h"
+#include "ledger/Unit_Acc_CashReport.h"
+#include "ledger/Unit_Acc_DocumentCashManagement.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -365,4 +368,7 @@ void pRegisterLedgerForms()
     pRegisterAccountPerusal();
     pRegisterReportAccounts();
     pRegisterReportUnderCollation();
+    pRegisterCashReport();
+    pRegisterCashCircuit();
+    pRegisterDocumentCashManagement();
 }
