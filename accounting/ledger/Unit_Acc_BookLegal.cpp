@@ -13,11 +13,11 @@
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
-#include "ledger/Unit_Acc_ReportAccounts.h"
-#include "ledger/Unit_Acc_ReportUnderCollation.h"
 #include "ledger/Unit_Acc_CashCircuit.h"
 #include "ledger/Unit_Acc_CashReport.h"
 #include "ledger/Unit_Acc_DocumentCashManagement.h"
+#include "ledger/Unit_Acc_ReportAccounts.h"
+#include "ledger/Unit_Acc_ReportUnderCollation.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
