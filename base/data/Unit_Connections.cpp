@@ -70,8 +70,8 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target)
     db.setConnectOptions(options.join(u';'));
     // Amounts arrive exactly, as text, instead of through a double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // The password stays with the open connection: a long report's worker connection is its copy.
     if (!db.open()) return db.lastError().text();
-    db.setPassword(QString());
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Progress.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_LogIn.h"
 #include "shell/Unit_Main.h"
@@ -317,6 +318,10 @@ private Q_SLOTS:
         QCOMPARE(mainUser(), roleName(1, 5));
         QCOMPARE(Session.ConnectionSpid,
                  value(QStringLiteral("SELECT pg_backend_pid()"), {}, Connection::Main).toInt());
+        // A long report's worker connection is a copy of the main one: it logs in as the user too.
+        ProgressQuery worker;
+        QVERIFY2(worker.exec(QStringLiteral("SELECT current_user")), qPrintable(worker.lastError()));
+        QCOMPARE(worker.rows().front().front().toString(), roleName(1, 5));
         QCOMPARE(Session.UserCode, 5);
         QCOMPARE(Session.UserLoginName, QStringLiteral("علی"));
         QCOMPARE(Session.UserSqlLogin, roleName(1, 5));
