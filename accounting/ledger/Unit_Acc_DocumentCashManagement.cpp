@@ -25,7 +25,7 @@
 
 namespace {
 constexpr int PrintRight = 31;
-constexpr int DeleteRight = 465;
+constexpr int DeleteClassificationRight = 465;
 const QString Refusal = QStringLiteral("مبلغ به صورت صحیح اختصاص نیافته است");
 
 Money fAmount(const DataSet &rows, int row, const QString &field)
@@ -332,7 +332,7 @@ void TForm_Acc_DocumentCashManagement::AclOkExecute()
 
 void TForm_Acc_DocumentCashManagement::AclDeleteExecute()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), DeleteRight, vVoucher, true,
+    if (fAccessDenied(QStringLiteral("حذف"), DeleteClassificationRight, vVoucher, true,
                       QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]")))
         return;
     if (fMsgDelete() != mrYes) return;

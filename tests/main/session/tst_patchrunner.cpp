@@ -569,8 +569,15 @@ private Q_SLOTS:
                                       "Tbl_Main_FormSystems")),
                  QStringLiteral("162:سيستم حسابداري,188:سال مالي,189:تغيير سال مالي"));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(RecNo || ':' || acName, ',' ORDER BY RecNo) FROM "
-                                      "Main.Tbl_SystemActionForms WHERE RecNo >= 0")),
+                                      "Main.Tbl_SystemActionForms WHERE RecNo >= 0 "
+                                      "AND RecNo NOT IN (SELECT RecNo FROM Main.Tbl_ModuleRights)")),
                  QStringLiteral("0:ریشه,1:تنظیمات سیستم,10:تغيير کلمه عبور, کاربر"));
+        // The rights the modules' patches added are not the data file's to take away.
+        QVERIFY(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_ModuleRights")).toInt() > 0);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_ModuleRights m WHERE NOT EXISTS "
+                                      "(SELECT 1 FROM Main.Tbl_SystemActionForms a WHERE a.RecNo = m.RecNo "
+                                      "AND a.acName = m.acName)")),
+                 QStringLiteral("0"));
     }
 
     // Kinds of action and the form an action belongs to, from the names and the tree.
@@ -683,7 +690,8 @@ private Q_SLOTS:
         QVERIFY(runCatalogue(formsCsv, rights));
         QCOMPARE(value(QStringLiteral(
                      "SELECT coalesce(string_agg(RecNo || ':' || acParent, ',' ORDER BY RecNo), '') "
-                     "FROM Main.Tbl_SystemActionForms WHERE RecNo >= 3650")),
+                     "FROM Main.Tbl_SystemActionForms WHERE RecNo >= 3650 "
+                     "AND RecNo NOT IN (SELECT RecNo FROM Main.Tbl_ModuleRights)")),
                  rows);
         if (existed)
             QCOMPARE(
