@@ -197,44 +197,59 @@ bool TForm_Acc_AccountCircuit::pShowTurnover(const QVariantMap &request)
     return ComboBox_Code->count() > 0 && pCircuit(0);
 }
 
-bool TForm_Acc_AccountCircuit::pCircuit(int index)
+QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values)
 {
-    const QString level = vRequest.value(QStringLiteral("p_level")).toString();
+    const QString level = request.value(QStringLiteral("p_level")).toString();
     const Level *found = nullptr;
     for (const Level &l : Levels)
         if (level == QLatin1String(l.key)) found = &l;
-    if (!found || index < 0 || index >= ComboBox_Code->count()) {
-        pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
-        return false;
-    }
+    if (!found) return {};
     // Only names written here reach the statement; the request gives values.
-    QString sql = QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(?, ?, ?");
-    QVariantList values{Session.CompanyCode, level,
-                        vRequest.value(QStringLiteral("p_by_date"), true).toBool()};
+    QString sql = QStringLiteral("SELECT %1(?, ?, ?").arg(function);
+    values = {Session.CompanyCode, level, request.value(QStringLiteral("p_by_date"), true).toBool()};
     for (const Level &l : Levels) {
         const QString name = QLatin1String(l.restriction);
-        const QList<int> list = &l == found ? QList<int>{ComboBox_Code->itemData(index).toInt()}
-                                            : fIntegers(vRequest.value(name).toList());
+        const QList<int> list = &l == found ? QList<int>{recNo} : fIntegers(request.value(name).toList());
         if (list.isEmpty()) continue;
         sql += QStringLiteral(", %1 => ?::integer[]").arg(name);
         values << fSqlIntArray(list);
     }
     for (const char *name : TextArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toString();
+            values << request.value(QLatin1String(name)).toString();
         }
     for (const char *name : NumberArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::integer").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toInt();
+            values << request.value(QLatin1String(name)).toInt();
         }
     for (const char *name : FlagArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::boolean").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toBool();
+            values << request.value(QLatin1String(name)).toBool();
         }
-    sql += u')';
+    return sql + u')';
+}
+
+QString fCircuitPrefix(const QString &level)
+{
+    for (const Level &l : Levels)
+        if (level == QLatin1String(l.key)) return QString::fromUtf8(l.prefix);
+    return {};
+}
+
+bool TForm_Acc_AccountCircuit::pCircuit(int index)
+{
+    QVariantList values;
+    const QString sql = index < 0 || index >= ComboBox_Code->count()
+                            ? QString()
+                            : fCircuitCall(QStringLiteral("dbo.SP_Acc_AccountCircuit"), vRequest,
+                                           ComboBox_Code->itemData(index).toInt(), values);
+    if (sql.isEmpty()) {
+        pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         fOpenQuery(sql, values);
@@ -246,7 +261,8 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     QApplication::restoreOverrideCursor();
     ComboBox_Code->setCurrentIndex(index);
     ComboBox_Name->setCurrentIndex(index);
-    Label_Des->setText(vRequest.value(QStringLiteral("Des")).toString() + QString::fromUtf8(found->prefix) +
+    Label_Des->setText(vRequest.value(QStringLiteral("Des")).toString() +
+                       fCircuitPrefix(vRequest.value(QStringLiteral("p_level")).toString()) +
                        ComboBox_Code->itemText(index) + QStringLiteral(" - ") +
                        ComboBox_Name->itemText(index));
     CADO_TempAccountCircuit();

@@ -239,6 +239,11 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     AclApplicatorFilter =
         fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pSPPerusal(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
+    AclDecomposition =
+        fAddAction("AclDecomposition", QStringLiteral("تجزيه حساب"), [this] { AclDecompositionExecute(); });
+    AclDecomposition->setVisible(
+        variant == Variant::Review &&
+        Registry::fHasHook(QStringLiteral("TForm_Acc_Decomposition.ShowDecomposition")));
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"),
@@ -424,8 +429,8 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
 
     auto *titleBar = new QToolBar(this);
     titleBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    titleBar->addActions({AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
-                          AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    titleBar->addActions({AclCircuit, AclDecomposition, AclPrinting, AclPrintPreview, AclPrintSetup,
+                          AclExportTo, AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *options = new QHBoxLayout;
     options->addWidget(range, 1);
     auto *choices = new QVBoxLayout;
@@ -805,54 +810,71 @@ void TForm_Acc_AccountPerusal::AclCircuitExecute()
     const QString turnover = vVariant == Variant::Budget   ? QStringLiteral("TForm_Acc_BudgetAccountCircuit")
                              : vVariant == Variant::Groups ? QStringLiteral("TForm_Acc_NewAccountCircuit")
                                                            : QStringLiteral("TForm_Acc_AccountCircuit");
-    QVariantList recNos, names, codes, accounts;
+    if (vVariant == Variant::Review) {
+        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"),
+                            {fTurnoverRequest(rows)});
+        return;
+    }
+    QVariantList recNos, names, codes;
     for (int row : rows) {
         recNos << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"));
         names << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"));
         codes << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"));
-        accounts << QVariantMap{{QStringLiteral("RecNo"), recNos.last()},
-                                {QStringLiteral("Code"), codes.last()},
-                                {QStringLiteral("Name"), names.last()}};
-    }
-    if (vVariant == Variant::Review) {
-        // The turnover takes this review's own arguments, and the chosen accounts of its level.
-        const PerusalRequest request = fPerusalRequest();
-        QVariantMap turnoverRequest{
-            {QStringLiteral("p_level"), request.level},
-            {QStringLiteral("p_by_date"), request.byDate},
-            {QStringLiteral("p_no_zero"), request.noZero},
-            {QStringLiteral("p_openings"), request.openingsAndClosings},
-            {QStringLiteral("p_closings"), request.openingsAndClosings},
-            {QStringLiteral("p_close_account"), request.closeAccount},
-            {QStringLiteral("p_balance_sheet"), request.balanceSheet},
-            {QStringLiteral("p_profit_loss"), request.profitLoss},
-            {QStringLiteral("p_off_balance"), request.offBalance},
-            {QStringLiteral("p_start_balance"), request.startBalance},
-            {QStringLiteral("Accounts"), accounts},
-            {QStringLiteral("Des"), fStatus()},
-            {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
-            {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
-        if (request.byDate) {
-            turnoverRequest.insert(QStringLiteral("p_start_date"), request.startDate);
-            turnoverRequest.insert(QStringLiteral("p_end_date"), request.endDate);
-        } else {
-            turnoverRequest.insert(QStringLiteral("p_end_year"), request.endYear);
-            turnoverRequest.insert(QStringLiteral("p_start_no"), request.startNo);
-            turnoverRequest.insert(QStringLiteral("p_end_no"), request.endNo);
-        }
-        for (const auto &[level, argument] : RestrictionArguments)
-            if (request.restrictions.contains(level)) {
-                QVariantList list;
-                for (int recNo : request.restrictions.value(level))
-                    list << recNo;
-                turnoverRequest.insert(argument, list);
-            }
-        Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {turnoverRequest});
-        return;
     }
     // The turnover window reads the request of this review and shows the chosen accounts.
     Registry::fCallHook(turnover + QStringLiteral(".pManagerForm"),
                         {QVariant::fromValue<QObject *>(this), recNos, names, codes});
+}
+
+QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest(const QList<int> &rows) const
+{
+    // The turnover takes this review's own arguments, and the chosen accounts of its level.
+    QVariantList accounts;
+    for (int row : rows)
+        accounts << QVariantMap{
+            {QStringLiteral("RecNo"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo"))},
+            {QStringLiteral("Code"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Code"))},
+            {QStringLiteral("Name"), ADO_TempAccountPerusal->valueAt(row, QStringLiteral("Name"))}};
+    const PerusalRequest request = fPerusalRequest();
+    QVariantMap turnoverRequest{
+        {QStringLiteral("p_level"), request.level},
+        {QStringLiteral("p_by_date"), request.byDate},
+        {QStringLiteral("p_no_zero"), request.noZero},
+        {QStringLiteral("p_openings"), request.openingsAndClosings},
+        {QStringLiteral("p_closings"), request.openingsAndClosings},
+        {QStringLiteral("p_close_account"), request.closeAccount},
+        {QStringLiteral("p_balance_sheet"), request.balanceSheet},
+        {QStringLiteral("p_profit_loss"), request.profitLoss},
+        {QStringLiteral("p_off_balance"), request.offBalance},
+        {QStringLiteral("p_start_balance"), request.startBalance},
+        {QStringLiteral("Accounts"), accounts},
+        {QStringLiteral("Des"), fStatus()},
+        {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
+        {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
+    if (request.byDate) {
+        turnoverRequest.insert(QStringLiteral("p_start_date"), request.startDate);
+        turnoverRequest.insert(QStringLiteral("p_end_date"), request.endDate);
+    } else {
+        turnoverRequest.insert(QStringLiteral("p_end_year"), request.endYear);
+        turnoverRequest.insert(QStringLiteral("p_start_no"), request.startNo);
+        turnoverRequest.insert(QStringLiteral("p_end_no"), request.endNo);
+    }
+    for (const auto &[level, argument] : RestrictionArguments)
+        if (request.restrictions.contains(level)) {
+            QVariantList list;
+            for (int recNo : request.restrictions.value(level))
+                list << recNo;
+            turnoverRequest.insert(argument, list);
+        }
+    return turnoverRequest;
+}
+
+void TForm_Acc_AccountPerusal::AclDecompositionExecute()
+{
+    const QList<int> rows = fChosenRows();
+    if (rows.isEmpty()) return;
+    Registry::fCallHook(QStringLiteral("TForm_Acc_Decomposition.ShowDecomposition"),
+                        {fTurnoverRequest(rows)});
 }
 
 QString TForm_Acc_AccountPerusal::fStatus() const

@@ -70,6 +70,10 @@ public:
     void AclDBClick();
     // The turnover of the selected rows (the turnover window, when one is installed).
     void AclCircuitExecute();
+    // The turnover's request for the given rows: this review's arguments and the rows as its accounts.
+    QVariantMap fTurnoverRequest(const QList<int> &rows) const;
+    // The balance decomposition of the selected rows (the decomposition window, when one is installed).
+    void AclDecompositionExecute();
     void AclExportToExecute();
     void AclExportToCharExecute();
     void AclPrintPreviewExecute();
@@ -118,6 +122,7 @@ public:
     QAction *AclBackDetail;
     QAction *AclApplicatorFilter;
     QAction *AclCircuit;
+    QAction *AclDecomposition;
     QAction *AclExportTo;
     QAction *AclExportToChar;
     QAction *AclPrintPreview;

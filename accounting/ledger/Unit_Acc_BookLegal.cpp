@@ -13,6 +13,9 @@
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 #include "ledger/Unit_Acc_AnalyticalReport.h"
+#include "ledger/Unit_Acc_ControlEssenceAccount.h"
+#include "ledger/Unit_Acc_Decomposition.h"
+#include "ledger/Unit_Acc_WorkCardChronogram.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -361,4 +364,7 @@ void pRegisterLedgerForms()
     Registry::pRegisterFormClass<TForm_Acc_AnalyticalReport>("TForm_Acc_AnalyticalReport");
     pRegisterAccountCircuit();
     pRegisterAccountPerusal();
+    pRegisterDecomposition();
+    pRegisterControlEssenceAccount();
+    pRegisterWorkCardChronogram();
 }
