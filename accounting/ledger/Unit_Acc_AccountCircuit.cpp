@@ -394,12 +394,7 @@ void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
                                         "Rep_Acc_AccCirCreditor", "Rep_Acc_AccCir"};
     const QString form =
         QLatin1String(names[qBound(0, notice, 3)]) + (vRial ? QString() : QStringLiteral("EN"));
-    if (mode == 1)
-        pReportPrintQuery(form, *ADO_Export);
-    else if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), *ADO_Export);
-    else
-        pReportPreviewQuery(form, *ADO_Export);
+    pReportQuery(mode, form, windowTitle(), *ADO_Export);
 }
 
 void TForm_Acc_AccountCircuit::AcExportToExecute()

@@ -208,13 +208,10 @@ void TForm_Acc_ControlEssenceAccount::pPrint(int mode)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
     const bool kol = fKolShown();
-    const QString form =
-        kol ? QStringLiteral("Rep_Acc_ControlEssenceTotal") : QStringLiteral("Rep_Acc_ControlEssenceAccount");
-    const DataSet &rows = kol ? *ADO_EssenceTotal : *ADO_EssenceAccount;
-    if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), rows);
-    else
-        pReportPreviewQuery(form, rows);
+    pReportQuery(mode,
+                 kol ? QStringLiteral("Rep_Acc_ControlEssenceTotal")
+                     : QStringLiteral("Rep_Acc_ControlEssenceAccount"),
+                 windowTitle(), kol ? *ADO_EssenceTotal : *ADO_EssenceAccount);
 }
 
 void TForm_Acc_ControlEssenceAccount::AclExportToExecute()

@@ -452,13 +452,7 @@ void TForm_Acc_Decomposition::pPrint(int mode)
         pMsgSqlError(error);
         return;
     }
-    const QString form = QStringLiteral("Rep_Acc_Decomposition");
-    if (mode == 1)
-        pReportPrintQuery(form, *ADO_Print);
-    else if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), *ADO_Print);
-    else
-        pReportPreviewQuery(form, *ADO_Print);
+    pReportQuery(mode, QStringLiteral("Rep_Acc_Decomposition"), windowTitle(), *ADO_Print);
 }
 
 void TForm_Acc_Decomposition::AcExportToExecute()

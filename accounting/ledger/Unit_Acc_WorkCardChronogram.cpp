@@ -417,13 +417,7 @@ QVariantMap TForm_Acc_WorkCardChronogram::fPrintValues() const
 void TForm_Acc_WorkCardChronogram::pPrint(int mode)
 {
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
-    const QString form = QStringLiteral("Rep_Acc_WorkCardChronogram");
-    if (mode == 1)
-        pReportPrintQuery(form, *ADO_WorkCard);
-    else if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), *ADO_WorkCard);
-    else
-        pReportPreviewQuery(form, *ADO_WorkCard);
+    pReportQuery(mode, QStringLiteral("Rep_Acc_WorkCardChronogram"), windowTitle(), *ADO_WorkCard);
 }
 
 void TForm_Acc_WorkCardChronogram::AclExportToExecute()

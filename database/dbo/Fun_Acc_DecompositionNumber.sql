@@ -1,10 +1,10 @@
 -- Takes p_take relation numbers of a company and returns the last one taken (0 takes none and only
 -- locks). Every change of relations starts here: it needs the right to change them in the session's own
 -- company, and the counter row stays locked until the caller's transaction ends, so the changes of one
--- company run one after the other and never share a number.
+-- company run one after the other and never share a number. Users cannot write the counter themselves.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_DecompositionNumber(p_company integer, p_take integer)
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_last integer;
 BEGIN

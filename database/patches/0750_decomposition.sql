@@ -7,13 +7,11 @@ ALTER TABLE Tbl_Acc_Decomposition
 CREATE INDEX IF NOT EXISTS Tbl_Acc_Decomposition_Relation ON Tbl_Acc_Decomposition (Company, RelationNo);
 
 -- The last relation number of each company; its row stays locked by the transaction that takes numbers,
--- so two users matching at once never receive the same one.
+-- so two users matching at once never receive the same one. Only dbo.Fun_Acc_DecompositionNumber writes it.
 CREATE TABLE IF NOT EXISTS Tbl_Acc_DecompositionNumber (
     Company integer PRIMARY KEY,
     LastNo integer NOT NULL DEFAULT 0
 );
-GRANT SELECT, INSERT, UPDATE ON Tbl_Acc_DecompositionNumber TO tarvanel_user;
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DecompositionNumber', NULL, NULL, NULL);
 
 -- The lines of the accounts being decomposed, per company and user; what is matched and open is read
 -- from the relations when the rows are read (View_Acc_TempDecomposition).

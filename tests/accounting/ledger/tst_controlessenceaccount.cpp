@@ -1,4 +1,4 @@
-#include "../vouchers/VoucherTestSupport.h"
+#include "LedgerTestSupport.h"
 #include "TestDatabase.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -12,7 +12,7 @@
 // their Kol when no Moein's do, as an independent sum over the voucher lines gives them, and the review
 // opened on a row.
 namespace {
-using namespace VoucherTest;
+using namespace LedgerTest;
 
 struct Line
 {
@@ -24,49 +24,20 @@ struct Line
 
 int nextVoucher = 1;
 
-// Several statements in one round trip.
-bool script(const QString &sql)
-{
-    const PgResult r = fExecText(mainDb(), sql);
-    if (!r.ok()) qWarning("%s", qPrintable(r.error()));
-    return r.ok();
-}
-
 bool voucher(int state, int species, const QList<Line> &lines)
 {
-    const int recNo = nextVoucher++;
-    QString sql =
-        QStringLiteral("BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                       "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
-                       "CodeDocumentSpecies, SystemDocument, IssuantID, BuildID) VALUES (1, %1, '%2', "
-                       "%1, %1, %1, '1403/02/01', 1, %3, 0, 1, 2);")
-            .arg(recNo)
-            .arg(Year)
-            .arg(species);
-    int row = 0;
+    QStringList values;
     for (const Line &l : lines) {
         const QString person = QLatin1String(l.person);
-        sql +=
-            QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
-                           "RNMoein, RNPersona, CodeFormal, Debtor, Creditor) VALUES (1, %1, %2, %3, %4, %5, "
-                           "%6, %7, %8);")
-                .arg(recNo * 100 + ++row)
-                .arg(recNo)
-                .arg(row)
-                .arg(l.moein)
-                .arg(person.isEmpty() ? QStringLiteral("NULL") : person,
-                     person.isEmpty() ? QStringLiteral("NULL") : u'\'' + person + u'\'',
-                     QLatin1String(l.debtor), QLatin1String(l.creditor));
+        values << QStringLiteral("%1, %2, %3, %4, %5")
+                      .arg(l.moein)
+                      .arg(person.isEmpty() ? QStringLiteral("NULL") : person,
+                           person.isEmpty() ? QStringLiteral("NULL") : u'\'' + person + u'\'',
+                           QLatin1String(l.debtor), QLatin1String(l.creditor));
     }
-    sql += QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = %1 WHERE RecNo = %2;")
-               .arg(state)
-               .arg(recNo);
-    const PgResult r = fExecText(mainDb(), sql + QStringLiteral("COMMIT;"));
-    if (!r.ok()) {
-        qWarning("%s", qPrintable(r.error()));
-        fExecText(mainDb(), QStringLiteral("ROLLBACK"));
-    }
-    return r.ok();
+    const int recNo = nextVoucher++;
+    return fVoucher(recNo, Year, recNo, QStringLiteral("1403/02/01"), state, species,
+                    QStringLiteral("RNMoein, RNPersona, CodeFormal, Debtor, Creditor"), values);
 }
 
 QString rows(const DataSet &set, const QStringList &fields)
@@ -98,7 +69,7 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.TodaySolar = QStringLiteral("1403/11/01");
         QVERIFY(fSetUpYear());
-        QVERIFY(script(QStringLiteral(
+        QVERIFY(fScript(QStringLiteral(
             "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, "
             "1, 2, 4);"
@@ -143,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QString, natures);
         QFETCH(bool, kol);
         QFETCH(QString, expected);
-        QVERIFY(script(natures));
+        QVERIFY(fScript(natures));
         TForm_Acc_ControlEssenceAccount form;
         QCOMPARE(form.fKolShown(), kol);
         QCOMPARE(form.AclAccountPerusal->isVisible(), !kol);

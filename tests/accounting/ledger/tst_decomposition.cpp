@@ -1,4 +1,4 @@
-#include "../vouchers/VoucherTestSupport.h"
+#include "LedgerTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/DataSet.h"
@@ -12,7 +12,7 @@
 // The balance decomposition: the lines of an account, manual and automatic matching on the open parts
 // only, removal of whole relations, relation numbers that concurrent users never share, and the window.
 namespace {
-using namespace VoucherTest;
+using namespace LedgerTest;
 
 struct Line
 {
@@ -24,42 +24,16 @@ struct Line
 
 int nextVoucher = 1;
 
-// Several statements in one round trip.
-bool script(const QString &sql)
-{
-    const PgResult r = fExecText(mainDb(), sql);
-    if (!r.ok()) qWarning("%s", qPrintable(r.error()));
-    return r.ok();
-}
-
-// A voucher written past the entry form; its lines are numbered voucher * 100 + row.
+// A voucher dated date in the year 1403.
 bool voucher(const QString &date, const QList<Line> &lines)
 {
-    const int recNo = nextVoucher++;
-    QString sql =
-        QStringLiteral("BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                       "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
-                       "CodeDocumentSpecies, SystemDocument, IssuantID, BuildID) VALUES (1, %1, '%2', "
-                       "%1, %1, %1, '%3', 1, 1, 0, 1, 2);")
-            .arg(recNo)
-            .arg(Year, date);
-    int row = 0;
+    QStringList values;
     for (const Line &l : lines)
-        sql += QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
-                              "RNMoein, Debtor, Creditor, Des) VALUES (1, %1, %2, %3, %4, %5, %6, '%7');")
-                   .arg(recNo * 100 + ++row)
-                   .arg(recNo)
-                   .arg(row)
-                   .arg(l.moein)
-                   .arg(QLatin1String(l.debtor), QLatin1String(l.creditor), QString::fromUtf8(l.des));
-    sql += QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = %1;")
-               .arg(recNo);
-    const PgResult r = fExecText(mainDb(), sql + QStringLiteral("COMMIT;"));
-    if (!r.ok()) {
-        qWarning("%s", qPrintable(r.error()));
-        fExecText(mainDb(), QStringLiteral("ROLLBACK"));
-    }
-    return r.ok();
+        values << QStringLiteral("%1, %2, %3, '%4'")
+                      .arg(l.moein)
+                      .arg(QLatin1String(l.debtor), QLatin1String(l.creditor), QString::fromUtf8(l.des));
+    const int recNo = nextVoucher++;
+    return fVoucher(recNo, Year, recNo, date, 2, 1, QStringLiteral("RNMoein, Debtor, Creditor, Des"), values);
 }
 
 const QString Start = QStringLiteral("1403/01/01");
@@ -91,7 +65,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         QVERIFY(fSetUpYear());
-        QVERIFY(script(QStringLiteral(
+        QVERIFY(fScript(QStringLiteral(
             "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, "
             "1, 2, 4);"
@@ -237,16 +211,20 @@ private Q_SLOTS:
         QCOMPARE(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size());
     }
 
-    // Changing relations needs the right; a user without it is refused by the server.
+    // Changing relations needs the right: a user without it is refused by the server, and no user moves
+    // the counter back by hand.
     void changesNeedTheRight()
     {
         UserRoles::pAddUser(7, QStringLiteral("کاربر"), QStringLiteral("pw-7"));
         QCOMPARE(UserRoles::fConnectAs(1, 7, QStringLiteral("pw-7")), QString());
-        const PgResult r =
+        const PgResult refused =
             fExecParams(mainDb(), QStringLiteral("SELECT dbo.SP_Acc_DelRelation(1, NULL)"), {});
+        const PgResult counter =
+            fExecParams(mainDb(), QStringLiteral("UPDATE Tbl_Acc_DecompositionNumber SET LastNo = 0"), {});
         TestDatabase::pReconnectInstallation();
-        QVERIFY(!r.ok());
-        QVERIFY(r.error().contains(QStringLiteral("مجوز")));
+        QVERIFY(!refused.ok());
+        QVERIFY(refused.error().contains(QStringLiteral("مجوز")));
+        QVERIFY(!counter.ok());
     }
 
     // The window loads the review's account, shows what is matched and open, and filters by view.

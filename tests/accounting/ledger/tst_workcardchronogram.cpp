@@ -1,4 +1,4 @@
-#include "../vouchers/VoucherTestSupport.h"
+#include "LedgerTestSupport.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -14,7 +14,7 @@
 // The prior-year adjustments worksheet: balances over a span of fiscal years equal to a plain sum over the
 // lines, periods by voucher numbers across years, and a drill-down that restricts by whole accounts.
 namespace {
-using namespace VoucherTest;
+using namespace LedgerTest;
 
 struct Line
 {
@@ -29,40 +29,21 @@ int nextVoucher = 1;
 
 bool voucher(const QString &year, int number, const QString &date, int state, const QList<Line> &lines)
 {
-    const int recNo = nextVoucher++;
-    QString sql =
-        QStringLiteral("BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                       "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
-                       "CodeDocumentSpecies, SystemDocument, IssuantID, BuildID) VALUES (1, %1, '%2', "
-                       "%3, %1, %3, '%4', 1, 1, 0, 1, 2);")
-            .arg(recNo)
-            .arg(year)
-            .arg(number)
-            .arg(date);
-    int row = 0;
+    auto key = [](int recNo, bool quoted) {
+        return !recNo   ? QStringLiteral("NULL")
+               : quoted ? QStringLiteral("'%1'").arg(recNo)
+                        : QString::number(recNo);
+    };
+    QStringList values;
     for (const Line &l : lines)
-        sql +=
-            QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
-                           "RNMoein, RNPersona, CodeFormal, RNCostcenter, CodeCostCenter, Debtor, Creditor) "
-                           "VALUES (1, %1, %2, %3, %4, %5, %6, %7, %8, %9, %10);")
-                .arg(recNo * 100 + ++row)
-                .arg(recNo)
-                .arg(row)
-                .arg(l.moein)
-                .arg(l.person ? QString::number(l.person) : QStringLiteral("NULL"))
-                .arg(l.person ? QStringLiteral("'%1'").arg(l.person) : QStringLiteral("NULL"))
-                .arg(l.centre ? QString::number(l.centre) : QStringLiteral("NULL"))
-                .arg(l.centre ? QStringLiteral("'%1'").arg(l.centre) : QStringLiteral("NULL"))
-                .arg(QLatin1String(l.debtor), QLatin1String(l.creditor));
-    sql += QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = %1 WHERE RecNo = %2;")
-               .arg(state)
-               .arg(recNo);
-    const PgResult r = fExecText(mainDb(), sql + QStringLiteral("COMMIT;"));
-    if (!r.ok()) {
-        qWarning("%s", qPrintable(r.error()));
-        fExecText(mainDb(), QStringLiteral("ROLLBACK"));
-    }
-    return r.ok();
+        values << QStringList{QString::number(l.moein), key(l.person, false), key(l.person, true),
+                              key(l.centre, false),     key(l.centre, true),  QLatin1String(l.debtor),
+                              QLatin1String(l.creditor)}
+                      .join(QStringLiteral(", "));
+    return fVoucher(
+        nextVoucher++, year, number, date, state, 1,
+        QStringLiteral("RNMoein, RNPersona, CodeFormal, RNCostcenter, CodeCostCenter, Debtor, Creditor"),
+        values);
 }
 
 const QString Previous = QStringLiteral("1402/01/01");
@@ -169,6 +150,18 @@ private Q_SLOTS:
             {Previous, end});
         rows.open();
         QCOMPARE(shown(rows), expected);
+    }
+
+    // Levels are an enumeration: any other text is refused, never read as SQL.
+    void unknownLevelRefused()
+    {
+        QVERIFY(
+            !fExecParams(
+                 mainDb(),
+                 QStringLiteral("SELECT * FROM dbo.SP_Acc_WorkCardChronogram(1, 'Total''; DROP TABLE x; --', "
+                                "false, ?, ?, true, '1402/01/01', '1403/12/29')"),
+                 {Previous, Year})
+                 .ok());
     }
 
     // Drilling from a Kol to its Moein, a person and the person's cost centres restricts by whole accounts:
