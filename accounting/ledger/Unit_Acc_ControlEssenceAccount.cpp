@@ -3,6 +3,7 @@
 #include "chart/Unit_Acc_DefineMoein.h"
 #include "chart/Unit_Acc_DefineTotal.h"
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -74,9 +75,13 @@ TForm_Acc_ControlEssenceAccount::TForm_Acc_ControlEssenceAccount(QWidget *parent
         QKeySequence(QStringLiteral("Ctrl+P")));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
+    QAction *help = fAddAction(
+        "AclHelp", QStringLiteral("راهنما"),
+        [] { pShowHelp(QStringLiteral("ControlEssenceAccount"), QStringLiteral("Acc")); },
+        QKeySequence(Qt::Key_F1));
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({AclShowTotal, AclAccountPerusal, AclPrintPreview, AclPrintSetup, AclExportTo});
+    toolBar->addActions({AclShowTotal, AclAccountPerusal, AclPrintPreview, AclPrintSetup, AclExportTo, help});
     toolBar->addSeparator();
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast});
     toolBar->addSeparator();

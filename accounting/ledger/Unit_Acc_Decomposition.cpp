@@ -1,6 +1,7 @@
 #include "ledger/Unit_Acc_Decomposition.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -16,6 +17,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_Document.h"
 
 #include <QAction>
 #include <QApplication>
@@ -258,8 +260,35 @@ bool TForm_Acc_Decomposition::pShowDecomposition(const QVariantMap &request)
     Label_Des->setText(request.value(QStringLiteral("Des")).toString() +
                        fCircuitPrefix(request.value(QStringLiteral("p_level")).toString()) +
                        codes.join(QStringLiteral("، ")));
+    pCodeColumns();
     CADO_TempDecomposition();
     return true;
+}
+
+void TForm_Acc_Decomposition::pCodeColumns()
+{
+    // Only the dimensions that vary among the lines have a code column.
+    static const char *const codes[] = {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"};
+    QStringList counts;
+    for (const char *code : codes)
+        counts << QStringLiteral("count(DISTINCT COALESCE(%1, ''))").arg(QLatin1String(code));
+    QSqlQuery varying;
+    try {
+        varying = fOpenQuery(QStringLiteral("SELECT %1 FROM Tbl_Acc_TempDecomposition WHERE Company = ? AND "
+                                            "UserID = COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)")
+                                 .arg(counts.join(QStringLiteral(", "))),
+                             {Session.CompanyCode, Session.CompanyCode});
+        varying.next();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    for (int i = 0; i < MyDBGrid_Decomposition->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_Decomposition->Columns().Items(i);
+        for (int c = 0; c < 4; ++c)
+            if (column->FieldName() == QLatin1String(codes[c]))
+                column->SetVisible(varying.value(c).toInt() > 1);
+    }
 }
 
 int TForm_Acc_Decomposition::fView() const
@@ -406,11 +435,10 @@ void TForm_Acc_Decomposition::AclFilterExecute()
 void TForm_Acc_Decomposition::AclShowDocumentExecute()
 {
     if (!ADO_TempDecomposition->isOpen() || ADO_TempDecomposition->isEmpty()) return;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("Form_Acc_Document") && widget->isVisible()) {
-            pMsgError(QStringLiteral("فرم سند حسابداری باز می باشد."));
-            return;
-        }
+    if (fFormIsOpen(TForm_Acc_Document::staticMetaObject)) {
+        pMsgError(QStringLiteral("فرم سند حسابداری باز می باشد."));
+        return;
+    }
     const QString hook = QStringLiteral("TForm_Acc_Document.ShowVoucher");
     if (!Registry::fHasHook(hook)) return;
     const QVariant documentNo = ADO_TempDecomposition->value(QStringLiteral("DocumentNo"));

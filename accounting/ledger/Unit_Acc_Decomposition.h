@@ -79,6 +79,7 @@ private:
     bool fRun(const QString &sql, const QVariantList &values, QVariant *result = nullptr,
               bool worker = false);
     void pFooter();
+    void pCodeColumns();
 
     QVariantMap vRequest;
     QString vFilterSql;

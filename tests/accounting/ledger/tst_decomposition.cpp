@@ -1,6 +1,7 @@
 #include "LedgerTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "ledger/Unit_Acc_Decomposition.h"
 
@@ -243,6 +244,9 @@ private Q_SLOTS:
               QVariantList{QVariantMap{{"RecNo", 111}, {"Code", "1101"}, {"Name", "صندوق"}}}}}));
         QCOMPARE(form.Label_Des->text(), QStringLiteral("کل:11 - نقد/معين:1101 - صندوق"));
         QCOMPARE(form.ADO_TempDecomposition->recordCount(), 7);
+        // One Moein and no other dimension: no code column.
+        for (int i = 1; i < 9; i += 2)
+            QVERIFY(!form.MyDBGrid_Decomposition->Columns().Items(i)->Visible());
         QCOMPARE(form.ADO_TempDecomposition->value(QStringLiteral("DRecNo")).toInt(), 101);
         QCOMPARE(form.fSumRecord().first.toString(), QStringLiteral("100"));
         QVERIFY(!value(QStringLiteral("SELECT dbo.SP_Acc_AddRelation(1, '{401,501}')")).isEmpty());
