@@ -54,7 +54,7 @@ const char *const TextArguments[] = {"p_start_date", "p_end_date", "p_end_year",
 const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
 const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
                                      "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",
-                                     "p_budget",        "p_payroll",     "p_book_total"};
+                                     "p_budget",        "p_payroll",     "p_book_total",  "p_budget_all"};
 
 // The user's rows; the turnover function writes them under the session's own user id.
 const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = "
@@ -237,51 +237,67 @@ bool TForm_Acc_AccountCircuit::pShowTurnover(const QVariantMap &request)
     return ComboBox_Code->count() > 0 && pCircuit(0);
 }
 
-bool TForm_Acc_AccountCircuit::pCircuit(int index)
+QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values)
 {
-    const QString level = vRequest.value(QStringLiteral("p_level")).toString();
+    const QString level = request.value(QStringLiteral("p_level")).toString();
     const Level *found = nullptr;
     for (const Level &l : Levels)
         if (level == QLatin1String(l.key)) found = &l;
-    if (!found || index < 0 || index >= ComboBox_Code->count()) {
-        pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
-        return false;
-    }
+    if (!found) return {};
     // Only names written here reach the statement; the request gives values.
-    QString sql = QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(?, ?, ?");
-    QVariantList values{Session.CompanyCode, level,
-                        vRequest.value(QStringLiteral("p_by_date"), true).toBool()};
+    QString sql = QStringLiteral("SELECT %1(?, ?, ?").arg(function);
+    values = {Session.CompanyCode, level, request.value(QStringLiteral("p_by_date"), true).toBool()};
     for (const Level &l : Levels) {
         const QString name = QLatin1String(l.restriction);
-        const QList<int> list = &l == found ? QList<int>{ComboBox_Code->itemData(index).toInt()}
-                                            : fIntegers(vRequest.value(name).toList());
+        const QList<int> list = &l == found ? QList<int>{recNo} : fIntegers(request.value(name).toList());
         if (list.isEmpty()) continue;
         sql += QStringLiteral(", %1 => ?::integer[]").arg(name);
         values << fSqlIntArray(list);
     }
     for (const char *name : FilterArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
-            values << fSqlIntArray(fIntegers(vRequest.value(QLatin1String(name)).toList()));
+            values << fSqlIntArray(fIntegers(request.value(QLatin1String(name)).toList()));
         }
     for (const char *name : TextArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toString();
+            values << request.value(QLatin1String(name)).toString();
         }
     for (const char *name : NumberArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::integer").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toInt();
+            values << request.value(QLatin1String(name)).toInt();
         }
     for (const char *name : FlagArguments)
-        if (vRequest.contains(QLatin1String(name))) {
+        if (request.contains(QLatin1String(name))) {
             sql += QStringLiteral(", %1 => ?::boolean").arg(QLatin1String(name));
-            values << vRequest.value(QLatin1String(name)).toBool();
+            values << request.value(QLatin1String(name)).toBool();
         }
+    return sql + u')';
+}
+
+QString fCircuitPrefix(const QString &level)
+{
+    for (const Level &l : Levels)
+        if (level == QLatin1String(l.key)) return QString::fromUtf8(l.prefix);
+    return {};
+}
+
+bool TForm_Acc_AccountCircuit::pCircuit(int index)
+{
+    QVariantList values;
+    QVariantMap request = vRequest;
     if (!CheckBox_showIgnored->isHidden() && CheckBox_showIgnored->isChecked())
-        sql += QStringLiteral(", p_budget_all => true");
-    sql += u')';
+        request.insert(QStringLiteral("p_budget_all"), true);
+    const QString sql = index < 0 || index >= ComboBox_Code->count()
+                            ? QString()
+                            : fCircuitCall(QStringLiteral("dbo.SP_Acc_AccountCircuit"), request,
+                                           ComboBox_Code->itemData(index).toInt(), values);
+    if (sql.isEmpty()) {
+        pMsgError(QStringLiteral("سطح گزارش نامعتبر است."));
+        return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         fOpenQuery(sql, values);
@@ -293,7 +309,8 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     QApplication::restoreOverrideCursor();
     ComboBox_Code->setCurrentIndex(index);
     ComboBox_Name->setCurrentIndex(index);
-    Label_Des->setText(vRequest.value(QStringLiteral("Des")).toString() + QString::fromUtf8(found->prefix) +
+    Label_Des->setText(vRequest.value(QStringLiteral("Des")).toString() +
+                       fCircuitPrefix(vRequest.value(QStringLiteral("p_level")).toString()) +
                        ComboBox_Code->itemText(index) + QStringLiteral(" - ") +
                        ComboBox_Name->itemText(index));
     CADO_TempAccountCircuit();
@@ -449,12 +466,7 @@ void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
                                         "Rep_Acc_AccCirCreditor", "Rep_Acc_AccCir"};
     const QString form =
         QLatin1String(names[qBound(0, notice, 3)]) + (vRial ? QString() : QStringLiteral("EN"));
-    if (mode == 1)
-        pReportPrintQuery(form, *ADO_Export);
-    else if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), *ADO_Export);
-    else
-        pReportPreviewQuery(form, *ADO_Export);
+    pReportQuery(mode, form, windowTitle(), *ADO_Export);
 }
 
 void TForm_Acc_AccountCircuit::AcExportToExecute()

@@ -72,6 +72,13 @@ private:
     bool vRial = true;
 };
 
+// The call of a turnover-shaped server function (dbo.SP_Acc_AccountCircuit, dbo.SP_Acc_Decomposition) for
+// one account of a review's request (see pShowTurnover): recNo goes in the restriction of the request's
+// level, the other arguments come by name. Empty when the level is unknown.
+QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values);
+// The description prefix of a level ("معين:" for "Moein").
+QString fCircuitPrefix(const QString &level);
+
 // The print texts of the turnover window on screen, for the accounting module's print hook.
 QVariantMap fAccountCircuitPrintFields();
 void pRegisterAccountCircuit();

@@ -243,6 +243,11 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     AclApplicatorFilter =
         fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pSPPerusal(); });
     AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { AclCircuitExecute(); });
+    AclDecomposition =
+        fAddAction("AclDecomposition", QStringLiteral("تجزيه حساب"), [this] { AclDecompositionExecute(); });
+    AclDecomposition->setVisible(
+        variant == Variant::Review &&
+        Registry::fHasHook(QStringLiteral("TForm_Acc_Decomposition.ShowDecomposition")));
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclExportToChar = fAddAction("AclExportToChar", QStringLiteral("انتقال به نمودار"),
@@ -438,8 +443,8 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
 
     auto *titleBar = new QToolBar(this);
     titleBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    titleBar->addActions({AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
-                          AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    titleBar->addActions({AclCircuit, AclDecomposition, AclPrinting, AclPrintPreview, AclPrintSetup,
+                          AclExportTo, AclExportToChar, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *options = new QHBoxLayout;
     options->addWidget(range, 1);
     auto *choices = new QVBoxLayout;
@@ -886,6 +891,13 @@ void TForm_Acc_AccountPerusal::AclCircuitExecute()
     const QVariantMap request = fTurnoverRequest();
     if (!request.isEmpty())
         Registry::fCallHook(QStringLiteral("TForm_Acc_AccountCircuit.ShowTurnover"), {request});
+}
+
+void TForm_Acc_AccountPerusal::AclDecompositionExecute()
+{
+    const QVariantMap request = fTurnoverRequest();
+    if (!request.isEmpty())
+        Registry::fCallHook(QStringLiteral("TForm_Acc_Decomposition.ShowDecomposition"), {request});
 }
 
 QString TForm_Acc_AccountPerusal::fStatus() const

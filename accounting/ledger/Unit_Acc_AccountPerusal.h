@@ -78,6 +78,8 @@ public:
     // The turnover window's request for the selected rows (the current row when fewer than two): this
     // review's arguments, its variant's (groups, budget, payroll) and filter included; empty without rows.
     QVariantMap fTurnoverRequest() const;
+    // The balance decomposition of the selected rows (the decomposition window, when one is installed).
+    void AclDecompositionExecute();
     void AclExportToExecute();
     void AclExportToCharExecute();
     void AclPrintPreviewExecute();
@@ -127,6 +129,7 @@ public:
     QAction *AclBackDetail;
     QAction *AclApplicatorFilter;
     QAction *AclCircuit;
+    QAction *AclDecomposition;
     QAction *AclExportTo;
     QAction *AclExportToChar;
     QAction *AclPrintPreview;

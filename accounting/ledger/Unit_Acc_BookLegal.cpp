@@ -15,9 +15,12 @@
 #include "ledger/Unit_Acc_AnalyticalReport.h"
 #include "ledger/Unit_Acc_CashCircuit.h"
 #include "ledger/Unit_Acc_CashReport.h"
+#include "ledger/Unit_Acc_ControlEssenceAccount.h"
+#include "ledger/Unit_Acc_Decomposition.h"
 #include "ledger/Unit_Acc_DocumentCashManagement.h"
 #include "ledger/Unit_Acc_ReportAccounts.h"
 #include "ledger/Unit_Acc_ReportUnderCollation.h"
+#include "ledger/Unit_Acc_WorkCardChronogram.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -371,4 +374,7 @@ void pRegisterLedgerForms()
     pRegisterCashReport();
     pRegisterCashCircuit();
     pRegisterDocumentCashManagement();
+    pRegisterDecomposition();
+    pRegisterControlEssenceAccount();
+    pRegisterWorkCardChronogram();
 }

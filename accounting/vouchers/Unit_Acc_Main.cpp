@@ -98,16 +98,6 @@ void pFillMemos(ReportEngine &report, const QVariantMap &values)
     }
 }
 
-QString fLevelCaption(const QString &level)
-{
-    static const QVariantMap captions{{"Group", "تراز گروه"},
-                                      {"Total", "تراز کل"},
-                                      {"Moein", "تراز معين"},
-                                      {"Formal", "تراز تفضيلي"},
-                                      {"CostCenter", "تراز مركز مسئوليت"},
-                                      {"Project", "تراز فعالیت"}};
-    return captions.value(level).toString();
-}
 } // namespace
 
 void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
@@ -140,9 +130,9 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
         break;
     }
     case 417:
-        if (values.value(QStringLiteral("Memo_Des")).toString().isEmpty())
-            fReportMemoText(report, QStringLiteral("Memo_Des"),
-                            fLevelCaption(values.value(QStringLiteral("Level")).toString()));
+        // The worksheet being printed: its period, row count and path (or its level's title).
+        pFillMemos(report,
+                   Registry::fCallHook(QStringLiteral("TForm_Acc_WorkCardChronogram.PrintValues")).toMap());
         break;
     case 413:
     case 421:

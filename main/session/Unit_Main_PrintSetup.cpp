@@ -254,6 +254,16 @@ void pReportPrintQuery(const QString &formName, const DataSet &query)
     pReport(ReportAction::Print, formName, {}, query, nullptr);
 }
 
+void pReportQuery(int mode, const QString &formName, const QString &caption, const DataSet &query)
+{
+    if (mode == 1)
+        pReportPrintQuery(formName, query);
+    else if (mode == 3)
+        pReportDesignQuery(formName, caption, query);
+    else
+        pReportPreviewQuery(formName, query);
+}
+
 void pReportPrintTable(const QString &formName, const DataSet &table)
 {
     pReport(ReportAction::Print, formName, {}, table, nullptr);

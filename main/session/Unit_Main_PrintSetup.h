@@ -69,6 +69,8 @@ void pReportPreviewQueries(const QString &formName, const DataSet &first, const 
 void pReportPreviewCDS(const QString &formName, const DataSet &clientDataSet);
 void pReportPreviewCDSs(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPrintQuery(const QString &formName, const DataSet &query);
+// Print (1), preview (2) or design (3, the designer titled caption) of a template over a query.
+void pReportQuery(int mode, const QString &formName, const QString &caption, const DataSet &query);
 void pReportPrintTable(const QString &formName, const DataSet &table);
 void pReportPrintTables(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second);

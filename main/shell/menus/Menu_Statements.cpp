@@ -36,5 +36,8 @@ void pAddStatementsMenu()
              {fClassDialogItem(QStringLiteral("NavBar_Item_Reporting"), QStringLiteral("گزارش صورت مالي"),
                                5039, QStringLiteral("TForm_Fin_Reporting"), {false}),
               fClassDialogItem(QStringLiteral("NavBar_Item_Reporting2"), QStringLiteral("گزارش نسبتهاي مالي"),
-                               5043, QStringLiteral("TForm_Fin_Reporting"), {true})})});
+                               5043, QStringLiteral("TForm_Fin_Reporting"), {true}),
+              fSingleItem(QStringLiteral("NavBar_Item_WorkCardChronogram"),
+                          QStringLiteral("کاربرگ تعديلات سنواتي"), 472,
+                          QStringLiteral("TForm_Acc_WorkCardChronogram"))})});
 }
