@@ -750,7 +750,10 @@ QString TForm_Acc_Document::fFieldOf(int column) const
 
 void TForm_Acc_Document::pRunJump()
 {
-    if (fEditing()) pManageJump();
+    if (!fEditing()) return;
+    pManageJump();
+    // The cell's editor is gone with the focus it held: the next key must reach the grid again.
+    MyDBGrid_Exportation->setFocus();
 }
 
 void TForm_Acc_Document::pManageJump()

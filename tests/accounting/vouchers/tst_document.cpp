@@ -252,6 +252,34 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_Exportation->recNo(), lines);
     }
 
+    // A line typed with the keyboard alone: each code typed where the focus is, Enter after it.
+    void keyboardOnlyLine()
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->AclNew->trigger();
+        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
+        grid.setFocus();
+        for (int i = 0; i < grid.Columns().Count(); ++i)
+            if (grid.Columns()[i]->FieldName() == QLatin1String("CodeMoein")) grid.SetSelectedIndex(i);
+        for (const char *code : {"1102", "2001", "301"}) {
+            // Each key goes where the focus is then: the first one opens the cell's editor.
+            for (const char *c = code; *c; ++c) {
+                QVERIFY(QApplication::focusWidget());
+                QTest::keyClick(QApplication::focusWidget(), *c);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(20); // the move to the next cell comes after the editor has closed
+        }
+        const TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        QCOMPARE(lines.value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1102"));
+        QCOMPARE(lines.value(QStringLiteral("NameFormal")).toString(), QStringLiteral("علی"));
+        QCOMPARE(lines.value(QStringLiteral("NameCostCenter")).toString(), QStringLiteral("اداری"));
+        QCOMPARE(grid.Columns()[grid.SelectedIndex()]->FieldName(), QStringLiteral("Des"));
+        form->hide();
+    }
+
     // Lines keep their numbers 1..n through inserts, deletes and moves.
     void lineActions()
     {
