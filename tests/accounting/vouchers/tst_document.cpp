@@ -270,7 +270,8 @@ private Q_SLOTS:
                 QTest::keyClick(QApplication::focusWidget(), *c);
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTest::qWait(20); // the move to the next cell comes after the editor has closed
+            // The move to the next cell comes after the editor has closed, and gives the grid the focus.
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&grid));
         }
         const TAcc_DocumentLines &lines = *form->ADO_Exportation;
         QCOMPARE(lines.value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1102"));
