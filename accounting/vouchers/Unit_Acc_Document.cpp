@@ -821,9 +821,11 @@ bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        // An open cell editor takes its own Enter; this is Enter on the grid itself.
+        // An open cell editor takes its own Enter: it is written and the move follows its closing
+        // (pRunJump); the Enter it passes on to the grid is not a second one.
         if (enter && watched == MyDBGrid_Exportation && fEditing()) {
-            pManageJump();
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || !MyDBGrid_Exportation->isAncestorOf(focus)) pManageJump();
             return true;
         }
         if (enter && fEditing()) {

@@ -49,6 +49,9 @@ public:
 
     // A cell typed in the grid: written to the row at once, then the field's lookups.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // Every cell written goes to the server and reads the lines again: an amount is written when its cell
+    // is left, not with each key.
+    bool fTakesEachKey() const override { return false; }
     // The same for a value set by code (a pick, a copy).
     void pSetCell(const QString &field, const QVariant &value);
 

@@ -227,6 +227,14 @@ void TMyDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, cell.widget);
 }
 
+namespace {
+bool fTakesEachKey(const TMyDBGrid *grid)
+{
+    const DataSet *data = grid->DataSource();
+    return !data || data->fTakesEachKey();
+}
+} // namespace
+
 QWidget *TMyDBGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                          const QModelIndex &index) const
 {
@@ -263,7 +271,7 @@ void TMyDBGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 void TMyDBGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    if (qobject_cast<TSeparatorEdit *>(editor)) return; // written as it was typed
+    if (qobject_cast<TSeparatorEdit *>(editor) && fTakesEachKey(m_grid)) return; // written as it was typed
     const auto *combo = qobject_cast<QComboBox *>(editor);
     const auto *edit = qobject_cast<QLineEdit *>(editor);
     const QString text = combo ? combo->currentText() : edit ? edit->text() : QString();
@@ -311,6 +319,7 @@ void TSeparatorEdit::typed(const QString &text)
     }
     m_editText = *formatted;
     setText(*formatted);
+    if (!fTakesEachKey(m_grid)) return; // written when the cell is left
     const QModelIndex index = m_grid->currentIndex();
     QScopedValueRollback writing(m_writing, true);
     m_grid->model()->setData(index, m_grid->typedValue(index.column(), *formatted));

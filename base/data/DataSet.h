@@ -83,6 +83,9 @@ public:
     using RowFilter = std::function<bool(const QVariantList &row)>;
 
     explicit DataSet(QObject *parent = nullptr, const QString &connectionName = Connection::Main);
+    // Whether an amount typed in a grid is written with each key (the field follows the typing) or once,
+    // when its cell is left (a data set whose every write reaches the server and reads its rows again).
+    virtual bool fTakesEachKey() const { return true; }
 
     // The query, with "?" placeholders for values; takes effect at the next open().
     void setSql(const QString &sql, const QVariantList &values = {});

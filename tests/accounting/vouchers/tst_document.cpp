@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "text/Money.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
@@ -263,7 +264,7 @@ private Q_SLOTS:
         grid.setFocus();
         for (int i = 0; i < grid.Columns().Count(); ++i)
             if (grid.Columns()[i]->FieldName() == QLatin1String("CodeMoein")) grid.SetSelectedIndex(i);
-        for (const char *code : {"1102", "2001", "301"}) {
+        for (const char *code : {"1102", "2001", "301", "x", "1500"}) {
             // Each key goes where the focus is then: the first one opens the cell's editor.
             for (const char *c = code; *c; ++c) {
                 QVERIFY(QApplication::focusWidget());
@@ -273,11 +274,17 @@ private Q_SLOTS:
             // The move to the next cell comes after the editor has closed, and gives the grid the focus.
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&grid));
         }
-        const TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        // The amount's Enter, on the last cell, opened the next line.
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        QCOMPARE(lines.recordCount(), 2);
+        lines.setRecNo(1);
         QCOMPARE(lines.value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1102"));
         QCOMPARE(lines.value(QStringLiteral("NameFormal")).toString(), QStringLiteral("علی"));
         QCOMPARE(lines.value(QStringLiteral("NameCostCenter")).toString(), QStringLiteral("اداری"));
-        QCOMPARE(grid.Columns()[grid.SelectedIndex()]->FieldName(), QStringLiteral("Des"));
+        QCOMPARE(lines.value(QStringLiteral("Des")).toString(), QStringLiteral("x"));
+        // Moein 1102 is a credit account: the description leads to its side, and every digit is kept.
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
+                 Money::fromText(u"1500"));
         form->hide();
     }
 
