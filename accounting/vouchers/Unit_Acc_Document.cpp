@@ -1346,7 +1346,12 @@ void TForm_Acc_Document::closeEvent(QCloseEvent *event)
 
 void pRegisterDocumentForms()
 {
-    Registry::pRegisterFormClass<TForm_Acc_Document>("TForm_Acc_Document");
+    // The menus' voucher form frees itself when closed, so the next click of its item opens it again.
+    Registry::pRegisterForm(QStringLiteral("TForm_Acc_Document"), [](QWidget *owner) {
+        auto *form = new TForm_Acc_Document(owner);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        return RegisteredForm{form, form->windowTitle()};
+    });
     // A report opens the voucher of its line: {fiscal year, DocumentNo, Row}; true when the user started to
     // change or delete it.
     Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), [](const QVariantList &a) {

@@ -12,6 +12,7 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -286,6 +287,17 @@ private Q_SLOTS:
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
                  Money::fromText(u"1500"));
         form->hide();
+    }
+
+    // The menus' voucher form frees itself when closed, so its menu item opens it again.
+    void menuFormFreedOnClose()
+    {
+        QPointer<QWidget> menuForm =
+            Registry::fCreateForm(QStringLiteral("TForm_Acc_Document"), nullptr).form;
+        QVERIFY(menuForm);
+        menuForm->show();
+        menuForm->close();
+        QTRY_VERIFY(!menuForm);
     }
 
     // Lines keep their numbers 1..n through inserts, deletes and moves.
