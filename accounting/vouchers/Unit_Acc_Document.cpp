@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -138,18 +137,6 @@ bool fExists(const QString &sql, const QVariantList &values)
 QString fText(const Money &m)
 {
     return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
-}
-
-// A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
-// standard SQL message.
-void pShowRefusal(const SqlError &e)
-{
-    const QString message = e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
-    static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
-    if (message.contains(persian))
-        pMsgError(message);
-    else
-        pMsgSqlError(e);
 }
 
 TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
@@ -1112,7 +1099,7 @@ bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
     } catch (const SqlError &e) {
         ADO_Exportation->pRefresh();
         if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
-        pShowRefusal(e);
+        pMsgServerRefusal(e);
         return false;
     }
     if (MyBusy) pReleaseVouchers(saved.RecNo);
@@ -1228,7 +1215,7 @@ void TForm_Acc_Document::AclCopyDocumentExecute()
         saved = fSaveDocument(v);
     } catch (const SqlError &e) {
         AclSearchExecute();
-        pShowRefusal(e);
+        pMsgServerRefusal(e);
         return;
     }
     vRecNo = saved.RecNo;

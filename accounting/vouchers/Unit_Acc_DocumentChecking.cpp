@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_ChangeFiscalYear.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
@@ -281,7 +282,7 @@ bool VoucherReviewForm::fServerRun(const std::function<void()> &run)
         return true;
     } catch (const SqlError &e) {
         // The server's refusal is the user's message; the list shows what holds now.
-        pMsgError(e.text);
+        pMsgServerRefusal(e);
         AclRefreshExecute();
         return false;
     }

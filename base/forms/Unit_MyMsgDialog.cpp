@@ -6,6 +6,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTime>
@@ -313,4 +315,14 @@ void pMsgSqlError(const QString &detail)
 void pMsgSqlError(const SqlError &error)
 {
     pMsgSqlError(error.text);
+}
+
+void pMsgServerRefusal(const SqlError &error)
+{
+    const QString message = error.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+    static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+    if (message.contains(persian))
+        pMsgError(message);
+    else
+        pMsgSqlError(error);
 }

@@ -79,3 +79,6 @@ class SqlError;
 // The standard SQL-error dialog, with the server's message as its detail.
 void pMsgSqlError(const QString &detail);
 void pMsgSqlError(const SqlError &error);
+// A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
+// standard SQL message.
+void pMsgServerRefusal(const SqlError &error);
