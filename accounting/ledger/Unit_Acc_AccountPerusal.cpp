@@ -100,6 +100,7 @@ QString fAmountFieldName(const QString &field)
 // start plus turnover and the end balance.
 void pAddReviewColumns(TMyDBGrid *grid, bool four)
 {
+    grid->SetGroupAmounts(true);
     TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Code"), QStringLiteral("کد"), false, QString(), 0);
     TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Name"), QStringLiteral("عنوان"), false, QString(),
                                     0);

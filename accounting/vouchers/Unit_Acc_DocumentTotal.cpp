@@ -254,6 +254,7 @@ TForm_Acc_ExportationDocumentTotal::TForm_Acc_ExportationDocumentTotal(QWidget *
     connect(ToolButton_Date, &QToolButton::toggled, this, [this] { AclConfigDocumentExecute(); });
     connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] { AclConfigDocumentExecute(); });
     AclOk->setEnabled(true);
+    pNoQuestionOnLeaving();
     AclConfigDocumentExecute();
 }
 

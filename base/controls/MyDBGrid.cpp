@@ -676,7 +676,9 @@ QString TMyDBGrid::DisplayText(const QModelIndex &index) const
     const QVariant value = index.data(Qt::EditRole);
     if (value.isNull()) return {};
     const TColumn *column = ColumnOfField(index.column());
-    const bool separator = column && column->UseSaparator();
+    const bool separator =
+        (column && column->UseSaparator()) ||
+        (m_groupAmounts && m_dataSet->fieldKind(index.column()) == DataSet::FieldKind::Number);
     if (isNumericField(index.column())) return separator ? groupedNumber(value) : plainNumber(value);
     return separator ? InsertComma(DeleteComma(textOf(value))) : textOf(value);
 }

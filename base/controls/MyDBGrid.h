@@ -75,6 +75,10 @@ public:
     // A title click sorts the data set by the column (F11: the next column, F12: the other direction).
     bool UseSort() const { return m_useSort; }
     void SetUseSort(bool use);
+    // Amounts (numeric and floating fields) show their thousands grouped whatever their column says; for
+    // lists, where every such field is an amount.
+    bool GroupAmounts() const { return m_groupAmounts; }
+    void SetGroupAmounts(bool group) { m_groupAmounts = group; }
     // Fields whose filter matches from the start of the value.
     QStringList CodeField() const { return m_codeField; }
     void SetCodeField(const QStringList &fields) { m_codeField = fields; }
@@ -226,6 +230,7 @@ private:
     TDBGridOptions m_options = DefaultOptions | dgTitleClick | dgTitleHotTrack;
     bool m_readOnly = false;
     bool m_useSort = false;
+    bool m_groupAmounts = false;
     QStringList m_codeField;
     bool m_useDelete = false;
     int m_defaultColumn = 0;

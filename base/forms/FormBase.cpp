@@ -52,10 +52,16 @@ TFormBase::TFormBase(QWidget *parent) : QDialog(parent)
     AclNext = fNewAction("AclNext", QStringLiteral("سطر بعد"), {}, &TFormBase::AclNextExecute);
     AclLast = fNewAction("AclLast", QStringLiteral("سطر آخر"), {}, &TFormBase::AclLastExecute);
     AclPrinting = fNewAction("AclPrinting", QStringLiteral("چاپ"), {}, &TFormBase::AclPrintingExecute);
-    (new TMyControlExit(this))->AclOk = AclOk;
+    vControlExit = new TMyControlExit(this);
+    vControlExit->AclOk = AclOk;
     // A focused control sees a key before the form's actions; this lets the form keep its keys.
     qApp->installEventFilter(this);
     pLock(true);
+}
+
+void TFormBase::pNoQuestionOnLeaving()
+{
+    vControlExit->AclOk = nullptr;
 }
 
 QAction *TFormBase::fNewAction(const char *name, const QString &caption, const QKeySequence &key,

@@ -10,6 +10,7 @@
 #include <functional>
 
 class DataSet;
+class TMyControlExit;
 class QAction;
 class QKeySequence;
 
@@ -87,6 +88,9 @@ public:
     Q_ENUM(Verb)
 
 protected:
+    // For a dialog whose AclOk runs a task (always enabled) rather than saving an edit: leaving it asks
+    // nothing.
+    void pNoQuestionOnLeaving();
     // The current row into the controls, or the controls emptied; then browse mode.
     virtual void AclSearchExecute();
     // The bound fields from the current row, or emptied to their reset values.
@@ -177,6 +181,7 @@ private:
     void pFocusFirst(const QList<QPointer<QWidget>> &controls);
 
     QPointer<DataSet> vDataSet;
+    TMyControlExit *vControlExit;
     QList<QPointer<QWidget>> vEditControls;
     QList<QPointer<QWidget>> vBrowseControls;
     Right vRights[4];

@@ -123,6 +123,7 @@ TMyDBGrid *fListGrid(DataSet *dataSet, const QList<QPair<QString, QString>> &col
     grid->SetReadOnly(true);
     grid->SetUseSort(true);
     grid->SetShowFilterBar(true);
+    grid->SetGroupAmounts(true);
     for (const auto &[field, caption] : columns) {
         TColumn *column = grid->Columns().Add();
         column->SetFieldName(field);

@@ -158,6 +158,7 @@ private Q_SLOTS:
             issue.ComboBox_Month->setCurrentIndex(2);
             QCOMPARE(issue.Label_Count->text(), QStringLiteral("0"));
             issue.AclOk->trigger();
+            issue.close(); // issuing is no edit: leaving asks nothing
             QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("سند صادر شد."),
                                                     QStringLiteral("لطفا تاريخ شروع را وارد کنيد.")}));
             QCOMPARE(fSummaries(), QStringLiteral("1-1 1403/01/31 0 | 2-3 1403/01/31 0"));

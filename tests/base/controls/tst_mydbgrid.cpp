@@ -292,6 +292,20 @@ private Q_SLOTS:
         QCOMPARE(grid->DisplayText(cell(0, Amount)), expected);
     }
 
+    // A list groups its amounts without each column asking; integers (codes, counts) stay plain.
+    void listGroupsAmounts()
+    {
+        exec(QStringLiteral("UPDATE dbo.Tbl_GridItem SET Amount = 1234567.5 WHERE Code = 1"));
+        pReOpenDataSet(*ds, {});
+        grid->Columns()[Amount]->SetUseSaparator(false);
+        grid->SetGroupAmounts(true);
+        const QString amount = grid->DisplayText(cell(0, Amount));
+        const QString code = grid->DisplayText(cell(0, 0));
+        grid->SetGroupAmounts(false);
+        QCOMPARE(amount, QStringLiteral("1,234,567.5"));
+        QCOMPARE(code, QStringLiteral("1"));
+    }
+
     // A float column is shown through the same routines: never with an exponent.
     void floatTexts()
     {
