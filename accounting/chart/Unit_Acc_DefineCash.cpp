@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 const QString BlankDate = QStringLiteral("    /  /  ");
@@ -135,7 +136,7 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     Form_Acc_DefineCashier = new TForm_Acc_DefineCashier(this);
     Form_Acc_StockCash = new TForm_Acc_StockCash(this);
     setDataSet(ADO_DefineCash);
-    resize(640, 520);
+    resize(std::max(640, sizeHint().width()), 520); // wide enough for the whole toolbar
 }
 
 TForm_Acc_DefineCash::~TForm_Acc_DefineCash()

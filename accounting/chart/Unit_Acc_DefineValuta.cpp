@@ -233,7 +233,7 @@ void TForm_Acc_DefineValuta::AclSelectValutaExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("dbo.Fun_Acc_StandardValuta(?)"), QStringLiteral("لیست ارزها"),
                   QStringLiteral("CodeValuta"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
-                  QStringLiteral("عنوان"), QString(), {Session.CompanyCode}, false);
+                  QStringLiteral("عنوان"), QString(), QVariantList{Session.CompanyCode}, false);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -305,7 +306,11 @@ void TForm_MultiList::pOpenList(const QString &TableName, const QString &SQLText
     if (const QString prefix = fReadUncommitted(); !prefix.isEmpty()) lines << prefix;
     lines << QStringLiteral(" Select *") << QStringLiteral(" From ") + TableName;
     if (TableName.contains(u'(')) {
-        lines << QStringLiteral("Where ") + company;
+        // A function's result is asked for its columns, given the values of its own placeholders.
+        lines << QStringLiteral("Where ") +
+                     (fResultHasCompanyColumn(TableName, values.mid(0, TableName.count(u'?')))
+                          ? company
+                          : QStringLiteral("(1 = 1) "));
     } else {
         // An alias after the name is not part of it.
         lines << QStringLiteral(" Where ")
@@ -332,6 +337,13 @@ bool TForm_MultiList::fHasCompanyColumn(const QString &name) const
                                             "AND attname = 'company' AND attnum > 0 AND NOT attisdropped"),
                              {name});
     return q.next();
+}
+
+bool TForm_MultiList::fResultHasCompanyColumn(const QString &source, const QVariantList &values) const
+{
+    const QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM ") + source + QStringLiteral(" LIMIT 0"), values);
+    return q.record().indexOf(QStringLiteral("company")) >= 0;
 }
 
 // The code and title columns of the standard list.

@@ -139,6 +139,7 @@ private:
     void pOpenList(const QString &TableName, const QString &SQLText, const QVariantList &values);
     void pOpenQuery(const QString &sql, const QVariantList &values);
     bool fHasCompanyColumn(const QString &name) const;
+    bool fResultHasCompanyColumn(const QString &source, const QVariantList &values) const;
     void pShowExportButton(bool show);
     void pSetPosition(int mTop, int mLeft);
     // Reads the list again on the user's row.

@@ -126,6 +126,21 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The picker of standard currencies opens on the company's list (its function has no Company column).
+    void standardPicker()
+    {
+        ScriptedResponder::start();
+        {
+            TForm_Acc_DefineValuta form;
+            form.AclNew->trigger();
+            form.AclSelectValuta->trigger();
+        }
+        const QStringList shown = ScriptedResponder::shownSummaries();
+        ScriptedResponder::stop();
+        QCOMPARE(shown.size(), 1); // the list, no error
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Form: ")), qPrintable(shown.first()));
+    }
+
     // A currency defined freely takes the number after the standard ones, or after the largest free one;
     // New proposes the code after the largest (zeros only when the company has none).
     void numbering_data()
