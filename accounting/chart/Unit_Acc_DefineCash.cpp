@@ -23,7 +23,6 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
-#include <algorithm>
 
 namespace {
 const QString BlankDate = QStringLiteral("    /  /  ");
@@ -136,7 +135,7 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     Form_Acc_DefineCashier = new TForm_Acc_DefineCashier(this);
     Form_Acc_StockCash = new TForm_Acc_StockCash(this);
     setDataSet(ADO_DefineCash);
-    resize(std::max(640, sizeHint().width()), 520); // wide enough for the whole toolbar
+    resize(640, 520);
 }
 
 TForm_Acc_DefineCash::~TForm_Acc_DefineCash()

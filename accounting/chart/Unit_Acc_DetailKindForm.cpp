@@ -26,7 +26,6 @@
 #include <QFormLayout>
 #include <QProgressBar>
 #include <QToolBar>
-#include <algorithm>
 
 TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &texts, QWidget *parent)
     : TFormBase(parent), vKind(kind), vTexts(texts)
@@ -146,7 +145,7 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     for (QAction *browse : {AclExportTo, AclImportFromExcel, AclGroupFormal})
         connect(AclNew, &QAction::enabledChanged, browse, &QAction::setEnabled);
     setDataSet(ADO_List);
-    resize(std::max(640, sizeHint().width()), 520); // wide enough for the whole toolbar
+    resize(640, 520);
 }
 
 TForm_Acc_DetailKind::~TForm_Acc_DetailKind()

@@ -23,32 +23,6 @@ namespace {
 const QString PasteQuestion =
     QStringLiteral("%1 رديف کپي شده روي رکورد جاري و رکوردهاي بعد از آن نوشته مي شود. آيا ادامه مي دهيد؟");
 
-// A number without groups, as it is edited: "-1234.5", "0.25".
-QString plainNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        QString text = DeleteComma(fFormatNumber(value.toDouble()));
-        const bool negative = text.endsWith(u'-');
-        if (negative) text.chop(1);
-        if (text.isEmpty() || text.startsWith(u'.')) text.prepend(u'0');
-        return negative ? u'-' + text : text;
-    }
-    case QMetaType::QString: { // exact decimal text of a numeric column
-        QString text = value.toString();
-        if (text.contains(u'.')) {
-            while (text.endsWith(u'0'))
-                text.chop(1);
-            if (text.endsWith(u'.')) text.chop(1);
-        }
-        return text;
-    }
-    default:
-        return value.toString();
-    }
-}
-
 // A number in a separator column, through the shared amount formats; 0 shows as 0.
 QString groupedNumber(const QVariant &value)
 {
@@ -59,7 +33,7 @@ QString groupedNumber(const QVariant &value)
         text = fFormatNumber(value.toDouble());
         break;
     case QMetaType::QString: {
-        const QString plain = plainNumber(value);
+        const QString plain = fPlainNumber(value);
         const qsizetype point = plain.indexOf(u'.');
         const std::optional<Money> amount =
             point < 0 || plain.size() - point - 1 <= Money::Decimals ? Money::fromText(plain) : std::nullopt;
@@ -679,7 +653,7 @@ QString TMyDBGrid::DisplayText(const QModelIndex &index) const
     const bool separator =
         (column && column->UseSaparator()) ||
         (m_groupAmounts && m_dataSet->fieldKind(index.column()) == DataSet::FieldKind::Number);
-    if (isNumericField(index.column())) return separator ? groupedNumber(value) : plainNumber(value);
+    if (isNumericField(index.column())) return separator ? groupedNumber(value) : fPlainNumber(value);
     return separator ? InsertComma(DeleteComma(textOf(value))) : textOf(value);
 }
 
@@ -688,7 +662,7 @@ QString TMyDBGrid::editText(const QModelIndex &index) const
     const QVariant value = index.data(Qt::EditRole);
     if (value.isNull() || !isNumericField(index.column())) return DisplayText(index);
     const TColumn *column = ColumnOfField(index.column());
-    return column && column->UseSaparator() ? InsertComma(plainNumber(value)) : plainNumber(value);
+    return column && column->UseSaparator() ? InsertComma(fPlainNumber(value)) : fPlainNumber(value);
 }
 
 QVariant TMyDBGrid::typedValue(int field, const QString &text) const

@@ -1,6 +1,7 @@
 #include "forms/FieldBinder.h"
 
 #include "data/DataSet.h"
+#include "text/Unit_Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +59,7 @@ void FieldBinder::pFill(const DataSet &row) const
         const QVariant value = row.value(b.column);
         switch (b.kind) {
         case Kind::Text:
-            static_cast<QLineEdit *>(b.control)->setText(value.toString());
+            static_cast<QLineEdit *>(b.control)->setText(fShownText(b, row));
             break;
         case Kind::Number:
             static_cast<QLineEdit *>(b.control)->setText(value.isNull() ? QString()
@@ -126,6 +127,15 @@ QVariant FieldBinder::fValue(const QString &column) const
     return {};
 }
 
+// An amount shows as a number, without the zeros its column's scale pads the fraction with.
+QString FieldBinder::fShownText(const Binding &b, const DataSet &row)
+{
+    const QVariant value = row.value(b.column);
+    const int field = row.fieldIndex(b.column);
+    const bool amount = field >= 0 && row.fieldKind(field) == DataSet::FieldKind::Number;
+    return amount && !value.isNull() ? fPlainNumber(value) : value.toString();
+}
+
 // A new row differs everywhere; a stored null equals an empty text and nothing else.
 bool FieldBinder::fDiffers(const Binding &b, const DataSet &row) const
 {
@@ -133,7 +143,7 @@ bool FieldBinder::fDiffers(const Binding &b, const DataSet &row) const
     const QVariant stored = row.value(b.column);
     const QVariant shown = fRead(b);
     if (stored.isNull()) return b.kind != Kind::Text || !shown.toString().isEmpty();
-    if (b.kind == Kind::Text) return stored.toString() != shown.toString();
+    if (b.kind == Kind::Text) return fShownText(b, row) != shown.toString();
     return stored.toLongLong() != shown.toLongLong();
 }
 

@@ -62,6 +62,7 @@ private:
         int offset = 0;
     };
     QVariant fRead(const Binding &b) const;
+    static QString fShownText(const Binding &b, const DataSet &row);
     bool fDiffers(const Binding &b, const DataSet &row) const;
 
     QList<Binding> vBindings;

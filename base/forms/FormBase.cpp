@@ -18,7 +18,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
+#include <QToolBar>
 #include <algorithm>
 
 namespace {
@@ -57,6 +59,16 @@ TFormBase::TFormBase(QWidget *parent) : QDialog(parent)
     // A focused control sees a key before the form's actions; this lets the form keep its keys.
     qApp->installEventFilter(this);
     pLock(true);
+}
+
+void TFormBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    int wanted = width();
+    for (const QToolBar *bar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+        wanted = std::max(wanted, width() - bar->width() + bar->sizeHint().width());
+    if (const QScreen *s = screen(); s && wanted > width())
+        resize(std::min(wanted, s->availableGeometry().width()), height());
 }
 
 void TFormBase::pNoQuestionOnLeaving()

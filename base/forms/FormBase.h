@@ -88,6 +88,8 @@ public:
     Q_ENUM(Verb)
 
 protected:
+    // Widens the window, within the screen, to show its whole toolbar.
+    void showEvent(QShowEvent *event) override;
     // For a dialog whose AclOk runs a task (always enabled) rather than saving an edit: leaving it asks
     // nothing.
     void pNoQuestionOnLeaving();

@@ -3,6 +3,7 @@
 #include "data/Unit_Sql.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -361,4 +362,29 @@ double fServerRound(double number, int digits)
     }
     // The server did not answer with a number: its rounding, done here.
     return signedText(roundedPlain(generalText(number), -digits, Ties::AwayFromZero), number < 0).toDouble();
+}
+
+QString fPlainNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QString text = fFormatNumber(value.toDouble()).remove(u',');
+        const bool negative = text.endsWith(u'-');
+        if (negative) text.chop(1);
+        if (text.isEmpty() || text.startsWith(u'.')) text.prepend(u'0');
+        return negative ? u'-' + text : text;
+    }
+    case QMetaType::QString: { // exact decimal text of a numeric column
+        QString text = value.toString();
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.')) text.chop(1);
+        }
+        return text;
+    }
+    default:
+        return value.toString();
+    }
 }

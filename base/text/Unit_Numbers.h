@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QVariant;
+
 // Persian words of a whole amount given as plain digits ("1234"; a fraction of zeros, as the server writes
 // money, is allowed). currency "Rial" appends " ريال ", "Toman" " تومان ", anything else nothing.
 // Zero or an empty text give the currency word alone; a text that is not a whole amount gives "".
@@ -25,6 +27,10 @@ QString fFormatInt64(qint64 number);
 // and "" for zero.
 QString fFormatThousands(double number);
 QString fFormatThousands(const Money &amount);
+
+// A number without groups, as it is edited: "-1234.5", "0.25"; a numeric column's exact text loses the
+// trailing zeros of its fraction.
+QString fPlainNumber(const QVariant &value);
 
 // A typed number: "," groups are dropped; 0 (or a zero amount) when the text is not a number.
 double fStrToNumber(const QString &text);

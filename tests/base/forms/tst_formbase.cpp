@@ -571,6 +571,35 @@ private Q_SLOTS:
         QTest::newRow("list: position plus offset") << "L" << QVariant(0) << QVariant(1);
         QTest::newRow("lookup: the entry's key") << "K" << QVariant(0) << QVariant(11);
     }
+    // A window opened narrower than its toolbar widens to show every action.
+    void toolBarShownWhole()
+    {
+        TForm_Example_Unit form;
+        form.resize(200, 300);
+        form.show();
+        QApplication::processEvents();
+        const QToolBar *bar = form.findChild<QToolBar *>();
+        QVERIFY(form.width() > 200);
+        QVERIFY2(bar->width() >= bar->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(bar->width()).arg(bar->sizeHint().width())));
+    }
+
+    // An amount shows without its column's padded fraction and is not taken for a change.
+    void fieldBinderAmount()
+    {
+        QLineEdit amount, rate;
+        FieldBinder binder;
+        binder.bindText(&amount, QStringLiteral("A"));
+        binder.bindText(&rate, QStringLiteral("R"));
+        DataSet row;
+        row.setSql(
+            QStringLiteral("SELECT 25000000.0000::numeric(19,4) AS A, 1.25000000::numeric(19,8) AS R"));
+        row.open();
+        binder.pFill(row);
+        QCOMPARE((QStringList{amount.text(), rate.text()}), (QStringList{"25000000", "1.25"}));
+        QVERIFY(!binder.fDirty(row));
+    }
+
     void fieldBinder()
     {
         QFETCH(QString, column);
