@@ -80,8 +80,10 @@ void TForm_Acc_AccessAccountBank::AclSelectUserExecute()
 {
     if (!fEditing()) return;
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Tbl_Main_DefineUser"), QStringLiteral("لیست کاربران"),
-                  QStringLiteral("UserName"), QStringLiteral("نام کاربر"), QString(), QString(),
+    // Users' roles read only the users' public columns.
+    list.FormInit(QStringLiteral("(SELECT Company, UserID, UserName FROM Tbl_Main_DefineUser) U"),
+                  QStringLiteral("لیست کاربران"), QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
+                  QString(), QString(),
                   QStringLiteral(" And UserID Not In (Select UserID From Tbl_Acc_AccessAccountBank "
                                  "Where Company = ? And RefAccount = ?)"),
                   {Session.CompanyCode, vRefAccount}, false);

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 
@@ -64,11 +65,14 @@ TFormBase::TFormBase(QWidget *parent) : QDialog(parent)
 void TFormBase::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    int wanted = width();
-    for (const QToolBar *bar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
-        wanted = std::max(wanted, width() - bar->width() + bar->sizeHint().width());
-    if (const QScreen *s = screen(); s && wanted > width())
-        resize(std::min(wanted, s->availableGeometry().width()), height());
+    // Once the form's own show has set which actions are visible.
+    QTimer::singleShot(0, this, [this] {
+        int wanted = width();
+        for (const QToolBar *bar : findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+            wanted = std::max(wanted, width() - bar->width() + bar->sizeHint().width());
+        if (const QScreen *s = screen(); s && wanted > width())
+            resize(std::min(wanted, s->availableGeometry().width()), height());
+    });
 }
 
 void TFormBase::pNoQuestionOnLeaving()

@@ -395,6 +395,22 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اين رکورد قابل حذف نمي باشد."});
     }
 
+    // The users' list opens under a user's own role, which reads only the users' public columns.
+    void userPickerAsUser()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, "
+                                    "NumberAccount) VALUES (1, 900, '0001', '100')")));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {7151});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        TForm_Acc_AccessAccountBank form(900, QStringLiteral("ملت - 100"));
+        form.AclNew->trigger();
+        ScriptedResponder::clear();
+        form.AclSelectUser->trigger();
+        const QStringList shown = ScriptedResponder::shownSummaries();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("Form: ")), qPrintable(shown.first()));
+    }
+
     // Who may read a bank account is held by the server: a user's own role reads only the accounts given to
     // it, unless the user gives access to accounts.
     void accessByRole_data()
