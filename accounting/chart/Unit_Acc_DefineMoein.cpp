@@ -135,7 +135,7 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
         fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { AclPrintPreviewExecute(); });
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
-    // Sending and receiving Moeins between servers come with their own windows; until then they stay hidden.
+    // Moeins are sent from the main server and received on a branch, each as its transfer settings say.
     AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [this] {
         pOpenExchangeForm(this, QStringLiteral("DefineMoein"), true);
         pReadList();

@@ -95,7 +95,7 @@ TForm_Acc_DefineTotal::TForm_Acc_DefineTotal(QWidget *parent) : TFormBase(parent
         fAddAction("AclPrintDesign", QStringLiteral("طراحی چاپ"), [this] { AclPrintDesignExecute(); });
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
-    // Sending and receiving Kols between servers come with their own windows; until then they stay hidden.
+    // Kols are sent from the main server and received on a branch, each as its transfer settings say.
     AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال"), [this] {
         pOpenExchangeForm(this, QStringLiteral("DefineTotal"), true);
         pReadList();

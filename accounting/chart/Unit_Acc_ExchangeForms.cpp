@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,7 +133,7 @@ void TForm_Acc_ExchangeED::AclExportDataExecute()
         pMsgError(error);
         return;
     }
-    pMsgInfo(QStringLiteral("فایل در مسیر ") + Quote + QDir::toNativeSeparators(path) + Quote +
+    pMsgInfo(QStringLiteral("فایل در مسیر ") + Quote + fLtr(QDir::toNativeSeparators(path)) + Quote +
              QStringLiteral(" ایجاد شد."));
 }
 
@@ -247,7 +248,7 @@ void TForm_Acc_ExchangeID::AclImportDataExecute()
     PageControl_Result->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
     PageControl_Result->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
     pReload();
-    pMsgInfo(QStringLiteral("فایل از مسیر ") + Quote + QDir::toNativeSeparators(path) + Quote +
+    pMsgInfo(QStringLiteral("فایل از مسیر ") + Quote + fLtr(QDir::toNativeSeparators(path)) + Quote +
              QStringLiteral(" دریافت شد."));
 }
 

@@ -3,6 +3,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Messages.h"
 #include "report/ReportTemplate.h"
+#include "text/Unit_Text.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -46,7 +47,8 @@ bool ReportEditor::fSave()
     }
     QSaveFile file(vFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        pMsgError(QStringLiteral("فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.").arg(vFileName));
+        pMsgError(
+            QStringLiteral("فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.").arg(fLtr(vFileName)));
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
+#include "text/Unit_Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,5 +120,5 @@ void ReportPreview::AclExportPictureExecute()
 
 void ReportPreview::pCheckSaved(bool saved, const QString &path)
 {
-    if (!saved) pMsgError(QStringLiteral("ذخیره فایل انجام نشد.") + u'\n' + path);
+    if (!saved) pMsgError(QStringLiteral("ذخیره فایل انجام نشد.") + u'\n' + fLtr(path));
 }

@@ -47,3 +47,8 @@ QString fPadText(const QString &text, const QString &pad, int side, int length)
     const QString padding = pad.repeated(length - text.size());
     return side == 2 ? padding + text : text + padding;
 }
+
+QString fLtr(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}

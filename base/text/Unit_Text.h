@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+// A left-to-right piece (a path, a server name) isolated so that it reads as typed inside a Persian line.
+QString fLtr(const QString &text);
 // The variant's text, or defaultText when it is null or an empty text.
 QString fVarToStrDef(const QVariant &value, const QString &defaultText);
 // "1" for true, "0" for false (both names are in use).

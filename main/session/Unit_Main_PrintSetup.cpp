@@ -6,6 +6,7 @@
 #include "forms/Unit_Messages.h"
 #include "report/ReportEditor.h"
 #include "session/Unit_DM_Main.h"
+#include "text/Unit_Text.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ bool TForm_Main_PrintSetup::OpenFile()
     }
     QString error;
     if (!QFileInfo(path).isFile() || !frxReport_ShowModal.loadTemplate(QFileInfo(path).fileName(), &error)) {
-        pMsgError(QStringLiteral("فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.").arg(path));
+        pMsgError(QStringLiteral("فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.").arg(fLtr(path)));
         return false;
     }
     return true;

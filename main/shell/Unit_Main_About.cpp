@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "session/Unit_DM_Update.h"
+#include "text/Unit_Text.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,7 +42,7 @@ TForm_Main_About::TForm_Main_About(QWidget *parent) : TFormBase(parent)
     }
     // Values isolated left to right, so paths and numbers read as typed inside the Persian lines.
     const auto line = [](const QString &caption, const QString &value) -> QString {
-        return caption + QChar(0x2066) + value + QChar(0x2069);
+        return caption + fLtr(value);
     };
     QStringList lines = {
         line(QStringLiteral("نام سرور : "), Session.MainServerName),

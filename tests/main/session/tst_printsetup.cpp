@@ -9,6 +9,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
+#include "text/Unit_Text.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("no file") << "Rep_Main_Missing"
                                  << QStringLiteral(
                                         "MessageDlg:فایل چاپ \"%1\" وجود ندارد و یا قابل دسترسی نمی باشد.")
-                                        .arg(folder.filePath(QStringLiteral("Rep_Main_Missing.fr3")));
+                                        .arg(fLtr(folder.filePath(QStringLiteral("Rep_Main_Missing.fr3"))));
     }
     void choosesTheTemplate()
     {
