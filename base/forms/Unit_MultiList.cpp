@@ -75,7 +75,7 @@ TForm_MultiList::TForm_MultiList(QWidget *owner) : QDialog(owner, Qt::Dialog | Q
     setWindowTitle(QStringLiteral("ليست چند کاره"));
     setLayoutDirection(Qt::RightToLeft);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    resize(600, 273);
+    resize(600, 440); // room for a dozen rows under the toolbar and the filter strip
 
     ADO_MultiList = new DataSet(this);
     // Long lists open at their first screen and read on as the user scrolls; the server sorts and filters.
