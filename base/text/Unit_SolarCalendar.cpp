@@ -322,16 +322,25 @@ int fDayCount(const QString &first, const QString &second, bool useWorkCalendar,
     return int(std::max<qint64>(1, position(b) - position(a) + 1));
 }
 
+namespace {
+// Before any fiscal year is defined the reports run to today; in a year that has not begun yet (its
+// opening voucher written ahead) they run to its end, never to a day before its start.
+QString fEndInFiscalYear(const QString &today)
+{
+    if (Session.FiscalYearEnd.isEmpty()) return today;
+    const bool beforeStart = !Session.FiscalYearStart.isEmpty() && today < Session.FiscalYearStart;
+    return today > Session.FiscalYearEnd || beforeStart ? Session.FiscalYearEnd : today;
+}
+} // namespace
+
 QString fReportEndDate()
 {
-    // Before any fiscal year is defined the reports run to today.
-    if (Session.FiscalYearEnd.isEmpty()) return Session.TodaySolar;
-    return Session.TodaySolar > Session.FiscalYearEnd ? Session.FiscalYearEnd : Session.TodaySolar;
+    return fEndInFiscalYear(Session.TodaySolar);
 }
 
 QString fReportEndDateEN()
 {
-    return Session.TodayGregorian > Session.FiscalYearEnd ? Session.FiscalYearEnd : Session.TodayGregorian;
+    return fEndInFiscalYear(Session.TodayGregorian);
 }
 
 void pFiscalPeriod(const QString &kind, QComboBox *startFiscal, QComboBox *endFiscal, QComboBox *startMonth,

@@ -44,7 +44,7 @@ QString fDateAdd(const QString &date, const QString &unit, const QString &sign, 
 int fDayCount(const QString &first, const QString &second, bool useWorkCalendar = false,
               int employeeCode = 0);
 
-// Today of the session, or FiscalYearEnd when today is later.
+// Today of the session, or FiscalYearEnd when today is later or before FiscalYearStart.
 QString fReportEndDate();
 QString fReportEndDateEN();
 
