@@ -384,15 +384,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fiscalYearStart");
         QTest::addColumn<QString>("fiscalYearEnd");
         QTest::addColumn<QString>("expected");
-        const auto row = [](const char *name, const QString &today, const QString &fiscalYearStart,
-                            const QString &fiscalYearEnd, const QString &expected) {
-            QTest::newRow(name) << today << fiscalYearStart << fiscalYearEnd << expected;
-        };
-        row("inside the fiscal year", "1403/05/10", "1403/01/01", "1403/12/30", "1403/05/10");
-        row("after the fiscal year", "1404/01/10", "1403/01/01", "1403/12/30", "1403/12/30");
-        row("on its last day", "1403/12/30", "1403/01/01", "1403/12/30", "1403/12/30");
-        row("before the fiscal year", "1402/11/10", "1403/01/01", "1403/12/30", "1403/12/30");
-        row("gregorian after the year", "2025/01/05", "2024/01/01", "2024/12/31", "2024/12/31");
+        QTest::newRow("inside the fiscal year") << "1403/05/10"
+                                                << "1403/01/01"
+                                                << "1403/12/30"
+                                                << "1403/05/10";
+        QTest::newRow("after the fiscal year") << "1404/01/10"
+                                               << "1403/01/01"
+                                               << "1403/12/30"
+                                               << "1403/12/30";
+        QTest::newRow("on its last day") << "1403/12/30"
+                                         << "1403/01/01"
+                                         << "1403/12/30"
+                                         << "1403/12/30";
+        QTest::newRow("before the fiscal year") << "1402/11/10"
+                                                << "1403/01/01"
+                                                << "1403/12/30"
+                                                << "1403/12/30";
+        QTest::newRow("gregorian after the year") << "2025/01/05"
+                                                  << "2024/01/01"
+                                                  << "2024/12/31"
+                                                  << "2024/12/31";
     }
     void reportEndDate()
     {
