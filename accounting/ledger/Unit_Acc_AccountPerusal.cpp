@@ -853,7 +853,7 @@ QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
                          {QStringLiteral("p_budget"), request.budget},
                          {QStringLiteral("p_payroll"), request.payroll},
                          {QStringLiteral("Accounts"), accounts},
-                         {QStringLiteral("Des"), fStatus()},
+                         {QStringLiteral("Des"), Label_Des->text()}, // the drill path the account joins
                          {QStringLiteral("Rial"), RadioButton_Rial->isChecked()},
                          {QStringLiteral("Arms"), fLevel(QStringLiteral("Arm"))->perusal->isVisible()}};
     if (request.byDate) {

@@ -391,6 +391,7 @@ private Q_SLOTS:
         select(form, {"1102"});
         TForm_Acc_AccountCircuit turnover;
         QVERIFY(turnover.pShowTurnover(form.fTurnoverRequest()));
+        QCOMPARE(turnover.Label_Des->text(), QStringLiteral("معين:1102 - بانک")); // the path, not the title
         QVERIFY(!turnover.BitBtn_Save->isHidden());
         QCOMPARE(turnover.ADO_TempAccountCircuit->recordCount(), 1);
         turnover.CheckBox_showIgnored->setChecked(true);
