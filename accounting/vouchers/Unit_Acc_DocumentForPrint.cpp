@@ -90,6 +90,29 @@ bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLe
     return true;
 }
 
+// The voucher header items of each print row; a summary voucher's rows carry its number and date and no
+// voucher's own items, so that its vouchers' lines add up together.
+QString fVoucherHeaderColumns(const VoucherPrintOptions &o)
+{
+    if (o.summaryNo > 0)
+        return QStringLiteral("0 AS RecNo, h.FiscalYear, %1 AS DocumentNo, 0 AS AdvertNo, 0 AS DaysNo, "
+                              "%2::varchar AS DocumentDate, ''::varchar AS DocumentDes, ''::varchar AS "
+                              "DocumentState, ''::varchar AS NameDocumentSpecies, ''::varchar AS NameArm, "
+                              "NULL AS Attach, NULL AS Issuant, NULL AS Seconder, NULL AS Modifier, "
+                              "NULL AS ModifyTime")
+            .arg(o.summaryNo)
+            .arg(fQuoted(o.summaryDate));
+    return QStringLiteral(
+               "h.RecNo, h.FiscalYear, h.DocumentNo, %1 AS AdvertNo, %2 AS DaysNo, h.DocumentDate, "
+               "h.DocumentDes, %3::varchar AS DocumentState, %4::varchar AS NameDocumentSpecies, "
+               "h.NameArmAccounting AS NameArm, h.Attach, h.Issuant, h.Seconder, h.Modifier, "
+               "h.ModifyTime")
+        .arg(o.printAdvertNo ? QStringLiteral("h.AdvertNo") : QStringLiteral("0"),
+             o.printDaysNo ? QStringLiteral("h.DaysNo") : QStringLiteral("0"),
+             o.printState ? QStringLiteral("h.DocumentState") : QStringLiteral("''"),
+             o.printSpecies ? QStringLiteral("h.NameDocumentSpecies") : QStringLiteral("''"));
+}
+
 bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
                            const VoucherPrintOptions &o)
 {
@@ -156,22 +179,19 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
 
     const QString sql =
         QStringLiteral(
-            "WITH l AS (SELECT h.RecNo, h.FiscalYear, h.DocumentNo, %1 AS AdvertNo, %2 AS DaysNo, "
-            "h.DocumentDate,"
-            " h.DocumentDes, %3::varchar AS DocumentState, %4::varchar AS NameDocumentSpecies,"
-            " h.NameArmAccounting AS NameArm, h.Attach, h.Issuant, h.Seconder, h.Modifier, h.ModifyTime,"
-            " %5::varchar AS DateDetection, %6::varchar AS NoDetection, d.DRecNo, d.Row, d.Des, d.Debtor,"
-            " d.Creditor, d.VDebtor, d.VCreditor, d.Debtor <> 0 AS IsDebit, v.NameValuta%7"
+            "WITH l AS (SELECT %1,"
+            " %2::varchar AS DateDetection, %3::varchar AS NoDetection, d.DRecNo, d.Row, d.Des, d.Debtor,"
+            " d.Creditor, d.VDebtor, d.VCreditor, d.Debtor <> 0 AS IsDebit, v.NameValuta%4"
             " FROM VIEW_Acc_HeadDocumentAccounting h"
             " JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
-            " %18"
+            " %15"
             " WHERE h.Company = ? AND h.FiscalYear = ? AND h.AdvertNo = ANY (?::int[])),"
             // One row per group of lines: every line its own with the detail level, else summed.
-            " g AS (SELECT %8%9, %10 AS Des, min(Row) AS Row, sum(Debtor) AS Debtor1, sum(Creditor) AS "
+            " g AS (SELECT %5%6, %7 AS Des, min(Row) AS Row, sum(Debtor) AS Debtor1, sum(Creditor) AS "
             "Creditor1,"
             " sum(VDebtor) AS VDebtor, sum(VCreditor) AS VCreditor, max(NameValuta) AS NameValuta"
-            " FROM l GROUP BY %8%11),"
-            " o AS (SELECT g.*, row_number() OVER (ORDER BY FiscalYear, DocumentNo, %12, Row) AS ROWNUMBER "
+            " FROM l GROUP BY %5%8),"
+            " o AS (SELECT g.*, row_number() OVER (ORDER BY FiscalYear, DocumentNo, %9, Row) AS ROWNUMBER "
             "FROM g),"
             // A run: consecutive rows of one voucher, side and rank-1 code; a sub-run adds the rank-2 code.
             " s0 AS (SELECT o.*, (lag(RecNo) OVER w IS DISTINCT FROM RecNo OR lag(IsDebit) OVER w IS DISTINCT"
@@ -187,7 +207,7 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
             " SELECT RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentDes, "
             "DocumentState,"
             " NameDocumentSpecies, NameArm, Attach, Issuant, Seconder, Modifier, ModifyTime, DateDetection,"
-            " NoDetection, %13 AS Priority, Code1, Code2, Code3, Code4, Code5, Name1, Name2, Name3, Name4, "
+            " NoDetection, %10 AS Priority, Code1, Code2, Code3, Code4, Code5, Name1, Name2, Name3, Name4, "
             "Name5,"
             " GroupName3, GroupName4, GroupName5, Des, Row,"
             " concat_ws(' - ', NULLIF(Code1, ''), NULLIF(Code2, ''), NULLIF(Code3, ''), NULLIF(Code4, ''),"
@@ -204,17 +224,16 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
             " trim_scale(CASE WHEN RunStart = 1 AND IsDebit THEN RunTotal END)::text AS KolDebtor,"
             " trim_scale(CASE WHEN RunStart = 1 AND NOT IsDebit THEN RunTotal END)::text AS KolCreditor,"
             " trim_scale(VoucherDebtor) AS VoucherDebtor, trim_scale(VoucherCreditor) AS VoucherCreditor,"
-            " ''::text AS Harf, %14 AS DebtorL, %15 AS CreditorL, %16 AS DetailL, %17 AS ShowDetail, "
+            " ''::text AS Harf, %11 AS DebtorL, %12 AS CreditorL, %13 AS DetailL, %14 AS ShowDetail, "
             "NameValuta"
             " FROM x ORDER BY ROWNUMBER")
-            .arg(o.printAdvertNo ? QStringLiteral("h.AdvertNo") : QStringLiteral("0"),
-                 o.printDaysNo ? QStringLiteral("h.DaysNo") : QStringLiteral("0"),
-                 o.printState ? QStringLiteral("h.DocumentState") : QStringLiteral("''"),
-                 o.printSpecies ? QStringLiteral("h.NameDocumentSpecies") : QStringLiteral("''"),
+            .arg(fVoucherHeaderColumns(o),
                  o.tracking ? QStringLiteral("d.DateDetection") : QStringLiteral("''"),
                  o.tracking ? QStringLiteral("d.NoDetection") : QStringLiteral("''"), levelColumns, header,
                  rankColumns)
-            .arg(detail ? QStringLiteral("Des") : QStringLiteral("min(Des)"),
+            .arg(detail            ? QStringLiteral("Des")
+                 : o.summaryNo > 0 ? QStringLiteral("''::varchar") // a summary's lines keep no description
+                                   : QStringLiteral("min(Des)"),
                  groupBy + (detail ? QStringLiteral(", DRecNo, Des") : QString()), order,
                  QString::number(ranks.size()), fFlag(o.debtorLeft), fFlag(o.creditorLeft),
                  fFlag(o.detailLeft),
@@ -300,10 +319,10 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
         radio(QStringLiteral("مبالغ بستانکار (صعودي) و حساب"), "RadioButton_Creditor", orders, orderBox);
     RadioButton_Row->setChecked(true);
 
-    auto *layoutBox = new QGroupBox(QStringLiteral("چاپ گزارش به صورت:"), this);
-    auto *layoutLines = new QVBoxLayout(layoutBox);
-    RadioButton_Portrait = radio(QStringLiteral("عمودي"), "RadioButton_Portrait", layoutBox, layoutLines);
-    RadioButton_Landscape = radio(QStringLiteral("افقي"), "RadioButton_Landscape", layoutBox, layoutLines);
+    vLayoutBox = new QGroupBox(QStringLiteral("چاپ گزارش به صورت:"), this);
+    auto *layoutLines = new QVBoxLayout(vLayoutBox);
+    RadioButton_Portrait = radio(QStringLiteral("عمودي"), "RadioButton_Portrait", vLayoutBox, layoutLines);
+    RadioButton_Landscape = radio(QStringLiteral("افقي"), "RadioButton_Landscape", vLayoutBox, layoutLines);
     RadioButton_Portrait->setChecked(true);
     const auto check = [](const QString &caption, const char *name, bool on, QWidget *parent,
                           QLayout *layout) {
@@ -342,7 +361,7 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
     right->addWidget(levels);
     right->addWidget(orders);
     auto *left = new QVBoxLayout;
-    left->addWidget(layoutBox);
+    left->addWidget(vLayoutBox);
     left->addWidget(items);
     columns->addLayout(right);
     columns->addLayout(left);
@@ -363,13 +382,34 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
 
 TForm_Acc_DocumentForPrint::~TForm_Acc_DocumentForPrint()
 {
-    pWriteOptions();
+    if (vSummaryNo == 0) pWriteOptions();
 }
 
 void TForm_Acc_DocumentForPrint::pManagerForm(const QString &fiscalYear, const QList<int> &advertNos)
 {
     vFiscalYear = fiscalYear;
     vListAdvert = advertNos;
+}
+
+void TForm_Acc_DocumentForPrint::pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos,
+                                                 int summaryNo, const QString &summaryDate)
+{
+    pManagerForm(fiscalYear, advertNos);
+    vSummaryNo = summaryNo;
+    vSummaryDate = summaryDate;
+    for (QWidget *voucherOnly : std::initializer_list<QWidget *>{
+             CheckBox_Brief, vLayoutBox, CheckBox_State, CheckBox_AdvertNo, CheckBox_DaysNo, CheckBox_Species,
+             CheckBox_Detection, CheckBox_Latin})
+        voucherOnly->hide();
+    CheckBox_Brief->setChecked(false);
+    CheckBox_Detection->setChecked(false);
+    CheckBox_Latin->setChecked(false);
+    for (int level = 0; level < LevelCount; ++level) {
+        CheckBox_Level[level]->setEnabled(true);
+        CheckBox_Level[level]->setChecked(level == int(VoucherPrintLevel::Total));
+        RadioButton_Priority[level][level]->setChecked(true);
+        pLevelClicked(level);
+    }
 }
 
 void TForm_Acc_DocumentForPrint::pReadOptions()
@@ -448,6 +488,8 @@ VoucherPrintOptions TForm_Acc_DocumentForPrint::fOptions() const
     o.debtorLeft = CheckBox_DebtorLeft->isChecked();
     o.creditorLeft = CheckBox_CreditorLeft->isChecked();
     o.detailLeft = CheckBox_DetailLeft->isChecked();
+    o.summaryNo = vSummaryNo;
+    o.summaryDate = vSummaryDate;
     return o;
 }
 
@@ -474,8 +516,10 @@ void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
         return;
     }
     pScreenCursor(Qt::ArrowCursor);
-    const QString name = fVoucherPrintTemplate(options.tracking, RadioButton_Landscape->isChecked(),
-                                               Session.ReportLanguage == 2);
+    const QString name = vSummaryNo > 0
+                             ? QStringLiteral("Rep_Acc_ViewDocumentTotal")
+                             : fVoucherPrintTemplate(options.tracking, RadioButton_Landscape->isChecked(),
+                                                     Session.ReportLanguage == 2);
     ReportEngine report;
     if (!report.loadTemplate(name)) {
         pMsgNotExist(name);
@@ -486,7 +530,7 @@ void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
         return;
     }
     report.setDataSet(ReportDataSetFirst, &ADO_Print);
-    TForm_Acc_Main::ConfingPrint(report, 427);
+    TForm_Acc_Main::ConfingPrint(report, vSummaryNo > 0 ? 423 : 427);
     if (mode == 1)
         report.print(this);
     else
@@ -497,5 +541,13 @@ void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, Q
 {
     TForm_Acc_DocumentForPrint form(parent);
     form.pManagerForm(fiscalYear, advertNos);
+    fShowFormModal(form);
+}
+
+void pShowSummaryPrint(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
+                       const QString &summaryDate, QWidget *parent)
+{
+    TForm_Acc_DocumentForPrint form(parent);
+    form.pManagerSummary(fiscalYear, advertNos, summaryNo, summaryDate);
     fShowFormModal(form);
 }

@@ -6,7 +6,8 @@
 // eight voucher templates. A voucher is found by its fiscal year and reference number (AdvertNo): the
 // caller names the year of the vouchers it shows, so another year's voucher prints itself.
 //
-// Registered as the hook "TForm_Acc_DocumentForPrint.pManagerForm" {fiscal year, list of AdvertNo}.
+// Registered as the hook "TForm_Acc_DocumentForPrint.pManagerForm" {fiscal year, list of AdvertNo}. A summary
+// voucher prints through the same window (pManagerSummary) with its own template.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -14,6 +15,7 @@
 #include <array>
 
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 
 // The print levels, in their fixed order.
@@ -46,6 +48,10 @@ struct VoucherPrintOptions
     bool debtorLeft = false;
     bool creditorLeft = false;
     bool detailLeft = false;
+    // Set for a summary voucher: its vouchers print together under its number and date, their lines added
+    // up across them, without their own header items.
+    int summaryNo = 0;
+    QString summaryDate;
 };
 
 // The outer joins that name a voucher line d: its Moein m, the Moein's Kol t and the Kol's group g, its
@@ -81,6 +87,10 @@ public:
 
     // The vouchers to print: their fiscal year and reference numbers.
     void pManagerForm(const QString &fiscalYear, const QList<int> &advertNos);
+    // The summary voucher of that number and date over those vouchers: the levels (the Kol alone at first),
+    // the order and the alignment are offered, and its own template prints.
+    void pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
+                         const QString &summaryDate);
     // The options as the form shows them.
     VoucherPrintOptions fOptions() const;
 
@@ -121,7 +131,13 @@ private:
 
     QString vFiscalYear;
     QList<int> vListAdvert;
+    int vSummaryNo = 0;
+    QString vSummaryDate;
+    QGroupBox *vLayoutBox;
 };
 
 // The print window on those vouchers of that fiscal year, modal.
 void pShowVoucherPrint(const QString &fiscalYear, const QList<int> &advertNos, QWidget *parent = nullptr);
+// The print window on the summary voucher of that number and date over those vouchers, modal.
+void pShowSummaryPrint(const QString &fiscalYear, const QList<int> &advertNos, int summaryNo,
+                       const QString &summaryDate, QWidget *parent = nullptr);

@@ -16,6 +16,7 @@
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -437,8 +439,11 @@ TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFor
         form->AddFieldToLisBox(ADO_Lines, MyDBGrid_ListDocumentTotal, windowTitle(), windowTitle());
         form->show();
     });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { AclPrintPreviewExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclExportTo, AclExit});
+    toolBar->addActions({AclPrintPreview, AclExportTo, AclExit});
     auto *totals = new QHBoxLayout;
     totals->addWidget(Label_SumDebtor);
     totals->addWidget(Label_SumCreditor);
@@ -448,6 +453,27 @@ TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFor
     layout->addWidget(MyDBGrid_ListDocumentTotal);
     layout->addLayout(totals);
     resize(640, 520);
+}
+
+void TForm_Acc_ViewDocumentTotal::AclPrintPreviewExecute()
+{
+    if (summaries().isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QList<int> advertNos;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT AdvertNo FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
+                           "FiscalYear = ? AND DocumentNo BETWEEN ? AND ? AND CodeDocumentSpecies IS "
+                           "DISTINCT FROM 200 ORDER BY DocumentNo"),
+            {Session.CompanyCode, Session.FiscalYearStart, summaries().value(QStringLiteral("StartNo")),
+             summaries().value(QStringLiteral("EndNo"))});
+        while (q.next())
+            advertNos << q.value(0).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pShowSummaryPrint(Session.FiscalYearStart, advertNos,
+                      summaries().value(QStringLiteral("DocumentNo")).toInt(), current("DocumentDate"), this);
 }
 
 void TForm_Acc_ViewDocumentTotal::AclFormShowExecute()

@@ -82,6 +82,9 @@ public:
     QLabel *Label_SumDebtor;
     QLabel *Label_SumCreditor;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
 
     void AclFormShowExecute();
+    // The summary voucher's print window, over the vouchers it covers.
+    void AclPrintPreviewExecute();
 };

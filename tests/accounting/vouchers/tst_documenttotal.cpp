@@ -6,6 +6,8 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
+#include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -139,6 +141,29 @@ private Q_SLOTS:
                 "DocumentDate, StartNo, EndNo, CountDocument) VALUES (91, 1, ?, 9, '1403/02/31', 3, 5, 3)"),
             {Year});
         QVERIFY(r.error().contains(Overlap));
+    }
+
+    // A summary voucher prints its vouchers' lines added up across them under its own number and date:
+    // with the Kol alone, one debit and one credit row per Kol, the total in words on every row.
+    void summaryPrintRows()
+    {
+        VoucherPrintOptions options;
+        options.position = {1, 0, 0, 0, 0};
+        options.order = VoucherPrintOptions::Order::Account;
+        options.summaryNo = 2;
+        options.summaryDate = QStringLiteral("1403/01/31");
+        DataSet rows;
+        QVERIFY(fOpenVoucherPrintRows(rows, Year, {2, 3}, options));
+        QStringList printed;
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            QStringList fields;
+            for (const char *field : {"DocumentNo", "DocumentDate", "Code1", "Debtor1", "Creditor1", "Des"})
+                fields << rows.valueAt(row, QLatin1String(field)).toString();
+            printed << fields.join(u' ');
+            QCOMPARE(rows.valueAt(row, QStringLiteral("Harf")).toString(),
+                     fNumToWords(QStringLiteral("201"), QStringLiteral("Rial")).simplified());
+        }
+        QCOMPARE(printed, (QStringList{"2 1403/01/31 11 200.75 0 ", "2 1403/01/31 31 0 200.75 "}));
     }
 
     // The windows: the issue dialog of the first month, the viewer's totals, the delete of the selection.
