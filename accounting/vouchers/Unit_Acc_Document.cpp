@@ -399,6 +399,10 @@ void TForm_Acc_Document::pBuild()
     entryLayout->addLayout(totals);
 
     ADO_HeadDocument = new DataSet(this);
+    // A long year's list is read page by page, in its date-then-number order.
+    ADO_HeadDocument->setFetchMode(DataSet::FetchMode::Auto);
+    ADO_HeadDocument->setKeyFields(
+        {QStringLiteral("DocumentDate"), QStringLiteral("DocumentNo"), QStringLiteral("RecNo")});
     MyDBGrid_ListHead = new TMyDBGrid(this);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgRowSelect | dgMultiSelect);

@@ -961,7 +961,9 @@ bool DataSet::choosePaging()
         return true;
     }
     try {
-        QSqlQuery q = fOpenQuery(QLatin1String("EXPLAIN (FORMAT JSON) ") + m_sql, queryValues(), database());
+        // The server prepares no EXPLAIN: the values go into its text, for the estimate only.
+        QSqlQuery q = fOpenQuery(
+            QLatin1String("EXPLAIN (FORMAT JSON) ") + fInlinedValues(m_sql, queryValues()), {}, database());
         if (!q.next()) return false;
         const QJsonArray plans = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
         const double rows = plans.at(0)

@@ -102,6 +102,35 @@ QString fQuoted(const QString &value)
     return QLatin1String("E'") + v + u'\'';
 }
 
+QString fInlinedValues(const QString &sql, const QVariantList &values)
+{
+    QString out;
+    out.reserve(sql.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        const auto skipTo = [&](const QString &end) {
+            const qsizetype stop = sql.indexOf(end, i + 1);
+            const qsizetype last = stop < 0 ? sql.size() : stop + end.size();
+            out += QStringView(sql).mid(i, last - i);
+            i = last - 1;
+        };
+        if (c == u'\'' || c == u'"') {
+            skipTo(QString(c)); // a doubled quote is two quoted pieces in a row
+        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
+            skipTo(QStringLiteral("\n"));
+        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
+            skipTo(QStringLiteral("*/"));
+        } else if (c == u'?' && next < values.size()) {
+            const QVariant &v = values.at(next++);
+            out += v.isNull() ? QStringLiteral("NULL") : fQuoted(v.toString());
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString fQuotedIdent(const QString &name)
 {
     QStringList parts = name.split(u'.');

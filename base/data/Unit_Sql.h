@@ -28,6 +28,9 @@ QSqlDatabase fDatabaseFor(const QString &database);
 QString fQuoted(const QString &value);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.
 QString fQuotedIdent(const QString &name);
+// The statement with each "?" placeholder outside quotes and comments replaced by its value as a literal
+// (fQuoted; NULL for a null value): for a statement the server cannot prepare, as EXPLAIN.
+QString fInlinedValues(const QString &sql, const QVariantList &values);
 
 // The server's message of the last failed statement run by these routines.
 QString fLastSqlError();

@@ -432,6 +432,24 @@ private Q_SLOTS:
         QCOMPARE(listed.join(u','), documents);
     }
 
+    // A long list is read page by page in the same date-then-number order, and a voucher not read yet
+    // is still found.
+    void listOnDemand()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        form->ADO_HeadDocument->setAutoThreshold(0);
+        form->CADO_HeadDocument();
+        QVERIFY(form->ADO_HeadDocument->isOnDemand());
+        QStringList listed;
+        for (int row = 0; row < form->ADO_HeadDocument->recordCount(); ++row)
+            listed << form->ADO_HeadDocument->valueAt(row, QStringLiteral("DocumentNo")).toString();
+        QCOMPARE(listed.join(u','), QStringLiteral("1,2,3"));
+        QVERIFY(form->ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {3}));
+        form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
     // Checking a voucher is done by the server; whatever it answers, the window says what happened.
     void checkIsReported()
     {

@@ -96,23 +96,29 @@ private Q_SLOTS:
     void autoModeByEstimate_data()
     {
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("values");
         QTest::addColumn<int>("threshold");
         QTest::addColumn<bool>("onDemand");
-        QTest::newRow("past the threshold") << Select << 1000 << true;
-        QTest::newRow("under it") << Select << 100000 << false;
-        QTest::newRow("no key") << QStringLiteral("SELECT g FROM generate_series(1, 5000) g") << 10 << false;
-        QTest::newRow("not a query") << QStringLiteral("SHOW search_path") << 0 << false;
+        QTest::newRow("past the threshold") << Select << QVariantList() << 1000 << true;
+        QTest::newRow("under it") << Select << QVariantList() << 100000 << false;
+        QTest::newRow("bound values, a quote and a question mark among them")
+            << Select + QStringLiteral(" WHERE Code > ? AND Name <> ? AND Name <> '?'")
+            << QVariantList{0, QStringLiteral("it's?")} << 1000 << true;
+        QTest::newRow("no key") << QStringLiteral("SELECT g FROM generate_series(1, 5000) g")
+                                << QVariantList() << 10 << false;
+        QTest::newRow("not a query") << QStringLiteral("SHOW search_path") << QVariantList() << 0 << false;
     }
     void autoModeByEstimate()
     {
         QFETCH(QString, sql);
+        QFETCH(QVariantList, values);
         QFETCH(int, threshold);
         QFETCH(bool, onDemand);
         exec(QStringLiteral("ANALYZE dbo.Tbl_PgItem"));
         DataSet ds;
         ds.setFetchMode(DataSet::FetchMode::Auto);
         ds.setAutoThreshold(threshold);
-        ds.setSql(sql);
+        ds.setSql(sql, values);
         ds.open();
         QCOMPARE(ds.isOnDemand(), onDemand);
         QVERIFY(ds.recordCount() > 0);
