@@ -14,6 +14,7 @@
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Progress.h"
 #include "ledger/Unit_Acc_CashCircuit.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -52,21 +53,11 @@ const QList<QPair<const char *, const char *>> Totals{{"ابتداي دوره ب
 const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempCashReport WHERE Company = ? AND UserID = "
                                         "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
 
-// Runs a report function; the server's refusal is shown and the rows of the last run stay. It runs on the
-// main connection: the shared worker connection cannot be opened for a user whose password the log-in
-// does not keep.
+// Runs a report function on a worker connection under the waiting window; the server's refusal is shown
+// and the rows of the last run stay.
 bool fRun(const QString &sql, const QVariantList &values)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        fOpenQuery(sql, values);
-    } catch (const SqlError &error) {
-        QApplication::restoreOverrideCursor();
-        pMsgSqlError(error);
-        return false;
-    }
-    QApplication::restoreOverrideCursor();
-    return true;
+    return fRunWithProgress(QApplication::activeWindow(), sql, values);
 }
 
 // A signed amount as the panel shows it: a negative one as its absolute value in parentheses.

@@ -204,16 +204,9 @@ bool TForm_Acc_Decomposition::fRun(const QString &sql, const QVariantList &value
 {
     if (worker) {
         // A long run: on a connection of its own, the waiting window repainting meanwhile.
-        TForm_Progress progress(this);
-        progress.show();
-        const bool ok = progress.ADO_Progress->exec(sql, values);
-        progress.close();
-        if (!ok) {
-            pMsgError(progress.ADO_Progress->lastError());
-            return false;
-        }
-        if (result && !progress.ADO_Progress->rows().empty())
-            *result = progress.ADO_Progress->rows().front().value(0);
+        std::vector<QVariantList> rows;
+        if (!fRunWithProgress(this, sql, values, &rows)) return false;
+        if (result && !rows.empty()) *result = rows.front().value(0);
         return true;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

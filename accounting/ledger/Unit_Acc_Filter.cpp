@@ -353,14 +353,7 @@ bool TForm_Acc_Filter::fRun()
     const TCollationRequest request = fRequest();
     QVariantList values;
     const QString sql = fCollationSql(request, values);
-    TForm_Progress progress(this);
-    progress.show();
-    const bool ok = progress.ADO_Progress->exec(sql, values);
-    progress.close();
-    if (!ok) {
-        pMsgError(progress.ADO_Progress->lastError());
-        return false;
-    }
+    if (!fRunWithProgress(this, sql, values)) return false;
     try {
         const QStringList captions = fCollationCaptions(request);
         QList<QPair<QString, QString>> columns = {{QStringLiteral("Code"), QStringLiteral("کد")},

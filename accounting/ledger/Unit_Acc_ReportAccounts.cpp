@@ -349,18 +349,8 @@ bool TForm_Acc_ReportAccounts::pRunReport()
         pMsgSqlError(error);
         return false;
     }
-    bool ok = false;
-    QString error;
-    {
-        TForm_Progress progress(this);
-        progress.show();
-        ok = progress.ADO_Progress->exec(call, values);
-        error = progress.ADO_Progress->lastError();
-        progress.close();
-    }
-    if (!ok) {
+    if (!fRunWithProgress(this, call, values)) {
         ADO_ReportAccounts->close();
-        pMsgError(error);
         return false;
     }
     pApplySearch();

@@ -626,21 +626,17 @@ void TForm_Acc_CloseAccount::AclOkExecute()
         const QString recNo = TreeView_SelectMoein->topLevelItem(i)->data(0, Qt::UserRole).toString();
         if (!recNo.isEmpty() && !moeins.contains(recNo)) moeins << recNo;
     }
-    TForm_Progress progress(this);
-    progress.show();
-    const bool ok = progress.ADO_Progress->exec(
-        QStringLiteral(
-            "SELECT advertNo FROM dbo.SP_Acc_CloseAccount(?, ?, ?, ?, ?, ?, ?::integer[], ?, ?, ?)"),
-        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_SDate->text(),
-         MyEdit_EDate->text(), vSetting, QString(u'{' + moeins.join(u',') + u'}'), fArm(),
-         Session.AccLenGroup, vIndexType});
-    progress.close();
-    if (!ok) {
-        pMsgError(progress.ADO_Progress->lastError());
+    std::vector<QVariantList> rows;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT advertNo FROM dbo.SP_Acc_CloseAccount(?, ?, ?, ?, ?, ?, ?::integer[], ?, ?, ?)"),
+            {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_SDate->text(),
+             MyEdit_EDate->text(), vSetting, QString(u'{' + moeins.join(u',') + u'}'), fArm(),
+             Session.AccLenGroup, vIndexType},
+            &rows))
         return;
-    }
-    const int advertNo =
-        progress.ADO_Progress->rows().empty() ? 0 : progress.ADO_Progress->rows().front().value(0).toInt();
+    const int advertNo = rows.empty() ? 0 : rows.front().value(0).toInt();
     if (advertNo == 0)
         pMsgError(QStringLiteral("حساب انتخاب شده ای مانده ندارد و سندی صادر نشد."));
     else if (vIndexType == 1)

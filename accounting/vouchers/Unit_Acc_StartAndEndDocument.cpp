@@ -127,16 +127,18 @@ int TForm_Acc_StartAndEndDocument::fExportationDocument(int arm, bool replace)
                                  "Company = ? AND StartFiscalYear < ? ORDER BY StartFiscalYear "
                                  "DESC LIMIT 1"),
                   {Session.CompanyCode, Session.FiscalYearStart});
-    TForm_Progress progress(this);
-    progress.show();
-    const bool ok = progress.ADO_Progress->exec(
-        QStringLiteral("SELECT Tag, Result FROM dbo.SP_Acc_StartAndEndDocument(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.UserCode, previous, Session.FiscalYearStart, arm,
-         vTag == 0 ? QStringLiteral("End") : QStringLiteral("Start"), MyEdit_Date->text(),
-         Session.AccLenGroup, replace});
-    progress.close();
-    if (!ok || progress.ADO_Progress->rows().empty()) return 0;
-    const QVariantList &row = progress.ADO_Progress->rows().front();
+    std::vector<QVariantList> rows;
+    if (!fRunWithProgress(
+            this,
+            QStringLiteral(
+                "SELECT Tag, Result FROM dbo.SP_Acc_StartAndEndDocument(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, Session.UserCode, previous, Session.FiscalYearStart, arm,
+             vTag == 0 ? QStringLiteral("End") : QStringLiteral("Start"), MyEdit_Date->text(),
+             Session.AccLenGroup, replace},
+            &rows) ||
+        rows.empty())
+        return 0;
+    const QVariantList &row = rows.front();
     const int tag = row.value(0).toInt();
     if (tag == 1)
         pMsgInfo(row.value(1).toString());

@@ -1,5 +1,7 @@
 #include "forms/Unit_Progress.h"
 
+#include "forms/Unit_Messages.h"
+
 #include <QAtomicInteger>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -157,4 +159,19 @@ void TForm_Progress::ADO_ProgressFetchProgress(int progress, int maxProgress)
 {
     ProgressBar->setMaximum(maxProgress);
     ProgressBar->setValue(progress);
+}
+
+bool fRunWithProgress(QWidget *owner, const QString &sql, const QVariantList &values,
+                      std::vector<QVariantList> *rows)
+{
+    TForm_Progress progress(owner);
+    progress.show();
+    const bool ok = progress.ADO_Progress->exec(sql, values);
+    progress.close();
+    if (!ok) {
+        pMsgError(progress.ADO_Progress->lastError());
+        return false;
+    }
+    if (rows) *rows = progress.ADO_Progress->rows();
+    return true;
 }

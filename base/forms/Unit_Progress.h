@@ -81,3 +81,8 @@ protected:
 private:
     void ADO_ProgressFetchProgress(int progress, int maxProgress);
 };
+
+// Runs a long statement on a worker connection under the waiting window over owner. A failure shows the
+// server's message and gives false; the rows of its result go to rows when given.
+bool fRunWithProgress(QWidget *owner, const QString &sql, const QVariantList &values,
+                      std::vector<QVariantList> *rows = nullptr);
