@@ -228,6 +228,9 @@ private Q_SLOTS:
         QTest::newRow("description to the Moein's side") << "2001"
                                                          << "Des"
                                                          << "Creditor" << 1;
+        QTest::newRow("an empty debit to the credit") << "2001"
+                                                      << "Debtor"
+                                                      << "Creditor" << 1;
         QTest::newRow("last cell to a new line") << "2001"
                                                  << "Creditor"
                                                  << "CodeMoein" << 2;
