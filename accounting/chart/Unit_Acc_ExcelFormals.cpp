@@ -129,6 +129,17 @@ void pInsertFormal(const FormalKind &kind, int recNo, const QString &code, const
 }
 
 // The checks of one row before its key; an empty result lets it through.
+// True when another row of the company's table holds that national code (an empty one is never taken):
+// checked as the windows check it, so an import adds no second holder, a row of the same file included.
+bool fNationalCodeUsed(const QString &table, const QString &code)
+{
+    return Session.AccCheckNationalCode && !code.isEmpty() &&
+           fOpenQuery(QStringLiteral("SELECT 1 FROM ") + table +
+                          QStringLiteral(" WHERE Company = ? AND NationalCode = ? LIMIT 1"),
+                      {Session.CompanyCode, code})
+               .next();
+}
+
 QString fRowRefusal(const FormalKind &kind, const Row &row)
 {
     const QString r = QString::number(row.number);
@@ -136,6 +147,8 @@ QString fRowRefusal(const FormalKind &kind, const Row &row)
     if (kind.number == 2) {
         if (c[1].isEmpty()) return QStringLiteral("در سطر %1 نام وارد نشده است").arg(r);
         if (c[2].isEmpty()) return QStringLiteral("در سطر %1 نام خانوادگی وارد نشده است").arg(r);
+        if (fNationalCodeUsed(QStringLiteral("Tbl_Acc_DefinePersona"), c[9]))
+            return QStringLiteral("در سطر %1 کد ملی تکراری است").arg(r);
     } else if (kind.number == 4) {
         if (c[1].isEmpty()) return QStringLiteral("در سطر %1 عنوان وارد نشده است").arg(r);
         if (c[3].isEmpty()) return QStringLiteral("در سطر %1 کد نوع فعالیت وارد نشده است").arg(r);
@@ -156,6 +169,8 @@ QString fRowRefusal(const FormalKind &kind, const Row &row)
             return QStringLiteral("در سطر %1 کد گروه تفصیلی نامعتبر است").arg(r);
         if (Session.AccCheckNationalCode && !fCheckNationalCode(2, c[18], true))
             return QStringLiteral("در سطر %1 شناسه ملی وارد شده صحیح نمی باشد").arg(r);
+        if (fNationalCodeUsed(QStringLiteral("Tbl_Acc_DefineCompany"), c[18]))
+            return QStringLiteral("در سطر %1 شناسه ملی تکراری است").arg(r);
     } else if (c[1].isEmpty()) {
         return kind.number == 5 ? QStringLiteral("در سطر %1 عنوان فعالیت وارد نشده است").arg(r)
                : kind.number == 10 ? QStringLiteral("در سطر %1 عنوان دارایی وارد نشده است").arg(r)

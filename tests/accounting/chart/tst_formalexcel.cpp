@@ -131,10 +131,12 @@ private Q_SLOTS:
         QTest::newRow("companies") << 3
                                    << QStringList{company("آلفا", "الف", "10320012349", "900"),
                                                   company("بتا", "ب", "10320012340", ""),
-                                                  company("گاما", "گ", "14100123454", "77")}
+                                                  company("گاما", "گ", "14100123454", "77"),
+                                                  company("دلتا", "د", "10320012349", "")}
                                    << "001:الف:0:0:1"
                                    << QStringList{"در سطر 5 شناسه ملی وارد شده صحیح نمی باشد",
-                                                  "در سطر 6 کد گروه تفصیلی نامعتبر است"};
+                                                  "در سطر 6 کد گروه تفصیلی نامعتبر است",
+                                                  "در سطر 7 شناسه ملی تکراری است"};
     }
 
     void importTakesEveryValidRow()
@@ -194,8 +196,10 @@ private Q_SLOTS:
     void personsSkipNothing()
     {
         const QString path = vDir.filePath(QStringLiteral("persons.xlsx"));
-        QStringList rows{"|بهرام|رضایی|بهرام رضایی|||||فعال||||||||||", "|مریم||||||||||||||||||",
-                         "|سارا|احمدی|سارا احمدی|||||||||||||||", "|رضا|کریمی||||||||||||||||77"};
+        QStringList rows{"|بهرام|رضایی|بهرام رضایی|||||فعال|0012345679|||||||||", "|مریم||||||||||||||||||",
+                         "|سارا|احمدی|سارا احمدی|||||||||||||||", "|رضا|کریمی||||||||||||||||77",
+                         "|علی|نادری|||||||0012345679|||||||||"};
+        Session.AccCheckNationalCode = true;
         QVERIFY(writeWorkbook(path, captions(fKind(2)), rows));
         XlsxWorkbook workbook;
         QString error;
@@ -207,7 +211,8 @@ private Q_SLOTS:
                      " || ':' || Active, ',' ORDER BY CodePersona) FROM Tbl_Acc_DefinePersona")),
                  QStringLiteral("001:بهرام:-:1,002:سارا:-:0"));
         QCOMPARE(result.lines, (QStringList{QStringLiteral("در سطر 5 نام خانوادگی وارد نشده است\r\n"),
-                                            QStringLiteral("در سطر 7 کد گروه تفصیلی نامعتبر است\r\n")}));
+                                            QStringLiteral("در سطر 7 کد گروه تفصیلی نامعتبر است\r\n"),
+                                            QStringLiteral("در سطر 8 کد ملی تکراری است\r\n")}));
     }
 
     // The guide files are UTF-8 texts in the user's own temporary folder.
