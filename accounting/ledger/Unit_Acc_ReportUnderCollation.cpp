@@ -183,18 +183,8 @@ TForm_Acc_ReportUnderCollation::TForm_Acc_ReportUnderCollation(QWidget *parent) 
     CheckBox_CloseAccount = check("CheckBox_CloseAccount", QStringLiteral("بستن حسابها"), false);
     CheckBox_PriceDefunct = check("CheckBox_PriceDefunct", QStringLiteral("قيمت تمام شده"), false);
 
-    vYears = new DataSet(this);
-    vYears->setSql(QStringLiteral("SELECT FiscalYear, StartFiscalYear, EndFiscalYear FROM "
-                                  "Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY StartFiscalYear"),
-                   {Session.CompanyCode});
-    vYears->open();
-    // The months from the first month of the fiscal year on, month 1 following month 12.
-    vMonths = new DataSet(this);
-    vMonths->setSql(
-        QStringLiteral("SELECT Month, Number FROM Tbl_Main_StaticValue WHERE Number BETWEEN 1 AND "
-                       "12 ORDER BY (Number + 12 - ?) % 12"),
-        {Session.FiscalYearStart.mid(5, 2).toInt()});
-    vMonths->open();
+    vYears = fFiscalYearsModel(this);
+    vMonths = fFiscalMonthsModel(this);
 
     auto *range = new QGroupBox(QStringLiteral("محدوده اسناد "), this);
     auto *rangeGrid = new QGridLayout(range);

@@ -96,21 +96,25 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
 
     // The period.
     GroupBox_Range = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
-    DBLookupComboBox_StartFiscalYear = new QComboBox(GroupBox_Range);
-    DBLookupComboBox_EndFiscalYear = new QComboBox(GroupBox_Range);
-    try {
-        QSqlQuery years = fOpenQuery(QStringLiteral("SELECT FiscalYear, StartFiscalYear FROM "
-                                                    "Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY "
-                                                    "StartFiscalYear"),
-                                     {Session.CompanyCode});
-        while (years.next())
-            for (QComboBox *box : {DBLookupComboBox_StartFiscalYear, DBLookupComboBox_EndFiscalYear})
-                box->addItem(years.value(0).toString(), years.value(1));
-    } catch (const SqlError &) {
-        // A database without fiscal years offers none; the dates still work.
-    }
+    // Years and months, kept in step with the dates by the shared period routine.
+    vYears = fFiscalYearsModel(this);
+    vMonths = fFiscalMonthsModel(this);
+    const auto lookup = [this](DataSet *model) {
+        auto *box = new QComboBox(GroupBox_Range);
+        box->setModel(model);
+        box->setModelColumn(0);
+        return box;
+    };
+    DBLookupComboBox_StartFiscalYear = lookup(vYears);
+    DBLookupComboBox_EndFiscalYear = lookup(vYears);
+    DBLookupComboBox_StartMonth = lookup(vMonths);
+    DBLookupComboBox_EndMonth = lookup(vMonths);
+    int year = 0;
+    for (int row = 0; row < vYears->recordCount(); ++row)
+        if (vYears->valueAt(row, QStringLiteral("StartFiscalYear")).toString() == Session.FiscalYearStart)
+            year = row;
     for (QComboBox *box : {DBLookupComboBox_StartFiscalYear, DBLookupComboBox_EndFiscalYear})
-        box->setCurrentIndex(std::max(box->findData(Session.FiscalYearStart), 0));
+        box->setCurrentIndex(year);
     RadioButton_Date = new QRadioButton(QStringLiteral("تاريخ:"), GroupBox_Range);
     RadioButton_DocumentNo = new QRadioButton(QStringLiteral("شماره:"), GroupBox_Range);
     RadioButton_Date->setChecked(true);
@@ -126,6 +130,18 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
     }
     MyEdit_StartDate->setText(Session.FiscalYearStart);
     MyEdit_EndDate->setText(fReportEndDate());
+    pPeriod(QStringLiteral("StartDate"));
+    pPeriod(QStringLiteral("EndDate"));
+    const QList<QPair<QComboBox *, QString>> periodBoxes{{DBLookupComboBox_StartFiscalYear, "StartFiscal"},
+                                                         {DBLookupComboBox_EndFiscalYear, "EndFiscal"},
+                                                         {DBLookupComboBox_StartMonth, "StartMonth"},
+                                                         {DBLookupComboBox_EndMonth, "EndMonth"}};
+    for (const auto &[box, kind] : periodBoxes)
+        connect(box, &QComboBox::activated, this, [this, kind] { pPeriod(kind); });
+    connect(MyEdit_StartDate, &QLineEdit::editingFinished, this,
+            [this] { pPeriod(QStringLiteral("StartDate")); });
+    connect(MyEdit_EndDate, &QLineEdit::editingFinished, this,
+            [this] { pPeriod(QStringLiteral("EndDate")); });
     MyEdit_StartDocumentNo->setText(fSqlValue(
         QStringLiteral(
             "SELECT COALESCE(min(DocumentNo), 0) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? "
@@ -160,6 +176,9 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
     range->addWidget(MyEdit_StartDocumentNo, 0, 7);
     range->addWidget(MyEdit_EndDocumentNo, 0, 8);
     range->addWidget(apply, 0, 9);
+    range->addWidget(new QLabel(QStringLiteral("ماه :"), GroupBox_Range), 1, 0);
+    range->addWidget(DBLookupComboBox_StartMonth, 1, 1);
+    range->addWidget(DBLookupComboBox_EndMonth, 1, 2);
 
     // The drill-down and the other actions.
     auto *toolBar = new QToolBar(this);
@@ -225,7 +244,15 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
 
 QString TForm_Acc_WorkCardChronogram::fYear(const QComboBox *box) const
 {
-    return box->currentData().toString();
+    return box->currentIndex() < 0
+               ? QString()
+               : vYears->valueAt(box->currentIndex(), QStringLiteral("StartFiscalYear")).toString();
+}
+
+void TForm_Acc_WorkCardChronogram::pPeriod(const QString &kind)
+{
+    pFiscalPeriod(kind, DBLookupComboBox_StartFiscalYear, DBLookupComboBox_EndFiscalYear,
+                  DBLookupComboBox_StartMonth, DBLookupComboBox_EndMonth, MyEdit_StartDate, MyEdit_EndDate);
 }
 
 void TForm_Acc_WorkCardChronogram::OptionDate()

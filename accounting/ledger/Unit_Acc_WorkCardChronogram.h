@@ -50,6 +50,8 @@ public:
 
     QComboBox *DBLookupComboBox_StartFiscalYear;
     QComboBox *DBLookupComboBox_EndFiscalYear;
+    QComboBox *DBLookupComboBox_StartMonth;
+    QComboBox *DBLookupComboBox_EndMonth;
     QRadioButton *RadioButton_Date;
     QRadioButton *RadioButton_DocumentNo;
     TMyEdit *MyEdit_StartDate;
@@ -77,6 +79,10 @@ protected:
 
 private:
     QString fYear(const QComboBox *box) const;
+    // Keeps years, months and dates in step after a change of one of them.
+    void pPeriod(const QString &kind);
+    DataSet *vYears;
+    DataSet *vMonths;
     // The function call over the current level with its bound values.
     QString fSql(QVariantList &values) const;
     void pEnableDetails();

@@ -343,6 +343,27 @@ QString fReportEndDateEN()
     return fEndInFiscalYear(Session.TodayGregorian);
 }
 
+DataSet *fFiscalYearsModel(QObject *parent)
+{
+    auto *years = new DataSet(parent);
+    years->setSql(QStringLiteral("SELECT FiscalYear, StartFiscalYear, EndFiscalYear FROM "
+                                 "Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY StartFiscalYear"),
+                  {Session.CompanyCode});
+    years->open();
+    return years;
+}
+
+DataSet *fFiscalMonthsModel(QObject *parent)
+{
+    // Month 1 follows month 12.
+    auto *months = new DataSet(parent);
+    months->setSql(QStringLiteral("SELECT Month, Number FROM Tbl_Main_StaticValue WHERE Number BETWEEN 1 AND "
+                                  "12 ORDER BY (Number + 12 - ?) % 12"),
+                   {Session.FiscalYearStart.mid(5, 2).toInt()});
+    months->open();
+    return months;
+}
+
 void pFiscalPeriod(const QString &kind, QComboBox *startFiscal, QComboBox *endFiscal, QComboBox *startMonth,
                    QComboBox *endMonth, QLineEdit *startDate, QLineEdit *endDate)
 {

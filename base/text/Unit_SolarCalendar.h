@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class DataSet;
 class QComboBox;
 class QLineEdit;
 
@@ -53,6 +54,10 @@ QString fReportEndDateEN();
 // company's fiscal years: their model is a DataSet with the fields FiscalYear (the key), StartFiscalYear
 // and EndFiscalYear, and the row at the current index is the year chosen. The month boxes are lookups
 // over the months: a DataSet with the month number in the field Number.
+// The models of those boxes, opened: the session company's fiscal years (FiscalYear, StartFiscalYear,
+// EndFiscalYear) and the twelve months from the fiscal year's first month on (Month, Number).
+DataSet *fFiscalYearsModel(QObject *parent);
+DataSet *fFiscalMonthsModel(QObject *parent);
 void pFiscalPeriod(const QString &kind, QComboBox *startFiscal, QComboBox *endFiscal, QComboBox *startMonth,
                    QComboBox *endMonth, QLineEdit *startDate, QLineEdit *endDate);
 // Fills the two boxes with the months of the current fiscal year: the month names and the "yyyy/mm"

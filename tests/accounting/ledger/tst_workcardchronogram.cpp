@@ -164,13 +164,28 @@ private Q_SLOTS:
                  .ok());
     }
 
+    // The month boxes set the dates of their months, and a typed date chooses its month.
+    void monthsSetTheDates()
+    {
+        TForm_Acc_WorkCardChronogram form;
+        form.DBLookupComboBox_StartMonth->setCurrentIndex(1);
+        Q_EMIT form.DBLookupComboBox_StartMonth->activated(1);
+        form.DBLookupComboBox_EndMonth->setCurrentIndex(2);
+        Q_EMIT form.DBLookupComboBox_EndMonth->activated(2);
+        QCOMPARE(form.MyEdit_StartDate->text() + u' ' + form.MyEdit_EndDate->text(),
+                 QStringLiteral("1403/02/01 1403/03/31"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/07/15"));
+        Q_EMIT form.MyEdit_EndDate->editingFinished();
+        QCOMPARE(form.DBLookupComboBox_EndMonth->currentIndex(), 6);
+    }
+
     // Drilling from a Kol to its Moein, a person and the person's cost centres restricts by whole accounts:
     // the person "50" does not take in "501"; going back returns to the rows drilled from.
     void drillDown()
     {
         TForm_Acc_WorkCardChronogram form;
         form.DBLookupComboBox_StartFiscalYear->setCurrentIndex(
-            form.DBLookupComboBox_StartFiscalYear->findData(Previous));
+            form.DBLookupComboBox_StartFiscalYear->findText(Previous.left(4)));
         form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
         form.FetchInformation();
         QCOMPARE(shown(*form.ADO_WorkCard), QStringLiteral("11:130:-40:90 12:-130:40:-90"));
@@ -203,7 +218,7 @@ private Q_SLOTS:
     {
         TForm_Acc_WorkCardChronogram form;
         form.DBLookupComboBox_StartFiscalYear->setCurrentIndex(
-            form.DBLookupComboBox_StartFiscalYear->findData(Previous));
+            form.DBLookupComboBox_StartFiscalYear->findText(Previous.left(4)));
         form.MyEdit_StartDate->setText(QStringLiteral("1402/05/15"));
         form.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
         form.OptionDate();

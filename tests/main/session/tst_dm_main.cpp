@@ -49,6 +49,7 @@ private Q_SLOTS:
             run(QStringLiteral("INSERT INTO Tbl_Acc_DefineFormal VALUES (1, 10, '1001'), (2, 10, '2001')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona VALUES (1, 10, 'P1', 'علی', 'احمدی'), "
                                    "(2, 10, 'P2', 'مریم', NULL)")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_StaticValue"))); // in place of the installed values
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_StaticValue (Number, Active, TypeFormal) VALUES "
                                    "(0, 1, 'صفر'), (1, 1, 'فروردین'), (12, 1, 'اسفند'), (13, 1, 'اشخاص')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_FixGeography (Child, Parent, Code, Name) VALUES "
