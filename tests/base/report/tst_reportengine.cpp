@@ -7,6 +7,7 @@
 #include "report/ReportEditor.h"
 #include "report/ReportEngine.h"
 #include "report/ReportPreview.h"
+#include "report/ReportTemplate.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QDate>
@@ -340,6 +341,20 @@ private Q_SLOTS:
         ReportObject memo;
         pReportMemoReading(memo, inputType);
         QCOMPARE(memo.rightToLeft, rightToLeft);
+    }
+
+    // Every shipped template reads without an error, so no print of the program meets a broken file.
+    void shippedTemplatesLoad()
+    {
+        QVERIFY2(!shippedFolder.isEmpty(), "TARVANEL_REPORTS names the shipped templates");
+        const QStringList files = QDir(shippedFolder).entryList({QStringLiteral("*.fr3")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files) {
+            ReportTemplate layout;
+            QString error;
+            QVERIFY2(layout.loadFile(QDir(shippedFolder).filePath(file), &error),
+                     qPrintable(file + u": " + error));
+        }
     }
 
     // The shipped template printed to PDF, read back by an independent reader.
