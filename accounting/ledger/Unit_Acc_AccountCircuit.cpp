@@ -85,22 +85,16 @@ TForm_Acc_AccountCircuit::TForm_Acc_AccountCircuit(QWidget *parent) : TFormBase(
 
     MyDBGrid_ListAccountCircuit =
         fListGrid(ADO_TempAccountCircuit,
-                  {{QStringLiteral("DocumentNo"), QStringLiteral("سند")},
-                   {QStringLiteral("Row"), QStringLiteral("رديف")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
-                   {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
-                   {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
-                   {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
-                   {QStringLiteral("NameArm"), QStringLiteral("عنوان شعبه")},
-                   {QStringLiteral("Des"), QStringLiteral("شرح سند")},
-                   {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
-                   {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
-                   {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
-                   {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")},
-                   {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
-                   {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
-                   {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
-                   {QStringLiteral("BudgetReporting"), QStringLiteral("نمایش")}},
+                  fVoucherLineColumns() +
+                      QList<QPair<QString, QString>>{
+                          {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
+                          {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
+                          {QStringLiteral("DebrisDebtor"), QStringLiteral("مانده بدهکار")},
+                          {QStringLiteral("DebrisCreditor"), QStringLiteral("مانده بستانکار")},
+                          {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
+                          {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
+                          {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
+                          {QStringLiteral("BudgetReporting"), QStringLiteral("نمایش")}},
                   this);
     MyDBGrid_ListAccountCircuit->setObjectName(QStringLiteral("MyDBGrid_ListAccountCircuit"));
     MyDBGrid_ListAccountCircuit->SetOptions(MyDBGrid_ListAccountCircuit->Options() | dgMultiSelect);
@@ -275,6 +269,18 @@ QString fCircuitCall(const QString &function, const QVariantMap &request, int re
             values << request.value(QLatin1String(name)).toBool();
         }
     return sql + u')';
+}
+
+QList<QPair<QString, QString>> fVoucherLineColumns()
+{
+    return {{QStringLiteral("DocumentNo"), QStringLiteral("سند")},
+            {QStringLiteral("Row"), QStringLiteral("رديف")},
+            {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
+            {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+            {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
+            {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
+            {QStringLiteral("NameArm"), QStringLiteral("عنوان شعبه")},
+            {QStringLiteral("Des"), QStringLiteral("شرح سند")}};
 }
 
 QString fCircuitPrefix(const QString &level)

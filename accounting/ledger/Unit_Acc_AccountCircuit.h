@@ -77,6 +77,9 @@ private:
 // level, the other arguments come by name. Empty when the level is unknown.
 QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values);
 // The description prefix of a level ("معين:" for "Moein").
+// The columns that name a voucher line in the ledger's line lists: number, row, reference, date, daily
+// number, species, branch and description.
+QList<QPair<QString, QString>> fVoucherLineColumns();
 QString fCircuitPrefix(const QString &level);
 
 // The print texts of the turnover window on screen, for the accounting module's print hook.

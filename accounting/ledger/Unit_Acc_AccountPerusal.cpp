@@ -188,11 +188,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
                   : groups ? QStringLiteral("Form_Acc_NewAccountPerusal")
                            : QStringLiteral("Form_Acc_AccountPerusal"));
     setLayoutDirection(Qt::RightToLeft);
-    AclNew->setVisible(false);
-    AclEdit->setVisible(false);
-    AclDelete->setVisible(false);
-    AclOk->setVisible(false);
-    AclUndo->setVisible(false);
+    pBrowseOnly();
 
     vConnection = budget ? Connection::Main : Connection::Report;
     ADO_TempAccountPerusal = new DataSet(this, vConnection);

@@ -11,6 +11,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_DocumentCashManagement.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -46,23 +47,17 @@ TForm_Acc_CashCircuit::TForm_Acc_CashCircuit(QWidget *parent) : TFormBase(parent
     ADO_TempCashCircuit = new DataSet(this);
     MyDBGrid_CashCircuit =
         fListGrid(ADO_TempCashCircuit,
-                  {{QStringLiteral("Default"), QStringLiteral("پيش فرض")},
-                   {QStringLiteral("DocumentNo"), QStringLiteral("سند")},
-                   {QStringLiteral("Row"), QStringLiteral("رديف")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
-                   {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
-                   {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
-                   {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
-                   {QStringLiteral("NameArm"), QStringLiteral("عنوان شعبه")},
-                   {QStringLiteral("Des"), QStringLiteral("شرح سند")},
-                   {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
-                   {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
-                   {QStringLiteral("CashDebtor"), QStringLiteral("بدهکار اختصاصی")},
-                   {QStringLiteral("CashCreditor"), QStringLiteral("بستانکار اختصاصی")},
-                   {QStringLiteral("NonCashDebtor"), QStringLiteral("بدهکار غير نقدي")},
-                   {QStringLiteral("NonCashCreditor"), QStringLiteral("بستانکار غير نقدي")},
-                   {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
-                   {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
+                  QList<QPair<QString, QString>>{{QStringLiteral("Default"), QStringLiteral("پيش فرض")}} +
+                      fVoucherLineColumns() +
+                      QList<QPair<QString, QString>>{
+                          {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
+                          {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
+                          {QStringLiteral("CashDebtor"), QStringLiteral("بدهکار اختصاصی")},
+                          {QStringLiteral("CashCreditor"), QStringLiteral("بستانکار اختصاصی")},
+                          {QStringLiteral("NonCashDebtor"), QStringLiteral("بدهکار غير نقدي")},
+                          {QStringLiteral("NonCashCreditor"), QStringLiteral("بستانکار غير نقدي")},
+                          {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
+                          {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
                   this);
     MyDBGrid_CashCircuit->setObjectName(QStringLiteral("MyDBGrid_CashCircuit"));
     MyDBGrid_CashCircuit->SetOptions(MyDBGrid_CashCircuit->Options() | dgMultiSelect);

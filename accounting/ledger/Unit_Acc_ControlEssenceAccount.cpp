@@ -39,11 +39,7 @@ TForm_Acc_ControlEssenceAccount::TForm_Acc_ControlEssenceAccount(QWidget *parent
     setObjectName(QStringLiteral("Form_Acc_ControlEssenceAccount"));
     setWindowTitle(QStringLiteral("کنترل ماهيت حسابها"));
     setLayoutDirection(Qt::RightToLeft);
-    AclNew->setVisible(false);
-    AclEdit->setVisible(false);
-    AclDelete->setVisible(false);
-    AclOk->setVisible(false);
-    AclUndo->setVisible(false);
+    pBrowseOnly();
 
     ADO_EssenceAccount = new DataSet(this);
     ADO_EssenceTotal = new DataSet(this);

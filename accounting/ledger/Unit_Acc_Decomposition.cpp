@@ -58,43 +58,33 @@ TForm_Acc_Decomposition::TForm_Acc_Decomposition(QWidget *parent) : TFormBase(pa
     setObjectName(QStringLiteral("Form_Acc_Decomposition"));
     setWindowTitle(QStringLiteral("آنالیز حساب"));
     setLayoutDirection(Qt::RightToLeft);
-    AclNew->setVisible(false);
-    AclEdit->setVisible(false);
-    AclDelete->setVisible(false);
-    AclOk->setVisible(false);
-    AclUndo->setVisible(false);
+    pBrowseOnly();
 
     ADO_TempDecomposition = new DataSet(this);
     ADO_TempDecomposition->setKeyFields({QStringLiteral("AutoNumber")});
     ADO_Print = new DataSet(this);
-    MyDBGrid_Decomposition =
-        fListGrid(ADO_TempDecomposition,
-                  {{QStringLiteral("RelationNo"), QStringLiteral("شماره ارتباط")},
-                   {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                   {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")},
-                   {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
-                   {QStringLiteral("NameFormal"), QStringLiteral("عنوان تفضيلي")},
-                   {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزينه")},
-                   {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان مرکز هزينه")},
-                   {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
-                   {QStringLiteral("NameProject"), QStringLiteral("عنوان پروژه")},
-                   {QStringLiteral("DocumentNo"), QStringLiteral("سند")},
-                   {QStringLiteral("Row"), QStringLiteral("رديف")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف")},
-                   {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
-                   {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
-                   {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
-                   {QStringLiteral("NameArm"), QStringLiteral("عنوان شعبه")},
-                   {QStringLiteral("Des"), QStringLiteral("شرح سند")},
-                   {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
-                   {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
-                   {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
-                   {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
-                   {QStringLiteral("Debtor_Det"), QStringLiteral("بدهکار پاس شده")},
-                   {QStringLiteral("Creditor_Det"), QStringLiteral("بستانکار پاس شده")},
-                   {QStringLiteral("Debtor_Remain"), QStringLiteral("بدهکار مانده")},
-                   {QStringLiteral("Creditor_Remain"), QStringLiteral("بستانکار مانده")}},
-                  this);
+    MyDBGrid_Decomposition = fListGrid(
+        ADO_TempDecomposition,
+        QList<QPair<QString, QString>>{{QStringLiteral("RelationNo"), QStringLiteral("شماره ارتباط")},
+                                       {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                       {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")},
+                                       {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
+                                       {QStringLiteral("NameFormal"), QStringLiteral("عنوان تفضيلي")},
+                                       {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزينه")},
+                                       {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان مرکز هزينه")},
+                                       {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                       {QStringLiteral("NameProject"), QStringLiteral("عنوان پروژه")}} +
+            fVoucherLineColumns() +
+            QList<QPair<QString, QString>>{
+                {QStringLiteral("Debtor"), QStringLiteral("گردش بدهکار")},
+                {QStringLiteral("Creditor"), QStringLiteral("گردش بستانکار")},
+                {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
+                {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")},
+                {QStringLiteral("Debtor_Det"), QStringLiteral("بدهکار پاس شده")},
+                {QStringLiteral("Creditor_Det"), QStringLiteral("بستانکار پاس شده")},
+                {QStringLiteral("Debtor_Remain"), QStringLiteral("بدهکار مانده")},
+                {QStringLiteral("Creditor_Remain"), QStringLiteral("بستانکار مانده")}},
+        this);
     MyDBGrid_Decomposition->setObjectName(QStringLiteral("MyDBGrid_Decomposition"));
     MyDBGrid_Decomposition->SetOptions(MyDBGrid_Decomposition->Options() | dgMultiSelect);
     for (int i = 0; i < MyDBGrid_Decomposition->Columns().Count(); ++i) {

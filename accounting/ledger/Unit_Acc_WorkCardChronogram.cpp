@@ -74,11 +74,7 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
     setObjectName(QStringLiteral("Form_Acc_WorkCardChronogram"));
     setLayoutDirection(Qt::RightToLeft);
     shownForm = this;
-    AclNew->setVisible(false);
-    AclEdit->setVisible(false);
-    AclDelete->setVisible(false);
-    AclOk->setVisible(false);
-    AclUndo->setVisible(false);
+    pBrowseOnly();
 
     ADO_WorkCard = new DataSet(this, Connection::Report);
     ADO_WorkCard->setKeyFields({QStringLiteral("RecNo")});

@@ -75,6 +75,12 @@ void TFormBase::showEvent(QShowEvent *event)
     });
 }
 
+void TFormBase::pBrowseOnly()
+{
+    for (QAction *edit : {AclNew, AclEdit, AclDelete, AclOk, AclUndo})
+        edit->setVisible(false);
+}
+
 void TFormBase::pNoQuestionOnLeaving()
 {
     vControlExit->AclOk = nullptr;

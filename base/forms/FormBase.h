@@ -88,6 +88,8 @@ public:
     Q_ENUM(Verb)
 
 protected:
+    // A report window enters nothing: New, Edit, Delete, Ok and Undo are hidden.
+    void pBrowseOnly();
     // Widens the window, within the screen, to show its whole toolbar.
     void showEvent(QShowEvent *event) override;
     // For a dialog whose AclOk runs a task (always enabled) rather than saving an edit: leaving it asks
