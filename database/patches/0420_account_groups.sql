@@ -1,5 +1,5 @@
 -- Account groups: the code and title rules every writer meets (the length check against the company's
--- setting is the trigger of dbo/Trg_Acc_DefineGroup.sql), general accounts tied to their group by key so
+-- setting is the trigger of objects/accounting/dbo.Trg_Acc_DefineGroup.sql), general accounts tied to their group by key so
 -- a group still referred to cannot be deleted, and the rights of the group window.
 ALTER TABLE Tbl_Acc_DefineGroup
     ALTER COLUMN CodeGroup SET NOT NULL,

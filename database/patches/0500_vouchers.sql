@@ -1,7 +1,7 @@
 -- Accounting vouchers: the header (made by an earlier patch with the columns the administration reads), its
 -- lines, the per-user staging lines of the voucher being entered, and the voucher species. Amounts are
 -- exact numerics. The integrity rules every writer is held to (balance, checked and final vouchers, the
--- closed year, unique numbers) are the triggers of dbo/Trg_Acc_VoucherIntegrity.sql and the constraints
+-- closed year, unique numbers) are the triggers of objects/accounting/dbo.Trg_Acc_VoucherIntegrity.sql and the constraints
 -- below.
 ALTER TABLE Tbl_Acc_HeadDocumentAccounting
     ADD COLUMN IF NOT EXISTS DocumentNo integer,

@@ -1,5 +1,5 @@
 -- The voucher species the system owns, kept once here: every company has them, those that exist now from
--- this patch and those made later from the company trigger (dbo/Trg_Acc_CompanySpecies.sql). A company
+-- this patch and those made later from the company trigger (objects/accounting/dbo.Trg_Acc_CompanySpecies.sql). A company
 -- that already holds the number or the name keeps its own row.
 CREATE TABLE IF NOT EXISTS Tbl_Acc_SystemDocumentSpecies (
     RecNo integer PRIMARY KEY,

@@ -17,6 +17,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 const QString ResourceRoot = QStringLiteral(":/database/");
 
@@ -109,9 +112,31 @@ QString csvAsJson(const QString &file, QString &error)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
+const QString ObjectsFolder = QStringLiteral("objects/");
+
+// Module folders of database/objects/ in the order the modules build on each other; a folder not listed
+// comes after them.
+const QStringList ModuleOrder{
+    "base",   "main",    "accounting", "warehouse", "sales", "treasury",   "purchasing",  "payroll",
+    "assets", "costing", "production", "budget",    "group", "statements", "replication", "cars"};
+
+// Object files by their own name ("dbo.SP_Acc_SaveDocument.sql" -> "objects/accounting/...").
+const QHash<QString, QString> &objectFilesByName()
+{
+    static const QHash<QString, QString> files = [] {
+        QHash<QString, QString> byName;
+        for (const QString &file : SchemaPatchRunner::fObjectFiles())
+            byName.insert(QFileInfo(file).fileName(), file);
+        return byName;
+    }();
+    return files;
+}
+
 QString pathOf(const QString &file)
 {
-    return QFileInfo(file).isAbsolute() ? file : ResourceRoot + file;
+    if (QFileInfo(file).isAbsolute()) return file;
+    if (!file.contains(u'/')) return ResourceRoot + objectFilesByName().value(file, ObjectsFolder + file);
+    return ResourceRoot + file;
 }
 
 // Unlocks the runner's advisory lock however the run ends.
@@ -172,10 +197,16 @@ QStringList SchemaPatchRunner::fPatchFiles()
 
 QStringList SchemaPatchRunner::fObjectFiles()
 {
-    QStringList files = sqlFiles(QStringLiteral(":/database"), QDirIterator::Subdirectories);
-    files.removeIf([](const QString &f) {
-        return f.startsWith(QLatin1String("patches/")) || f.startsWith(QLatin1String("update/"));
-    });
+    QStringList files = sqlFiles(ResourceRoot + ObjectsFolder, QDirIterator::Subdirectories);
+    const auto key = [](const QString &file) {
+        const QString module = file.section(u'/', 1, 1);
+        const QString name = file.section(u'/', 2);
+        const qsizetype order = ModuleOrder.indexOf(module);
+        return std::make_tuple(order < 0 ? ModuleOrder.size() : order, module,
+                               name.section(u'.', 0, 0).toLower(), name);
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const QString &a, const QString &b) { return key(a) < key(b); });
     return files;
 }
 

@@ -9,8 +9,8 @@
 //    only the installation's role (the database's owner or a member of it) changes the schema: under any
 //    other role a database with work pending is left as it is and the run says it needs its administrator;
 // 2. the base: every numbered file of database/patches not applied yet, in order, then every server
-//    object file of database/<schema>/ whose text changed since it was installed, also those that the
-//    sets install in their places (a database past the sets gets a new or changed object this way);
+//    object file of database/objects/<module>/ whose text changed since it was installed, also those that
+//    the sets install in their places (a database past the sets gets a new or changed object this way);
 // 3. every upgrade set whose threshold the level is below, in order; a set that ran without a failure
 //    raises the level to its own.
 // Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
@@ -27,7 +27,8 @@
 struct PatchStep
 {
     QString name;
-    // Path under database/ (":/database/<file>"), or an absolute path.
+    // Path under database/ (":/database/<file>"), an absolute path, or the file name of a server object
+    // ("<Schema>.<Name>.sql") in whichever module folder of database/objects/ holds it.
     QString file;
     // Fills what the text reads, inside the step's transaction; returns the error text, empty on success.
     std::function<QString(QSqlDatabase &)> stage = {};
@@ -91,7 +92,8 @@ public:
     bool fRunStep(const PatchStep &step);
 
     static QStringList fPatchFiles();
-    // Server object files, outside database/patches and database/update.
+    // Server object files of database/objects/, module by module in the order the modules build on each
+    // other, then by schema and name: an object that another reads when it is created comes first.
     static QStringList fObjectFiles();
 
 private:
@@ -116,7 +118,8 @@ private:
     QList<PatchFailure> m_failures;
 };
 
-// The text of a file under database/, or of an absolute path; a null string when it cannot be read.
+// The text of a file under database/, of an object file by its name, or of an absolute path; a null string
+// when it cannot be read.
 QString fDatabaseFileText(const QString &file);
 bool fDatabaseFileExists(const QString &file);
 

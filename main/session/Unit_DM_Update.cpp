@@ -40,14 +40,14 @@ PatchStep awaitedScript(const QString &set, const QString &name)
     return step;
 }
 
-// The step that installs one server object, "Schema.Name", from <schema>/<Name>.sql; the step bears the
-// object's name unless the set names it otherwise. The module that owns the object writes the file
-// (database/OBJECTS.md); it also reaches databases past the sets through the base (SchemaPatchRunner).
+// The step that installs one server object, "Schema.Name", from the file "Schema.Name.sql" in its module's
+// folder of database/objects/; the step bears the object's name unless the set names it otherwise. The
+// module that owns the object writes the file (database/OBJECTS.md); it also reaches databases past the
+// sets through the base (SchemaPatchRunner).
 PatchStep object(const QString &qualifiedName, const QString &step = {})
 {
-    const QString schema = qualifiedName.section(u'.', 0, 0);
     const QString name = qualifiedName.section(u'.', 1);
-    PatchStep result{step.isEmpty() ? name : step, schema.toLower() + u'/' + name + QStringLiteral(".sql")};
+    PatchStep result{step.isEmpty() ? name : step, qualifiedName + QStringLiteral(".sql")};
     result.awaitsFile = true;
     return result;
 }

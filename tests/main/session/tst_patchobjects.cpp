@@ -6,6 +6,7 @@
 #include "session/Unit_DM_Update.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -159,43 +160,43 @@ private Q_SLOTS:
         QTest::newRow("1.1") << 0 << 1 << "ADOCommand_Table"
                              << "update/TDm_DM_Update/ADOCommand_Table.sql";
         QTest::newRow("1.2") << 0 << 2 << "View_Exr_RequestFromExchequer"
-                             << "dbo/View_Exr_RequestFromExchequer.sql";
+                             << "dbo.View_Exr_RequestFromExchequer.sql";
         QTest::newRow("1.18") << 0 << 18 << "InsertTbl_SystemActionForms"
                               << "update/InsertTbl_SystemActionForms.sql";
         QTest::newRow("1.27") << 0 << 27 << "SP_SaveDocumentFromExcell"
-                              << "exr/SP_SaveDocumentFromExcell.sql";
+                              << "Exr.SP_SaveDocumentFromExcell.sql";
         QTest::newRow("1.35") << 0 << 35 << "SP_FetchSpecia"
-                              << "clr/SP_FetchSpecial.sql";
+                              << "Clr.SP_FetchSpecial.sql";
         QTest::newRow("1.80") << 0 << 80 << "SP_CreateDocument"
-                              << "clr/sp_createdocument.sql";
+                              << "Clr.sp_createdocument.sql";
         QTest::newRow("1.86") << 0 << 86 << "SP_SQLDetailDocument"
-                              << "clr/SP_SQLDetailDocument.sql";
+                              << "Clr.SP_SQLDetailDocument.sql";
         QTest::newRow("1.98") << 0 << 98 << "SP_Sal_SaveDocumentFromExcell"
-                              << "sal/SP_SaveDocumentFromExcell.sql";
+                              << "Sal.SP_SaveDocumentFromExcell.sql";
         QTest::newRow("1.104") << 0 << 104 << "Fun_Acc_BookLegal"
-                               << "dbo/Fun_Acc_BookLegal.sql";
+                               << "dbo.Fun_Acc_BookLegal.sql";
         QTest::newRow("3.2") << 1 << 2 << "Tbl_Main_TableDocument"
                              << "update/TDm_DM_Update_3/Tbl_Main_TableDocument.sql";
         QTest::newRow("3.25") << 1 << 25 << "SP_SQLDetailDocument"
-                              << "clr/SP_SQLDetailDocument.sql";
+                              << "Clr.SP_SQLDetailDocument.sql";
         QTest::newRow("3.28") << 1 << 28 << "SP_CreateDocument"
-                              << "clr/sp_createdocument.sql";
+                              << "Clr.sp_createdocument.sql";
         QTest::newRow("3.37") << 1 << 37 << "SP_SaveDocumentFromExcell"
-                              << "sal/SP_SaveDocumentFromExcell.sql";
+                              << "Sal.SP_SaveDocumentFromExcell.sql";
         QTest::newRow("3.70") << 1 << 70 << "SP_Mac_SaveDocumentFromExcell"
-                              << "dbo/SP_Mac_SaveDocumentFromExcell.sql";
+                              << "dbo.SP_Mac_SaveDocumentFromExcell.sql";
         QTest::newRow("3.96") << 1 << 96 << "SP_Exr_SaveDocumentFromExcell"
-                              << "exr/SP_SaveDocumentFromExcell.sql";
+                              << "Exr.SP_SaveDocumentFromExcell.sql";
         QTest::newRow("3.112") << 1 << 112 << "Fun_FGetCodeMoein"
-                               << "clr/Fun_FGetCodeMoein.sql";
+                               << "Clr.Fun_FGetCodeMoein.sql";
         QTest::newRow("4.1") << 2 << 1 << "ADOCommand_Table"
                              << "update/TDm_DM_Update_4/ADOCommand_Table.sql";
         QTest::newRow("4.6") << 2 << 6 << "InsertTbl_SystemActionForms"
                              << "update/InsertTbl_SystemActionForms.sql";
         QTest::newRow("4.10") << 2 << 10 << "SP_SQLDetailDocument"
-                              << "clr/SP_SQLDetailDocument.sql";
+                              << "Clr.SP_SQLDetailDocument.sql";
         QTest::newRow("4.17") << 2 << 17 << "Fun_GetSpecialValue"
-                              << "clr/Fun_GetSpecialValue.sql";
+                              << "Clr.Fun_GetSpecialValue.sql";
     }
 
     void stepsInstallTheirObjects()
@@ -237,8 +238,10 @@ private Q_SLOTS:
         for (const QString &file : inPlace)
             QVERIFY2(fDatabaseFileExists(file), qPrintable(file));
         // An object file spelt otherwise than its step expects would never run in the sets.
-        for (const QString &file : SchemaPatchRunner::fObjectFiles())
-            QCOMPARE(byLowerCase.value(file.toLower(), file), file);
+        for (const QString &file : SchemaPatchRunner::fObjectFiles()) {
+            const QString name = QFileInfo(file).fileName();
+            QCOMPARE(byLowerCase.value(name.toLower(), name), name);
+        }
     }
 
     // Every server function of our schemas, and every trigger, says what it does and who calls it.
@@ -348,7 +351,7 @@ private Q_SLOTS:
     // through the base when its text is new or changed.
     void objectReachesDatabasePastTheSets()
     {
-        const QString file = QStringLiteral("main/Fun_IdentCurrent.sql");
+        const QString file = QStringLiteral("objects/base/Main.Fun_IdentCurrent.sql");
         QList<PatchSet> sets = fPatchSets();
         sets[2].steps << PatchStep{QStringLiteral("Fun_IdentCurrent"), file};
         QVERIFY(run(QStringLiteral("DROP FUNCTION Main.Fun_IdentCurrent(text)")));

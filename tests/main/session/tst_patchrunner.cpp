@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
         QVERIFY(result.applied.contains(QStringLiteral("0001_base.sql")));
-        QVERIFY(result.applied.contains(QStringLiteral("main/SP_GeneratePK.sql")));
+        QVERIFY(result.applied.contains(QStringLiteral("objects/base/Main.SP_GeneratePK.sql")));
         {
             QSqlQuery q(openRunnerConnection(RunnerConnection, targetOf(fresh)));
             QVERIFY(q.exec(QStringLiteral("SELECT PatchNo, RefRecNo, Des, UpdateDate FROM Main.Tbl_RunPatch "
