@@ -90,7 +90,9 @@ QSet<QString> filesListedUnder(const QString &text, const QString &heading)
     const qsizetype to = text.indexOf(QStringLiteral("\n## "), from + heading.size() + 1);
     const QString section = text.mid(from, to < 0 ? -1 : to - from);
     QSet<QString> files;
-    static const QRegularExpression sqlFile(QStringLiteral("`([a-z0-9_]+(?:/[A-Za-z0-9_]+)+\\.sql)`"));
+    // An object by its file name ("dbo.Name.sql"), a script by its path ("update/set/Name.sql").
+    static const QRegularExpression sqlFile(
+        QStringLiteral("`([A-Za-z0-9_]+\\.[A-Za-z0-9_]+\\.sql|[a-z0-9_]+(?:/[A-Za-z0-9_]+)+\\.sql)`"));
     for (auto it = sqlFile.globalMatch(section); it.hasNext();)
         files << it.next().captured(1);
     return files;
