@@ -4,10 +4,7 @@
 CREATE OR REPLACE FUNCTION Acc.Fun_MoeinCopied(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    IF NOT Main.Fun_IsInstallationRole() AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'permission denied: company % is not the session''s', p_company
-            USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN EXISTS (SELECT 1 FROM dbo.Tbl_Acc_DefineMoein m
                     WHERE m.RefMasterKey = p_recno AND m.RefMasterCompany = p_company);
 END $$;

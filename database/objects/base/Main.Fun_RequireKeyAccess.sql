@@ -10,12 +10,9 @@ DECLARE
     v_relation regclass := to_regclass(format('%I.%I', lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] '))));
     v_allowed boolean;
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF Main.Fun_IsInstallationRole() THEN
         RETURN;
-    END IF;
-    IF p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'permission denied: the keys of company % belong to another company', p_company
-            USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF v_relation IS NULL THEN
         RAISE EXCEPTION 'relation %.% does not exist', p_schema, p_table USING ERRCODE = 'undefined_table';

@@ -199,6 +199,24 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE Company = 1")));
     }
 
+    // Functions that read every company as their owner answer a user only of its own company.
+    void ownerReadsOfTheCompanyOnly_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("Moein uses") << QStringLiteral("SELECT count(*) FROM Acc.Fun_ErrorChangeMoien(%1, 1)");
+        QTest::newRow("Moein copies") << QStringLiteral("SELECT Acc.Fun_MoeinCopied(%1, 1)");
+        QTest::newRow("person in use") << QStringLiteral("SELECT Acc.Fun_PersonaInUse(%1, 1)");
+    }
+    void ownerReadsOfTheCompanyOnly()
+    {
+        QFETCH(QString, call);
+        const Outcome other = fValueAs(Stranger, call.arg(1));
+        QVERIFY2(other.refused && other.error.contains(QLatin1String("permission denied")),
+                 qPrintable(other.error));
+        const Outcome own = fValueAs(Stranger, call.arg(2));
+        QVERIFY2(!own.refused, qPrintable(own.error));
+    }
+
     // The error log takes the user and company of the session, whatever the statement names.
     void errorLogOfTheSession()
     {
