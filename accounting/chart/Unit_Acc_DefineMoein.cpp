@@ -368,9 +368,8 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         return false;
     // Detail kinds that change: copies in other companies hold this Moein's kinds, and this year's
     // vouchers on it go back to notes after the user's Yes (turned inside the save's transaction).
-    if (!fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE RefMasterKey = ? AND RefMasterCompany = ?"),
-                     {vRecNo, Session.CompanyCode})) {
+    if (fSqlValue(QStringLiteral("SELECT Acc.Fun_MoeinCopied(?, ?)::int"), {Session.CompanyCode, vRecNo}) !=
+        QLatin1String("0")) {
         pMsgError(QStringLiteral("این معین در شرکت های دیگر تکثیر شده است."));
         return true;
     }

@@ -7,6 +7,8 @@ DECLARE
     v_relation regclass;
     v_found boolean;
 BEGIN
+    -- It reads every company's rows as its owner: a user learns only of its own company's.
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     FOR v_use IN SELECT u.SchemaName, u.TableName, u.ColumnName, u.SystemNo
                    FROM Acc.Tbl_MoeinUses u
                   WHERE NOT p_operation_codes OR u.OperationCode

@@ -3,7 +3,7 @@
 -- and columns of modules not installed yet are passed over, and the few tables that keep only the person's
 -- code are probed by it. With p_notes_count false, vouchers in note status (1) do not count (a person used
 -- only there may still change its code and names). Runs as its owner so that every table is read whatever
--- the caller may read; it answers only yes or no.
+-- the caller may read; it answers only yes or no, and a user's role asks only of its own company.
 CREATE OR REPLACE FUNCTION Acc.Fun_PersonaInUse(p_company integer, p_recno integer, p_notes_count boolean DEFAULT true)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -12,6 +12,7 @@ DECLARE
     v_relation regclass;
     v_found boolean;
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     SELECT CodePersona INTO v_code FROM dbo.Tbl_Acc_DefinePersona WHERE Company = p_company AND RecNo = p_recno;
     FOR v_probe IN
         SELECT * FROM (VALUES

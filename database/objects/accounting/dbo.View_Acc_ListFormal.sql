@@ -1,6 +1,6 @@
 -- Every detail account of every kind in one list; StateFormal is the kind. Keys come from one series, so
 -- RecNo names one account whatever its kind.
-CREATE OR REPLACE VIEW dbo.View_Acc_ListFormal AS
+CREATE OR REPLACE VIEW dbo.View_Acc_ListFormal WITH (security_invoker = true) AS
 SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameFormalEN, L.StateFormal,
        K.TypeFormal::varchar(50) AS TypeFormal, L.Active,
        (CASE WHEN L.Active = 1 THEN 'فعال' ELSE 'غير فعال' END)::varchar(10) AS SActive,

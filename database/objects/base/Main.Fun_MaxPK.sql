@@ -47,5 +47,8 @@ BEGIN
     RETURN coalesce(v_max, 0);
 END $$;
 
+-- Only through the key functions, which check the company and the table first.
+REVOKE ALL ON FUNCTION Main.Fun_MaxPK(integer, text, text, bigint, bigint) FROM PUBLIC;
+
 COMMENT ON FUNCTION Main.Fun_MaxPK IS
     'The largest RecNo of a table over the company rows. Called by Main.SP_GeneratePK and dbo.ManageDuplicatePK.';

@@ -3,7 +3,9 @@
 -- is made, and brought above the keys already present, by the repair (also when a range switched on
 -- later leaves it past the range's end). With a server range the keys lie
 -- inside it, and a block that would pass its end is refused. Called outside the user's transaction, so
--- a rollback never hands a key out twice.
+-- a rollback never hands a key out twice. A user's role takes keys only of its own company, of a table it
+-- may write, and no more at once than the lines of the largest document (a year-end voucher, one line per
+-- balance): a refused call changes no counter. The installation's role is not limited.
 DROP FUNCTION IF EXISTS Main.SP_GeneratePK(integer, text, text);
 CREATE OR REPLACE FUNCTION Main.SP_GeneratePK(p_company integer, p_schema text, p_table text,
                                               p_count integer DEFAULT 1)
@@ -14,9 +16,15 @@ DECLARE
     v_low bigint;
     v_high bigint;
     v_last bigint;
+    c_user_block constant integer := 100000;
 BEGIN
     IF p_count IS NULL OR p_count < 1 THEN
         RAISE EXCEPTION 'a block of % keys', p_count USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    PERFORM Main.Fun_RequireKeyAccess(p_company, p_schema, p_table, true);
+    IF p_count > c_user_block AND NOT Main.Fun_IsInstallationRole() THEN
+        RAISE EXCEPTION 'permission denied: a block of % keys, more than %', p_count, c_user_block
+            USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT r.low, r.high INTO v_low, v_high FROM Main.Fun_ServerKeyRange(p_company, v_schema) r;
     LOOP

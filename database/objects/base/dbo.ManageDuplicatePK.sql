@@ -1,11 +1,13 @@
 -- Brings a table's key counter up to the largest key present (inside this server's range, when one is
--- switched on), for keys written without the counter; makes the counter when there is none.
+-- switched on), for keys written without the counter; makes the counter when there is none. A user's role
+-- only for its own company and a table it may read.
 CREATE OR REPLACE FUNCTION dbo.ManageDuplicatePK(p_company integer, p_schema text, p_table text)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_low bigint := 0;
     v_high bigint := 0;
 BEGIN
+    PERFORM Main.Fun_RequireKeyAccess(p_company, p_schema, p_table, false);
     SELECT r.low, r.high INTO v_low, v_high FROM Main.Fun_ServerKeyRange(p_company, p_schema) r;
     INSERT INTO Main.Tbl_GeneratePK AS g (Company, SchemaName, TableName, MaxPK)
     VALUES (p_company, lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] ')),

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
 #include "data/Session.h"
@@ -120,6 +121,7 @@ private Q_SLOTS:
     {
         edit.reset();
         ScriptedResponder::stop();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -180,10 +182,12 @@ private Q_SLOTS:
         QCOMPARE(box.palette().color(QPalette::Base), QApplication::palette(&box).color(QPalette::Button));
     }
 
-    // Users work under roles of their own, members of tarvanel_user, and may read the settings.
+    // Users work under roles of their own, members of tarvanel_user, and may read their company's settings.
     void usersMayReadTheSettings()
     {
-        QVERIFY(run(QStringLiteral("SET ROLE tarvanel_user")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(9, QStringLiteral("کاربر"), password);
+        QCOMPARE(UserRoles::fConnectAs(1, 9, password), QString());
         TMyEdit box;
         bool automatic = true;
         try {
@@ -191,7 +195,7 @@ private Q_SLOTS:
         } catch (const SqlError &e) {
             QWARN(qPrintable(e.text));
         }
-        QVERIFY(run(QStringLiteral("RESET ROLE")));
+        UserRoles::pRestoreInstallation();
         QVERIFY(!automatic);
     }
 

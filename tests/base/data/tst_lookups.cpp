@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
@@ -27,10 +28,10 @@ bool run(const QString &sql, const QVariantList &values = {})
     return false;
 }
 
-// Ends a stretch run under the users' group role, also when a lookup throws.
+// Ends a stretch run under a user's own role, also when a lookup throws.
 struct UsersRole
 {
-    ~UsersRole() { fExecSQL(QStringLiteral("RESET ROLE")); }
+    ~UsersRole() { UserRoles::pRestoreInstallation(); }
 };
 
 // The project fields of the current row, in a fixed order.
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -402,10 +404,12 @@ private Q_SLOTS:
     }
 
     // Users work under roles of their own, members of tarvanel_user: every table the lookups read is theirs
-    // to read.
+    // to read, in their company.
     void usersMayAsk()
     {
-        QVERIFY(run(QStringLiteral("SET ROLE tarvanel_user")));
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(9, QStringLiteral("کاربر"), password);
+        QCOMPARE(UserRoles::fConnectAs(1, 9, password), QString());
         const UsersRole asUser;
         const bool serial = fObjectSerialBarcode(QStringLiteral("100"));
         const bool kind7 = fObjectSpecialKind7(QStringLiteral("101"));

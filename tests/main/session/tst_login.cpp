@@ -546,9 +546,9 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->Tag, 1);
     }
 
-    // After the log-in every connection that acts for the user runs under the user's role; new keys, which
-    // need more than the user's rights, still come through the server's own function, while the counters
-    // stay closed to the role. The server connection stays the installation's.
+    // After the log-in every connection that acts for the user runs under the user's role; new keys of the
+    // tables the user writes, which need more than the user's rights, still come through the server's own
+    // function, while the counters stay closed to the role. The server connection stays the installation's.
     void everyConnectionActsAsTheUser()
     {
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
@@ -559,8 +559,11 @@ private Q_SLOTS:
             QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, name), roleName(1, 5));
         QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, Connection::Master),
                  TestDatabase::InstallationRole);
-        const int key = fGeneratePK(QStringLiteral("main"), QStringLiteral("Tbl_RunPatch"));
-        QCOMPARE(fGeneratePK(QStringLiteral("main"), QStringLiteral("Tbl_RunPatch")), key + 1);
+        const int key = fGeneratePK(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"));
+        QCOMPARE(fGeneratePK(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument")), key + 1);
+        // Not for a table only the installation writes.
+        QVERIFY_THROWS_EXCEPTION(SqlError,
+                                 fGeneratePK(QStringLiteral("main"), QStringLiteral("Tbl_RunPatch")));
         QVERIFY(value(QStringLiteral("UPDATE Main.Tbl_GeneratePK SET MaxPK = 0 RETURNING 1"), {},
                       Connection::Tunnel)
                     .contains(QLatin1String("permission denied")));
