@@ -1,5 +1,6 @@
 #include "core/Unit_Exr_DesAccounting.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"

@@ -1,6 +1,7 @@
 #include "core/Unit_Exr_SortDocument.h"
 
 #include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"

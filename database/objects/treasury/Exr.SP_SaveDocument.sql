@@ -106,8 +106,7 @@ BEGIN
         END IF;
         IF v_user <> 0 AND NOT EXISTS (
                SELECT 1 FROM Tbl_Acc_DefineCashier c
-                 JOIN Tbl_Acc_DefineFormal f ON f.Company = c.Company AND f.RecNo = c.RNPersona
-                 JOIN Tbl_Main_DefineUser u ON u.Company = c.Company AND u.CodePersona = f.CodeFormal
+                 JOIN Tbl_Main_DefineUser u ON u.Company = c.Company AND u.RNPersona = c.RNPersona
                 WHERE c.Company = p_company AND c.RefCash = v_box AND u.UserID = v_user
                   AND c.StartDate <= h.DocumentDate
                   AND (btrim(coalesce(c.EndDate, ''), ' /') = '' OR c.EndDate >= h.DocumentDate)) THEN
