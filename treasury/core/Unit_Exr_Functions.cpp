@@ -95,6 +95,28 @@ int fExrSortDocuments(const QList<int> &kinds)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &rows, bool established)
+{
+    pExecSQL(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque WHERE Company = ? AND UserID = "
+                            "Main.Fun_SessionUserID(?)"),
+             {Session.CompanyCode, Session.CompanyCode});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Exr.Tbl_TempImportCheque (Company, UserID, Row, DocumentNo, DocumentDate, CodeCash,"
+            " CodeValuta, CodeFormal, NameBank, NameArm, Id_OperationConsts, Serial, Series, Date, Num,"
+            " RateValuta, Rial, InferiorNo, Des)"
+            " SELECT ?, Main.Fun_SessionUserID(?), r.Row, r.DocumentNo, r.DocumentDate, r.CodeCash, "
+            "r.CodeValuta,"
+            " r.CodeFormal, r.NameBank, r.NameArm, r.Id_OperationConsts, r.Serial, r.Series, r.Date, r.Num,"
+            " r.RateValuta, r.Rial, r.InferiorNo, r.Des"
+            " FROM jsonb_populate_recordset(NULL::Exr.Tbl_TempImportCheque, ?::jsonb) r"),
+        {Session.CompanyCode, Session.CompanyCode, fRows(rows)});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT OperationResult FROM Exr.SP_SaveDocumentImportedFromExcell(?, ?, ?, ?)"),
+        {Session.CompanyCode, Session.FiscalYearNo, indexDocument, established ? 1 : 0});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
 QString fExrStandardDescription(int indexItems, bool debit,
                                 const std::function<QVariant(const QString &field)> &valueOf)
 {

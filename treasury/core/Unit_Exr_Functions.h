@@ -50,6 +50,12 @@ int fExrTakeBackVoucher(int advertNo, QString &message);
 // Renumbers the documents of the kinds in the session's fiscal year; returns how many numbers changed.
 int fExrSortDocuments(const QList<int> &kinds);
 
+// Imports documents of the kind (received cheques, 207) from spreadsheet rows (the staging table's columns
+// by name, Row the sheet's row number): the rows replace the session user's staged ones and the server saves
+// one document per document number, date, counter party, box and currency. Returns the report of every
+// refused row and document, empty when all were written; the caller commits or rolls back.
+QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &rows, bool established);
+
 // The standard description of an article of the treasury operation item (1 to 63), debit or credit side,
 // from the company's template, with the fields taken from valueOf.
 QString fExrStandardDescription(int indexItems, bool debit,

@@ -14,8 +14,8 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
-// Cash receipts and payments, bank advices, posting and taking back.
-const QList<int> CashierRights{215, 216, 217, 220, 221, 222, 226, 227, 228, 323, 325};
+// Cash receipts and payments, bank advices, received cheques, posting and taking back.
+const QList<int> CashierRights{215, 216, 217, 220, 221, 222, 226, 227, 228, 258, 323, 325};
 enum User
 {
     CashierA = 2, // cashier of box C01 in the first half of the year
@@ -502,6 +502,70 @@ private Q_SLOTS:
                  QStringLiteral("1"));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Exr_HeadDocument WHERE Company = 2")));
+    }
+
+    // Received cheques from a spreadsheet: a document with refused rows is not written and each of its
+    // refused rows is reported; the other documents are written through the ordinary save; the staged rows
+    // are the importing user's alone.
+    void chequeImport()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, "
+                                    "'ملت') ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                    "NamePersona) VALUES (1, 601, '7001', "
+                                    "'رضایی') ON CONFLICT DO NOTHING")));
+        auto row = [](int sheetRow, int document, qint64 serial, int operation, const QString &bank) {
+            return QVariantMap{{QStringLiteral("Row"), sheetRow},
+                               {QStringLiteral("DocumentNo"), document},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                               {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                               {QStringLiteral("CodeValuta"), QStringLiteral("0001")},
+                               {QStringLiteral("CodeFormal"), QStringLiteral("7001")},
+                               {QStringLiteral("NameBank"), bank},
+                               {QStringLiteral("Id_OperationConsts"), operation},
+                               {QStringLiteral("Serial"), serial},
+                               {QStringLiteral("Series"), QStringLiteral("الف")},
+                               {QStringLiteral("Date"), QStringLiteral("1403/04/01")},
+                               {QStringLiteral("Num"), 250000},
+                               {QStringLiteral("RateValuta"), 1}};
+        };
+        as(CashierA);
+        Session.FiscalYearNo = 9001;
+        QString report;
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(
+                207,
+                {row(4, 1, 1001, 9, QStringLiteral("ملت")), row(5, 1, 1002, 10, QStringLiteral("ملت")),
+                 row(6, 2, 1003, 9, QStringLiteral("صادرات")), row(7, 2, 1004, 12, QStringLiteral("ملت"))},
+                false);
+            transaction.commit();
+        }
+        QVERIFY2(report.contains(QStringLiteral("در سند شماره:2 ردیف شماره:6 نام بانک نامعتبر است")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("در سند شماره:2 ردیف شماره:7 نوع عملیات را انتخاب کنید!")),
+                 qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("در سند شماره:1")), qPrintable(report));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(d.Serial::text, ',' ORDER BY d.Row) FROM Tbl_Exr_HeadDocument h "
+                     "JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                     "WHERE h.IndexDocument = 207 AND h.RNPersona = 601 AND h.IssuantID = 2")),
+                 QStringLiteral("1001,1002"));
+
+        // Another user sees none of the staged rows and cannot stage rows in someone else's name.
+        as(CashierB);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Exr.Tbl_TempImportCheque")),
+                 QStringLiteral("0"));
+        QVERIFY(!fExecSQL(
+            QStringLiteral("INSERT INTO Exr.Tbl_TempImportCheque (Company, UserID, Row) VALUES (1, 2, 1)")));
+        // A serial already held by the company's lines refuses the whole import.
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(207, {row(4, 3, 1001, 9, QStringLiteral("ملت"))}, false);
+        }
+        QCOMPARE(report.trimmed(), QStringLiteral("سریال چک تکراری است"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
     }
 
     // Renumbering puts a kind's numbers in date order in one transaction and never renumbers a posted one.
