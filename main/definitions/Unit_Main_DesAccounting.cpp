@@ -116,9 +116,14 @@ QList<DesField> TForm_Main_DesAccounting::fFields(int indexItems) const
     return fDesFields(vRNSystem, indexItems);
 }
 
+// A template pasted from another operation may hold fields this one does not offer: every operation's
+// captions count.
 QString TForm_Main_DesAccounting::fDisplay(const QJsonArray &tokens) const
 {
-    return fDesDisplay(tokens, fFields(fIndexItems()));
+    QList<DesField> fields;
+    for (int item = 1; item <= ComboBox_Operation->count(); ++item)
+        fields << fFields(item);
+    return fDesDisplay(tokens, fields);
 }
 
 // The offered fields as one small query, so that the grid shows them as any list.
