@@ -184,7 +184,8 @@ CREATE TABLE IF NOT EXISTS Tbl_Exr_DetailDocuments (
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Exr_DetailDocuments_Document ON Tbl_Exr_DetailDocuments (Company, AdvertRecNo);
 CREATE INDEX IF NOT EXISTS Tbl_Exr_DetailDocuments_Ref ON Tbl_Exr_DetailDocuments (Company, RefRecNo);
 
--- Operation codes (shared by every company) and each company's accounts for them.
+-- Operation codes (shared by every company) and each company's accounts for them; an account in use here
+-- is kept by the chart's use check of its Moein (the chart's catalogue names these columns).
 CREATE TABLE IF NOT EXISTS Tbl_Exr_OperationsConsts (
     Id integer PRIMARY KEY,
     OperationName varchar(200) NOT NULL
@@ -207,8 +208,7 @@ CREATE TABLE IF NOT EXISTS Tbl_Exr_DefineOperation (
     IsValuta smallint NOT NULL DEFAULT 0,
     IsDefault smallint NOT NULL DEFAULT 0,
     Active smallint NOT NULL DEFAULT 1,
-    PRIMARY KEY (Company, RecNo),
-    FOREIGN KEY (Company, RNMoein) REFERENCES Tbl_Acc_DefineMoein (Company, RecNo)
+    PRIMARY KEY (Company, RecNo)
 );
 CREATE UNIQUE INDEX IF NOT EXISTS Tbl_Exr_DefineOperation_Moein
     ON Tbl_Exr_DefineOperation (Company, Id_OperationConsts, RNMoein);
@@ -221,8 +221,7 @@ CREATE TABLE IF NOT EXISTS Tbl_Exr_OperationMoein (
     Id integer NOT NULL,
     OperationName varchar(200) NOT NULL,
     RNMoein integer,
-    PRIMARY KEY (Company, Id),
-    FOREIGN KEY (Company, RNMoein) REFERENCES Tbl_Acc_DefineMoein (Company, RecNo)
+    PRIMARY KEY (Company, Id)
 );
 
 -- Article description templates per company and treasury operation: fixed texts and field names only.
