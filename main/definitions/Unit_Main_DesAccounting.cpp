@@ -55,8 +55,8 @@ TForm_Main_DesAccounting::TForm_Main_DesAccounting(QWidget *parent) : TFormBase(
         if (AclOk->isEnabled()) AclAdd->trigger();
     });
 
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclEdit, AclOk, AclUndo, AclCopy, AclPast, AclExit});
+    ToolBar_Main = new QToolBar(this);
+    ToolBar_Main->addActions({AclEdit, AclOk, AclUndo, AclCopy, AclPast, AclExit});
     auto *itemBar = new QToolBar(this);
     itemBar->addActions({AclAdd, AclDel});
     auto *top = new QFormLayout;
@@ -72,7 +72,7 @@ TForm_Main_DesAccounting::TForm_Main_DesAccounting(QWidget *parent) : TFormBase(
     auto *arrows = new QToolBar(this);
     arrows->addActions({AclDown, AclUp});
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
+    layout->addWidget(ToolBar_Main);
     layout->addLayout(top);
     layout->addWidget(fieldsBox);
     layout->addLayout(targets);
@@ -95,7 +95,7 @@ void TForm_Main_DesAccounting::pManagerForm(int vRefSystem)
     vEdit = assets ? 3636 : 0;
     const QSignalBlocker blocker(ComboBox_Operation);
     ComboBox_Operation->clear();
-    ComboBox_Operation->addItems(fDesOperations(vRefSystem));
+    ComboBox_Operation->addItems(fOperations());
     ComboBox_Operation->setMaxVisibleItems(std::min(ComboBox_Operation->count(), 15));
     ComboBox_Operation->setCurrentIndex(ComboBox_Operation->count() > 0 ? 0 : -1);
     AclSearchExecute();
@@ -106,12 +106,32 @@ int TForm_Main_DesAccounting::fIndexItems() const
     return ComboBox_Operation->currentIndex() + 1;
 }
 
+QStringList TForm_Main_DesAccounting::fOperations() const
+{
+    return fDesOperations(vRNSystem);
+}
+
+QList<DesField> TForm_Main_DesAccounting::fFields(int indexItems) const
+{
+    return fDesFields(vRNSystem, indexItems);
+}
+
+// A template pasted from another operation may hold fields this one does not offer: every operation's
+// captions count.
+QString TForm_Main_DesAccounting::fDisplay(const QJsonArray &tokens) const
+{
+    QList<DesField> fields;
+    for (int item = 1; item <= ComboBox_Operation->count(); ++item)
+        fields << fFields(item);
+    return fDesDisplay(tokens, fields);
+}
+
 // The offered fields as one small query, so that the grid shows them as any list.
 void TForm_Main_DesAccounting::pConfCDS()
 {
     QStringList selects;
     QVariantList values;
-    for (const DesField &field : fDesFields(vRNSystem, fIndexItems())) {
+    for (const DesField &field : fFields(fIndexItems())) {
         selects << QStringLiteral("SELECT ?::text AS ENName, ?::text AS FAName, %1 AS N").arg(selects.size());
         values << field.field << field.caption;
     }
@@ -126,8 +146,8 @@ void TForm_Main_DesAccounting::pConfCDS()
 
 void TForm_Main_DesAccounting::pShowTemplates()
 {
-    Memo_Debtor->setPlainText(fDesDisplay(vDebtor, vRNSystem));
-    Memo_Creditor->setPlainText(fDesDisplay(vCreditor, vRNSystem));
+    Memo_Debtor->setPlainText(fDisplay(vDebtor));
+    Memo_Creditor->setPlainText(fDisplay(vCreditor));
 }
 
 void TForm_Main_DesAccounting::pLockEditor(bool browse)
@@ -142,14 +162,7 @@ void TForm_Main_DesAccounting::AclSearchExecute()
 {
     vDebtor = vCreditor = QJsonArray();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text FROM Tbl_Main_DesAccounting"
-                                      " WHERE Company = ? AND IndexItems = ? AND RefSystem = ?"),
-                       {Session.CompanyCode, fIndexItems(), vRNSystem});
-        if (q.next()) {
-            vDebtor = fDesFromText(q.value(0).toString());
-            vCreditor = fDesFromText(q.value(1).toString());
-        }
+        pReadTemplates();
         pConfCDS();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -157,6 +170,18 @@ void TForm_Main_DesAccounting::AclSearchExecute()
     MyEdit_Literal->clear();
     pShowTemplates();
     pLockEditor(true);
+}
+
+void TForm_Main_DesAccounting::pReadTemplates()
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ENDebtor::text, ENCreditor::text FROM Tbl_Main_DesAccounting"
+                                  " WHERE Company = ? AND IndexItems = ? AND RefSystem = ?"),
+                   {Session.CompanyCode, fIndexItems(), vRNSystem});
+    if (q.next()) {
+        vDebtor = fDesFromText(q.value(0).toString());
+        vCreditor = fDesFromText(q.value(1).toString());
+    }
 }
 
 void TForm_Main_DesAccounting::AclEditExecute()
@@ -226,8 +251,8 @@ void TForm_Main_DesAccounting::pSave()
                  " ON CONFLICT (Company, RefSystem, IndexItems) DO UPDATE SET FADebtor = EXCLUDED.FADebtor,"
                  " ENDebtor = EXCLUDED.ENDebtor, FACreditor = EXCLUDED.FACreditor,"
                  " ENCreditor = EXCLUDED.ENCreditor"),
-             {Session.CompanyCode, vRNSystem, fIndexItems(), fDesDisplay(vDebtor, vRNSystem),
-              fDesToText(vDebtor), fDesDisplay(vCreditor, vRNSystem), fDesToText(vCreditor)});
+             {Session.CompanyCode, vRNSystem, fIndexItems(), fDisplay(vDebtor), fDesToText(vDebtor),
+              fDisplay(vCreditor), fDesToText(vCreditor)});
 }
 
 void pRegisterDesAccounting()

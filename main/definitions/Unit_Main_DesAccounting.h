@@ -6,6 +6,8 @@
 
 #include "forms/FormBase.h"
 
+#include "definitions/Unit_Main_DesTemplate.h"
+
 #include <QJsonArray>
 
 class DataSet;
@@ -13,6 +15,7 @@ class QAction;
 class QComboBox;
 class QPlainTextEdit;
 class QRadioButton;
+class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -59,8 +62,18 @@ protected:
     void AclSearchExecute() override;
     void pSave() override;
 
-private:
+    // What a module's own editor changes: its operations, the fields each offers, and where its templates
+    // are read (vDebtor and vCreditor of the shown operation) and saved.
+    virtual QStringList fOperations() const;
+    virtual QList<DesField> fFields(int indexItems) const;
+    virtual void pReadTemplates();
+    // The shown operation's number (from 1) and its templates as the user reads them.
     int fIndexItems() const;
+    QString fDisplay(const QJsonArray &tokens) const;
+    // The toolbar, for a module's own actions.
+    QToolBar *ToolBar_Main;
+
+private:
     QJsonArray &fTarget();
     void pConfCDS();
     void pShowTemplates();

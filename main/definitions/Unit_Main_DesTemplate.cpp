@@ -83,6 +83,15 @@ QJsonArray fDesRemoveLast(QJsonArray tokens)
 
 QString fDesDisplay(const QJsonArray &tokens, int refSystem)
 {
+    QList<DesField> fields;
+    if (refSystem == 7)
+        for (const FieldOffer &offer : assetFields())
+            fields << offer.field;
+    return fDesDisplay(tokens, fields);
+}
+
+QString fDesDisplay(const QJsonArray &tokens, const QList<DesField> &fields)
+{
     QStringList items;
     for (const QJsonValue &token : tokens) {
         const QJsonObject item = token.toObject();
@@ -92,9 +101,8 @@ QString fDesDisplay(const QJsonArray &tokens, int refSystem)
         }
         const QString field = item.value(FieldKey).toString();
         QString caption = QLatin1Char('@') + field;
-        for (const FieldOffer &offer : assetFields())
-            if (refSystem == 7 && offer.field.field.compare(field, Qt::CaseInsensitive) == 0)
-                caption = offer.field.caption;
+        for (const DesField &offer : fields)
+            if (offer.field.compare(field, Qt::CaseInsensitive) == 0) caption = offer.caption;
         items << caption;
     }
     return items.join(QLatin1Char('+'));

@@ -30,6 +30,8 @@ QJsonArray fDesRemoveLast(QJsonArray tokens);
 
 // What the user reads: fixed texts as typed, fields by their captions, "+" between items.
 QString fDesDisplay(const QJsonArray &tokens, int refSystem);
+// The same with the captions of the fields given (a field without one shows as "@" and its name).
+QString fDesDisplay(const QJsonArray &tokens, const QList<DesField> &fields);
 
 // A template as stored and back; a text that is not a list of items reads as an empty template.
 QString fDesToText(const QJsonArray &tokens);

@@ -6,3 +6,6 @@ ALTER TABLE Main.Tbl_System ADD COLUMN IF NOT EXISTS ShowOrder smallint NOT NULL
 INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument)
 SELECT CompanyID, 1136, 'حواله مصرف خدمات' FROM Tbl_Main_DefineCompany
 ON CONFLICT (Company, IndexDocument) DO NOTHING;
+
+-- The treasury's patch makes its tables with these columns; an older database gets them here.
+ALTER TABLE IF EXISTS Tbl_Exr_HeadDocument ADD COLUMN IF NOT EXISTS Guarantee double precision;

@@ -7,3 +7,6 @@ ALTER TABLE Main.Tbl_SystemManager
 -- Purchase invoices are numbered as the one kind 1169.
 UPDATE Tbl_Main_TableSystems SET StartIndex = 1169, EndIndex = 1169
  WHERE CodeSystem = 4 AND (StartIndex IS DISTINCT FROM 1169 OR EndIndex IS DISTINCT FROM 1169);
+
+-- The treasury's patch makes its articles with the rate; an older database gets it here.
+ALTER TABLE IF EXISTS Tbl_Exr_DetailAccounting ADD COLUMN IF NOT EXISTS CurEqualRate numeric(19,8) NOT NULL DEFAULT 0;

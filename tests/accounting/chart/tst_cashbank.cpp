@@ -169,8 +169,8 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RefCash, RNPersona, NoOrder, "
                            "StartDate, EndDate) VALUES (1, 1, ?, 50, 1, '1403/01/01', '    /  /  ')"),
             {form.vRecNo}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, FiscalYear, IndexDocument, "
-                                    "CodeCash) VALUES (1, '1403', 201, '0001')")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, "
+                                    "IndexDocument, CodeCash) VALUES (1, 1, '1403', 201, '0001')")));
         QCOMPARE(form.Acl_Allow_Edit_For_Supporters->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
 
         ScriptedResponder::clear();

@@ -219,8 +219,6 @@ private Q_SLOTS:
     // keep its detail kinds.
     void usedMoeinStays()
     {
-        QVERIFY(run(QStringLiteral(
-            "CREATE TABLE Tbl_Exr_OperationMoein (Company integer, Id integer, RNMoein integer)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal,"
                                    " NameTotal) VALUES (1, 10, 1, '11', 'صندوق')")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein,"
@@ -233,7 +231,8 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02'), (2, 1, '1403/01/01', 1, 1, '1403/01/02');"
             " INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein)"
             " VALUES (1, 1, 1, 11), (2, 1, 1, 12);"
-            " INSERT INTO Tbl_Exr_OperationMoein VALUES (1, 500, 11)")));
+            " INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 500, "
+            "'نقد', 11)")));
         QCOMPARE(rowsOf(QStringLiteral("SELECT SystemNo::text FROM Acc.Fun_ErrorChangeMoien(1, 11)")),
                  QStringLiteral("1;2"));
         QCOMPARE(rowsOf(QStringLiteral("SELECT SystemNo::text FROM Acc.Fun_ErrorChangeMoien(1, 12)")),
@@ -247,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Formal = '{3}' WHERE RecNo = 12")));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE RecNo = 12")));
         QVERIFY(run(
-            QStringLiteral("DROP TABLE Tbl_Exr_OperationMoein; DELETE FROM Tbl_Acc_DetailDocumentAccounting;"
+            QStringLiteral("DELETE FROM Tbl_Exr_OperationMoein; DELETE FROM Tbl_Acc_DetailDocumentAccounting;"
                            " DELETE FROM Tbl_Acc_HeadDocumentAccounting")));
     }
 

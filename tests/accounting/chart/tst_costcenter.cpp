@@ -35,6 +35,19 @@ class tst_CostCenter : public QObject
     // points at recNo through column.
     void pReferTo(const QString &table, const QString &column, int recNo)
     {
+        if (table == QLatin1String("Tbl_Exr_DetailAccounting")) {
+            // An article of a treasury document.
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument) "
+                               "VALUES (1, 1, '1403/01/01', 201) ON CONFLICT DO NOTHING")));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, %1) "
+                               "VALUES (1, 1, 1, 1, ?) ON CONFLICT (Company, DRecNo) DO UPDATE SET %1 = "
+                               "EXCLUDED.%1")
+                    .arg(column),
+                {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(

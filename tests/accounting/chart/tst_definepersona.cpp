@@ -159,9 +159,10 @@ private Q_SLOTS:
         QTest::newRow("warehouse keeper") << "dbo.Tbl_Clr_DefineCellar"
                                           << "CodeCellarage varchar(15)"
                                           << "CodeCellarage) VALUES (1, '00500')" << 0;
-        QTest::newRow("treasury") << "dbo.Tbl_Exr_HeadDocument"
-                                  << "CodeFormal varchar(15)"
-                                  << "CodeFormal) VALUES (1, '00500')" << 0;
+        QTest::newRow("treasury")
+            << "dbo.Tbl_Exr_HeadDocument"
+            << "CodeFormal varchar(15)"
+            << "RecNo, FiscalYear, IndexDocument, CodeFormal) VALUES (1, 1, '1403/01/01', 201, '00500')" << 0;
         QTest::newRow("warehouse document") << "dbo.Tbl_Clr_HeadDocument"
                                             << "RNFormal integer"
                                             << "RNFormal) VALUES (1, " + key + ")" << 0;

@@ -254,6 +254,13 @@ private Q_SLOTS:
                 "'1403/01/02');"
                 "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNValuta) "
                 "VALUES (2, 1, 1, 5), (1, 1, 1, 5)")));
+        } else if (table == QLatin1String("Tbl_Exr_DetailDocument")) {
+            // A treasury document's line in each company, naming the currency by its code.
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument) VALUES "
+                "(2, 1, '1403/01/01', 201), (1, 1, '1403/01/01', 201) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, CodeFormal) VALUES "
+                "(2, 1, 1, '001'), (1, 1, 1, '001')")));
         } else if (!table.isEmpty()) {
             // The tables of later modules with the column that names a currency.
             QVERIFY(fRun(

@@ -1,0 +1,34 @@
+-- Deletes a treasury document with its lines and articles in the caller's transaction and takes its
+-- movements back out of the kept balances (a deletion that would leave a balance negative is refused).
+-- Needs the kind's delete right; a posted document, or one another session is editing, stays.
+DROP FUNCTION IF EXISTS Exr.SP_DeleteDocument(integer, integer);
+CREATE FUNCTION Exr.SP_DeleteDocument(p_company integer, p_recno integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_doc Tbl_Exr_HeadDocument%ROWTYPE;
+    v_right integer;
+BEGIN
+    SELECT * INTO v_doc FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+    END IF;
+    SELECT r.DeleteRight INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
+    PERFORM Exr.Fun_ActingUser(p_company, coalesce(v_right, -1));
+    IF v_doc.IndexState = 4 THEN
+        RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT pg_try_advisory_xact_lock(Exr.Fun_EditMarkKey(p_company), p_recno) THEN
+        RAISE EXCEPTION 'این سند در حال ویرایش توسط کاربر دیگری می باشد' USING ERRCODE = 'lock_not_available';
+    END IF;
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
+    CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
+    SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
+      FROM Exr.Fun_DocumentMovements(p_company, p_recno) m;
+    DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    PERFORM Exr.SP_ApplyMovements(p_company);
+END $$;
+REVOKE ALL ON FUNCTION Exr.SP_DeleteDocument(integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_DeleteDocument(integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Exr.SP_DeleteDocument IS
+    'Deletes a treasury document and takes its movements out of the kept balances, in the caller''s transaction. Called by TDM_Exr::fDeleteDocument.';

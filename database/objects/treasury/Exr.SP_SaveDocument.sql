@@ -1,0 +1,266 @@
+-- Saves one treasury document, its lines and its accounting articles in the caller's transaction, and moves
+-- the kept bank and cash balances by what the document changes; any refusal leaves nothing written.
+--
+-- p_header: the header's columns by their lower-case names (RecNo 0 or missing for a new document; DocumentNo 0 or missing
+--   takes the next number); p_lines: the lines (the same naming) in their order, each with its DRecNo when it is a stored
+--   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
+--   replace the stored ones (null keeps them).
+-- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
+-- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
+-- box on its date; no other session holding the document's edit mark; a posted document is never changed;
+-- numbers under the shared numbering locks; state 3 only with complete, balanced articles.
+-- Result: the document's RecNo and its numbers.
+DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
+CREATE FUNCTION Exr.SP_SaveDocument(p_company integer, p_header jsonb, p_lines jsonb, p_articles jsonb)
+RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DayNo integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    h Tbl_Exr_HeadDocument%ROWTYPE;
+    v_old Tbl_Exr_HeadDocument%ROWTYPE;
+    v_rights Exr.Tbl_DocumentKindRights%ROWTYPE;
+    v_user integer;
+    v_new boolean;
+    v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
+    v_account integer;
+    v_box integer;
+    v_lines integer;
+    v_key integer;
+    v_debit numeric;
+    v_credit numeric;
+    v_holder text;
+BEGIN
+    h := jsonb_populate_record(NULL::Tbl_Exr_HeadDocument, p_header);
+    h.Company := p_company;
+    h.RecNo := coalesce(h.RecNo, 0);
+    h.IndexState := coalesce(h.IndexState, 1);
+    h.Accounting := coalesce(h.Accounting, 1);
+    h.Established := coalesce(h.Established, 0);
+    h.IndexKind := coalesce(h.IndexKind, 0);
+    h.IndexKind1 := coalesce(h.IndexKind1, 0);
+    v_new := h.RecNo <= 0;
+
+    SELECT * INTO v_rights FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = h.IndexDocument;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    v_user := Exr.Fun_ActingUser(p_company, CASE WHEN v_new THEN v_rights.NewRight ELSE v_rights.EditRight END);
+    IF h.IndexState NOT IN (1, 2, 3) THEN
+        RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+
+    IF NOT v_new THEN
+        SELECT * INTO v_old FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo FOR UPDATE;
+        IF NOT FOUND OR v_old.IndexDocument IS DISTINCT FROM h.IndexDocument THEN
+            RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF v_old.IndexState = 4 THEN
+            RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- Another session editing the document holds its mark; the caller's own mark lets it through.
+        IF NOT pg_try_advisory_xact_lock(Exr.Fun_EditMarkKey(p_company), h.RecNo) THEN
+            SELECT u.UserName INTO v_holder
+              FROM Exr.Tbl_DocumentEditor e JOIN Tbl_Main_DefineUser u ON u.Company = e.Company AND u.UserID = e.UserID
+             WHERE e.Company = p_company AND e.RecNo = h.RecNo;
+            RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر ' || coalesce(v_holder, '') || ' می باشد'
+                USING ERRCODE = 'lock_not_available';
+        END IF;
+        h.IssuantID := v_old.IssuantID;
+    ELSE
+        h.IssuantID := v_user;
+    END IF;
+
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear y
+                    WHERE y.Company = p_company AND y.StartFiscalYear = h.FiscalYear
+                      AND coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false)
+                      AND h.DocumentDate BETWEEN y.StartFiscalYear AND y.EndFiscalYear) THEN
+        RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    h.RNFiscalYear := (SELECT y.RecNo FROM Tbl_Main_DefineFiscalYear y
+                        WHERE y.Company = p_company AND y.StartFiscalYear = h.FiscalYear LIMIT 1);
+
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Lines;
+    CREATE TEMP TABLE Tmp_Exr_Lines ON COMMIT DROP AS
+    SELECT e.n::integer AS Ordinal, x.*
+      FROM jsonb_array_elements(coalesce(p_lines, '[]'::jsonb)) WITH ORDINALITY AS e(v, n)
+     CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailDocument, e.v) AS x;
+
+    -- Bank accounts: every one the document names must be the company's and open to the user.
+    FOR v_account IN
+        SELECT a FROM (SELECT h.RNAccountBank UNION SELECT h.RNAccountBank_Formal
+                       UNION SELECT t.DRNAccountBank FROM pg_temp.Tmp_Exr_Lines t
+                       UNION SELECT t.DRNBankAccount FROM pg_temp.Tmp_Exr_Lines t) s(a)
+         WHERE a IS NOT NULL
+    LOOP
+        IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineAccountBank b WHERE b.Company = p_company AND b.RecNo = v_account)
+           OR (v_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, v_account)) THEN
+            RAISE EXCEPTION 'کاربر به حساب بانکی دسترسی ندارد' USING ERRCODE = 'insufficient_privilege',
+                DETAIL = format('account %s', v_account);
+        END IF;
+    END LOOP;
+    -- Cash documents: the box their code names, kept by the user as its cashier on the document's date.
+    IF h.IndexDocument IN (201, 202) THEN
+        SELECT c.RecNo INTO v_box FROM Tbl_Acc_DefineCash c WHERE c.Company = p_company AND c.CodeCash = h.CodeCash;
+        IF v_box IS NULL THEN
+            RAISE EXCEPTION 'صندوق نامعتبر است' USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_user <> 0 AND NOT EXISTS (
+               SELECT 1 FROM Tbl_Acc_DefineCashier c
+                 JOIN Tbl_Main_DefineUser u ON u.Company = c.Company AND u.RNPersona = c.RNPersona
+                WHERE c.Company = p_company AND c.RefCash = v_box AND u.UserID = v_user
+                  AND c.StartDate <= h.DocumentDate
+                  AND (btrim(coalesce(c.EndDate, ''), ' /') = '' OR c.EndDate >= h.DocumentDate)) THEN
+            RAISE EXCEPTION 'کاربر صندوقدار این صندوق نیست' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+    END IF;
+
+    -- What the stored document moved is undone before its new content is counted.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
+    CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
+    SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
+      FROM Exr.Fun_DocumentMovements(p_company, h.RecNo) m WHERE NOT v_new;
+
+    -- Numbers, under the locks every writer of these numbers takes, held until the transaction ends.
+    IF v_new OR h.DocumentNo IS NULL OR h.DocumentNo <= 0
+       OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
+        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DocumentNo')));
+        IF coalesce(h.DocumentNo, 0) <= 0 THEN
+            SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Exr_HeadDocument d
+             WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
+               AND (d.Accounting = 1 OR d.Established = 1);
+        END IF;
+    END IF;
+    IF v_new OR v_old.FiscalYear IS DISTINCT FROM h.FiscalYear THEN
+        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.AdvertNo')));
+        SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO h.AdvertNo FROM Tbl_Exr_HeadDocument d
+         WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument;
+    ELSE
+        h.AdvertNo := v_old.AdvertNo;
+    END IF;
+    IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate THEN
+        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.DayNo')));
+        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Exr_HeadDocument d
+         WHERE d.Company = p_company AND d.DocumentDate = h.DocumentDate;
+    ELSE
+        h.DayNo := v_old.DayNo;
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument d
+                WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = h.IndexDocument
+                  AND d.DocumentNo = h.DocumentNo AND d.RecNo <> h.RecNo
+                  AND (d.Accounting = 1 OR d.Established = 1))
+       AND (h.Accounting = 1 OR h.Established = 1) THEN
+        RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+    END IF;
+
+    -- Amounts: whole rials always; the currency amount and rate whole for the base currency.
+    UPDATE pg_temp.Tmp_Exr_Lines t
+       SET Num = CASE WHEN coalesce(t.DRNValuta, h.RNValuta, v_base) = v_base THEN round(coalesce(t.Num, 0))
+                      ELSE coalesce(t.Num, 0) END,
+           RateValuta = CASE WHEN coalesce(t.DRNValuta, h.RNValuta, v_base) = v_base
+                             THEN round(coalesce(nullif(t.RateValuta, 0), 1)) ELSE coalesce(t.RateValuta, 1) END,
+           WageNum = coalesce(t.WageNum, 0), DIndexKind = coalesce(t.DIndexKind, 0),
+           DIndexKind1 = coalesce(t.DIndexKind1, 0), Stagnant = coalesce(t.Stagnant, 0);
+    UPDATE pg_temp.Tmp_Exr_Lines t SET Rial = round(coalesce(nullif(t.Rial, 0), t.Num * t.RateValuta));
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Num < 0 OR t.Rial < 0 OR t.WageNum < 0) THEN
+        RAISE EXCEPTION 'مبلغ نمی تواند منفی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t
+                WHERE t.DRecNo > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d
+                                                    WHERE d.Company = p_company AND d.DRecNo = t.DRecNo
+                                                      AND d.RefRecNo = h.RecNo)) THEN
+        RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+    END IF;
+
+    h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
+    h.ModifyDate := localtimestamp;
+    h.ModifyUser := session_user;
+    IF v_new THEN
+        h.RecNo := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
+        INSERT INTO Tbl_Exr_HeadDocument SELECT (h).*;
+    ELSE
+        UPDATE Tbl_Exr_HeadDocument d SET (FiscalYear, RNFiscalYear, DocumentNo, AdvertNo, DayNo, DocumentDate,
+                                           IndexState, IndexKind, IndexKind1, IndexBase, IndexNow, Accounting,
+                                           Established, SumRial, CodeCash, CodeCashier, CodeFormal, CodeAccountP,
+                                           RNPersona, RNCompany, RNAccountBank_Formal, RNCash, RNAccountBank,
+                                           RNBank, RNCashier, RNGroupFormal, RNGroupFormal1, RNValuta, RNProject,
+                                           RNGroupProjectFormal, WarrantyKindId, TransferDate, Guarantee,
+                                           ModifyDate, ModifyUser)
+            = (h.FiscalYear, h.RNFiscalYear, h.DocumentNo, h.AdvertNo, h.DayNo, h.DocumentDate, h.IndexState,
+               h.IndexKind, h.IndexKind1, h.IndexBase, h.IndexNow, h.Accounting, h.Established, h.SumRial,
+               h.CodeCash, h.CodeCashier, h.CodeFormal, h.CodeAccountP, h.RNPersona, h.RNCompany,
+               h.RNAccountBank_Formal, h.RNCash, h.RNAccountBank, h.RNBank, h.RNCashier, h.RNGroupFormal,
+               h.RNGroupFormal1, h.RNValuta, h.RNProject, h.RNGroupProjectFormal, h.WarrantyKindId,
+               h.TransferDate, h.Guarantee, h.ModifyDate, h.ModifyUser)
+         WHERE d.Company = p_company AND d.RecNo = h.RecNo;
+    END IF;
+
+    -- Lines: the stored ones not sent go (with their articles), new ones get keys in one block.
+    DELETE FROM Tbl_Exr_DetailAccounting a
+     WHERE a.Company = p_company AND a.RefRecNo = h.RecNo AND a.RefDRecNo > 0
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = a.RefDRecNo);
+    DELETE FROM Tbl_Exr_DetailDocument d
+     WHERE d.Company = p_company AND d.RefRecNo = h.RecNo
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
+    SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Lines t WHERE coalesce(t.DRecNo, 0) <= 0;
+    IF v_lines > 0 THEN
+        v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
+        UPDATE pg_temp.Tmp_Exr_Lines t SET DRecNo = n.Key
+          FROM (SELECT t2.Ordinal, v_key - 1 + row_number() OVER (ORDER BY t2.Ordinal) AS Key
+                  FROM pg_temp.Tmp_Exr_Lines t2 WHERE coalesce(t2.DRecNo, 0) <= 0) n
+         WHERE t.Ordinal = n.Ordinal;
+    END IF;
+    UPDATE pg_temp.Tmp_Exr_Lines t SET Company = p_company, RefRecNo = h.RecNo, Row = t.Ordinal;
+    DELETE FROM Tbl_Exr_DetailDocument d USING pg_temp.Tmp_Exr_Lines t
+     WHERE d.Company = p_company AND d.DRecNo = t.DRecNo;
+    INSERT INTO Tbl_Exr_DetailDocument
+    SELECT (jsonb_populate_record(NULL::Tbl_Exr_DetailDocument, to_jsonb(t) - 'ordinal')).*
+      FROM pg_temp.Tmp_Exr_Lines t ORDER BY t.Ordinal;
+
+    -- Articles, inside the same transaction.
+    IF p_articles IS NOT NULL THEN
+        DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Articles;
+        CREATE TEMP TABLE Tmp_Exr_Articles ON COMMIT DROP AS
+        SELECT e.n::integer AS Ordinal, x.*
+          FROM jsonb_array_elements(p_articles) WITH ORDINALITY AS e(v, n)
+         CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
+        -- An article tied to a line names one of this document's lines.
+        IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a
+                    WHERE a.RefDRecNo > 0 AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t
+                                                           WHERE t.DRecNo = a.RefDRecNo)) THEN
+            RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+        END IF;
+        SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Articles;
+        IF v_lines > 0 THEN
+            v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_lines);
+            UPDATE pg_temp.Tmp_Exr_Articles a
+               SET Company = p_company, RefRecNo = h.RecNo, DRecNo = v_key - 1 + a.Ordinal, Row = a.Ordinal,
+                   Debtor = coalesce(a.Debtor, 0), Creditor = coalesce(a.Creditor, 0),
+                   VDebtor = coalesce(a.VDebtor, 0), VCreditor = coalesce(a.VCreditor, 0),
+                   CurEqualRate = coalesce(a.CurEqualRate, 0);
+            INSERT INTO Tbl_Exr_DetailAccounting
+            SELECT (jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, to_jsonb(a) - 'ordinal')).*
+              FROM pg_temp.Tmp_Exr_Articles a ORDER BY a.Ordinal;
+        END IF;
+    END IF;
+    IF h.IndexState = 3 THEN
+        SELECT coalesce(sum(a.Debtor), 0), coalesce(sum(a.Creditor), 0) INTO v_debit, v_credit
+          FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
+        IF v_debit = 0 OR v_debit <> v_credit
+           OR EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                       WHERE a.Company = p_company AND a.RefRecNo = h.RecNo
+                         AND (a.RNMoein IS NULL OR (a.Debtor = 0) = (a.Creditor = 0))) THEN
+            RAISE EXCEPTION 'آرتیکل های سند کامل و تراز نیستند' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    INSERT INTO pg_temp.Tmp_Exr_Movements SELECT * FROM Exr.Fun_DocumentMovements(p_company, h.RecNo);
+    PERFORM Exr.SP_ApplyMovements(p_company);
+
+    RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo;
+END $$;
+REVOKE ALL ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION Exr.SP_SaveDocument IS
+    'Saves a treasury document with its lines and articles and moves the kept bank and cash balances, in the caller''s transaction; the contract is in the file''s head. Called by TDM_Exr::fSaveDocument.';

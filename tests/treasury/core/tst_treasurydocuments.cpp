@@ -1,0 +1,614 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+// Cash receipts and payments, bank advices, received cheques, posting and taking back.
+const QList<int> CashierRights{215, 216, 217, 220, 221, 222, 226, 227, 228, 258, 323, 325};
+enum User
+{
+    CashierA = 2, // cashier of box C01 in the first half of the year
+    CashierB = 3, // cashier of box C01 in the second half
+    NoRights = 4
+};
+constexpr int BoxC01 = 1;
+constexpr int BoxC02 = 2;
+constexpr int BankOpen = 11;   // account B01, the cashiers may use it
+constexpr int BankClosed = 12; // account B02, they may not
+
+QVariantMap cashHeader(int kind, const QString &box, const QString &date)
+{
+    return {{QStringLiteral("FiscalYear"), Year},
+            {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("CodeCash"), box}};
+}
+
+QVariantMap amountLine(qint64 rials)
+{
+    return {{QStringLiteral("Num"), rials},
+            {QStringLiteral("RateValuta"), 1},
+            {QStringLiteral("Des"), QStringLiteral("بابت")}};
+}
+
+// A deposit into account B01, which both cashiers may use.
+QVariantMap deposit()
+{
+    return {{QStringLiteral("FiscalYear"), Year},
+            {QStringLiteral("IndexDocument"), 200},
+            {QStringLiteral("IndexKind"), 0},
+            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")}};
+}
+
+QVariantMap depositLine(qint64 rials)
+{
+    QVariantMap line = amountLine(rials);
+    line.insert(QStringLiteral("DRNAccountBank"), BankOpen);
+    return line;
+}
+
+QList<QVariantMap> balancedArticles(qint64 rials)
+{
+    return {{{QStringLiteral("RNMoein"), 10},
+             {QStringLiteral("Debtor"), rials},
+             {QStringLiteral("Des"), QStringLiteral("صندوق")}},
+            {{QStringLiteral("RNMoein"), 11},
+             {QStringLiteral("Creditor"), rials},
+             {QStringLiteral("Des"), QStringLiteral("اشخاص")}}};
+}
+
+QString jsonRow(const QVariantMap &row)
+{
+    QStringList items;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        items << QStringLiteral("\"%1\": %2")
+                     .arg(it.key().toLower(), it.value().typeId() == QMetaType::QString
+                                                  ? u'"' + it.value().toString() + u'"'
+                                                  : it.value().toString());
+    return u'{' + items.join(QStringLiteral(", ")) + u'}';
+}
+
+// The kept balance of a box (0) or account (1) in the base currency, opening amount included.
+QString kept(int isBank, int account)
+{
+    return fValue(QStringLiteral("SELECT (Kept)::numeric(19,0) FROM Exr.Fun_RecomputeBalances(1) "
+                                 "WHERE IsBank = ? AND RefAccount = ?"),
+                  {isBank, account});
+}
+
+// Rows where the kept balances and their recomputation from the documents differ.
+QString balanceFaults()
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
+}
+} // namespace
+
+// Treasury documents as the server holds them: each save, delete and post checks the session user's rights,
+// bank accounts and cash boxes, keeps the bank and cash balances by delta and never lets one go negative,
+// and a user role's own writes to the tables are refused.
+class tst_TreasuryDocuments : public QObject
+{
+    Q_OBJECT
+
+    void as(int user) { QCOMPARE(fConnectAs(1, user, Password), QString()); }
+
+    // Saves as the main connection's user in a transaction of its own; the server's refusal, or empty.
+    QString save(const QVariantMap &header, const QList<QVariantMap> &lines,
+                 const std::optional<QList<QVariantMap>> &articles = std::nullopt, int *recNo = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines, articles);
+            transaction.commit();
+            if (recNo) *recNo = numbers.RecNo;
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) "
+            "VALUES (1, 801, '0001', 'ريال', '1');"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 1, 'C01', 'صندوق "
+            "یک'),"
+            " (1, 2, 'C02', 'صندوق دو');"
+            "INSERT INTO Tbl_Acc_DefineFormal (Company, RecNo, CodeFormal) VALUES (1, 501, '5001'), (1, 502, "
+            "'5002');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
+            "EndDate) VALUES"
+            " (1, 1, 501, 1, 1, '1403/01/01', '1403/06/31'), (1, 2, 502, 1, 2, '1403/07/01', '1403/12/30');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, RNValuta, Num, Stock) VALUES"
+            " (1, 11, 'B01', 801, 0, 0), (1, 12, 'B02', 801, 500000, 500000);")));
+        pAddUser(CashierA, QStringLiteral("صندوقدار الف"), Password, CashierRights);
+        pAddUser(CashierB, QStringLiteral("صندوقدار ب"), Password, CashierRights);
+        pAddUser(NoRights, QStringLiteral("بدون دسترسی"), Password);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = CASE UserID WHEN 2 THEN 501 WHEN 3 THEN 502 END"
+            " WHERE UserID IN (2, 3);"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
+            " (1, 2, 11, 3);")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
+                                "Tbl_Acc_StockCash, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments "
+                                "CASCADE")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                                "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(balanceFaults(), QStringLiteral("0"));
+        pRestoreInstallation();
+    }
+
+    // The last million rials of box C01 paid by both of its cashiers at the same moment: the second payment
+    // waits for the first and is refused, and the box never goes below zero.
+    void twoCashiersPayTheLastMoney()
+    {
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        auto payment = [](const QString &date) {
+            return QStringLiteral(
+                       "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(cashHeader(202, QStringLiteral("C01"), date)), jsonRow(amountLine(1000000)));
+        };
+        ConnectionTarget first = base;
+        first.UserName = fRoleName(1, CashierA);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("CashierA"), first), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("CashierA"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        {
+            const PgResult paidA = fExecText(a, payment(QStringLiteral("1403/05/01")));
+            QVERIFY2(paidA.ok(), qPrintable(paidA.error()));
+        }
+
+        // Cashier B pays while A's payment is still open; B waits for it.
+        std::atomic<bool> finished = false;
+        QString errorB;
+        std::thread cashierB([&] {
+            ConnectionTarget second = base;
+            second.UserName = fRoleName(1, CashierB);
+            second.Password = Password;
+            errorB = fOpenConnection(QStringLiteral("CashierB"), second);
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("CashierB"), false);
+                fExecText(b, QStringLiteral("BEGIN"));
+                const PgResult paidB = fExecText(b, payment(QStringLiteral("1403/08/01")));
+                errorB = paidB.ok() ? QStringLiteral("paid") : paidB.error();
+                fExecText(b, paidB.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+            pRemoveConnection(QStringLiteral("CashierB"));
+            finished = true;
+        });
+        QTest::qWait(500);
+        QVERIFY(!finished);
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        cashierB.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("CashierA"));
+        QVERIFY2(errorB.contains(QStringLiteral("موجودی صندوق C01 کافی نیست")), qPrintable(errorB));
+        QCOMPARE(kept(0, BoxC01), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("1"));
+    }
+
+    // What the server refuses whatever the window did: a typed bank account the user may not use, a box the
+    // user does not keep, a kind or action without the right, a date outside the year, a payment beyond the
+    // balance. Nothing is written.
+    void refusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("refusal");
+        QVariantMap closedAccount = amountLine(5000);
+        closedAccount.insert(QStringLiteral("DRNAccountBank"), BankClosed);
+        QTest::newRow("bank account by typed code") << int(CashierA) << deposit() << closedAccount
+                                                    << QStringLiteral("کاربر به حساب بانکی دسترسی ندارد");
+        QVariantMap withdrawal = deposit();
+        withdrawal.insert(QStringLiteral("IndexKind"), 1);
+        QTest::newRow("bank below zero") << int(CashierA) << withdrawal << depositLine(5000)
+                                         << QStringLiteral("موجودی حساب بانکی B01 کافی نیست");
+        QTest::newRow("not the box's cashier")
+            << int(CashierA) << cashHeader(201, QStringLiteral("C02"), QStringLiteral("1403/02/01"))
+            << amountLine(10) << QStringLiteral("کاربر صندوقدار این صندوق نیست");
+        QTest::newRow("cashier out of period")
+            << int(CashierA) << cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/09/01"))
+            << amountLine(10) << QStringLiteral("کاربر صندوقدار این صندوق نیست");
+        QTest::newRow("no right") << int(NoRights)
+                                  << cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"))
+                                  << amountLine(10) << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("outside the year")
+            << int(CashierA) << cashHeader(201, QStringLiteral("C01"), QStringLiteral("1404/02/01"))
+            << amountLine(10) << QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد");
+        QTest::newRow("payment beyond the box")
+            << int(CashierA) << cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01"))
+            << amountLine(1000001) << QStringLiteral("موجودی صندوق C01 کافی نیست");
+    }
+
+    void refusals()
+    {
+        QFETCH(int, user);
+        QFETCH(QVariantMap, header);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, refusal);
+        as(user);
+        const QString error = save(header, {line});
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // Receipts and payments move the box by what each save changes: an edit by the difference, a delete by
+    // the whole; an edit that would leave the box negative is refused. Numbers run per kind and per day.
+    void balancesFollowEditsAndDeletes()
+    {
+        as(CashierA);
+        int receipt = 0, payment = 0, second = 0;
+        QCOMPARE(save(cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01")),
+                      {amountLine(300000)}, std::nullopt, &receipt),
+                 QString());
+        QCOMPARE(save(cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01")),
+                      {amountLine(1200000)}, std::nullopt, &payment),
+                 QString());
+        QCOMPARE(save(cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01")),
+                      {amountLine(100000)}, std::nullopt, &second),
+                 QString());
+        QCOMPARE(kept(0, BoxC01), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo || '/' || DayNo, ',' ORDER BY RecNo) "
+                                       "FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1/1,1/2,2/3"));
+
+        // The receipt cut down would leave the box short; cut the payment instead.
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("RecNo"), receipt);
+        QVariantMap line = amountLine(200000);
+        line.insert(QStringLiteral("DRecNo"),
+                    fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument "
+                                          "WHERE RefRecNo = ?"),
+                           {receipt})
+                        .toInt());
+        QVERIFY(save(header, {line}).contains(QStringLiteral("موجودی صندوق C01 کافی نیست")));
+        header = cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("RecNo"), payment);
+        QCOMPARE(save(header, {amountLine(1000000)}), QString());
+        QCOMPARE(kept(0, BoxC01), QStringLiteral("200000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {payment}),
+                 QStringLiteral("1"));
+
+        // Deleting the receipt takes its money out again: refused while payments need it.
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(receipt);
+            transaction.commit();
+            QFAIL("the receipt went");
+        } catch (const SqlError &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("موجودی صندوق C01 کافی نیست")));
+        }
+        {
+            TransactionScope transaction;
+            pExrDeleteDocument(second);
+            transaction.commit();
+        }
+        QCOMPARE(kept(0, BoxC01), QStringLiteral("300000"));
+    }
+
+    // A document open in one user's window is saved by no one else until that user's session lets go, also
+    // when the session ends without letting go.
+    void editMark()
+    {
+        as(CashierA);
+        int receipt = 0;
+        QCOMPARE(save(deposit(), {depositLine(10)}, std::nullopt, &receipt), QString());
+        QVERIFY(!fExrLockDocument(QStringLiteral("Edit"), receipt));
+        QVERIFY(!fExrLockDocument(QStringLiteral("Edit"), receipt));
+
+        ConnectionTarget other = TestDatabase::fInstallationTarget();
+        other.UserName = fRoleName(1, CashierB);
+        other.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("CashierB"), other), QString());
+        QSqlDatabase b = QSqlDatabase::database(QStringLiteral("CashierB"), false);
+        QVariantMap header = deposit();
+        header.insert(QStringLiteral("RecNo"), receipt);
+        const QString resave =
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(header), jsonRow(depositLine(20)));
+        const PgResult lockB =
+            fExecParams(b, QStringLiteral("SELECT Exr.SP_LockDocument(1, ?, true)"), {receipt});
+        QCOMPARE(lockB.text(0, 0), QStringLiteral("این سند در حال ویرایش توسط کاربر صندوقدار الف می باشد"));
+        const PgResult refused = fExecText(b, resave);
+        QVERIFY2(refused.error().contains(QStringLiteral("در حال ویرایش توسط کاربر صندوقدار الف")),
+                 qPrintable(refused.error()));
+
+        // The holder's program goes away without a word: its session's mark goes with it.
+        pRestoreInstallation();
+        QTRY_VERIFY(fExecText(b, resave).ok());
+        b = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("CashierB"));
+    }
+
+    // Temporary documents posted together to one treasury voucher (code 111) and taken back: both the voucher
+    // and the documents' state move in one transaction, and a posted document cannot be changed or posted
+    // again.
+    void batchPostedAndTakenBack()
+    {
+        as(CashierA);
+        QList<int> documents;
+        for (const QString &date : {QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")}) {
+            QVariantMap header = cashHeader(201, QStringLiteral("C01"), date);
+            header.insert(QStringLiteral("IndexState"), 3);
+            int recNo = 0;
+            QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+            documents << recNo;
+        }
+        QVariantMap unbalanced = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/04"));
+        unbalanced.insert(QStringLiteral("IndexState"), 3);
+        QList<QVariantMap> articles = balancedArticles(40000);
+        articles[1].insert(QStringLiteral("Creditor"), 39999);
+        QVERIFY(save(unbalanced, {amountLine(40000)}, articles).contains(QStringLiteral("تراز نیستند")));
+
+        int advertNo = 0;
+        {
+            TransactionScope transaction;
+            advertNo = fExrPostDocuments(documents, {});
+            transaction.commit();
+        }
+        QVERIFY(advertNo > 0);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT CodeDocumentSpecies || '/' || BuildID || '/' || DocumentDate || '/' || "
+                            "(SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting d "
+                            "  WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo) "
+                            "FROM Tbl_Acc_HeadDocumentAccounting h WHERE AdvertNo = ?"),
+                        {advertNo}),
+                 QStringLiteral("111/1/1403/02/03/4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("4,4"));
+
+        // Posted: no change, no second voucher.
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("RecNo"), documents.first());
+        QVERIFY(save(header, {amountLine(1)}).contains(QStringLiteral("وضعیت این سند تغییر کرده")));
+        try {
+            TransactionScope transaction;
+            fExrPostDocuments({documents.first()}, {});
+            QFAIL("posted twice");
+        } catch (const SqlError &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(
+                QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")));
+        }
+
+        QString message;
+        {
+            TransactionScope transaction;
+            QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
+            transaction.commit();
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("3,3"));
+        QCOMPARE(fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting) + "
+                                       "(SELECT count(*) FROM Tbl_Exr_HeadDocuments) + "
+                                       "(SELECT count(*) FROM Tbl_Exr_DetailDocuments)")),
+                 QStringLiteral("0"));
+        // Taken back, they can be posted again.
+        TransactionScope transaction;
+        QVERIFY(fExrPostDocuments(documents, {}) > 0);
+        transaction.commit();
+    }
+
+    // A user without the rights of the voucher issue neither posts nor takes back.
+    void postingNeedsItsRights()
+    {
+        as(CashierA);
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexState"), 3);
+        int recNo = 0;
+        QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+        as(NoRights);
+        try {
+            TransactionScope transaction;
+            fExrPostDocuments({recNo}, {});
+            QFAIL("posted without the right");
+        } catch (const SqlError &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        }
+    }
+
+    // A user role writing the tables itself, with or without a switch it may set, is refused; it reads
+    // its own company's rows only.
+    void directWritesRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("header") << QStringLiteral(
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument) VALUES (1, 99, "
+            "'1403/01/01', 201)");
+        QTest::newRow("state") << QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 4");
+        QTest::newRow("state under a switch")
+            << QStringLiteral("SELECT set_config('tarvanel.posting', 'on', false); UPDATE "
+                              "Tbl_Exr_HeadDocument SET IndexState = 3");
+        QTest::newRow("lines") << QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument");
+        QTest::newRow("articles") << QStringLiteral("UPDATE Tbl_Exr_DetailAccounting SET Debtor = 0");
+        QTest::newRow("balance") << QStringLiteral(
+            "INSERT INTO Exr.Tbl_KeptBalance (Company, IsBank, RefAccount, RefValuta, Movement) VALUES (1, "
+            "0, 1, 801, 1e9)");
+        QTest::newRow("voucher links") << QStringLiteral("DELETE FROM Tbl_Exr_DetailDocuments");
+        QTest::newRow("operation account")
+            << QStringLiteral("INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, "
+                              "NameOperation, RNMoein) "
+                              "VALUES (1, 1, 0, 'دریافت', 10)");
+        QTest::newRow("description template")
+            << QStringLiteral("INSERT INTO Exr.Tbl_DesAccounting (Company, IndexItems) VALUES (1, 1)");
+    }
+
+    void directWritesRefused()
+    {
+        QFETCH(QString, sql);
+        as(CashierA);
+        int recNo = 0;
+        QCOMPARE(save(cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01")), {amountLine(10)},
+                      std::nullopt, &recNo),
+                 QString());
+        as(NoRights);
+        const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), sql);
+        QVERIFY2(!r.ok(), qPrintable(sql));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1"));
+    }
+
+    void readsStayInTheCompany()
+    {
+        as(CashierA);
+        QCOMPARE(save(cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01")), {amountLine(10)}),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                           "DocumentNo, AdvertNo, DayNo, DocumentDate) VALUES (2, 1, '1403/01/01', 201, 1, "
+                           "1, 1, '1403/02/01')")));
+        as(CashierA);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(Company::text, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Exr_HeadDocument WHERE Company = 2")));
+    }
+
+    // Received cheques from a spreadsheet: a document with refused rows is not written and each of its
+    // refused rows is reported; the other documents are written through the ordinary save; the staged rows
+    // are the importing user's alone.
+    void chequeImport()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, "
+                                    "'ملت') ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                    "NamePersona) VALUES (1, 601, '7001', "
+                                    "'رضایی') ON CONFLICT DO NOTHING")));
+        auto row = [](int sheetRow, int document, qint64 serial, int operation, const QString &bank) {
+            return QVariantMap{{QStringLiteral("Row"), sheetRow},
+                               {QStringLiteral("DocumentNo"), document},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                               {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                               {QStringLiteral("CodeValuta"), QStringLiteral("0001")},
+                               {QStringLiteral("CodeFormal"), QStringLiteral("7001")},
+                               {QStringLiteral("NameBank"), bank},
+                               {QStringLiteral("Id_OperationConsts"), operation},
+                               {QStringLiteral("Serial"), serial},
+                               {QStringLiteral("Series"), QStringLiteral("الف")},
+                               {QStringLiteral("Date"), QStringLiteral("1403/04/01")},
+                               {QStringLiteral("Num"), 250000},
+                               {QStringLiteral("RateValuta"), 1}};
+        };
+        as(CashierA);
+        Session.FiscalYearNo = 9001;
+        QString report;
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(
+                207,
+                {row(4, 1, 1001, 9, QStringLiteral("ملت")), row(5, 1, 1002, 10, QStringLiteral("ملت")),
+                 row(6, 2, 1003, 9, QStringLiteral("صادرات")), row(7, 2, 1004, 12, QStringLiteral("ملت"))},
+                false);
+            transaction.commit();
+        }
+        QVERIFY2(report.contains(QStringLiteral("در سند شماره:2 ردیف شماره:6 نام بانک نامعتبر است")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("در سند شماره:2 ردیف شماره:7 نوع عملیات را انتخاب کنید!")),
+                 qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("در سند شماره:1")), qPrintable(report));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(d.Serial::text, ',' ORDER BY d.Row) FROM Tbl_Exr_HeadDocument h "
+                     "JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                     "WHERE h.IndexDocument = 207 AND h.RNPersona = 601 AND h.IssuantID = 2")),
+                 QStringLiteral("1001,1002"));
+
+        // Another user sees none of the staged rows and cannot stage rows in someone else's name.
+        as(CashierB);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Exr.Tbl_TempImportCheque")),
+                 QStringLiteral("0"));
+        QVERIFY(!fExecSQL(
+            QStringLiteral("INSERT INTO Exr.Tbl_TempImportCheque (Company, UserID, Row) VALUES (1, 2, 1)")));
+        // A serial already held by the company's lines refuses the whole import.
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(207, {row(4, 3, 1001, 9, QStringLiteral("ملت"))}, false);
+        }
+        QCOMPARE(report.trimmed(), QStringLiteral("سریال چک تکراری است"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
+    }
+
+    // Renumbering puts a kind's numbers in date order in one transaction and never renumbers a posted one.
+    void renumbering()
+    {
+        as(CashierA);
+        QList<int> documents;
+        for (const QString &date : {QStringLiteral("1403/03/01"), QStringLiteral("1403/02/01")}) {
+            QVariantMap header = cashHeader(201, QStringLiteral("C01"), date);
+            header.insert(QStringLiteral("IndexState"), 3);
+            int recNo = 0;
+            QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+            documents << recNo;
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 331) ON CONFLICT DO NOTHING")));
+        as(CashierA);
+        {
+            TransactionScope transaction;
+            QCOMPARE(fExrSortDocuments({201, 202}), 2);
+            transaction.commit();
+        }
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ',' ORDER BY DocumentDate) "
+                                          "FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1,2"));
+        {
+            TransactionScope transaction;
+            fExrPostDocuments({documents.first()}, {});
+            transaction.commit();
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET DocumentDate = '1403/04/01', DayNo = 9 "
+                                    "WHERE RecNo = ?"),
+                     {documents.last()}));
+        try {
+            TransactionScope transaction;
+            fExrSortDocuments({201});
+            QFAIL("a posted number changed");
+        } catch (const SqlError &e) {
+            QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("در سند حسابداری ثبت شده")));
+        }
+    }
+};
+
+QTEST_MAIN(tst_TreasuryDocuments)
+#include "tst_treasurydocuments.moc"

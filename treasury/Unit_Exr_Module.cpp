@@ -1,0 +1,17 @@
+#include "Unit_Exr_Module.h"
+
+#include "core/Unit_DM_Exchequer.h"
+#include "core/Unit_Exr_DefineOperation.h"
+#include "core/Unit_Exr_DesAccounting.h"
+#include "core/Unit_Exr_Documents.h"
+#include "core/Unit_Exr_SortDocument.h"
+#include "data/Registry.h"
+
+void pRegisterTreasuryModule()
+{
+    pRegisterExchequerHooks();
+    Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
+    Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
+    Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
+    Registry::pRegisterFormClass<TForm_Exr_SortDocument>("TForm_Exr_SortDocument");
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// Operation codes and their accounts: per company, the ledger accounts (Moein) of each treasury operation
+// code, one of them the default per kind of currency, and on a second page the counter-side account of each
+// fixed counter-side operation. The server holds the rights (new 202, edit 203, delete 204) and the rules
+// (one account once per code, one default per code and currency kind, accounts of the company only).
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Exr_DefineOperation : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Exr_DefineOperation(QWidget *parent = nullptr);
+    ~TForm_Exr_DefineOperation() override;
+
+    DataSet *ADO_DefineOperation;
+    DataSet *ADO_OperationMoein;
+    QTabWidget *PageControl;
+    QComboBox *ComboBox_Operation;
+    TMyEdit *MyEdit_CodeMoein;
+    QLabel *Label_NameMoein;
+    TMyEdit *MyEdit_NameOperation;
+    QCheckBox *CheckBox_IsValuta;
+    QCheckBox *CheckBox_IsDefault;
+    TMyDBGrid *MyDBGrid_DefineOperation;
+    TMyDBGrid *MyDBGrid_OperationMoein;
+    TMyEdit *MyEdit_SideCodeMoein;
+    QAction *AclSideOk;
+    QAction *AclSideClear;
+
+    // The counter-side account of the current row of the second page: the typed code's account, or none.
+    void AclSideOkExecute();
+    void AclSideClearExecute();
+
+protected:
+    void AclFetchExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    // The company's active account of the code, 0 when none.
+    int fMoeinOfCode(const QString &code) const;
+    int vRecNo = 0;
+    int vSavedRecNo = 0;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+// The shared treasury routines: every write of a treasury document goes through the server functions these
+// call, inside the caller's transaction on the main connection (each routine throws SqlError on a refusal
+// or failure, with the server's message, and the caller rolls back). Values travel as bound parameters.
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+struct ExrDocumentNumbers
+{
+    int RecNo = 0;
+    int DocumentNo = 0;
+    int AdvertNo = 0;
+    int DayNo = 0;
+};
+
+// Saves a document: the header's columns (RecNo 0 for a new one, DocumentNo 0 for the next number), its
+// lines in order (a stored line keeps its DRecNo) and, when given, its accounting articles, which replace
+// the stored ones. Column names in any letter case.
+ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
+                                    const std::optional<QList<QVariantMap>> &articles = std::nullopt);
+// Deletes a document with its lines and articles.
+void pExrDeleteDocument(int recNo);
+
+// The edit mark of a document: "Edit" takes it for this session (true, the refusal naming the user who holds
+// it shown in an error box, when another session holds it); anything else frees it. A database error shows
+// the standard SQL message and counts as refused.
+bool fExrLockDocument(const QString &mode, int recNo);
+
+// Posts temporary documents to one voucher of the treasury; returns the voucher's reference number. An empty
+// date takes the documents' latest date.
+struct ExrPostOptions
+{
+    QString DocumentDate;
+    int Attach = 0;
+    QString Des;
+    int Arm = 0;
+    bool Sort = true;
+    bool Selected = true;
+};
+int fExrPostDocuments(const QList<int> &recNos, const ExrPostOptions &options);
+// Takes back the treasury voucher of that reference number in the session's fiscal year: 7 when it went
+// (its documents temporary again), otherwise the refusal's code with its message in message.
+int fExrTakeBackVoucher(int advertNo, QString &message);
+
+// Renumbers the documents of the kinds in the session's fiscal year; returns how many numbers changed.
+int fExrSortDocuments(const QList<int> &kinds);
+
+// Imports documents of the kind (received cheques, 207) from spreadsheet rows (the staging table's columns
+// by name, Row the sheet's row number): the rows replace the session user's staged ones and the server saves
+// one document per document number, date, counter party, box and currency. Returns the report of every
+// refused row and document, empty when all were written; the caller commits or rolls back.
+QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &rows, bool established);
+
+// The standard description of an article of the treasury operation item (1 to 63), debit or credit side,
+// from the company's template, with the fields taken from valueOf.
+QString fExrStandardDescription(int indexItems, bool debit,
+                                const std::function<QVariant(const QString &field)> &valueOf);
