@@ -11,11 +11,6 @@ CREATE OR REPLACE FUNCTION Main.SP_GeneratePK(p_company integer, p_schema text, 
                                               p_count integer DEFAULT 1)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_schema text := lower(btrim(p_schema, '[] '));
-    v_table text := lower(btrim(p_table, '[] '));
-    v_low bigint;
-    v_high bigint;
-    v_last bigint;
     c_user_block constant integer := 100000;
 BEGIN
     IF p_count IS NULL OR p_count < 1 THEN
@@ -26,19 +21,7 @@ BEGIN
         RAISE EXCEPTION 'permission denied: a block of % keys, more than %', p_count, c_user_block
             USING ERRCODE = 'insufficient_privilege';
     END IF;
-    SELECT r.low, r.high INTO v_low, v_high FROM Main.Fun_ServerKeyRange(p_company, v_schema) r;
-    LOOP
-        UPDATE Main.Tbl_GeneratePK g SET MaxPK = greatest(g.MaxPK::bigint, coalesce(v_low, 1) - 1) + p_count
-         WHERE g.Company = p_company AND g.SchemaName = v_schema AND g.TableName = v_table
-           AND (v_high IS NULL OR g.MaxPK <= v_high)
-        RETURNING g.MaxPK INTO v_last;
-        EXIT WHEN FOUND;
-        PERFORM dbo.ManageDuplicatePK(p_company, v_schema, v_table);
-    END LOOP;
-    IF v_high IS NOT NULL AND v_last > v_high THEN
-        RAISE EXCEPTION 'سریال بزرگتر از سریال پایان است.' USING ERRCODE = 'numeric_value_out_of_range';
-    END IF;
-    RETURN v_last - p_count + 1;
+    RETURN Main.Fun_TakeKeys(p_company, p_schema, p_table, p_count);
 END $$;
 
 -- Users' roles may not write the counters: they take keys only through this function, as its owner.

@@ -175,7 +175,7 @@ BEGIN
     h.ModifyDate := localtimestamp;
     h.ModifyUser := session_user;
     IF v_new THEN
-        h.RecNo := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
+        h.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
         INSERT INTO Tbl_Exr_HeadDocument SELECT (h).*;
     ELSE
         UPDATE Tbl_Exr_HeadDocument d SET (FiscalYear, RNFiscalYear, DocumentNo, AdvertNo, DayNo, DocumentDate,
@@ -203,7 +203,7 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.DRecNo = d.DRecNo);
     SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Lines t WHERE coalesce(t.DRecNo, 0) <= 0;
     IF v_lines > 0 THEN
-        v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
+        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailDocument', v_lines);
         UPDATE pg_temp.Tmp_Exr_Lines t SET DRecNo = n.Key
           FROM (SELECT t2.Ordinal, v_key - 1 + row_number() OVER (ORDER BY t2.Ordinal) AS Key
                   FROM pg_temp.Tmp_Exr_Lines t2 WHERE coalesce(t2.DRecNo, 0) <= 0) n
@@ -232,7 +232,7 @@ BEGIN
         END IF;
         SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Exr_Articles;
         IF v_lines > 0 THEN
-            v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_lines);
+            v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_lines);
             UPDATE pg_temp.Tmp_Exr_Articles a
                SET Company = p_company, RefRecNo = h.RecNo, DRecNo = v_key - 1 + a.Ordinal, Row = a.Ordinal,
                    Debtor = coalesce(a.Debtor, 0), Creditor = coalesce(a.Creditor, 0),

@@ -60,10 +60,10 @@ BEGIN
            JOIN Tbl_Exr_HeadDocument h ON h.Company = a.Company AND h.RecNo = a.RefRecNo
           WHERE a.Company = p_company AND a.RefRecNo = ANY (p_documents))) v;
 
-    v_batch := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_HeadDocuments');
+    v_batch := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocuments');
     INSERT INTO Tbl_Exr_HeadDocuments (Company, RecNo, FiscalYear, AdvertNo, DocumentDate, IssuantID)
     VALUES (p_company, v_batch, p_fiscalyear, v_voucher.AdvertNo, v_date, v_user);
-    v_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Exr_DetailDocuments', v_count);
+    v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailDocuments', v_count);
     INSERT INTO Tbl_Exr_DetailDocuments (Company, DRecNo, RefRecNo, AdvertRecNo)
     SELECT p_company, v_key - 1 + row_number() OVER (ORDER BY d), v_batch, d
       FROM (SELECT DISTINCT d FROM unnest(p_documents) d WHERE d > 0) s;
