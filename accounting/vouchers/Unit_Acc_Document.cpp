@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -376,6 +377,11 @@ void TForm_Acc_Document::pBuild()
         "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه(Ctrl+Alt+A)"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     AclFirst->setText(QStringLiteral("اولين سند"));
     AclBack->setText(QStringLiteral("سند قبل"));
     AclNext->setText(QStringLiteral("سند بعد"));
@@ -386,7 +392,7 @@ void TForm_Acc_Document::pBuild()
     voucherBar->addSeparator();
     voucherBar->addActions({AclFirst, AclBack, AclNext, AclLast});
     voucherBar->addSeparator();
-    voucherBar->addActions({AclPrint, AclExportTo, AclExit});
+    voucherBar->addActions({AclPrint, AclExportTo, AclAttach, AclExit});
     auto *linesBar = new QToolBar(this);
     linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCalc});
 
@@ -419,7 +425,7 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer});
+                         AclSortDocument, AclTransfer, AclSelectAll});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -1269,6 +1275,34 @@ void TForm_Acc_Document::AclExportToExecute()
         form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
                               QStringLiteral("ريز اسناد"));
     fShowFormModal(form);
+}
+
+void TForm_Acc_Document::AclAttachExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("دسترسی"), 11018, vRecNo, true, HeadTable)) return;
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo);
+    fShowFormModal(form);
+    int count = 0;
+    for (int line = 1; line <= Attachment::MaxFiles; ++line)
+        if (form.fLineRecNo(line) != 0) ++count;
+    // The files are kept whatever the voucher's state; a checked or final voucher keeps its header as it
+    // is, count included.
+    if (fExecSQL(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET Attach = ? WHERE Company = ? AND "
+                                "RecNo = ? AND Attach IS DISTINCT FROM ?"),
+                 {count, Session.CompanyCode, vRecNo, count}))
+        MyEdit_Attach->setText(QString::number(count));
+    pReadVoucherList(); // back on the voucher
+}
+
+void TForm_Acc_Document::AclSelectAllExecute()
+{
+    if (fEditing()) return;
+    pScreenCursor(Qt::WaitCursor);
+    ADO_HeadDocument->fetchAll();
+    MyDBGrid_ListHead->selectAll();
+    pScreenCursor(Qt::ArrowCursor);
 }
 
 void TForm_Acc_Document::AclFilterExecute()

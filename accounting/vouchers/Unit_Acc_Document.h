@@ -48,6 +48,10 @@ public:
     void AclPrintExecute();
     void AclTransferExecute();
     void AclExportToExecute();
+    // The voucher's attached files; afterwards the header counts them.
+    void AclAttachExecute();
+    // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
+    void AclSelectAllExecute();
     void AclFilterExecute();
     // The desktop calculator found on PATH; empty when none is installed.
     static QString fCalculator();
@@ -108,6 +112,8 @@ public:
     QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportTo;
+    QAction *AclAttach;
+    QAction *AclSelectAll;
 
     int vRecNo = 0;
     int vSystemDocument = 0;

@@ -453,6 +453,38 @@ private Q_SLOTS:
         form->ADO_HeadDocument->setAutoThreshold(5000);
     }
 
+    // Select all takes every voucher of a list read page by page; not while a voucher is being edited.
+    void selectAll()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        form->ADO_HeadDocument->setAutoThreshold(0);
+        form->CADO_HeadDocument();
+        form->AclSelectAll->trigger();
+        QCOMPARE(form->MyDBGrid_ListHead->SelectedRows().size(), 3);
+        form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
+    // The attachment window opens on the voucher shown; afterwards the header counts its files.
+    void attachmentsCounted()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        const int recNo = form->vRecNo;
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, "
+                               "FileName, FileStock) VALUES (1, 1, ?, 'pdf', 'رسید', '\\x25')"),
+                {recNo}));
+        ScriptedResponder::clear();
+        form->AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QCOMPARE(value(QStringLiteral("SELECT Attach FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = ?"),
+                       {recNo}),
+                 QStringLiteral("1"));
+        QCOMPARE(form->MyEdit_Attach->text(), QStringLiteral("1"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_AttachFileDocument")));
+    }
+
     // Checking a voucher is done by the server; whatever it answers, the window says what happened.
     void checkIsReported()
     {
