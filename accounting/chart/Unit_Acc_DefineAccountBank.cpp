@@ -14,6 +14,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -173,6 +174,9 @@ TForm_Acc_DefineAccountBank::TForm_Acc_DefineAccountBank(QWidget *parent) : TFor
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclSelectGroupFormal,
                          AclAccessAccountBank, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return fLatinTemplate(QStringLiteral("Rep_Acc_DefineAccountBank")); },
+        ADO_DefineAccountBank, AclPrinting));
     auto *branchRow = new QHBoxLayout;
     branchRow->addWidget(CheckBox_BankArm);
     branchRow->addWidget(DBLookupComboBox_ListBank, 1);

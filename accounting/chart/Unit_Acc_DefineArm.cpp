@@ -8,6 +8,7 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -58,6 +59,9 @@ TForm_Acc_DefineArm::TForm_Acc_DefineArm(int refBank, const QString &nameBank, Q
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return fLatinTemplate(QStringLiteral("Rep_Acc_DefineArm")); }, ADO_DefineArm,
+        AclPrinting));
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("کد شعبه :"), MyEdit_CodeArm);
     fields->addRow(QStringLiteral("نام شعبه :"), MyEdit_NameArm);

@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -89,6 +90,9 @@ TForm_Acc_DefineBank::TForm_Acc_DefineBank(QWidget *parent) : TFormBase(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
                          AclDefineArm, AclExportTo, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return fLatinTemplate(QStringLiteral("Rep_Acc_DefineBank")); }, ADO_DefineBank,
+        AclPrinting));
     auto *formalRow = new QHBoxLayout;
     formalRow->addWidget(MyEdit_CodeFormal);
     formalRow->addWidget(MyEdit_NameFormal, 2);

@@ -12,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -112,6 +113,8 @@ TForm_Acc_DefineCash::TForm_Acc_DefineCash(QWidget *parent) : TFormBase(parent)
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclCashier, AclStockPrimary, AclFirst,
                          AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Acc_DefineCash"); }, ADO_DefineCash, AclPrinting));
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("کــــــــــــد :"), MyEdit_CodeCash);
     fields->addRow(QStringLiteral("عـنـــــــوان :"), MyEdit_NameCash);

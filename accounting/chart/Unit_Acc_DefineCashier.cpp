@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
@@ -57,7 +58,12 @@ TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(pa
     fields->addRow(QStringLiteral("تاريخ شروع :"), MyEdit_StartDate);
     fields->addRow(QStringLiteral("تاريخ پايان :"), MyEdit_EndDate);
     StatusBar = fLayChildWindow(
-        this, {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+        this,
+        QList<QAction *>{AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast}
+            << fListPrintActions(
+                   this, [] { return QStringLiteral("Rep_Acc_DefineCashier"); }, ADO_DefineCashier,
+                   AclPrinting)
+            << AclExit,
         fields, MyDBGrid_ListCashier);
 
     vFields.bindText(MyEdit_StartDate, QStringLiteral("StartDate"));

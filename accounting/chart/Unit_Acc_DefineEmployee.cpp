@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -102,6 +103,8 @@ TForm_Acc_DefineEmployee::TForm_Acc_DefineEmployee(QWidget *parent) : TFormBase(
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Acc_DefineEmployee"); }, ADO_DefineEmployee, AclPrinting));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(pane);
     layout->addWidget(MyDBGrid_List);

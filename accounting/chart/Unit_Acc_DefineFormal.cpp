@@ -4,14 +4,21 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Notifier.h"
 #include "text/Unit_Keyboard.h"
 
 #include <QAction>
@@ -20,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QSqlQuery>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -76,6 +84,14 @@ TForm_Acc_DefineFormal::TForm_Acc_DefineFormal(QWidget *owner) : QDialog(owner)
     top->addWidget(exit);
 
     ADO_DefineFormal = new DataSet(this);
+    for (QAction *print : fListPrintActions(
+             this, [] { return fLatinTemplate(QStringLiteral("Rep_Acc_DefineFormal")); }, ADO_DefineFormal)) {
+        auto *button = new QToolButton;
+        button->setDefaultAction(print);
+        top->insertWidget(top->count() - 1, button);
+    }
+    top->insertWidget(top->count() - 1,
+                      fButton(QStringLiteral("ارسال به اکسل"), this, [this] { pExportList(); }));
     ADO_DefineFormal->setFetchMode(DataSet::FetchMode::Auto);
     ADO_DefineFormal->setKeyFields({QStringLiteral("RecNo"), QStringLiteral("RNMembership")});
     MyDBGrid_ListFormal = new TMyDBGrid;
@@ -100,9 +116,11 @@ TForm_Acc_DefineFormal::TForm_Acc_DefineFormal(QWidget *owner) : QDialog(owner)
         fButton(QStringLiteral("افزودن تفضیلی به گروه "), this, [this] { ToolButton_AddToGroapClick(); });
     ToolButton_DeleteFromGroup =
         fButton(QStringLiteral("حذف تفضیلی از گروه "), this, [this] { ToolButton_DeleteFromGroupClick(); });
+    ToolButton_GroupFilter = fButton(QString(), this, [this] { pSetGroupFilter(!vGroupFilter); });
     auto *membership = new QHBoxLayout;
     membership->addWidget(ToolButton_AddToGroap);
     membership->addWidget(ToolButton_DeleteFromGroup);
+    membership->addWidget(ToolButton_GroupFilter);
     membership->addStretch();
     auto *list = new QVBoxLayout;
     list->addLayout(membership);
@@ -126,6 +144,24 @@ TForm_Acc_DefineFormal::TForm_Acc_DefineFormal(QWidget *owner) : QDialog(owner)
     for (QToolButton *b :
          {ToolButton_Ok, ToolButton_Delete, ToolButton_Edit, ToolButton_Undo, ToolButton_New})
         groupTools->addWidget(b);
+    groupTools->addWidget(fButton(QStringLiteral("اکسل"), this, [this] { pExportGroups(); }));
+    AclCut = new QAction(QStringLiteral("برش"), TreeView);
+    AclCut->setShortcut(Qt::CTRL | Qt::Key_X);
+    AclPaste = new QAction(QStringLiteral("چسباندن"), TreeView);
+    AclPaste->setShortcut(Qt::CTRL | Qt::Key_V);
+    for (QAction *a : {AclCut, AclPaste}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        TreeView->addAction(a);
+    }
+    TreeView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(AclCut, &QAction::triggered, this, [this] { AclCutExecute(); });
+    connect(AclPaste, &QAction::triggered, this, [this] {
+        try {
+            AclPasteExecute();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    });
     MyEdit_NameGroupFormal = new TMyEdit;
     MyEdit_NameGroupFormal->setMaxLength(100);
     auto *title = new QHBoxLayout;
@@ -151,7 +187,7 @@ TForm_Acc_DefineFormal::TForm_Acc_DefineFormal(QWidget *owner) : QDialog(owner)
     layout->addLayout(top);
     layout->addLayout(body, 1);
     layout->addWidget(StatusBar);
-    pLock();
+    pSetGroupFilter(true);
 }
 
 TForm_Acc_DefineFormal::~TForm_Acc_DefineFormal()
@@ -226,9 +262,81 @@ int TForm_Acc_DefineFormal::fSelectedGroup() const
     return index.isValid() ? Model->fKey(index).toInt() : 0;
 }
 
+void TForm_Acc_DefineFormal::pSetGroupFilter(bool on)
+{
+    vGroupFilter = on;
+    ToolButton_GroupFilter->setText(on ? QStringLiteral("غیرفعالسازی فیلتر گروه")
+                                       : QStringLiteral("فعالسازی فیلتر گروه"));
+    ToolButton_GroupFilter->setToolTip(on ? QStringLiteral("غیر فعال کردن فیلتر گروه")
+                                          : QStringLiteral("فعال سازی فیلتر گروه"));
+    if (ADO_DefineFormal->isOpen()) pOpenList(vStateFormal);
+    pLock();
+}
+
+void TForm_Acc_DefineFormal::pExportList()
+{
+    const QString title = QStringLiteral("لیست حساب های تفصیلی");
+    const QString path = fSaveFileDialog(this, title, FileFilter::fWorkbook(), {}, QStringLiteral("xlsx"));
+    if (path.isEmpty()) {
+        pMsgError(QStringLiteral("مسیر و نام فایل مشخص نشده !"));
+        return;
+    }
+    pScreenCursor(Qt::WaitCursor);
+    DataSet rows;
+    rows.setSql(QStringLiteral("SELECT L.CodeFormal, L.NameFormal, L.NameFormalEN, L.TypeFormal, L.SActive, "
+                               "G.Name FROM View_Acc_ListFormal L LEFT JOIN Tbl_Acc_GroupFormal M ON "
+                               "M.Company = L.Company AND M.RNMember = L.RecNo LEFT JOIN "
+                               "Tbl_Acc_DefineGroupFormal G ON G.Company = M.Company AND G.RecNo = "
+                               "M.RNGroupFormal WHERE L.Company = ? AND (? = 0 OR L.StateFormal = ?) "
+                               "ORDER BY L.StateFormal, L.CodeFormal"),
+                {Session.CompanyCode, vStateFormal, vStateFormal});
+    rows.open();
+    QList<ExportColumn> columns;
+    for (const auto &[field, caption] : {std::pair{"CodeFormal", "کد تفضيلي"},
+                                         {"NameFormal", "عنوان"},
+                                         {"NameFormalEN", "عنوان لاتین"},
+                                         {"TypeFormal", "نوع تفضيلي"},
+                                         {"SActive", "وضعيت"},
+                                         {"Name", "گروه تفضیلی"}}) {
+        ExportColumn column;
+        column.fieldName = QLatin1String(field);
+        column.caption = QString::fromUtf8(caption);
+        columns << column;
+    }
+    XlsxSheet sheet;
+    QString error;
+    bool written = fBuildPlainSheet(rows, columns, title, sheet, error);
+    if (written) {
+        sheet.name = title;
+        XlsxWorkbook workbook;
+        workbook.sheets << sheet;
+        written = fWriteXlsx(path, workbook, error);
+    }
+    pScreenCursor(Qt::ArrowCursor);
+    if (!written) pMsgError(error);
+}
+
+void TForm_Acc_DefineFormal::pExportGroups()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *groups = new DataSet;
+    groups->setSql(
+        QStringLiteral("SELECT G.RecNo, G.Name, K.TypeFormal FROM Tbl_Acc_DefineGroupFormal G "
+                       "LEFT JOIN (SELECT DISTINCT StateFormal, TypeFormal FROM View_Acc_ListFormal) K "
+                       "ON K.StateFormal = G.FormalType WHERE G.Company = ? AND (? = 0 OR "
+                       "G.FormalType = ?) ORDER BY G.FormalType, G.Router"),
+        {Session.CompanyCode, vStateFormal, vStateFormal});
+    groups->open();
+    auto *form = new TForm_Main_ExportTo(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    groups->setParent(form);
+    form->AddFieldToLisBox(groups, QStringLiteral("لیست گروه تفصیلی"), QStringLiteral("لیست گروه تفصیلی"));
+    form->show();
+}
+
 void TForm_Acc_DefineFormal::pTreeMoved()
 {
-    if (vMode != TreeMode::Browse) return;
+    if (vMode != TreeMode::Browse || !vGroupFilter) return;
     const QModelIndex index = TreeView->currentIndex();
     if (!index.isValid()) return;
     const int kind = Model->fValue(index, QStringLiteral("FormalType")).toInt();
@@ -255,6 +363,8 @@ void TForm_Acc_DefineFormal::pLock()
     for (QToolButton *b :
          {ToolButton_Edit, ToolButton_Delete, ToolButton_AddToGroap, ToolButton_DeleteFromGroup})
         b->setEnabled(browse && nodes && kind);
+    AclCut->setEnabled(browse && nodes && kind && RNCuted == 0);
+    AclPaste->setEnabled(browse && kind && RNCuted != 0);
     MyEdit_NameGroupFormal->setReadOnly(browse);
 }
 
@@ -330,6 +440,56 @@ void TForm_Acc_DefineFormal::ToolButton_DeleteClick()
         return;
     }
     pOpenTree();
+}
+
+void TForm_Acc_DefineFormal::AclCutExecute()
+{
+    const int group = fSelectedGroup();
+    if (group == 0) return;
+    RNCuted = group;
+    pLock();
+    pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات انتخاب شد"), BalloonFlags::bfInfo);
+}
+
+void TForm_Acc_DefineFormal::AclPasteExecute()
+{
+    const int target = fSelectedGroup();
+    if (RNCuted == 0 || target == 0) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.IsbaseGroup, c.FormalType = t.FormalType, left(t.Router, length(c.Router)) = "
+            "c.Router FROM Tbl_Acc_DefineGroupFormal c, Tbl_Acc_DefineGroupFormal t "
+            "WHERE c.Company = ? AND c.RecNo = ? AND t.Company = c.Company AND t.RecNo = ?"),
+        {Session.CompanyCode, RNCuted, target});
+    if (!q.next()) return;
+    // A base group stays at the top; a group moves within its kind, never under itself, and not under a
+    // group that holds accounts (accounts are filed only in groups without subgroups).
+    QString refusal;
+    if (q.value(0).toInt() == 1)
+        refusal = QStringLiteral("امکان تغییر گروه های مبنا وجود ندارد");
+    else if (!q.value(1).toBool())
+        refusal = QStringLiteral("گروه مقصد از نوع تفصیلی دیگری است");
+    else if (q.value(2).toBool())
+        refusal = QStringLiteral("گروه را نمی توان به زیر گروه های خودش منتقل کرد");
+    else if (fGroupHasMembers(target))
+        refusal = QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد");
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return;
+    }
+    // The group and everything below it take the target's path in one statement.
+    pExecSQL(
+        QStringLiteral("WITH moved AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? "
+                       "AND RecNo = ?), target AS (SELECT Router FROM Tbl_Acc_DefineGroupFormal WHERE "
+                       "Company = ? AND RecNo = ?) UPDATE Tbl_Acc_DefineGroupFormal g SET Parent = CASE "
+                       "WHEN g.RecNo = ? THEN ? ELSE g.Parent END, Router = target.Router || "
+                       "substr(g.Router, length(moved.Router) - length('{' || ? || '}') + 1) FROM moved, "
+                       "target WHERE g.Company = ? AND left(g.Router, length(moved.Router)) = moved.Router"),
+        {Session.CompanyCode, RNCuted, Session.CompanyCode, target, RNCuted, target, RNCuted,
+         Session.CompanyCode});
+    const int moved = RNCuted;
+    RNCuted = 0;
+    pOpenTree(moved);
 }
 
 bool TForm_Acc_DefineFormal::fErrorChangeNode(int group)

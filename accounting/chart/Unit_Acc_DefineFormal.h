@@ -37,8 +37,10 @@ public:
     TMyEdit *MyEdit_NameGroupFormal;
     TMyEdit *MyEdit_Find;
     QAction *AclNew;
+    QAction *AclCut;
+    QAction *AclPaste;
     QToolButton *ToolButton_New, *ToolButton_Edit, *ToolButton_Ok, *ToolButton_Undo, *ToolButton_Delete,
-        *ToolButton_AddToGroap, *ToolButton_DeleteFromGroup;
+        *ToolButton_AddToGroap, *ToolButton_DeleteFromGroup, *ToolButton_GroupFilter;
     QLabel *StatusBar;
 
     int vStateFormal = 0;
@@ -58,6 +60,17 @@ public:
     void ToolButton_DeleteFromGroupClick();
     void ToolButton_FindClick();
     void AclNewExecute();
+    // Marks the chosen group; the paste moves it, with every group below it, under the group then chosen.
+    void AclCutExecute();
+    void AclPasteExecute();
+    // On: choosing a group lists its accounts; off: the list stays on the kind. Either way the list shows
+    // the whole kind again.
+    void pSetGroupFilter(bool on);
+    // The kind's accounts (all kinds when none is chosen) with their groups into a workbook the user
+    // names.
+    void pExportList();
+    // The kind's groups through the shared export window.
+    void pExportGroups();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,5 +84,7 @@ private:
 
     TreeMode vMode = TreeMode::Browse;
     int RNChild = 0;
+    int RNCuted = 0;
     bool vShown = false;
+    bool vGroupFilter = true;
 };

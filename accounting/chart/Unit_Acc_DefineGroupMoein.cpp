@@ -218,6 +218,7 @@ void TForm_Acc_DefineGroupMoein::AclEditExecute()
 void TForm_Acc_DefineGroupMoein::AclDeleteExecute()
 {
     if (!TreeView->currentIndex().isValid() || fErrorDelete() || fVerbDenied(Verb::Delete)) return;
+    if (fMsgDelete() != mrYes) return;
     const int parent = vParent;
     if (!fInTransaction([this] {
             pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),

@@ -16,6 +16,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -206,6 +207,8 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclDelete, AclDeleteSelected, AclEdit, AclUndo, AclNew, AclFirst, AclBack,
                          AclNext, AclLast, AclSelectGroupFormal, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Acc_DefinePersona"); }, ADO_DefinePersona, AclPrinting));
     for (const bool send : {true, false}) {
         QAction *action = fAddAction(
             send ? "AclExportData" : "AclImportData",

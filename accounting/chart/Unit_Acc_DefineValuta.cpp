@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -77,6 +78,9 @@ TForm_Acc_DefineValuta::TForm_Acc_DefineValuta(QWidget *parent) : TFormBase(pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(fListPrintActions(
+        this, [] { return fLatinTemplate(QStringLiteral("Rep_Acc_DefineValuta")); }, ADO_DefineValuta,
+        AclPrinting));
     auto *alphaRow = new QHBoxLayout;
     alphaRow->addWidget(MyEdit_Alpha);
     auto *picker = new QToolBar(this);

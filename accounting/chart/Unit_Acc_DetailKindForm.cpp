@@ -15,6 +15,7 @@
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -128,6 +129,15 @@ TForm_Acc_DetailKind::TForm_Acc_DetailKind(const FormalKind &kind, const Texts &
     vToolBar = new QToolBar(this);
     vToolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    // The kind's template is named after its table; cost centres and activities have Latin twins.
+    vToolBar->addActions(fListPrintActions(
+        this,
+        [this] {
+            const QString name =
+                QString(vKind.tableName()).replace(QStringLiteral("Tbl_"), QStringLiteral("Rep_"));
+            return vKind.number == 4 || vKind.number == 5 ? fLatinTemplate(name) : name;
+        },
+        ADO_List, AclPrinting));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleBar);
     vFieldsRow = new QHBoxLayout;

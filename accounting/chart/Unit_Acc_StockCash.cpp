@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -80,7 +81,11 @@ TForm_Acc_StockCash::TForm_Acc_StockCash(QWidget *parent) : TFormBase(parent)
     fields->addRow(QStringLiteral("ريال :"), MyEdit_Rial);
     fields->addRow(QString(), CheckBox_Active);
     StatusBar = fLayChildWindow(
-        this, {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
+        this,
+        QList<QAction *>{AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast}
+            << fListPrintActions(
+                   this, [] { return QStringLiteral("Rep_Acc_StockCash"); }, ADO_StockCash, AclPrinting)
+            << AclExit,
         fields, MyDBGrid_ListStock);
 
     vFields.bindText(MyEdit_Num, QStringLiteral("Num"));

@@ -470,8 +470,9 @@ void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
     if (!fOpenExport(notice)) return;
     static const char *const names[] = {"Rep_Acc_AccountCircuit", "Rep_Acc_AccCirDebtor",
                                         "Rep_Acc_AccCirCreditor", "Rep_Acc_AccCir"};
-    const QString form =
-        QLatin1String(names[qBound(0, notice, 3)]) + (vRial ? QString() : QStringLiteral("EN"));
+    QString form = QLatin1String(names[qBound(0, notice, 3)]) + (vRial ? QString() : QStringLiteral("EN"));
+    if (vRequest.value(QStringLiteral("Groups")).toBool())
+        form.replace(QStringLiteral("Rep_Acc_"), QStringLiteral("Rep_Acc_New"));
     pReportQuery(mode, form, windowTitle(), *ADO_Export);
 }
 

@@ -27,7 +27,8 @@ public:
     // The review's request: "p_level" and the other arguments of dbo.SP_Acc_AccountCircuit under their own
     // names (restrictions as lists of record numbers), "Accounts" (a list of maps with RecNo, Code and
     // Name: the review rows chosen), "Des" (the review's description), "Rial" (false for currency
-    // amounts) and "Arms" (branches in use). Runs the turnover of the first account; false when it failed.
+    // amounts), "Arms" (branches in use) and "Groups" (opened from the review by detail-account groups,
+    // whose templates it prints with). Runs the turnover of the first account; false when it failed.
     bool pShowTurnover(const QVariantMap &request);
     // Runs the turnover of the chosen account and reopens the list.
     bool pCircuit(int index);

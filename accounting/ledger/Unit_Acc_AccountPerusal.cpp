@@ -875,6 +875,8 @@ QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
                                                         {"p_adverts", request.adverts}};
     for (const auto &[name, numbers] : filter)
         if (!numbers.isEmpty()) turnover.insert(QLatin1String(name), list(numbers));
+    // The review by detail-account groups prints the turnover with its own templates.
+    if (vVariant == Variant::Groups) turnover.insert(QStringLiteral("Groups"), true);
     if (request.bookTotal) {
         turnover.insert(QStringLiteral("p_book_total"), true);
         turnover.insert(QStringLiteral("p_start_year"), request.startYear);
@@ -943,8 +945,9 @@ void TForm_Acc_AccountPerusal::pPrint(int action)
     if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
     const bool currency = RadioButton_Valuta->isChecked();
     const bool six = RadioButton_Column6->isChecked();
-    const QString name = QStringLiteral("Rep_Acc_AccountPerusal%1%2")
-                             .arg(currency ? QStringLiteral("EN") : QString(),
+    const QString name = QStringLiteral("Rep_Acc_%1AccountPerusal%2%3")
+                             .arg(vVariant == Variant::Groups ? QStringLiteral("New") : QString(),
+                                  currency ? QStringLiteral("EN") : QString(),
                                   six ? QStringLiteral("6") : QStringLiteral("4"));
     DataSet rows(nullptr, vConnection);
     pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());

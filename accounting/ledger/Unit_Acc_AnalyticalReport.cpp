@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -38,6 +39,7 @@
 
 namespace {
 constexpr int ExcelRight = 30;
+constexpr int PrintRight = 31;
 constexpr int NoneLevel = 10;
 // A dBase character field holds at most this many bytes.
 constexpr int DbfCharLimit = 254;
@@ -298,8 +300,14 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     ADO_Report = new DataSet(this);
     MyDBGrid_Export = nullptr;
 
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(ListPrint::Preview); },
+        Qt::CTRL | Qt::Key_P);
+    AclPrintSetup =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحي "), [this] { pPrint(ListPrint::Design); });
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclExportTo, AclExit});
+    toolBar->addActions({AclExit, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     auto *options = new QHBoxLayout;
     auto *checks = new QVBoxLayout;
     checks->addWidget(CheckBox_Start);
@@ -391,6 +399,19 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
     MyDBGrid_Export->hide();
     return true;
+}
+
+void TForm_Acc_AnalyticalReport::AclPrintingExecute()
+{
+    pPrint(ListPrint::Print);
+}
+
+void TForm_Acc_AnalyticalReport::pPrint(ListPrint kind)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight) || !fConfReport()) return;
+    pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
+                  QStringLiteral("گزارش چاپ تراز آزمایشی"));
+    pPrintList(this, kind, QStringLiteral("Rep_Acc_AnalyticalReport%1").arg(fReportType()), *ADO_Report);
 }
 
 void TForm_Acc_AnalyticalReport::AclExportToExecute()

@@ -5,6 +5,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 #include <QList>
 
@@ -88,6 +89,8 @@ public:
     DataSet *ADO_Report;
     TMyDBGrid *MyDBGrid_Export;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     QAction *AclPath;
     QAction *AclReportTask;
     QAction *AclError;
@@ -95,10 +98,13 @@ public:
     // The report run with the window's choices; false when a check or the server stopped it.
     bool fConfReport();
     void AclExportToExecute();
+    void AclPrintingExecute() override;
     void AclReportTaskExecute();
     void AclErrorExecute();
 
 private:
+    // Runs the report and prints, previews or designs the template of its kind.
+    void pPrint(ListPrint kind);
     void pKindChanged();
     int fReportType() const;
 };

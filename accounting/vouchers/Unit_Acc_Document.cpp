@@ -10,11 +10,13 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -240,6 +243,12 @@ void TForm_Acc_Document::pBuild()
     add(3, 0, QStringLiteral("تهيه شده در :"), StaticText_Build);
     add(3, 1, QStringLiteral("صادر کننده :"), StaticText_Issuant);
     add(3, 2, QStringLiteral("تاييد کننده :"), StaticText_Seconder);
+    // A base currency with decimals is named beside the voucher, as its amounts are in it.
+    MyEdit_BaseValuta = fEdit(this, "MyEdit_BaseValuta", true);
+    MyEdit_BaseValuta->setText(Session.BaseCurrencyName);
+    QLabel *baseLabel = add(3, 3, QStringLiteral("واحد پولی مبنا :"), MyEdit_BaseValuta);
+    baseLabel->setVisible(Session.BaseCurrencyDecimals > 0);
+    MyEdit_BaseValuta->setVisible(Session.BaseCurrencyDecimals > 0);
 
     ADO_Exportation = new TAcc_DocumentLines(this);
     MyDBGrid_Exportation = new TMyDBGrid(this);
@@ -376,6 +385,11 @@ void TForm_Acc_Document::pBuild()
         "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه(Ctrl+Alt+A)"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     AclFirst->setText(QStringLiteral("اولين سند"));
     AclBack->setText(QStringLiteral("سند قبل"));
     AclNext->setText(QStringLiteral("سند بعد"));
@@ -386,7 +400,7 @@ void TForm_Acc_Document::pBuild()
     voucherBar->addSeparator();
     voucherBar->addActions({AclFirst, AclBack, AclNext, AclLast});
     voucherBar->addSeparator();
-    voucherBar->addActions({AclPrint, AclExportTo, AclExit});
+    voucherBar->addActions({AclPrint, AclExportTo, AclAttach, AclExit});
     auto *linesBar = new QToolBar(this);
     linesBar->addActions({AclInsert, AclDel, Up, Down, AcShowList, AclCalc});
 
@@ -419,7 +433,7 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer});
+                         AclSortDocument, AclTransfer, AclSelectAll});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -1063,12 +1077,109 @@ void TForm_Acc_Document::AclEditExecute()
 
 void TForm_Acc_Document::AclOkExecute()
 {
+    if (fEditing() && (fErrorRowMemo() || fErrorValue(true) || fErrorRow())) return;
     pSaveDocument(2);
 }
 
 void TForm_Acc_Document::AclMemoExecute()
 {
+    if (fEditing() && (fErrorRowMemo() || fErrorValue(false))) return;
     pSaveDocument(1);
+}
+
+// The checks before a save: the window tells what the server would refuse, in the words the users know,
+// and points at the place. The server holds the same rules for every writer.
+
+bool TForm_Acc_Document::fErrorValue(bool vInterim)
+{
+    const QString date = MyEdit_DocumentDate->text();
+    const auto refuse = [this](const QString &message) {
+        pMsgError(message);
+        fSetFocus(MyEdit_DocumentDate);
+        return true;
+    };
+    if (!fValidSolarDate(date)) return refuse(QStringLiteral("تاریخ سند نا معتبر می باشد."));
+    const VoucherTotals t = ADO_Exportation->fTotals();
+    if (vInterim && t.Debtor != t.Creditor) {
+        pMsgError(QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
+        return true;
+    }
+    if (date < Session.FiscalYearStart || (!Session.FiscalYearEnd.isEmpty() && date > Session.FiscalYearEnd))
+        return refuse(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
+    if (vInterim &&
+        fExists(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
+                               "FiscalYear = ? AND DocumentStateNo = 4 AND DocumentDate > ?"),
+                {Session.CompanyCode, vFiscalYear, date}))
+        return refuse(QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
+    if (vInterim && t.Debtor.isZero() && t.Creditor.isZero()) {
+        pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
+        return true;
+    }
+    if (vInterim && t.VDebtor != t.VCreditor &&
+        fMsgYesNo(QStringLiteral("مبلغ ارزی تراز نمی باشد.\r    آیا اطلاعات ذخیره شود؟")) != mrYes)
+        return true;
+    return false;
+}
+
+bool TForm_Acc_Document::fErrorRow()
+{
+    DataSet &lines = *ADO_Exportation;
+    lines.checkBrowseMode();
+    const bool species116 = fCurrentSpecies() == 116;
+    const auto filled = [&lines](const char *field) {
+        return !lines.value(QLatin1String(field)).toString().trimmed().isEmpty();
+    };
+    const auto nonZero = [&lines](const char *field) {
+        return !Money::fromText(lines.value(QLatin1String(field)).toString()).value_or(Money()).isZero();
+    };
+    for (int row = 0; row < lines.recordCount(); ++row) {
+        lines.setRecNo(row + 1);
+        const QStringList editable = ADO_Exportation->fEditableFields();
+        const auto open = [&editable](const char *field) { return editable.contains(QLatin1String(field)); };
+        struct Need
+        {
+            bool missing;
+            const char *field;
+            const char *name;
+        };
+        const bool currency = !species116 && open("CodeValuta");
+        const Need needs[] = {
+            {!filled("CodeMoein") && !filled("RNMoein"), "CodeMoein", "کد معین"},
+            {open("CodeFormal") && !filled("CodeFormal"), "CodeFormal", "كد تفصيلي"},
+            {open("CodeCostCenter") && !filled("CodeCostCenter"), "CodeCostCenter", "كد مركز مسئولیت"},
+            {open("CodeProject") && !filled("CodeProject"), "CodeProject", "کد فعالیت"},
+            {!filled("Des"), "Des", "شرح سند"},
+            {!nonZero("Debtor") && !nonZero("Creditor"), "Debtor", "مبلغ بدهکار یا بستانکار"},
+            {currency && !filled("CodeValuta"), "CodeValuta", "کد ارز"},
+            {currency && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
+            {currency && !nonZero("VDebtor") && !nonZero("VCreditor"), "VDebtor",
+             "مبلغ بدهکار و بستانکار ارزی"}};
+        for (const Need &need : needs) {
+            if (!need.missing) continue;
+            pMsgError(QStringLiteral("لطفا ") + QString::fromUtf8(need.name) +
+                      QStringLiteral(" را وارد کنيد."));
+            for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i)
+                if (fFieldOf(i) == QLatin1String(need.field)) MyDBGrid_Exportation->SetSelectedIndex(i);
+            MyDBGrid_Exportation->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm_Acc_Document::fErrorRowMemo()
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+    DataSet &lines = *ADO_Exportation;
+    lines.checkBrowseMode();
+    for (int row = 0; row < lines.recordCount(); ++row)
+        for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"})
+            if (!digits.match(lines.valueAt(row, QLatin1String(field)).toString().trimmed()).hasMatch()) {
+                lines.setRecNo(row + 1);
+                pMsgError(QStringLiteral("کدها فقط عدد می توانند باشند"));
+                return true;
+            }
+    return false;
 }
 
 bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
@@ -1269,6 +1380,34 @@ void TForm_Acc_Document::AclExportToExecute()
         form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
                               QStringLiteral("ريز اسناد"));
     fShowFormModal(form);
+}
+
+void TForm_Acc_Document::AclAttachExecute()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("دسترسی"), 11018, vRecNo, true, HeadTable)) return;
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo);
+    fShowFormModal(form);
+    int count = 0;
+    for (int line = 1; line <= Attachment::MaxFiles; ++line)
+        if (form.fLineRecNo(line) != 0) ++count;
+    // The files are kept whatever the voucher's state; a checked or final voucher keeps its header as it
+    // is, count included.
+    if (fExecSQL(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET Attach = ? WHERE Company = ? AND "
+                                "RecNo = ? AND Attach IS DISTINCT FROM ?"),
+                 {count, Session.CompanyCode, vRecNo, count}))
+        MyEdit_Attach->setText(QString::number(count));
+    pReadVoucherList(); // back on the voucher
+}
+
+void TForm_Acc_Document::AclSelectAllExecute()
+{
+    if (fEditing()) return;
+    pScreenCursor(Qt::WaitCursor);
+    ADO_HeadDocument->fetchAll();
+    MyDBGrid_ListHead->selectAll();
+    pScreenCursor(Qt::ArrowCursor);
 }
 
 void TForm_Acc_Document::AclFilterExecute()

@@ -48,6 +48,18 @@ public:
     void AclPrintExecute();
     void AclTransferExecute();
     void AclExportToExecute();
+    // The header's checks before a save (vInterim: for a temporary voucher, which must balance); true at
+    // the first failure, its message shown.
+    bool fErrorValue(bool vInterim);
+    // The first line that lacks what its Moein and the voucher's kind require; true with its message, the
+    // grid on the missing cell.
+    bool fErrorRow();
+    // True, with its message, when a line's account code is not a number.
+    bool fErrorRowMemo();
+    // The voucher's attached files; afterwards the header counts them.
+    void AclAttachExecute();
+    // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
+    void AclSelectAllExecute();
     void AclFilterExecute();
     // The desktop calculator found on PATH; empty when none is installed.
     static QString fCalculator();
@@ -68,6 +80,7 @@ public:
     QComboBox *DBLookup_Arm;
     QLabel *Label_Arm;
     TMyEdit *MyEdit_DocumentState;
+    TMyEdit *MyEdit_BaseValuta;
     TMyEdit *MyEdit_Attach;
     TMyEdit *MyEdit_DocumentDes;
     QCheckBox *CheckBox_Selected;
@@ -108,6 +121,8 @@ public:
     QAction *AclTransfer;
     QAction *AclPrint;
     QAction *AclExportTo;
+    QAction *AclAttach;
+    QAction *AclSelectAll;
 
     int vRecNo = 0;
     int vSystemDocument = 0;

@@ -1,11 +1,16 @@
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
@@ -22,6 +27,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,6 +63,29 @@ int fDetailLength(int kind)
         return Session.AccLenFormal;
     }
 }
+
+// The columns A to U of the workbook, as the sample workbook captions them.
+const QStringList FormatCaptions = {QStringLiteral("کد شعبه"),
+                                    QStringLiteral("شماره سند"),
+                                    QStringLiteral("تاریخ سند"),
+                                    QStringLiteral("ردیف"),
+                                    QStringLiteral("کد معین"),
+                                    QStringLiteral("کد تفصیلی"),
+                                    QStringLiteral("کد نوع تفصیلی"),
+                                    QStringLiteral("کد مرکز مسئولیت"),
+                                    QStringLiteral("کد فعالیت"),
+                                    QStringLiteral("مبلغ بدهکار"),
+                                    QStringLiteral("مبلغ بستانکار"),
+                                    QStringLiteral("کد ارز"),
+                                    QStringLiteral("نرخ برابری ارز"),
+                                    QStringLiteral("مبلغ بدهکار ارزی"),
+                                    QStringLiteral("مبلغ بستانکار ارزی"),
+                                    QStringLiteral("شرح"),
+                                    QStringLiteral("کد گروه تفصیلی"),
+                                    QStringLiteral("کد گروه مرکز مسئولیت"),
+                                    QStringLiteral("کد گروه پروژه"),
+                                    QStringLiteral("تاریخ پیگیری"),
+                                    QStringLiteral("شماره پیگیری")};
 
 const QStringList Captions = {QStringLiteral("ردیف اکسل"),     QStringLiteral("شماره سند"),
                               QStringLiteral("تاریخ سند"),     QStringLiteral("ردیف"),
@@ -285,6 +314,32 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
                        "مسئولیت، کد گروه پروژه، تاریخ پیگیری، شماره پیگیری"),
         this);
     guide->setWordWrap(true);
+    auto *links = new QHBoxLayout;
+    const std::pair<QString, std::function<void()>> linkActions[] = {
+        {QStringLiteral("جهت دريافت کد انواع تفصیلی اينجا کليک نماييد!"),
+         [this] { MyDBGrid_Kinds->setVisible(!MyDBGrid_Kinds->isVisible()); }},
+        {QStringLiteral("جهت دريافت نمونه فايل اکسل اينجا کليک نماييد!"), [this] { pSampleWorkbook(); }}};
+    for (const auto &[text, click] : linkActions) {
+        auto *link = new QToolButton(this);
+        link->setText(text);
+        link->setAutoRaise(true);
+        link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+        connect(link, &QToolButton::clicked, this, click);
+        links->addWidget(link);
+    }
+    links->addStretch();
+    ADO_Kinds = new DataSet(this);
+    ADO_Kinds->setSql(
+        QStringLiteral("SELECT TypeFormal, Number FROM Tbl_Main_StaticValue "
+                       "WHERE Number NOT IN (0, 4, 5) AND TypeFormal IS NOT NULL ORDER BY Number"));
+    ADO_Kinds->open();
+    MyDBGrid_Kinds = fListGrid(ADO_Kinds,
+                               {{QStringLiteral("TypeFormal"), QStringLiteral("نوع تقضیلی")},
+                                {QStringLiteral("Number"), QStringLiteral("کد")}},
+                               this);
+    MyDBGrid_Kinds->setObjectName(QStringLiteral("MyDBGrid_Kinds"));
+    MyDBGrid_Kinds->setMaximumHeight(160);
+    MyDBGrid_Kinds->hide();
     Edit_Path = new QLineEdit(this);
     Edit_Path->setReadOnly(true);
     auto *pathRow = new QHBoxLayout;
@@ -303,6 +358,8 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addWidget(guide);
+    layout->addLayout(links);
+    layout->addWidget(MyDBGrid_Kinds);
     layout->addLayout(pathRow);
     layout->addWidget(MyDBGrid1, 1);
     layout->addWidget(Label_Status);
@@ -310,8 +367,32 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     resize(1000, 600);
 }
 
+void TForm_Acc_ExcelToTSZ::pSampleWorkbook()
+{
+    // One empty row of the workbook's columns under their captions: the user saves the captions only.
+    QStringList columns;
+    QList<QPair<QString, QString>> captions;
+    for (int i = 0; i < FormatCaptions.size(); ++i) {
+        const QString field = QStringLiteral("F%1").arg(i + 1);
+        columns << QStringLiteral("NULL::text AS ") + field;
+        captions << qMakePair(field, FormatCaptions.at(i));
+    }
+    DataSet format;
+    format.setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                  QStringLiteral(" WHERE false"));
+    format.open();
+    TForm_Main_ExportTo form(this);
+    TMyDBGrid *grid = fListGrid(&format, captions, &form);
+    grid->hide();
+    form.AddFieldToLisBox(&format, grid, QStringLiteral("فرمت ورودی از اکسل"),
+                          QStringLiteral("فرمت ورودی از اکسل"));
+    fShowFormModal(form);
+}
+
 void TForm_Acc_ExcelToTSZ::ToolButton_PrintPreviewClick(const QString &given)
 {
+    if (given.isEmpty() && fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل؟"), MsgDlgBtn::No) == mrYes)
+        pSampleWorkbook();
     const QString path = given.isEmpty()
                              ? fOpenFileDialog(this, QStringLiteral("انتخاب فایل"), FileFilter::fWorkbook())
                              : given;

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class TMyDBGrid;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
@@ -83,6 +84,10 @@ public:
     QTableView *MyDBGrid1 = nullptr;
     QAction *ToolButton_Convert = nullptr;
     QAction *ToolButton_Note = nullptr;
+    DataSet *ADO_Kinds = nullptr;        // the detail-account kinds and their numbers (column G)
+    TMyDBGrid *MyDBGrid_Kinds = nullptr; // shown and hidden by its link
+    // The workbook's columns under their captions, through the shared export window.
+    void pSampleWorkbook();
 
 private:
     void pShowLines();

@@ -107,9 +107,10 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
     const bool module = fHasDM_Accountancy();
     switch (code) {
     case 411:
-        fReportMemoText(report, QStringLiteral("Memo_Title"),
-                        QStringLiteral("گزارش حسابهاي بانکي(") +
-                            values.value(QStringLiteral("Bank")).toString() + u')');
+        // Titled by the bank only when the list is of one bank.
+        if (const QString bank = values.value(QStringLiteral("Bank")).toString(); !bank.isEmpty())
+            fReportMemoText(report, QStringLiteral("Memo_Title"),
+                            QStringLiteral("گزارش حسابهاي بانکي(") + bank + u')');
         break;
     case 415:
         if (!module) break;
@@ -138,6 +139,8 @@ void ConfingPrint(ReportEngine &report, int code, const QVariantMap &values)
     case 421:
     case 424:
     case 425:
+    case 430:
+    case 431:
         // The account review being printed: its period, row count, title and name field.
         pFillMemos(report,
                    Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.PrintValues")).toMap());

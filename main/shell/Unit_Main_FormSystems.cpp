@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -104,6 +105,9 @@ TForm_Main_FormSystems::TForm_Main_FormSystems(QWidget *parent) : TFormBase(pare
         ComboBox_Kind->addItem(QStringLiteral("%1 - %2").arg(kind).arg(QLatin1String(Kinds[kind - 1])), kind);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast});
+    // The components of the form shown; the catalogue's print keeps the template name it always had.
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Sal_GroupCustomer"); }, ADO_Component, AclPrinting));
     auto *componentButtons = new QHBoxLayout;
     componentButtons->addWidget(toolBar);
     componentButtons->addStretch();

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -185,6 +186,75 @@ private Q_SLOTS:
         form.MyEdit_NameGroupFormal->setText(QStringLiteral("بي پدر"));
         form.ToolButton_OkClick();
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("گروه تفصیلی مشخص نشده!")});
+    }
+
+    // Cut and paste moves a group with everything below it under another group of its kind; a move under
+    // itself, into another kind or under a group holding accounts is refused and changes nothing.
+    void cutAndPaste()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router) VALUES "
+            "(1, 2, 'مشتريان', 0, 2, '{2}'), (1, 3, 'عمده', 2, 2, '{2}{3}'), (1, 4, 'شمال', 3, 2, "
+            "'{2}{3}{4}'), "
+            "(1, 5, 'کارکنان', 0, 2, '{5}'), (1, 6, 'اعضا', 0, 2, '{6}')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_GroupFormal (Company, RecNo, RNGroupFormal, RNPersona) "
+                               "VALUES (1, 1, 6, 500)")));
+        const auto paths = [] {
+            return value(
+                QStringLiteral("SELECT string_agg(RecNo || ':' || Parent || ':' || Router, ' ' ORDER "
+                               "BY RecNo) FROM Tbl_Acc_DefineGroupFormal WHERE RecNo IN (3, 4)"));
+        };
+        const QString before = paths();
+        TForm_Acc_DefineFormal form;
+        form.pChooseKind(2);
+        QVERIFY(!form.AclPaste->isEnabled());
+        for (const auto &[target, message] :
+             {std::pair{4, QStringLiteral("گروه را نمی توان به زیر گروه های خودش منتقل کرد")},
+              {6, QStringLiteral("گروه مورد نظر با تفضیلی ارتباط دارد")}}) {
+            select(form.Model, form.TreeView, 3);
+            form.AclCut->trigger();
+            QVERIFY(form.AclPaste->isEnabled());
+            select(form.Model, form.TreeView, target);
+            ScriptedResponder::clear();
+            form.AclPaste->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().filter(message).size(), 1);
+            QCOMPARE(paths(), before);
+        }
+        select(form.Model, form.TreeView, 5);
+        form.AclPaste->trigger();
+        QCOMPARE(paths(), QStringLiteral("3:5:{5}{3} 4:3:{5}{3}{4}"));
+        QVERIFY(!form.AclPaste->isEnabled());
+        QCOMPARE(form.Model->fKey(form.TreeView->currentIndex()).toInt(), 3);
+    }
+
+    // With the group filter off, choosing a group leaves the list on the whole kind.
+    void groupFilterSwitch()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
+                               "VALUES (1, 500, '001', 'حسن'), (1, 501, '002', 'علی')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Parent, FormalType, Router) VALUES "
+            "(1, 2, 'مشتريان', 0, 2, '{2}')")));
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_GroupFormal (Company, RecNo, RNGroupFormal, RNPersona) "
+                               "VALUES (1, 1, 2, 500)")));
+        TForm_Acc_DefineFormal form;
+        form.pChooseKind(2);
+        select(form.Model, form.TreeView, 2);
+        form.pTreeMoved();
+        QCOMPARE(form.ADO_DefineFormal->recordCount(), 1);
+        form.ToolButton_GroupFilter->click();
+        QCOMPARE(form.ToolButton_GroupFilter->text(), QStringLiteral("فعالسازی فیلتر گروه"));
+        form.pTreeMoved();
+        QCOMPARE(form.ADO_DefineFormal->recordCount(), 2);
+        form.ToolButton_GroupFilter->click();
+        form.pTreeMoved();
+        QCOMPARE(form.ADO_DefineFormal->recordCount(), 1);
     }
 
     void changeRefused_data()

@@ -86,7 +86,8 @@ private Q_SLOTS:
         QVERIFY(pAdd(form, QStringLiteral("2"), QStringLiteral("صندوق ارزی")));
         QCOMPARE(nodes().count(u','), 3);
 
-        // A node with subsidiary accounts under its code, or with children, stays; a leaf goes unasked.
+        // A node with subsidiary accounts under its code, or with children, stays; a leaf goes once the
+        // user confirms.
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (RecNo, Company, RefTotal, CodeMoein, NameMoein)"
                            " VALUES (1, 1, 7, '101201', 'بانک')")));
@@ -105,8 +106,12 @@ private Q_SLOTS:
         QCOMPARE(form.Model->fValue(form.TreeView->currentIndex(), QStringLiteral("CodeParent")).toString(),
                  QStringLiteral("1011"));
         ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         form.AclDelete->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"آيا اطلاعات حذف شود؟"});
+        QCOMPARE(nodes().count(u','), 3);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
         QCOMPARE(nodes(), QStringLiteral("+101:موجودی نقد,101+1:صندوق ها,101+2:صندوق ارزی"));
     }
 };

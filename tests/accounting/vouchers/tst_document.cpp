@@ -379,6 +379,44 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // Saving a temporary voucher names what is wrong before the server is asked; nothing is saved.
+    void checksBeforeSave_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QStringList>("lines"); // moein|des|debtor|creditor
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unbalanced") << QString() << QStringList{"1101|شرح|1000|"}
+                                    << "سند براي موقت شدن تراز نمي باشد.(ریالی)";
+        QTest::newRow("no amount") << QString() << QStringList{"1101|الف||", "1101|ب||"}
+                                   << "مبلغ سند را وارد کنيد.";
+        QTest::newRow("no line description")
+            << QString() << QStringList{"1101||1000|", "1101|ب||1000"} << "لطفا شرح سند را وارد کنيد.";
+        QTest::newRow("outside the year") << "1404/01/05" << QStringList{"1101|الف|1000|", "1101|ب||1000"}
+                                          << "تاريخ وارد شده در محدوده سال مالي نمي باشد.";
+        QTest::newRow("no date") << "1403/13/40" << QStringList{"1101|الف|1000|", "1101|ب||1000"}
+                                 << "تاریخ سند نا معتبر می باشد.";
+    }
+    void checksBeforeSave()
+    {
+        QFETCH(QString, date);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDes->setText(QStringLiteral("سند"));
+        if (!date.isEmpty()) form->MyEdit_DocumentDate->setText(date);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0) form->ADO_Exportation->pAppendLine();
+            const QStringList f = lines[i].split(u'|');
+            type(*form->ADO_Exportation, {f[0], "", "", f[1], f[2], f[3]});
+        }
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{message});
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
     // A second user is refused while the first edits, and let in once the first one's client is gone.
     void editMarkBetweenUsers()
     {
@@ -451,6 +489,38 @@ private Q_SLOTS:
         QCOMPARE(listed.join(u','), QStringLiteral("1,2,3"));
         QVERIFY(form->ADO_HeadDocument->locate({QStringLiteral("DocumentNo")}, {3}));
         form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
+    // Select all takes every voucher of a list read page by page; not while a voucher is being edited.
+    void selectAll()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        form->ADO_HeadDocument->setAutoThreshold(0);
+        form->CADO_HeadDocument();
+        form->AclSelectAll->trigger();
+        QCOMPARE(form->MyDBGrid_ListHead->SelectedRows().size(), 3);
+        form->ADO_HeadDocument->setAutoThreshold(5000);
+    }
+
+    // The attachment window opens on the voucher shown; afterwards the header counts its files.
+    void attachmentsCounted()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        const int recNo = form->vRecNo;
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Acc.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, "
+                               "FileName, FileStock) VALUES (1, 1, ?, 'pdf', 'رسید', '\\x25')"),
+                {recNo}));
+        ScriptedResponder::clear();
+        form->AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QCOMPARE(value(QStringLiteral("SELECT Attach FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = ?"),
+                       {recNo}),
+                 QStringLiteral("1"));
+        QCOMPARE(form->MyEdit_Attach->text(), QStringLiteral("1"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_AttachFileDocument")));
     }
 
     // Checking a voucher is done by the server; whatever it answers, the window says what happened.

@@ -1,7 +1,9 @@
 #include "TestDatabase.h"
 #include "VoucherTestSupport.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
+#include "forms/ScriptedResponder.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
 #include <QTemporaryDir>
@@ -174,6 +176,23 @@ private Q_SLOTS:
                      "SELECT string_agg(coalesce(RNPersona, 0) || ':' || Debtor || ':' || Creditor, "
                      "' ' ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
                  QStringLiteral("0:500.0000:0.0000 7:0.0000:500.0000"));
+    }
+
+    // Choosing a file first offers the sample workbook of the columns; its link and the list of kind
+    // numbers are at hand in the window.
+    void sampleWorkbookAndKinds()
+    {
+        ScriptedResponder::start();
+        TForm_Acc_ExcelToTSZ form;
+        QVERIFY(form.ADO_Kinds->recordCount() > 0);
+        QVERIFY(!form.ADO_Kinds->locate({QStringLiteral("Number")}, {4}));
+        QVERIFY(form.MyDBGrid_Kinds->isHidden());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.ToolButton_PrintPreviewClick();
+        QCOMPARE(ScriptedResponder::shownSummaries().value(0).section(u':', 1).trimmed(),
+                 QStringLiteral("دریافت فرمت ورودی از اکسل؟"));
+        QVERIFY(ScriptedResponder::shownSummaries().value(1).startsWith(QStringLiteral("Form")));
+        ScriptedResponder::stop();
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -355,6 +356,57 @@ private Q_SLOTS:
             QVERIFY2(layout.loadFile(QDir(shippedFolder).filePath(file), &error),
                      qPrintable(file + u": " + error));
         }
+    }
+
+    // Every shipped list template printed over a row that fills its fields: an independent reader finds
+    // the row's Persian name, and its amounts with their thousands grouped; a Persian template reads right
+    // to left in every memo.
+    void shippedTemplatePrints_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &file :
+             QDir(shippedFolder).entryList({QStringLiteral("*.fr3")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(file)) << QFileInfo(file).completeBaseName();
+    }
+    void shippedTemplatePrints()
+    {
+        QFETCH(QString, name);
+        ReportTemplate layout;
+        QVERIFY(layout.loadFile(QDir(shippedFolder).filePath(name + QStringLiteral(".fr3"))));
+        static const QRegularExpression field(QStringLiteral("\\[frxDBDataset\\.\"(\\w+)\"\\]"));
+        static const QRegularExpression persian(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        QMap<QString, bool> fields; // by name: an amount
+        for (const ReportPage &page : layout.pages)
+            for (const ReportBand &band : page.bands)
+                for (const ReportObject &object : band.objects) {
+                    if (object.kind != ReportObjectKind::Memo) continue;
+                    if (object.text.contains(persian)) QVERIFY2(object.rightToLeft, qPrintable(object.name));
+                    if (band.kind != ReportBandKind::MasterData) continue;
+                    for (auto m = field.globalMatch(object.text); m.hasNext();) {
+                        const QString f = m.next().captured(1);
+                        fields[f] = fields.value(f) || object.formatKind == QLatin1String("fkNumeric");
+                    }
+                }
+        if (fields.isEmpty()) QSKIP("prints no list");
+        const QString shownName = QStringLiteral("حساب نمونه");
+        QStringList columns;
+        for (auto f = fields.cbegin(); f != fields.cend(); ++f)
+            columns << (f.value() ? QStringLiteral("1234567.5::numeric(19,4) AS %1")
+                                  : QStringLiteral("'%2'::text AS %1").arg(QStringLiteral("%1"), shownName))
+                           .arg(f.key());
+        DataSet row;
+        open(row, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")));
+        qputenv("TARVANEL_REPORTS", shippedFolder.toLocal8Bit());
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(name));
+        qputenv("TARVANEL_REPORTS", folder.path().toLocal8Bit());
+        report.setDataSet(ReportDataSetFirst, &row);
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        const QString text = fPdfText(pdf);
+        QVERIFY2(text.contains(fFoldedText(shownName)) || !fields.values().contains(false), qPrintable(text));
+        if (fields.values().contains(true))
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("1,234,56[78]"))), qPrintable(text));
     }
 
     // The shipped template printed to PDF, read back by an independent reader.

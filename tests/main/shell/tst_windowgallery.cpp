@@ -17,10 +17,12 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "session/Unit_Main_FirstAdministrator.h"
 #include "session/Unit_Main_LogIn.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -28,6 +30,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -115,6 +118,33 @@ class tst_WindowGallery : public QObject
                  qPrintable(name + QStringLiteral(": ") + english.join(QStringLiteral(" | "))));
     }
 
+    // Every print, preview and design action of the window, in Persian and in Latin reports, opens a
+    // template the installation ships: none is missing, and each one previewed or designed is a file of
+    // the templates folder.
+    void checkPrints(QWidget *window, const QString &name)
+    {
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        const int language = Session.ReportLanguage;
+        for (const int reportLanguage : {1, 2}) {
+            Session.ReportLanguage = reportLanguage;
+            for (const char *action : {"AclPrinting", "AclPrintPreview", "AclPrintSetup", "AclPrintDesign"}) {
+                for (QAction *print : window->findChildren<QAction *>(QLatin1String(action))) {
+                    if (!print->isEnabled()) continue;
+                    ScriptedResponder::clear();
+                    print->trigger();
+                    for (const ShownDialog &shown : ScriptedResponder::shown()) {
+                        const QString where = name + u' ' + QLatin1String(action) + u' ' + shown.text;
+                        QVERIFY2(!shown.text.contains(QStringLiteral("فایل چاپ")), qPrintable(where));
+                        if (shown.kind == QLatin1String("Preview") || shown.kind == QLatin1String("Designer"))
+                            QVERIFY2(shipped.exists(shown.text), qPrintable(where));
+                    }
+                }
+            }
+        }
+        Session.ReportLanguage = language;
+        ScriptedResponder::clear();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -184,11 +214,34 @@ private Q_SLOTS:
         check(form, name);
         // No window opens with a complaint.
         QCOMPARE(ScriptedResponder::shownSummaries().join(u'\n'), QString());
+        checkPrints(form, name);
         if (form) {
             form->setAttribute(Qt::WA_DeleteOnClose, false);
             form->close();
             delete form.data();
         }
+    }
+
+    // Every template name the modules register for a print code is a shipped file; a name registered for
+    // a family of layouts (the voucher's orientations, "<name>_<layout>") is met by its members.
+    void registeredTemplates()
+    {
+        pMainConfigPrintTable();
+        Registry::fCallHook(QStringLiteral("TForm_Acc_Main.ConfigPrintTable"));
+        QSqlQuery names = fOpenQuery(
+            QStringLiteral(
+                "SELECT Code, FormName FROM Tbl_Main_PrintManagement WHERE Company = ? AND Code > 0"),
+            {Session.CompanyCode});
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        int checked = 0;
+        while (names.next()) {
+            const QString name = names.value(1).toString();
+            const bool found = shipped.exists(name + QStringLiteral(".fr3")) ||
+                               !shipped.entryList({name + QStringLiteral("_*.fr3")}, QDir::Files).isEmpty();
+            QVERIFY2(found, qPrintable(names.value(0).toString() + u' ' + name));
+            ++checked;
+        }
+        QVERIFY(checked > 30);
     }
 
     // The numbering bases open only from the group window, over its current group.

@@ -1,0 +1,58 @@
+#include "forms/Unit_ListPrint.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+
+#include <QAction>
+#include <QVariant>
+#include <QWidget>
+
+void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    const QVariant data = QVariant::fromValue(&list);
+    switch (kind) {
+    case ListPrint::Print:
+        Registry::fCallHook(QStringLiteral("pReportPrintQuery"), {templateName, data});
+        break;
+    case ListPrint::Preview:
+        Registry::fCallHook(QStringLiteral("pReportPreviewQuery"), {templateName, data});
+        break;
+    case ListPrint::Design:
+        Registry::fCallHook(QStringLiteral("pReportDesignQuery"),
+                            {templateName, window->windowTitle(), data});
+        break;
+    }
+}
+
+QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
+                                   const DataSet *list, QAction *printing)
+{
+    const auto action = [window, templateName, list](QAction *a, const char *name, ListPrint kind) {
+        a->setObjectName(QLatin1String(name));
+        window->addAction(a);
+        QObject::connect(a, &QAction::triggered, window, [window, templateName, list, kind] {
+            pPrintList(window, kind, templateName(), *list);
+        });
+        return a;
+    };
+    QAction *print = action(printing ? printing : new QAction(QStringLiteral("چاپ"), window), "AclPrinting",
+                            ListPrint::Print);
+    QAction *preview =
+        action(new QAction(QStringLiteral("نمايش"), window), "AclPrintPreview", ListPrint::Preview);
+    preview->setShortcut(Qt::CTRL | Qt::Key_P);
+    QAction *design =
+        action(new QAction(QStringLiteral("طراحي"), window), "AclPrintSetup", ListPrint::Design);
+    for (QAction *follower : {preview, design}) {
+        follower->setEnabled(print->isEnabled());
+        QObject::connect(print, &QAction::enabledChanged, follower, &QAction::setEnabled);
+    }
+    return {print, preview, design};
+}
+
+QString fLatinTemplate(const QString &name)
+{
+    return Session.ReportLanguage == 2 ? name + QStringLiteral("Latin") : name;
+}

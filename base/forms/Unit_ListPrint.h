@@ -1,0 +1,35 @@
+#pragma once
+
+// Printing a window's list through a template: print, preview and design, each after the print right
+// ("خروجی پرینت", 31). The print routines belong to the session layer, which offers them as hooks under
+// their own names, so a window of any module prints the same way.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class DataSet;
+class QAction;
+class QWidget;
+
+enum class ListPrint
+{
+    Print,
+    Preview,
+    Design
+};
+
+// Prints or previews the list through the template, or opens the template in the designer titled by the
+// window's caption.
+void pPrintList(const QWidget *window, ListPrint kind, const QString &templateName, const DataSet &list);
+
+// The three actions of a window that prints its list: printing (the form's own print action when given,
+// else a new "چاپ"), preview ("نمايش", Ctrl+P) and design ("طراحي"), named AclPrinting, AclPrintPreview
+// and AclPrintSetup. The template is named at each use, so it may follow the report language; preview
+// and design are enabled whenever printing is. Returned in that order for the toolbar.
+QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
+                                   const DataSet *list, QAction *printing = nullptr);
+
+// A template that has a Latin twin: the twin (the name with "Latin") when the session's reports are in
+// the Latin language (2), else the name.
+QString fLatinTemplate(const QString &name);
