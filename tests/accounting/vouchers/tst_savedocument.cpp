@@ -312,11 +312,13 @@ private Q_SLOTS:
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET Selected = 0" << true;
         QTest::newRow("deleting a checked voucher")
             << 3 << "DELETE FROM Tbl_Acc_HeadDocumentAccounting" << false;
-        QTest::newRow("renumbering a final voucher")
+        QTest::newRow("renumbering a final voucher by its function")
+            << 4 << "SELECT dbo.SP_Acc_SortDocument('1403/01/01', NULL, 1)" << true;
+        QTest::newRow("renumbering switched on by a setting")
             << 4
             << "BEGIN; SET LOCAL tarvanel.renumbering = 'on'; "
                "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10; COMMIT"
-            << true;
+            << false;
         QTest::newRow("numbers of a final voucher otherwise")
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10" << false;
         QTest::newRow("a second voucher with the same number")
