@@ -9,6 +9,9 @@ DECLARE
     v_closing integer;
     v_next varchar;
 BEGIN
+    IF p_company IS DISTINCT FROM Main.Fun_SessionCompany() AND NOT Main.Fun_IsInstallationRole() THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
     SELECT h.RecNo INTO v_closing FROM Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.SystemDocument = 2
        AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(h.RNArm, 0) = coalesce(p_arm, 0)

@@ -189,7 +189,9 @@ BEGIN
     END IF;
 
     -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
-    -- never reaches a line of another voucher).
+    -- never reaches a line of another voucher). The line key is the only condition on the staged rows'
+    -- key, so each line finds its row through the staging index whatever the planner thinks of their
+    -- numbers.
     UPDATE Tbl_Acc_DetailDocumentAccounting d
        SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
            CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
@@ -204,7 +206,7 @@ BEGIN
            CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
            CodeProject = t.CodeProject
       FROM Tbl_Acc_AccountingDocumentIssueTemp t
-     WHERE t.Company = p_company AND t.UserID = p_userid AND t.DRecNo > 0
+     WHERE t.Company = p_company AND t.UserID = p_userid
        AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
 
     SELECT count(*) INTO v_new_lines FROM Tbl_Acc_AccountingDocumentIssueTemp t

@@ -12,7 +12,7 @@ $$;
 -- (Main.SP_SwitchRule 'posting').
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_Posted(p_buildid integer)
 RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT p_buildid NOT IN (2, 8, 9) AND NOT Main.Fun_RuleSwitchedOff('posting')
+    SELECT CASE WHEN coalesce(p_buildid, 2) IN (2, 8, 9) THEN false ELSE NOT Main.Fun_RuleSwitchedOff('posting') END
 $$;
 
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
@@ -56,7 +56,10 @@ BEGIN
                    WHERE (TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
                       OR (TG_OP <> 'DELETE' AND h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo) LOOP
         v_refusal := dbo.Fun_Acc_YearEndRefusal(v_head.Company, v_head.FiscalYear, v_head.RNArm, v_head.RecNo);
-        IF v_refusal IS NOT NULL AND (v_head.SystemDocument = 2 OR NOT Main.Fun_RuleSwitchedOff('yearend')) THEN
+        -- The year-end functions write in a closed year, and issue a closing voucher after the next year's
+        -- opening voucher; nothing changes a closing voucher's lines once that opening voucher is there.
+        IF v_refusal IS NOT NULL
+           AND (NOT Main.Fun_RuleSwitchedOff('yearend') OR (v_head.SystemDocument = 2 AND TG_OP <> 'INSERT')) THEN
             RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
     END LOOP;

@@ -50,6 +50,14 @@ int voucher(const QString &date, int state = 2, const QString &year = Year)
 const QString TwoLines = QStringLiteral(R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": 1000},
                                              {"Row": 2, "RNMoein": 10, "Des": "ب", "Creditor": 1000}])");
 
+// The statement with its placeholders %1.. filled in, each where it stands.
+QString fill(QString statement, const QList<int> &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        statement.replace(QStringLiteral("%%1").arg(i + 1), QString::number(values[i]));
+    return statement;
+}
+
 // The save of voucher recNo (0: a new one) by the connection's user with the lines given.
 QString saveSql(const QString &connection, int recNo, const QString &year, const QString &date,
                 const QString &lines = TwoLines)
@@ -140,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET BuildID = 5 WHERE RecNo = ?"),
                     {posted}));
         const QString before = ledger();
-        QVERIFY(!attempt(connection, statement.arg(temporary).arg(posted).arg(final).arg(note)).isEmpty());
+        QVERIFY(!attempt(connection, fill(statement, {temporary, posted, final, note})).isEmpty());
         QCOMPARE(ledger(), before);
     }
 
@@ -216,7 +224,7 @@ private Q_SLOTS:
             statement = saveSql(connection, old, PriorYear, QStringLiteral("1402/05/01"),
                                 QString(TwoLines).replace(QStringLiteral("1000"), QStringLiteral("2000")));
         const QString before = ledger();
-        QVERIFY(!attempt(connection, statement.arg(old).arg(current).arg(ClosingVoucher)).isEmpty());
+        QVERIFY(!attempt(connection, fill(statement, {old, current, ClosingVoucher})).isEmpty());
         QCOMPARE(ledger(), before);
     }
 

@@ -135,7 +135,6 @@ private Q_SLOTS:
         QJsonObject currency = person;
         currency["RNValuta"] = 2;
         QTest::newRow("currency amount") << currency << 13 << 100 << " مبلغ بدهکار یا بستانکار وارد نشده است";
-        currency["VDebtor"] = 10;
         currency["VCreditor"] = 10;
         QTest::newRow("rate") << currency << 13 << 100 << "نرخ برابری ارز وارد نشده است";
         currency["CurEqualRate"] = 100;
@@ -301,7 +300,11 @@ private Q_SLOTS:
             << 2 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE Debtor > 0"
             << false;
         QTest::newRow("unbalancing a note")
-            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5" << true;
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5 WHERE Debtor > 0" << true;
+        QTest::newRow("a line of both sides")
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5" << false;
+        QTest::newRow("a negative amount")
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = -5 WHERE Debtor > 0" << false;
         QTest::newRow("header of a final voucher")
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x'" << false;
         QTest::newRow("final back to temporary")
