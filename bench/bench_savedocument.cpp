@@ -36,8 +36,9 @@ int pSaveLarge(int recNo, const QString &lines, double &seconds)
     QElapsedTimer clock;
     clock.start();
     const QString saved = fSqlValue(
-        QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, 1000, ?, ?, 2, 0, '1403/03/01', 1000, 100, "
-                       "0, 0, 'سند بزرگ', ?::jsonb, 1)"),
+        QStringLiteral(
+            "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, 1000, ?, ?, 2, 0, '1403/03/01', 1000, 100, "
+            "0, 0, 'سند بزرگ', ?::jsonb, 1)"),
         {Company, recNo, Year, lines});
     seconds = clock.elapsed() / 1000.0;
     return saved.toInt();
@@ -133,17 +134,19 @@ int main(int argc, char **argv)
     };
     int status = 0;
     // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.
-    const QString large = fSqlValue(QStringLiteral(
-        "SELECT jsonb_agg(jsonb_build_object('Row', g, 'RNMoein', 1, 'Des', 'ردیف ' || g, CASE WHEN g % 2 = 1 "
-        "THEN 'Debtor' ELSE 'Creditor' END, 2.5))::text FROM generate_series(1, 10000) g"));
+    const QString large = fSqlValue(
+        QStringLiteral("SELECT jsonb_agg(jsonb_build_object('Row', g, 'RNMoein', 1, 'Des', 'ردیف ' || g, "
+                       "CASE WHEN g % 2 = 1 "
+                       "THEN 'Debtor' ELSE 'Creditor' END, 2.5))::text FROM generate_series(1, 10000) g"));
     double fresh = 0;
     double again = 0;
     const int recNo = pSaveLarge(0, large, fresh);
-    const QString kept = fSqlValue(
-        QStringLiteral("SELECT jsonb_agg(jsonb_build_object('Row', Row, 'DRecNo', DRecNo, 'RNMoein', RNMoein, "
-                       "'Des', Des || ' *', 'Debtor', Debtor, 'Creditor', Creditor) ORDER BY Row)::text FROM "
-                       "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? AND Row <= 9998"),
-        {Company, recNo});
+    const QString kept =
+        fSqlValue(QStringLiteral(
+                      "SELECT jsonb_agg(jsonb_build_object('Row', Row, 'DRecNo', DRecNo, 'RNMoein', RNMoein, "
+                      "'Des', Des || ' *', 'Debtor', Debtor, 'Creditor', Creditor) ORDER BY Row)::text FROM "
+                      "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? AND Row <= 9998"),
+                  {Company, recNo});
     if (recNo <= 0 || pSaveLarge(recNo, kept, again) != recNo) {
         std::fprintf(stderr, "the voucher of 10,000 lines failed\n");
         status = 1;

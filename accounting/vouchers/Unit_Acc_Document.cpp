@@ -968,8 +968,9 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     // The year end as the server holds it for every writer: a closed year, or a closing voucher under the
     // next year's opening voucher. A question that fails refuses.
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Acc_YearEndRefusal(?, ?, ?, ?), '')"),
-                                 {Session.CompanyCode, vFiscalYear, vArmOfVoucher, vRecNo});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Acc_YearEndRefusal(?, ?, ?, ?), '')"),
+                       {Session.CompanyCode, vFiscalYear, vArmOfVoucher, vRecNo});
         if (!q.next()) return QStringLiteral("سند مورد نظر یافت نشد");
         if (const QString yearEnd = q.value(0).toString(); !yearEnd.isEmpty()) return yearEnd;
     } catch (const SqlError &e) {
@@ -1142,8 +1143,8 @@ void TForm_Acc_Document::AclDeleteExecute()
     vChanged = true;
     if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     const QString advert = MyEdit_AdvertNo->text();
-    const bool closing = vSystemDocument == 2 &&
-                         ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() != 200;
+    const bool closing =
+        vSystemDocument == 2 && ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() != 200;
     const bool done = fInTransaction([recNo, closing] {
         const QVariantList key{Session.CompanyCode, recNo};
         // A closing voucher goes only through its own function.

@@ -62,8 +62,9 @@ QString fill(QString statement, const QList<int> &values)
 QString saveSql(const QString &connection, int recNo, const QString &year, const QString &date,
                 const QString &lines = TwoLines)
 {
-    return QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, %1, %2, '%3', 2, 0, '%4', %1, 100, 0, "
-                          "0, 'سند', '%5', 1)")
+    return QStringLiteral(
+               "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, %1, %2, '%3', 2, 0, '%4', %1, 100, 0, "
+               "0, 'سند', '%5', 1)")
         .arg(userOf(connection))
         .arg(recNo)
         .arg(year, date, lines);
@@ -104,9 +105,9 @@ private Q_SLOTS:
 
     void init()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
-            "Tbl_Acc_AccountingDocumentIssueTemp")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+                           "Tbl_Acc_AccountingDocumentIssueTemp")));
     }
 
     // Each setting that once switched a rule off, set by hand: the rule still holds, nothing changes.
@@ -162,24 +163,26 @@ private Q_SLOTS:
         const int otherNote = voucher(QStringLiteral("1403/02/04"), 1);
         QVERIFY(first && second && note && otherNote);
         // Two balanced moves in one transaction leave both vouchers balanced.
-        QCOMPARE(attempt(Installation,
-                         QStringLiteral("BEGIN; SET CONSTRAINTS ALL IMMEDIATE; UPDATE "
-                                        "Tbl_Acc_DetailDocumentAccounting SET RefRecNo = CASE RefRecNo WHEN %1 "
-                                        "THEN %2 ELSE %1 END WHERE RefRecNo IN (%1, %2) AND Row = 1; COMMIT")
-                             .arg(first)
-                             .arg(second)),
-                 QString());
+        QCOMPARE(
+            attempt(Installation,
+                    QStringLiteral("BEGIN; SET CONSTRAINTS ALL IMMEDIATE; UPDATE "
+                                   "Tbl_Acc_DetailDocumentAccounting SET RefRecNo = CASE RefRecNo WHEN %1 "
+                                   "THEN %2 ELSE %1 END WHERE RefRecNo IN (%1, %2) AND Row = 1; COMMIT")
+                        .arg(first)
+                        .arg(second)),
+            QString());
         QVERIFY(!attempt(Installation,
                          QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET RefRecNo = %1 WHERE "
                                         "RefRecNo = %2 AND Row = 2")
                              .arg(note)
                              .arg(second))
                      .isEmpty());
-        QCOMPARE(attempt(Installation, QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET RefRecNo = "
-                                                      "%1 WHERE RefRecNo = %2 AND Row = 2")
-                                           .arg(otherNote)
-                                           .arg(note)),
-                 QString());
+        QCOMPARE(
+            attempt(Installation, QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET RefRecNo = "
+                                                 "%1 WHERE RefRecNo = %2 AND Row = 2")
+                                      .arg(otherNote)
+                                      .arg(note)),
+            QString());
     }
 
     // Every write into a year with its closing voucher, by either role, through the functions or directly.
@@ -194,15 +197,18 @@ private Q_SLOTS:
             {"line added", "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
                            "Debtor, Creditor) VALUES (1, 99999, %1, 3, 0, 0)"},
             {"line deleted", "DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = %1"},
-            {"header changed", "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x' WHERE RecNo = %1"},
-            {"checked by hand",
-             "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3, SeconderID = 2 WHERE RecNo = %1"},
+            {"header changed",
+             "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x' WHERE RecNo = %1"},
+            {"checked by hand", "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3, SeconderID = "
+                                "2 WHERE RecNo = %1"},
             {"checked by its function", "SELECT Acc.SP_CheckDocuments(ARRAY[%1], true, false, 1, 2)"},
-            {"deleted", "BEGIN; DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = %1; DELETE FROM "
-                        "Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %1; COMMIT"},
+            {"deleted",
+             "BEGIN; DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = %1; DELETE FROM "
+             "Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %1; COMMIT"},
             {"moved into the closed year",
              "UPDATE Tbl_Acc_HeadDocumentAccounting SET FiscalYear = '1402/01/01' WHERE RecNo = %2"},
-            {"closing voucher deleted by hand", "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %3"},
+            {"closing voucher deleted by hand",
+             "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %3"},
             {"closing voucher made an ordinary one",
              "UPDATE Tbl_Acc_HeadDocumentAccounting SET SystemDocument = 0 WHERE RecNo = %3"},
         };
@@ -234,28 +240,34 @@ private Q_SLOTS:
     {
         const int old = voucher(QStringLiteral("1402/05/01"), 2, PriorYear);
         QVERIFY(old && fClose());
-        QCOMPARE(attempt(Entry, QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(1, %1)").arg(ClosingVoucher)),
+        QCOMPARE(attempt(Entry,
+                         QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(1, %1)").arg(ClosingVoucher)),
                  QString());
-        QCOMPARE(attempt(Installation, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = "
-                                                      "'باز' WHERE RecNo = %1")
-                                           .arg(old)),
-                 QString());
+        QCOMPARE(
+            attempt(Installation, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = "
+                                                 "'باز' WHERE RecNo = %1")
+                                      .arg(old)),
+            QString());
 
         QVERIFY(fClose());
-        QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
-            "DaysNo, DocumentDate, SystemDocument, CodeDocumentSpecies) VALUES (1, 901, ?, 1, 1, 1, "
-            "'1403/01/01', 3, 103)"),
-                    {Year}));
+        QVERIFY(
+            run(QStringLiteral(
+                    "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                    "AdvertNo, "
+                    "DaysNo, DocumentDate, SystemDocument, CodeDocumentSpecies) VALUES (1, 901, ?, 1, 1, 1, "
+                    "'1403/01/01', 3, 103)"),
+                {Year}));
         const QString before = ledger();
         for (const QString &connection : {Entry, Installation}) {
-            const QString refusal = attempt(
-                connection, QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(1, %1)").arg(ClosingVoucher));
+            const QString refusal =
+                attempt(connection,
+                        QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(1, %1)").arg(ClosingVoucher));
             QVERIFY2(refusal.contains(QStringLiteral("سند افتتاحیه")), qPrintable(refusal));
-            QVERIFY(!attempt(connection, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes "
-                                                        "= 'x' WHERE RecNo = %1")
-                                             .arg(ClosingVoucher))
-                         .isEmpty());
+            QVERIFY(
+                !attempt(connection, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes "
+                                                    "= 'x' WHERE RecNo = %1")
+                                         .arg(ClosingVoucher))
+                     .isEmpty());
         }
         QCOMPARE(ledger(), before);
     }
@@ -264,13 +276,15 @@ private Q_SLOTS:
     // amounts; a re-dated voucher takes its date's next daily number.
     void saveKeepsToItsOwn()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp (UserID, Company, Row, RNMoein, Debtor, Creditor, "
-            "Des) VALUES (3, 1, 1, 10, 5, 0, 'از دیگری'), (3, 1, 2, 10, 0, 5, 'از دیگری')")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp (UserID, Company, Row, RNMoein, "
+                           "Debtor, Creditor, "
+                           "Des) VALUES (3, 1, 1, 10, 5, 0, 'از دیگری'), (3, 1, 2, 10, 0, 5, 'از دیگری')")));
         QCOMPARE(valueOn(Entry, QStringLiteral("SELECT count(*) FROM Tbl_Acc_AccountingDocumentIssueTemp")),
                  QStringLiteral("0"));
-        QVERIFY(!attempt(Entry, QStringLiteral("INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp (UserID, Company, "
-                                               "Row) VALUES (3, 1, 9)"))
+        QVERIFY(!attempt(Entry,
+                         QStringLiteral("INSERT INTO Tbl_Acc_AccountingDocumentIssueTemp (UserID, Company, "
+                                        "Row) VALUES (3, 1, 9)"))
                      .isEmpty());
 
         // The entry user's vouchers: two on one date, one on the next.
@@ -297,12 +311,14 @@ private Q_SLOTS:
                      .isEmpty());
 
         const QString before = ledger();
-        for (const char *lines :
-             {R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": -5}, {"Row": 2, "RNMoein": 10, "Des": "ب", "Creditor": -5}])",
-              R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": 5, "Creditor": 5}])"}) {
-            const QString refused =
-                attempt(Entry, saveSql(Entry, 0, Year, QStringLiteral("1403/02/05"), QString::fromUtf8(lines)));
-            QVERIFY2(refused.contains(QStringLiteral("مبلغ منفی یا همزمان بدهکار و بستانکار")), qPrintable(refused));
+        for (
+            const char *lines :
+            {R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": -5}, {"Row": 2, "RNMoein": 10, "Des": "ب", "Creditor": -5}])",
+             R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": 5, "Creditor": 5}])"}) {
+            const QString refused = attempt(
+                Entry, saveSql(Entry, 0, Year, QStringLiteral("1403/02/05"), QString::fromUtf8(lines)));
+            QVERIFY2(refused.contains(QStringLiteral("مبلغ منفی یا همزمان بدهکار و بستانکار")),
+                     qPrintable(refused));
         }
         QCOMPARE(ledger(), before);
     }
@@ -319,15 +335,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, values);
         QVERIFY(!attempt(Installation,
-                         QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                                        "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 77, '%1', "
-                                        "%2, 2)")
+                         QStringLiteral(
+                             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                             "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 77, '%1', "
+                             "%2, 2)")
                              .arg(Year, values))
                      .isEmpty());
         QCOMPARE(attempt(Installation,
-                         QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
-                                        "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 77, '%1', "
-                                        "%2, 1)")
+                         QStringLiteral(
+                             "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                             "DocumentNo, AdvertNo, DocumentDate, DocumentStateNo) VALUES (1, 77, '%1', "
+                             "%2, 1)")
                              .arg(Year, values)),
                  QString());
     }
@@ -338,13 +356,13 @@ private:
     // The year 1402 closed by its closing voucher (state 2, no lines).
     static bool fClose()
     {
-        return run(QStringLiteral(
-                       "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
-                       "AdvertNo, DaysNo, DocumentDate, SystemDocument, CodeDocumentSpecies, DocumentStateNo) "
-                       "VALUES (1, ?, ?, 900, 900, 9, '1402/12/29', 2, 102, 2)"),
-                   {ClosingVoucher, PriorYear});
+        return run(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                "AdvertNo, DaysNo, DocumentDate, SystemDocument, CodeDocumentSpecies, DocumentStateNo) "
+                "VALUES (1, ?, ?, 900, 900, 9, '1402/12/29', 2, 102, 2)"),
+            {ClosingVoucher, PriorYear});
     }
-
 };
 
 QTEST_MAIN(tst_LedgerIntegrity)
