@@ -41,6 +41,7 @@ DECLARE
     v_first_key integer;
     v_holder integer;
     v_dropped integer[];
+    v_nestloop text;
 BEGIN
     -- The staged lines are the user's own: no one saves from another user's staging.
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
@@ -189,9 +190,10 @@ BEGIN
     END IF;
 
     -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
-    -- never reaches a line of another voucher). The line key is the only condition on the staged rows'
-    -- key, so each line finds its row through the staging index whatever the planner thinks of their
-    -- numbers.
+    -- never reaches a line of another voucher). Staged rows and lines meet by hash: rows just staged have
+    -- no statistics yet, and the planner would pair thousands of them row by row.
+    v_nestloop := current_setting('enable_nestloop');
+    PERFORM set_config('enable_nestloop', 'off', true);
     UPDATE Tbl_Acc_DetailDocumentAccounting d
        SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
            CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
@@ -233,6 +235,8 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     END IF;
+
+    PERFORM set_config('enable_nestloop', v_nestloop, true);
 
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET Tot = v_debit WHERE h.Company = p_company AND h.RecNo = v_recno;
     RETURN QUERY
