@@ -323,6 +323,25 @@ private Q_SLOTS:
         QCOMPARE(ledger(), before);
     }
 
+    // Vouchers re-dated at once by several clients take distinct daily numbers of their new date.
+    void redatedAtOnceTakeDistinctDays()
+    {
+        const std::vector<QString> errors = fRunTogether(4, 5, [](const QSqlDatabase &db, int client, int) {
+            const PgResult made =
+                fExecText(db, saveSql(Installation, 0, Year, QStringLiteral("1403/03/%1").arg(10 + client)));
+            if (!made.ok()) return made.error();
+            const PgResult moved = fExecText(
+                db, saveSql(Installation, made.text(0, 0).toInt(), Year, QStringLiteral("1403/04/01")));
+            return moved.ok() ? QString() : moved.error();
+        });
+        for (const QString &error : errors)
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(UserRoles::fValue(
+                     QStringLiteral("SELECT count(DISTINCT DaysNo) || '/' || max(DaysNo) FROM "
+                                    "Tbl_Acc_HeadDocumentAccounting WHERE DocumentDate = '1403/04/01'")),
+                 QStringLiteral("20/20"));
+    }
+
     // A voucher from the temporary state up has its numbers and a valid solar date, whoever writes it.
     void temporaryVoucherIsNumberedAndDated_data()
     {
