@@ -1,7 +1,9 @@
 // Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
 // one client and for eight at once (each a thread with a connection and a user of its own), against plain
 // INSERTs of the same header and lines into trigger-free copies of the voucher tables over the same
-// connections, in one run. Aim: 0.8 or better. Works in a company of its own and removes it at the end.
+// connections, in one run. Aim: 0.8 or better. Then a voucher of 10,000 lines saved new and saved again
+// with two of its lines dropped and the rest rewritten, against its own first save. Aim: about 1. Works in
+// a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
 
@@ -26,6 +28,20 @@ void pRun(const QSqlDatabase &db, const QString &sql, const QVariantList &values
 {
     const PgResult r = fExecParams(db, sql, values);
     if (!r.ok()) throw SqlError(r.error());
+}
+
+// Seconds of one save of a voucher of 10,000 lines, new (recNo 0) or again; the voucher's RecNo.
+int pSaveLarge(int recNo, const QString &lines, double &seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString saved = fSqlValue(
+        QStringLiteral(
+            "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, 1000, ?, ?, 2, 0, '1403/03/01', 1000, 100, "
+            "0, 0, 'سند بزرگ', ?::jsonb, 1)"),
+        {Company, recNo, Year, lines});
+    seconds = clock.elapsed() / 1000.0;
+    return saved.toInt();
 }
 
 // Vouchers a second over all clients, each with trigger-free copies of the voucher tables of its own.
@@ -117,6 +133,27 @@ int main(int argc, char **argv)
              {Company, 1000 + client, Year, 1000 + client, Lines});
     };
     int status = 0;
+    // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.
+    const QString large = fSqlValue(
+        QStringLiteral("SELECT jsonb_agg(jsonb_build_object('Row', g, 'RNMoein', 1, 'Des', 'ردیف ' || g, "
+                       "CASE WHEN g % 2 = 1 "
+                       "THEN 'Debtor' ELSE 'Creditor' END, 2.5))::text FROM generate_series(1, 10000) g"));
+    double fresh = 0;
+    double again = 0;
+    const int recNo = pSaveLarge(0, large, fresh);
+    const QString kept =
+        fSqlValue(QStringLiteral(
+                      "SELECT jsonb_agg(jsonb_build_object('Row', Row, 'DRecNo', DRecNo, 'RNMoein', RNMoein, "
+                      "'Des', Des || ' *', 'Debtor', Debtor, 'Creditor', Creditor) ORDER BY Row)::text FROM "
+                      "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? AND Row <= 9998"),
+                  {Company, recNo});
+    if (recNo <= 0 || pSaveLarge(recNo, kept, again) != recNo) {
+        std::fprintf(stderr, "the voucher of 10,000 lines failed\n");
+        status = 1;
+    } else {
+        std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
+                    again / fresh);
+    }
     for (const int clients : {1, 8}) {
         const double base = fVouchersPerSecond(clients, plain);
         const double through = fVouchersPerSecond(clients, saved);

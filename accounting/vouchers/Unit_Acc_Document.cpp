@@ -979,20 +979,16 @@ void TForm_Acc_Document::pShowList(const QString &field)
 QString TForm_Acc_Document::fRefusal(const QString &access) const
 {
     const QVariant arm = vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant();
-    // A closing voucher whose next year already has its opening voucher.
-    if (ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() == 102) {
-        const QString next =
-            fSqlValue(QStringLiteral("SELECT y.StartFiscalYear FROM Tbl_Main_DefineFiscalYear y WHERE "
-                                     "y.Company = ? AND y.StartFiscalYear > ? ORDER BY "
-                                     "y.StartFiscalYear LIMIT 1"),
-                      {Session.CompanyCode, vFiscalYear});
-        if (!next.isEmpty() &&
-            fExists(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
-                        "h.FiscalYear = ? AND h.CodeDocumentSpecies = 103 AND coalesce(h.RNArm, 0) = ?"),
-                    {Session.CompanyCode, next, vArmOfVoucher}))
-            return QStringLiteral("امکان تغییر یا حذف سند اختتامیه بدلیل صدورسند افتتاحیه در سال  ") + next +
-                   QStringLiteral("  وجود ندارد!");
+    // The year end as the server holds it for every writer: a closed year, or a closing voucher under the
+    // next year's opening voucher. A question that fails refuses.
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Acc_YearEndRefusal(?, ?, ?, ?), '')"),
+                       {Session.CompanyCode, vFiscalYear, vArmOfVoucher, vRecNo});
+        if (!q.next()) return QStringLiteral("سند مورد نظر یافت نشد");
+        if (const QString yearEnd = q.value(0).toString(); !yearEnd.isEmpty()) return yearEnd;
+    } catch (const SqlError &e) {
+        return e.text;
     }
     // The first inactive code of a line; each of the four is looked at whether or not the others are there.
     const QString inactive = fSqlValue(
@@ -1258,8 +1254,12 @@ void TForm_Acc_Document::AclDeleteExecute()
     vChanged = true;
     if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     const QString advert = MyEdit_AdvertNo->text();
-    const bool done = fInTransaction([recNo] {
+    const bool closing =
+        vSystemDocument == 2 && ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() != 200;
+    const bool done = fInTransaction([recNo, closing] {
         const QVariantList key{Session.CompanyCode, recNo};
+        // A closing voucher goes only through its own function.
+        if (closing) return pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(?, ?)"), key);
         if (!fSqlValue(QStringLiteral("SELECT to_regclass('acc.tbl_attachfiledocument')::text")).isEmpty())
             pExecSQL(QStringLiteral(
                          "DELETE FROM Acc.Tbl_AttachFileDocument WHERE Company = ? AND RefDocument = ?"),

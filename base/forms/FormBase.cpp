@@ -351,7 +351,7 @@ bool TFormBase::fInTransaction(const std::function<void()> &work)
         return true;
     } catch (const SqlError &e) {
         pRollbackTrans(true);
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
     } catch (const ActionAborted &) {
         pRollbackTrans(true);
     }

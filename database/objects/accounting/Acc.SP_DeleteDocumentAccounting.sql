@@ -19,7 +19,7 @@ DROP FUNCTION IF EXISTS Acc.SP_DeleteDocumentAccounting(integer, integer, intege
 CREATE FUNCTION Acc.SP_DeleteDocumentAccounting(p_company integer, p_userid integer, p_advertno integer,
                                                 p_fiscalyear varchar, p_buildid integer)
 RETURNS TABLE (DAdvertNo integer, Message text)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_voucher record;
@@ -89,7 +89,7 @@ BEGIN
 
     IF v_code = 7 THEN
         -- The voucher integrity triggers let the posting interface alone change a posted voucher.
-        PERFORM set_config('tarvanel.posting', 'on', true);
+        PERFORM Main.SP_SwitchRule('posting', true);
         DELETE FROM Tbl_Acc_Decomposition x USING Tbl_Acc_DetailDocumentAccounting d
          WHERE x.Company = p_company AND d.Company = p_company AND d.RefRecNo = v_voucher.RecNo
            AND x.DRecNo = d.DRecNo;
@@ -100,7 +100,7 @@ BEGIN
         DELETE FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = v_voucher.RecNo;
         DELETE FROM Acc.Tbl_PostedDocuments s WHERE s.Company = p_company AND s.RefRecNo = v_voucher.RecNo;
         DELETE FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = v_voucher.RecNo;
-        PERFORM set_config('tarvanel.posting', 'off', true);
+        PERFORM Main.SP_SwitchRule('posting', false);
     END IF;
     RETURN QUERY SELECT v_code, CASE v_code
         WHEN 1 THEN 'به دلیل تاییدامکان حذف سند وجود ندارد'

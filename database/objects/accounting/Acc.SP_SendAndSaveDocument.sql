@@ -36,7 +36,7 @@ CREATE FUNCTION Acc.SP_SendAndSaveDocument(
     p_attach integer, p_sort integer, p_rarm integer, p_documentdes text, p_selected integer, p_documents jsonb,
     p_lines jsonb)
 RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DaysNo integer)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_build integer;
@@ -165,7 +165,7 @@ BEGIN
 
     v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
     -- The voucher integrity triggers let the posting interface alone change a posted voucher.
-    PERFORM set_config('tarvanel.posting', 'on', true);
+    PERFORM Main.SP_SwitchRule('posting', true);
     INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
@@ -179,7 +179,7 @@ BEGIN
            t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject",
            t."RNSaleGroupCustomer", t.MoeinCode, t.FormalCode, t.CostCenterCode, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t;
-    PERFORM set_config('tarvanel.posting', 'off', true);
+    PERFORM Main.SP_SwitchRule('posting', false);
 
     -- A document posted at the same moment by another user waits for that posting and is then refused.
     INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo)

@@ -15,6 +15,9 @@ DECLARE
     v_has_token boolean;
     i integer;
 BEGIN
+    IF NOT dbo.Fun_Acc_OneSided(p_debtor, p_creditor, p_vdebtor, p_vcreditor) THEN
+        RETURN ' مبلغ منفی یا همزمان بدهکار و بستانکار است';
+    END IF;
     v_has_token := false;
     FOR i IN 1 .. 10 LOOP
         v_has_token := v_has_token OR position('{' || v_kinds[i] || '}' IN v_formal) > 0;

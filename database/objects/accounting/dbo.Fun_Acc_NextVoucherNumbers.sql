@@ -1,7 +1,8 @@
 -- The numbers of a new voucher: document and reference numbers next in the year's range (never below its
--- start), the day's ordinal next on its date. Takes the shared numbering lock of the voucher numbers, held
--- until the writer's transaction ends, so every writer of vouchers numbers one at a time. Raises when the
--- range is used up or a number is already taken. The caller has checked that the range is defined.
+-- start), the day's ordinal next on its date. Takes the shared numbering lock of the voucher numbers
+-- (dbo.Fun_Acc_NextDaysNo), held until the writer's transaction ends, so every writer of vouchers numbers
+-- one at a time. Raises when the range is used up or a number is already taken. The caller has checked
+-- that the range is defined.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NextVoucherNumbers(p_company integer, p_fiscalyear varchar,
                                                           p_documentdate varchar, OUT DocumentNo integer,
                                                           OUT AdvertNo integer, OUT DaysNo integer)
@@ -13,7 +14,7 @@ DECLARE
 BEGIN
     SELECT r.StartNumber, nullif(r.EndNumber, 0) INTO v_start, v_last
       FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
-    PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Acc_HeadDocumentAccounting.DocumentNo')));
+    DaysNo := dbo.Fun_Acc_NextDaysNo(p_company, p_documentdate);
     SELECT greatest(coalesce(max(h.DocumentNo) FILTER (WHERE h.DocumentNo BETWEEN v_start AND coalesce(v_last, h.DocumentNo)), 0) + 1, v_start),
            greatest(coalesce(max(h.AdvertNo) FILTER (WHERE h.AdvertNo BETWEEN v_start AND coalesce(v_last, h.AdvertNo)), 0) + 1, v_start)
       INTO DocumentNo, AdvertNo
@@ -26,8 +27,6 @@ BEGIN
         RAISE EXCEPTION 'خطا در شماره گذاری عطف سند، لطفا محدوده شماره گذاری اسناد خود را بررسی کنید'
             USING ERRCODE = 'check_violation';
     END IF;
-    SELECT coalesce(max(h.DaysNo), 0) + 1 INTO DaysNo
-      FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.DocumentDate = p_documentdate;
 END $$;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_NextVoucherNumbers IS

@@ -1,7 +1,9 @@
 -- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: refuses
--- while the company's vouchers are renumbered; checks the header and, for a full save (state 2), the
--- balance and every line against its Moein's tokens; issues the numbers of a new voucher under the shared
--- numbering lock; writes the header and moves the staged lines into the voucher. The first failing check
+-- while the company's vouchers are renumbered or while another live user holds the voucher's edit mark;
+-- checks the header, that every line is a debit or a credit with no negative amount and, for a full save
+-- (state 2), the balance and every line against its Moein's tokens; issues the numbers of a new voucher,
+-- and the daily number of a re-dated one, under the shared numbering lock; writes the header and moves the
+-- staged lines into the voucher. The first failing check
 -- raises its message; the caller's transaction decides what stays. Lines with a message on a
 -- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
 --
@@ -37,6 +39,9 @@ DECLARE
     v_stored_date varchar;
     v_new_lines integer;
     v_first_key integer;
+    v_holder integer;
+    v_dropped integer[];
+    v_nestloop text;
 BEGIN
     -- The staged lines are the user's own: no one saves from another user's staging.
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
@@ -83,6 +88,14 @@ BEGIN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
     END IF;
 
+    SELECT t.Row INTO v_line FROM Tbl_Acc_AccountingDocumentIssueTemp t
+     WHERE t.Company = p_company AND t.UserID = p_userid
+       AND NOT dbo.Fun_Acc_OneSided(t.Debtor, t.Creditor, t.VDebtor, t.VCreditor)
+     ORDER BY t.Row, t.AutoNumber LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ') مبلغ منفی یا همزمان بدهکار و بستانکار است'
+            USING ERRCODE = 'check_violation';
+    END IF;
     SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) INTO v_debit, v_credit
       FROM Tbl_Acc_AccountingDocumentIssueTemp t WHERE t.Company = p_company AND t.UserID = p_userid;
     IF v_full AND abs(v_debit - v_credit) >= 0.001 THEN
@@ -134,10 +147,17 @@ BEGIN
                 CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
                 p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1));
     ELSE
-        SELECT h.DocumentDate INTO v_stored_date FROM Tbl_Acc_HeadDocumentAccounting h
+        SELECT h.DocumentDate, h.isBusy INTO v_stored_date, v_holder FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.RecNo = v_recno FOR UPDATE;
         IF NOT FOUND THEN
             RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF dbo.Fun_Acc_MarkHeldElsewhere(p_company, v_holder, p_userid) THEN
+            RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر '
+                                 || coalesce((SELECT u.UserName FROM Tbl_Main_DefineUser u
+                                               WHERE u.Company = p_company AND u.UserID = v_holder), '')
+                                 || ' می باشد'
+                USING ERRCODE = 'lock_not_available';
         END IF;
         IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                     WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentStateNo = 4
@@ -145,8 +165,7 @@ BEGIN
             RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
         END IF;
         IF v_stored_date IS DISTINCT FROM p_documentdate THEN
-            SELECT coalesce(max(h.DaysNo), 0) + 1 INTO v_days
-              FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.DocumentDate = p_documentdate;
+            v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_documentdate);
         END IF;
         UPDATE Tbl_Acc_HeadDocumentAccounting h
            SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
@@ -155,24 +174,26 @@ BEGIN
                DaysNo = coalesce(v_days, h.DaysNo), ModifyDate = localtimestamp, ModifyUser = session_user
          WHERE h.Company = p_company AND h.RecNo = v_recno;
 
-        -- Lines no staged row carries any more go, with their analyses.
-        CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_DroppedLines (DRecNo integer) ON COMMIT DROP;
-        DELETE FROM Tmp_Acc_DroppedLines;
-        INSERT INTO Tmp_Acc_DroppedLines
-        SELECT d.DRecNo FROM Tbl_Acc_DetailDocumentAccounting d
-         WHERE d.Company = p_company AND d.RefRecNo = v_recno
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_AccountingDocumentIssueTemp t
-                            WHERE t.Company = p_company AND t.UserID = p_userid AND t.DRecNo = d.DRecNo);
-        DELETE FROM Tbl_Acc_Decomposition x USING Tmp_Acc_DroppedLines g
-         WHERE x.Company = p_company AND x.DRecNo = g.DRecNo;
-        DELETE FROM Tbl_Acc_CashCircuit x USING Tmp_Acc_DroppedLines g
-         WHERE x.Company = p_company AND x.DRecNo = g.DRecNo;
-        DELETE FROM Tbl_Acc_DetailDocumentAccounting d USING Tmp_Acc_DroppedLines g
-         WHERE d.Company = p_company AND d.DRecNo = g.DRecNo;
+        -- Lines no staged row carries any more go, with their analyses: one difference of two sets, whatever
+        -- the planner knows of the staging just written.
+        v_dropped := ARRAY(SELECT d.DRecNo FROM Tbl_Acc_DetailDocumentAccounting d
+                            WHERE d.Company = p_company AND d.RefRecNo = v_recno
+                           EXCEPT
+                           SELECT t.DRecNo FROM Tbl_Acc_AccountingDocumentIssueTemp t
+                            WHERE t.Company = p_company AND t.UserID = p_userid);
+        IF cardinality(v_dropped) > 0 THEN
+            DELETE FROM Tbl_Acc_Decomposition x WHERE x.Company = p_company AND x.DRecNo = ANY (v_dropped);
+            DELETE FROM Tbl_Acc_CashCircuit x WHERE x.Company = p_company AND x.DRecNo = ANY (v_dropped);
+            DELETE FROM Tbl_Acc_DetailDocumentAccounting d
+             WHERE d.Company = p_company AND d.DRecNo = ANY (v_dropped);
+        END IF;
     END IF;
 
     -- Staged rows that name a line of this voucher rewrite it; every other row becomes a new line (a row
-    -- never reaches a line of another voucher).
+    -- never reaches a line of another voucher). Staged rows and lines meet by hash: rows just staged have
+    -- no statistics yet, and the planner would pair thousands of them row by row.
+    v_nestloop := current_setting('enable_nestloop');
+    PERFORM set_config('enable_nestloop', 'off', true);
     UPDATE Tbl_Acc_DetailDocumentAccounting d
        SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
            CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
@@ -187,7 +208,7 @@ BEGIN
            CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
            CodeProject = t.CodeProject
       FROM Tbl_Acc_AccountingDocumentIssueTemp t
-     WHERE t.Company = p_company AND t.UserID = p_userid AND t.DRecNo > 0
+     WHERE t.Company = p_company AND t.UserID = p_userid
        AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
 
     SELECT count(*) INTO v_new_lines FROM Tbl_Acc_AccountingDocumentIssueTemp t
@@ -214,6 +235,8 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     END IF;
+
+    PERFORM set_config('enable_nestloop', v_nestloop, true);
 
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET Tot = v_debit WHERE h.Company = p_company AND h.RecNo = v_recno;
     RETURN QUERY

@@ -7,7 +7,7 @@
 -- last checked or final voucher (dbo.Fun_Acc_SortOffender, up to p_date when given).
 -- Returns the number of the year's vouchers, or -1 when saves or another renumbering hold the lock.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_SortDocument(p_fiscalyear varchar, p_date varchar, p_company integer)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_start integer;
     v_end integer;
@@ -30,10 +30,11 @@ BEGIN
         RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Acc_Renumbering (
+    -- Made afresh: a table of that name the caller made would not be this function's own.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Acc_Renumbering;
+    CREATE TEMP TABLE Tmp_Acc_Renumbering (
         RecNo integer PRIMARY KEY, OldAdvertNo integer, DocumentNo integer, AdvertNo integer, DaysNo integer
     ) ON COMMIT DROP;
-    DELETE FROM pg_temp.Tmp_Acc_Renumbering;
     INSERT INTO pg_temp.Tmp_Acc_Renumbering (RecNo, OldAdvertNo, DocumentNo, AdvertNo)
     SELECT h.RecNo, h.AdvertNo,
            v_start - 1 + row_number() OVER (ORDER BY CASE h.SystemDocument WHEN 3 THEN 0 WHEN 2 THEN 2 ELSE 1 END,
@@ -60,7 +61,7 @@ BEGIN
      WHERE d.RecNo = t.RecNo;
 
     -- Checked and final vouchers take their new numbers too (Trg_Acc_HeadDocumentIntegrity).
-    PERFORM set_config('tarvanel.renumbering', 'on', true);
+    PERFORM Main.SP_SwitchRule('renumbering', true);
     UPDATE Tbl_Acc_HeadDocumentAccounting h
        SET DocumentNo = t.DocumentNo, AdvertNo = t.AdvertNo, DaysNo = t.DaysNo
       FROM pg_temp.Tmp_Acc_Renumbering t
@@ -73,7 +74,7 @@ BEGIN
                        v_reference.CompanyColumn, v_reference.YearColumn, v_reference.ReferenceColumn)
             USING p_company, p_fiscalyear;
     END LOOP;
-    PERFORM set_config('tarvanel.renumbering', 'off', true);
+    PERFORM Main.SP_SwitchRule('renumbering', false);
     RETURN v_count;
 END $$;
 

@@ -14,7 +14,7 @@ CREATE FUNCTION dbo.SP_Acc_StartAndEndDocument(
     p_company integer, p_userid integer, p_prevfiscalyear varchar, p_fiscalyear varchar, p_rnarm integer,
     p_type varchar, p_date varchar, p_lengroup integer, p_replace boolean DEFAULT false)
 RETURNS TABLE (Tag integer, Result text)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := coalesce(p_rnarm, 0);
@@ -135,11 +135,15 @@ BEGIN
             RAISE EXCEPTION 'مانده حسابهای شعبه تراز نیست و سند صادر نشد' USING ERRCODE = 'check_violation';
         END IF;
 
+        -- A closing voucher may come after the next year's opening voucher: its lines pass the rule that
+        -- freezes a closing voucher under that opening voucher (Main.SP_SwitchRule).
+        PERFORM Main.SP_SwitchRule('yearend', true);
         SELECT w.RecNo, w.AdvertNo INTO v_recno, v_advert
           FROM dbo.SP_Acc_WriteYearEndVoucher(
                    p_company, p_userid, p_fiscalyear, p_date, v_arm, CASE WHEN v_closing THEN 102 ELSE 103 END,
                    v_system, CASE WHEN v_closing THEN 'سند اختتاميه' ELSE 'سند افتتاحيه' END,
                    CASE WHEN v_closing THEN 'بابت بستن حسابهای ترازنامه ای' ELSE 'بابت افتتاح حسابهای ترازنامه ای' END) w;
+        PERFORM Main.SP_SwitchRule('yearend', false);
     EXCEPTION WHEN check_violation THEN
         RETURN QUERY SELECT 0, SQLERRM;
         RETURN;

@@ -13,11 +13,7 @@ BEGIN
     END IF;
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = p_userid
      WHERE h.Company = p_company AND h.RecNo = p_recno
-       AND (h.isBusy IN (0, p_userid)
-            OR NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineUser u
-                             JOIN pg_stat_activity a ON a.usename = u.SQLUserName
-                                                    AND a.datname = current_database()
-                            WHERE u.Company = h.Company AND u.UserID = h.isBusy));
+       AND NOT dbo.Fun_Acc_MarkHeldElsewhere(h.Company, h.isBusy, p_userid);
     IF FOUND THEN
         RETURN NULL;
     END IF;

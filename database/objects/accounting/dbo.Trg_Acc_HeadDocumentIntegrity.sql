@@ -1,17 +1,41 @@
--- What no writer may do to a voucher header: add a voucher to a year that has its closing voucher (each
--- branch closes its year with a voucher of its own), date a
--- voucher before a later final voucher, change a checked or final voucher other than by the state changes
--- of checking, unchecking, finalising and its undoing, or delete one. Renumbering (tarvanel.renumbering set
--- for its transaction) may rewrite the numbers of any voucher. A voucher another module posted
--- (dbo.Fun_Acc_Posted) changes only through the posting interface: others may check it, mark it, number and
--- order it.
+-- What no writer may do to a voucher header: write, change or remove a voucher of a year that has its
+-- closing voucher (each branch closes its year with a voucher of its own), change or remove the closing
+-- voucher once the next year has its opening voucher, remove a closing voucher other than through its own
+-- function, date a voucher before a later final voucher, change a checked or final voucher other than by
+-- the state changes of checking, unchecking, finalising and its undoing, or delete one. Renumbering may
+-- rewrite the numbers of any voucher; the year-end functions may write in a closed year. A voucher another
+-- module posted (dbo.Fun_Acc_Posted) changes only through the posting interface: others may check it, mark
+-- it, number and order it. Those functions say so through Main.SP_SwitchRule, never a session setting.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_free text[] := ARRAY['isbusy', 'selected', 'attach'];
     v_posted_free text[] := ARRAY['isbusy', 'selected', 'attach', 'documentstateno', 'seconderid', 'documentno',
                                   'advertno', 'daysno'];
+    v_year_end boolean;
+    v_refusal text;
 BEGIN
+    -- The year end. An edit mark alone is no change of the voucher.
+    IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR (to_jsonb(NEW) - 'isbusy') IS DISTINCT FROM (to_jsonb(OLD) - 'isbusy')) THEN
+        v_year_end := Main.Fun_RuleSwitchedOff('yearend');
+        IF OLD.SystemDocument = 2 AND OLD.CodeDocumentSpecies IS DISTINCT FROM 200 AND NOT v_year_end
+           AND (TG_OP = 'DELETE'
+                OR (NEW.Company, NEW.RecNo, NEW.FiscalYear, NEW.RNArm, NEW.SystemDocument, NEW.CodeDocumentSpecies)
+                   IS DISTINCT FROM
+                   (OLD.Company, OLD.RecNo, OLD.FiscalYear, OLD.RNArm, OLD.SystemDocument, OLD.CodeDocumentSpecies)) THEN
+            RAISE EXCEPTION 'سند اختتامیه فقط از طریق حذف سند اختتامیه قابل حذف یا جابجایی است'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        -- A closing voucher under the next year's opening voucher stays as it is, for every writer.
+        v_refusal := dbo.Fun_Acc_YearEndRefusal(OLD.Company, OLD.FiscalYear, OLD.RNArm, OLD.RecNo);
+        IF v_refusal IS NULL AND TG_OP = 'UPDATE' THEN
+            v_refusal := dbo.Fun_Acc_YearEndRefusal(NEW.Company, NEW.FiscalYear, NEW.RNArm, NEW.RecNo);
+        END IF;
+        IF v_refusal IS NOT NULL AND (NOT v_year_end OR OLD.SystemDocument = 2) THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
     IF TG_OP = 'DELETE' THEN
         IF OLD.DocumentStateNo >= 3 THEN
             RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل حذف نیست' USING ERRCODE = 'check_violation';
@@ -29,7 +53,7 @@ BEGIN
     END IF;
 
     IF TG_OP = 'UPDATE' AND OLD.DocumentStateNo >= 3 THEN
-        IF current_setting('tarvanel.renumbering', true) = 'on' THEN
+        IF Main.Fun_RuleSwitchedOff('renumbering') THEN
             v_free := v_free || ARRAY['documentno', 'advertno', 'daysno'];
         END IF;
         -- Checked: back to temporary (unchecking) or on to final. Final: back to checked only for a user
@@ -52,7 +76,8 @@ BEGIN
     IF TG_OP = 'INSERT' AND EXISTS (
            SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
             WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND SystemDocument = 2
-              AND CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(RNArm, 0) = coalesce(NEW.RNArm, 0)) THEN
+              AND CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(RNArm, 0) = coalesce(NEW.RNArm, 0))
+       AND NOT Main.Fun_RuleSwitchedOff('yearend') THEN
         RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF (TG_OP = 'INSERT' OR NEW.DocumentDate IS DISTINCT FROM OLD.DocumentDate) AND EXISTS (
@@ -69,6 +94,6 @@ CREATE OR REPLACE TRIGGER Trg_Acc_HeadDocumentIntegrity
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_HeadDocumentIntegrity IS
-    'Holds every writer of voucher headers to the closed year, the final date and the immutability of checked, final and posted vouchers.';
+    'Holds every writer of voucher headers to the closed year, the closing voucher, the final date and the immutability of checked, final and posted vouchers.';
 COMMENT ON TRIGGER Trg_Acc_HeadDocumentIntegrity ON Tbl_Acc_HeadDocumentAccounting IS
     'Holds voucher headers to the closed year, the final date and the immutability of checked and final vouchers.';

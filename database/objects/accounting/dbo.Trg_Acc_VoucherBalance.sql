@@ -1,57 +1,95 @@
 -- A voucher from the temporary state up is balanced: its debit and credit sums differ by less than 0.001.
--- Checked when the transaction commits, so a writer may add the lines one by one; each voucher is summed
--- once per transaction however many of its lines changed.
+-- Every statement on the headers or lines marks the vouchers it touched, also the one a line leaves
+-- (Acc.Tbl_VoucherBalanceDue); a deferred check, at commit or when a writer
+-- asks for the constraints at once, sums each marked voucher once and takes its marks away, so a later
+-- write marks it again. Neither the marks nor the check answer to a setting of the session.
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_VoucherBalance()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer;
-    v_recno integer;
-    v_memo text;
     v_state smallint;
     v_difference numeric;
 BEGIN
-    IF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
-        v_company := NEW.Company;
-        v_recno := NEW.RecNo;
-    ELSIF TG_OP = 'DELETE' THEN
-        v_company := OLD.Company;
-        v_recno := OLD.RefRecNo;
-    ELSE
-        v_company := NEW.Company;
-        v_recno := NEW.RefRecNo;
-    END IF;
-    v_memo := format('tarvanel.balanced_%s_%s', v_company, v_recno);
-    IF current_setting(v_memo, true) = txid_current()::text THEN
+    -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
+    -- company or year changed).
+    IF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' AND TG_OP = 'INSERT' THEN
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo) SELECT n.Company, n.RecNo FROM Balance_New n;
+        RETURN NULL;
+    ELSIF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+        SELECT n.Company, n.RecNo FROM Balance_New n
+         WHERE NOT EXISTS (SELECT 1 FROM Balance_Old o
+                            WHERE o.Company = n.Company AND o.RecNo = n.RecNo
+                              AND o.DocumentStateNo = n.DocumentStateNo AND o.FiscalYear = n.FiscalYear);
+        RETURN NULL;
+    ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' AND TG_OP = 'INSERT' THEN
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+        SELECT DISTINCT n.Company, n.RefRecNo FROM Balance_New n;
+        RETURN NULL;
+    ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' AND TG_OP = 'UPDATE' THEN
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+        SELECT n.Company, n.RefRecNo FROM Balance_New n UNION SELECT o.Company, o.RefRecNo FROM Balance_Old o;
+        RETURN NULL;
+    ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' THEN
+        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
+        SELECT DISTINCT o.Company, o.RefRecNo FROM Balance_Old o;
         RETURN NULL;
     END IF;
-    PERFORM set_config(v_memo, txid_current()::text, true);
 
-    SELECT DocumentStateNo INTO v_state FROM Tbl_Acc_HeadDocumentAccounting
-     WHERE Company = v_company AND RecNo = v_recno;
+    -- A mark, checked: the first check of a voucher takes all its marks, so the others pass at once.
+    DELETE FROM Acc.Tbl_VoucherBalanceDue d WHERE d.Company = NEW.Company AND d.RecNo = NEW.RecNo;
+    IF NOT FOUND THEN
+        RETURN NULL;
+    END IF;
+    SELECT h.DocumentStateNo INTO v_state FROM Tbl_Acc_HeadDocumentAccounting h
+     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RecNo;
     IF NOT FOUND OR v_state < 2 THEN
         RETURN NULL;
     END IF;
-    SELECT coalesce(sum(Debtor), 0) - coalesce(sum(Creditor), 0) INTO v_difference
-      FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = v_company AND RefRecNo = v_recno;
+    SELECT coalesce(sum(d.Debtor), 0) - coalesce(sum(d.Creditor), 0) INTO v_difference
+      FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
     IF abs(v_difference) >= 0.001 THEN
         RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
     RETURN NULL;
 END $$;
 
--- A constraint trigger cannot be replaced in place: the file's one transaction drops and makes it again.
+-- Constraint and transition-table triggers cannot be replaced in place: the file's one transaction drops
+-- and makes them again.
 DROP TRIGGER IF EXISTS Trg_Acc_HeadDocumentBalance ON Tbl_Acc_HeadDocumentAccounting;
 DROP TRIGGER IF EXISTS Trg_Acc_DetailDocumentBalance ON Tbl_Acc_DetailDocumentAccounting;
-CREATE CONSTRAINT TRIGGER Trg_Acc_HeadDocumentBalance
-    AFTER INSERT OR UPDATE OF DocumentStateNo ON Tbl_Acc_HeadDocumentAccounting
+DROP TRIGGER IF EXISTS Trg_Acc_VoucherBalanceCheck ON Acc.Tbl_VoucherBalanceDue;
+DROP TRIGGER IF EXISTS Trg_Acc_HeadBalanceDue_Insert ON Tbl_Acc_HeadDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_HeadBalanceDue_Update ON Tbl_Acc_HeadDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailBalanceDue_Insert ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailBalanceDue_Update ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailBalanceDue_Delete ON Tbl_Acc_DetailDocumentAccounting;
+CREATE CONSTRAINT TRIGGER Trg_Acc_VoucherBalanceCheck
+    AFTER INSERT ON Acc.Tbl_VoucherBalanceDue
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
-CREATE CONSTRAINT TRIGGER Trg_Acc_DetailDocumentBalance
-    AFTER INSERT OR UPDATE OR DELETE ON Tbl_Acc_DetailDocumentAccounting
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
+CREATE TRIGGER Trg_Acc_HeadBalanceDue_Insert AFTER INSERT ON Tbl_Acc_HeadDocumentAccounting
+    REFERENCING NEW TABLE AS Balance_New FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
+CREATE TRIGGER Trg_Acc_HeadBalanceDue_Update AFTER UPDATE ON Tbl_Acc_HeadDocumentAccounting
+    REFERENCING OLD TABLE AS Balance_Old NEW TABLE AS Balance_New
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
+CREATE TRIGGER Trg_Acc_DetailBalanceDue_Insert AFTER INSERT ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Balance_New FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
+CREATE TRIGGER Trg_Acc_DetailBalanceDue_Update AFTER UPDATE ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING OLD TABLE AS Balance_Old NEW TABLE AS Balance_New
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
+CREATE TRIGGER Trg_Acc_DetailBalanceDue_Delete AFTER DELETE ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING OLD TABLE AS Balance_Old FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_VoucherBalance IS
-    'Refuses, at commit, a voucher in state 2 or above whose debit and credit sums differ by 0.001 or more.';
-COMMENT ON TRIGGER Trg_Acc_HeadDocumentBalance ON Tbl_Acc_HeadDocumentAccounting IS
-    'Checks the balance of a voucher raised to state 2 or above, at commit (dbo.Trg_Acc_VoucherBalance).';
-COMMENT ON TRIGGER Trg_Acc_DetailDocumentBalance ON Tbl_Acc_DetailDocumentAccounting IS
-    'Checks the balance of the voucher whose lines changed, at commit (dbo.Trg_Acc_VoucherBalance).';
+    'Marks the vouchers a statement on the voucher headers or lines touched, and refuses at commit a marked voucher in state 2 or above whose debit and credit sums differ by 0.001 or more.';
+COMMENT ON TRIGGER Trg_Acc_VoucherBalanceCheck ON Acc.Tbl_VoucherBalanceDue IS
+    'Checks the balance of each marked voucher, at commit (dbo.Trg_Acc_VoucherBalance).';
+COMMENT ON TRIGGER Trg_Acc_HeadBalanceDue_Insert ON Tbl_Acc_HeadDocumentAccounting IS
+    'Marks new vouchers for the balance check (dbo.Trg_Acc_VoucherBalance).';
+COMMENT ON TRIGGER Trg_Acc_HeadBalanceDue_Update ON Tbl_Acc_HeadDocumentAccounting IS
+    'Marks vouchers whose state, company or year changed for the balance check (dbo.Trg_Acc_VoucherBalance).';
+COMMENT ON TRIGGER Trg_Acc_DetailBalanceDue_Insert ON Tbl_Acc_DetailDocumentAccounting IS
+    'Marks the vouchers of new lines for the balance check (dbo.Trg_Acc_VoucherBalance).';
+COMMENT ON TRIGGER Trg_Acc_DetailBalanceDue_Update ON Tbl_Acc_DetailDocumentAccounting IS
+    'Marks the vouchers changed lines belong to and leave for the balance check (dbo.Trg_Acc_VoucherBalance).';
+COMMENT ON TRIGGER Trg_Acc_DetailBalanceDue_Delete ON Tbl_Acc_DetailDocumentAccounting IS
+    'Marks the vouchers of deleted lines for the balance check (dbo.Trg_Acc_VoucherBalance).';

@@ -117,10 +117,10 @@ private Q_SLOTS:
         // Year's opening voucher: counts before the period whatever its date.
         QVERIFY(voucher("1403/01/01", 2, 103, {{111, 501, "10", "0", "1", "0"}, {112, 0, "0", "10"}}));
         QVERIFY(voucher("1403/01/10", 2, 1, {{111, 501, "100", "0", "4", "0"}, {211, 0, "0", "100"}}));
-        // In the period: a receipt in currency, a reversal booked with negative amounts, a payment.
+        // In the period: a receipt in currency, a reversal booked on the other sides, a payment.
         QVERIFY(
             voucher("1403/03/01", 3, 1, {{111, 502, "50.125", "0", "2.5", "0"}, {112, 502, "0", "50.125"}}));
-        QVERIFY(voucher("1403/03/10", 2, 1, {{111, 501, "-20", "0", "-1", "0"}, {211, 0, "0", "-20"}}));
+        QVERIFY(voucher("1403/03/10", 2, 1, {{111, 501, "0", "20", "0", "1"}, {211, 0, "20", "0"}}));
         QVERIFY(voucher("1403/04/02", 2, 1, {{112, 0, "200", "0"}, {111, 501, "0", "200", "0", "9"}}));
         // Never shown: a note, a classification correction, a voucher after the period, a closing.
         QVERIFY(voucher("1403/03/02", 1, 1, {{111, 0, "999", "0"}, {112, 0, "0", "999"}}));
@@ -140,27 +140,26 @@ private Q_SLOTS:
         QTest::newRow("opening first, reversal kept, balance goes credit")
             << "Moein" << 111 << ""
             << ""
-            << "مانده از قبل:110:0:110 L301:50.125:0:160.125 L401:-20:0:140.125 L502:0:200:-59.875";
+            << "مانده از قبل:110:0:110 L301:50.125:0:160.125 L401:0:20:140.125 L502:0:200:-59.875";
         QTest::newRow("currency balances kept")
             << "Moein" << 111 << ""
             << "V"
-            << "مانده از قبل:5:0:5 L301:2.5:0:7.5 L401:-1:0:6.5 L502:0:9:-2.5";
+            << "مانده از قبل:5:0:5 L301:2.5:0:7.5 L401:0:1:6.5 L502:0:9:-2.5";
         QTest::newRow("opening balance left out")
             << "Moein" << 111 << ", p_start_balance => false"
             << ""
-            << "L301:50.125:0:50.125 L401:-20:0:30.125 L502:0:200:-169.875";
+            << "L301:50.125:0:50.125 L401:0:20:30.125 L502:0:200:-169.875";
         QTest::newRow("closing of temporary accounts asked for")
             << "Moein" << 211 << ", p_close_account => true"
             << ""
-            << "مانده از قبل:0:100:-100 L402:0:-20:-80 L901:80:0:0";
+            << "مانده از قبل:0:100:-100 L402:20:0:-80 L901:80:0:0";
         QTest::newRow("person across Moeins") << "Formal" << 501 << ""
                                               << ""
-                                              << "مانده از قبل:110:0:110 L401:-20:0:90 L502:0:200:-110";
-        QTest::newRow("Kol")
-            << "Total" << 11 << ""
-            << ""
-            << "مانده از قبل:100:0:100 L301:50.125:0:150.125 L302:0:50.125:100 L401:-20:0:80 "
-               "L501:200:0:280 L502:0:200:80";
+                                              << "مانده از قبل:110:0:110 L401:0:20:90 L502:0:200:-110";
+        QTest::newRow("Kol") << "Total" << 11 << ""
+                             << ""
+                             << "مانده از قبل:100:0:100 L301:50.125:0:150.125 L302:0:50.125:100 L401:0:20:80 "
+                                "L501:200:0:280 L502:0:200:80";
         QTest::newRow("no lines: no rows") << "Moein" << 212 << ""
                                            << ""
                                            << "";

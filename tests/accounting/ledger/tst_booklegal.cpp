@@ -118,7 +118,8 @@ private Q_SLOTS:
         QFETCH(bool, openingAndClosing);
         QVERIFY(fBusyYear());
         if (openingAndClosing) {
-            QVERIFY(fFinalVoucher(91, "1403/12/29", 103, 0, {{1, "500.75", "100"}, {2, "0", "400.75"}}));
+            QVERIFY(fFinalVoucher(91, "1403/12/29", 103, 0,
+                                  {{1, "500.75", "0"}, {1, "0", "100"}, {2, "0", "400.75"}}));
             QVERIFY(fFinalVoucher(92, "1403/12/29", 102, 2, {{2, "400.75", "0"}, {1, "0", "400.75"}}));
             QVERIFY(
                 run(QStringLiteral("INSERT INTO Tbl_Acc_DocumentTotal (RecNo, Company, FiscalYear, "

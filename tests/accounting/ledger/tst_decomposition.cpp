@@ -77,13 +77,13 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES "
             "(1, 111, 11, '1101', 'صندوق', ''), (1, 112, 11, '1102', 'بانک', '')")));
         // Lines of the cash Moein: 101 debit 100, 201 and 301 credits of 60 and 40, 401 debit 50 and 501
-        // credit 50 on different days, 601 a line with both sides, 701 a line of no rial amount.
+        // credit 50 on different days, 601 a debit of 30 that no credit meets, 701 a line of no rial amount.
         QVERIFY(voucher("1403/02/01", {{111, "100", "0", "a"}, {112, "0", "100", "a"}}));
         QVERIFY(voucher("1403/02/05", {{111, "0", "60", "b"}, {112, "60", "0", "b"}}));
         QVERIFY(voucher("1403/02/06", {{111, "0", "40", "c"}, {112, "40", "0", "c"}}));
         QVERIFY(voucher("1403/02/07", {{111, "50", "0", "x"}, {112, "0", "50", "x"}}));
         QVERIFY(voucher("1403/02/08", {{111, "0", "50", "x"}, {112, "50", "0", "x"}}));
-        QVERIFY(voucher("1403/02/09", {{111, "30", "30", "d"}, {112, "0", "0", "d"}}));
+        QVERIFY(voucher("1403/02/09", {{111, "30", "0", "d"}, {112, "0", "30", "d"}}));
         QVERIFY(voucher("1403/02/10", {{111, "0", "0", "e"}, {112, "0", "0", "e"}}));
         QCOMPARE(value(QStringLiteral("SELECT dbo.SP_Acc_Decomposition(1, 'Moein', true, ?, ?, p_moeins => "
                                       "ARRAY[111])"),
@@ -116,7 +116,6 @@ private Q_SLOTS:
         QTest::newRow("100 against 60 and 40: one relation")
             << QList<QList<int>>{{101, 201, 301}} << "1:101:100:0 1:201:0:60 1:301:0:40";
         QTest::newRow("a debit alone matches nothing") << QList<QList<int>>{{101}} << "";
-        QTest::newRow("a line with both sides matches itself") << QList<QList<int>>{{601}} << "1:601:30:30";
         QTest::newRow("unequal: the difference stays open on the larger side")
             << QList<QList<int>>{{201, 101}} << "1:101:60:0 1:201:0:60";
         QTest::newRow("a second match takes only what is still open")

@@ -446,6 +446,45 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // The window asks the server whether the year end lets the voucher change, and refuses when the
+    // question fails: a closing voucher under the next year's opening voucher stays as it is.
+    void yearEndDecidedByTheServer()
+    {
+        const int recNo = enter(*form, Balanced, 2);
+        QVERIFY(recNo);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET SystemDocument = 2, "
+                                   "CodeDocumentSpecies = 102 WHERE RecNo = ?"),
+                    {recNo}));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, "
+                                   "StartFiscalYear, EndFiscalYear) "
+                                   "VALUES (9004, 1, '1404', '1404/01/01', '1404/12/29')")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                           "SystemDocument, CodeDocumentSpecies) VALUES (1, 9901, '1404/01/01', 3, 103)")));
+        ScriptedResponder::clear();
+        form->AclEdit->trigger();
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral(
+                "امکان تغییر یا حذف سند اختتامیه بدلیل صدورسند افتتاحیه در سال  1404/01/01  وجود ندارد!")});
+
+        // The question fails: the window refuses all the same.
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 9901")));
+        QVERIFY(
+            run(QStringLiteral("ALTER FUNCTION dbo.Fun_Acc_YearEndRefusal RENAME TO Fun_Acc_YearEndAway")));
+        ScriptedResponder::clear();
+        form->AclEdit->trigger();
+        QVERIFY(
+            run(QStringLiteral("ALTER FUNCTION dbo.Fun_Acc_YearEndAway RENAME TO Fun_Acc_YearEndRefusal")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DefineFiscalYear WHERE RecNo = 9004")));
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
+        QCOMPARE(value(QStringLiteral("SELECT isBusy FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = ?"),
+                       {recNo}),
+                 QStringLiteral("0"));
+    }
+
     void listFilter_data()
     {
         QTest::addColumn<QString>("column");

@@ -301,8 +301,9 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_Decomposition (Company, DRecNo) "
                                    "SELECT Company, DRecNo FROM Tbl_Acc_DetailDocumentAccounting")));
         // The company's active branch went onto the voucher; the cases about branches put it back.
-        // A posted voucher changes only through the posting interface, which the fixture stands in for.
-        QVERIFY(script(QStringLiteral("BEGIN; SET LOCAL tarvanel.posting = 'on'; "
+        // A posted voucher changes only through the posting interface: the fixture stands in for it as the
+        // installation role's own code does.
+        QVERIFY(script(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); "
                                       "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = NULL; %1; COMMIT")
                            .arg(setup.isEmpty() ? QStringLiteral("SELECT 1") : setup)));
         const QString before = rowCounts();

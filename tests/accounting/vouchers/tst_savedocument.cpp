@@ -135,7 +135,6 @@ private Q_SLOTS:
         QJsonObject currency = person;
         currency["RNValuta"] = 2;
         QTest::newRow("currency amount") << currency << 13 << 100 << " مبلغ بدهکار یا بستانکار وارد نشده است";
-        currency["VDebtor"] = 10;
         currency["VCreditor"] = 10;
         QTest::newRow("rate") << currency << 13 << 100 << "نرخ برابری ارز وارد نشده است";
         currency["CurEqualRate"] = 100;
@@ -301,7 +300,11 @@ private Q_SLOTS:
             << 2 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE Debtor > 0"
             << false;
         QTest::newRow("unbalancing a note")
-            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5" << true;
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5 WHERE Debtor > 0" << true;
+        QTest::newRow("a line of both sides")
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = 5" << false;
+        QTest::newRow("a negative amount")
+            << 1 << "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = -5 WHERE Debtor > 0" << false;
         QTest::newRow("header of a final voucher")
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDes = 'x'" << false;
         QTest::newRow("final back to temporary")
@@ -312,11 +315,13 @@ private Q_SLOTS:
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET Selected = 0" << true;
         QTest::newRow("deleting a checked voucher")
             << 3 << "DELETE FROM Tbl_Acc_HeadDocumentAccounting" << false;
-        QTest::newRow("renumbering a final voucher")
+        QTest::newRow("renumbering a final voucher by its function")
+            << 4 << "SELECT dbo.SP_Acc_SortDocument('1403/01/01', NULL, 1)" << true;
+        QTest::newRow("renumbering switched on by a setting")
             << 4
             << "BEGIN; SET LOCAL tarvanel.renumbering = 'on'; "
                "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10; COMMIT"
-            << true;
+            << false;
         QTest::newRow("numbers of a final voucher otherwise")
             << 4 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = DocumentNo + 10" << false;
         QTest::newRow("a second voucher with the same number")

@@ -55,10 +55,15 @@ private Q_SLOTS:
             << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET DaysNo = 7 WHERE RecNo = %1" << true;
         QTest::newRow("posted voucher taken back by its module")
             << 5
+            << "SELECT * FROM Acc.SP_DeleteDocumentAccounting(1, 1, (SELECT AdvertNo FROM "
+               "Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %1), '1403/01/01', 5)"
+            << true;
+        QTest::newRow("posting switched on by a setting")
+            << 5
             << QString(DeleteVoucher)
                    .replace(QStringLiteral("BEGIN;"),
                             QStringLiteral("BEGIN; SET LOCAL tarvanel.posting = 'on';"))
-            << true;
+            << false;
     }
     void directWriters()
     {
