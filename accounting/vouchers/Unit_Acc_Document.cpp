@@ -1147,24 +1147,7 @@ void TForm_Acc_Document::AclDeleteExecute()
     vChanged = true;
     if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     const QString advert = MyEdit_AdvertNo->text();
-    const bool done = fInTransaction([recNo] {
-        const QVariantList key{Session.CompanyCode, recNo};
-        if (!fSqlValue(QStringLiteral("SELECT to_regclass('acc.tbl_attachfiledocument')::text")).isEmpty())
-            pExecSQL(QStringLiteral(
-                         "DELETE FROM Acc.Tbl_AttachFileDocument WHERE Company = ? AND RefDocument = ?"),
-                     key);
-        for (const char *table : {"Tbl_Acc_Decomposition", "Tbl_Acc_CashCircuit"})
-            pExecSQL(
-                QStringLiteral("DELETE FROM %1 x USING Tbl_Acc_DetailDocumentAccounting d WHERE x.Company = "
-                               "d.Company AND x.DRecNo = d.DRecNo AND d.Company = ? AND d.RefRecNo = ?")
-                    .arg(QLatin1String(table)),
-                key);
-        pExecSQL(
-            QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ?"),
-            key);
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
-                 key);
-    });
+    const bool done = fInTransaction([recNo] { pDeleteVoucher(recNo); });
     if (!done) return;
     release.dismiss();
     pControlUsers(this, TOperationType::OpDelete, recNo, QString(), QString(),

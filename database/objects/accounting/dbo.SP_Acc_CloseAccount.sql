@@ -14,7 +14,7 @@ CREATE FUNCTION dbo.SP_Acc_CloseAccount(
     p_recno_closeaccount integer, p_listmoein integer[], p_rnarm integer, p_lenghtgroup integer,
     p_indextype integer)
 RETURNS TABLE (advertNo integer, RecNo integer)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := nullif(p_rnarm, 0);

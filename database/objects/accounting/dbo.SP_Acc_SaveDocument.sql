@@ -18,7 +18,7 @@ RETURNS TABLE (RecNo integer, Company integer, DocumentNo integer, FiscalYear va
                Attach integer, Tot numeric, VTot numeric, SystemDocument smallint, IssuantID integer,
                SeconderID integer, BuildID integer, RNArm integer, isBusy integer, TransferRecNo integer,
                DocumentDes text, TransferCompany smallint, Id integer)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := nullif(p_rnarm, 0);
@@ -42,6 +42,7 @@ BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END);
     -- Shared with every other save until the transaction ends; a running renumbering holds it alone.
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';

@@ -7,7 +7,7 @@
 -- last checked or final voucher (dbo.Fun_Acc_SortOffender, up to p_date when given).
 -- Returns the number of the year's vouchers, or -1 when saves or another renumbering hold the lock.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_SortDocument(p_fiscalyear varchar, p_date varchar, p_company integer)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_start integer;
     v_end integer;

@@ -14,7 +14,7 @@ CREATE FUNCTION dbo.SP_Acc_StartAndEndDocument(
     p_company integer, p_userid integer, p_prevfiscalyear varchar, p_fiscalyear varchar, p_rnarm integer,
     p_type varchar, p_date varchar, p_lengroup integer, p_replace boolean DEFAULT false)
 RETURNS TABLE (Tag integer, Result text)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := coalesce(p_rnarm, 0);

@@ -52,8 +52,9 @@ END $$;
 
 REVOKE ALL ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
                                                       integer, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
-                                                         integer, text, text) TO tarvanel_user;
+-- Only the year-end functions, which check their own rights, write through it.
+REVOKE EXECUTE ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
+                                                          integer, text, text) FROM tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher IS
     'Writes a year-end tool''s voucher from pg_temp.Tmp_Acc_CloseRows; called by SP_Acc_CloseAccount and SP_Acc_StartAndEndDocument.';

@@ -34,7 +34,7 @@ void pAddBudgetMenu()
                     fModalItem(QStringLiteral("NavBar_Item_Organ"), QStringLiteral("تعریف چارت سازمانی"), 0,
                                QStringLiteral("TForm_Fee_Organization"), fSetField("Tag", 0)),
                     fModalItem(QStringLiteral("NavBar_ItemTopic"),
-                               QStringLiteral("تعریف فعالیت\" (hint \"7057\")"), 0,
+                               QStringLiteral("تعریف فعالیت"), 0,
                                QStringLiteral("TForm_Main_Topic")),
                     fModalItem(QStringLiteral("NavBar_Item_Resource"), QStringLiteral("تعریف منابع"), 7126,
                                QStringLiteral("TForm_Bud_DefineResource")),

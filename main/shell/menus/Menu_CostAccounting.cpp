@@ -11,7 +11,7 @@ void pAddCostAccountingMenu()
              {fModalItem(QStringLiteral("NavBar_Item_CostPeriod"), QStringLiteral("دوره هاي استاندارد"), 7091,
                          QStringLiteral("TForm_Clr_StandardPeriod"), fSetField("vTypeForm", 2)),
               fModalItem(QStringLiteral("NavBar_Item_Topic"),
-                         QStringLiteral("تعریف فعالیت\" (hint \"7092\")"), 0,
+                         QStringLiteral("تعریف فعالیت"), 0,
                          QStringLiteral("TForm_Main_Topic")),
               fModalItem(QStringLiteral("NavBar_Item_ShiftWork"), QStringLiteral("تعریف شیفت کاری"), 7093,
                          QStringLiteral("TForm_Main_DefineShiftWork")),
