@@ -542,8 +542,8 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
         QString term;
         QVariantList termValues;
         if (item->match == Match::Contains) {
-            term = target + QStringLiteral(" ILIKE '%' || ? || '%'");
-            termValues << value;
+            term = target + QStringLiteral(" ILIKE ? ESCAPE '!'");
+            termValues << fContainsPattern(value.toString());
         } else if (item->match == Match::Arm) {
             term = QStringLiteral(
                 "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "

@@ -49,3 +49,7 @@ END $$;
 REVOKE ALL ON FUNCTION Acc.SP_DefinePostingModule(integer, integer, text, integer, integer, text) FROM PUBLIC;
 COMMENT ON FUNCTION Acc.SP_DefinePostingModule IS
     'Adds or rewrites a posting code of a module with its right, granted to each company''s first administrator. Called by the patches of the modules that post vouchers.';
+
+-- A user's own voucher species needs the species window's new right as well; a new company's system
+-- species come from the installation (the company's trigger runs for the administrator who holds it).
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DefineDocumentSpecies', 451, 452, 453);
