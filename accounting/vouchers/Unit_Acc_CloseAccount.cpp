@@ -13,8 +13,8 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
-#include "vouchers/Unit_Acc_Vouchers.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QAction>
 #include <QBoxLayout>

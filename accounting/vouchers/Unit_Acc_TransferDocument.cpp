@@ -754,8 +754,9 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
             TransactionScope voucher;
             const SavedVoucher saved = fSaveDocument(v);
             // A new voucher keeps its reference number where it is free in this year's range.
-            fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_MarkTransferredVoucher(?, ?, ?, ?)"),
-                       {Session.CompanyCode, saved.RecNo, senderKey, local ? 0 : fIntAt(head, h, "AdvertNo")});
+            fOpenQuery(
+                QStringLiteral("SELECT dbo.SP_Acc_MarkTransferredVoucher(?, ?, ?, ?)"),
+                {Session.CompanyCode, saved.RecNo, senderKey, local ? 0 : fIntAt(head, h, "AdvertNo")});
             pExecSQL(QStringLiteral(
                          "INSERT INTO Tbl_Acc_TransferredDocument (Company, SenderServer, SenderDatabase, "
                          "SenderCompany, SenderRecNo, RefRecNo) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT "

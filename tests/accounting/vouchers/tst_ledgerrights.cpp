@@ -15,9 +15,9 @@ using namespace VoucherTest;
 using namespace UserRoles;
 
 const QString Password = QStringLiteral("Pass 1234!");
-const QString NoRight = QStringLiteral("NoRight"); // user 5: no right at all
-const QString Entry = QStringLiteral("Entry");     // user 6: enters vouchers (455, 456, 457)
-const QString Holder = QStringLiteral("Holder");   // user 7: every right of the ledger
+const QString NoRight = QStringLiteral("NoRight");   // user 5: no right at all
+const QString Entry = QStringLiteral("Entry");       // user 6: enters vouchers (455, 456, 457)
+const QString Holder = QStringLiteral("Holder");     // user 7: every right of the ledger
 const QString Stranger = QStringLiteral("Stranger"); // user 8 of company 2, every right there
 const QString Installation = TestDatabase::Installation;
 
@@ -26,8 +26,29 @@ constexpr int TestModuleCode = 112;
 constexpr int TestModuleBuild = 5;
 constexpr int TestModuleRight = 1280;
 
-const QList<int> LedgerRights = {455, 456, 457, 459, 461, 462, 464, 465, 466, 412,  451, 487,
-                                 489, 491, 492, 503, 505, 508, 509, 514, 3636, 4081, TestModuleRight};
+const QList<int> LedgerRights = {455,
+                                 456,
+                                 457,
+                                 459,
+                                 461,
+                                 462,
+                                 464,
+                                 465,
+                                 466,
+                                 412,
+                                 451,
+                                 487,
+                                 489,
+                                 491,
+                                 492,
+                                 503,
+                                 505,
+                                 508,
+                                 509,
+                                 514,
+                                 3636,
+                                 4081,
+                                 TestModuleRight};
 
 QString userOf(const QString &connection)
 {
@@ -42,7 +63,8 @@ QString ledgerCounts()
     return fValue(QStringLiteral(
         "SELECT (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM "
         "Tbl_Acc_DetailDocumentAccounting) || '/' || (SELECT count(*) FROM Acc.Tbl_PostedDocuments) || '/' "
-        "|| (SELECT count(*) FROM Tbl_Acc_Decomposition) || '/' || (SELECT count(*) FROM Tbl_Acc_CashCircuit) "
+        "|| (SELECT count(*) FROM Tbl_Acc_Decomposition) || '/' || (SELECT count(*) FROM "
+        "Tbl_Acc_CashCircuit) "
         "|| '/' || (SELECT count(*) FROM Tbl_Acc_CloseAccount) || '/' || (SELECT string_agg(RecNo || ':' || "
         "DocumentStateNo || ':' || SeconderID || ':' || DaysNo || ':' || coalesce(DocumentDes, ''), ',' "
         "ORDER BY RecNo) FROM Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT sum(Debtor) FROM "
@@ -83,7 +105,8 @@ class tst_LedgerRights : public QObject
 {
     Q_OBJECT
 
-    int checkedVoucher = 0, finalVoucher = 0, temporary = 0, sameDay = 0, closing = 0, posted = 0, postedAdvert = 0;
+    int checkedVoucher = 0, finalVoucher = 0, temporary = 0, sameDay = 0, closing = 0, posted = 0,
+        postedAdvert = 0;
 
     static int voucher(int issuer, const QString &date)
     {
@@ -110,8 +133,9 @@ private Q_SLOTS:
         pAddUser(7, QStringLiteral("مدیر"), Password, LedgerRights);
         pAddUser(8, QStringLiteral("دیگری"), Password, LedgerRights, 2);
         // The holder sees, edits and deletes the voucher-entry user's vouchers.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
-                                    "AccessView, AccessEdit, AccessDelete) VALUES (1, 7, 6, 1000, 1, 1, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                "AccessView, AccessEdit, AccessDelete) VALUES (1, 7, 6, 1000, 1, 1, 1)")));
 
         // In number order: a final, a checked and two temporary vouchers of one day of the entry user, a
         // voucher a close-account run issued, and one the test module posted for the holder.
@@ -123,10 +147,12 @@ private Q_SLOTS:
         QVERIFY(finalVoucher && checkedVoucher && temporary && sameDay && closing);
         QVERIFY(fRun(QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[?, ?], true, false, 1, 7)"),
                      {finalVoucher, checkedVoucher}));
-        QVERIFY(fRun(QStringLiteral("SELECT Acc.SP_DefiniteDocuments(?, true, false, 1, 7)"), {finalVoucher}));
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType, "
-                                    "RefAccounting) VALUES (1, 1, ?, 1, ?), (2, 1, ?, 1, NULL)"),
-                     {Year, closing, Year}));
+        QVERIFY(
+            fRun(QStringLiteral("SELECT Acc.SP_DefiniteDocuments(?, true, false, 1, 7)"), {finalVoucher}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType, "
+                                "RefAccounting) VALUES (1, 1, ?, 1, ?), (2, 1, ?, 1, NULL)"),
+                 {Year, closing, Year}));
         const QString post =
             fValue(QStringLiteral("SELECT RecNo || ',' || AdvertNo FROM Acc.SP_SendAndSaveDocument(1, ?, "
                                   "'1403/02/06', 7, ?, 0, 0, 0, 'ارسالی', 1, '[{\"RecNo\":1}]', ?::jsonb)"),
@@ -166,15 +192,16 @@ private Q_SLOTS:
             "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3, SeconderID = 99 WHERE "
             "DocumentStateNo = 2");
         row("voucher finalised by hand", "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4");
-        row("voucher deleted by hand", "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE DocumentStateNo = 1");
+        row("voucher deleted by hand",
+            "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE DocumentStateNo = 1");
         row("line changed", "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1");
         row("line added",
             "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row) SELECT 1, 99999, "
             "min(RecNo), 9 FROM Tbl_Acc_HeadDocumentAccounting");
         row("lines deleted", "DELETE FROM Tbl_Acc_DetailDocumentAccounting");
-        row("posted document recorded",
-            "INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, DocumentKind, RNDocument, RefRecNo) VALUES "
-            "(1, 5, 0, 77, 1)");
+        row("posted document recorded", "INSERT INTO Acc.Tbl_PostedDocuments (Company, BuildID, "
+                                        "DocumentKind, RNDocument, RefRecNo) VALUES "
+                                        "(1, 5, 0, 77, 1)");
         row("posted documents deleted", "DELETE FROM Acc.Tbl_PostedDocuments");
         row("posted voucher deleted under the posting setting",
             "SET LOCAL tarvanel.posting = 'on'; DELETE FROM Tbl_Acc_DetailDocumentAccounting");
@@ -186,7 +213,8 @@ private Q_SLOTS:
         row("close-account log row rewritten",
             "UPDATE Tbl_Acc_CloseAccount SET RefAccounting = NULL WHERE RefAccounting IS NOT NULL");
         row("close-account draft made a log row", "UPDATE Tbl_Acc_CloseAccount SET RefAccounting = 1");
-        row("tables emptied", "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting CASCADE");
+        row("tables emptied",
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting CASCADE");
         // The draft setting row is the user's own scratch row; the log rows are not even seen by a delete.
         QTest::newRow("close-account draft deleted")
             << QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE RefAccounting IS NULL")
@@ -223,21 +251,29 @@ private Q_SLOTS:
         const auto row = [](const char *name, const QString &sql, const QStringList &allowed) {
             QTest::newRow(name) << sql << allowed;
         };
-        const QString save = QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, $U, %1, '1403/01/01', 2, 0, "
-                                            "'1403/02/01', $U, 100, 0, 0, 'تازه', '%2')");
+        const QString save =
+            QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, $U, %1, '1403/01/01', 2, 0, "
+                           "'1403/02/01', $U, 100, 0, 0, 'تازه', '%2')");
         row("new voucher", save.arg(0).arg(Lines), all);
         row("voucher edited", save.arg(temporary).arg(Lines), all);
-        row("voucher deleted", QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, $U, %1)").arg(temporary), all);
-        row("close-account voucher deleted", QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, $U, %1)").arg(closing),
+        row("voucher deleted", QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, $U, %1)").arg(temporary),
+            all);
+        row("close-account voucher deleted",
+            QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, $U, %1)").arg(closing), holders);
+        row("edit mark taken", QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, %1, $U)").arg(temporary),
+            all);
+        row("checked",
+            QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[%1], true, false, 1, $U)").arg(temporary),
             holders);
-        row("edit mark taken", QStringLiteral("SELECT dbo.SP_Acc_TakeVoucher(1, %1, $U)").arg(temporary), all);
-        row("checked", QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[%1], true, false, 1, $U)").arg(temporary),
+        row("unchecked",
+            QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[%1], false, false, 1, $U)")
+                .arg(checkedVoucher),
             holders);
-        row("unchecked", QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[%1], false, false, 1, $U)").arg(checkedVoucher),
+        row("finalised",
+            QStringLiteral("SELECT Acc.SP_DefiniteDocuments(%1, true, true, 1, $U)").arg(checkedVoucher),
             holders);
-        row("finalised", QStringLiteral("SELECT Acc.SP_DefiniteDocuments(%1, true, true, 1, $U)").arg(checkedVoucher),
-            holders);
-        row("finalising undone", QStringLiteral("SELECT Acc.SP_DefiniteDocuments(%1, false, true, 1, $U)").arg(finalVoucher),
+        row("finalising undone",
+            QStringLiteral("SELECT Acc.SP_DefiniteDocuments(%1, false, true, 1, $U)").arg(finalVoucher),
             holders);
         row("renumbered", QStringLiteral("SELECT dbo.SP_Acc_SortDocument('1403/01/01', NULL, 1)"), holders);
         row("daily numbers swapped",
@@ -251,11 +287,13 @@ private Q_SLOTS:
         row("transferred voucher marked",
             QStringLiteral("SELECT dbo.SP_Acc_MarkTransferredVoucher(1, %1, 5, 0)").arg(temporary), holders);
         row("closing voucher issued",
-            QStringLiteral("SELECT * FROM dbo.SP_Acc_StartAndEndDocument(1, $U, '1402/01/01', '1403/01/01', 0, "
-                           "'End', '1403/12/29', 1)"),
+            QStringLiteral(
+                "SELECT * FROM dbo.SP_Acc_StartAndEndDocument(1, $U, '1402/01/01', '1403/01/01', 0, "
+                "'End', '1403/12/29', 1)"),
             holders);
-        const QString post = QStringLiteral("SELECT * FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/01', "
-                                            "$U, %1, 0, 0, 0, 'ارسالی', 1, '[{\"RecNo\":2}]', '%2')");
+        const QString post =
+            QStringLiteral("SELECT * FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/01', "
+                           "$U, %1, 0, 0, 0, 'ارسالی', 1, '[{\"RecNo\":2}]', '%2')");
         row("posted", post.arg(TestModuleCode).arg(Lines), holders);
         row("posted under a code no module has", post.arg(150).arg(Lines), {});
         const QString takeBack =
@@ -264,8 +302,9 @@ private Q_SLOTS:
         row("another module's voucher taken back", takeBack.arg(postedAdvert).arg(6), {});
         // Only the year-end functions, which check their rights, write through it.
         row("year-end voucher written directly",
-            QStringLiteral("SELECT * FROM dbo.SP_Acc_WriteYearEndVoucher(1, $U, '1403/01/01', '1403/02/01', 0, "
-                           "100, 0, 'x', 'x')"),
+            QStringLiteral(
+                "SELECT * FROM dbo.SP_Acc_WriteYearEndVoucher(1, $U, '1403/01/01', '1403/02/01', 0, "
+                "100, 0, 'x', 'x')"),
             {});
     }
     void functions()
@@ -293,17 +332,21 @@ private Q_SLOTS:
                                        "CodeDocument = ?"),
                         {TestModuleCode}),
                  QStringLiteral("%1/%2").arg(TestModuleBuild).arg(TestModuleRight));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser u JOIN Tbl_Main_DefineUser "
-                                       "d ON d.Company = u.Company AND d.UserID = u.UserID WHERE u.StateIndex = ? "
-                                       "AND d.UserName = 'ادمين تاروانل'"),
-                        {TestModuleRight}),
-                 fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserName = 'ادمين تاروانل'")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser u JOIN Tbl_Main_DefineUser "
+                                  "d ON d.Company = u.Company AND d.UserID = u.UserID WHERE u.StateIndex = ? "
+                                  "AND d.UserName = 'ادمين تاروانل'"),
+                   {TestModuleRight}),
+            fValue(
+                QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE UserName = 'ادمين تاروانل'")));
         for (const QString &user : {NoRight, Holder}) {
-            QVERIFY(fRunAlone(user, QStringLiteral("INSERT INTO Acc.Tbl_PostingModules VALUES (150, 5, 'x', 1280)"))
+            QVERIFY(fRunAlone(user,
+                              QStringLiteral("INSERT INTO Acc.Tbl_PostingModules VALUES (150, 5, 'x', 1280)"))
                         .refused);
-            QVERIFY(fRunAlone(user, QStringLiteral("SELECT Acc.SP_DefinePostingModule(150, 5, 'x', 1280, 1275, "
-                                                   "'x')"))
-                        .refused);
+            QVERIFY(
+                fRunAlone(user, QStringLiteral("SELECT Acc.SP_DefinePostingModule(150, 5, 'x', 1280, 1275, "
+                                               "'x')"))
+                    .refused);
         }
     }
 
@@ -312,17 +355,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QStringList>("allowed");
-        QTest::newRow("asset line descriptions")
-            << "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, FADebtor) VALUES (1, 7, 1, "
-               "'x')"
-            << QStringList{Holder};
-        QTest::newRow("warehouse line descriptions")
-            << "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, IndexItems, FADebtor) VALUES (1, 5, 1, "
-               "'x')"
-            << QStringList{NoRight, Entry, Holder};
-        QTest::newRow("a made-up document kind")
-            << "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument) VALUES (1, 99999, 'x')"
-            << QStringList{};
+        QTest::newRow("asset line descriptions") << "INSERT INTO Tbl_Main_DesAccounting (Company, RefSystem, "
+                                                    "IndexItems, FADebtor) VALUES (1, 7, 1, "
+                                                    "'x')"
+                                                 << QStringList{Holder};
+        QTest::newRow("warehouse line descriptions") << "INSERT INTO Tbl_Main_DesAccounting (Company, "
+                                                        "RefSystem, IndexItems, FADebtor) VALUES (1, 5, 1, "
+                                                        "'x')"
+                                                     << QStringList{NoRight, Entry, Holder};
+        QTest::newRow("a made-up document kind") << "INSERT INTO Tbl_Main_TableDocument (Company, "
+                                                    "IndexDocument, NameDocument) VALUES (1, 99999, 'x')"
+                                                 << QStringList{};
         QTest::newRow("a built-in kind under another name")
             << "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument) SELECT 1, "
                "IndexDocument, 'x' FROM Tbl_Main_BuiltInDocument LIMIT 1"
@@ -331,10 +374,10 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument) SELECT 1, "
                "IndexDocument, NameDocument FROM Tbl_Main_BuiltInDocument ON CONFLICT DO NOTHING"
             << QStringList{NoRight, Entry, Holder};
-        QTest::newRow("a voucher species")
-            << "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES (1, 900, "
-               "'گونه')"
-            << QStringList{Holder};
+        QTest::newRow("a voucher species") << "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, "
+                                              "NameDocumentSpecies) VALUES (1, 900, "
+                                              "'گونه')"
+                                           << QStringList{Holder};
     }
     void definitionTables()
     {

@@ -218,7 +218,8 @@ private Q_SLOTS:
                     named.append({item.name, item.caption});
                 for (const auto &[name, caption] : named) {
                     ++captions;
-                    if (annotation.match(caption).hasMatch()) offenders << frame + u'/' + name + u':' + caption;
+                    if (annotation.match(caption).hasMatch())
+                        offenders << frame + u'/' + name + u':' + caption;
                 }
             }
         QVERIFY(captions > 500);
