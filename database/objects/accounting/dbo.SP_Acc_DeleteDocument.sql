@@ -12,6 +12,7 @@ BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, NULL);
     SELECT h.RecNo, h.IssuantID,
            (SELECT CASE c.IndexType WHEN 1 THEN 489 ELSE 505 END FROM Tbl_Acc_CloseAccount c
              WHERE c.Company = h.Company AND c.RefAccounting = h.RecNo LIMIT 1) AS CloseRight

@@ -4,13 +4,16 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_MarkTransferredVoucher(p_company integer, p_recno integer,
                                                              p_sender_recno integer, p_advertno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_year varchar;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 509);
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET TransferRecNo = p_sender_recno
-     WHERE h.Company = p_company AND h.RecNo = p_recno;
+     WHERE h.Company = p_company AND h.RecNo = p_recno
+    RETURNING h.FiscalYear INTO v_year;
     IF coalesce(p_advertno, 0) > 0 THEN
         UPDATE Tbl_Acc_HeadDocumentAccounting h SET AdvertNo = p_advertno
-          FROM dbo.Fun_Acc_VoucherRange(p_company, h.FiscalYear) r
+          FROM dbo.Fun_Acc_VoucherRange(p_company, v_year) r
          WHERE h.Company = p_company AND h.RecNo = p_recno AND h.AdvertNo IS DISTINCT FROM p_advertno
            AND p_advertno >= r.StartNumber AND (coalesce(r.EndNumber, 0) = 0 OR p_advertno <= r.EndNumber)
            AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting o
