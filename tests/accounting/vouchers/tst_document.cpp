@@ -92,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
                            "NoDelete) VALUES (1, 100, 'عمومی', 1) ON CONFLICT DO NOTHING")));
-        UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"));
+        // A second user who edits vouchers.
+        UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"), {456});
         pRegisterDocumentForms();
         form = std::make_unique<TForm_Acc_Document>();
     }
