@@ -314,8 +314,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("statement");
         QTest::addColumn<bool>("taken");
-        const QString direct =
-            QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND DRecNo = 301");
+        const QString direct = QStringLiteral(
+            "UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND DRecNo = 301");
         const QString reviewSave = QStringLiteral(
             "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting) VALUES "
             "(1, %1, 9999, 301, 1); SELECT dbo.SP_Acc_SaveBudgetMarks(1)");

@@ -145,8 +145,9 @@ private Q_SLOTS:
         sameDay = voucher(6, QStringLiteral("1403/02/01"));
         closing = voucher(6, QStringLiteral("1403/02/05"));
         QVERIFY(finalVoucher && checkedVoucher && temporary && sameDay && closing);
-        QVERIFY(fRun(QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[?, ?]::integer[], true, false, 1, 7)"),
-                     {finalVoucher, checkedVoucher}));
+        QVERIFY(
+            fRun(QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[?, ?]::integer[], true, false, 1, 7)"),
+                 {finalVoucher, checkedVoucher}));
         QVERIFY(
             fRun(QStringLiteral("SELECT Acc.SP_DefiniteDocuments(?, true, false, 1, 7)"), {finalVoucher}));
         QVERIFY(
