@@ -344,13 +344,7 @@ bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         ADO_TempAccountCircuit->checkBrowseMode();
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Acc_DetailDocumentAccounting d SET BudgetReporting = t.BudgetReporting "
-                     "FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = ? AND t.UserID = "
-                     "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND t.BudgetReporting IS NOT "
-                     "NULL AND d.Company = t.Company AND d.DRecNo = t.DRecNo AND "
-                     "COALESCE(d.BudgetReporting, 1) <> t.BudgetReporting"),
-                 {Session.CompanyCode, Session.CompanyCode});
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(?)"), {Session.CompanyCode});
     } catch (const SqlError &) {
         QApplication::restoreOverrideCursor();
         pMsgError(QStringLiteral("خطایی رخ داده است"));

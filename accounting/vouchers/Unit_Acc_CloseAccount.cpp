@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -678,24 +679,7 @@ void TForm_Acc_CloseAccount::AclDeleteExecute()
     if (fMsgDelete() != mrYes) return;
     const int voucher = ADO_ListDocuments->value(QStringLiteral("RefAccounting")).toInt();
     const int row = ADO_ListDocuments->recNo();
-    const bool done = fInTransaction([voucher] {
-        const QVariantList key{Session.CompanyCode, voucher};
-        pExecSQL(QStringLiteral(
-                     "DELETE FROM Tbl_Acc_Decomposition x USING Tbl_Acc_DetailDocumentAccounting d WHERE "
-                     "x.Company = d.Company AND x.DRecNo = d.DRecNo AND d.Company = ? AND d.RefRecNo = ?"),
-                 key);
-        pExecSQL(QStringLiteral(
-                     "DELETE FROM Tbl_Acc_CashCircuit x USING Tbl_Acc_DetailDocumentAccounting d WHERE "
-                     "x.Company = d.Company AND x.DRecNo = d.DRecNo AND d.Company = ? AND d.RefRecNo = ?"),
-                 key);
-        pExecSQL(
-            QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ?"),
-            key);
-        pExecSQL(
-            QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND RecNo = ? AND "
-                           "DocumentStateNo <= 2"),
-            key);
-    });
+    const bool done = fInTransaction([voucher] { pDeleteVoucher(voucher); });
     if (!done) return;
     try {
         pOpenDocuments();

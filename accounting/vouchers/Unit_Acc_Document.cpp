@@ -556,8 +556,8 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
         QString term;
         QVariantList termValues;
         if (item->match == Match::Contains) {
-            term = target + QStringLiteral(" ILIKE '%' || ? || '%'");
-            termValues << value;
+            term = target + QStringLiteral(" ILIKE ? ESCAPE '!'");
+            termValues << fContainsPattern(value.toString());
         } else if (item->match == Match::Arm) {
             term = QStringLiteral(
                 "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "
@@ -1257,24 +1257,12 @@ void TForm_Acc_Document::AclDeleteExecute()
     const bool closing =
         vSystemDocument == 2 && ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt() != 200;
     const bool done = fInTransaction([recNo, closing] {
-        const QVariantList key{Session.CompanyCode, recNo};
         // A closing voucher goes only through its own function.
-        if (closing) return pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(?, ?)"), key);
-        if (!fSqlValue(QStringLiteral("SELECT to_regclass('acc.tbl_attachfiledocument')::text")).isEmpty())
-            pExecSQL(QStringLiteral(
-                         "DELETE FROM Acc.Tbl_AttachFileDocument WHERE Company = ? AND RefDocument = ?"),
-                     key);
-        for (const char *table : {"Tbl_Acc_Decomposition", "Tbl_Acc_CashCircuit"})
-            pExecSQL(
-                QStringLiteral("DELETE FROM %1 x USING Tbl_Acc_DetailDocumentAccounting d WHERE x.Company = "
-                               "d.Company AND x.DRecNo = d.DRecNo AND d.Company = ? AND d.RefRecNo = ?")
-                    .arg(QLatin1String(table)),
-                key);
-        pExecSQL(
-            QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ?"),
-            key);
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
-                 key);
+        if (closing)
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(?, ?)"),
+                     {Session.CompanyCode, recNo});
+        else
+            pDeleteVoucher(recNo);
     });
     if (!done) return;
     release.dismiss();

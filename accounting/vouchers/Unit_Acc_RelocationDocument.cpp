@@ -6,7 +6,6 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -110,20 +109,8 @@ QHash<int, QString> TForm_Acc_RelocationDocument::fRelocation() const
 
 void TForm_Acc_RelocationDocument::fErrorChange(int sourceRecNo, int targetRecNo) const
 {
-    TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "UPDATE Tbl_Acc_HeadDocumentAccounting h SET DaysNo = o.DaysNo "
-            "FROM Tbl_Acc_HeadDocumentAccounting o "
-            "WHERE h.Company = ? AND o.Company = h.Company AND h.RecNo IN (?, ?) AND o.RecNo IN (?, ?) "
-            "AND o.RecNo <> h.RecNo AND o.DocumentDate = h.DocumentDate "
-            "AND h.DocumentStateNo IN (1, 2) AND o.DocumentStateNo IN (1, 2) RETURNING h.RecNo"),
-        {Session.CompanyCode, sourceRecNo, targetRecNo, sourceRecNo, targetRecNo});
-    int swapped = 0;
-    while (q.next())
-        ++swapped;
-    if (swapped != 2) throw SqlError(QStringLiteral("شماره سند مقصد نامعتبر می باشد."));
-    transaction.commit();
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SwapDaysNo(?, ?, ?)"),
+               {Session.CompanyCode, sourceRecNo, targetRecNo});
 }
 
 void TForm_Acc_RelocationDocument::pMove(int step)

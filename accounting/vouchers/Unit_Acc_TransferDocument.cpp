@@ -753,22 +753,10 @@ TransferOutcome fReceiveTransfer(const TransferFiles &files, const QList<int> &s
         try {
             TransactionScope voucher;
             const SavedVoucher saved = fSaveDocument(v);
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Acc_HeadDocumentAccounting SET TransferRecNo = ? WHERE Company = ? AND "
-                         "RecNo = ?"),
-                     {senderKey, Session.CompanyCode, saved.RecNo});
-            // A new voucher keeps its reference number where it is free in this year's range; the save's
-            // numbering lock is held until the transaction ends.
-            const int advertNo = fIntAt(head, h, "AdvertNo");
-            if (!local && advertNo > 0 && advertNo != saved.AdvertNo)
-                pExecSQL(QStringLiteral(
-                             "UPDATE Tbl_Acc_HeadDocumentAccounting h SET AdvertNo = ? FROM "
-                             "dbo.Fun_Acc_VoucherRange(?, ?) r WHERE h.Company = ? AND h.RecNo = ? AND ? >= "
-                             "r.StartNumber AND (coalesce(r.EndNumber, 0) = 0 OR ? <= r.EndNumber) AND NOT "
-                             "EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting o WHERE o.Company = "
-                             "h.Company AND o.FiscalYear = h.FiscalYear AND o.AdvertNo = ?)"),
-                         {advertNo, Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode,
-                          saved.RecNo, advertNo, advertNo, advertNo});
+            // A new voucher keeps its reference number where it is free in this year's range.
+            fOpenQuery(
+                QStringLiteral("SELECT dbo.SP_Acc_MarkTransferredVoucher(?, ?, ?, ?)"),
+                {Session.CompanyCode, saved.RecNo, senderKey, local ? 0 : fIntAt(head, h, "AdvertNo")});
             pExecSQL(QStringLiteral(
                          "INSERT INTO Tbl_Acc_TransferredDocument (Company, SenderServer, SenderDatabase, "
                          "SenderCompany, SenderRecNo, RefRecNo) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT "

@@ -86,6 +86,12 @@ void pReleaseVouchers(int recNo)
              {Session.CompanyCode, Session.UserCode, recNo == 0 ? QVariant() : QVariant(recNo)});
 }
 
+void pDeleteVoucher(int recNo)
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(?, ?, ?)"),
+               {Session.CompanyCode, Session.UserCode, recNo});
+}
+
 void pRegisterVoucherForms()
 {
     Registry::pRegisterFormClass<TForm_Acc_DefineDocumentSpecies>("TForm_Acc_DefineDocumentSpecies");

@@ -57,6 +57,9 @@ QList<VoucherLineAmounts> fVoucherLines(int recNo);
 QString fTakeVoucher(int recNo);
 // Frees the session user's edit mark of the voucher, or of all the user's vouchers (recNo 0).
 void pReleaseVouchers(int recNo = 0);
+// Deletes the voucher with its lines, analyses and attachments; the server checks the right the voucher
+// needs. Throws SqlError with the server's message.
+void pDeleteVoucher(int recNo);
 
 // Registers the voucher windows, the accounting main form's hooks and the data module's hooks.
 void pRegisterVoucherForms();

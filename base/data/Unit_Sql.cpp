@@ -131,6 +131,17 @@ QString fInlinedValues(const QString &sql, const QVariantList &values)
     return out;
 }
 
+QString fContainsPattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == u'!' || c == u'%' || c == u'_') escaped += u'!';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
 QString fQuotedIdent(const QString &name)
 {
     QStringList parts = name.split(u'.');

@@ -26,6 +26,8 @@ QSqlDatabase fDatabaseFor(const QString &database);
 
 // A text value as an SQL literal (E'...' with quotes and backslashes doubled; NULL for a null string).
 QString fQuoted(const QString &value);
+// The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.
+QString fContainsPattern(const QString &text);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.
 QString fQuotedIdent(const QString &name);
 // The statement with each "?" placeholder outside quotes and comments replaced by its value as a literal

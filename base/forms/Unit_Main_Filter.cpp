@@ -715,10 +715,10 @@ bool TForm_Main_Filter::fErrorValue()
             switch (item->kind) {
             case ikStr: {
                 const QString text = fEditText(item->des);
-                // ESCAPE '' keeps a backslash an ordinary character, as it is in the typed text.
+                // Every typed character stands for itself: %, _ and the backslash too.
                 if (!text.isEmpty())
-                    pAddSQLTerm(fFieldSql(item->expression) + QLatin1String(" ILIKE ? ESCAPE ''"),
-                                {QString(u'%' + text + u'%')});
+                    pAddSQLTerm(fFieldSql(item->expression) + QLatin1String(" ILIKE ? ESCAPE '!'"),
+                                {fContainsPattern(text)});
                 break;
             }
             case ikCheck:

@@ -313,15 +313,8 @@ void TForm_Main_Geography::pSave()
                                         {above, Session.CompanyCode});
             if (!lock.next()) throw SqlError(QStringLiteral("The place above no longer exists"));
         }
-        // The key is taken under a lock of the company's places inside the save, so two users adding at
-        // once wait for each other; keys copied from the delivered tree are never taken again.
-        QSqlQuery key =
-            fOpenQuery(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('Tbl_Main_Geography'), ?), "
-                                      "(SELECT COALESCE(max(Parent), 0) + 1 FROM Tbl_Main_Geography "
-                                      "WHERE Company = ?)"),
-                       {Session.CompanyCode, Session.CompanyCode});
-        if (!key.next()) throw SqlError(QStringLiteral("No key for the new place"));
-        vNewKey = key.value(1).toInt();
+        // The key counter starts above the keys copied from the delivered tree.
+        vNewKey = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Main_Geography"));
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_Geography (Parent, Child, Company, IconField, Code, "
                                 "Name, NoDelete) VALUES (?, ?, ?, 10, ?, ?, 0)"),
                  {vNewKey, above, Session.CompanyCode, code, name});

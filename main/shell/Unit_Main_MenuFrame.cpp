@@ -210,6 +210,11 @@ QList<MenuGroup> fGroups(const QString &frameClass)
     return menus().value(frameClass);
 }
 
+QStringList fFrameClasses()
+{
+    return menus().keys();
+}
+
 void pClear()
 {
     menus().clear();

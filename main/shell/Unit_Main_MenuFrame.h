@@ -95,6 +95,8 @@ namespace ModuleMenus {
 // Appends groups to the menu of the frame class ("TFrame_Acc_Main").
 void pAdd(const QString &frameClass, const QList<MenuGroup> &groups);
 QList<MenuGroup> fGroups(const QString &frameClass);
+// The frame classes that have a menu.
+QStringList fFrameClasses();
 void pClear();
 } // namespace ModuleMenus
 

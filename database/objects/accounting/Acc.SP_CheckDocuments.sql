@@ -6,7 +6,7 @@
 -- is never touched. Returns the number of vouchers changed.
 CREATE OR REPLACE FUNCTION Acc.SP_CheckDocuments(p_recnos integer[], p_checked boolean, p_run boolean DEFAULT false,
                                                  p_company integer DEFAULT NULL, p_userid integer DEFAULT NULL)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record;
     v_from smallint := CASE WHEN p_checked THEN 2 ELSE 3 END;

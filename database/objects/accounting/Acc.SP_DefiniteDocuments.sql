@@ -8,7 +8,7 @@
 -- the number of vouchers changed.
 CREATE OR REPLACE FUNCTION Acc.SP_DefiniteDocuments(p_recno integer, p_definite boolean, p_cascade boolean,
                                                     p_company integer DEFAULT NULL, p_userid integer DEFAULT NULL)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record;
     v_sel record;

@@ -2,8 +2,9 @@
 -- that the caller resets its own documents in the same transaction on code 7.
 --
 -- Arguments: p_company; p_userid, the session's own user; p_advertno, the voucher's reference number;
--- p_fiscalyear, the start date of its fiscal year; p_buildid, the caller's module (BuildID: 1 treasury,
--- 3 payroll, 4 service purchases, 5 warehouse, 6 sales, 7 fixed assets).
+-- p_fiscalyear, the start date of its fiscal year; p_buildid, the caller's module (its BuildID in
+-- Acc.Tbl_PostingModules: a module with no row there is refused, and the user needs the right of one of
+-- the module's posting codes).
 -- Result: the code and the message the caller shows for it (null for 7). The last failing check decides:
 --   7 taken back: the voucher, its lines, their analysis rows, its attachments and its posted documents
 --     are deleted;
@@ -29,6 +30,14 @@ DECLARE
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, NULL);
+    IF NOT EXISTS (SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.BuildID = p_buildid) THEN
+        RAISE EXCEPTION 'سیستم ارسال کننده سند تعریف نشده است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF NOT Main.Fun_IsInstallationRole() AND NOT EXISTS (
+           SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.BuildID = p_buildid AND Main.Fun_HasRight(m.RightNo)) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT h.RecNo, coalesce(h.RNArm, 0) AS Arm, h.DocumentStateNo, h.isBusy INTO v_voucher
       FROM Tbl_Acc_HeadDocumentAccounting h

@@ -2,10 +2,12 @@
 -- into notes, inside the caller's transaction (checked and final vouchers keep the Moein from changing).
 -- Returns the number of vouchers turned.
 CREATE OR REPLACE FUNCTION Acc.SP_MoeinVouchersToNotes(p_company integer, p_recno integer, p_fiscal_year text)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_count integer;
 BEGIN
+    -- The Moein window's edit right.
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, 412);
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentStateNo = 1
      WHERE h.Company = p_company AND h.FiscalYear = p_fiscal_year AND h.DocumentStateNo = 2
        AND EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d

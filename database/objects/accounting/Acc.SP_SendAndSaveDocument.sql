@@ -4,9 +4,10 @@
 -- Arguments:
 --   p_company, p_fiscalyear (start date of the year, "yyyy/mm/dd"), p_documentdate ("yyyy/mm/dd"),
 --   p_issuantid: the posting user, the session's own user;
---   p_codedocument: the posting code, which is the voucher species and names the module:
---     105 sales, 114 sales returns (BuildID 6), 118 service purchases (4), 112 warehouse (5),
---     113 fixed assets (7), 106 payroll (3), 111 treasury (1);
+--   p_codedocument: the posting code, which is the voucher species and names the module: its row of
+--     Acc.Tbl_PostingModules gives the module's mark (BuildID) and the right the user needs (the known
+--     codes: 105 sales, 114 sales returns, 118 service purchases, 112 warehouse, 113 fixed assets,
+--     106 payroll, 111 treasury, each added by its module);
 --   p_attach: number of attachments (kept for code 111 only); p_sort: 1 orders the lines credit, debit,
 --     Moein code (sales, warehouse, purchases, treasury), else the lines keep the order they are sent in;
 --   p_rarm: the branch; below 1 takes the company's first active branch (none: no branch);
@@ -15,6 +16,9 @@
 --     (0 when the module has one kind)}; keys of 0 or less are ignored;
 --   p_lines: the voucher lines, a jsonb array as dbo.Fun_Acc_VoucherLines reads it (amounts as numbers).
 -- Refusals, raised in this order with these messages (nothing is written):
+--   a user other than the session's, or of another company: "کاربر نامعتبر است";
+--   a posting code with no row: "سیستم ارسال کننده سند تعریف نشده است";
+--   a user without the code's right: "شما مجوز دسترسی به این قسمت را ندارید";
 --   a closing voucher in the year: "سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست";
 --   a final voucher dated after the posting date: "در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست";
 --   vouchers being renumbered (the renumbering holds the advisory lock (company,
@@ -25,8 +29,7 @@
 --     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
 --   a line that breaks its Moein's tokens: "در ردیف(n)" and the message of dbo.Fun_Acc_CheckVoucherLine;
 --   the range used up: the message of dbo.Fun_Acc_NextVoucherNumbers.
--- Result: one row with the new voucher's RecNo, DocumentNo, AdvertNo and DaysNo; all 0 for an unknown
--- posting code, which writes nothing. The voucher is temporary (state 2); its lines carry the codes of
+-- Result: one row with the new voucher's RecNo, DocumentNo, AdvertNo and DaysNo. The voucher is temporary (state 2); its lines carry the codes of
 -- their Moein, detail account, cost centre and project; its numbers come under the shared numbering lock
 -- as the voucher save takes them; the documents are recorded against it (Acc.Tbl_PostedDocuments).
 DROP FUNCTION IF EXISTS Acc.SP_SendAndSaveDocument(integer, varchar, varchar, integer, integer, integer, integer,
@@ -40,6 +43,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_build integer;
+    v_right integer;
     v_start integer;
     v_last integer;
     v_end varchar;
@@ -61,8 +65,12 @@ BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_issuantid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    v_build := CASE p_codedocument WHEN 105 THEN 6 WHEN 114 THEN 6 WHEN 118 THEN 4 WHEN 112 THEN 5
-                                   WHEN 113 THEN 7 WHEN 106 THEN 3 WHEN 111 THEN 1 END;
+    SELECT m.BuildID, m.RightNo INTO v_build, v_right FROM Acc.Tbl_PostingModules m
+     WHERE m.CodeDocument = p_codedocument;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'سیستم ارسال کننده سند تعریف نشده است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, v_right);
 
     v_message := dbo.Fun_Acc_NewVoucherRefusal(p_company, p_fiscalyear, p_documentdate);
     IF v_message IS NOT NULL THEN
@@ -76,10 +84,6 @@ BEGIN
     SELECT r.StartNumber, r.EndNumber INTO v_start, v_last FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
     IF NOT (coalesce(v_start, 0) > 0 AND v_start < coalesce(v_last, 0)) THEN
         RAISE EXCEPTION 'مبنای شماره گذاری مشخص نشده است' USING ERRCODE = 'check_violation';
-    END IF;
-    IF v_build IS NULL THEN
-        RETURN QUERY SELECT 0, 0, 0, 0;
-        RETURN;
     END IF;
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
@@ -154,7 +158,7 @@ BEGIN
 
     SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
       FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-    v_recno := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    v_recno := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
     INSERT INTO Tbl_Acc_HeadDocumentAccounting
         (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
          DocumentStateNo, Tot, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
@@ -163,7 +167,7 @@ BEGIN
             v_arm, p_documentdes, CASE WHEN p_codedocument = 111 THEN coalesce(p_attach, 0) ELSE 0 END,
             coalesce(p_selected, 1));
 
-    v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
+    v_first_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
     -- The voucher integrity triggers let the posting interface alone change a posted voucher.
     PERFORM Main.SP_SwitchRule('posting', true);
     INSERT INTO Tbl_Acc_DetailDocumentAccounting

@@ -5,7 +5,7 @@
 -- the relation number, 0 when nothing could be matched.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AddRelation(p_company integer, p_lines integer[])
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer;
     v_no integer := 0;

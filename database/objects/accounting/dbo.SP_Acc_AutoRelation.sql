@@ -7,7 +7,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_AutoRelation(p_company integer, p_same_dat
                                                    p_same_date_detection boolean,
                                                    p_same_no_detection boolean)
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer;
     v_pairs integer := 0;

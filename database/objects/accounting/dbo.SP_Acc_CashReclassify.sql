@@ -5,13 +5,14 @@
 -- number of lines changed.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_CashReclassify(p_company integer, p_lines integer[], p_amount numeric)
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_rows integer;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
     END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, 508);
     IF p_amount IS NULL THEN
         DELETE FROM Tbl_Acc_CashCircuit r
          WHERE r.Company = p_company AND r.DRecNoCash IS NULL AND r.DRecNo = ANY (p_lines);

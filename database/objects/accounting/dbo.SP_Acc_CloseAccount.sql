@@ -14,7 +14,7 @@ CREATE FUNCTION dbo.SP_Acc_CloseAccount(
     p_recno_closeaccount integer, p_listmoein integer[], p_rnarm integer, p_lenghtgroup integer,
     p_indextype integer)
 RETURNS TABLE (advertNo integer, RecNo integer)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := nullif(p_rnarm, 0);
@@ -124,7 +124,7 @@ BEGIN
                1, CASE WHEN v_closing THEN 'بستن حسابهای سود و زیانی' ELSE 'تبدیل حساب های معین' END, v_des) w;
 
     INSERT INTO Tbl_Acc_CloseAccount (RecNo, Company, FiscalYear, IndexType, RefAccounting)
-    VALUES (Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_CloseAccount'), p_company, p_startfiscalyear,
+    VALUES (Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_CloseAccount'), p_company, p_startfiscalyear,
             p_indextype, v_recno);
 
     RETURN QUERY SELECT v_advert, v_recno;

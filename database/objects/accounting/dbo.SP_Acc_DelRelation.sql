@@ -3,7 +3,7 @@
 -- null. Returns the number of relations removed.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_DelRelation(p_company integer, p_lines integer[])
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer;
     v_count integer;

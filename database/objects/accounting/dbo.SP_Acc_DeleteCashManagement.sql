@@ -2,7 +2,7 @@
 -- same lock as the save. Returns the number of rows removed.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_DeleteCashManagement(p_company integer, p_cash_line integer)
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_voucher integer;
     v_rows integer;

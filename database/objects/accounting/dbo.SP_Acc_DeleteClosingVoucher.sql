@@ -9,9 +9,7 @@ DECLARE
     v_user integer := Main.Fun_SessionUserID(p_company);
     v_voucher record;
 BEGIN
-    IF NOT Main.Fun_IsInstallationRole() AND (v_user IS NULL OR NOT Main.Fun_HasRight(457)) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, 457);
     SELECT h.RecNo, h.AdvertNo, h.isBusy INTO v_voucher FROM Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = p_company AND h.RecNo = p_recno AND h.SystemDocument = 2
        AND h.CodeDocumentSpecies IS DISTINCT FROM 200

@@ -1,6 +1,6 @@
 -- Frees the user's edit marks: of one voucher, or of all the user's vouchers of the company (p_recno null).
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReleaseVoucher(p_company integer, p_userid integer, p_recno integer DEFAULT NULL)
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';

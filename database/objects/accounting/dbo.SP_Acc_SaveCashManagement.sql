@@ -6,7 +6,7 @@
 -- leave one copy, the later one. Returns the number of rows written.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_SaveCashManagement(p_company integer, p_cash_line integer)
 RETURNS integer
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
@@ -18,6 +18,8 @@ BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
     END IF;
+    -- The cash management window's right.
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, 508);
     v_user := COALESCE(v_user, 0);
     SELECT d.RefRecNo INTO v_voucher
       FROM Tbl_Acc_DetailDocumentAccounting d

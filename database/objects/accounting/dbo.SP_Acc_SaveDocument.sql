@@ -20,7 +20,7 @@ RETURNS TABLE (RecNo integer, Company integer, DocumentNo integer, FiscalYear va
                Attach integer, Tot numeric, VTot numeric, SystemDocument smallint, IssuantID integer,
                SeconderID integer, BuildID integer, RNArm integer, isBusy integer, TransferRecNo integer,
                DocumentDes text, TransferCompany smallint, Id integer)
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_arm integer := nullif(p_rnarm, 0);
@@ -47,6 +47,7 @@ BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END);
     -- Shared with every other save until the transaction ends; a running renumbering holds it alone.
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
@@ -138,7 +139,7 @@ BEGIN
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-        v_recno := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        v_recno := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
              DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
@@ -216,7 +217,7 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                         WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     IF v_new_lines > 0 THEN
-        v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
+        v_first_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,

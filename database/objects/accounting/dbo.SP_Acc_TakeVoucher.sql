@@ -3,13 +3,17 @@
 -- releasing it). Returns the holder's user name when another user holds it, else null (the mark is the
 -- user's). Only the user's own mark is taken: the user comes from the session.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_TakeVoucher(p_company integer, p_recno integer, p_userid integer)
-RETURNS varchar LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS varchar LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_holder integer;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- Only a user who may edit or delete vouchers marks one.
+    IF NOT Main.Fun_IsInstallationRole() AND NOT (Main.Fun_HasRight(456) OR Main.Fun_HasRight(457)) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     UPDATE Tbl_Acc_HeadDocumentAccounting h SET isBusy = p_userid
      WHERE h.Company = p_company AND h.RecNo = p_recno

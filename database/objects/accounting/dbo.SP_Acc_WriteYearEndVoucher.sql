@@ -24,7 +24,7 @@ BEGIN
       FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
     SELECT coalesce(sum(r.Debtor), 0), coalesce(sum(r.VDebtor), 0), count(*) INTO v_debit, v_vdebit, v_lines
       FROM pg_temp.Tmp_Acc_CloseRows r;
-    RecNo := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
     INSERT INTO Tbl_Acc_HeadDocumentAccounting
         (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, AdvertNo, DaysNo, CodeDocumentSpecies,
          DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, isBusy, Tot, VTot)
@@ -32,7 +32,7 @@ BEGIN
             SP_Acc_WriteYearEndVoucher.AdvertNo, v_days, p_species, 2, p_systemdocument, p_userid, 0, 2,
             nullif(p_arm, 0), p_documentdes, 0, v_debit, v_vdebit);
 
-    v_first_key := Main.SP_GeneratePK(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
+    v_first_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
     INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, RNOther, RNPersona, RNCompany, RNCredibility,
          RNAccountBank, RNCellar, RNAsset, RNCash, RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject,
@@ -52,8 +52,9 @@ END $$;
 
 REVOKE ALL ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
                                                       integer, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
-                                                         integer, text, text) TO tarvanel_user;
+-- Only the year-end functions, which check their own rights, write through it.
+REVOKE EXECUTE ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher(integer, integer, varchar, varchar, integer, integer,
+                                                          integer, text, text) FROM tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Acc_WriteYearEndVoucher IS
     'Writes a year-end tool''s voucher from pg_temp.Tmp_Acc_CloseRows; called by SP_Acc_CloseAccount and SP_Acc_StartAndEndDocument.';

@@ -306,21 +306,29 @@ private Q_SLOTS:
         QCOMPARE(turnover, review);
     }
 
-    // A line's budget mark needs right 514 and may change alone on a checked voucher; nothing else may.
+    // A line's budget mark needs right 514 and may change alone on a checked voucher; nothing else may. A
+    // user's mark reaches the line only through the review's save of the user's own rows.
     void budgetMarkNeedsItsRight_data()
     {
         QTest::addColumn<int>("user");
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("statement");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("mark alone, checked voucher") << 0 << "BudgetReporting = 0" << true;
-        QTest::newRow("mark and amount, checked voucher") << 0 << "BudgetReporting = 1, Debtor = 1" << false;
-        QTest::newRow("user without the right") << 7 << "BudgetReporting = 1" << false;
-        QTest::newRow("user with the right") << 9 << "BudgetReporting = 1" << true;
+        const QString direct = QStringLiteral(
+            "UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND DRecNo = 301");
+        const QString reviewSave = QStringLiteral(
+            "INSERT INTO Tbl_Acc_TempAccountCircuit (Company, UserID, Seq, DRecNo, BudgetReporting) VALUES "
+            "(1, %1, 9999, 301, 1); SELECT dbo.SP_Acc_SaveBudgetMarks(1)");
+        QTest::newRow("mark alone, checked voucher") << 0 << direct.arg("BudgetReporting = 0") << true;
+        QTest::newRow("mark and amount, checked voucher")
+            << 0 << direct.arg("BudgetReporting = 1, Debtor = 1") << false;
+        QTest::newRow("user without the right") << 7 << reviewSave.arg(7) << false;
+        QTest::newRow("user with the right") << 9 << reviewSave.arg(9) << true;
+        QTest::newRow("user with the right, by hand") << 9 << direct.arg("BudgetReporting = 0") << false;
     }
     void budgetMarkNeedsItsRight()
     {
         QFETCH(int, user);
-        QFETCH(QString, change);
+        QFETCH(QString, statement);
         QFETCH(bool, taken);
         if (user == 9 && UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineUser WHERE "
                                                           "UserID = 9")) == QLatin1String("0"))
@@ -329,13 +337,7 @@ private Q_SLOTS:
         const QString before =
             value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
                                  "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));
-        const bool done =
-            fExecParams(mainDb(),
-                        QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET %1 WHERE Company = 1 AND "
-                                       "DRecNo = 301")
-                            .arg(change),
-                        {})
-                .ok();
+        const bool done = fExecText(mainDb(), statement).ok();
         const QString after =
             value(QStringLiteral("SELECT COALESCE(BudgetReporting, 1) || '/' || Debtor::float8 "
                                  "FROM Tbl_Acc_DetailDocumentAccounting WHERE DRecNo = 301"));

@@ -92,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies, "
                            "NoDelete) VALUES (1, 100, 'عمومی', 1) ON CONFLICT DO NOTHING")));
-        UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"));
+        // A second user who edits vouchers.
+        UserRoles::pAddUser(2, QStringLiteral("کاربر دوم"), QStringLiteral("pw-second-2"), {456});
         pRegisterDocumentForms();
         form = std::make_unique<TForm_Acc_Document>();
     }
@@ -495,6 +496,8 @@ private Q_SLOTS:
         QTest::newRow("voucher number range") << "DocumentNo" << QVariant(QVariantList{1, 1}) << "1";
         QTest::newRow("a line's Moein") << "CodeMoein" << QVariant(QStringLiteral("1102")) << "1";
         QTest::newRow("a quote is only text") << "Des" << QVariant(QStringLiteral("x' OR '1'='1")) << "";
+        QTest::newRow("a typed percent is only text") << "Des" << QVariant(QStringLiteral("%")) << "";
+        QTest::newRow("a typed underscore is only text") << "Des" << QVariant(QStringLiteral("ش_ح")) << "";
     }
     // The list's filter is column and value pairs; a voucher is listed when one of its lines meets them.
     void listFilter()

@@ -198,11 +198,12 @@ private Q_SLOTS:
             << "4,4,4,4,4" << false << NoRights << "SELECT Acc.SP_DefiniteDocuments(5, false, false, 1, 4)"
             << "کاربر اجازه این عملیات را ندارد."
             << "4,4,4,4,4";
+        // A user's role writes no voucher by hand: only the ledger's functions do.
         QTest::newRow("final stays final for a plain update")
             << "4,4,4,4,4" << false << NoRights
             << "WITH u AS (UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3 RETURNING 1) "
                "SELECT count(*) FROM u"
-            << "وضعیت سند دائمی قابل تغییر نیست"
+            << "permission denied for table tbl_acc_headdocumentaccounting"
             << "4,4,4,4,4";
     }
     void runsAndRefusals()

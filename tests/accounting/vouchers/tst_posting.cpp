@@ -100,6 +100,10 @@ private Q_SLOTS:
             "'5001', 'پروژه')")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active) VALUES (1, 3, 1)")));
+        // The posting codes of the modules these tests stand in for, as each module's patch adds them.
+        QVERIFY(run(QStringLiteral(
+            "SELECT Acc.SP_DefinePostingModule(c, b, 'ماژول', r, 0, 'صدور سند') FROM (VALUES (105, 6, 9105), "
+            "(106, 3, 9106), (112, 5, 9112), (113, 7, 9113)) AS m(c, b, r)")));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
@@ -157,8 +161,8 @@ private Q_SLOTS:
         QTest::newRow("line against its Moein")
             << "" << 112 << lines({line(11, "1000", "0"), line(10, "0", "1000")}) << date
             << "در ردیف(1) کد تفضیلی وارد نشده یا نامعتبر است";
-        // Not a refusal: a code no module posts under writes nothing and says so by its zero numbers.
-        QTest::newRow("unknown posting code") << "" << 150 << balanced() << date << "";
+        QTest::newRow("posting code of no module")
+            << "" << 150 << balanced() << date << "سیستم ارسال کننده سند تعریف نشده است";
         QTest::newRow("date outside the year") << "" << 112 << balanced() << "1404/01/05"
                                                << "تاريخ وارد شده در محدوده سال مالي نمي باشد";
     }

@@ -95,8 +95,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 400)")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, "
                                    "Formal) VALUES (1, 10, '1101', 'صندوق', '')")));
-        UserRoles::pAddUser(2, QStringLiteral("کاربر حاضر"), QStringLiteral("pw-live-2"));
-        UserRoles::pAddUser(3, QStringLiteral("کاربر رفته"), QStringLiteral("pw-gone-3"));
+        // Two users who edit vouchers.
+        UserRoles::pAddUser(2, QStringLiteral("کاربر حاضر"), QStringLiteral("pw-live-2"), {456});
+        UserRoles::pAddUser(3, QStringLiteral("کاربر رفته"), QStringLiteral("pw-gone-3"), {456});
         QCOMPARE(fOpenConnection(Other, fConnectionTarget(Connection::Tunnel)), QString());
     }
 

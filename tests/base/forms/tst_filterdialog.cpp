@@ -183,16 +183,22 @@ private Q_SLOTS:
             << TForm_Main_Filter::ikInt << "COALESCE(StateNo,0)" << QStringList{"", "2", ""}
             << "COALESCE(StateNo,0) >= ?" << QVariantList{2LL} << QStringList{"1", "2"};
         QTest::newRow("text with a quote")
-            << TForm_Main_Filter::ikStr << "Des" << QStringList{"O'Neil"} << R"("des" ILIKE ? ESCAPE '')"
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{"O'Neil"} << R"("des" ILIKE ? ESCAPE '!')"
             << QVariantList{"%O'Neil%"} << QStringList{"1"};
         QTest::newRow("text ignores letter case")
-            << TForm_Main_Filter::ikStr << "Des" << QStringList{"o'neil"} << R"("des" ILIKE ? ESCAPE '')"
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{"o'neil"} << R"("des" ILIKE ? ESCAPE '!')"
             << QVariantList{"%o'neil%"} << QStringList{"1"};
         QTest::newRow("text with a backslash")
-            << TForm_Main_Filter::ikStr << "Des" << QStringList{"\\temp\\"} << R"("des" ILIKE ? ESCAPE '')"
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{"\\temp\\"} << R"("des" ILIKE ? ESCAPE '!')"
             << QVariantList{"%\\temp\\%"} << QStringList{"3"};
+        QTest::newRow("typed wildcards stand for themselves")
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{"O_Neil%"} << R"("des" ILIKE ? ESCAPE '!')"
+            << QVariantList{"%O!_Neil!%%"} << QStringList{};
+        QTest::newRow("typed escape character")
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{"!"} << R"("des" ILIKE ? ESCAPE '!')"
+            << QVariantList{"%!!%"} << QStringList{};
         QTest::newRow("text injection")
-            << TForm_Main_Filter::ikStr << "Des" << QStringList{Injection} << R"("des" ILIKE ? ESCAPE '')"
+            << TForm_Main_Filter::ikStr << "Des" << QStringList{Injection} << R"("des" ILIKE ? ESCAPE '!')"
             << QVariantList{QString(u'%' + Injection + u'%')} << QStringList{"2"};
         QTest::newRow("fixed text injection")
             << TForm_Main_Filter::ikFixStr << "Serial" << QStringList{Injection, "", ""} << R"("serial" = ?)"
@@ -322,7 +328,7 @@ private Q_SLOTS:
         dialog.AclOk->trigger();
         const FilterClause clause = dialog.fSQLTerm();
         QCOMPARE(clause.sql,
-                 QStringLiteral(R"( "des" ILIKE ? ESCAPE '' And "advertno" >= ? And ("stateno" = ?) )"));
+                 QStringLiteral(R"( "des" ILIKE ? ESCAPE '!' And "advertno" >= ? And ("stateno" = ?) )"));
         QCOMPARE(clause.values, (QVariantList{"%'%", 102LL, 4}));
         QCOMPARE(fDocuments(clause), QStringList{"2"});
     }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -199,6 +200,30 @@ private Q_SLOTS:
         voucher->hide();
         click(bar, "NavBar_Item_Document");
         QVERIFY(!voucher->isVisible()); // already open: only the mode is set
+    }
+
+    // Every caption of every module's menu is text for the user alone: no quotes, no annotation left
+    // over from where it came from (a hint's number), no empty caption.
+    void captionsArePlainText()
+    {
+        const QRegularExpression annotation(QStringLiteral("[\"<>]|\\(hint|^\\s*$"));
+        QStringList offenders;
+        const QStringList frames = ModuleMenus::fFrameClasses();
+        QVERIFY(frames.size() > 15);
+        int captions = 0;
+        for (const QString &frame : frames)
+            for (const MenuGroup &group : ModuleMenus::fGroups(frame)) {
+                QList<QPair<QString, QString>> named{{group.name, group.caption}};
+                for (const MenuItem &item : group.items)
+                    named.append({item.name, item.caption});
+                for (const auto &[name, caption] : named) {
+                    ++captions;
+                    if (annotation.match(caption).hasMatch())
+                        offenders << frame + u'/' + name + u':' + caption;
+                }
+            }
+        QVERIFY(captions > 500);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(u'\n')));
     }
 };
 
