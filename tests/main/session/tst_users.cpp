@@ -358,9 +358,8 @@ private Q_SLOTS:
         pAddUser(5, QStringLiteral("علي"), Password);
         pAddUser(6, QStringLiteral("علی"), Password);
         pAddUser(7, QStringLiteral("ادمین تاروانل"), Password, {}, 2);
-        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
-        QVERIFY(!q.exec(patch));
-        const QString error = q.lastError().databaseText();
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        const QString error = fExecScript(db, patch);
         QVERIFY2(error.contains(QStringLiteral("شرکت 1: \"علي\" (کاربر 5) و \"علی\" (کاربر 6)")),
                  qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("شرکت 2: \"ادمین تاروانل\" (کاربر 7) و مدیر سیستم")),
@@ -368,9 +367,9 @@ private Q_SLOTS:
 
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET UserName = 'علی ۲' WHERE UserID = 6")));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET UserName = 'مدیر' WHERE UserID = 7")));
-        QVERIFY2(q.exec(patch), qPrintable(q.lastError().text()));
-        QVERIFY(!q.exec(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName) "
-                                       "VALUES (8, 1, 'عل\u200cی ۲')")));
+        QCOMPARE(fExecScript(db, patch), QString());
+        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName) "
+                                     "VALUES (8, 1, 'عل\u200cی ۲')")));
     }
 
     // A database that already holds two names differing only in letter case is not brought to the new
