@@ -372,6 +372,35 @@ private Q_SLOTS:
                                      "VALUES (8, 1, 'عل\u200cی ۲')")));
     }
 
+    // The user editor releases a user locked out by failed log-ins from the users window, and the role
+    // logs in again at once; an editor below that user is refused.
+    void freeLogIn_data()
+    {
+        QTest::addColumn<QList<int>>("userRights");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released") << QList<int>{10} << true;
+        QTest::newRow("user holds a right the editor lacks") << QList<int>{10, 28} << false;
+    }
+    void freeLogIn()
+    {
+        QFETCH(QList<int>, userRights);
+        QFETCH(bool, released);
+        pAddUser(20, QStringLiteral("کاربر"), Password, {8, 10, 11});
+        pAddUser(21, QStringLiteral("u21"), Password, userRights);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            QVERIFY(fRun(QStringLiteral("SELECT Main.SP_LogInFailed(1, 'U21')")));
+        QVERIFY(!canLogIn(21, Password));
+        QCOMPARE(fConnectAs(1, 20, Password), QString());
+        actAs(20, {8, 10, 11});
+        auto form = newForm();
+        form->AclLast->trigger();
+        QCOMPARE(form->vUserID, 21);
+        form->AclFreeLogIn->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("MessageDlg: ")).size(),
+                 released ? 0 : 1);
+        QCOMPARE(canLogIn(21, Password), released);
+    }
+
     // A database that already holds two names differing only in letter case is not brought to the new
     // rule by renaming anyone: the upgrade refuses, naming them, until one has been renamed.
     void upgradeRefusesNamesInAnyCase()
