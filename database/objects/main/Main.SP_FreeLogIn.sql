@@ -1,7 +1,7 @@
 -- An administrator's release of a user locked out by failed log-ins: recorded in the log-in's record as a
 -- success by the administrator's role, so the failures before it count no more, and the user's role may log
--- in again at once. Needs the right to change users (8) and every right the user holds; no user releases
--- his own lock.
+-- in again at once. Needs the right to change users (8) and every right the user holds; a user never
+-- releases a lock of their own.
 CREATE OR REPLACE FUNCTION Main.SP_FreeLogIn(p_company integer, p_user_id integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -10,7 +10,7 @@ BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 8);
     PERFORM Main.Fun_RequireRightsCovered(p_company, p_user_id);
     IF NOT Main.Fun_IsInstallationRole() AND Main.Fun_SessionUserID(p_company) = p_user_id THEN
-        RAISE EXCEPTION 'a user does not release his own lock-out' USING ERRCODE = 'insufficient_privilege';
+        RAISE EXCEPTION 'a user does not release a lock-out of their own' USING ERRCODE = 'insufficient_privilege';
     END IF;
     SELECT UserName INTO v_name FROM Tbl_Main_DefineUser WHERE Company = p_company AND UserID = p_user_id;
     IF NOT FOUND THEN
