@@ -80,6 +80,20 @@ if ! as_owner grep -q "^local all $SUPER peer map=owner\$" "$DATA/pg_hba.conf"; 
   fi
 fi
 
+# Every wrong password is answered only after a second, which slows guessing through the program and
+# straight to the server alike (PostgreSQL's auth_delay module, where the server has it). A server that is
+# running already takes it when it next starts.
+LIBDIR=$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")
+if [ -f "$LIBDIR/auth_delay.so" ] && ! as_owner grep -q "^shared_preload_libraries = 'auth_delay'" "$DATA/postgresql.conf"; then
+  as_owner tee -a "$DATA/postgresql.conf" >/dev/null <<CONF
+shared_preload_libraries = 'auth_delay'
+auth_delay.milliseconds = 1000
+CONF
+  if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
+    echo "The pause after a wrong password starts when the local database server next starts." >&2
+  fi
+fi
+
 if ! as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
   as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$ROOT/server.log" -w -t 60 start >/dev/null
 fi

@@ -7,6 +7,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <sodium.h>
 
 namespace {
@@ -140,23 +141,27 @@ QString fPasswordHash(const QString &password)
     return QString::fromLatin1(hash);
 }
 
-bool fTakeLegacyPassword(int company, const QString &userName, const QString &password)
+bool fTakeLegacyPassword(int company, int userId, const QString &userName, const QString &password)
 {
-    const QString verifier = fPasswordVerifier(Connection::Main, password);
-    const QString hash = fPasswordHash(password);
-    if (verifier.isEmpty() || hash.isEmpty()) return false;
-    // The plain form was compared without the outer blanks of what was typed.
+    QSqlQuery legacy = fOpenQuery(QStringLiteral("SELECT Main.Fun_LegacyPassword(?, ?)"), {company, userId});
+    const QString stored = legacy.next() ? legacy.value(0).toString() : QString();
+    if (stored.isEmpty()) return false;
+    // The SHA-1 form was made of name and password; the plain form was compared without the outer blanks
+    // of what was typed.
     qsizetype first = 0, end = password.size();
     while (first < end && password.at(first) == u' ')
         ++first;
     while (end > first && password.at(end - 1) == u' ')
         --end;
-    const QByteArray plain =
-        QCryptographicHash::hash(password.mid(first, end - first).toUtf8(), QCryptographicHash::Sha256)
-            .toHex();
-    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?, ?, ?)::int"),
-                     {company, userName, fHashSHA1(QString(userName + password).trimmed()),
-                      QString::fromLatin1(plain), verifier, hash}) == QLatin1String("1");
+    const bool sha1Form = QRegularExpression(QStringLiteral("^[0-9A-F]{40}$")).match(stored).hasMatch();
+    const QString typed =
+        sha1Form ? fHashSHA1(QString(userName + password).trimmed()) : password.mid(first, end - first);
+    if (typed != stored) return false;
+    const QString verifier = fPasswordVerifier(Connection::Main, password);
+    const QString hash = fPasswordHash(password);
+    if (verifier.isEmpty() || hash.isEmpty()) return false;
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_TakeLegacyPassword(?, ?, ?, ?)::int"),
+                     {company, userId, verifier, hash}) == QLatin1String("1");
 }
 
 bool fPasswordPolicy(const QString &password)

@@ -43,8 +43,9 @@ QString fHashSHA1(const QString &text);
 // The stored form of a password: an Argon2id hash (libsodium); empty when hashing failed.
 QString fPasswordHash(const QString &password);
 // When the user's stored password is still in an old form (SHA-1 or plain) and the typed one matches it,
-// moves the password to the user's role and stores its Argon2id hash; true when that happened. The
-// password reaches the server only as digests and the role's SCRAM verifier.
-bool fTakeLegacyPassword(int company, const QString &userName, const QString &password);
+// moves the password to the user's role and stores its Argon2id hash; true when that happened. The old
+// form is read (installation role only) and compared here; the typed password reaches the server only
+// once it matched, as the role's SCRAM verifier and its Argon2id hash.
+bool fTakeLegacyPassword(int company, int userId, const QString &userName, const QString &password);
 // True when the password meets the session company's password rules.
 bool fPasswordPolicy(const QString &password);

@@ -215,7 +215,8 @@ bool TDM_Main::CADO_DefineUser(const QString &typeShow)
     else if (typeShow == QLatin1String("FilterActive"))
         sql += QStringLiteral(" WHERE DUser.Active = 1 AND DUser.Company = ?");
     else if (typeShow == QLatin1String("FilterAdmin"))
-        sql += QStringLiteral(" WHERE DUser.UserName <> 'ادمين تاروانل' AND DUser.Company = ?");
+        sql += QStringLiteral(
+            " WHERE NOT Main.Fun_IsBuiltInAdministrator(DUser.UserName) AND DUser.Company = ?");
     const QVariantList values = sql.endsWith(u'?') ? QVariantList{Session.CompanyCode} : QVariantList();
     sql += QLatin1String(" ORDER BY DUser.Company, DUser.UserID");
     return fReopen(ADO_DefineUser, sql, values, QStringLiteral("Tbl_Main_DefineUser"));

@@ -155,8 +155,9 @@ void TForm_Main_DefineAccessUser::AclSelectUserExecute()
             "FROM Tbl_Main_DefineUser T1 LEFT JOIN Tbl_Acc_DefinePersona T2 "
             "ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company WHERE T1.Company = %1) Tbl_Test")
             .arg(Session.CompanyCode),
-        QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1 AND UserName <> ?"),
-        {QStringLiteral("ادمين تاروانل")}, false, 120, 0, false);
+        QStringLiteral("ليست کاربران"),
+        QStringLiteral(" AND Active = 1 AND NOT Main.Fun_IsBuiltInAdministrator(UserName)"), {}, false, 120,
+        0, false);
     list.ConfigForm(400);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();

@@ -82,9 +82,11 @@ TForm_Main_DefineUser::TForm_Main_DefineUser(QWidget *parent) : TFormBase(parent
     AclGroup = new QAction(QStringLiteral("گروه کاربران"), this);
     connect(AclAccessDocument, &QAction::triggered, this, &TForm_Main_DefineUser::AclAccessDocumentExecute);
     connect(AclGroup, &QAction::triggered, this, &TForm_Main_DefineUser::AclGroupExecute);
+    AclFreeLogIn = new QAction(QStringLiteral("آزاد کردن ورود"), this);
+    connect(AclFreeLogIn, &QAction::triggered, this, &TForm_Main_DefineUser::AclFreeLogInExecute);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclAccessDocument, AclGroup, AclExit});
+                         AclAccessDocument, AclGroup, AclFreeLogIn, AclExit});
 
     // Every list of users leaves the built-in administrator out.
     DM_Main().CADO_DefineUser(QStringLiteral("FilterAdmin"));
@@ -124,8 +126,10 @@ TForm_Main_DefineUser::TForm_Main_DefineUser(QWidget *parent) : TFormBase(parent
                      BitBtn_SelectClass, GroupBox_State});
     addBrowseControls({MyDBGrid_ListUser});
     setDataSet(&users());
-    connect(AclEdit, &QAction::enabledChanged, AclGroup, &QAction::setEnabled);
-    AclGroup->setEnabled(AclEdit->isEnabled());
+    for (QAction *action : {AclGroup, AclFreeLogIn}) {
+        connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
+        action->setEnabled(AclEdit->isEnabled());
+    }
 }
 
 TForm_Main_DefineUser::~TForm_Main_DefineUser()
@@ -318,6 +322,20 @@ void TForm_Main_DefineUser::AclGroupExecute()
     if (Form_Main_GroupUser->pShowFor(users().value(QStringLiteral("UserID")).toInt(),
                                       users().asString(QStringLiteral("UserName"))))
         fShowFormModal(*Form_Main_GroupUser);
+}
+
+// A user locked out after failed log-ins may log in again at once: the user editor's right, over a user who
+// holds no right the editor lacks. The server checks both again and refuses a user's own lock.
+void TForm_Main_DefineUser::AclFreeLogInExecute()
+{
+    if (users().isEmpty() || fAccessDenied(QStringLiteral("ذخیره"), 8)) return;
+    const int userId = users().value(QStringLiteral("UserID")).toInt();
+    if (!fRightsCovered(userId)) {
+        pMsgNoPermission(QStringLiteral("ذخیره"));
+        return;
+    }
+    if (fExecSQL(QStringLiteral("SELECT Main.SP_FreeLogIn(?, ?)"), {Session.CompanyCode, userId}))
+        pBalloonStatus(2);
 }
 
 void TForm_Main_DefineUser::AclAccessDocumentExecute()

@@ -39,6 +39,7 @@ public:
     TMyDBGrid *MyDBGrid_ListUser;
     QAction *AclAccessDocument;
     QAction *AclGroup;
+    QAction *AclFreeLogIn;
 
     // The companion windows, made once and kept while this one lives.
     QPointer<TForm_Main_GroupUser> Form_Main_GroupUser;
@@ -49,6 +50,7 @@ public:
     void AclSelectPersonaExecute();
     void AclGroupExecute();
     void AclAccessDocumentExecute();
+    void AclFreeLogInExecute();
 
 protected:
     // A changed user is given its password again.

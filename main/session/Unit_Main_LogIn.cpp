@@ -625,10 +625,10 @@ std::optional<TForm_Main_LogIn::UserRow> TForm_Main_LogIn::fUserRow(int company,
 
 // The server checks the password when a connection under the user's role opens with it; the role of an
 // inactive user may not log in, which the server says only once the password was right. A password still
-// kept in an old form is moved to the role the first time it is typed (legacy), and then checked so; only
-// a user whose stored form is old is offered the typed password that way, so an ordinary wrong password
-// never leaves this computer in any form. No password is no attempt: the client library would try the
-// password file's instead. An accepted password is recorded for the lock-out by the user's own role.
+// kept in an old form is moved to the role the first time it is typed (legacy), and then checked so; the
+// old form is compared on this computer, so a wrong password never leaves it in any form. No password is
+// no attempt: the client library would try the password file's instead. An accepted password is recorded
+// for the lock-out by the user's own role, which refuses it while the name is locked out.
 TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const UserRow &user,
                                                                         const QString &password, bool &legacy)
 {
@@ -637,20 +637,20 @@ TForm_Main_LogIn::PasswordCheck TForm_Main_LogIn::fServerChecksPassword(const Us
     target.UserName = user.SQLUserName;
     target.Password = password;
     QString error = fOpenConnection(LogInConnection, target);
-    if (!error.isEmpty() && fSqlValue(QStringLiteral("SELECT Main.Fun_HasLegacyPassword(?, ?)::int"),
-                                      {fChosenCompany(), user.UserName}) == QLatin1String("1")) {
+    if (!error.isEmpty()) {
         pRemoveConnection(LogInConnection);
-        if (!fTakeLegacyPassword(fChosenCompany(), user.UserName, password)) return PasswordCheck::Refused;
-        legacy = true;
-        error = fOpenConnection(LogInConnection, target);
+        if (fTakeLegacyPassword(fChosenCompany(), user.UserID, user.UserName, password)) {
+            legacy = true;
+            error = fOpenConnection(LogInConnection, target);
+        }
     }
     // The server's own words for a role that may not log in (its messages are not translated here).
     if (!error.isEmpty())
         return error.contains(QLatin1String("not permitted to log in")) ? PasswordCheck::Inactive
                                                                         : PasswordCheck::Refused;
-    fOpenQuery(QStringLiteral("SELECT Main.SP_LogInSucceeded(?)"), {fChosenCompany()},
-               QSqlDatabase::database(LogInConnection, false));
-    return PasswordCheck::Accepted;
+    QSqlQuery recorded = fOpenQuery(QStringLiteral("SELECT Main.SP_LogInSucceeded(?)"), {fChosenCompany()},
+                                    QSqlDatabase::database(LogInConnection, false));
+    return recorded.next() && recorded.value(0).toBool() ? PasswordCheck::Accepted : PasswordCheck::Refused;
 }
 
 // A refused log-in: the message, exactly one row in the operation log, and the failure the lock-out

@@ -45,6 +45,14 @@ synchronous_commit = off
 full_page_writes = off
 max_connections = 300
 CONF
+  # Wrong passwords are answered after a pause, as an installation's server does, where the server has
+  # the module for it.
+  if [ -f "$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")/auth_delay.so" ]; then
+    as_owner tee -a "$D/data/postgresql.conf" >/dev/null <<CONF
+shared_preload_libraries = 'auth_delay'
+auth_delay.milliseconds = 100
+CONF
+  fi
   as_owner "$PGBIN/pg_ctl" -D "$D/data" -l "$D/server.log" -w -t 60 start >/dev/null
   export PGHOST="$D/sock" PGUSER=postgres
   psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"

@@ -2,21 +2,21 @@
 -- row and the role exist both or neither. A new user (p_user_id null; right 7) gets the next id of the
 -- company's user counter, never one handed out before, and the role "<database>_ts_<company>_<id>"; a
 -- changed one (right 8, and only when the caller holds every right the user holds) keeps its role. The password comes as the role's SCRAM verifier and the column's
--- Argon2id hash; an inactive user's role may not log in. A name another user of the company has in any
--- letter case is refused. The built-in administrator is not changed here.
+-- Argon2id hash; the role of an inactive user, or of one the lock-out holds, may not log in. A name that
+-- reads as another user's of the company (Main.Fun_FoldUserName), or as the built-in administrator's, is
+-- refused. The built-in administrator is not changed here.
 -- Returns the user's id.
 CREATE OR REPLACE FUNCTION Main.SP_DefineUser(p_company integer, p_user_id integer, p_user_name text,
                                    p_rn_persona integer, p_active boolean, p_verifier text, p_hash text)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    c_administrator constant text := 'ادمين تاروانل';
-    v_login constant text := CASE WHEN p_active THEN 'LOGIN' ELSE 'NOLOGIN' END;
+    v_login text := CASE WHEN p_active THEN 'LOGIN' ELSE 'NOLOGIN' END;
     v_user_id integer := p_user_id;
     v_user record;
     v_role text;
 BEGIN
     PERFORM Main.Fun_CheckPasswordForms(p_verifier, p_hash);
-    IF btrim(coalesce(p_user_name, '')) = '' OR btrim(p_user_name) = c_administrator THEN
+    IF Main.Fun_FoldUserName(coalesce(p_user_name, '')) = '' OR Main.Fun_IsBuiltInAdministrator(p_user_name) THEN
         RAISE EXCEPTION 'the user name % cannot be given', p_user_name USING ERRCODE = 'invalid_parameter_value';
     END IF;
     IF v_user_id IS NULL THEN
@@ -39,10 +39,13 @@ BEGIN
         END IF;
         PERFORM Main.Fun_RequireRight(p_company, 8);
         PERFORM Main.Fun_RequireRightsCovered(p_company, v_user_id);
-        IF v_user.UserName = c_administrator THEN
+        IF Main.Fun_IsBuiltInAdministrator(v_user.UserName) THEN
             RAISE EXCEPTION 'the built-in administrator is not changed here' USING ERRCODE = 'insufficient_privilege';
         END IF;
         v_role := coalesce(v_user.SQLUserName, current_database() || '_ts_' || p_company || '_' || v_user_id);
+        IF EXISTS (SELECT 1 FROM Main.Tbl_LogInLocks WHERE Company = p_company AND UserID = v_user_id) THEN
+            v_login := 'NOLOGIN';
+        END IF;
     END IF;
     IF length(v_role) > 63 THEN
         RAISE EXCEPTION 'the role name % is too long for the server', v_role;
@@ -54,7 +57,7 @@ BEGIN
         EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user', v_role, v_login, p_verifier);
     END IF;
 
-    -- The only other key is the name in any letter case (the log-in's match).
+    -- The only other key is the name in its folded form (the log-in's match).
     BEGIN
         INSERT INTO Tbl_Main_DefineUser AS u (UserID, Company, UserName, RNPersona, PassWord, PassWordCheck,
                                               Active, SQLUserName, SQLPassword)

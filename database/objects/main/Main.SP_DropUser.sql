@@ -11,7 +11,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'user % of company % does not exist', p_user_id, p_company USING ERRCODE = 'no_data_found';
     END IF;
-    IF v_user.UserName = 'ادمين تاروانل' THEN
+    IF Main.Fun_IsBuiltInAdministrator(v_user.UserName) THEN
         RAISE EXCEPTION 'the built-in administrator is not deleted' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = p_company AND UserID = p_user_id) THEN

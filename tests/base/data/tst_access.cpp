@@ -374,7 +374,7 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         const QString role = addUserWithRole(21, stored);
         QVERIFY(!role.isEmpty());
-        QCOMPARE(fTakeLegacyPassword(1, QStringLiteral("user21"), typed), taken);
+        QCOMPARE(fTakeLegacyPassword(1, 21, QStringLiteral("user21"), typed), taken);
         const QString now = fSqlValue(
             QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE Company = 1 AND UserID = 21"));
         if (!taken) {
@@ -392,7 +392,7 @@ private Q_SLOTS:
         t.UserName = role;
         t.Password = typed;
         QCOMPARE(fOpenConnection(UserRoleConnection, t), QString());
-        QVERIFY(!fTakeLegacyPassword(1, QStringLiteral("user21"), typed));
+        QVERIFY(!fTakeLegacyPassword(1, 21, QStringLiteral("user21"), typed));
     }
 
     void passwordPolicy_data()
@@ -458,10 +458,10 @@ private Q_SLOTS:
         QTest::newRow("drop a table") << "DROP TABLE Tbl_Main_ControlUsers" << false;
         QTest::newRow("create a function")
             << "CREATE FUNCTION Main.Fun_Mine() RETURNS integer LANGUAGE sql AS 'SELECT 1'" << false;
-        QTest::newRow("take a legacy password")
-            << "SELECT Main.Fun_TakeLegacyPassword(1, 'user22', 'x', 'y', "
-               "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$z')"
-            << false;
+        QTest::newRow("take a legacy password") << "SELECT Main.Fun_TakeLegacyPassword(1, 22, "
+                                                   "'SCRAM-SHA-256$4096:c2FsdA==$YQ==:Yg==', '$argon2id$z')"
+                                                << false;
+        QTest::newRow("read a legacy password") << "SELECT Main.Fun_LegacyPassword(1, 22)" << false;
         QTest::newRow("own scratch rows")
             << "INSERT INTO Tbl_Clr_TempListRecNo (Company, UserID, RecNo) VALUES (1, 22, 1)" << true;
     }

@@ -135,6 +135,33 @@ void connectElsewhere(const QString &role, const QString &password)
     QVERIFY(q.exec(QStringLiteral("SET application_name = 'Tarvanel@computer-2'")));
 }
 
+QString sha256Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString sha1Hex(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+// The server's answer to a connection straight to it under the role, not through the log-in: empty when
+// it opened.
+QString directError(const QString &role, const QString &password)
+{
+    ConnectionTarget t = TestDatabase::fInstallationTarget();
+    t.UserName = role;
+    t.Password = password;
+    const QString error = fOpenConnection(QStringLiteral("Direct"), t);
+    pRemoveConnection(QStringLiteral("Direct"));
+    return error;
+}
+
+QString canLogIn(const QString &role)
+{
+    return value(QStringLiteral("SELECT rolcanlogin::text FROM pg_roles WHERE rolname = ?"), {role});
+}
+
 // A closed connection leaves the server's session list a moment later.
 void waitForNoUserSessions()
 {
@@ -220,7 +247,7 @@ private Q_SLOTS:
             QStringLiteral("TRUNCATE Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Tbl_Main_DefineCompany, "
                            "Main.Tbl_System, Main.Tbl_SystemManager, Tbl_Main_ControlUsers, "
                            "Main.Tbl_ErrorLog, Tbl_Acc_DefineCashier, Tbl_Acc_DefineValuta, "
-                           "Tbl_Acc_DefineFormal, Main.Tbl_LogInAttempts")));
+                           "Tbl_Acc_DefineFormal, Main.Tbl_LogInAttempts, Main.Tbl_LogInLocks")));
         dm = std::make_unique<TDM_Main>();
         mainWindow = std::make_unique<TForm_Main>();
         pSetApplicationTag(0);
@@ -452,15 +479,22 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
     }
 
-    // With every statement logged, the typed password reaches no server log line: an old form is taken,
-    // the administrator made, and users logged in, without the password in any statement text.
+    // With every statement logged, the typed password reaches no server log line, nor any digest of it:
+    // an old form is read and compared by the log-in, then taken, without either in any statement.
+    void passwordNeverInTheServerLog_data()
+    {
+        QTest::addColumn<bool>("sha1Form");
+        QTest::newRow("sha1 form") << true;
+        QTest::newRow("plain form") << false;
+    }
     void passwordNeverInTheServerLog()
     {
+        QFETCH(bool, sha1Form);
         const QString secret = QStringLiteral("Unique-Secret-77!");
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
         addUser(6, QStringLiteral("old"), QStringLiteral("unknown 9!"), {10});
-        QVERIFY(
-            run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"), {secret}));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"),
+                    {sha1Form ? fHashSHA1(QStringLiteral("old") + secret) : secret}));
         QCOMPARE(
             TestDatabase::fAsSuperuser(
                 QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
@@ -474,7 +508,9 @@ private Q_SLOTS:
         const QString log = TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("Fun_TakeLegacyPassword"))); // the statements were logged
-        QVERIFY(!log.contains(secret));
+        for (const QString &sent :
+             {secret, sha256Hex(secret), sha1Hex(secret), fHashSHA1(QStringLiteral("old") + secret)})
+            QVERIFY2(!log.contains(sent, Qt::CaseInsensitive), qPrintable(sent));
     }
 
     // A right password that no longer meets the company's rules also leads to the change.
@@ -628,6 +664,157 @@ private Q_SLOTS:
         QCOMPARE(lockOut(), minutes);
     }
 
+    // The limit takes the log-in from the user's role on the server itself: eight wrong passwords sent
+    // straight to the server, and then the right one, are all refused, and the lock is still there.
+    void lockOutHoldsForDirectConnections()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
+        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
+        for (int attempt = 0; attempt < 8; ++attempt)
+            QVERIFY(!directError(roleName(1, 5), QStringLiteral("guess %1").arg(attempt)).isEmpty());
+        QVERIFY(directError(roleName(1, 5), Password).contains(QLatin1String("not permitted to log in")));
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("15"));
+        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
+        logIn(QStringLiteral("sara"), Password);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg:  لطفا بعد از 15 دقیقه مجدد برای ورود تلاش کنید. ")});
+        QCOMPARE(mainWindow->Tag, 0);
+    }
+
+    // A locked-out user whose session was open before the lock (or who got one some other way) cannot
+    // end the lock: not by recording a log-in, releasing it, lifting locks, giving the role its log-in
+    // back, or saving the user anew.
+    void lockedUserCannotClearOwnLock_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("own log-in recorded") << "SELECT Main.SP_LogInSucceeded(1)";
+        QTest::newRow("own lock released") << "SELECT Main.SP_FreeLogIn(1, 5)";
+        QTest::newRow("locks lifted") << "SELECT Main.SP_LiftLockOuts()";
+        QTest::newRow("lock-out asked") << "SELECT Main.Fun_LoginControlUsers(1, 'sara')";
+        QTest::newRow("lock removed") << "DELETE FROM Main.Tbl_LogInLocks";
+        QTest::newRow("log-in given back") << "ALTER ROLE CURRENT_USER LOGIN";
+        QTest::newRow("user saved anew")
+            << QStringLiteral("SELECT Main.SP_DefineUser(1, 5, 'sara', NULL, true, '%1', '$argon2id$x')")
+                   .arg(fPasswordVerifier(Connection::Main, Password));
+    }
+    void lockedUserCannotClearOwnLock()
+    {
+        QFETCH(QString, statement);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password, {1, 7, 8, 9, 10, 11});
+        connectElsewhere(roleName(1, 5), Password);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
+        QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+        q.exec(statement);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInAttempts WHERE Succeeded")),
+                 QStringLiteral("0"));
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("15"));
+        QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
+        QVERIFY(directError(roleName(1, 5), Password).contains(QLatin1String("not permitted to log in")));
+    }
+
+    // A lock ends when its time is over (at the next log-in through the program, which lifts ended locks
+    // first) or when an administrator releases it; the role then logs in again, unless the user was made
+    // inactive meanwhile.
+    void lockEnds_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("time over") << false << true;
+        QTest::newRow("time over, user made inactive") << false << false;
+        QTest::newRow("released by an administrator") << true << true;
+        QTest::newRow("released, user made inactive") << true << false;
+    }
+    void lockEnds()
+    {
+        QFETCH(bool, released);
+        QFETCH(bool, active);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password);
+        addUser(7, QStringLiteral("boss"), Password, {8});
+        for (int attempt = 0; attempt < 5; ++attempt)
+            logIn(QStringLiteral("sara"), QStringLiteral("wrong"));
+        if (!active)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE UserID = 5")));
+        if (released) {
+            connectElsewhere(roleName(1, 7), Password);
+            QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+            QVERIFY2(q.exec(QStringLiteral("SELECT Main.SP_FreeLogIn(1, 5)")),
+                     qPrintable(q.lastError().text()));
+            QCOMPARE(canLogIn(roleName(1, 5)), active ? QStringLiteral("true") : QStringLiteral("false"));
+        } else {
+            QVERIFY(run(QStringLiteral(
+                "UPDATE Main.Tbl_LogInAttempts SET AttemptAt = AttemptAt - interval '16 minutes'")));
+            QCOMPARE(canLogIn(roleName(1, 5)), QStringLiteral("false"));
+        }
+        QCOMPARE(value(QStringLiteral("SELECT Main.Fun_LoginControlUsers(1, 'sara')")), QStringLiteral("0"));
+        QCOMPARE(canLogIn(roleName(1, 5)), active ? QStringLiteral("true") : QStringLiteral("false"));
+        QCOMPARE(directError(roleName(1, 5), Password).isEmpty(), active);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Main.Tbl_LogInLocks")), QStringLiteral("0"));
+    }
+
+    // PostgreSQL lets a role change its own password (ALTER ROLE CURRENT_USER PASSWORD) past the right to
+    // change it and the password rules, leaving the row's hash stale; nothing on the server can refuse it.
+    // The log-in trusts only the server's check: the new password logs in, the old one no longer does,
+    // whatever the row holds, and a password kept in an old form is dropped once the server has accepted
+    // the role's own, so it is never taken over it.
+    void ownRoleAlteredDirectly_data()
+    {
+        QTest::addColumn<bool>("sha1Form");
+        QTest::newRow("argon2id hash") << false;
+        QTest::newRow("sha1 form") << true;
+    }
+    void ownRoleAlteredDirectly()
+    {
+        QFETCH(bool, sha1Form);
+        const QString changed = QStringLiteral("x");
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("sara"), Password);
+        if (sha1Form)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 5"),
+                        {fHashSHA1(QStringLiteral("sara") + Password)}));
+        const QString stored =
+            value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 5"));
+        connectElsewhere(roleName(1, 5), Password);
+        QSqlQuery q(QSqlDatabase::database(OtherSession, false));
+        QVERIFY(q.exec(QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD '%1'").arg(changed)));
+        pRemoveConnection(OtherSession);
+        QCOMPARE(value(QStringLiteral("SELECT PassWord FROM Tbl_Main_DefineUser WHERE UserID = 5")), stored);
+
+        logIn(QStringLiteral("sara"), changed);
+        QCOMPARE(mainWindow->Tag, 1);
+        QCOMPARE(mainUser(), roleName(1, 5));
+        QCOMPARE(value(QStringLiteral("SELECT coalesce(PassWord, '<none>') FROM Tbl_Main_DefineUser "
+                                      "WHERE UserID = 5")),
+                 sha1Form ? QStringLiteral("<none>") : stored);
+
+        form.reset();
+        restoreInstallation();
+        waitForNoUserSessions();
+        logIn(QStringLiteral("sara"), Password);
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QVERIFY(directError(roleName(1, 5), changed).isEmpty());
+    }
+
+    // Wrong passwords are answered after a pause where the server has the module for it, as the private
+    // local server and the test server set it.
+    void authDelayOnTheServer()
+    {
+        const QString libraries = TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT setting FROM pg_config WHERE name = 'PKGLIBDIR'"));
+        if (!QFile::exists(libraries + QStringLiteral("/auth_delay.so")))
+            QSKIP("this server has no auth_delay module");
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SHOW shared_preload_libraries")),
+                 QStringLiteral("auth_delay"));
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SHOW auth_delay.milliseconds")),
+                 QStringLiteral("100ms"));
+    }
+
     // With every statement logged, an ordinary wrong password sends nothing made from it: not the
     // password, not its SHA-1 or SHA-256. The bound values of the log-in's statements are logged, so a
     // digest sent among them would be found.
@@ -636,7 +823,11 @@ private Q_SLOTS:
         const QString wrong = QStringLiteral("Wrong-Guess-4711!");
         const QString name = QStringLiteral("digest-probe");
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        const QString legacyName = QStringLiteral("legacy-probe");
         addUser(5, name, Password);
+        addUser(6, legacyName, Password);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineUser SET PassWord = ? WHERE UserID = 6"),
+                    {fHashSHA1(legacyName + Password)}));
         QCOMPARE(
             TestDatabase::fAsSuperuser(
                 QStringLiteral("ALTER DATABASE %1 SET log_statement = 'all'").arg(TestDatabase::fName())),
@@ -644,6 +835,7 @@ private Q_SLOTS:
         QCOMPARE(fOpenConnection(Connection::AttachLog, fConnectionTarget(Connection::AttachLog)), QString());
         restoreInstallation();
         logIn(name, wrong);
+        logIn(legacyName, wrong);
         logIn(QStringLiteral("nobody-probe"), wrong);
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
@@ -653,13 +845,11 @@ private Q_SLOTS:
         const QString log = TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_read_file(current_setting('data_directory') || '/../server.log')"));
         QVERIFY(log.contains(QLatin1String("SP_LogInFailed")));
-        QVERIFY(log.contains(QLatin1String("nobody-probe"))); // bound values are in the log
-        const auto hex = [](const QString &text, QCryptographicHash::Algorithm algorithm) {
-            return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), algorithm).toHex());
-        };
+        QVERIFY(log.contains(QLatin1String("nobody-probe")));       // bound values are in the log
+        QVERIFY(log.contains(QLatin1String("Fun_LegacyPassword"))); // the old form was read
         for (const QString &sent :
-             {wrong, hex(wrong, QCryptographicHash::Sha256), hex(wrong, QCryptographicHash::Sha1),
-              fHashSHA1(name + wrong), fHashSHA1(QStringLiteral("nobody-probe") + wrong)})
+             {wrong, sha256Hex(wrong), sha1Hex(wrong), fHashSHA1(name + wrong), fHashSHA1(legacyName + wrong),
+              fHashSHA1(QStringLiteral("nobody-probe") + wrong)})
             QVERIFY2(!log.contains(sent, Qt::CaseInsensitive), qPrintable(sent));
     }
 
@@ -685,6 +875,8 @@ private Q_SLOTS:
         QTest::newRow("one of another name") << rows("علی", {6, 5, 4, 3}, "7|رضا|1|F") << 0;
         QTest::newRow("letter case and blanks") << rows("ALI", {7, 6}) + rows(" ali ", {5, 4, 3}) << 12;
         QTest::newRow("compatibility forms") << rows("ａｌｉ", {7, 6}) + rows("ＡＬＩ", {5, 4, 3}) << 12;
+        QTest::newRow("arabic letters and hidden characters")
+            << rows("علي", {7, 6}) + rows("ع\u200cلی\u200b", {5, 4}) + rows("\ufeffعلى", {3}) << 12;
         QTest::newRow("a log-in since") << rows("علی", {8, 7, 6, 5, 4}, "3|علی|1|S") << 0;
         QTest::newRow("a log-in before") << rows("علی", {7, 6, 5, 4, 3}, "8|علی|1|S") << 12;
     }

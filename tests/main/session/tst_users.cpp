@@ -230,10 +230,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("new user") << 0 << " ALI ";
         QTest::newRow("renamed user") << 5 << "ali";
+        QTest::newRow("arabic yeh") << 0 << "مينا";
+        QTest::newRow("hidden characters") << 0 << "\u200fم\u200cی\u200dنا\ufeff";
+        QTest::newRow("trailing zero-width space") << 5 << "Ali\u200b";
     }
 
-    // The log-in matches names in any letter case, so the server keeps a name once per company in that
-    // form, whoever calls it; another company may have it.
+    // The log-in matches names in one folded form (any letter case, Arabic and Persian letter forms,
+    // characters that show nothing), so the server keeps a name once per company in that form, whoever
+    // calls it; another company may have it.
     void serverRefusesNameInAnyCase()
     {
         QFETCH(int, userId);
@@ -252,6 +256,149 @@ private Q_SLOTS:
         QVERIFY(
             fExecSQL(QStringLiteral("SELECT Main.SP_DefineUser(2, NULL, ?, NULL, true, ?, '$argon2id$x')"),
                      {name, verifier}));
+    }
+
+    // The one form user names are compared in, on the server: names that read alike are one name.
+    void foldedNames_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("letter case") << "SARA"
+                                     << "sara" << true;
+        QTest::newRow("outer blanks") << " sara "
+                                      << "sara" << true;
+        QTest::newRow("blanks within") << "علی  رضا"
+                                       << "علی رضا" << true;
+        QTest::newRow("no-break space") << "علی\u00a0رضا"
+                                        << "علی رضا" << true;
+        QTest::newRow("compatibility forms") << "ｓａｒａ"
+                                             << "sara" << true;
+        QTest::newRow("arabic yeh") << "علي"
+                                    << "علی" << true;
+        QTest::newRow("alef maksura") << "موسى"
+                                      << "موسی" << true;
+        QTest::newRow("arabic kaf") << "كامران"
+                                    << "کامران" << true;
+        QTest::newRow("arabic ae") << "زەرە"
+                                   << "زهره" << true;
+        QTest::newRow("presentation forms") << "\ufedb\ufe8e\ufee3\ufeae\ufe8d\ufee5"
+                                            << "کامران" << true;
+        QTest::newRow("zero-width non-joiner") << "مهر\u200cناز"
+                                               << "مهرناز" << true;
+        QTest::newRow("zero-width joiner") << "مهر\u200dناز"
+                                           << "مهرناز" << true;
+        QTest::newRow("zero-width space") << "sara\u200b"
+                                          << "sara" << true;
+        QTest::newRow("byte-order mark") << "\ufeffsara"
+                                         << "sara" << true;
+        QTest::newRow("direction marks") << "\u200fسارا\u200e"
+                                         << "سارا" << true;
+        QTest::newRow("soft hyphen") << "sa\u00adra"
+                                     << "sara" << true;
+        QTest::newRow("other letters") << "علی"
+                                       << "عالی" << false;
+        QTest::newRow("heh and teh marbuta") << "فاطمه"
+                                             << "فاطمة" << false;
+        QTest::newRow("a blank is not nothing") << "علی رضا"
+                                                << "علیرضا" << false;
+    }
+    void foldedNames()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(fValue(QStringLiteral("SELECT (Main.Fun_FoldUserName(?) = Main.Fun_FoldUserName(?))::text"),
+                        {a, b}),
+                 same ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
+    // No user is given a name that reads as the built-in administrator's, new or renamed, whoever asks;
+    // the administrator's protections hold for every spelling of its name.
+    void lookAlikeAdministratorRefused_data()
+    {
+        QTest::addColumn<int>("userId"); // 0: a new user
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the name itself") << 0 << "ادمين تاروانل";
+        QTest::newRow("persian yeh") << 0 << "ادمین تاروانل";
+        QTest::newRow("zero-width non-joiner") << 0 << "ادمي\u200cن تاروانل";
+        QTest::newRow("trailing zero-width space") << 0 << "ادمين تاروانل\u200b";
+        QTest::newRow("byte-order mark") << 0 << "\ufeffادمين تاروانل";
+        QTest::newRow("two blanks") << 0 << "ادمين  تاروانل";
+        QTest::newRow("renamed, persian yeh") << 5 << "ادمین تاروانل";
+        QTest::newRow("renamed, right-to-left mark") << 5 << "ادمين\u200f تاروانل";
+    }
+    void lookAlikeAdministratorRefused()
+    {
+        QFETCH(int, userId);
+        QFETCH(QString, name);
+        pAddUser(5, QStringLiteral("مینا"), Password);
+        const QString verifier = fPasswordVerifier(Connection::Main, Password);
+        for (int company : {1, 2}) {
+            QVERIFY(!fExecSQL(
+                QStringLiteral("SELECT Main.SP_DefineUser(?, ?, ?, NULL, true, ?, '$argon2id$x')"),
+                {company, userId ? QVariant(userId) : QVariant(QMetaType::fromType<int>()), name, verifier}));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(UserID || ':' || UserName, ' ' ORDER BY UserID) "
+                                       "FROM Tbl_Main_DefineUser")),
+                 QStringLiteral("5:مینا"));
+        QVERIFY(!fRoleExists(1, 6));
+    }
+
+    // A database holding names that read alike under the fold, or as the built-in administrator's, is not
+    // brought to it by renaming anyone: the upgrade refuses, naming them, until they have been renamed.
+    void upgradeRefusesLookAlikeNames()
+    {
+        const QString patch = fDatabaseFileText(QStringLiteral("patches/0370_user_names_look_alike.sql"));
+        QVERIFY(!patch.isNull());
+        QVERIFY(
+            fRun(QStringLiteral("DROP INDEX Tbl_Main_DefineUser_UserName; CREATE UNIQUE INDEX "
+                                "Tbl_Main_DefineUser_UserName ON Tbl_Main_DefineUser (Company, UserName)")));
+        pAddUser(1, QStringLiteral("ادمين تاروانل"), Password);
+        pAddUser(5, QStringLiteral("علي"), Password);
+        pAddUser(6, QStringLiteral("علی"), Password);
+        pAddUser(7, QStringLiteral("ادمین تاروانل"), Password, {}, 2);
+        const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+        const QString error = fExecScript(db, patch);
+        QVERIFY2(error.contains(QStringLiteral("شرکت 1: \"علي\" (کاربر 5) و \"علی\" (کاربر 6)")),
+                 qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("شرکت 2: \"ادمین تاروانل\" (کاربر 7) و مدیر سیستم")),
+                 qPrintable(error));
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET UserName = 'علی ۲' WHERE UserID = 6")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET UserName = 'مدیر' WHERE UserID = 7")));
+        QCOMPARE(fExecScript(db, patch), QString());
+        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName) "
+                                     "VALUES (8, 1, 'عل\u200cی ۲')")));
+    }
+
+    // The user editor releases a user locked out by failed log-ins from the users window, and the role
+    // logs in again at once; an editor below that user is refused.
+    void freeLogIn_data()
+    {
+        QTest::addColumn<QList<int>>("userRights");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released") << QList<int>{10} << true;
+        QTest::newRow("user holds a right the editor lacks") << QList<int>{10, 28} << false;
+    }
+    void freeLogIn()
+    {
+        QFETCH(QList<int>, userRights);
+        QFETCH(bool, released);
+        pAddUser(20, QStringLiteral("کاربر"), Password, {8, 10, 11});
+        pAddUser(21, QStringLiteral("u21"), Password, userRights);
+        for (int attempt = 0; attempt < 5; ++attempt)
+            QVERIFY(fRun(QStringLiteral("SELECT Main.SP_LogInFailed(1, 'U21')")));
+        QVERIFY(!canLogIn(21, Password));
+        QCOMPARE(fConnectAs(1, 20, Password), QString());
+        actAs(20, {8, 10, 11});
+        auto form = newForm();
+        form->AclLast->trigger();
+        QCOMPARE(form->vUserID, 21);
+        form->AclFreeLogIn->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().filter(QStringLiteral("MessageDlg: ")).size(),
+                 released ? 0 : 1);
+        QCOMPARE(canLogIn(21, Password), released);
     }
 
     // A database that already holds two names differing only in letter case is not brought to the new
