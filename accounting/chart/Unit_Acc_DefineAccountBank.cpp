@@ -86,12 +86,12 @@ const QStringList &fInvoices()
     return invoices;
 }
 
-Money fAmount(const TMyEdit *edit)
+Money fEditAmount(const TMyEdit *edit)
 {
     return Money::fromText(edit->MainValue().trimmed()).value_or(Money());
 }
 
-Decimal fRate(const TMyEdit *edit)
+Decimal fEditRate(const TMyEdit *edit)
 {
     return Decimal::fromText(edit->MainValue().trimmed()).value_or(Decimal());
 }
@@ -281,8 +281,9 @@ void TForm_Acc_DefineAccountBank::AclFetchExecute()
     pChooseValuta(ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt(),
                   ADO_DefineAccountBank->asString(QStringLiteral("CodeValuta")),
                   ADO_DefineAccountBank->asString(QStringLiteral("NameValuta")));
-    MyEdit_Rial->setText(
-        (Exact(fAmount(MyEdit_Num)) * Exact(fRate(MyEdit_RateValuta))).convert(Money::Decimals).toString());
+    MyEdit_Rial->setText((Exact(fEditAmount(MyEdit_Num)) * Exact(fEditRate(MyEdit_RateValuta)))
+                             .convert(Money::Decimals)
+                             .toString());
 }
 
 void TForm_Acc_DefineAccountBank::AclClearExecute()
@@ -311,8 +312,9 @@ void TForm_Acc_DefineAccountBank::pChooseValuta(int recNo, const QString &code, 
 void TForm_Acc_DefineAccountBank::pRial()
 {
     if (!fEditing()) return;
-    MyEdit_Rial->setText(
-        (Exact(fAmount(MyEdit_Num)) * Exact(fRate(MyEdit_RateValuta))).convert(Money::Decimals).toString());
+    MyEdit_Rial->setText((Exact(fEditAmount(MyEdit_Num)) * Exact(fEditRate(MyEdit_RateValuta)))
+                             .convert(Money::Decimals)
+                             .toString());
 }
 
 QStringList TForm_Acc_DefineAccountBank::fUse(bool withNotes) const
@@ -397,7 +399,7 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
         failed = MyEdit_NameValuta;
     } else {
         // The balance after the save, from the stored one: what the treasury has moved stays.
-        Money stock = fAmount(MyEdit_Num);
+        Money stock = fEditAmount(MyEdit_Num);
         if (!vNew) {
             QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stock - Num FROM Tbl_Acc_DefineAccountBank "
                                                     "WHERE Company = ? AND RecNo = ?"),
@@ -430,8 +432,8 @@ void TForm_Acc_DefineAccountBank::pSave()
         fStoredDate(MyEdit_DateVariance->text()),
         CheckBox_Active->isChecked() ? 1 : 0,
         CheckBox_AttachedPos->isChecked() ? 1 : 0,
-        fRate(MyEdit_RateValuta).toString(),
-        fAmount(MyEdit_Num).toString(),
+        fEditRate(MyEdit_RateValuta).toString(),
+        fEditAmount(MyEdit_Num).toString(),
         Session.CompanyCode};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
@@ -442,7 +444,7 @@ void TForm_Acc_DefineAccountBank::pSave()
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, "
                      "?::numeric)"),
                  values + QVariantList{vRecNo, DBLookupComboBox_ListBank->currentData().toInt(),
-                                       fAmount(MyEdit_Num).toString()});
+                                       fEditAmount(MyEdit_Num).toString()});
         return;
     }
     // The balance moves by the change of the opening amount, on the row as it is now; a balance that has
@@ -455,7 +457,7 @@ void TForm_Acc_DefineAccountBank::pSave()
                             "Num = ?::numeric WHERE Company = ? AND RecNo = ? "
                             "AND (RNValuta IS NOT DISTINCT FROM ? OR Stock = Num) RETURNING RecNo"),
              values.mid(0, 14) +
-                 QVariantList{fAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
+                 QVariantList{fEditAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
              .next()) {
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         throw ActionAborted();

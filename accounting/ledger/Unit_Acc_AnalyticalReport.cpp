@@ -37,7 +37,6 @@
 #include <shapefil.h>
 
 namespace {
-constexpr int ExcelRight = 30;
 constexpr int NoneLevel = 10;
 // A dBase character field holds at most this many bytes.
 constexpr int DbfCharLimit = 254;
@@ -395,7 +394,7 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
 
 void TForm_Acc_AnalyticalReport::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight) || !fConfReport()) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel) || !fConfReport()) return;
     QStringList levels;
     for (QComboBox *combo : ComboBox_Order) {
         if (combo->currentIndex() == NoneLevel) break;
