@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     running = name;
-    // The test sees itself as a program of its own: its name, then its arguments.
-    QCoreApplication::setApplicationName(name);
+    // The test sees itself as a program of its own: its name, then its arguments. Parts running side by
+    // side get folders of their own (the application name names the data folder).
+    QCoreApplication::setApplicationName(parts ? QStringLiteral("%1_part%2").arg(name).arg(part) : name);
     return (*test)(argc, argv);
 }
