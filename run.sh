@@ -4,6 +4,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 # The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
+if [ ! -x build-release/app/tarvanel ]; then
+  # A cold optimised build (no compiler cache) costs about this many CPU minutes of compiling.
+  build_cpu_minutes=15
+  cores=$(nproc)
+  echo "First start: building Tarvanel (optimised, into build-release/); this takes about" \
+    "$(((build_cpu_minutes + cores - 1) / cores)) minutes on the $cores cores here, and later starts" \
+    "only rebuild what changed."
+fi
 BUILD_DIR=build-release BUILD_TYPE=RelWithDebInfo ./tools/build.sh tarvanel tarvanel-dbsetup report_templates style_sheets
 ./tools/local-server.sh "$PWD/build-release/app"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

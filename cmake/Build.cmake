@@ -14,6 +14,16 @@ if(CCACHE_PROGRAM)
   add_compile_options(-fpch-preprocess)
 endif()
 
+# Unity builds: every library and program compiles its units in batches, one compiler run per batch,
+# which makes a cold build (run.sh's first start, CI on a fresh clone) a fraction of the unit-by-unit
+# cost; a change to one unit recompiles its batch. The units of one target share a batch's namespace, so
+# the file-local helpers of a target's units (anonymous namespace, static) need names no other unit of
+# the target uses. -DTARVANEL_UNITY_BUILD=OFF compiles unit by unit.
+option(TARVANEL_UNITY_BUILD "Compile each target's units in batches" ON)
+set(TARVANEL_UNITY_BATCH_SIZE 8 CACHE STRING "Units per batch of a unity build")
+set(CMAKE_UNITY_BUILD ${TARVANEL_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TARVANEL_UNITY_BATCH_SIZE})
+
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(TARVANEL_SANITIZE)
   # Any finding ends the test program, so ctest reports it as a failure.

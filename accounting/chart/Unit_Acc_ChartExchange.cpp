@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 
 namespace {
-const QChar Quote = u'"';
+const QChar QuoteMark = u'"';
 
 TransferField fInt(const char *name)
 {
@@ -312,7 +312,8 @@ QString fText(const TransferTable &file, const QVariantList &row, const QString 
 QString fLine(const ExchangeKind &kind, const QString &code, const QString &name, const QString &prefix,
               const QString &ending)
 {
-    return prefix + kind.noun + u' ' + Quote + code + Quote + u' ' + Quote + name + Quote + u' ' + ending;
+    return prefix + kind.noun + u' ' + QuoteMark + code + QuoteMark + u' ' + QuoteMark + name + QuoteMark +
+           u' ' + ending;
 }
 
 // The local row of the company holding the key, or 0.
@@ -388,7 +389,8 @@ QString fRowError(const ExchangeKind &kind, const QString &code, const QString &
         if (!digits.match(code).hasMatch() || code.size() != formal.codeLength())
             why = QStringLiteral("فرمت استاندارد کد تفضیلی %1 رقمي مي باشد.").arg(formal.codeLength());
         else if (fFormalCodeUsed(formal, code, localRecNo))
-            why = QStringLiteral("کد ") + Quote + code + Quote + QStringLiteral(" قبلا در سیستم وارد شده");
+            why = QStringLiteral("کد ") + QuoteMark + code + QuoteMark +
+                  QStringLiteral(" قبلا در سیستم وارد شده");
         break;
     }
     }

@@ -16,20 +16,20 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr const char *Captions[14] = {"",
-                                      "سایر:",
-                                      "اشخاص:",
-                                      "شرکتها :",
-                                      "مرکز مسئوليت :",
-                                      "فعالیت:",
-                                      "اعتبار اسنادی:",
-                                      "حسابهای بانکی:",
-                                      "ارز:",
-                                      "انبار:",
-                                      "اموال و دارایی ثابت:",
-                                      "صندوق:",
-                                      "گروه کالا و فروش:",
-                                      "گروه مشتریان:"};
+constexpr const char *DefaultFormalCaptions[14] = {"",
+                                                   "سایر:",
+                                                   "اشخاص:",
+                                                   "شرکتها :",
+                                                   "مرکز مسئوليت :",
+                                                   "فعالیت:",
+                                                   "اعتبار اسنادی:",
+                                                   "حسابهای بانکی:",
+                                                   "ارز:",
+                                                   "انبار:",
+                                                   "اموال و دارایی ثابت:",
+                                                   "صندوق:",
+                                                   "گروه کالا و فروش:",
+                                                   "گروه مشتریان:"};
 
 // The group column of a kind's default: "RNGroupFormal" + the account column without "RN".
 QString fGroupColumn(const FormalKind &kind)
@@ -44,7 +44,7 @@ TForm_Acc_DefineFormalAssumption::TForm_Acc_DefineFormalAssumption(QWidget *owne
     setLayoutDirection(Qt::RightToLeft);
     auto *grid = new QGridLayout;
     for (int kind = 1; kind <= FormalKindCount; ++kind) {
-        grid->addWidget(new QLabel(QString::fromUtf8(Captions[kind])), kind, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(DefaultFormalCaptions[kind])), kind, 0);
         for (auto *boxes : {&MyEdit_Name, &MyEdit_Code, &MyEdit_Group}) {
             (*boxes)[kind] = new QLineEdit;
             (*boxes)[kind]->setReadOnly(true);

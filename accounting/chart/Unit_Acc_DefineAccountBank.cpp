@@ -87,12 +87,12 @@ const QStringList &fInvoices()
     return invoices;
 }
 
-Money fAmount(const TMyEdit *edit)
+Money fEditAmount(const TMyEdit *edit)
 {
     return Money::fromText(edit->MainValue().trimmed()).value_or(Money());
 }
 
-Decimal fRate(const TMyEdit *edit)
+Decimal fEditRate(const TMyEdit *edit)
 {
     return Decimal::fromText(edit->MainValue().trimmed()).value_or(Decimal());
 }
@@ -285,8 +285,9 @@ void TForm_Acc_DefineAccountBank::AclFetchExecute()
     pChooseValuta(ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt(),
                   ADO_DefineAccountBank->asString(QStringLiteral("CodeValuta")),
                   ADO_DefineAccountBank->asString(QStringLiteral("NameValuta")));
-    MyEdit_Rial->setText(
-        (Exact(fAmount(MyEdit_Num)) * Exact(fRate(MyEdit_RateValuta))).convert(Money::Decimals).toString());
+    MyEdit_Rial->setText((Exact(fEditAmount(MyEdit_Num)) * Exact(fEditRate(MyEdit_RateValuta)))
+                             .convert(Money::Decimals)
+                             .toString());
 }
 
 void TForm_Acc_DefineAccountBank::AclClearExecute()
@@ -315,8 +316,9 @@ void TForm_Acc_DefineAccountBank::pChooseValuta(int recNo, const QString &code, 
 void TForm_Acc_DefineAccountBank::pRial()
 {
     if (!fEditing()) return;
-    MyEdit_Rial->setText(
-        (Exact(fAmount(MyEdit_Num)) * Exact(fRate(MyEdit_RateValuta))).convert(Money::Decimals).toString());
+    MyEdit_Rial->setText((Exact(fEditAmount(MyEdit_Num)) * Exact(fEditRate(MyEdit_RateValuta)))
+                             .convert(Money::Decimals)
+                             .toString());
 }
 
 QStringList TForm_Acc_DefineAccountBank::fUse(bool withNotes) const
@@ -401,7 +403,7 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
         failed = MyEdit_NameValuta;
     } else {
         // The balance after the save, from the stored one: what the treasury has moved stays.
-        Money stock = fAmount(MyEdit_Num);
+        Money stock = fEditAmount(MyEdit_Num);
         if (!vNew) {
             QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Stock - Num FROM Tbl_Acc_DefineAccountBank "
                                                     "WHERE Company = ? AND RecNo = ?"),
@@ -434,8 +436,8 @@ void TForm_Acc_DefineAccountBank::pSave()
         fStoredDate(MyEdit_DateVariance->text()),
         CheckBox_Active->isChecked() ? 1 : 0,
         CheckBox_AttachedPos->isChecked() ? 1 : 0,
-        fRate(MyEdit_RateValuta).toString(),
-        fAmount(MyEdit_Num).toString(),
+        fEditRate(MyEdit_RateValuta).toString(),
+        fEditAmount(MyEdit_Num).toString(),
         Session.CompanyCode};
     if (vNew) {
         vRecNo = fGeneratePK(vKeySchema, vKeyTable);
@@ -446,7 +448,7 @@ void TForm_Acc_DefineAccountBank::pSave()
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, "
                      "?::numeric)"),
                  values + QVariantList{vRecNo, DBLookupComboBox_ListBank->currentData().toInt(),
-                                       fAmount(MyEdit_Num).toString()});
+                                       fEditAmount(MyEdit_Num).toString()});
         return;
     }
     // The balance moves by the change of the opening amount, on the row as it is now; a balance that has
@@ -459,7 +461,7 @@ void TForm_Acc_DefineAccountBank::pSave()
                             "Num = ?::numeric WHERE Company = ? AND RecNo = ? "
                             "AND (RNValuta IS NOT DISTINCT FROM ? OR Stock = Num) RETURNING RecNo"),
              values.mid(0, 14) +
-                 QVariantList{fAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
+                 QVariantList{fEditAmount(MyEdit_Num).toString(), Session.CompanyCode, vRecNo, vRNValuta})
              .next()) {
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         throw ActionAborted();

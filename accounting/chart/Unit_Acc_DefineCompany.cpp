@@ -26,7 +26,7 @@
 #include <QToolBar>
 
 namespace {
-TForm_Acc_DetailKind::Texts fTexts()
+TForm_Acc_DetailKind::Texts fCompanyTexts()
 {
     TForm_Acc_DetailKind::Texts texts{QStringLiteral("معرفي شرکت ها"),
                                       QStringLiteral("نام موسسه :"),
@@ -44,7 +44,7 @@ TForm_Acc_DetailKind::Texts fTexts()
 } // namespace
 
 TForm_Acc_DefineCompany::TForm_Acc_DefineCompany(QWidget *parent)
-    : TForm_Acc_DetailKind(fKind(3), fTexts(), parent)
+    : TForm_Acc_DetailKind(fKind(3), fCompanyTexts(), parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineCompany"));
     auto *second = new QFormLayout;

@@ -4,7 +4,7 @@
 #include "data/DataSet.h"
 
 namespace {
-TForm_Acc_DetailKind::Texts fTexts()
+TForm_Acc_DetailKind::Texts fCredibilityTexts()
 {
     TForm_Acc_DetailKind::Texts texts{QStringLiteral("معرفي اعتبارات اسنادي"),
                                       QStringLiteral("عنوان :"),
@@ -23,7 +23,7 @@ TForm_Acc_DetailKind::Texts fTexts()
 } // namespace
 
 TForm_Acc_DefineCredibility::TForm_Acc_DefineCredibility(QWidget *parent)
-    : TForm_Acc_DetailKind(fKind(6), fTexts(), parent)
+    : TForm_Acc_DetailKind(fKind(6), fCredibilityTexts(), parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineCredibility"));
 }

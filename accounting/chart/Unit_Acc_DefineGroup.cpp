@@ -35,7 +35,7 @@
 
 namespace {
 const QString GroupTable = QStringLiteral("Tbl_Acc_DefineGroup");
-const QString CodeWord = QStringLiteral("کد گروه");
+const QString GroupCodeWord = QStringLiteral("کد گروه");
 const QString NameWord = QStringLiteral("عنوان گروه");
 // The list's columns as the grid shows them and as an imported sheet must caption them.
 const QList<QPair<QString, QString>> ListColumns{
@@ -44,7 +44,7 @@ const QList<QPair<QString, QString>> ListColumns{
     {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
 
 // A cell as the text typed into it: whole numbers without a fraction.
-QString fCellText(const XlsxSheet &sheet, int row, int column)
+QString fGroupCellText(const XlsxSheet &sheet, int row, int column)
 {
     const QVariant value = sheet.value(row, column);
     if (value.typeId() == QMetaType::Double) {
@@ -286,12 +286,14 @@ bool TForm_Acc_DefineGroup::fErrorInsert()
         return true;
     };
     const QString code = MyEdit_Code->text();
-    if (code.isEmpty()) return refuse(pMsgEnter, CodeWord, MyEdit_Code);
+    if (code.isEmpty()) return refuse(pMsgEnter, GroupCodeWord, MyEdit_Code);
     if (code.size() != Session.AccLenGroup)
-        return refuse(pMsgDigitFormat, CodeWord + QStringLiteral(" ") + QString::number(Session.AccLenGroup),
+        return refuse(pMsgDigitFormat,
+                      GroupCodeWord + QStringLiteral(" ") + QString::number(Session.AccLenGroup),
                       MyEdit_Code);
     if (MyEdit_Name->text().trimmed().isEmpty()) return refuse(pMsgEnter, NameWord, MyEdit_Name);
-    if (fRepeatCode(code, QStringLiteral("CodeGroup"))) return refuse(pMsgDuplicate, CodeWord, MyEdit_Code);
+    if (fRepeatCode(code, QStringLiteral("CodeGroup")))
+        return refuse(pMsgDuplicate, GroupCodeWord, MyEdit_Code);
     if (fRepeatCode(MyEdit_Name->text(), QStringLiteral("NameGroup")))
         return refuse(pMsgDuplicate, NameWord, MyEdit_Code);
     return false;
@@ -436,16 +438,16 @@ bool TForm_Acc_DefineGroup::fImportSheet(const XlsxSheet &sheet, QStringList &li
 {
     // Row 3 holds the captions of the list's columns from A on, row 4 the first group.
     const int captionRow = 2;
-    for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty();
+    for (int column = 0; column < sheet.columnCount() && !fGroupCellText(sheet, captionRow, column).isEmpty();
          ++column)
         if (column >= ListColumns.size() ||
-            fCellText(sheet, captionRow, column) != QString(ListColumns[column].second).remove(u'*')) {
+            fGroupCellText(sheet, captionRow, column) != QString(ListColumns[column].second).remove(u'*')) {
             pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
             return false;
         }
     int last = captionRow;
-    while (last + 1 < sheet.rowCount() && !fCellText(sheet, last + 1, 0).isEmpty() &&
-           !fCellText(sheet, last + 1, 1).isEmpty())
+    while (last + 1 < sheet.rowCount() && !fGroupCellText(sheet, last + 1, 0).isEmpty() &&
+           !fGroupCellText(sheet, last + 1, 1).isEmpty())
         ++last;
     if (last == captionRow) {
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QStringLiteral("\n") +
@@ -459,9 +461,9 @@ bool TForm_Acc_DefineGroup::fImportSheet(const XlsxSheet &sheet, QStringList &li
     const bool done = fInTransaction([&] {
         for (int row = captionRow + 1; row <= last; ++row) {
             const int sheetRow = row + 1;
-            QString code = fCellText(sheet, row, 0).trimmed();
-            const QString name = fCellText(sheet, row, 1).trimmed();
-            const QString latin = fCellText(sheet, row, 2).trimmed();
+            QString code = fGroupCellText(sheet, row, 0).trimmed();
+            const QString name = fGroupCellText(sheet, row, 1).trimmed();
+            const QString latin = fGroupCellText(sheet, row, 2).trimmed();
             if (code.size() < length && code.size() < Session.AccLenFormal)
                 code = code.rightJustified(length, u'0');
             auto quoted = [](const QString &text) -> QString {

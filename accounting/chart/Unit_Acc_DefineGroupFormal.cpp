@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const TreeSource GroupsOfKind{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {},
-                              " AND K1.FormalType = ?"};
+const TreeSource FormalGroupsOfKind{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {},
+                                    " AND K1.FormalType = ?"};
 } // namespace
 
 TForm_Acc_DefineGroupFormal::TForm_Acc_DefineGroupFormal(QWidget *owner) : QDialog(owner)
@@ -99,7 +99,7 @@ void TForm_Acc_DefineGroupFormal::AclFormShowExecute()
             vStateFormal = q.value(1).toInt();
         }
         pOpenMemberships();
-        Model->pOpen(GroupsOfKind, {vStateFormal});
+        Model->pOpen(FormalGroupsOfKind, {vStateFormal});
         TreeView->expandAll();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

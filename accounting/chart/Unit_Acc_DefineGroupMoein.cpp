@@ -20,7 +20,8 @@
 
 namespace {
 const QString NodeTable = QStringLiteral("Tbl_Acc_DefineGroupMoein");
-const TreeSource Nodes{"Tbl_Acc_DefineGroupMoein", "RecNo", "Name", "Parent", nullptr, " AND K1.RNTotal = ?"};
+const TreeSource MoeinGroupNodes{"Tbl_Acc_DefineGroupMoein", "RecNo", "Name", "Parent", nullptr,
+                                 " AND K1.RNTotal = ?"};
 } // namespace
 
 TForm_Acc_DefineGroupMoein::TForm_Acc_DefineGroupMoein(QWidget *parent) : TFormBase(parent)
@@ -117,7 +118,7 @@ void TForm_Acc_DefineGroupMoein::AclFormShowExecute()
 
 void TForm_Acc_DefineGroupMoein::pReadTree(int selectRecNo)
 {
-    Model->pOpen(Nodes, {vRNTotal.toInt()});
+    Model->pOpen(MoeinGroupNodes, {vRNTotal.toInt()});
     TreeView->expandAll();
     if (!fSelectNode(selectRecNo) && Model->rowCount() > 0) TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();

@@ -37,7 +37,7 @@
 
 namespace {
 const QString MoeinTable = QStringLiteral("Tbl_Acc_DefineMoein");
-const QString Quote = QStringLiteral("\"");
+const QString MoeinQuote = QStringLiteral("\"");
 
 QButtonGroup *fRadioGroup(QGroupBox *box, const QStringList &captions, const QList<int> &ids)
 {
@@ -374,7 +374,7 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         return true;
     }
     const QString code = kol + own;
-    return fMsgYesNo(QStringLiteral("کلیه اسناد موقت مربوط به کد معین ") + Quote + code + Quote +
+    return fMsgYesNo(QStringLiteral("کلیه اسناد موقت مربوط به کد معین ") + MoeinQuote + code + MoeinQuote +
                      QStringLiteral("یادداشت می شود.") + u'\r' + QStringLiteral("آیا عملیات انجام شود؟")) !=
            mrYes;
 }
@@ -418,8 +418,8 @@ void TForm_Acc_DefineMoein::pSave()
                  values + QVariantList{Session.CompanyCode, vRecNo});
     } catch (const SqlError &e) {
         if (!e.text.contains(QStringLiteral("Tr_Tbl_Acc_DefineMoein_CheckOnFormalChange"))) throw;
-        pMsgError(QStringLiteral("معین در سیستم ") + Quote +
-                  QStringLiteral("خزانه داری/تعریف کد های عملیاتی") + Quote +
+        pMsgError(QStringLiteral("معین در سیستم ") + MoeinQuote +
+                  QStringLiteral("خزانه داری/تعریف کد های عملیاتی") + MoeinQuote +
                   QStringLiteral(" استفاده شده است!"));
         throw ActionAborted();
     }
@@ -443,11 +443,12 @@ bool TForm_Acc_DefineMoein::fUsedElsewhere(int recNo, const QString &name)
     while (uses.next()) {
         used = true;
         if (Systems.contains(uses.value(0).toInt()))
-            names += u' ' + Quote + Systems.value(uses.value(0).toInt()) + Quote + u' ';
+            names += u' ' + MoeinQuote + Systems.value(uses.value(0).toInt()) + MoeinQuote + u' ';
     }
     if (used)
-        pMsgError(QStringLiteral(" معین ") + Quote + name + Quote + QStringLiteral(" در سیستم(های) ") +
-                  names + QStringLiteral(" استفاده شده است و قابل حذف نمی باشد"));
+        pMsgError(QStringLiteral(" معین ") + MoeinQuote + name + MoeinQuote +
+                  QStringLiteral(" در سیستم(های) ") + names +
+                  QStringLiteral(" استفاده شده است و قابل حذف نمی باشد"));
     return used;
 }
 

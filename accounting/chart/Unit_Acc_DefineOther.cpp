@@ -3,7 +3,7 @@
 #include "data/DataSet.h"
 
 namespace {
-TForm_Acc_DetailKind::Texts fTexts()
+TForm_Acc_DetailKind::Texts fOtherTexts()
 {
     TForm_Acc_DetailKind::Texts texts{QStringLiteral("معرفي ساير"),
                                       QStringLiteral("عنوان :"),
@@ -22,7 +22,7 @@ TForm_Acc_DetailKind::Texts fTexts()
 } // namespace
 
 TForm_Acc_DefineOther::TForm_Acc_DefineOther(QWidget *parent)
-    : TForm_Acc_DetailKind(fKind(1), fTexts(), parent)
+    : TForm_Acc_DetailKind(fKind(1), fOtherTexts(), parent)
 {
     setObjectName(QStringLiteral("Form_Acc_DefineOther"));
 }

@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QChar Quote = u'"';
+const QChar FieldQuote = u'"';
 
 QString fTransferFilter(const ExchangeKind &kind)
 {
@@ -133,8 +133,8 @@ void TForm_Acc_ExchangeED::AclExportDataExecute()
         pMsgError(error);
         return;
     }
-    pMsgInfo(QStringLiteral("فایل در مسیر ") + Quote + fLtr(QDir::toNativeSeparators(path)) + Quote +
-             QStringLiteral(" ایجاد شد."));
+    pMsgInfo(QStringLiteral("فایل در مسیر ") + FieldQuote + fLtr(QDir::toNativeSeparators(path)) +
+             FieldQuote + QStringLiteral(" ایجاد شد."));
 }
 
 TForm_Acc_ExchangeID::TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *parent)
@@ -248,8 +248,8 @@ void TForm_Acc_ExchangeID::AclImportDataExecute()
     PageControl_Result->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
     PageControl_Result->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
     pReload();
-    pMsgInfo(QStringLiteral("فایل از مسیر ") + Quote + fLtr(QDir::toNativeSeparators(path)) + Quote +
-             QStringLiteral(" دریافت شد."));
+    pMsgInfo(QStringLiteral("فایل از مسیر ") + FieldQuote + fLtr(QDir::toNativeSeparators(path)) +
+             FieldQuote + QStringLiteral(" دریافت شد."));
 }
 
 void pRegisterExchangeForms()

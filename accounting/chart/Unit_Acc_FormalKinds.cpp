@@ -12,7 +12,7 @@ constexpr QLatin1String L(const char *text)
     return QLatin1String(text);
 }
 
-constexpr FormalKind Kinds[FormalKindCount] = {
+constexpr FormalKind FormalKindList[FormalKindCount] = {
     {1, "گروه سایر", "Tbl_Acc_DefineOther", "RNOther", "TForm_Acc_DefineOther", "لیست سایر", L("CodeOther"),
      L("NameOther"), L("dbo.Fun_Acc_OtherUse")},
     {2, "گروه اشخاص", "Tbl_Acc_DefinePersona", "RNPersona", "TForm_Acc_DefinePersona", "لیست اشخاص",
@@ -45,13 +45,13 @@ constexpr FormalKind Kinds[FormalKindCount] = {
 
 const FormalKind *fFormalKind(int kind)
 {
-    return kind >= 1 && kind <= FormalKindCount ? &Kinds[kind - 1] : nullptr;
+    return kind >= 1 && kind <= FormalKindCount ? &FormalKindList[kind - 1] : nullptr;
 }
 
 const FormalKind &fKind(int kind)
 {
     Q_ASSERT(fFormalKind(kind));
-    return Kinds[kind - 1];
+    return FormalKindList[kind - 1];
 }
 
 int FormalKind::codeLength() const

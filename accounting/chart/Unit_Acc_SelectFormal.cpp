@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
-                                     dgTabs};
+constexpr TDBGridOptions SelectListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
+                                           dgTabs};
 
 // The grid's columns, which the search boxes search in the same order.
 struct Column
@@ -78,7 +78,7 @@ const TreeSource GroupsOfKinds{"Tbl_Acc_DefineGroupFormal",
                                "Parent",
                                {},
                                " AND K1.FormalType = ANY(CAST(? AS integer[]))"};
-const TreeSource AllGroups{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent"};
+const TreeSource AllFormalGroups{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent"};
 } // namespace
 
 TForm_Acc_SelectFormal::TForm_Acc_SelectFormal(QWidget *owner) : QDialog(owner)
@@ -127,7 +127,7 @@ TForm_Acc_SelectFormal::TForm_Acc_SelectFormal(QWidget *owner) : QDialog(owner)
     MyDBGrid_ListFormal = new TMyDBGrid;
     MyDBGrid_ListFormal->SetReadOnly(true);
     MyDBGrid_ListFormal->SetUseSort(true);
-    MyDBGrid_ListFormal->SetOptions(ListOptions);
+    MyDBGrid_ListFormal->SetOptions(SelectListOptions);
     for (const Column &c : Columns) {
         TColumn *column = MyDBGrid_ListFormal->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
@@ -194,7 +194,7 @@ void TForm_Acc_SelectFormal::pManageForm(const QString &TableName, const QString
     const QString form = fAddForm(TableName);
     ToolButton_Add->setVisible(!TableName.isEmpty());
     ToolButton_Add->setEnabled(!form.isEmpty() && Registry::fHasForm(form));
-    MyDBGrid_ListFormal->SetOptions(ListOptions | (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
+    MyDBGrid_ListFormal->SetOptions(SelectListOptions | (vMultiSelect ? dgMultiSelect : TDBGridOptions()));
 }
 
 void TForm_Acc_SelectFormal::showEvent(QShowEvent *event)
@@ -250,7 +250,7 @@ void TForm_Acc_SelectFormal::pOpen()
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
         if (vFilter.kinds.isEmpty())
-            Model->pOpen(AllGroups);
+            Model->pOpen(AllFormalGroups);
         else
             Model->pOpen(GroupsOfKinds, {fIntArray(vFilter.kinds)});
         TreeView->expandAll();

@@ -10,7 +10,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 
 namespace {
-const QString Template = QStringLiteral("Rep_Acc_PrnMoein");
+const QString PrnMoeinTemplate = QStringLiteral("Rep_Acc_PrnMoein");
 
 // The marks by the kind's whole token, braces included, so kind 1 never matches "{10}".
 QString fMarkColumns()
@@ -47,8 +47,8 @@ void TForm_PrnMoein::pSetRows(const DataSet &moeins)
 bool TForm_PrnMoein::fPrepare()
 {
     QString error;
-    if (!Report.loadTemplate(Template, &error)) {
-        pMsgNotExist(Template);
+    if (!Report.loadTemplate(PrnMoeinTemplate, &error)) {
+        pMsgNotExist(PrnMoeinTemplate);
         return false;
     }
     Report.setDataSet(ReportDataSetFirst, ADO_Print);

@@ -26,8 +26,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
 constexpr int BudgetMarkRight = 514;
 
 // The levels of the review with their restriction argument and description prefix.
@@ -457,7 +455,7 @@ void TForm_Acc_AccountCircuit::AclPrintingExecute()
 
 void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     if (notice > 0)
         pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                       QStringLiteral("گزارش چاپ گردش حساب ها"));
@@ -472,7 +470,7 @@ void TForm_Acc_AccountCircuit::pPrint(int mode, int notice)
 
 void TForm_Acc_AccountCircuit::AcExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
                   QStringLiteral("گزارش اکسل گردش حساب ها"));
     if (!fOpenExport(0)) return;

@@ -32,11 +32,11 @@
 #include <QToolBar>
 
 namespace {
-enum PrintAction
+enum PerusalOutput
 {
-    Preview,
-    Print,
-    Design
+    PerusalPreview,
+    PerusalPrint,
+    PerusalDesign
 };
 
 // The engine's restriction argument of each level.
@@ -964,12 +964,12 @@ void TForm_Acc_AccountPerusal::pPrint(int action)
     }
     vPrintTotals.insert(QStringLiteral("Memo_RecordCount"), QString::number(rows.recordCount()));
     vPrinting = this;
-    if (action == Preview) {
+    if (action == PerusalPreview) {
         if (vVariant != Variant::Budget)
             pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                           QStringLiteral("گزارش چاپ مرور حساب ها"));
         pReportPreviewQuery(name, rows);
-    } else if (action == Print) {
+    } else if (action == PerusalPrint) {
         pReportPrintQuery(name, rows);
     } else {
         pReportDesignQuery(name, windowTitle(), rows);
@@ -979,17 +979,17 @@ void TForm_Acc_AccountPerusal::pPrint(int action)
 
 void TForm_Acc_AccountPerusal::AclPrintingExecute()
 {
-    pPrint(Print);
+    pPrint(PerusalPrint);
 }
 
 void TForm_Acc_AccountPerusal::AclPrintPreviewExecute()
 {
-    pPrint(Preview);
+    pPrint(PerusalPreview);
 }
 
 void TForm_Acc_AccountPerusal::AclPrintSetupExecute()
 {
-    pPrint(Design);
+    pPrint(PerusalDesign);
 }
 
 void TForm_Acc_AccountPerusal::AclExportToExecute()

@@ -38,8 +38,6 @@
 #include <shapefil.h>
 
 namespace {
-constexpr int ExcelRight = 30;
-constexpr int PrintRight = 31;
 constexpr int NoneLevel = 10;
 // A dBase character field holds at most this many bytes.
 constexpr int DbfCharLimit = 254;
@@ -408,7 +406,7 @@ void TForm_Acc_AnalyticalReport::AclPrintingExecute()
 
 void TForm_Acc_AnalyticalReport::pPrint(ListPrint kind)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight) || !fConfReport()) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) || !fConfReport()) return;
     pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                   QStringLiteral("گزارش چاپ تراز آزمایشی"));
     pPrintList(this, kind, QStringLiteral("Rep_Acc_AnalyticalReport%1").arg(fReportType()), *ADO_Report);
@@ -416,7 +414,7 @@ void TForm_Acc_AnalyticalReport::pPrint(ListPrint kind)
 
 void TForm_Acc_AnalyticalReport::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight) || !fConfReport()) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel) || !fConfReport()) return;
     QStringList levels;
     for (QComboBox *combo : ComboBox_Order) {
         if (combo->currentIndex() == NoneLevel) break;

@@ -32,8 +32,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
 constexpr int MinRows = 22;
 constexpr int MaxRows = 30;
 
@@ -335,7 +333,8 @@ bool TForm_Acc_ReportBookLegal::fExportPdf(const QString &path, QString *error)
 
 void TForm_Acc_ReportBookLegal::AclPrintExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight) || fRowsPerPageError(MyEdit_Row->text()))
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) ||
+        fRowsPerPageError(MyEdit_Row->text()))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     DataSet lines;
@@ -354,7 +353,8 @@ void TForm_Acc_ReportBookLegal::AclPrintExecute()
 
 void TForm_Acc_ReportBookLegal::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight) || fRowsPerPageError(MyEdit_Row->text()))
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel) ||
+        fRowsPerPageError(MyEdit_Row->text()))
         return;
     if (!fOpenBook()) return;
     auto *form = new TForm_Main_ExportTo(this);

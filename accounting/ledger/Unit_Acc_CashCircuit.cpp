@@ -29,9 +29,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
-
 Money fAmount(const DataSet &rows, int row, const char *field)
 {
     return Money::fromText(rows.valueAt(row, QLatin1String(field)).toString()).value_or(Money());
@@ -269,7 +266,7 @@ void TForm_Acc_CashCircuit::AclDocumentExecute()
 
 void TForm_Acc_CashCircuit::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                   QStringLiteral("گزارش چاپ ") + windowTitle());
     const QString form = QStringLiteral("Rep_Acc_CashCircuit");
@@ -283,7 +280,7 @@ void TForm_Acc_CashCircuit::pPrint(int mode)
 
 void TForm_Acc_CashCircuit::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
                   QStringLiteral("گزارش اکسل ") + windowTitle());
     auto *form = new TForm_Main_ExportTo(this);

@@ -32,9 +32,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
-
 // The totals panel: caption and what it sums.
 const QList<QPair<const char *, const char *>> Totals{{"ابتداي دوره بدهکار :", "StartDebtor"},
                                                       {"ابتداي دوره بستانکار :", "StartCreditor"},
@@ -50,8 +47,8 @@ const QList<QPair<const char *, const char *>> Totals{{"ابتداي دوره ب
                                                       {"مانده وجه نقد در ابتداي سال :", "StartCash"},
                                                       {"مانده وجه نقد در پايان سال :", "EndCash"}};
 
-const QString UserRows = QStringLiteral("FROM Tbl_Acc_TempCashReport WHERE Company = ? AND UserID = "
-                                        "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
+const QString CashReportRows = QStringLiteral("FROM Tbl_Acc_TempCashReport WHERE Company = ? AND UserID = "
+                                              "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)");
 
 // Runs a report function on a worker connection under the waiting window; the server's refusal is shown
 // and the rows of the last run stay.
@@ -273,7 +270,8 @@ bool TForm_Acc_CashReport::pSPPerusal()
     if (!fRun(sql, values)) return false;
     MyDBGrid_CashReport->ClearFilter();
     ADO_TempCashReport->close();
-    ADO_TempCashReport->setSql(QStringLiteral("SELECT * ") + UserRows + QStringLiteral(" ORDER BY Priority"),
+    ADO_TempCashReport->setSql(QStringLiteral("SELECT * ") + CashReportRows +
+                                   QStringLiteral(" ORDER BY Priority"),
                                {Session.CompanyCode, Session.CompanyCode});
     try {
         ADO_TempCashReport->open();
@@ -434,13 +432,13 @@ void TForm_Acc_CashReport::AclCircuitExecute()
 
 void TForm_Acc_CashReport::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const QList<int> keys = fChosenKeys();
     DataSet rows(nullptr);
     rows.setSql(
         QStringLiteral("SELECT *, ?::varchar AS StartDate, ?::varchar AS EndDate, ?::numeric AS Cash, "
                        "?::numeric AS StartCash, ?::numeric AS EndCash, ?::numeric AS NonCash ") +
-            UserRows + QStringLiteral(" AND (? OR RecNo = ANY (?::integer[])) ORDER BY Priority"),
+            CashReportRows + QStringLiteral(" AND (? OR RecNo = ANY (?::integer[])) ORDER BY Priority"),
         {MyEdit_StartDate->text(), MyEdit_EndDate->text(), fTotal(QStringLiteral("Cash")).toString(),
          fTotal(QStringLiteral("StartCash")).toString(), fTotal(QStringLiteral("EndCash")).toString(),
          fTotal(QStringLiteral("NonCash")).toString(), Session.CompanyCode, Session.CompanyCode,
@@ -464,7 +462,7 @@ void TForm_Acc_CashReport::pPrint(int mode)
 
 void TForm_Acc_CashReport::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
                   QStringLiteral("گزارش اکسل ") + windowTitle());
     auto *form = new TForm_Main_ExportTo(this);
@@ -476,12 +474,12 @@ void TForm_Acc_CashReport::AclExportToExecute()
 
 void TForm_Acc_CashReport::AclExportToCharExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     const QList<int> keys = fChosenKeys();
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(
-            QStringLiteral("SELECT * ") + UserRows +
+            QStringLiteral("SELECT * ") + CashReportRows +
                 QStringLiteral(" AND Code IS NOT NULL AND (? OR RecNo = ANY (?::integer[]))"),
             {Session.CompanyCode, Session.CompanyCode, keys.isEmpty(), fSqlIntArray(keys)},
             ADO_TempCashReport, MyDBGrid_CashReport, QStringLiteral("مرور حسابها"));

@@ -22,9 +22,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
-
 void pOpen(DataSet *rows, const QString &function)
 {
     rows->close();
@@ -207,7 +204,7 @@ void TForm_Acc_ControlEssenceAccount::AclAccountPerusalExecute()
 
 void TForm_Acc_ControlEssenceAccount::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const bool kol = fKolShown();
     pReportQuery(mode,
                  kol ? QStringLiteral("Rep_Acc_ControlEssenceTotal")
@@ -217,7 +214,7 @@ void TForm_Acc_ControlEssenceAccount::pPrint(int mode)
 
 void TForm_Acc_ControlEssenceAccount::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);

@@ -30,14 +30,12 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
 constexpr int RelationRight = 4081;
 
 const char *const ViewNames[] = {"تمام آرتیکل ها", "آرتیکل های پاس شده", "آرتیکل های پاس نشده"};
 
 // The user's rows of a view (0 all, 1 matched, 2 open); the session gives the user.
-const QString UserRows =
+const QString DecompositionRows =
     QStringLiteral("FROM View_Acc_TempDecomposition WHERE Company = ? AND UserID = "
                    "COALESCE((SELECT Main.Fun_SessionUserID(?)), 0) AND (? = 0 OR ? = 1 AND RelationNo > 0 "
                    "OR ? = 2 AND RelationNo = 0)");
@@ -284,7 +282,7 @@ void TForm_Acc_Decomposition::CADO_TempDecomposition()
     MyDBGrid_Decomposition->ClearFilter();
     QVariantList values = userRowValues(fView());
     values += vFilterValues;
-    const QString sql = QStringLiteral("SELECT * ") + UserRows +
+    const QString sql = QStringLiteral("SELECT * ") + DecompositionRows +
                         (vFilterSql.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(vFilterSql)) +
                         QStringLiteral(" ORDER BY DocumentDate, DaysNo, AutoNumber");
     try {
@@ -442,7 +440,7 @@ void TForm_Acc_Decomposition::AclPrintingExecute()
 
 void TForm_Acc_Decomposition::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const int view = fView();
     QVariantList values{QString(QStringLiteral("تجزینه حساب (") + QString::fromUtf8(ViewNames[view]) + u')'),
                         vRequest.value(QStringLiteral("p_start_date")).toString(),
@@ -455,7 +453,7 @@ void TForm_Acc_Decomposition::pPrint(int mode)
     ADO_Print->setSql(QStringLiteral("SELECT *, ?::varchar AS Title, ?::varchar AS StartDate, ?::varchar AS "
                                      "EndDate, ?::varchar AS StartDocumentNo, ?::varchar AS EndDocumentNo, "
                                      "?::varchar AS FullDes ") +
-                          UserRows + QStringLiteral(" ORDER BY DocumentDate, DaysNo, AutoNumber"),
+                          DecompositionRows + QStringLiteral(" ORDER BY DocumentDate, DaysNo, AutoNumber"),
                       values);
     try {
         ADO_Print->open();
@@ -468,7 +466,7 @@ void TForm_Acc_Decomposition::pPrint(int mode)
 
 void TForm_Acc_Decomposition::AcExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);

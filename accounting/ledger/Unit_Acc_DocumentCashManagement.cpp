@@ -24,7 +24,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
 constexpr int DeleteClassificationRight = 465;
 const QString Refusal = QStringLiteral("مبلغ به صورت صحیح اختصاص نیافته است");
 
@@ -354,7 +353,7 @@ void TForm_Acc_DocumentCashManagement::AclRefreshExecute()
 
 void TForm_Acc_DocumentCashManagement::AclPrintingExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const QString hook = QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm");
     if (vAdvertNo != 0 && Registry::fHasHook(hook))
         Registry::fCallHook(hook, {Session.FiscalYearStart, QVariantList{vAdvertNo}});

@@ -30,8 +30,6 @@
 #include <QTreeWidget>
 
 namespace {
-constexpr int ExcelRight = 30;
-
 // What a kind's list shows: its rows as RecNo, Code, Name, Kind, and the captions of the last three.
 struct TListSource
 {
@@ -381,7 +379,7 @@ QString TForm_Acc_Filter::fTitle() const
 
 void TForm_Acc_Filter::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight) || !fRun()) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel) || !fRun()) return;
     TForm_Main_ExportTo form(this);
     form.AddFieldToLisBox(ADO_Temp1, MyDBGrid_Collation, fTitle(), QStringLiteral("گزارش مقایسه ای"));
     fShowFormModal(form);

@@ -31,9 +31,7 @@
 #include <memory>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
-const QString Template = QStringLiteral("Rep_Acc_ReportAccounts");
+const QString ReportAccountsTemplate = QStringLiteral("Rep_Acc_ReportAccounts");
 
 // The filter dialog's items, in the order they are added.
 enum Item
@@ -408,7 +406,7 @@ void TForm_Acc_ReportAccounts::AclDesignReportExecute()
 
 void TForm_Acc_ReportAccounts::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
                   QStringLiteral("گزارش چاپ تحلیلی حساب ها"));
     DataSet rows;
@@ -421,14 +419,14 @@ void TForm_Acc_ReportAccounts::pPrint(int mode)
         return;
     }
     if (mode == 2)
-        pReportDesignQuery(Template, windowTitle(), rows);
+        pReportDesignQuery(ReportAccountsTemplate, windowTitle(), rows);
     else
-        pReportPreviewQuery(Template, rows);
+        pReportPreviewQuery(ReportAccountsTemplate, rows);
 }
 
 void TForm_Acc_ReportAccounts::AclExportToPayExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجي اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجي اکسل"), ReportRight::Excel)) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
                   QStringLiteral("گزارش اکسل تحلیلی حساب ها"));
     QVariantList values;

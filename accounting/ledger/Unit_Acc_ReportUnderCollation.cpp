@@ -26,9 +26,9 @@
 #include <QToolBar>
 
 namespace {
-constexpr int NoneLevel = 6;
+constexpr int CollationNoneLevel = 6;
 
-QVariant fArray(const QList<int> &values)
+QVariant fCollationArray(const QList<int> &values)
 {
     return values.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(fSqlIntArray(values));
 }
@@ -52,7 +52,7 @@ QString fCollationLevelError(const QList<int> &indexes, QList<int> *chosen, bool
     *duplicate = false;
     bool none = false;
     for (int index : indexes) {
-        if (index < 0 || index >= NoneLevel) {
+        if (index < 0 || index >= CollationNoneLevel) {
             none = true;
             continue;
         }
@@ -69,14 +69,31 @@ QString fCollationLevelError(const QList<int> &indexes, QList<int> *chosen, bool
 
 QString fCollationSql(const TCollationRequest &r, QVariantList &values)
 {
-    values = {Session.CompanyCode, r.yearly,          fArray(r.levels),   r.startYear,
-              r.endYear,           r.startDate,       r.endDate,          r.allMonths,
-              r.cumulative,        r.turnover,        r.debtor,           r.openings,
-              r.closings,          r.closeAccount,    fArray(r.states),   r.advertFrom,
-              r.advertTo,          r.numberFrom,      r.numberTo,         fText(r.des),
-              r.desMode,           fArray(r.issuers), fArray(r.approvers)};
+    values = {Session.CompanyCode,
+              r.yearly,
+              fCollationArray(r.levels),
+              r.startYear,
+              r.endYear,
+              r.startDate,
+              r.endDate,
+              r.allMonths,
+              r.cumulative,
+              r.turnover,
+              r.debtor,
+              r.openings,
+              r.closings,
+              r.closeAccount,
+              fCollationArray(r.states),
+              r.advertFrom,
+              r.advertTo,
+              r.numberFrom,
+              r.numberTo,
+              fText(r.des),
+              r.desMode,
+              fCollationArray(r.issuers),
+              fCollationArray(r.approvers)};
     for (const QList<int> &items : r.items)
-        values << fArray(items);
+        values << fCollationArray(items);
     return QStringLiteral(
         "SELECT dbo.SP_Acc_ReportUnderCollation(?, ?, ?::integer[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?::integer[], ?::integer, ?::integer, ?::integer, ?::integer, ?, ?, ?::integer[], ?::integer[], "
@@ -160,7 +177,7 @@ TForm_Acc_ReportUnderCollation::TForm_Acc_ReportUnderCollation(QWidget *parent) 
     connect(RadioButton_Simple, &QRadioButton::toggled, this, [this] { pEnable(); });
     ComboBox_Simple = new QComboBox(nature);
     ComboBox_Simple->setObjectName(QStringLiteral("ComboBox_Simple"));
-    ComboBox_Simple->addItems(captions.mid(0, NoneLevel));
+    ComboBox_Simple->addItems(captions.mid(0, CollationNoneLevel));
     ComboBox_Simple->setCurrentIndex(1);
     natureGrid->addWidget(RadioButton_Simple, 0, 0);
     natureGrid->addWidget(ComboBox_Simple, 0, 1);
@@ -348,7 +365,7 @@ TCollationRequest TForm_Acc_ReportUnderCollation::fRequest() const
         r.levels = {ComboBox_Simple->currentIndex()};
     } else {
         for (QComboBox *combo : ComboBox_Order) {
-            if (combo->currentIndex() >= NoneLevel) break;
+            if (combo->currentIndex() >= CollationNoneLevel) break;
             r.levels << combo->currentIndex();
         }
     }

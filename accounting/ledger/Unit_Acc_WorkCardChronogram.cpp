@@ -32,32 +32,30 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
-
-struct Level
+struct ChronogramLevel
 {
     const char *key, *name, *prefix, *argument, *title, *caption;
 };
-const Level Levels[] = {{"Total", "کل", "کل:", "p_totals", "تراز کل", nullptr},
-                        {"Moein", "معين", "معين:", "p_moeins", "تراز معين", "ريز معين"},
-                        {"Formal", "تفضيلي", "تفضيلي:", "p_formals", "تراز تفضيلي", "ريز تفصيلي"},
-                        {"CostCenter", "مركز مسئوليت", "مركز مسئوليت:", "p_cost_centres", "تراز مركز مسئوليت",
-                         "ريز مراکز مسئوليت"},
-                        {"Project", "فعالیت", "فعالیت:", "p_projects", "تراز فعالیت", "ريز پروژه"},
-                        {"Valuta", "ارز", "ارز:", "p_valutas", "تراز ارز", "ريز ارز"}};
+const ChronogramLevel ChronogramLevels[] = {
+    {"Total", "کل", "کل:", "p_totals", "تراز کل", nullptr},
+    {"Moein", "معين", "معين:", "p_moeins", "تراز معين", "ريز معين"},
+    {"Formal", "تفضيلي", "تفضيلي:", "p_formals", "تراز تفضيلي", "ريز تفصيلي"},
+    {"CostCenter", "مركز مسئوليت", "مركز مسئوليت:", "p_cost_centres", "تراز مركز مسئوليت",
+     "ريز مراکز مسئوليت"},
+    {"Project", "فعالیت", "فعالیت:", "p_projects", "تراز فعالیت", "ريز پروژه"},
+    {"Valuta", "ارز", "ارز:", "p_valutas", "تراز ارز", "ريز ارز"}};
 
-const Level &level(const QString &key)
+const ChronogramLevel &level(const QString &key)
 {
-    for (const Level &l : Levels)
+    for (const ChronogramLevel &l : ChronogramLevels)
         if (key == QLatin1String(l.key)) return l;
-    return Levels[0];
+    return ChronogramLevels[0];
 }
 
-const char *const AmountColumns[] = {"StartlDebtor",    "StartCreditor", "PerusalDebtor",
-                                     "PerusalCreditor", "DebrisDebtor",  "DebrisCreditor"};
+const char *const ChronogramAmountColumns[] = {"StartlDebtor",    "StartCreditor", "PerusalDebtor",
+                                               "PerusalCreditor", "DebrisDebtor",  "DebrisCreditor"};
 
-QPointer<TForm_Acc_WorkCardChronogram> shownForm;
+QPointer<TForm_Acc_WorkCardChronogram> shownChronogram;
 
 const QString Help = QStringLiteral(
     "اشتباهات دوره های قبل ممکن است از اشتباهات محاسباتی ناشی شده باشد.\n"
@@ -73,7 +71,7 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
 {
     setObjectName(QStringLiteral("Form_Acc_WorkCardChronogram"));
     setLayoutDirection(Qt::RightToLeft);
-    shownForm = this;
+    shownChronogram = this;
     pBrowseOnly();
 
     ADO_WorkCard = new DataSet(this, Connection::Report);
@@ -86,7 +84,7 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
                                     false, QString(), 0);
     const char *const bands[] = {"مانده ابتداي دوره", "گردش عمليات طي دوره", "مانده پايان دوره"};
     for (int i = 0; i < 6; ++i)
-        TForm_Main_ExportTo::pAddColumn(MyDBGrid_ListWorkCard, QLatin1String(AmountColumns[i]),
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_ListWorkCard, QLatin1String(ChronogramAmountColumns[i]),
                                         i % 2 ? QStringLiteral("بستانکار") : QStringLiteral("بدهکار"), true,
                                         QString::fromUtf8(bands[i / 2]), i / 2 + 1);
 
@@ -179,7 +177,7 @@ TForm_Acc_WorkCardChronogram::TForm_Acc_WorkCardChronogram(QWidget *parent) : TF
     // The drill-down and the other actions.
     auto *toolBar = new QToolBar(this);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const Level &l : Levels) {
+    for (const ChronogramLevel &l : ChronogramLevels) {
         if (!l.caption) continue;
         const QString key = QLatin1String(l.key);
         AclDetails.insert(key, fAddAction(qPrintable(QStringLiteral("Acl%1Detail").arg(key)),
@@ -334,7 +332,7 @@ Money TForm_Acc_WorkCardChronogram::fTotal(const QString &column) const
 void TForm_Acc_WorkCardChronogram::pSumPrice()
 {
     for (int i = 0; i < 6; ++i)
-        Label_Totals[i]->setText(fFormatThousands(fTotal(QLatin1String(AmountColumns[i]))));
+        Label_Totals[i]->setText(fFormatThousands(fTotal(QLatin1String(ChronogramAmountColumns[i]))));
 }
 
 void TForm_Acc_WorkCardChronogram::pEnableDetails()
@@ -439,13 +437,13 @@ QVariantMap TForm_Acc_WorkCardChronogram::fPrintValues() const
 
 void TForm_Acc_WorkCardChronogram::pPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     pReportQuery(mode, QStringLiteral("Rep_Acc_WorkCardChronogram"), windowTitle(), *ADO_WorkCard);
 }
 
 void TForm_Acc_WorkCardChronogram::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *form = new TForm_Main_ExportTo(this);
     form->setAttribute(Qt::WA_DeleteOnClose);
@@ -476,6 +474,7 @@ void pRegisterWorkCardChronogram()
 {
     Registry::pRegisterFormClass<TForm_Acc_WorkCardChronogram>("TForm_Acc_WorkCardChronogram");
     Registry::pRegisterHook(
-        QStringLiteral("TForm_Acc_WorkCardChronogram.PrintValues"),
-        [](const QVariantList &) { return shownForm ? QVariant(shownForm->fPrintValues()) : QVariant(); });
+        QStringLiteral("TForm_Acc_WorkCardChronogram.PrintValues"), [](const QVariantList &) {
+            return shownChronogram ? QVariant(shownChronogram->fPrintValues()) : QVariant();
+        });
 }

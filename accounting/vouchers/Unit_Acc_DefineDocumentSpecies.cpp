@@ -20,8 +20,6 @@
 #include <utility>
 
 namespace {
-constexpr int PrintRight = 31;
-
 DataSet &species()
 {
     return DM_Accountancy().ADO_DefineDocumentSpecies;
@@ -57,11 +55,11 @@ TForm_Acc_DefineDocumentSpecies::TForm_Acc_DefineDocumentSpecies(QWidget *parent
     MyDBGrid_ListDocumentSpecies->setObjectName(QStringLiteral("MyDBGrid_ListDocumentSpecies"));
 
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("نمايش"), [this] {
-        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight))
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print))
             pReportPreviewQuery(fReportName(), species());
     });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] {
-        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight))
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print))
             pReportDesignQuery(fReportName(), windowTitle(), species());
     });
     auto *toolBar = new QToolBar(this);
@@ -217,6 +215,6 @@ QString TForm_Acc_DefineDocumentSpecies::fReportName() const
 
 void TForm_Acc_DefineDocumentSpecies::AclPrintingExecute()
 {
-    if (!fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight))
+    if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print))
         pReportPrintQuery(fReportName(), species());
 }

@@ -45,7 +45,7 @@
 
 namespace {
 const QString HeadTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
-const QString Quote = QStringLiteral("\"");
+const QString DocumentQuote = QStringLiteral("\"");
 constexpr int AccountingSystem = 1000;
 
 // The columns of the lines grid: field, title, width, with a picker.
@@ -72,21 +72,21 @@ const LineColumn LineColumns[] = {{"Row", "رديف", 40, false},
                                   {"NoDetection", "شماره پيگيري", 80, false},
                                   {"NameArm", "شعبه", 100, true}};
 
-const LineColumn ListColumns[] = {{"DocumentDate", "تاريخ", 80, false},
-                                  {"DocumentNo", "شماره سند", 70, false},
-                                  {"AdvertNo", "شماره عطف", 70, false},
-                                  {"DaysNo", "شماره روزانه", 70, false},
-                                  {"NameDocumentSpecies", "نوع سند", 110, false},
-                                  {"Build", "تهيه شده در", 120, false},
-                                  {"NameArmAccounting", "عنوان شعب", 100, false},
-                                  {"DocumentState", "وضعيت", 70, false},
-                                  {"Attach", "تعداد ضمايم", 60, false},
-                                  {"Issuant", "صادر کننده", 90, false},
-                                  {"Seconder", "تاييد کننده", 90, false},
-                                  {"Tot", "جمع", 120, false},
-                                  {"DocumentDes", "شرح سند", 200, false},
-                                  {"Modifier", "ویرایش کننده", 90, false},
-                                  {"ModifyTime", "تاریخ ایجاد/ویرایش", 120, false}};
+const LineColumn DocumentListColumns[] = {{"DocumentDate", "تاريخ", 80, false},
+                                          {"DocumentNo", "شماره سند", 70, false},
+                                          {"AdvertNo", "شماره عطف", 70, false},
+                                          {"DaysNo", "شماره روزانه", 70, false},
+                                          {"NameDocumentSpecies", "نوع سند", 110, false},
+                                          {"Build", "تهيه شده در", 120, false},
+                                          {"NameArmAccounting", "عنوان شعب", 100, false},
+                                          {"DocumentState", "وضعيت", 70, false},
+                                          {"Attach", "تعداد ضمايم", 60, false},
+                                          {"Issuant", "صادر کننده", 90, false},
+                                          {"Seconder", "تاييد کننده", 90, false},
+                                          {"Tot", "جمع", 120, false},
+                                          {"DocumentDes", "شرح سند", 200, false},
+                                          {"Modifier", "ویرایش کننده", 90, false},
+                                          {"ModifyTime", "تاریخ ایجاد/ویرایش", 120, false}};
 
 // The list's filter items: the column, its caption, whether it is a column of the lines, how it compares.
 enum class Match
@@ -131,7 +131,7 @@ const FilterItem *fFilterItem(const QString &column)
     return nullptr;
 }
 
-bool fExists(const QString &sql, const QVariantList &values)
+bool fDocumentExists(const QString &sql, const QVariantList &values)
 {
     return !fSqlValue(QStringLiteral("SELECT 1 WHERE EXISTS (") + sql + QStringLiteral(")"), values)
                 .isEmpty();
@@ -153,13 +153,13 @@ TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
 
 bool fActiveArm()
 {
-    return fExists(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                   {Session.CompanyCode});
+    return fDocumentExists(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
+                           {Session.CompanyCode});
 }
 
 bool fActiveValuta()
 {
-    return fExists(
+    return fDocumentExists(
         QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal "
                        "LIKE '%{8}%'"),
         {Session.CompanyCode});
@@ -167,7 +167,7 @@ bool fActiveValuta()
 
 bool fActiveDetection()
 {
-    return fExists(
+    return fDocumentExists(
         QStringLiteral(
             "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
         {Session.CompanyCode});
@@ -422,7 +422,7 @@ void TForm_Acc_Document::pBuild()
     MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgRowSelect | dgMultiSelect);
     MyDBGrid_ListHead->SetReadOnly(true);
     MyDBGrid_ListHead->SetDataSource(ADO_HeadDocument);
-    for (const LineColumn &c : ListColumns) {
+    for (const LineColumn &c : DocumentListColumns) {
         TColumn *col = MyDBGrid_ListHead->Columns().Add();
         col->SetFieldName(QLatin1String(c.field));
         col->Title().SetCaption(QString::fromUtf8(c.title));
@@ -1014,22 +1014,23 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     // The user's right to the voucher's branch.
     if (vBranches && vArmOfVoucher) {
         const bool edit = access == QLatin1String("AccessEdit");
-        if (!fExists(
+        if (!fDocumentExists(
                 QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
                                "u.RNArm = ? AND ") +
                     (edit ? QStringLiteral("u.AccessEdit = 1") : QStringLiteral("u.AccessDelete = 1")),
                 {Session.CompanyCode, Session.UserCode, vArmOfVoucher}))
-            return QStringLiteral("کاربر به شعبه ") + Quote + DBLookup_Arm->currentText() + Quote +
-                   QStringLiteral(" دسترسی ") + (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) +
-                   QStringLiteral("  ندارد.");
+            return QStringLiteral("کاربر به شعبه ") + DocumentQuote + DBLookup_Arm->currentText() +
+                   DocumentQuote + QStringLiteral(" دسترسی ") +
+                   (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) + QStringLiteral("  ندارد.");
     }
     Q_UNUSED(arm)
     // A voucher tied to a voucher of another company.
-    if (fExists(QStringLiteral(
-                    "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_HeadDocumentAccounting o "
-                    "ON o.Company = h.TransferCompany AND o.RecNo = h.TransferRecNo AND o.FiscalYear = "
-                    "h.FiscalYear WHERE h.Company = ? AND h.RecNo = ? AND h.TransferCompany <> h.Company"),
-                {Session.CompanyCode, vRecNo}))
+    if (fDocumentExists(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_HeadDocumentAccounting o "
+                "ON o.Company = h.TransferCompany AND o.RecNo = h.TransferRecNo AND o.FiscalYear = "
+                "h.FiscalYear WHERE h.Company = ? AND h.RecNo = ? AND h.TransferCompany <> h.Company"),
+            {Session.CompanyCode, vRecNo}))
         return QStringLiteral("بدلیل  ارتباط سند با اسناد  شرکت های دیگر امکان تغییر سند وجود ندارد!");
     return {};
 }
@@ -1324,8 +1325,8 @@ void TForm_Acc_Document::AclCopyDocumentExecute()
     vRecNo = saved.RecNo;
     pReadVoucherList();
     if (vReportView)
-        pMsgInfo(QStringLiteral("سند یادداشت به شماره ") + Quote + QString::number(saved.DocumentNo) + Quote +
-                 QStringLiteral(" صادر شد."));
+        pMsgInfo(QStringLiteral("سند یادداشت به شماره ") + DocumentQuote + QString::number(saved.DocumentNo) +
+                 DocumentQuote + QStringLiteral(" صادر شد."));
 }
 
 void TForm_Acc_Document::AclTransferExecute()

@@ -27,8 +27,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
-
 // The header fields of the details page: caption and list field.
 const QList<QPair<QString, QString>> HeaderFields = {
     {QStringLiteral("تاريخ سند :"), QStringLiteral("DocumentDate")},
@@ -290,7 +288,8 @@ bool VoucherReviewForm::fServerRun(const std::function<void()> &run)
 
 void VoucherReviewForm::AclPrintExecute()
 {
-    if (CADO_HeadDocument.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (CADO_HeadDocument.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print))
+        return;
     Registry::fCallHook(
         QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm"),
         {Session.FiscalYearStart, QVariantList{CADO_HeadDocument.value(QStringLiteral("AdvertNo"))}});

@@ -25,7 +25,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int PrintRight = 31;
 constexpr int LevelCount = 5;
 
 // Per level: its code, its name and its Latin name in the lines' query, and the group of its line.
@@ -36,7 +35,7 @@ struct LevelColumns
     const char *latin;
     const char *group; // GroupName3..5 for the detail account, cost centre and project
 };
-const LevelColumns Levels[LevelCount] = {
+const LevelColumns PrintLevels[LevelCount] = {
     {"t.CodeTotal", "t.NameTotal", "t.NameTotalEN", nullptr},
     {"COALESCE(m.CodeMoein, d.CodeMoein)", "m.NameMoein", "m.NameMoeinEN", nullptr},
     {"d.CodeFormal", "f.NameFormal", "f.NameFormalEN", "gf.Name"},
@@ -126,11 +125,12 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
     for (int level = 0; level < LevelCount; ++level) {
         if (!chosen(VoucherPrintLevel(level))) continue;
         levelColumns += QStringLiteral(", %1 AS C%2, %3 AS N%2")
-                            .arg(QLatin1String(Levels[level].code))
+                            .arg(QLatin1String(PrintLevels[level].code))
                             .arg(level)
-                            .arg(QLatin1String(o.latin ? Levels[level].latin : Levels[level].name));
-        if (Levels[level].group)
-            levelColumns += QStringLiteral(", %1 AS G%2").arg(QLatin1String(Levels[level].group)).arg(level);
+                            .arg(QLatin1String(o.latin ? PrintLevels[level].latin : PrintLevels[level].name));
+        if (PrintLevels[level].group)
+            levelColumns +=
+                QStringLiteral(", %1 AS G%2").arg(QLatin1String(PrintLevels[level].group)).arg(level);
     }
     // Codes and names by rank, groups by level; empty beyond the ranks chosen.
     QString rankColumns, groupBy;
@@ -500,7 +500,7 @@ void TForm_Acc_DocumentForPrint::AclPrintingExecute()
 
 void TForm_Acc_DocumentForPrint::pConfPrint(int mode)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     const VoucherPrintOptions options = fOptions();
     QList<VoucherPrintLevel> ranks;
     if (!fVoucherPrintRanks(options, &ranks)) {

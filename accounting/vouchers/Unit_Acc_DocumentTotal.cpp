@@ -33,8 +33,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int PrintRight = 31;
-constexpr int ExcelRight = 30;
 constexpr int NewRight = 495;
 constexpr int DeleteRight = 496;
 
@@ -89,12 +87,12 @@ TForm_Acc_DocumentTotal::TForm_Acc_DocumentTotal(QWidget *parent) : TFormBase(pa
     AclPrintPreview = fAddAction(
         "AclPrintPreview", QStringLiteral("پيش نمايش"),
         [] {
-            if (!fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight) && !summaries().isEmpty())
+            if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !summaries().isEmpty())
                 pReportPreviewQuery(QStringLiteral("Rep_Acc_DocumentTotal"), summaries());
         },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] {
-        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight) && !summaries().isEmpty())
+        if (!fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print) && !summaries().isEmpty())
             pReportDesignQuery(QStringLiteral("Rep_Acc_DocumentTotal"), windowTitle(), summaries());
     });
     AclSelectAll = fAddAction(
@@ -433,7 +431,7 @@ TForm_Acc_ViewDocumentTotal::TForm_Acc_ViewDocumentTotal(QWidget *parent) : TFor
     Label_SumCreditor = new QLabel(this);
     Label_SumCreditor->setObjectName(QStringLiteral("Label_SumCreditor"));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
-        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExcelRight)) return;
+        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
         auto *form = new TForm_Main_ExportTo(this);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->AddFieldToLisBox(ADO_Lines, MyDBGrid_ListDocumentTotal, windowTitle(), windowTitle());

@@ -21,9 +21,6 @@
 #include <QToolBar>
 
 namespace {
-constexpr int ExportRight = 30;
-constexpr int PrintRight = 31;
-
 // The lines of the voucher with the names behind their codes; every join outer, so a line whose Moein,
 // Kol or group is gone still shows.
 QString fLinesSql()
@@ -214,13 +211,13 @@ void TForm_Acc_ShowDocument::AclClearExecute()
 
 void TForm_Acc_ShowDocument::AclPrintPreviewExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), PrintRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     pShowVoucherPrint(vFiscalYear, {vAdvertNo}, this);
 }
 
 void TForm_Acc_ShowDocument::AclExportToExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ExportRight)) return;
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
     pScreenCursor(Qt::WaitCursor);
     try {
         TForm_Main_ExportTo form(this);

@@ -35,7 +35,7 @@ namespace {
 const QString HeadFile = QStringLiteral("Head.cds");
 const QString DetailFile = QStringLiteral("Detail.cds");
 const QString FormalFile = QStringLiteral("Formal.cds");
-const QString Invalid = QStringLiteral("ساختار فایل انتقال معتبر نیست.");
+const QString InvalidTransferFile = QStringLiteral("ساختار فایل انتقال معتبر نیست.");
 const QString Failure = QStringLiteral("خطا در اجرای دستورات هنگام انتقال");
 constexpr int AmountSize = 40; // an amount as exact text
 
@@ -645,13 +645,13 @@ QString fReadTransferFiles(const QString &folder, TransferFiles &files)
         return reason;
     };
     if (!fSameSender(files.Head, files.Detail) || !fSameSender(files.Head, files.Formal))
-        return refuse(Invalid);
+        return refuse(InvalidTransferFile);
     // Keys: every voucher once, every line of a listed voucher, every definition once per kind.
     QSet<int> vouchers;
     bool otherYear = false, outside = false;
     for (const QVariantList &h : std::as_const(files.Head.rows)) {
         const QVariant key = fValueAt(files.Head, h, QStringLiteral("RecNo"));
-        if (key.isNull() || vouchers.contains(key.toInt())) return refuse(Invalid);
+        if (key.isNull() || vouchers.contains(key.toInt())) return refuse(InvalidTransferFile);
         vouchers.insert(key.toInt());
         const QString date = fAt(files.Head, h, "DocumentDate");
         otherYear = otherYear || fAt(files.Head, h, "FiscalYear") != Session.FiscalYearStart;
@@ -660,12 +660,12 @@ QString fReadTransferFiles(const QString &folder, TransferFiles &files)
     for (const QVariantList &d : std::as_const(files.Detail.rows))
         if (!vouchers.contains(fIntAt(files.Detail, d, "RefRecNo")) ||
             fValueAt(files.Detail, d, QStringLiteral("RNMoein")).isNull())
-            return refuse(Invalid);
+            return refuse(InvalidTransferFile);
     QSet<QPair<int, int>> definitions;
     for (const QVariantList &r : std::as_const(files.Formal.rows)) {
         const QVariant key = fValueAt(files.Formal, r, QStringLiteral("RecNo"));
         const QPair<int, int> id{fIntAt(files.Formal, r, "StateFormal"), key.toInt()};
-        if (key.isNull() || definitions.contains(id)) return refuse(Invalid);
+        if (key.isNull() || definitions.contains(id)) return refuse(InvalidTransferFile);
         definitions.insert(id);
     }
     QStringList errors;

@@ -27,7 +27,7 @@
 #include <QSqlQuery>
 
 namespace {
-Money fMoney(const QVariant &value)
+Money fMoneyOf(const QVariant &value)
 {
     return Money::fromText(value.toString()).value_or(Money());
 }
@@ -50,7 +50,7 @@ SavedVoucher fSaveDocument(const VoucherToSave &v)
         saved.AdvertNo = q.value(2).toInt();
         saved.DaysNo = q.value(3).toInt();
         saved.DocumentStateNo = q.value(4).toInt();
-        saved.Tot = fMoney(q.value(5));
+        saved.Tot = fMoneyOf(q.value(5));
     }
     transaction.commit();
     return saved;
@@ -65,9 +65,9 @@ QList<VoucherLineAmounts> fVoucherLines(int recNo)
         {Session.CompanyCode, recNo});
     QList<VoucherLineAmounts> lines;
     while (q.next())
-        lines.append({q.value(0).toInt(), q.value(1).toInt(), fMoney(q.value(2)), fMoney(q.value(3)),
-                      Decimal::fromText(q.value(4).toString()).value_or(Decimal()), fMoney(q.value(5)),
-                      fMoney(q.value(6))});
+        lines.append({q.value(0).toInt(), q.value(1).toInt(), fMoneyOf(q.value(2)), fMoneyOf(q.value(3)),
+                      Decimal::fromText(q.value(4).toString()).value_or(Decimal()), fMoneyOf(q.value(5)),
+                      fMoneyOf(q.value(6))});
     return lines;
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace {
-TDM_Accountancy *current = nullptr;
+TDM_Accountancy *currentAccountancy = nullptr;
 // The module of the program's run (its create hook), or the one made at the first use without it.
 std::unique_ptr<TDM_Accountancy> owned;
 
@@ -65,23 +65,23 @@ bool fRefreshLevel(DataSet &dataSet, const QString &level, int parentLength, con
 
 TDM_Accountancy::TDM_Accountancy()
 {
-    current = this;
+    currentAccountancy = this;
 }
 
 TDM_Accountancy::~TDM_Accountancy()
 {
-    if (current == this) current = nullptr;
+    if (currentAccountancy == this) currentAccountancy = nullptr;
 }
 
 TDM_Accountancy &DM_Accountancy()
 {
-    if (!current) owned = std::make_unique<TDM_Accountancy>();
-    return *current;
+    if (!currentAccountancy) owned = std::make_unique<TDM_Accountancy>();
+    return *currentAccountancy;
 }
 
 bool fHasDM_Accountancy()
 {
-    return current != nullptr;
+    return currentAccountancy != nullptr;
 }
 
 void pRegisterAccountancyHooks()

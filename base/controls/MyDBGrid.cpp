@@ -46,7 +46,7 @@ QString groupedNumber(const QVariant &value)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString textOf(const QVariant &value)
+QString plainTextOf(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::QDateTime:
@@ -654,7 +654,7 @@ QString TMyDBGrid::DisplayText(const QModelIndex &index) const
         (column && column->UseSaparator()) ||
         (m_groupAmounts && m_dataSet->fieldKind(index.column()) == DataSet::FieldKind::Number);
     if (isNumericField(index.column())) return separator ? groupedNumber(value) : fPlainNumber(value);
-    return separator ? InsertComma(DeleteComma(textOf(value))) : textOf(value);
+    return separator ? InsertComma(DeleteComma(plainTextOf(value))) : plainTextOf(value);
 }
 
 QString TMyDBGrid::editText(const QModelIndex &index) const

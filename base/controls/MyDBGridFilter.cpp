@@ -76,7 +76,7 @@ Number numberOrZero(const QString &typed)
     return n ? n : parseNumber(u"0");
 }
 
-int sign(qsizetype v)
+int signOf(qsizetype v)
 {
     return (v > 0) - (v < 0);
 }
@@ -84,9 +84,9 @@ int sign(qsizetype v)
 int compareDecimals(const FilterNumber &a, const FilterNumber &b)
 {
     if (a.negative != b.negative) return a.negative ? -1 : 1;
-    int c = sign(a.whole.size() - b.whole.size());
-    if (c == 0) c = sign(a.whole.compare(b.whole));
-    if (c == 0) c = sign(a.fraction.compare(b.fraction));
+    int c = signOf(a.whole.size() - b.whole.size());
+    if (c == 0) c = signOf(a.whole.compare(b.whole));
+    if (c == 0) c = signOf(a.fraction.compare(b.fraction));
     return a.negative ? -c : c;
 }
 

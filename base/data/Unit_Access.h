@@ -18,6 +18,11 @@ void pSetRightsLookup(RightsLookup lookup);
 // the multi-server mode that the log-in switches off, so it never refuses here.
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
                    const QString &tableName = {}, bool localCheck = true);
+// The rights every report window checks before printing its report or exporting it to Excel.
+namespace ReportRight {
+constexpr int Excel = 30;
+constexpr int Print = 31;
+} // namespace ReportRight
 // True when the session's user holds, in the session's company, every right that the user userId holds:
 // only then may the session's user change that user (the server refuses it as well).
 bool fRightsCovered(int userId);

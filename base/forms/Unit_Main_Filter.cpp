@@ -60,7 +60,7 @@ enum NodeRole
     ImageRole
 };
 
-const QColor Green(0, 128, 0);
+const QColor HeadingGreen(0, 128, 0);
 
 // A plain or qualified column name, quoted; anything else is an expression of the owner's program text.
 QString fFieldSql(const QString &field)
@@ -124,7 +124,7 @@ QLabel *fLabel(const QString &text, const QColor &color, QWidget *parent)
 
 QLabel *fHeading(const QString &text, QWidget *parent)
 {
-    QLabel *heading = fLabel(text, Green, parent);
+    QLabel *heading = fLabel(text, HeadingGreen, parent);
     heading->setAlignment(Qt::AlignCenter);
     heading->setWordWrap(true);
     return heading;

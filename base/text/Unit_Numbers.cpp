@@ -74,7 +74,7 @@ QString scaleWord(const NumberWords &words, int group)
     return scaleWord(words, group - last).chopped(1) + words.scales[last];
 }
 
-bool isDigit(QChar c)
+bool isPlainDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -86,7 +86,7 @@ std::optional<QStringView> wholeDigits(QStringView text)
     const qsizetype point = text.indexOf(u'.');
     QStringView whole = point < 0 ? text : text.left(point);
     const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
-    if (!std::all_of(whole.begin(), whole.end(), isDigit) ||
+    if (!std::all_of(whole.begin(), whole.end(), isPlainDigit) ||
         !std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; }))
         return std::nullopt;
     while (whole.startsWith(u'0'))
@@ -184,7 +184,7 @@ enum class Ties
 // An unsigned plain decimal text rounded at 10^digit, exactly; "inf" and "nan" pass unchanged.
 QString roundedPlain(const QString &plain, int digit, Ties ties)
 {
-    if (plain.isEmpty() || !(plain[0] == u'.' || isDigit(plain[0]))) return plain;
+    if (plain.isEmpty() || !(plain[0] == u'.' || isPlainDigit(plain[0]))) return plain;
     const qsizetype point = plain.indexOf(u'.');
     // Padding on both sides gives at least one kept digit and one digit after the rounding place.
     const QString whole = QString(std::max(digit, 0) + 1, u'0') + (point < 0 ? plain : plain.left(point));
@@ -220,7 +220,7 @@ std::optional<std::pair<QString, bool>> plainNumber(const QString &text)
     const qsizetype point = unsignedText.indexOf(u'.');
     const QStringView whole = point < 0 ? unsignedText : unsignedText.left(point);
     const QStringView fraction = point < 0 ? QStringView() : unsignedText.mid(point + 1);
-    const auto digitsOnly = [](QStringView s) { return std::all_of(s.begin(), s.end(), isDigit); };
+    const auto digitsOnly = [](QStringView s) { return std::all_of(s.begin(), s.end(), isPlainDigit); };
     if ((whole.isEmpty() && fraction.isEmpty()) || !digitsOnly(whole) || !digitsOnly(fraction))
         return std::nullopt;
     return std::pair{normalized(unsignedText.toString()), negative};

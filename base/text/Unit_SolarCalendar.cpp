@@ -17,7 +17,7 @@
 namespace {
 const QString DateFormatMessage = QStringLiteral("فرمت تاریخ سیستم شما باید \"YYYY/MM/DD\" باشد.");
 
-qint64 floorDiv(qint64 a, qint64 b)
+qint64 floorQuotient(qint64 a, qint64 b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
@@ -277,7 +277,7 @@ QString fDateAdd(const QString &date, const QString &unit, const QString &sign, 
             p.day = lengths(p.year, lastMonth);
     } else if (unit == QLatin1String("Month")) {
         const qint64 months = qint64(p.year) * 12 + (p.month - 1) + steps;
-        p.year = int(floorDiv(months, 12));
+        p.year = int(floorQuotient(months, 12));
         p.month = int(months - qint64(p.year) * 12) + 1;
         p.day = std::min(p.day, monthLength(p.year, p.month));
     } else if (unit == QLatin1String("Day")) {

@@ -14,7 +14,7 @@
 #include <QToolBar>
 
 namespace {
-const QString BaseTable = QStringLiteral("Tbl_Main_FiscalYearNumber");
+const QString YearNumberTable = QStringLiteral("Tbl_Main_FiscalYearNumber");
 } // namespace
 
 TForm_Main_CopyGroupNumber::TForm_Main_CopyGroupNumber(QWidget *parent) : QDialog(parent)
@@ -81,9 +81,9 @@ bool TForm_Main_CopyGroupNumber::fCopy(const QString &sourceYear)
     while (q.next())
         sources << q.value(0).toInt();
     // The keys first, outside the transaction, as every save takes them.
-    pManageDuplicatePK(QStringLiteral("dbo"), BaseTable);
+    pManageDuplicatePK(QStringLiteral("dbo"), YearNumberTable);
     const int firstKey =
-        sources.isEmpty() ? 0 : fGeneratePK(QStringLiteral("dbo"), BaseTable, int(sources.size()));
+        sources.isEmpty() ? 0 : fGeneratePK(QStringLiteral("dbo"), YearNumberTable, int(sources.size()));
     pBeginTrans(true, QStringLiteral("dbo"), {});
     try {
         // Two copies into one year wait for each other; the second then finds the first one's bases.

@@ -20,7 +20,7 @@
 #include <QToolBar>
 
 namespace {
-const QString ReportName = QStringLiteral("Rep_Main_StandardDes");
+const QString StandardDesReport = QStringLiteral("Rep_Main_StandardDes");
 
 DataSet &descriptions()
 {
@@ -195,15 +195,15 @@ void TForm_Main_StandardDes::pReadList()
 
 void TForm_Main_StandardDes::AclPrintingExecute()
 {
-    pReportPrintQuery(ReportName, descriptions());
+    pReportPrintQuery(StandardDesReport, descriptions());
 }
 
 void TForm_Main_StandardDes::AclPrintPreviewExecute()
 {
-    pReportPreviewQuery(ReportName, descriptions());
+    pReportPreviewQuery(StandardDesReport, descriptions());
 }
 
 void TForm_Main_StandardDes::AclPrintSetupExecute()
 {
-    pReportDesignQuery(ReportName, windowTitle(), descriptions());
+    pReportDesignQuery(StandardDesReport, windowTitle(), descriptions());
 }

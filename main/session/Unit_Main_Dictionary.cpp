@@ -8,7 +8,7 @@
 
 namespace {
 // The caller shows the window modally and frees it.
-template <typename Form> void pRegister(const char *className)
+template <typename Form> void pRegisterWindow(const char *className)
 {
     Registry::pRegisterForm(QLatin1String(className), [](QWidget *owner) {
         auto *form = new Form(owner);
@@ -19,7 +19,7 @@ template <typename Form> void pRegister(const char *className)
 
 void pRegisterDictionaryForms()
 {
-    pRegister<TForm_Rpt_CatalogTables>("TForm_Rpt_CatalogTables");
-    pRegister<TForm_Main_ControlUsers>("TForm_Main_ControlUsers");
-    pRegister<TForm_Main_AttachFile>("TForm_Main_AttachFile");
+    pRegisterWindow<TForm_Rpt_CatalogTables>("TForm_Rpt_CatalogTables");
+    pRegisterWindow<TForm_Main_ControlUsers>("TForm_Main_ControlUsers");
+    pRegisterWindow<TForm_Main_AttachFile>("TForm_Main_AttachFile");
 }

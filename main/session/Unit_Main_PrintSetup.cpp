@@ -16,7 +16,7 @@
 namespace {
 
 // The modules that register a template name's reports, by the word in the name.
-const QList<QPair<QString, QString>> RegisteringModules{
+const QList<QPair<QString, QString>> ModulesByNameWord{
     {QStringLiteral("_Exr_"), QStringLiteral("TForm_Exr_Main")},
     {QStringLiteral("_Acc_"), QStringLiteral("TForm_Acc_Main")},
     {QStringLiteral("_Arm_"), QStringLiteral("TForm_Acc_Main")},
@@ -113,7 +113,7 @@ void TForm_Main_PrintSetup::AclLoadFileExecute()
     ComboBox_SelectReport->clear();
     Label_Code->clear();
     if (!fLocateForm(NameForm)) {
-        for (const auto &[word, module] : RegisteringModules)
+        for (const auto &[word, module] : ModulesByNameWord)
             if (NameForm.contains(word)) Registry::fCallHook(module + QStringLiteral(".ConfigPrintTable"));
         if (!DM_Main().CADO_PrintManagement() || !fLocateForm(NameForm)) return;
     }

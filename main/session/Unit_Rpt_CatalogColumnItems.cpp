@@ -22,7 +22,7 @@ enum Column
     IndexItem,
     NameItem
 };
-constexpr int RecNoRole = Qt::UserRole + 1;
+constexpr int ItemRecNoRole = Qt::UserRole + 1;
 } // namespace
 
 TForm_Rpt_CatalogColumnItems::TForm_Rpt_CatalogColumnItems(QWidget *parent) : TFormBase(parent)
@@ -75,7 +75,7 @@ void TForm_Rpt_CatalogColumnItems::AclSearchExecute()
                    {vRefRecNo});
     while (q.next()) {
         auto *code = new QStandardItem(q.value(1).toString());
-        code->setData(q.value(0).toInt(), RecNoRole);
+        code->setData(q.value(0).toInt(), ItemRecNoRole);
         ADO_TempItems->appendRow({code, new QStandardItem(q.value(2).toString())});
     }
     vHasItems = ADO_TempItems->rowCount() > 0;
@@ -105,7 +105,7 @@ void TForm_Rpt_CatalogColumnItems::AclEditExecute()
 void TForm_Rpt_CatalogColumnItems::AclInsertExecute()
 {
     auto *code = new QStandardItem;
-    code->setData(0, RecNoRole);
+    code->setData(0, ItemRecNoRole);
     ADO_TempItems->appendRow({code, new QStandardItem});
     MyDBGrid_TempItems->setCurrentIndex(ADO_TempItems->index(ADO_TempItems->rowCount() - 1, IndexItem));
 }
@@ -173,7 +173,7 @@ void TForm_Rpt_CatalogColumnItems::pSave()
 {
     QList<int> kept;
     for (int row = 0; row < ADO_TempItems->rowCount(); ++row) {
-        int recNo = ADO_TempItems->item(row, IndexItem)->data(RecNoRole).toInt();
+        int recNo = ADO_TempItems->item(row, IndexItem)->data(ItemRecNoRole).toInt();
         const QVariantList values = {fCell(row, IndexItem).toInt(), fCell(row, NameItem).left(100)};
         if (recNo != 0 &&
             fOpenQuery(QStringLiteral("UPDATE Rpt.Tbl_CatalogColumnItems SET IndexItem = ?, "

@@ -25,7 +25,7 @@
 namespace {
 const TreeSource Forms{"Tbl_Main_FormSystems", "Id", "Caption", "Parent", nullptr, "", "Code", false};
 
-const char *const Kinds[] = {"Form",        "Label",         "MyDBGrid", "GroupBox",         "Menu",
+const char *const ObjectKinds[] = {"Form",        "Label",         "MyDBGrid", "GroupBox",         "Menu",
                              "RadioButton", "ToolButton",    "CheckBox", "NavBarGroup",      "NavBarItem",
                              "BitBtn",      "TabSheet",      "XiButton", "MyEdit",           "CheckListBox",
                              "RadioGroup",  "AdvGlowButton", "ComboBox", "DBLookupComboBox", "DBGridEh",
@@ -101,8 +101,8 @@ TForm_Main_FormSystems::TForm_Main_FormSystems(QWidget *parent) : TFormBase(pare
     connect(ADO_Component, &DataSet::currentChanged, this, &TForm_Main_FormSystems::pComponentChanged);
 
     ComboBox_Kind = new QComboBox(this);
-    for (int kind = 1; kind <= int(std::size(Kinds)); ++kind)
-        ComboBox_Kind->addItem(QStringLiteral("%1 - %2").arg(kind).arg(QLatin1String(Kinds[kind - 1])), kind);
+    for (int kind = 1; kind <= int(std::size(ObjectKinds)); ++kind)
+        ComboBox_Kind->addItem(QStringLiteral("%1 - %2").arg(kind).arg(QLatin1String(ObjectKinds[kind - 1])), kind);
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast});
     // The components of the form shown; the catalogue's print keeps the template name it always had.
@@ -203,8 +203,8 @@ void TForm_Main_FormSystems::pFormChanged()
     Edit_Caption->setText(Model->fValue(node, QStringLiteral("Caption")).toString());
     Edit_Name->setText(Model->fValue(node, QStringLiteral("Name")).toString());
     QString kinds;
-    for (int kind = 1; kind <= int(std::size(Kinds)); ++kind)
-        kinds += (kind > 1 ? QStringLiteral(",") : QString()) + QLatin1String(Kinds[kind - 1]);
+    for (int kind = 1; kind <= int(std::size(ObjectKinds)); ++kind)
+        kinds += (kind > 1 ? QStringLiteral(",") : QString()) + QLatin1String(ObjectKinds[kind - 1]);
     try {
         ADO_Component->setSql(
             QStringLiteral("SELECT RowID, RefRecNo, ComponentName, ComponentTitle, ComponentType, "

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "TestMain.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
 #include "data/Session.h"
@@ -280,7 +281,8 @@ private Q_SLOTS:
         const qint64 mine = takeNumber(AutomaticKind);
         pInsertDocument(AutomaticKind, mine);
         QProcess other;
-        other.start(QCoreApplication::applicationFilePath(), {SaverSwitch, TestDatabase::fName()});
+        other.start(QCoreApplication::applicationFilePath(),
+                    TestMain::fSelfArguments({SaverSwitch, TestDatabase::fName()}));
         QVERIFY(other.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(other.state() == QProcess::NotRunning || fSomeoneWaitsForALock(), 20000);
         pCommitTrans(true);
@@ -291,7 +293,9 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+namespace {
+// Started with the saver switch, the program is the second saver the test runs beside itself.
+int numberingMain(int argc, char *argv[])
 {
     if (argc == 3 && SaverSwitch == QLatin1String(argv[1])) {
         QCoreApplication app(argc, argv);
@@ -302,5 +306,8 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
+} // namespace
+
+TARVANEL_TEST_OWN_MAIN(tst_Numbering, numberingMain)
 
 #include "tst_numbering.moc"

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestMain.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -533,7 +534,8 @@ private Q_SLOTS:
         pExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Code (RecNo, Company, Code) VALUES (?, 1, ?)"),
                  {mine, QString::number(mine)});
         QProcess other;
-        other.start(QCoreApplication::applicationFilePath(), {SaverSwitch, TestDatabase::fName()});
+        other.start(QCoreApplication::applicationFilePath(),
+                    TestMain::fSelfArguments({SaverSwitch, TestDatabase::fName()}));
         QVERIFY(other.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(other.state() == QProcess::NotRunning || fSomeoneWaitsForALock(), 20000);
         pCommitTrans(true);
@@ -770,7 +772,9 @@ private:
     }
 };
 
-int main(int argc, char *argv[])
+namespace {
+// Started with the saver switch, the program is the second saver the test runs beside itself.
+int transactionsMain(int argc, char *argv[])
 {
     if (argc == 3 && SaverSwitch == QLatin1String(argv[1])) {
         QCoreApplication app(argc, argv);
@@ -781,5 +785,8 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);
 }
+} // namespace
+
+TARVANEL_TEST_OWN_MAIN(tst_Transactions, transactionsMain)
 
 #include "tst_transactions.moc"
