@@ -1104,9 +1104,9 @@ bool TForm_Acc_Document::fErrorValue(bool vInterim)
     if (date < Session.FiscalYearStart || (!Session.FiscalYearEnd.isEmpty() && date > Session.FiscalYearEnd))
         return refuse(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
     if (vInterim &&
-        fExists(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-                               "FiscalYear = ? AND DocumentStateNo = 4 AND DocumentDate > ?"),
-                {Session.CompanyCode, vFiscalYear, date}))
+        fDocumentExists(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
+                                       "FiscalYear = ? AND DocumentStateNo = 4 AND DocumentDate > ?"),
+                        {Session.CompanyCode, vFiscalYear, date}))
         return refuse(QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
     if (vInterim && t.Debtor.isZero() && t.Creditor.isZero()) {
         pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
