@@ -19,6 +19,8 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         QVERIFY(fSetUpYear() && fSampleMoein());
+        // The warehouse's posting code, as its patch will add it.
+        QVERIFY(run(QStringLiteral("SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 9112, 0, 'صدور سند')")));
     }
     void cleanupTestCase() { TestDatabase::pDrop(); }
 
