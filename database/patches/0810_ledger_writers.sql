@@ -26,7 +26,8 @@ CREATE TABLE IF NOT EXISTS Acc.Tbl_PostingModules (
     CodeDocument integer PRIMARY KEY,
     BuildID integer NOT NULL CHECK (BuildID NOT IN (2, 8, 9)),
     NameModule varchar(100) NOT NULL,
-    RightNo integer NOT NULL REFERENCES Main.Tbl_SystemActionForms (RecNo)
+    -- Checked at commit: the catalogue refill rewrites every right in one transaction.
+    RightNo integer NOT NULL REFERENCES Main.Tbl_SystemActionForms (RecNo) DEFERRABLE INITIALLY DEFERRED
 );
 CREATE INDEX IF NOT EXISTS Tbl_PostingModules_Build ON Acc.Tbl_PostingModules (BuildID);
 GRANT SELECT ON Acc.Tbl_PostingModules TO tarvanel_user;
