@@ -680,7 +680,9 @@ private Q_SLOTS:
         QFETCH(bool, existed);
         QFETCH(QString, rows);
 
-        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms")));
+        // The modules' own rights stay: the posting catalogue refers to them, and every refill restores them.
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemActionForms "
+                                   "WHERE RecNo NOT IN (SELECT RecNo FROM Main.Tbl_ModuleRights)")));
         if (existed)
             QVERIFY(
                 run(QStringLiteral("INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName) VALUES "
