@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -29,5 +30,6 @@ int main(int argc, char *argv[])
     pRegisterDictionaryForms();
     pRegisterDefinitionForms();
     pRegisterAccountingModule();
+    pRegisterWarehouseModule();
     return fRunProgram(arguments);
 }

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
@@ -126,6 +127,7 @@ private Q_SLOTS:
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
         pRegisterAccountingModule();
+        pRegisterWarehouseModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();
         dm = std::make_unique<TDM_Main>();
