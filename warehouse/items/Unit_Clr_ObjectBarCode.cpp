@@ -33,7 +33,7 @@ const QString ListSql =
 constexpr int HeaderRow = 2;
 constexpr int FirstRow = 3;
 
-QString fQuoted(const QString &text)
+QString fInQuotes(const QString &text)
 {
     return u'\'' + text + u'\'';
 }
@@ -140,12 +140,12 @@ QString TForm_Clr_ObjectBarCode::fRefusal(int rnObject, int rnScruple, const QSt
             QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo <> ? AND "
                            "BarCode = ?"),
             {Session.CompanyCode, recNo, barcode}))
-        return QStringLiteral("بارکد وارد شده تکراری است:") + fQuoted(barcode);
+        return QStringLiteral("بارکد وارد شده تکراری است:") + fInQuotes(barcode);
     if (!fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo <> ? AND "
                            "RNObject = ? AND RNScruple = ? AND Priority = ?"),
             {Session.CompanyCode, recNo, rnObject, rnScruple, priority}))
-        return QStringLiteral("اولویت وارد شده تکراری است") + fQuoted(QString::number(priority));
+        return QStringLiteral("اولویت وارد شده تکراری است") + fInQuotes(QString::number(priority));
     return {};
 }
 
@@ -279,7 +279,7 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
                     "  ELSE ? END"),
                 {Session.CompanyCode, code, ClrSession.ClrLenObject, code, vRefObject});
             if (!item.next()) {
-                refused << QStringLiteral("کد کالای ") + fQuoted(code) + QStringLiteral(" نامعتبر است!");
+                refused << QStringLiteral("کد کالای ") + fInQuotes(code) + QStringLiteral(" نامعتبر است!");
                 continue;
             }
             const int rnObject = item.value(0).toInt();
@@ -289,7 +289,7 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
             else if (!item.value(3).isNull() && (unit == u"2" || unit == item.value(4).toString().trimmed()))
                 rnScruple = item.value(3).toInt();
             if (rnScruple == 0) {
-                refused << QStringLiteral("واحد سنجش کالای") + fQuoted(code) +
+                refused << QStringLiteral("واحد سنجش کالای") + fInQuotes(code) +
                                QStringLiteral(" نامعتبر است!");
                 continue;
             }
@@ -298,12 +298,12 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
             const QString defaultValue = cell(row, 4).isEmpty() ? QStringLiteral("1") : cell(row, 4);
             if (fRefusal(rnObject, rnScruple, barcode, priority, 0)
                     .startsWith(QStringLiteral("بارکد وارد شده"))) {
-                refused << QStringLiteral("در کد کالای ") + fQuoted(code) +
+                refused << QStringLiteral("در کد کالای ") + fInQuotes(code) +
                                QStringLiteral("بارکد تکراری است");
                 continue;
             }
             if (!fRefusal(rnObject, rnScruple, barcode, priority, 0).isEmpty()) {
-                refused << QStringLiteral("در کد کالای ") + fQuoted(code) +
+                refused << QStringLiteral("در کد کالای ") + fInQuotes(code) +
                                QStringLiteral("اولویت تکراری است");
                 continue;
             }
@@ -316,7 +316,7 @@ QString TForm_Clr_ObjectBarCode::fImportExcel(const QString &path, int &rowsRead
                      barcode, priority, fQuantityFromText(defaultValue).toString()});
             } catch (const SqlError &e) {
                 // Only this row's statement is undone; the others stay.
-                refused << QStringLiteral("در کد کالای ") + fQuoted(code) + u' ' + e.text;
+                refused << QStringLiteral("در کد کالای ") + fInQuotes(code) + u' ' + e.text;
             }
         }
         pCommitTrans(true);

@@ -15,6 +15,7 @@
 #include "items/Unit_Clr_DefineObject.h"
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_SelectScruple.h"
 #include "report/ReportTemplate.h"
 #include "session/Unit_DM_Main.h"
 
@@ -267,6 +268,7 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع انبار را مشخص کنید.")});
         QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
         form.ComboBox_Filter->setCurrentIndex(1);
         form.AclNew->trigger();
         QVERIFY(form.fEditing());
@@ -283,6 +285,43 @@ private Q_SLOTS:
                      "p.Company = c.Company AND p.RNCellar = c.RecNo JOIN View_Acc_ListFormal l ON "
                      "l.Company = c.Company AND l.RecNo = c.RecNo AND l.StateFormal = 9")),
                  QStringLiteral("101:1:101:9"));
+    }
+
+    // The two-unit panel over a warehouse row of 2 cartons of an item sold by the dozen with 5 % tolerance.
+    void twoUnitPanel()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal, ActiveTolerance, Tolerance) VALUES "
+            "(1, 1, '1000001', 'پیچ', 101, 118, 12, 1, 1, 5)")));
+        DataSet rows;
+        rows.setCachedUpdates(true);
+        rows.setSql(QStringLiteral(
+            "SELECT '1000001'::text AS CodeObject, 118 AS RNScruple, 'كارتن'::text AS NameScruple, "
+            "101 AS PriScruple, 12::numeric AS Each, 1::numeric AS Equal, '2'::text AS Value, "
+            "0::numeric AS PriValue, 0::numeric AS ForValue"));
+        rows.open();
+        TForm_Clr_SelectScruple panel;
+        QVERIFY(panel.fManagerForm(&rows, true));
+        panel.AclTwoExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")) + u'|' + rows.asString(QStringLiteral("ForValue")),
+                 QStringLiteral("24|2"));
+        QCOMPARE(panel.MyEdit_OneFix->text() + u'|' + panel.MyEdit_TwoFix->text(), QStringLiteral("24|2"));
+        QVERIFY(!panel.MyEdit_One->isReadOnly());
+        QVERIFY(panel.MyEdit_Two->isReadOnly());
+        QVERIFY(!panel.AclTwo->isEnabled());
+        QCOMPARE(panel.StaticText_One->text(), QStringLiteral("(25.2) .. (22.8)"));
+        panel.MyEdit_One->setText(QStringLiteral("25.21"));
+        panel.AclOkExecute();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار ورودی نا معتبر است.")});
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")), QStringLiteral("24"));
+        panel.MyEdit_One->setText(QStringLiteral("22.8"));
+        panel.AclOkExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")), QStringLiteral("22.8"));
+        // Back to the main unit: the same 2, now of the main unit.
+        panel.AclOneExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")) + u'|' + rows.asString(QStringLiteral("ForValue")),
+                 QStringLiteral("2|0.166667"));
     }
 
     // Every report the module registers ships its template, and the template reads.

@@ -60,7 +60,18 @@ private Q_SLOTS:
             " WHERE Company = 1 AND CodeGroup = '1';"
             "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (1, 1, 2, 900);"
             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
-            " SELECT 1, 1, 2, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 500;")));
+            " SELECT 1, 1, 2, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 500;"
+            // Rows nothing holds, for the deletes.
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (3, 1, '4', "
+            "'یدکی');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES (4, "
+            "1, '1000004', 'واشر', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(503, 1, '103', 'انبار ج', '003');"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical, Router)"
+            " SELECT 5001, 1, RecNo, 500, '10101', 'قفسه', Router || '{5001}' FROM Tbl_Clr_PhysicalPlace"
+            " WHERE Company = 1 AND RNCellar = 500 AND RNChild = 0;")));
         pAddUser(2, QStringLiteral("بی حق"), Password);
         pAddUser(3, QStringLiteral("انباردار"), Password);
         pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
@@ -107,40 +118,64 @@ private Q_SLOTS:
                 .toInt() > 123);
     }
 
-    // A user without the rights writes none of the tables, however the statement is put.
+    // A user without the rights writes none of the tables: each statement below is valid but for the right.
     void writesNeedRights_data()
     {
         QTest::addColumn<QString>("sql");
-        const QStringList tables{
-            "Tbl_Clr_DefineScruple", "Tbl_Clr_DefineCellarKind",    "Tbl_Clr_DefineGroupObject",
-            "Tbl_Clr_GroupObject",   "Tbl_Clr_DefineObject",        "Tbl_Clr_PictureObject",
-            "Tbl_Clr_ObjectBarCode", "Tbl_Clr_DefineCellar",        "Tbl_Clr_CellarKind",
-            "Tbl_Clr_PhysicalPlace", "Tbl_Clr_PhysicalPlaceObject", "Tbl_Clr_PermissionCellar"};
-        for (const QString &table : tables) {
-            QTest::addRow("%s update", qPrintable(table))
-                << QStringLiteral("UPDATE %1 SET Company = Company WHERE Company = 1").arg(table);
-            QTest::addRow("%s delete", qPrintable(table))
-                << QStringLiteral("DELETE FROM %1 WHERE Company = 1").arg(table);
-            QTest::addRow("%s insert", qPrintable(table))
-                << QStringLiteral("INSERT INTO %1 SELECT * FROM %1 WHERE Company = 1 LIMIT 1").arg(table);
+        const struct
+        {
+            const char *table;
+            const char *insert;
+            const char *deleted; // the row a delete takes, one nothing else holds
+        } tables[] = {
+            {"Tbl_Clr_DefineScruple", "(RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')", "RecNo = 99"},
+            {"Tbl_Clr_DefineCellarKind", "(RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')",
+             "RecNo = 3"},
+            {"Tbl_Clr_DefineGroupObject",
+             "(RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES (901, 1, 900, '10101', 'ریز')",
+             "RecNo = 900"},
+            {"Tbl_Clr_GroupObject", "(RecNo, Company, RNObject, RNGroup) VALUES (2, 1, 1, 900)", "RecNo = 1"},
+            {"Tbl_Clr_DefineObject",
+             "(RecNo, Company, CodeObject, NameObject, RNScruple) VALUES (9, 1, '1000009', 'تازه', 101)",
+             "RecNo = 4"},
+            {"Tbl_Clr_PictureObject", "(RecNo, Company, RNObject) VALUES (2, 1, 1)", "RecNo = 1"},
+            {"Tbl_Clr_ObjectBarCode",
+             "(RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES (2, 1, 1, 101, '62699', 2)",
+             "RecNo = 1"},
+            {"Tbl_Clr_DefineCellar",
+             "(RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (509, 1, '109', 'تازه', '009')",
+             "RecNo = 503"},
+            {"Tbl_Clr_CellarKind", "(RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 1)", "RecNo = 1"},
+            {"Tbl_Clr_PhysicalPlace",
+             "(RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) VALUES (5009, 1, 5001, 500, "
+             "'1010101', 'تازه')",
+             "RecNo = 5001"},
+            {"Tbl_Clr_PhysicalPlaceObject", "(RecNo, Company, RNObject, RNPhysical) VALUES (2, 1, 1, 5001)",
+             "RecNo = 1"},
+            {"Tbl_Clr_PermissionCellar",
+             "(RecNo, Company, RNCellar, UserID, InsertDocument) VALUES (9, 1, 501, 2, 1)", "RecNo = 2"},
+        };
+        for (const auto &t : tables) {
+            QTest::addRow("%s insert", t.table)
+                << QStringLiteral("INSERT INTO %1 %2")
+                       .arg(QLatin1String(t.table), QString::fromUtf8(t.insert));
+            QTest::addRow("%s update", t.table)
+                << QStringLiteral("UPDATE %1 SET Company = Company WHERE Company = 1")
+                       .arg(QLatin1String(t.table));
+            QTest::addRow("%s delete", t.table) << QStringLiteral("DELETE FROM %1 WHERE Company = 1 AND %2")
+                                                       .arg(QLatin1String(t.table), QLatin1String(t.deleted));
         }
-        QTest::newRow("a new unit") << QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')");
-        QTest::newRow("own warehouse right")
-            << QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                              "InsertDocument) VALUES (9, 1, 501, 2, 1)");
     }
     void writesNeedRights()
     {
         QFETCH(QString, sql);
-        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple"));
+        // Valid as it stands: the installation's role may run it.
+        const bool valid = fRun(QStringLiteral("BEGIN; %1; ROLLBACK").arg(sql));
+        if (!valid) fRun(QStringLiteral("ROLLBACK"));
+        QVERIFY(valid);
         QCOMPARE(fConnectAs(1, 2, Password), QString());
         const QString error = fAsUser(sql);
-        QVERIFY2(error.contains(QLatin1String("permission denied")) ||
-                     error.contains(QLatin1String("row-level security")),
-                 qPrintable(error));
-        pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple")), before);
+        QVERIFY2(error.contains(QLatin1String("permission denied")), qPrintable(error));
     }
 
     // Another company's user sees none of company 1's master data, and writes none of it with every right.
@@ -187,7 +222,7 @@ private Q_SLOTS:
                            "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 2; ROLLBACK")));
         Q_UNUSED(error)
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
-                 QStringLiteral("2"));
+                 QStringLiteral("3"));
     }
 
     // A kind's root group and a warehouse's root place follow them in their own transaction.
@@ -200,11 +235,11 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(CodeGroup || ':' || NameGroup, ' ' ORDER BY CodeGroup) FROM "
                      "Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
-                 QStringLiteral("1:مواد 3:قطعات یدکی"));
+                 QStringLiteral("1:مواد 3:قطعات یدکی 4:یدکی"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 2")));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
         // Kind 1 begins item and warehouse codes.
         QVERIFY(
             !fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 1")));
