@@ -184,8 +184,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     Form_ScrupleSecond = new TForm_Clr_ObjectScrupleSecond(this);
 
     auto *code = new QHBoxLayout;
-    code->addWidget(MyEdit_CodeObject);
     code->addWidget(MyEdit_CodeKind);
+    code->addWidget(MyEdit_CodeObject);
     vFieldsLayout->addRow(QStringLiteral("نوع کالا :"), ComboBox_Kind);
     vFieldsLayout->addRow(QStringLiteral("کد کالا :"), code);
     vFieldsLayout->addRow(QStringLiteral("نام کالا :"), MyEdit_NameObject);
