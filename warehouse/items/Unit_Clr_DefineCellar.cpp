@@ -147,6 +147,7 @@ void TForm_Clr_DefineCellar::pOpenKind()
 {
     const QString kind = ComboBox_Filter->currentData().toString();
     ADO_List->setSql(CellarListSql, {Session.CompanyCode, kind, kind});
+    ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
     if (!vCodeKind.isEmpty()) ComboBox_Filter->setEnabled(false);

@@ -242,6 +242,7 @@ void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
     ADO_List->setSql(QLatin1String(ObjectListSql),
                      {ClrSession.ClrLenKind, Session.CompanyCode, codeKind, codeKind, codeKind});
     ADO_List->setUniqueTable(vKeyTable);
+    ADO_List->close();
     ADO_List->open();
 }
 

@@ -5,6 +5,8 @@
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_DefineObject.h"
 #include "items/Unit_Clr_DefineScruple.h"
+#include "items/Unit_Clr_GroupObject.h"
+#include "items/Unit_Clr_PhysicalPlace.h"
 
 #include <QVariant>
 
@@ -14,6 +16,8 @@ void pRegisterItemForms()
     Registry::pRegisterFormClass<TForm_Clr_DefineCellarKind>("TForm_Clr_DefineCellarKind");
     Registry::pRegisterFormClass<TForm_Clr_DefineObject>("TForm_Clr_DefineObject");
     Registry::pRegisterFormClass<TForm_Clr_DefineCellar>("TForm_Clr_DefineCellar");
+    Registry::pRegisterFormClass<TForm_Clr_GroupObject>("TForm_Clr_GroupObject");
+    Registry::pRegisterFormClass<TForm_Clr_PhysicalPlace>("TForm_Clr_PhysicalPlace");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Clr_DefineCellar.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form = qobject_cast<TForm_Clr_DefineCellar *>(arguments.value(0).value<QObject *>()))

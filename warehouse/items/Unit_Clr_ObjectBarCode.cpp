@@ -104,6 +104,7 @@ void TForm_Clr_ObjectBarCode::pManageForm(int rnObject)
         }
     }
     ADO_List->setSql(ListSql, {Session.CompanyCode, rnObject});
+    ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
 }

@@ -88,6 +88,7 @@ void TForm_Clr_PermissionCellar::CADO_PermissionCellar(int rnCellar, const QStri
     MyEdit_CodeCellar->setText(code);
     MyEdit_NameCellar->setText(name);
     ADO_List->setSql(ADO_List->sql(), {Session.CompanyCode, rnCellar});
+    ADO_List->close();
     ADO_List->open();
     AclSearchExecute();
 }

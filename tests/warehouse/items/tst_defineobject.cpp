@@ -14,7 +14,9 @@
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_DefineObject.h"
 #include "items/Unit_Clr_DefineScruple.h"
+#include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_SelectScruple.h"
 #include "report/ReportTemplate.h"
 #include "session/Unit_DM_Main.h"
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTreeView>
 #include <future>
 #include <thread>
 
@@ -206,6 +209,8 @@ private Q_SLOTS:
             " VALUES (1, 1, 1, 101, '111', 1)")));
         TForm_Clr_ObjectBarCode barcodes;
         barcodes.pManageForm(1);
+        QCOMPARE(barcodes.ADO_List->recordCount(), 1);
+        QCOMPARE(barcodes.ComboBox_Scruple->count(), 2);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out.xlsx"));
         QString error;
@@ -322,6 +327,88 @@ private Q_SLOTS:
         panel.AclOneExecute();
         QCOMPARE(rows.asString(QStringLiteral("PriValue")) + u'|' + rows.asString(QStringLiteral("ForValue")),
                  QStringLiteral("2|0.166667"));
+    }
+
+    // The group tree under a kind: children coded by the parent's code and two digits, items only of the
+    // group's kind and in one group, a group with items takes no children and is not deleted.
+    void groupTree()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
+            "'قطعات');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101)")));
+        TForm_Clr_GroupObject form;
+        const int root =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '1'"))
+                .toInt();
+        QVERIFY(form.fSelectNode(root));
+        for (const QString &name : {QStringLiteral("پیچ ها"), QStringLiteral("مهره ها")}) {
+            QVERIFY(form.fSelectNode(root));
+            form.AclNew->trigger();
+            form.MyEdit_Name->setText(name);
+            form.AclOk->trigger();
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(CodeGroup || ':' || NameGroup || ':' || (Router = '{' || "
+                       "? || '}{' || RecNo || '}'), ' ' ORDER BY CodeGroup) FROM Tbl_Clr_DefineGroupObject "
+                       "WHERE RNChild = ?"),
+                   {root, root}),
+            QStringLiteral("101:پیچ ها:true 102:مهره ها:true"));
+        const int group =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '101'"))
+                .toInt();
+        QVERIFY(form.fSelectNode(group));
+        QCOMPARE(form.fAddMembers({1, 2, 1}), 1);
+        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.")});
+        QVERIFY(!form.AclDelete->isEnabled());
+        // The root lists the items of its whole branch, and takes no items while it has children.
+        QVERIFY(form.fSelectNode(root));
+        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        ScriptedResponder::clear();
+        QCOMPARE(form.fAddMembers({1}), 0);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
+    }
+
+    // Places under a warehouse need the replication switch; a child is coded by its parent's code and two
+    // digits; only items of a kind the warehouse holds are listed.
+    void places()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
+            "'قطعات');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, 1, '101', 'مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1)")));
+        const int root =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500")).toInt();
+        Session.ModuleFlags.UpdateReplication = false;
+        TForm_Clr_PhysicalPlace form;
+        QVERIFY(form.fSelectNode(root));
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("محل فیزیکی برای شما فعال نیست")});
+        QVERIFY(!form.fEditing());
+        Session.ModuleFlags.UpdateReplication = true;
+        form.AclNew->trigger();
+        form.MyEdit_Name->setText(QStringLiteral("قفسه الف"));
+        form.AclOk->trigger();
+        Session.ModuleFlags.UpdateReplication = false;
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT CodePhysical || ':' || RNCellar FROM Tbl_Clr_PhysicalPlace WHERE RNChild = ?"),
+                   {root}),
+            QStringLiteral("10101:500"));
+        QCOMPARE(form.fAddMembers({1, 2}), 1);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNObject::text, ',') FROM Tbl_Clr_PhysicalPlaceObject")),
+            QStringLiteral("1"));
     }
 
     // Every report the module registers ships its template, and the template reads.

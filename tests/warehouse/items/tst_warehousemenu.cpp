@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
-#include "UserRoles.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
+#include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
