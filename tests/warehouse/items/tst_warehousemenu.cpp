@@ -71,6 +71,10 @@ private Q_SLOTS:
                                          << "معرفي انواع موجودي";
         QTest::newRow("warehouses") << "NavBar_Item_DefineCellar"
                                     << "انبار";
+        QTest::newRow("item groups") << "NavBar_Item_GroupObject"
+                                     << "گروه بندي کالاها";
+        QTest::newRow("physical places") << "NavBar_Item_PhysicalPlaceObject"
+                                         << "محل فيزيکي کالا";
         QTest::newRow("items") << "NavBar_Item_DefineObject"
                                << "کالا";
     }
