@@ -175,7 +175,6 @@ DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_clr_definecellar_pkey') THEN
         ALTER TABLE Tbl_Clr_DefineCellar ADD CONSTRAINT Tbl_Clr_DefineCellar_pkey PRIMARY KEY (Company, RecNo);
-        ALTER TABLE Tbl_Clr_DefineCellar ADD CONSTRAINT Tbl_Clr_DefineCellar_CodeDigits CHECK (CodeCellar ~ '^[0-9]+$');
     END IF;
 END $$;
 DROP INDEX IF EXISTS Tbl_Clr_DefineCellar_RecNo;
@@ -253,8 +252,9 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Clr_DefineScruple, Tbl_Clr_DefineCel
 -- 1036-1038 and their items 1039-1040, groups 1042-1044 and their items 1045-1046, warehouse rights
 -- 1370-1372. Barcodes and pictures are part of an item: changing them is an edit of the item (1033). The
 -- kinds a warehouse holds are set with it: adding a kind is the warehouse's create right, taking one off
--- its edit right.
-SELECT Main.SP_ProtectTable('dbo', t, i, u, d, 'Company', true)
+-- its edit right. Reads are the company's own, but for the items' group membership, which the shared
+-- lookups of every module read.
+SELECT Main.SP_ProtectTable('dbo', t, i, u, d, 'Company', t <> 'Tbl_Clr_GroupObject')
   FROM (VALUES ('Tbl_Clr_DefineScruple', 1028, 1029, 1030),
                ('Tbl_Clr_DefineCellarKind', 1019, 1020, 1021),
                ('Tbl_Clr_DefineGroupObject', 1042, 1043, 1044),
