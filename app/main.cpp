@@ -1,4 +1,5 @@
 #include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "session/Unit_Main_Administration.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     pRegisterDictionaryForms();
     pRegisterDefinitionForms();
     pRegisterAccountingModule();
+    pRegisterWarehouseModule();
     pRegisterTreasuryModule();
     return fRunProgram(arguments);
 }

@@ -68,8 +68,11 @@ std::function<bool()> fCodeLengthSet(const char *column, const QString &message)
 {
     return [column, message] {
         TDM_Main &dm = DM_Main();
+        // A company without a settings row works with the warehouse's default lengths (kind 1, warehouse 3,
+        // item 7).
         const bool set =
-            dm.CADO_SystemManager() && dm.ADO_SystemManager.value(QLatin1String(column)).toInt() >= 1;
+            dm.CADO_SystemManager() && (dm.ADO_SystemManager.isEmpty() ||
+                                        dm.ADO_SystemManager.value(QLatin1String(column)).toInt() >= 1);
         if (!set) pMsgError(message);
         return set;
     };

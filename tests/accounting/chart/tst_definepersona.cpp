@@ -158,7 +158,7 @@ private Q_SLOTS:
                                << "RNPersona) VALUES (1, " + key + ")" << 0;
         QTest::newRow("warehouse keeper") << "dbo.Tbl_Clr_DefineCellar"
                                           << "CodeCellarage varchar(15)"
-                                          << "CodeCellarage) VALUES (1, '00500')" << 0;
+                                          << "RecNo, CodeCellar, NameCellar, CodeCellarage) VALUES (1, 77, '177', 'انبار', '00500')" << 0;
         QTest::newRow("treasury")
             << "dbo.Tbl_Exr_HeadDocument"
             << "CodeFormal varchar(15)"

@@ -128,7 +128,7 @@ private Q_SLOTS:
             "Tbl_Acc_DefineGroup, Tbl_Clr_DefineCellarKind, Tbl_Clr_CardexObject, Tbl_Fee_DefinePersonel, "
             "Tbl_Ass_HeadAsset, Tbl_Ass_CalcAsset, Sal.Tbl_DefineCustomer, Tbl_Acc_DefineFormal, "
             "Main.Tbl_CodingTypes, Tbl_Fee_BehoofMaster, Sal.Tbl_DefineForm, Sal.Tbl_ProcessForm, "
-            "Tbl_Clr_SetupDocuments, Tbl_Clr_TempExportation, Tbl_Main_DefineUser")));
+            "Tbl_Clr_SetupDocuments, Tbl_Clr_TempExportation, Tbl_Main_DefineUser CASCADE")));
         QVERIFY(run(QStringLiteral("DROP VIEW IF EXISTS View_Acc_ListFormal CASCADE")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES "
@@ -401,7 +401,7 @@ private Q_SLOTS:
                " INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (2, 1, '1', "
                "'دارایی')"
             << QStringList{} << QStringList{"AccLenGroup"};
-        QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind VALUES (1)"
+        QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
         QTest::newRow("priced wastage")
             << "INSERT INTO Tbl_Clr_CardexObject (Company, IsPrice, IndexDocument) VALUES (1, 1, 1011)"

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
+#include "Unit_Clr_Module.h"
 #include "Unit_Exr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -157,6 +158,7 @@ private Q_SLOTS:
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
         pRegisterAccountingModule();
+        pRegisterWarehouseModule();
         pRegisterTreasuryModule();
         TForm_Main_Main::pRegister();
         ScriptedResponder::start();

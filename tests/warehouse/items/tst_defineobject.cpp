@@ -1,0 +1,435 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/FieldBinder.h"
+#include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_DefineCellar.h"
+#include "items/Unit_Clr_DefineCellarKind.h"
+#include "items/Unit_Clr_DefineObject.h"
+#include "items/Unit_Clr_DefineScruple.h"
+#include "items/Unit_Clr_GroupObject.h"
+#include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PhysicalPlace.h"
+#include "items/Unit_Clr_SelectScruple.h"
+#include "report/ReportTemplate.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTreeView>
+#include <future>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+QString items()
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(CodeObject || ':' || NameObject, ' ' ORDER BY CodeObject) "
+                       "FROM Tbl_Clr_DefineObject WHERE Company = 1"));
+}
+} // namespace
+
+// The windows of the warehouse's master data: items with their proposed codes and the index behind them,
+// items kept while in use, barcodes and their Excel exchange, units and warehouses.
+class tst_DefineObject : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void newItem(TForm_Clr_DefineObject &form, const QString &name)
+    {
+        form.ComboBox_Kind->setCurrentIndex(1);
+        form.AclNew->trigger();
+        form.MyEdit_NameObject->setText(name);
+        FieldBinder::pSetLookupKey(form.ComboBox_Scruple, 101);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.CompanyIsPrimary = true;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')")));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Clr_ObjectBarCode, Tbl_Clr_PictureObject, Tbl_Clr_GroupObject, "
+            "Tbl_Clr_PhysicalPlaceObject, "
+            "Tbl_Clr_CellarKind, Tbl_Clr_PermissionCellar, Tbl_Clr_PhysicalPlace, Tbl_Clr_DefineCellar, "
+            "Tbl_Clr_DefineObject, Tbl_Clr_DefineGroupObject, Tbl_Clr_DefineCellarKind, Main.Tbl_GeneratePK, "
+            "Tbl_Main_DefineAccessUser CASCADE;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'مواد');")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM "
+                                    "Main.Tbl_SystemActionForms WHERE RecNo > 0")));
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        pReadWarehouseOptions();
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    // Without settings the lengths are 1, 3 and 7: the first item of kind 1 is proposed 000001.
+    void proposedCodes()
+    {
+        QCOMPARE(ClrSession.ClrLenObject, 7);
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("پیچ"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("000001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        newItem(form, QStringLiteral("مهره"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("000002"));
+        form.MyEdit_CodeObject->setText(QStringLiteral("12"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form.fEditing());
+        form.MyEdit_CodeObject->setText(QStringLiteral("000002"));
+        form.AclOk->trigger();
+        QCOMPARE(items(), QStringLiteral("1000001:پیچ 1000002:مهره"));
+    }
+
+    // Two users save the proposed code at once: the index lets one in, the other gets the duplicate message
+    // with nothing saved and the entry still open.
+    void concurrentSaveOfOneCode()
+    {
+        const QString mainPid = fSqlValue(QStringLiteral("SELECT pg_backend_pid()"));
+        const QSqlDatabase main = fDatabaseFor({});
+        const QString host = main.hostName(), name = main.databaseName(), user = main.userName(),
+                      options = main.connectOptions();
+        const int port = main.port();
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("خودی"));
+        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("000001"));
+        std::promise<void> inserted;
+        std::promise<QString> finished;
+        std::thread other([&] {
+            QString error;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("Race"));
+                db.setHostName(host);
+                db.setPort(port);
+                db.setDatabaseName(name);
+                db.setUserName(user);
+                db.setConnectOptions(options);
+                QSqlQuery q(db);
+                if (!db.open() || !db.transaction() ||
+                    !q.exec(QStringLiteral(
+                        "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                        "RNScruple) VALUES (1, 901, '1000001', 'رقیب', 101)")))
+                    error = db.lastError().text() + q.lastError().text();
+                inserted.set_value();
+                while (error.isEmpty()) {
+                    if (!q.exec(
+                            QStringLiteral(
+                                "SELECT 1 FROM pg_stat_activity WHERE pid = %1 AND wait_event_type = 'Lock'")
+                                .arg(mainPid))) {
+                        error = q.lastError().text();
+                        break;
+                    }
+                    if (q.next()) break;
+                    QThread::msleep(5);
+                }
+                if (error.isEmpty() && !db.commit()) error = db.lastError().text();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("Race"));
+            finished.set_value(error);
+        });
+        inserted.get_future().wait();
+        form.AclOk->trigger();
+        other.join();
+        QCOMPARE(finished.get_future().get(), QString());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد کالا تکراري مي باشد")});
+        QCOMPARE(items(), QStringLiteral("1000001:رقیب"));
+        QVERIFY(form.fEditing());
+    }
+
+    // An item with a barcode is not deleted: the window says why, and the server would refuse it anyway.
+    void barcodeKeepsItem()
+    {
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("پیچ"));
+        form.AclOk->trigger();
+        {
+            TForm_Clr_ObjectBarCode barcodes;
+            barcodes.pManageForm(form.ADO_List->value(QStringLiteral("RecNo")).toInt());
+            barcodes.AclNew->trigger();
+            barcodes.MyEdit_BarCode->setText(QStringLiteral("6260001"));
+            barcodes.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(fValue(QStringLiteral("SELECT BarCode || ':' || Priority FROM Tbl_Clr_ObjectBarCode")),
+                     QStringLiteral("6260001:1"));
+        }
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای کالای انتخابی بارکد تعریف شده است.")});
+        QCOMPARE(items(), QStringLiteral("1000001:پیچ"));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1")));
+    }
+
+    // Barcodes go out in the export's layout and come back; every refused row is reported with its reason
+    // and the accepted rows are stored.
+    void barcodeExcel()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1000001', 'پیچ', 101, 118, 12, 1), (1, 2, '1000002', 'مهره', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 101, '111', 1)")));
+        TForm_Clr_ObjectBarCode barcodes;
+        barcodes.pManageForm(1);
+        QCOMPARE(barcodes.ADO_List->recordCount(), 1);
+        QCOMPARE(barcodes.ComboBox_Scruple->count(), 2);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out.xlsx"));
+        QString error;
+        QVERIFY2(barcodes.fExportExcel(out, error), qPrintable(error));
+
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("لیست بارکد");
+        const QList<QStringList> rows{{"1000001", "2", "1", "222", ""},  // second unit: taken
+                                      {"1000002", "2", "1", "333", ""},  // no second unit
+                                      {"9999999", "1", "1", "444", ""},  // no such item
+                                      {"1000002", "1", "1", "111", ""},  // barcode of another item
+                                      {"1000001", "1", "1", "555", ""},  // priority taken
+                                      {"", "", "2", "666", "2.5"},       // the window's item
+                                      {"", "", "", "", ""},              // the end
+                                      {"1000002", "1", "5", "777", ""}}; // after the end: not read
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 5; ++c)
+                if (!rows[r][c].isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+        book.sheets << sheet;
+        const QString in = dir.filePath(QStringLiteral("in.xlsx"));
+        QVERIFY2(fWriteXlsx(in, book, error), qPrintable(error));
+        int read = 0;
+        const QStringList refused = barcodes.fImportExcel(in, read).split(QStringLiteral("\r\n"));
+        QCOMPARE(read, 6);
+        QCOMPARE(refused, (QStringList{QStringLiteral("واحد سنجش کالای'1000002' نامعتبر است!"),
+                                       QStringLiteral("کد کالای '9999999' نامعتبر است!"),
+                                       QStringLiteral("در کد کالای '1000002'بارکد تکراری است"),
+                                       QStringLiteral("در کد کالای '1000001'اولویت تکراری است")}));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(RNObject || ':' || RNScruple || ':' || BarCode || ':' || "
+                "trim_scale(coalesce(DefaultValue, 0)), ' ' ORDER BY BarCode) FROM Tbl_Clr_ObjectBarCode")),
+            QStringLiteral("1:101:111:0 1:118:222:1 1:101:666:2.5"));
+    }
+
+    // Units: the defaults come with the company; opening the window writes nothing; a used unit keeps its
+    // title.
+    void units()
+    {
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple"));
+        TForm_Clr_DefineScruple form;
+        QCOMPARE(form.ADO_List->recordCount(), 24);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple")), before);
+        form.AclNew->trigger();
+        form.MyEdit_NameScruple->setText(QStringLiteral("کیلو گرم"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عنوان تکراري مي باشد")});
+        form.MyEdit_NameScruple->setText(QStringLiteral("بشکه"));
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT RecNo > 123 FROM Tbl_Clr_DefineScruple WHERE NameScruple = 'بشکه'")),
+                 QStringLiteral("true"));
+    }
+
+    // A warehouse needs a kind; it becomes the root of its places and a detail account of kind 9.
+    void warehouses()
+    {
+        TForm_Clr_DefineCellar form;
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع انبار را مشخص کنید.")});
+        QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
+        form.ComboBox_Filter->setCurrentIndex(1);
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1"));
+        form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
+        form.MyEdit_NameCellar->setText(QStringLiteral("انبار مرکزی"));
+        form.MyEdit_CodeFormal->setText(QStringLiteral("0001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT c.CodeCellar || ':' || k.RefKind || ':' || p.CodePhysical || ':' || "
+                     "l.StateFormal FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind k ON "
+                     "k.Company = c.Company AND k.RefCellar = c.RecNo JOIN Tbl_Clr_PhysicalPlace p ON "
+                     "p.Company = c.Company AND p.RNCellar = c.RecNo JOIN View_Acc_ListFormal l ON "
+                     "l.Company = c.Company AND l.RecNo = c.RecNo AND l.StateFormal = 9")),
+                 QStringLiteral("101:1:101:9"));
+    }
+
+    // The two-unit panel over a warehouse row of 2 cartons of an item sold by the dozen with 5 % tolerance.
+    void twoUnitPanel()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal, ActiveTolerance, Tolerance) VALUES "
+            "(1, 1, '1000001', 'پیچ', 101, 118, 12, 1, 1, 5)")));
+        DataSet rows;
+        rows.setCachedUpdates(true);
+        rows.setSql(QStringLiteral(
+            "SELECT '1000001'::text AS CodeObject, 118 AS RNScruple, 'كارتن'::text AS NameScruple, "
+            "101 AS PriScruple, 12::numeric AS Each, 1::numeric AS Equal, '2'::text AS Value, "
+            "0::numeric AS PriValue, 0::numeric AS ForValue"));
+        rows.open();
+        TForm_Clr_SelectScruple panel;
+        QVERIFY(panel.fManagerForm(&rows, true));
+        panel.AclTwoExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")) + u'|' + rows.asString(QStringLiteral("ForValue")),
+                 QStringLiteral("24|2"));
+        QCOMPARE(panel.MyEdit_OneFix->text() + u'|' + panel.MyEdit_TwoFix->text(), QStringLiteral("24|2"));
+        QVERIFY(!panel.MyEdit_One->isReadOnly());
+        QVERIFY(panel.MyEdit_Two->isReadOnly());
+        QVERIFY(!panel.AclTwo->isEnabled());
+        QCOMPARE(panel.StaticText_One->text(), QStringLiteral("(25.2) .. (22.8)"));
+        panel.MyEdit_One->setText(QStringLiteral("25.21"));
+        panel.AclOkExecute();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار ورودی نا معتبر است.")});
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")), QStringLiteral("24"));
+        panel.MyEdit_One->setText(QStringLiteral("22.8"));
+        panel.AclOkExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")), QStringLiteral("22.8"));
+        // Back to the main unit: the same 2, now of the main unit.
+        panel.AclOneExecute();
+        QCOMPARE(rows.asString(QStringLiteral("PriValue")) + u'|' + rows.asString(QStringLiteral("ForValue")),
+                 QStringLiteral("2|0.166667"));
+    }
+
+    // The group tree under a kind: children coded by the parent's code and two digits, items only of the
+    // group's kind and in one group, a group with items takes no children and is not deleted.
+    void groupTree()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
+            "'قطعات');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101)")));
+        TForm_Clr_GroupObject form;
+        const int root =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '1'"))
+                .toInt();
+        QVERIFY(form.fSelectNode(root));
+        for (const QString &name : {QStringLiteral("پیچ ها"), QStringLiteral("مهره ها")}) {
+            QVERIFY(form.fSelectNode(root));
+            form.AclNew->trigger();
+            form.MyEdit_Name->setText(name);
+            form.AclOk->trigger();
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(CodeGroup || ':' || NameGroup || ':' || (Router = '{' || "
+                       "? || '}{' || RecNo || '}'), ' ' ORDER BY CodeGroup) FROM Tbl_Clr_DefineGroupObject "
+                       "WHERE RNChild = ?"),
+                   {root, root}),
+            QStringLiteral("101:پیچ ها:true 102:مهره ها:true"));
+        const int group =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineGroupObject WHERE CodeGroup = '101'"))
+                .toInt();
+        QVERIFY(form.fSelectNode(group));
+        QCOMPARE(form.fAddMembers({1, 2, 1}), 1);
+        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی کالا معرفی شده است.")});
+        QVERIFY(!form.AclDelete->isEnabled());
+        // The root lists the items of its whole branch, and takes no items while it has children.
+        QVERIFY(form.fSelectNode(root));
+        QCOMPARE(form.ADO_Members->recordCount(), 1);
+        ScriptedResponder::clear();
+        QCOMPARE(form.fAddMembers({1}), 0);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است.")});
+    }
+
+    // Places under a warehouse need the replication switch; a child is coded by its parent's code and two
+    // digits; only items of a kind the warehouse holds are listed.
+    void places()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
+            "'قطعات');"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES"
+            " (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, 1, '101', 'مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1)")));
+        const int root =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500")).toInt();
+        Session.ModuleFlags.UpdateReplication = false;
+        TForm_Clr_PhysicalPlace form;
+        QVERIFY(form.fSelectNode(root));
+        form.AclNew->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("محل فیزیکی برای شما فعال نیست")});
+        QVERIFY(!form.fEditing());
+        Session.ModuleFlags.UpdateReplication = true;
+        form.AclNew->trigger();
+        form.MyEdit_Name->setText(QStringLiteral("قفسه الف"));
+        form.AclOk->trigger();
+        Session.ModuleFlags.UpdateReplication = false;
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT CodePhysical || ':' || RNCellar FROM Tbl_Clr_PhysicalPlace WHERE RNChild = ?"),
+                   {root}),
+            QStringLiteral("10101:500"));
+        QCOMPARE(form.fAddMembers({1, 2}), 1);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNObject::text, ',') FROM Tbl_Clr_PhysicalPlaceObject")),
+            QStringLiteral("1"));
+    }
+
+    // Every report the module registers ships its template, and the template reads.
+    void printTemplates()
+    {
+        pWarehouseConfigPrintTable();
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT FormName FROM Tbl_Main_PrintManagement WHERE Company = 1 AND "
+                                      "Code BETWEEN 1000 AND 1199"));
+        int count = 0;
+        while (q.next()) {
+            ++count;
+            ReportTemplate layout;
+            QString error;
+            const QString file = shipped.filePath(q.value(0).toString() + QStringLiteral(".fr3"));
+            QVERIFY2(layout.loadFile(file, &error), qPrintable(file + u": " + error));
+        }
+        QVERIFY(count > 0);
+    }
+};
+
+QTEST_MAIN(tst_DefineObject)
+#include "tst_defineobject.moc"

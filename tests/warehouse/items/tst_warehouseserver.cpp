@@ -1,0 +1,366 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "items/Unit_Clr_Quantity.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+
+// Runs a statement on the main connection (the user's role after fConnectAs); the error text, empty when
+// it went through.
+QString fAsUser(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+QString fUserValue(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    if (!q.exec(sql)) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.next() ? q.value(0).toString() : QString();
+}
+} // namespace
+
+// What the server holds for the warehouse's master data, whoever writes: rights per table, reads of the
+// company only, items and units kept while in use, default units of every company, the users' warehouse
+// rights, and the quantity conversion.
+class tst_WarehouseServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
+        // One row of every table, as the installation writes them; the triggers add the kind's root group and
+        // the warehouse's root place.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'مواد');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+            " VALUES (1, 1, '1000001', 'پیچ', 101), (2, 1, '1000002', 'مهره', 101);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 101, '6260001', 1);"
+            "INSERT INTO Tbl_Clr_PictureObject (RecNo, Company, RNObject) VALUES (1, 1, 2);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 900, 1, RecNo, '101', 'پیچ ها', Router || '{900}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1';"
+            "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (1, 1, 2, 900);"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
+            " SELECT 1, 1, 2, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 500;"
+            // Rows nothing holds, for the deletes.
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (3, 1, '4', "
+            "'یدکی');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES (4, "
+            "1, '1000004', 'واشر', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(503, 1, '103', 'انبار ج', '003');"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical, Router)"
+            " SELECT 5001, 1, RecNo, 500, '10101', 'قفسه', Router || '{5001}' FROM Tbl_Clr_PhysicalPlace"
+            " WHERE Company = 1 AND RNCellar = 500 AND RNChild = 0;")));
+        pAddUser(2, QStringLiteral("بی حق"), Password);
+        pAddUser(3, QStringLiteral("انباردار"), Password);
+        pAddUser(4, QStringLiteral("دیگری"), Password, {}, 2);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument)"
+                                    " VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 1, 0)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void cleanup() { pRestoreInstallation(); }
+
+    // The default units with their fixed keys, in the companies there were and in a new one.
+    void defaultUnits_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::newRow("company of the patch's time") << 1;
+        QTest::newRow("new company") << 3;
+    }
+    void defaultUnits()
+    {
+        QFETCH(int, company);
+        if (company == 3)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (3, 'سه')")));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT count(*) || ':' || min(RecNo) || ':' || max(RecNo) || ':' || "
+                       "count(*) FILTER (WHERE RecNo = 105) FROM Tbl_Clr_DefineScruple WHERE Company = ?"),
+                   {company}),
+            QStringLiteral("24:99:123:0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT NameScruple || ':' || IndexMeasure || ':' || LatinNameScruple "
+                                       "FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 123"),
+                        {company}),
+                 QStringLiteral("فاقد واحد:5:Don't have unit!"));
+        // Keys drawn later stay clear of the fixed ones.
+        QVERIFY(
+            fValue(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'dbo', 'Tbl_Clr_DefineScruple')"), {company})
+                .toInt() > 123);
+    }
+
+    // A user without the rights writes none of the tables: each statement below is valid but for the right.
+    void writesNeedRights_data()
+    {
+        QTest::addColumn<QString>("sql");
+        const struct
+        {
+            const char *table;
+            const char *insert;
+            const char *deleted; // the row a delete takes, one nothing else holds
+        } tables[] = {
+            {"Tbl_Clr_DefineScruple", "(RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')", "RecNo = 99"},
+            {"Tbl_Clr_DefineCellarKind", "(RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')",
+             "RecNo = 3"},
+            {"Tbl_Clr_DefineGroupObject",
+             "(RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES (901, 1, 900, '10101', 'ریز')",
+             "RecNo = 900"},
+            {"Tbl_Clr_GroupObject", "(RecNo, Company, RNObject, RNGroup) VALUES (2, 1, 1, 900)", "RecNo = 1"},
+            {"Tbl_Clr_DefineObject",
+             "(RecNo, Company, CodeObject, NameObject, RNScruple) VALUES (9, 1, '1000009', 'تازه', 101)",
+             "RecNo = 4"},
+            {"Tbl_Clr_PictureObject", "(RecNo, Company, RNObject) VALUES (2, 1, 1)", "RecNo = 1"},
+            {"Tbl_Clr_ObjectBarCode",
+             "(RecNo, Company, RNObject, RNScruple, BarCode, Priority) VALUES (2, 1, 1, 101, '62699', 2)",
+             "RecNo = 1"},
+            {"Tbl_Clr_DefineCellar",
+             "(RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (509, 1, '109', 'تازه', '009')",
+             "RecNo = 503"},
+            {"Tbl_Clr_CellarKind", "(RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 1)", "RecNo = 1"},
+            {"Tbl_Clr_PhysicalPlace",
+             "(RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) VALUES (5009, 1, 5001, 500, "
+             "'1010101', 'تازه')",
+             "RecNo = 5001"},
+            {"Tbl_Clr_PhysicalPlaceObject", "(RecNo, Company, RNObject, RNPhysical) VALUES (2, 1, 1, 5001)",
+             "RecNo = 1"},
+            {"Tbl_Clr_PermissionCellar",
+             "(RecNo, Company, RNCellar, UserID, InsertDocument) VALUES (9, 1, 501, 2, 1)", "RecNo = 2"},
+        };
+        for (const auto &t : tables) {
+            QTest::addRow("%s insert", t.table)
+                << QStringLiteral("INSERT INTO %1 %2")
+                       .arg(QLatin1String(t.table), QString::fromUtf8(t.insert));
+            QTest::addRow("%s update", t.table)
+                << QStringLiteral("UPDATE %1 SET Company = Company WHERE Company = 1")
+                       .arg(QLatin1String(t.table));
+            QTest::addRow("%s delete", t.table) << QStringLiteral("DELETE FROM %1 WHERE Company = 1 AND %2")
+                                                       .arg(QLatin1String(t.table), QLatin1String(t.deleted));
+        }
+    }
+    void writesNeedRights()
+    {
+        QFETCH(QString, sql);
+        // Valid as it stands: the installation's role may run it.
+        const bool valid = fRun(QStringLiteral("BEGIN; %1; ROLLBACK").arg(sql));
+        if (!valid) fRun(QStringLiteral("ROLLBACK"));
+        QVERIFY(valid);
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const QString error = fAsUser(sql);
+        QVERIFY2(error.contains(QLatin1String("permission denied")), qPrintable(error));
+    }
+
+    // Another company's user sees none of company 1's master data, and writes none of it with every right.
+    void otherCompany()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 2, 4, RecNo FROM "
+                                    "Main.Tbl_SystemActionForms WHERE RecNo BETWEEN 1017 AND 1372")));
+        QCOMPARE(fConnectAs(2, 4, Password), QString());
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject")),
+                 QStringLiteral("0"));
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple WHERE Company = 1")),
+                 QStringLiteral("0"));
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineScruple")),
+                 QStringLiteral("24"));
+        QVERIFY(!fAsUser(QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) "
+                                        "VALUES (700, 1, 'بشکه')"))
+                     .isEmpty());
+        QVERIFY(!fAsUser(QStringLiteral("SELECT * FROM dbo.Fun_Clr_ObjectUse(1, 1, true)")).isEmpty());
+    }
+
+    // Whatever holds an item keeps it, for every writer, inside the deleting statement; a used unit keeps its
+    // title; an item's picture goes with it.
+    void itemsInUse()
+    {
+        QString error;
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 1")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Message, '|') FROM dbo.Fun_Clr_ObjectUse(1, 1, true)")),
+            QStringLiteral("برای کالای انتخابی بارکد تعریف شده است."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Message, '|') FROM dbo.Fun_Clr_ObjectUse(1, 2, true)")),
+            QStringLiteral("کالا انتخابی به دلیل اختصاص به محل فیزیکی قابل حذف نمی باشد."));
+        // Memberships do not keep the code; documents would.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM dbo.Fun_Clr_ObjectUse(1, 1, false)")),
+                 QStringLiteral("0"));
+        QVERIFY(!fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineScruple SET NameScruple = 'عدد ها' WHERE Company = 1 AND RecNo = 101")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineScruple SET LatinNameScruple = 'Piece' WHERE "
+                                    "Company = 1 AND RecNo = 101")));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 101")));
+        QVERIFY(fRun(
+            QStringLiteral("BEGIN; DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1; "
+                           "DELETE FROM Tbl_Clr_GroupObject WHERE Company = 1; "
+                           "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 2; ROLLBACK")));
+        Q_UNUSED(error)
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
+                 QStringLiteral("3"));
+    }
+
+    // A kind's root group and a warehouse's root place follow them in their own transaction.
+    void rootsFollow()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) "
+                           "VALUES (2, 1, '2', 'قطعات'); UPDATE Tbl_Clr_DefineCellarKind SET CodeKind = '3', "
+                           "NameKind = 'قطعات یدکی' WHERE Company = 1 AND RecNo = 2")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(CodeGroup || ':' || NameGroup, ' ' ORDER BY CodeGroup) FROM "
+                     "Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
+                 QStringLiteral("1:مواد 3:قطعات یدکی 4:یدکی"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 2")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND RNChild = 0")),
+                 QStringLiteral("2"));
+        // Kind 1 begins item and warehouse codes.
+        QVERIFY(
+            !fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 1")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب ۲' WHERE Company = 1 AND RecNo = 501")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT CodePhysical || ':' || NamePhysical FROM Tbl_Clr_PhysicalPlace "
+                                  "WHERE Company = 1 AND RNCellar = 501 AND RNChild = 0")),
+            QStringLiteral("102:انبار ب ۲"));
+    }
+
+    // A user picks and uses only the warehouses the rights give them: the list and the check inside a
+    // writer's transaction both come from the session's own role, not from anything the client sends.
+    void warehouseRights()
+    {
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QCOMPARE(fUserValue(QStringLiteral(
+                     "SELECT string_agg(CodeCellar, ',') FROM Clr.Fun_UserCellars('InsertDocument')")),
+                 QStringLiteral("101"));
+        QCOMPARE(fUserValue(QStringLiteral(
+                     "SELECT string_agg(CodeCellar, ',') FROM Clr.Fun_UserCellars('ViewDocument', 2)")),
+                 QStringLiteral("101,102"));
+        QCOMPARE(fUserValue(QStringLiteral("SELECT Clr.SP_RequireCellarRight(500, 'InsertDocument')")),
+                 QStringLiteral("500"));
+        // The second warehouse typed by its key: refused.
+        QVERIFY(fUserValue(QStringLiteral("SELECT Clr.SP_RequireCellarRight(501, 'InsertDocument')"))
+                    .contains(QStringLiteral("برای انبار انتخابی دسترسی ندارید.")));
+        QVERIFY(
+            fUserValue(QStringLiteral(
+                           "SELECT count(*) FROM Clr.Fun_UserCellars('x; DROP TABLE Tbl_Clr_DefineCellar')"))
+                .startsWith(u'<'));
+        // Nor may the user widen the rights.
+        QVERIFY(!fAsUser(QStringLiteral(
+                             "UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"))
+                     .isEmpty());
+        // Rows of users no longer in force give nothing.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 0 WHERE RecNo = 1")));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_UserCellars('InsertDocument')")),
+                 QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QCOMPARE(fUserValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_UserCellars('Any')")),
+                 QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 1 WHERE RecNo = 1")));
+        // A warehouse with rights is not deleted.
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
+    }
+
+    // One table of quantities, run through the panel's routine and the server's: the same figures.
+    void quantities_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("inMain");
+        QTest::addColumn<QString>("each");
+        QTest::addColumn<QString>("equal");
+        QTest::addColumn<bool>("hasSecond");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("dozens, main unit") << "24" << true << "12"
+                                           << "1" << true << "24"
+                                           << "2";
+        QTest::newRow("dozens, second unit") << "24" << false << "12"
+                                             << "1" << true << "288"
+                                             << "24";
+        QTest::newRow("one third") << "1" << false << "1"
+                                   << "3" << true << "0.333333"
+                                   << "1";
+        QTest::newRow("two thirds, half up") << "2" << false << "1"
+                                             << "3" << true << "0.666667"
+                                             << "2";
+        QTest::newRow("no second unit") << "5" << true << "0"
+                                        << "0" << false << "5"
+                                        << "0";
+        QTest::newRow("second with Equal 0") << "3" << false << "2.5"
+                                             << "0" << true << "7.5"
+                                             << "3";
+        QTest::newRow("half at the seventh place") << "0.0000005" << true << "1"
+                                                   << "1" << true << "0.000001"
+                                                   << "0.000001";
+        QTest::newRow("negative half") << "-0.0000005" << true << "1"
+                                       << "1" << true << "-0.000001"
+                                       << "-0.000001";
+        QTest::newRow("large") << "123456789.123456" << false << "7"
+                               << "3" << true << "288065841.288064"
+                               << "123456789.123456";
+    }
+    void quantities()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(bool, inMain);
+        QFETCH(QString, each);
+        QFETCH(QString, equal);
+        QFETCH(bool, hasSecond);
+        QFETCH(QString, primary);
+        QFETCH(QString, second);
+        const UnitQuantities panel =
+            fConvertQuantity(*Decimal::fromText(quantity), inMain,
+                             {*Decimal::fromText(each), *Decimal::fromText(equal), hasSecond});
+        QCOMPARE(panel.primary.toString(), primary);
+        QCOMPARE(panel.second.toString(), second);
+        const QString server =
+            fValue(QStringLiteral("SELECT trim_scale(PriValue) || '|' || trim_scale(ForValue) FROM "
+                                  "dbo.Fun_Clr_ConvertQuantity(?::numeric, ?, ?::numeric, ?::numeric, ?)"),
+                   {quantity, inMain, each, equal, hasSecond});
+        QCOMPARE(server, primary + u'|' + second);
+    }
+
+    // The tolerance range: both ends included, each rounded once.
+    void toleranceRange()
+    {
+        const QuantityRange range = fToleranceRange(*Decimal::fromText(u"24"), 5);
+        QCOMPARE(range.upper.toString(), QStringLiteral("25.2"));
+        QCOMPARE(range.lower.toString(), QStringLiteral("22.8"));
+        QVERIFY(range.contains(*Decimal::fromText(u"25.2")));
+        QVERIFY(range.contains(*Decimal::fromText(u"22.8")));
+        QVERIFY(!range.contains(*Decimal::fromText(u"25.21")));
+        QCOMPARE(fQuantityFromText(QStringLiteral("1,250")).toString(), QStringLiteral("1250"));
+    }
+};
+
+QTEST_MAIN(tst_WarehouseServer)
+#include "tst_warehouseserver.moc"

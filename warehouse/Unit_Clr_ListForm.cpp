@@ -1,0 +1,93 @@
+#include "Unit_Clr_ListForm.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QToolBar>
+
+TForm_Clr_List::TForm_Clr_List(const ClrListSpec &spec, QWidget *parent) : TFormBase(parent), vSpec(spec)
+{
+    setObjectName(QLatin1String(spec.objectName));
+    setWindowTitle(spec.caption);
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyTable = spec.table;
+    vKeyFields = {QStringLiteral("RecNo")};
+    pSetRight(Verb::New, spec.rightNew);
+    pSetRight(Verb::Edit, spec.rightEdit);
+    pSetRight(Verb::Delete, spec.rightDelete);
+    ADO_List = new DataSet(this);
+    vToolBar = new QToolBar(this);
+    vToolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    if (!spec.printTemplate.isEmpty()) {
+        AclPrintPreview = fAddAction(
+            "AclPrintPreview", QStringLiteral("چاپ"), [this] { AclPrintPreviewExecute(); },
+            QKeySequence(Qt::CTRL | Qt::Key_P));
+        vToolBar->addAction(AclPrintPreview);
+    }
+    vFieldsLayout = new QFormLayout;
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(vToolBar);
+    layout->addLayout(vFieldsLayout);
+    resize(720, 520);
+}
+
+TForm_Clr_List::~TForm_Clr_List()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Clr_List::pOpenList(const QString &sql, const QVariantList &values)
+{
+    ADO_List->setSql(sql, values);
+    ADO_List->setUniqueTable(vSpec.table);
+    ADO_List->open();
+}
+
+void TForm_Clr_List::pAddGrid(const QList<QPair<QString, QString>> &columns)
+{
+    MyDBGrid_List = fListGrid(ADO_List, columns, this);
+    MyDBGrid_List->SetShowFilterBar(true);
+    layout()->addWidget(MyDBGrid_List);
+    addEditControls(vFields.fControls());
+    addBrowseControls({MyDBGrid_List});
+    setDataSet(ADO_List);
+}
+
+int TForm_Clr_List::fRecNo() const
+{
+    return ADO_List->isOpen() && !ADO_List->isEmpty() ? ADO_List->value(QStringLiteral("RecNo")).toInt() : 0;
+}
+
+void TForm_Clr_List::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    // Only the primary company creates and deletes master data; the others receive it.
+    if (!Session.CompanyIsPrimary) {
+        AclNew->setEnabled(false);
+        AclDelete->setEnabled(false);
+    }
+}
+
+void TForm_Clr_List::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (MyDBGrid_List) fSetFocus(MyDBGrid_List);
+}
+
+void TForm_Clr_List::AclPrintPreviewExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportPreviewQuery(vSpec.printTemplate, *ADO_List);
+}
+
+bool fIsUniqueViolation(const QString &error, const char *indexName)
+{
+    return error.contains(QLatin1String(indexName), Qt::CaseInsensitive);
+}

@@ -1,0 +1,79 @@
+#include "Unit_Clr_Module.h"
+#include "Unit_Clr_Settings.h"
+
+#include "Unit_DM_Cellar.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "items/Unit_Clr_DefineCellarKind.h"
+#include "items/Unit_Clr_Items.h"
+#include "session/Unit_Main_PrintManagement.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+WarehouseSettings ClrSession;
+
+void pReadWarehouseOptions()
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT COALESCE(ClrLenKind, 0), COALESCE(ClrLenCellar, 0), COALESCE(ClrLenObject, 0), "
+            "COALESCE(ClrSaleCode, ''), COALESCE(ClrIsWeight, 0), COALESCE(ClrIndexImWastage, 0), "
+            "COALESCE(ClrControlDocumentConfirmStatus, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+        {Session.CompanyCode});
+    if (q.next()) {
+        ClrSession.ClrLenKind = q.value(0).toInt();
+        ClrSession.ClrLenCellar = q.value(1).toInt();
+        ClrSession.ClrLenObject = q.value(2).toInt();
+        // The kinds are kept as numbers, never as a text to paste into a statement.
+        ClrSession.ClrSaleCode.clear();
+        for (const QString &kind : q.value(3).toString().split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int number = kind.trimmed().toInt(&ok);
+            if (ok) ClrSession.ClrSaleCode << number;
+        }
+        ClrSession.ClrIsWeight = q.value(4).toInt() != 0;
+        ClrSession.ClrIndexImWastage = q.value(5).toInt();
+        ClrSession.ClrControlDocumentConfirmStatus = q.value(6).toInt() != 0;
+    } else {
+        ClrSession = WarehouseSettings();
+    }
+    ClrSession.AssetKindCode = fAssetKindCode();
+    ClrSession.TransferHasMaster =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 1"),
+                     {Session.CompanyCode});
+    ClrSession.TransferHasSlave =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
+                     {Session.CompanyCode});
+}
+
+void pWarehouseConfigPrintTable()
+{
+    static const struct
+    {
+        int code;
+        const char *formName;
+        const char *caption;
+    } templates[] = {
+        {1000, "Rep_Clr_DefineCellar", "معرفي انبار"},
+        {1002, "Rep_Clr_DefineCellarKind", "معرفي انواع موجودی"},
+        {1004, "Rep_Clr_DefineScruple", "معرفي واحد سنجش"},
+    };
+    for (const auto &t : templates)
+        pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
+}
+
+void pRegisterWarehouseModule()
+{
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.pDefaultValue"), [](const QVariantList &) {
+        pReadWarehouseOptions();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pWarehouseConfigPrintTable();
+        return QVariant();
+    });
+    pRegisterCellarHooks();
+    pRegisterItemForms();
+}

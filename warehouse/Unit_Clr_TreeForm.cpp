@@ -1,0 +1,375 @@
+#include "Unit_Clr_TreeForm.h"
+
+#include "Unit_Clr_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QTreeView>
+
+TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TFormBase(parent), vSpec(spec)
+{
+    setObjectName(QLatin1String(spec.objectName));
+    setWindowTitle(spec.caption);
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyTable = spec.nodeTable;
+    pSetRight(Verb::New, spec.rightNew);
+    pSetRight(Verb::Edit, spec.rightEdit);
+    pSetRight(Verb::Delete, spec.rightDelete);
+    Model = new TreeModel(this);
+    TreeView = fTreeView(Model, QStringLiteral("TreeView"), this);
+    MyEdit_CodeParent = new TMyEdit(this);
+    MyEdit_CodeParent->setReadOnly(true);
+    MyEdit_Code = new TMyEdit(this);
+    MyEdit_Code->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), MyEdit_Code));
+    MyEdit_Name = new TMyEdit(this);
+    MyEdit_Name->setMaxLength(100);
+    ADO_Members = new DataSet(this);
+    ADO_Members->setSql(QStringLiteral("SELECT 1 WHERE false"));
+    ADO_Members->open();
+    MyDBGrid_Members =
+        fListGrid(ADO_Members,
+                  {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                   {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                   {QStringLiteral("NameNode"),
+                    spec.routerKind == u"Group" ? QStringLiteral("نام گروه") : QStringLiteral("محل فيزيکي")}},
+                  this);
+    StatusBar = new QLabel(this);
+    AclAdd = fAddAction("AclAdd", QStringLiteral("اضافه کردن کالا"), [this] { AclAddExecute(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف کالا"), [this] { AclDelExecute(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAdd, AclDel, AclExit});
+    auto *fields = new QFormLayout;
+    auto *code = new QHBoxLayout;
+    code->addWidget(MyEdit_CodeParent);
+    code->addWidget(MyEdit_Code);
+    fields->addRow(QStringLiteral("کد :"), code);
+    fields->addRow(QStringLiteral("عنوان :"), MyEdit_Name);
+    auto *left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(TreeView);
+    auto *right = new QVBoxLayout;
+    right->addWidget(MyDBGrid_Members);
+    right->addWidget(StatusBar);
+    auto *panes = new QHBoxLayout;
+    panes->addLayout(left, 2);
+    panes->addLayout(right, 3);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(panes);
+    addEditControls({MyEdit_Code, MyEdit_Name});
+    addBrowseControls({TreeView, MyDBGrid_Members});
+    connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!fEditing()) AclSearchExecute();
+    });
+    resize(960, 600);
+}
+
+void TForm_Clr_Tree::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    fSetFocus(TreeView);
+}
+
+int TForm_Clr_Tree::fSelectedKey() const
+{
+    const QModelIndex current = TreeView->currentIndex();
+    return current.isValid() ? Model->fKey(current).toInt() : 0;
+}
+
+bool TForm_Clr_Tree::fSelectNode(int recNo)
+{
+    const QModelIndex index = Model->fIndexOfKey(recNo);
+    if (!index.isValid()) return false;
+    TreeView->setCurrentIndex(index);
+    AclSearchExecute();
+    return true;
+}
+
+void TForm_Clr_Tree::AclSearchExecute()
+{
+    const QModelIndex current = TreeView->currentIndex();
+    vRecNo = fSelectedKey();
+    const int parent = current.isValid() ? Model->fValue(current, QStringLiteral("RNChild")).toInt() : 0;
+    const QString code = current.isValid() ? Model->fValue(current, vSpec.codeField).toString() : QString();
+    const QString parentCode =
+        parent ? fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
+                               .arg(vSpec.codeField, vSpec.nodeTable),
+                           {Session.CompanyCode, parent})
+               : QString();
+    MyEdit_CodeParent->setText(parentCode);
+    MyEdit_Code->setText(code.mid(parentCode.size()));
+    MyEdit_Name->setText(current.isValid() ? Model->fValue(current, vSpec.nameField).toString() : QString());
+    pOpenMembers();
+    pLock(true);
+    const bool any = current.isValid();
+    AclNew->setEnabled(any);
+    AclEdit->setEnabled(any && parent != 0);
+    // A node may go when it is not a root and holds nothing.
+    AclDelete->setEnabled(any && parent != 0 && !fHasChildren(vRecNo, false) && !fHasMembers(vRecNo, false));
+    AclAdd->setEnabled(any);
+    AclDel->setEnabled(!ADO_Members->isEmpty());
+}
+
+void TForm_Clr_Tree::pOpenMembers()
+{
+    // The items of the node and of every node below it, by its path.
+    ADO_Members->setSql(
+        QStringLiteral("SELECT m.RecNo, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
+                       " dbo.Fun_Clr_Router(m.Company, n.Router, ?) AS NameRouter"
+                       " FROM %2 m JOIN %3 n ON n.Company = m.Company AND n.RecNo = m.%4"
+                       " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject"
+                       " WHERE m.Company = ? AND n.Router LIKE (SELECT s.Router FROM %3 s WHERE"
+                       " s.Company = m.Company AND s.RecNo = ?) || '%' ORDER BY o.CodeObject")
+            .arg(vSpec.nameField, vSpec.memberTable, vSpec.nodeTable, vSpec.memberNode),
+        {vSpec.routerKind, Session.CompanyCode, vRecNo});
+    ADO_Members->close();
+    ADO_Members->open();
+    StatusBar->setText(ADO_Members->isEmpty()
+                           ? QString()
+                           : QStringLiteral("مسیر: ") + ADO_Members->asString(QStringLiteral("NameRouter")));
+}
+
+bool TForm_Clr_Tree::fHasChildren(int node, bool show) const
+{
+    const bool any = !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RNChild = ? LIMIT 1").arg(vSpec.nodeTable),
+        {Session.CompanyCode, node});
+    if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
+    return any;
+}
+
+bool TForm_Clr_Tree::fHasMembers(int node, bool show) const
+{
+    const bool any = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ? LIMIT 1")
+                                      .arg(vSpec.memberTable, vSpec.memberNode),
+                                  {Session.CompanyCode, node});
+    if (any && show) pMsgError(QStringLiteral("برای شاخه انتخابی کالا معرفی شده است."));
+    return any;
+}
+
+int TForm_Clr_Tree::fSegmentLength(int node, bool &free) const
+{
+    const QString first =
+        fSqlValue(QStringLiteral("SELECT c.%1 FROM %2 c WHERE c.Company = ? AND c.RNChild = ? "
+                                 "ORDER BY c.RecNo LIMIT 1")
+                      .arg(vSpec.codeField, vSpec.nodeTable),
+                  {Session.CompanyCode, node});
+    const QString own = fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
+                                      .arg(vSpec.codeField, vSpec.nodeTable),
+                                  {Session.CompanyCode, node});
+    free = first.isEmpty();
+    return free ? 2 : int(first.size() - own.size());
+}
+
+void TForm_Clr_Tree::pNewNodeColumns(int, QStringList &, QVariantList &) const {}
+
+QString TForm_Clr_Tree::fProposedSegment(const QString &parentCode, int length) const
+{
+    const QString largest = fSqlValue(
+        QStringLiteral(
+            "SELECT max(substr(%1, length(?) + 1, ?)) FROM %2 WHERE Company = ? AND left(%1, length(?)) = ? "
+            "AND length(%1) > length(?) AND substr(%1, length(?) + 1, ?) ~ '^[0-9]+$' AND RecNo <> ?")
+            .arg(vSpec.codeField, vSpec.nodeTable),
+        {parentCode, length, Session.CompanyCode, parentCode, parentCode, parentCode, parentCode, length,
+         vNew ? 0 : vRecNo});
+    return QString::number(largest.toLongLong() + 1).rightJustified(length, u'0');
+}
+
+void TForm_Clr_Tree::AclNewExecute()
+{
+    if (vRecNo == 0 || !fMayEditTree()) return;
+    if (fHasMembers(vRecNo, true)) return;
+    TFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    bool free = false;
+    const int length = fSegmentLength(vRecNo, free);
+    vFreeLength = free;
+    MyEdit_CodeParent->setText(fSqlValue(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ?")
+                                             .arg(vSpec.codeField, vSpec.nodeTable),
+                                         {Session.CompanyCode, vRecNo}));
+    MyEdit_Code->setMaxLength(free ? qMax(2, ClrSession.ClrLenObject) : length);
+    MyEdit_Code->clear();
+    MyEdit_Name->clear();
+    fSetFocus(MyEdit_Name);
+}
+
+void TForm_Clr_Tree::AclEditExecute()
+{
+    if (vRecNo == 0 || !fMayEditTree() || fVerbDenied(Verb::Edit)) return;
+    vNew = false;
+    pLock(false);
+    // Only the title changes; a node keeps its code and place.
+    MyEdit_Code->setReadOnly(true);
+    fSetFocus(MyEdit_Name);
+}
+
+void TForm_Clr_Tree::AclDeleteExecute()
+{
+    if (vRecNo == 0 || !fMayEditTree() || fVerbDenied(Verb::Delete)) return;
+    if (fHasChildren(vRecNo, true) || fHasMembers(vRecNo, true)) return;
+    const int parent = Model->fValue(TreeView->currentIndex(), QStringLiteral("RNChild")).toInt();
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ? AND RNChild <> 0")
+                         .arg(vSpec.nodeTable),
+                     {Session.CompanyCode, vRecNo});
+        }))
+        return;
+    pOpenTree();
+    fSelectNode(parent);
+    pBalloonStatus(8);
+}
+
+void TForm_Clr_Tree::AclUndoExecute()
+{
+    pLock(true);
+    AclSearchExecute();
+}
+
+bool TForm_Clr_Tree::fErrorInsert()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    if (MyEdit_Name->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام گروه"));
+        fSetFocus(MyEdit_Name);
+        return true;
+    }
+    if (!vNew) return false;
+    bool free = false;
+    const int length = fSegmentLength(vRecNo, free);
+    if (MyEdit_Code->text().isEmpty())
+        MyEdit_Code->setText(fProposedSegment(MyEdit_CodeParent->text(), length));
+    if (!free && MyEdit_Code->text().size() != length) {
+        pMsgDigitFormat(QStringLiteral("کد گروه ") + QString::number(length));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?")
+                       .arg(vSpec.nodeTable, vSpec.codeField),
+                   {Session.CompanyCode, QString(MyEdit_CodeParent->text() + MyEdit_Code->text())})) {
+        pMsgDuplicate(QStringLiteral("کد گروه"));
+    } else {
+        return false;
+    }
+    fSetFocus(MyEdit_Code);
+    return true;
+}
+
+void TForm_Clr_Tree::pSave()
+{
+    if (!vNew) {
+        pExecSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Company = ? AND RecNo = ?")
+                     .arg(vSpec.nodeTable, vSpec.nameField),
+                 {MyEdit_Name->text(), Session.CompanyCode, vRecNo});
+        return;
+    }
+    const int parent = vRecNo;
+    const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.nodeTable);
+    QStringList columns{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("RNChild"),
+                        vSpec.codeField, vSpec.nameField};
+    QVariantList values{key, Session.CompanyCode, parent,
+                        QString(MyEdit_CodeParent->text() + MyEdit_Code->text()), MyEdit_Name->text()};
+    pNewNodeColumns(parent, columns, values);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    pExecSQL(QStringLiteral("INSERT INTO %1 (%2, Router) SELECT %3, p.Router || '{' || ? || '}' FROM %1 p "
+                            "WHERE p.Company = ? AND p.RecNo = ?")
+                 .arg(vSpec.nodeTable, columns.join(u','), marks.join(u',')),
+             values + QVariantList{key, Session.CompanyCode, parent});
+    vRecNo = key;
+}
+
+void TForm_Clr_Tree::pDone(Verb verb)
+{
+    // The tree read again, on the node just saved.
+    if (verb != Verb::Save) return;
+    const int key = vRecNo;
+    pOpenTree();
+    TreeView->setCurrentIndex(Model->fIndexOfKey(key));
+}
+
+int TForm_Clr_Tree::fAddMembers(const QList<int> &items)
+{
+    if (vRecNo == 0 || fHasChildren(vRecNo, true)) return 0;
+    QVariantList values;
+    const QString condition = fMemberCondition(vRecNo, values);
+    int added = 0;
+    fInTransaction([&] {
+        for (int item : items) {
+            // Only items the node may hold, once each.
+            const int key = fGeneratePK(QStringLiteral("dbo"), vSpec.memberTable);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "INSERT INTO %1 (RecNo, Company, RNObject, %2) SELECT ?, o.Company, o.RecNo, ? "
+                    "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.RecNo = ?%3 AND NOT EXISTS "
+                    "(SELECT 1 FROM %1 m WHERE m.Company = o.Company AND m.RNObject = o.RecNo AND m.%2 = ?) "
+                    "RETURNING 1")
+                    .arg(vSpec.memberTable, vSpec.memberNode, condition),
+                QVariantList{key, vRecNo, Session.CompanyCode, item} + values + QVariantList{vRecNo});
+            if (q.next()) ++added;
+        }
+    });
+    AclSearchExecute();
+    return added;
+}
+
+void TForm_Clr_Tree::pRemoveMembers(const QList<int> &memberRecNos)
+{
+    fInTransaction([&] {
+        for (int recNo : memberRecNos)
+            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vSpec.memberTable),
+                     {Session.CompanyCode, recNo});
+    });
+    AclSearchExecute();
+}
+
+void TForm_Clr_Tree::AclAddExecute()
+{
+    if (vRecNo == 0 || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), vSpec.rightAdd)) return;
+    if (fHasChildren(vRecNo, true)) return;
+    QVariantList values;
+    const QString condition = fMemberCondition(vRecNo, values);
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
+                  QStringLiteral("عنوان کالا"), QString(condition).replace(QStringLiteral("o."), QString()),
+                  values, true);
+    if (fShowFormModal(list) != QDialog::Accepted) return;
+    QList<int> items;
+    for (int row : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(row);
+        items << list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    }
+    fAddMembers(items);
+}
+
+void TForm_Clr_Tree::AclDelExecute()
+{
+    if (ADO_Members->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("حذف"), vSpec.rightRemove)) return;
+    QList<int> rows;
+    for (int row : MyDBGrid_Members->SelectedRows()) {
+        ADO_Members->setRecNo(row + 1);
+        rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
+    }
+    if (rows.isEmpty()) rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
+    pRemoveMembers(rows);
+}

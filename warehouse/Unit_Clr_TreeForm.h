@@ -1,0 +1,92 @@
+#pragma once
+
+// What the item-group tree and the physical-place tree share: a tree of nodes (a parent key, a code made
+// of the parent's code and a fixed-length segment, a path of keys), whose roots another window keeps (an
+// inventory kind, a warehouse), and the items listed on nodes without children. The tree is edited on
+// the left, the items of the selected branch listed on the right. A node has either child nodes or
+// items, never both; the server's unique index keeps an item once per node.
+
+#include "data/DataSet.h"
+#include "forms/FormBase.h"
+
+class QLabel;
+class QTreeView;
+class TMyDBGrid;
+class TMyEdit;
+class TreeModel;
+
+struct ClrTreeSpec
+{
+    const char *objectName;
+    QString caption;
+    QString nodeTable;   // Tbl_Clr_DefineGroupObject, Tbl_Clr_PhysicalPlace
+    QString codeField;   // CodeGroup, CodePhysical
+    QString nameField;   // NameGroup, NamePhysical
+    QString memberTable; // Tbl_Clr_GroupObject, Tbl_Clr_PhysicalPlaceObject
+    QString memberNode;  // RNGroup, RNPhysical
+    QString routerKind;  // "Group", "Physical" (dbo.Fun_Clr_Router)
+    int rightNew, rightEdit, rightDelete, rightAdd, rightRemove;
+};
+
+class TForm_Clr_Tree : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TreeModel *Model;
+    QTreeView *TreeView;
+    TMyEdit *MyEdit_CodeParent;
+    TMyEdit *MyEdit_Code;
+    TMyEdit *MyEdit_Name;
+    DataSet *ADO_Members;
+    TMyDBGrid *MyDBGrid_Members;
+    QLabel *StatusBar;
+    QAction *AclAdd;
+    QAction *AclDel;
+
+    // Selects the node of that key; false when the tree has none.
+    bool fSelectNode(int recNo);
+    int fSelectedKey() const;
+    // Lists the items on the selected node (refused on a node with children); returns how many were added.
+    int fAddMembers(const QList<int> &items);
+    // Takes the items' rows off the selected branch.
+    void pRemoveMembers(const QList<int> &memberRecNos);
+    void AclAddExecute();
+    void AclDelExecute();
+
+protected:
+    TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);
+
+    // The tree's rows (another window keeps the roots).
+    virtual void pOpenTree() = 0;
+    // The condition on items that may be listed on the node (" AND ..." over the item table o), with values.
+    virtual QString fMemberCondition(int node, QVariantList &values) const = 0;
+    // The segment length of a new child: that of the node's first child, else the tree's own default.
+    virtual int fSegmentLength(int node, bool &free) const;
+    // The new node's columns beyond code, title, parent and path (a place's warehouse).
+    virtual void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const;
+    // Whether tree edits are allowed here; false (the user told) stops them.
+    virtual bool fMayEditTree() { return true; }
+
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void AclUndoExecute() override;
+    bool fErrorInsert() override;
+    void pSave() override;
+    void pDone(Verb verb) override;
+    void showEvent(QShowEvent *event) override;
+
+    // The checks before a new child or a listed item: true (the message shown) when refused.
+    bool fHasChildren(int node, bool show) const;
+    bool fHasMembers(int node, bool show) const;
+
+    ClrTreeSpec vSpec;
+    int vRecNo = 0;
+    bool vFreeLength = false;
+
+private:
+    void pOpenMembers();
+    QString fProposedSegment(const QString &parentCode, int length) const;
+};

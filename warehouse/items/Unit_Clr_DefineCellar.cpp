@@ -1,0 +1,386 @@
+#include "items/Unit_Clr_DefineCellar.h"
+#include "Unit_Clr_Settings.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "items/Unit_Clr_PermissionCellar.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QListWidget>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+const QString CellarListSql = QStringLiteral(
+    "SELECT c.* FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND (? = '' OR EXISTS (SELECT 1"
+    " FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
+    "ck.RefKind"
+    " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?)) ORDER BY c.CodeCellar");
+
+TMyEdit *fDigits(QWidget *parent, int length)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setMaxLength(qMax(1, length));
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+// The code length of warehouses' detail accounts (kind 9).
+int fAccLenCellar()
+{
+    return Session.AccLenKind[9];
+}
+} // namespace
+
+TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
+    : TForm_Clr_List({"Form_Clr_DefineCellar", QStringLiteral("انبار"),
+                      QStringLiteral("Tbl_Clr_DefineCellar"), 1023, 1024, 1025,
+                      QStringLiteral("Rep_Clr_DefineCellar")},
+                     parent)
+{
+    // Warehouses take their keys among the detail accounts'.
+    vKeyTable = QStringLiteral("View_Acc_ListFormal");
+    ComboBox_Filter = new QComboBox(this);
+    ComboBox_Filter->addItem(QStringLiteral("همه انبارها"), QString());
+    QSqlQuery kinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
+    while (kinds.next())
+        ComboBox_Filter->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    MyEdit_CodeCellar = fDigits(this, ClrSession.ClrLenCellar);
+    MyEdit_NameCellar = new TMyEdit(this);
+    MyEdit_NameCellar->setMaxLength(100);
+    MyEdit_LatinName = new TMyEdit(this);
+    MyEdit_LatinName->setMaxLength(100);
+    MyEdit_CodeCellarage = new TMyEdit(this);
+    MyEdit_CodeCellarage->setMaxLength(30);
+    MyEdit_Tel = new TMyEdit(this);
+    MyEdit_Tel->setMaxLength(50);
+    MyEdit_Address = new TMyEdit(this);
+    MyEdit_Address->setMaxLength(300);
+    MyEdit_Des = new TMyEdit(this);
+    MyEdit_Des->setMaxLength(500);
+    MyEdit_CodeFormal = fDigits(this, fAccLenCellar() > 0 ? fAccLenCellar() : 30);
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    CheckBox_IsAmani = new QCheckBox(QStringLiteral("امانی"), this);
+    ListBox_Kinds = new QListWidget(this);
+    ListBox_Kinds->setMaximumHeight(110);
+    QSqlQuery allKinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY NameKind"),
+        {Session.CompanyCode});
+    while (allKinds.next()) {
+        auto *item = new QListWidgetItem(allKinds.value(1).toString(), ListBox_Kinds);
+        item->setData(Qt::UserRole, allKinds.value(0).toInt());
+        item->setCheckState(Qt::Unchecked);
+    }
+
+    auto *columns = new QHBoxLayout;
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    right->addRow(QStringLiteral("نوع انبار :"), ComboBox_Filter);
+    right->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
+    right->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
+    right->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_LatinName);
+    right->addRow(QStringLiteral("کد مسئول انبار :"), MyEdit_CodeCellarage);
+    right->addRow(QStringLiteral("کد تفضیلی :"), MyEdit_CodeFormal);
+    left->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
+    left->addRow(QStringLiteral("آدرس :"), MyEdit_Address);
+    left->addRow(QStringLiteral("توضیحات :"), MyEdit_Des);
+    auto *flags = new QHBoxLayout;
+    flags->addWidget(CheckBox_Active);
+    flags->addWidget(CheckBox_IsAmani);
+    left->addRow(QString(), flags);
+    left->addRow(QStringLiteral("انواع موجودی :"), ListBox_Kinds);
+    columns->addLayout(right);
+    columns->addLayout(left);
+    vFieldsLayout->addRow(columns);
+
+    vFields.bindText(MyEdit_CodeCellar, QStringLiteral("CodeCellar"));
+    vFields.bindText(MyEdit_NameCellar, QStringLiteral("NameCellar"));
+    vFields.bindText(MyEdit_LatinName, QStringLiteral("LatinName"));
+    vFields.bindText(MyEdit_CodeCellarage, QStringLiteral("CodeCellarage"));
+    vFields.bindText(MyEdit_Tel, QStringLiteral("Tel"));
+    vFields.bindText(MyEdit_Address, QStringLiteral("Address"));
+    vFields.bindText(MyEdit_Des, QStringLiteral("Des"));
+    vFields.bindText(MyEdit_CodeFormal, QStringLiteral("CodeFormal"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
+    vFields.bindSwitch(CheckBox_IsAmani, QStringLiteral("IsAmani"), false);
+    addEditControls({ListBox_Kinds});
+
+    AclPermission = fAddAction(
+        "AclPermission", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    vToolBar->addActions({AclPermission, AclExit});
+    pOpenList(CellarListSql, {Session.CompanyCode, QString(), QString()});
+    pAddGrid({{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+              {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+              {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضیلی")}});
+    connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pOpenKind(); });
+    connect(AclEdit, &QAction::enabledChanged, AclPermission, &QAction::setEnabled);
+    resize(900, 620);
+}
+
+void TForm_Clr_DefineCellar::pManageForm(const QString &codeKind)
+{
+    vCodeKind = codeKind;
+    if (!codeKind.isEmpty()) {
+        ComboBox_Filter->setCurrentIndex(qMax(0, ComboBox_Filter->findData(codeKind)));
+        ComboBox_Filter->setEnabled(false);
+    }
+    pOpenKind();
+}
+
+void TForm_Clr_DefineCellar::pOpenKind()
+{
+    const QString kind = ComboBox_Filter->currentData().toString();
+    ADO_List->setSql(CellarListSql, {Session.CompanyCode, kind, kind});
+    ADO_List->close();
+    ADO_List->open();
+    AclSearchExecute();
+    if (!vCodeKind.isEmpty()) ComboBox_Filter->setEnabled(false);
+}
+
+void TForm_Clr_DefineCellar::pFillKinds(int recNo)
+{
+    QList<int> held;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RefKind FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"),
+        {Session.CompanyCode, recNo});
+    while (q.next())
+        held << q.value(0).toInt();
+    for (int i = 0; i < ListBox_Kinds->count(); ++i) {
+        QListWidgetItem *item = ListBox_Kinds->item(i);
+        item->setCheckState(held.contains(item->data(Qt::UserRole).toInt()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void TForm_Clr_DefineCellar::AclFetchExecute()
+{
+    TForm_Clr_List::AclFetchExecute();
+    vRecNo = fRecNo();
+    pFillKinds(vRecNo);
+}
+
+void TForm_Clr_DefineCellar::AclClearExecute()
+{
+    TForm_Clr_List::AclClearExecute();
+    vRecNo = 0;
+    pFillKinds(0);
+}
+
+void TForm_Clr_DefineCellar::AclNewExecute()
+{
+    const QString kind = ComboBox_Filter->currentData().toString();
+    if (kind.isEmpty()) {
+        pMsgError(QStringLiteral("نوع انبار را مشخص کنید."));
+        return;
+    }
+    TForm_Clr_List::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_CodeCellar->setText(kind);
+    // The detail code proposed: the greatest of the company's warehouses plus one, padded to its length.
+    const QString largest =
+        fSqlValue(QStringLiteral("SELECT max(CodeFormal) FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                 "AND CodeFormal ~ '^[0-9]+$'"),
+                  {Session.CompanyCode});
+    const QString next = largest.isEmpty() ? QString() : QString::number(largest.toLongLong() + 1);
+    MyEdit_CodeFormal->setText(next.rightJustified(fAccLenCellar(), u'0'));
+    for (int i = 0; i < ListBox_Kinds->count(); ++i)
+        if (ListBox_Kinds->item(i)->text() == ComboBox_Filter->currentText())
+            ListBox_Kinds->item(i)->setCheckState(Qt::Checked);
+    fSetFocus(MyEdit_CodeCellar);
+}
+
+bool TForm_Clr_DefineCellar::fErrorChange(bool show)
+{
+    struct Check
+    {
+        QString sql;
+        const char *message;
+        bool onlyShown;
+    };
+    const QList<Check> checks{
+        {QStringLiteral("SELECT 1 FROM Tbl_Clr_PermissionCellar WHERE Company = ? AND RNCellar = ? LIMIT 1"),
+         "برای انبار حقوق دسترسی مشخص شده است.", true},
+        {QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RNCellar = ? LIMIT 1"),
+         "انبار انتخابی در عملیات انبار استفاده شده است.", false},
+        {QStringLiteral(
+             "SELECT 1 FROM Tbl_Clr_PhysicalPlace c JOIN Tbl_Clr_PhysicalPlace r ON r.Company = c.Company"
+             " AND r.RecNo = c.RNChild AND r.RNChild = 0 WHERE c.Company = ? AND r.RNCellar = ? LIMIT 1"),
+         "برای انبار انتخابی زیر شاخه معرفی شده است.", false},
+        {QStringLiteral(
+             "SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject o JOIN Tbl_Clr_PhysicalPlace r ON r.Company = "
+             "o.Company"
+             " AND r.RecNo = o.RNPhysical AND r.RNChild = 0 WHERE o.Company = ? AND r.RNCellar = ? LIMIT 1"),
+         "در انبار انتخابی کالا وجود دارد.", false}};
+    // Warehouse documents name their warehouse once their module has added the column.
+    const bool documents =
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
+                                    "'dbo' AND table_name = 'tbl_clr_headdocument' AND column_name = "
+                                    "'rncellar'"));
+    for (const Check &check : checks) {
+        if (check.onlyShown && !show) continue;
+        if (check.sql.contains(QLatin1String("HeadDocument")) && !documents) continue;
+        if (!fSqlIsEmpty(check.sql, {Session.CompanyCode, vRecNo})) {
+            if (show) pMsgError(QString::fromUtf8(check.message));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm_Clr_DefineCellar::AclEditExecute()
+{
+    const bool locked = !ADO_List->isEmpty() && fErrorChange(false);
+    TForm_Clr_List::AclEditExecute();
+    if (!fEditing()) return;
+    MyEdit_CodeCellar->setReadOnly(locked);
+    MyEdit_NameCellar->setReadOnly(locked);
+    CheckBox_Active->setEnabled(!locked);
+}
+
+bool TForm_Clr_DefineCellar::fErrorInsert()
+{
+    const QString code = MyEdit_CodeCellar->text().trimmed();
+    const QString name = MyEdit_NameCellar->text().trimmed();
+    const QString keeper = MyEdit_CodeCellarage->text().trimmed();
+    const QString formal = MyEdit_CodeFormal->text().trimmed();
+    const int recNo = vNew ? 0 : vRecNo;
+    bool anyKind = false;
+    for (int i = 0; i < ListBox_Kinds->count(); ++i)
+        anyKind = anyKind || ListBox_Kinds->item(i)->checkState() == Qt::Checked;
+    QWidget *focus = MyEdit_CodeCellar;
+    if (code.isEmpty() || code.size() < ClrSession.ClrLenCellar) {
+        pMsgEnter(QStringLiteral("کد انبار"));
+    } else if (name.isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان انبار"));
+        focus = MyEdit_NameCellar;
+    } else if (!keeper.isEmpty() &&
+               fSqlIsEmpty(
+                   QStringLiteral(
+                       "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal IN (2, 3) "
+                       "AND CodeFormal = ?"),
+                   {Session.CompanyCode, keeper})) {
+        pMsgInvalid(QStringLiteral("نام مسئول انبار"));
+        focus = MyEdit_CodeCellarage;
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo <> ? AND "
+                                  "CodeCellar = ?"),
+                   {Session.CompanyCode, recNo, code})) {
+        pMsgDuplicate(QStringLiteral("کد انبار"));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo <> ? AND "
+                                  "replace(NameCellar, ' ', '') = replace(?, ' ', '')"),
+                   {Session.CompanyCode, recNo, name})) {
+        pMsgDuplicate(QStringLiteral("نام انبار"));
+        focus = MyEdit_NameCellar;
+    } else if (!anyKind) {
+        pMsgInvalid(QStringLiteral("نوع موجودی"));
+        focus = ListBox_Kinds;
+    } else if (formal.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد تفضیلی"));
+        focus = MyEdit_CodeFormal;
+    } else if (formal.size() < fAccLenCellar()) {
+        pMsgDigitFormat(QStringLiteral("کد تفضیلی ") + QString::number(fAccLenCellar()));
+        focus = MyEdit_CodeFormal;
+    } else if (!fSqlIsEmpty(QStringLiteral(
+                                "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal = 9 AND "
+                                "RecNo <> ? AND CodeFormal = ?"),
+                            {Session.CompanyCode, recNo, formal})) {
+        pMsgDuplicate(QStringLiteral("کد تفضیلی"));
+        focus = MyEdit_CodeFormal;
+    } else {
+        return false;
+    }
+    fSetFocus(focus);
+    return true;
+}
+
+void TForm_Clr_DefineCellar::pSave()
+{
+    const QVariantList values{MyEdit_CodeCellar->text().trimmed(),
+                              MyEdit_NameCellar->text().trimmed(),
+                              MyEdit_LatinName->text().trimmed(),
+                              MyEdit_CodeCellarage->text().trimmed(),
+                              MyEdit_Tel->text().trimmed(),
+                              MyEdit_Address->text().trimmed(),
+                              MyEdit_Des->text().trimmed(),
+                              MyEdit_CodeFormal->text().trimmed(),
+                              CheckBox_Active->isChecked() ? 1 : 0,
+                              CheckBox_IsAmani->isChecked() ? 1 : 0,
+                              Session.CompanyCode};
+    if (vNew) {
+        vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineCellar (CodeCellar, NameCellar, LatinName, CodeCellarage, Tel, "
+                "Address, Des, CodeFormal, Active, IsAmani, Company, RecNo) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values + QVariantList{vRecNo});
+    } else {
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = ?, NameCellar = ?, LatinName = ?, "
+                "CodeCellarage = ?, Tel = ?, Address = ?, Des = ?, CodeFormal = ?, Active = ?, IsAmani = ? "
+                "WHERE Company = ? AND RecNo = ?"),
+            values + QVariantList{vRecNo});
+    }
+    // The kinds it holds, in the same transaction: links taken off, then links added.
+    QList<int> ticked;
+    for (int i = 0; i < ListBox_Kinds->count(); ++i)
+        if (ListBox_Kinds->item(i)->checkState() == Qt::Checked)
+            ticked << ListBox_Kinds->item(i)->data(Qt::UserRole).toInt();
+    QStringList tickedText;
+    for (int kind : ticked)
+        tickedText << QString::number(kind);
+    const QString array = u'{' + tickedText.join(u',') + u'}';
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ? AND "
+                            "NOT (RefKind = ANY (?::integer[]))"),
+             {Session.CompanyCode, vRecNo, array});
+    QSqlQuery held = fOpenQuery(
+        QStringLiteral("SELECT RefKind FROM Tbl_Clr_CellarKind WHERE Company = ? AND RefCellar = ?"),
+        {Session.CompanyCode, vRecNo});
+    while (held.next())
+        ticked.removeAll(held.value(0).toInt());
+    for (int kind : std::as_const(ticked))
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (?, ?, ?, ?)"),
+            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_CellarKind")), Session.CompanyCode,
+             vRecNo, kind});
+}
+
+void TForm_Clr_DefineCellar::pDelete()
+{
+    // Its kind links and places go with it.
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, vRecNo});
+}
+
+QVariantList TForm_Clr_DefineCellar::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+void TForm_Clr_DefineCellar::AclPermissionExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo)) return;
+    TForm_Clr_PermissionCellar rights(this);
+    rights.CADO_PermissionCellar(vRecNo, ADO_List->asString(QStringLiteral("CodeCellar")),
+                                 ADO_List->asString(QStringLiteral("NameCellar")));
+    fShowFormModal(rights);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// Items: code (the kind's code and the item's own part), titles, main unit, a second unit with its ratio
+// and tolerance, and stock limits. The list is read a screen at a time. Proposed codes are suggestions:
+// the company's unique index decides, so of two users saving one code the later is refused. An item that
+// anything holds is not deleted, and a used item keeps its code; the server holds both.
+
+#include "Unit_Clr_ListForm.h"
+
+class QCheckBox;
+class QComboBox;
+class TMyEdit;
+
+class TForm_Clr_ObjectScrupleSecond : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ObjectScrupleSecond(QWidget *parent = nullptr);
+
+    TMyEdit *MyEdit_BaseScruple;
+    QComboBox *ComboBox_NameSecScruple;
+    TMyEdit *MyEdit_Each;
+    TMyEdit *MyEdit_Equal;
+    QCheckBox *CheckBox_Tolerance;
+    TMyEdit *MyEdit_Tolerance;
+    TMyEdit *MyEdit_ToleranceOut;
+    QAction *AclOk;
+    QAction *AclClear;
+
+    // The checks of the second unit against the main unit's key; true (its message shown) on an error.
+    bool fErrorValue(int mainUnit);
+    void pClear();
+    void pSetEditable(bool editable);
+    // The chosen second unit's key, 0 when none.
+    int fSecondUnit() const;
+};
+
+class TForm_Clr_DefineObject : public TForm_Clr_List
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_DefineObject(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox_Kind;
+    TMyEdit *MyEdit_CodeKind;
+    TMyEdit *MyEdit_CodeObject;
+    TMyEdit *MyEdit_NameObject;
+    TMyEdit *MyEdit_LatinNameObject;
+    TMyEdit *MyEdit_TechnicalSpecs;
+    TMyEdit *MyEdit_NationalCode;
+    QComboBox *ComboBox_Scruple;
+    QCheckBox *CheckBox_Active;
+    TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;
+    QAction *AclScruple;
+    QAction *AclBarCode;
+
+    void AclScrupleExecute();
+    void AclBarCodeExecute();
+    // Reopens the list for a kind code ("" for every kind).
+    void CADO_DefineObject(const QString &codeKind);
+    // The proposed code part for a prefix (a kind's or a group's code).
+    QString fCodeObject(const QString &prefix) const;
+    // The first thing that holds the current item, its message shown; deleting counts memberships too.
+    bool fErrorDelete(bool deleting);
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override { return fErrorDelete(true); }
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+
+private:
+    void pFillUnits();
+    int vRecNo = 0;
+};

@@ -1,0 +1,106 @@
+#include "items/Unit_Clr_DefineScruple.h"
+
+#include "Unit_DM_Cellar.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QToolBar>
+
+TForm_Clr_DefineScruple::TForm_Clr_DefineScruple(QWidget *parent)
+    : TForm_Clr_List({"Form_Clr_DefineScruple", QStringLiteral("معرفي واحد سنجش"),
+                      QStringLiteral("Tbl_Clr_DefineScruple"), 1028, 1029, 1030,
+                      QStringLiteral("Rep_Clr_DefineScruple")},
+                     parent)
+{
+    MyEdit_NameScruple = new TMyEdit(this);
+    MyEdit_NameScruple->setMaxLength(50);
+    MyEdit_LatinNameScruple = new TMyEdit(this);
+    MyEdit_LatinNameScruple->setMaxLength(50);
+    ComboBox_Measure = new QComboBox(this);
+    for (int measure = 0; measure < 5; ++measure)
+        ComboBox_Measure->addItem(fMeasureCaption(measure));
+    vFieldsLayout->addRow(QStringLiteral("عنـــــوان :"), MyEdit_NameScruple);
+    vFieldsLayout->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_LatinNameScruple);
+    vFieldsLayout->addRow(QStringLiteral("مقيـــاس :"), ComboBox_Measure);
+    vFields.bindText(MyEdit_NameScruple, QStringLiteral("NameScruple"));
+    vFields.bindText(MyEdit_LatinNameScruple, QStringLiteral("LatinNameScruple"));
+    vFields.bindList(ComboBox_Measure, QStringLiteral("IndexMeasure"), 0, 0);
+    AclDefaultValue = fAddAction("AclDefaultValue", QStringLiteral("واحد سنجش پيش فرض"),
+                                 [this] { AclDefaultValueExecute(); });
+    vToolBar->addAction(AclDefaultValue);
+    vToolBar->addAction(AclExit);
+    pOpenList(QStringLiteral("SELECT s.*, (ARRAY['متراژ', 'شمارش', 'حجم', 'وزن', 'سایر'])[s.IndexMeasure + 1]"
+                             " AS Measure FROM Tbl_Clr_DefineScruple s WHERE s.Company = ? ORDER BY s.RecNo"),
+              {Session.CompanyCode});
+    pAddGrid({{QStringLiteral("RecNo"), QStringLiteral("کد")},
+              {QStringLiteral("NameScruple"), QStringLiteral("عنوان")},
+              {QStringLiteral("LatinNameScruple"), QStringLiteral("عنوان لاتين")},
+              {QStringLiteral("Measure"), QStringLiteral("مقياس")}});
+    connect(AclNew, &QAction::enabledChanged, AclDefaultValue, &QAction::setEnabled);
+}
+
+bool TForm_Clr_DefineScruple::fErrorChange(const QString &word, bool show)
+{
+    const bool used = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
+                                                  "(RNScruple = ? OR RNSecScruple = ?) LIMIT 1"),
+                                   {Session.CompanyCode, fRecNo(), fRecNo()});
+    if (used && show) pMsgNotAllowed(word);
+    return used;
+}
+
+void TForm_Clr_DefineScruple::AclEditExecute()
+{
+    const bool locked = !ADO_List->isEmpty() && fErrorChange(QStringLiteral("ويرايش"), false);
+    TForm_Clr_List::AclEditExecute();
+    if (!fEditing()) return;
+    // A unit in use takes only a new Latin title.
+    MyEdit_NameScruple->setReadOnly(locked);
+    ComboBox_Measure->setEnabled(!locked);
+    if (locked) fSetFocus(MyEdit_LatinNameScruple);
+}
+
+bool TForm_Clr_DefineScruple::fErrorInsert()
+{
+    const QString name = MyEdit_NameScruple->text().trimmed();
+    if (name.isEmpty()) {
+        pMsgEnter(QStringLiteral("عنوان"));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo <> ? "
+                                  "AND replace(NameScruple, ' ', '') = replace(?, ' ', '')"),
+                   {Session.CompanyCode, vNew ? 0 : fRecNo(), name})) {
+        pMsgDuplicate(QStringLiteral("عنوان"));
+    } else {
+        MyEdit_NameScruple->setText(name);
+        return false;
+    }
+    fSetFocus(MyEdit_NameScruple);
+    return true;
+}
+
+bool TForm_Clr_DefineScruple::fInUse()
+{
+    return fErrorChange(QStringLiteral("حذف"), true);
+}
+
+void TForm_Clr_DefineScruple::AclDefaultValueExecute()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), 1028, 0, true)) return;
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? LIMIT 1"),
+                     {Session.CompanyCode}))
+        return;
+    if (fMsgYesNo(QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟")) != mrYes) return;
+    // All the default units, or none.
+    if (!fInTransaction(
+            [] { pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_DefaultScruples(?)"), {Session.CompanyCode}); }))
+        return;
+    pReadList();
+    AclSearchExecute();
+}

@@ -1,0 +1,123 @@
+#include "items/Unit_Clr_PermissionCellar.h"
+
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/FieldBinder.h"
+#include "forms/Unit_Messages.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QSqlQuery>
+#include <QToolBar>
+
+const QStringList &fCellarRightColumns()
+{
+    static const QStringList columns{QStringLiteral("ViewDocument"), QStringLiteral("InsertDocument"),
+                                     QStringLiteral("ConfValue"),    QStringLiteral("NotConfValue"),
+                                     QStringLiteral("Pricing"),      QStringLiteral("Del_Pricing"),
+                                     QStringLiteral("Show_Pricing")};
+    return columns;
+}
+
+TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
+    : TForm_Clr_List({"Form_Clr_PermissionCellar", QStringLiteral("حقوق دسترسي انبار"),
+                      QStringLiteral("Tbl_Clr_PermissionCellar"), 1370, 1371, 1372, QString()},
+                     parent)
+{
+    MyEdit_CodeCellar = new TMyEdit(this);
+    MyEdit_CodeCellar->setReadOnly(true);
+    MyEdit_NameCellar = new TMyEdit(this);
+    MyEdit_NameCellar->setReadOnly(true);
+    ComboBox_User = new QComboBox(this);
+    QSqlQuery users = fOpenQuery(
+        QStringLiteral(
+            "SELECT UserID, UserName FROM Tbl_Main_DefineUser WHERE Company = ? ORDER BY UserName"),
+        {Session.CompanyCode});
+    while (users.next())
+        ComboBox_User->addItem(users.value(1).toString(), users.value(0).toInt());
+    auto *rights = new QGroupBox(QStringLiteral("تنظیمات دسترسی رسیدها و حواله ها"), this);
+    auto *grid = new QGridLayout(rights);
+    const QStringList captions{QStringLiteral("نمايش رسید ها و حواله ها"),
+                               QStringLiteral("صدور رسید ها و حواله ها"),
+                               QStringLiteral("تاييد تعدادي انبار"),
+                               QStringLiteral("برگشت از تاييد تعدادي"),
+                               QStringLiteral("قیمت گذاری"),
+                               QStringLiteral("برگشت از قیمت گذاری"),
+                               QStringLiteral("مشاهده قیمت گذاری")};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *box = new QCheckBox(captions[i], rights);
+        CheckBox_Rights << box;
+        grid->addWidget(box, i / 2, i % 2);
+        vFields.bindSwitch(box, fCellarRightColumns()[i]);
+    }
+    CheckBox_All = new QCheckBox(QStringLiteral("همه"), rights);
+    CheckBox_All->setToolTip(QStringLiteral("انتخاب/غیر انتخاب همه"));
+    grid->addWidget(CheckBox_All, 3, 1);
+    connect(CheckBox_All, &QCheckBox::clicked, this, [this](bool on) {
+        for (QCheckBox *box : std::as_const(CheckBox_Rights))
+            box->setChecked(on);
+    });
+    CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    vFields.bindLookup(ComboBox_User, QStringLiteral("UserID"));
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
+    vFieldsLayout->addRow(QStringLiteral("کد انبار :"), MyEdit_CodeCellar);
+    vFieldsLayout->addRow(QStringLiteral("عنوان انبار :"), MyEdit_NameCellar);
+    vFieldsLayout->addRow(QStringLiteral("کاربر انبار:"), ComboBox_User);
+    vFieldsLayout->addRow(rights);
+    vFieldsLayout->addRow(QString(), CheckBox_Active);
+    addEditControls({CheckBox_All});
+    vToolBar->addAction(AclExit);
+    pOpenList(QStringLiteral(
+                  "SELECT p.*, u.UserName FROM Tbl_Clr_PermissionCellar p JOIN Tbl_Main_DefineUser u"
+                  " ON u.Company = p.Company AND u.UserID = p.UserID WHERE p.Company = ? AND p.RNCellar = ?"
+                  " AND u.Active = 1 ORDER BY u.UserName"),
+              {Session.CompanyCode, 0});
+    pAddGrid({{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
+    resize(640, 560);
+}
+
+void TForm_Clr_PermissionCellar::CADO_PermissionCellar(int rnCellar, const QString &code, const QString &name)
+{
+    vRNCellar = rnCellar;
+    MyEdit_CodeCellar->setText(code);
+    MyEdit_NameCellar->setText(name);
+    ADO_List->setSql(ADO_List->sql(), {Session.CompanyCode, rnCellar});
+    ADO_List->close();
+    ADO_List->open();
+    AclSearchExecute();
+}
+
+void TForm_Clr_PermissionCellar::AclFetchExecute()
+{
+    TForm_Clr_List::AclFetchExecute();
+    CheckBox_All->setChecked(false);
+}
+
+bool TForm_Clr_PermissionCellar::fErrorInsert()
+{
+    const int user = FieldBinder::fLookupKey(ComboBox_User).toInt();
+    if (ComboBox_User->findData(user) < 0) {
+        pMsgInvalid(QStringLiteral("نام کاربر"));
+    } else if (!fSqlIsEmpty(
+                   QStringLiteral("SELECT 1 FROM Tbl_Clr_PermissionCellar WHERE Company = ? AND RNCellar = ? "
+                                  "AND UserID = ? AND RecNo <> ?"),
+                   {Session.CompanyCode, vRNCellar, user, vNew ? 0 : fRecNo()})) {
+        pMsgDuplicate(QStringLiteral("نام کاربر"));
+    } else {
+        return false;
+    }
+    fSetFocus(ComboBox_User);
+    return true;
+}
+
+void TForm_Clr_PermissionCellar::pNewRow(DataSet &row)
+{
+    TForm_Clr_List::pNewRow(row);
+    row.setValue(QStringLiteral("RNCellar"), vRNCellar);
+}
