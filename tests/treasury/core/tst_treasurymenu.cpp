@@ -1,16 +1,13 @@
+#include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Exr_Module.h"
-#include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "core/Unit_Exr_DesAccounting.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
-#include "session/Unit_DM_Main.h"
-#include "session/Unit_Main_FirstAdministrator.h"
 #include "shell/Unit_Main.h"
-#include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
@@ -18,18 +15,13 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace {
-const QString Password = QStringLiteral("Strong1!pass");
-}
-
 // A new installation's first administrator reaches the treasury core's windows from the treasury menu, and
 // the server lets the administrator's own role write what they edit.
 class tst_TreasuryMenu : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TDM_Main> dm;
-    std::unique_ptr<TForm_Main> mainWindow;
+    AdministratorSession session;
 
     void click(TNavBar *bar, const char *item)
     {
@@ -42,33 +34,17 @@ private Q_SLOTS:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        TestDatabase::pCreate();
         pRegisterAccountingModule();
         pRegisterTreasuryModule();
-        TForm_Main_Main::pRegister();
-        ScriptedResponder::start();
-        dm = std::make_unique<TDM_Main>();
-        TForm_Main_FirstAdministrator first;
-        ScriptedResponder::queueAnswer(Password);
-        QVERIFY(first.fExecute());
-        mainWindow = std::make_unique<TForm_Main>();
-        QVERIFY(mainWindow->fStartUp({first.vUserName, Password}));
+        QVERIFY(session.fOpen());
     }
 
-    void cleanupTestCase()
-    {
-        mainWindow.reset();
-        dm.reset();
-        ScriptedResponder::stop();
-        UserRoles::pRestoreInstallation();
-        UserRoles::pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { session.pClose(); }
 
     void coreWindows()
     {
-        mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();
-        TNavBar *bar = mainWindow->fFrame(QStringLiteral("TFrame_Exr_Main"))->NavBar;
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Exr_Main"))->NavBar;
         ScriptedResponder::clear();
         click(bar, "NavBar_Item_DefineOperation");
         click(bar, "NavBar_Item_DesAccounting");

@@ -1,26 +1,19 @@
+#include "AdministratorSession.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
-#include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/ScriptedResponder.h"
-#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
-#include "session/Unit_Main_FirstAdministrator.h"
 #include "shell/Unit_Main.h"
-#include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
 #include <QTest>
-
-namespace {
-const QString Password = QStringLiteral("Strong1!pass");
-}
 
 // A new installation's first administrator reaches the warehouse's master-data windows from the warehouse
 // menu: the module's rights come with the installation, and a company without warehouse settings works
@@ -29,37 +22,20 @@ class tst_WarehouseMenu : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TDM_Main> dm;
-    std::unique_ptr<TForm_Main> mainWindow;
+    AdministratorSession session;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
         pRegisterAdministrationForms();
         pRegisterDictionaryForms();
         pRegisterDefinitionForms();
         pRegisterAccountingModule();
         pRegisterWarehouseModule();
-        TForm_Main_Main::pRegister();
-        ScriptedResponder::start();
-        dm = std::make_unique<TDM_Main>();
-        TForm_Main_FirstAdministrator first;
-        ScriptedResponder::queueAnswer(Password);
-        QVERIFY(first.fExecute());
-        mainWindow = std::make_unique<TForm_Main>();
-        QVERIFY(mainWindow->fStartUp({first.vUserName, Password}));
+        QVERIFY(session.fOpen());
     }
 
-    void cleanupTestCase()
-    {
-        mainWindow.reset();
-        dm.reset();
-        ScriptedResponder::stop();
-        UserRoles::pRestoreInstallation();
-        UserRoles::pDropRoles();
-        TestDatabase::pDrop();
-    }
+    void cleanupTestCase() { session.pClose(); }
 
     void items_data()
     {
@@ -82,8 +58,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, item);
         QFETCH(QString, caption);
-        mainWindow->fModuleAction(QStringLiteral("PopupMenu_Cellar"))->trigger();
-        TNavBar *bar = mainWindow->fFrame(QStringLiteral("TFrame_Clr_Main"))->NavBar;
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Cellar"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Clr_Main"))->NavBar;
         TNavBarItem *link = bar->findChild<TNavBarItem *>(item);
         QVERIFY(link && !link->isHidden());
         ScriptedResponder::clear();
