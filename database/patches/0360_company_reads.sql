@@ -90,9 +90,10 @@ COMMENT ON FUNCTION Main.SP_ProtectTable IS
     'Puts a table under the server-held rights: its catalogue row, the right triggers and its company row security, reads limited to the company unless Main.Tbl_SharedTables lists the table. Called by the patch of every module for each table a user role may read or write.';
 
 -- Brings every company-bound table a user role may read under the rule: the catalogued ones again (their
--- reads were open where their patch said so), and those no patch protected, with no right needed for
--- writes (a user role writes none of them but its own company's rows: the definer functions that write
--- them run as the owner). A table whose row security has policies of its own (a user's own rows) keeps them.
+-- reads were open where their patch said so), and those no patch protected. These are read-only for users'
+-- roles (the definer functions that write them run as the owner), so their catalogue rows name no right;
+-- one a user's role may write must name its rights in its own patch, and is refused here. A table whose
+-- row security has policies of its own (a user's own rows) keeps them.
 CREATE OR REPLACE FUNCTION Main.SP_ProtectCompanyTables()
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -116,6 +117,13 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM pg_policy p WHERE p.polrelid = c.oid)
          ORDER BY 1, 2
     LOOP
+        IF has_table_privilege('tarvanel_user', format('%I.%I', v_row.nspname, v_row.relname),
+                               'INSERT, UPDATE, DELETE, TRUNCATE')
+           OR has_any_column_privilege('tarvanel_user', format('%I.%I', v_row.nspname, v_row.relname),
+                                       'INSERT, UPDATE') THEN
+            RAISE EXCEPTION '%.% is written by users'' roles but names no rights (Main.SP_ProtectTable)',
+                            v_row.nspname, v_row.relname USING ERRCODE = 'insufficient_privilege';
+        END IF;
         PERFORM Main.SP_ProtectTable(v_row.nspname, v_row.relname, NULL, NULL, NULL, 'Company');
     END LOOP;
 END $$;
@@ -123,7 +131,8 @@ REVOKE ALL ON FUNCTION Main.SP_ProtectCompanyTables() FROM PUBLIC;
 COMMENT ON FUNCTION Main.SP_ProtectCompanyTables IS
     'Limits the reads of every company-bound table a user role may read to the session company (Main.SP_ProtectTable). Called by the patches that bring the rule to the tables already made.';
 
--- The error log: a user role only adds lines, and each line carries the session's own user and company.
+-- The error log: a user role only adds lines (its one grant), and each line carries the session's own user
+-- and company; no right, as every user's failures are logged.
 SELECT Main.SP_ProtectTable('Main', 'Tbl_ErrorLog', NULL, NULL, NULL, 'Company');
 
 SELECT Main.SP_ProtectCompanyTables();

@@ -1,7 +1,7 @@
 -- Whether a trigger has been switched off for the current transaction (dbo.SP_Main_TrigerONOFF).
 CREATE OR REPLACE FUNCTION Main.Fun_TriggerIsOff(p_trigger text)
 RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT coalesce(current_setting('tarvanel.trigger_off.' || lower(p_trigger), true), '') = 'on'
+    SELECT Main.Fun_RuleSwitchedOff('trigger ' || lower(p_trigger))
 $$;
 
 COMMENT ON FUNCTION Main.Fun_TriggerIsOff IS

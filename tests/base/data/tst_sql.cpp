@@ -343,6 +343,12 @@ private Q_SLOTS:
         pTriggerOnOff(QStringLiteral("Tr_X"), QStringLiteral("dbo.Tbl_T"), QStringLiteral("OFF"));
         QVERIFY(db.commit());
         QCOMPARE(fSqlValue(isOff), QStringLiteral("0"));
+        // A setting any role may set is no switch.
+        QVERIFY(db.transaction());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT set_config('tarvanel.trigger_off.tr_x', 'on', true)")),
+                 QStringLiteral("on"));
+        QCOMPARE(fSqlValue(isOff), QStringLiteral("0"));
+        QVERIFY(db.rollback());
     }
 
     // Each column compares in its own type: numbers as numbers whatever their width or scale, codes kept

@@ -293,6 +293,25 @@ private Q_SLOTS:
         }
     }
 
+    // A company-bound table a user's role may write names its rights in its own patch: the rule does not
+    // pass it over as a read-only table that needs no right.
+    void writableTableNeedsItsRights()
+    {
+        QVERIFY(fRun(QStringLiteral("CREATE TABLE dbo.Tbl_Probe (Company integer, X integer)")));
+        QVERIFY(fRun(QStringLiteral("GRANT SELECT, INSERT ON dbo.Tbl_Probe TO tarvanel_user")));
+        QVERIFY(!fRun(QStringLiteral("SELECT Main.SP_ProtectCompanyTables()")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_TableRights WHERE TableName = 'tbl_probe'")),
+            QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("REVOKE INSERT ON dbo.Tbl_Probe FROM tarvanel_user")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_ProtectCompanyTables()")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_TableRights WHERE TableName = 'tbl_probe'")),
+            QStringLiteral("1"));
+        QVERIFY(fRun(QStringLiteral("DROP TABLE dbo.Tbl_Probe")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_TableRights WHERE TableName = 'tbl_probe'")));
+    }
+
     // The shared tables are the ones the README lists, each with its reason.
     void sharedTablesDocumented()
     {
