@@ -109,6 +109,14 @@ QString schemaDump(const QString &database)
     return lines.join(u'\n');
 }
 
+// Dropped as the superuser: a pg_dump or runner backend still closing under load belongs to roles the
+// installation role may not always end, and FORCE then fails.
+void dropDatabase(const QString &database)
+{
+    QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(database)),
+             QString());
+}
+
 struct RunResult
 {
     SchemaPatchRunner::Outcome outcome;
@@ -225,8 +233,7 @@ private Q_SLOTS:
         // The same program builds the same schema, whether on a new database or the test template.
         const QString freshSchema = schemaDump(fresh);
         if (!freshSchema.isEmpty()) QCOMPARE(freshSchema, schemaDump(TestDatabase::fName()));
-        QVERIFY(fExecSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh), {},
-                         QStringLiteral("master")));
+        dropDatabase(fresh);
     }
 
     // A first installation that stopped after an early patch is completed by the next run, which passes over
@@ -258,8 +265,7 @@ private Q_SLOTS:
         QCOMPARE(again.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(again.applied, QStringList());
         QCOMPARE(again.entered, QStringList{"TDm_DM_Update_4"}); // entered, nothing to do
-        QVERIFY(fExecSQL(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(fresh), {},
-                         QStringLiteral("master")));
+        dropDatabase(fresh);
     }
 
     // Only the installation's role changes the schema. Under a user's role a database with work pending is
