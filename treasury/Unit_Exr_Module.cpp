@@ -4,12 +4,14 @@
 #include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_DesAccounting.h"
 #include "core/Unit_Exr_Documents.h"
+#include "core/Unit_Exr_Main.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
 
 void pRegisterTreasuryModule()
 {
     pRegisterExchequerHooks();
+    pRegisterExrMainHooks();
     Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
