@@ -41,14 +41,46 @@ ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVari
                                     const std::optional<QList<QVariantMap>> &articles)
 {
     const QString headerText = QString::fromUtf8(QJsonDocument(fRow(header)).toJson(QJsonDocument::Compact));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DayNo FROM Exr.SP_SaveDocument(?, ?::jsonb, "
-                       "?::jsonb, ?::jsonb)"),
-        {Session.CompanyCode, headerText, fRows(lines),
-         articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString))});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DayNo, ArticleMessage"
+                                  " FROM Exr.SP_SaveDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+                   {Session.CompanyCode, headerText, fRows(lines),
+                    articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString))});
     ExrDocumentNumbers numbers;
-    if (q.next()) numbers = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()};
+    if (q.next())
+        numbers = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                   q.value(4).toString()};
     return numbers;
+}
+
+void pExrManageTempDetailAccounting(const QString &operation, int recNo)
+{
+    pExecSQL(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting(?, ?, ?)"),
+             {operation, Session.CompanyCode, recNo});
+}
+
+void pExrSaveAccounting(int recNo, int state)
+{
+    pExecSQL(QStringLiteral("SELECT Exr.SP_SaveAccounting(?, ?, ?)"), {Session.CompanyCode, recNo, state});
+}
+
+QString fExrImportArticles(const QList<QStringList> &rows, int firstRow)
+{
+    QJsonArray array;
+    int number = firstRow;
+    for (const QStringList &cells : rows) {
+        QJsonObject row{{QStringLiteral("row"), number++}};
+        for (int column = 0; column < 12; ++column)
+            row.insert(QString(QChar(u'a' + column)), column < cells.size() ? cells.at(column) : QString());
+        array.append(row);
+    }
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Message FROM Exr.SP_ImportAccounting(?, ?::jsonb)"),
+        {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
+    QString report;
+    while (q.next())
+        report += q.value(0).toString() + u'\n';
+    return report;
 }
 
 void pExrDeleteDocument(int recNo)

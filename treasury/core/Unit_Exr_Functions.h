@@ -16,6 +16,8 @@ struct ExrDocumentNumbers
     int DocumentNo = 0;
     int AdvertNo = 0;
     int DayNo = 0;
+    // Why the document's automatic articles are incomplete; empty when they are complete or it has none.
+    QString ArticleMessage;
 };
 
 // Saves a document: the header's columns (RecNo 0 for a new one, DocumentNo 0 for the next number), its
@@ -23,6 +25,18 @@ struct ExrDocumentNumbers
 // the stored ones. Column names in any letter case.
 ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
                                     const std::optional<QList<QVariantMap>> &articles = std::nullopt);
+// The article editor's scratch rows of the session user: operation holds the tags "{Defalut}" (the
+// document's entries deleted, back to its automatic articles), "{DelTemp}" (the rows cleared) and "{Fetch}"
+// (the document's articles copied in), run in that order.
+void pExrManageTempDetailAccounting(const QString &operation, int recNo);
+// Saves the session user's scratch rows as the document's articles with the state 2 (note) or 3 (temporary,
+// complete and balanced); the server refuses a posted document or a change it does not allow.
+void pExrSaveAccounting(int recNo, int state);
+// Appends rows of a sheet (columns A to L as texts: account, detail account, cost centre, project, debit,
+// credit, currency, rate, currency debit, currency credit, description, branch; the first being the sheet's
+// row firstRow) to the session user's scratch rows as manual articles. Returns the report of the refused
+// rows, one line each, empty when none was refused.
+QString fExrImportArticles(const QList<QStringList> &rows, int firstRow);
 // Deletes a document with its lines and articles.
 void pExrDeleteDocument(int recNo);
 

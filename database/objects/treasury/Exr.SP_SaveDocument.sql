@@ -4,15 +4,16 @@
 -- p_header: the header's columns by their lower-case names (RecNo 0 or missing for a new document; DocumentNo 0 or missing
 --   takes the next number); p_lines: the lines (the same naming) in their order, each with its DRecNo when it is a stored
 --   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
---   replace the stored ones (null keeps them).
+--   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents get
+--   their automatic articles again and kinds 216 and 250 lose theirs: Exr.SP_AutoSendAccountingDocuments).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles.
--- Result: the document's RecNo and its numbers.
+-- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 CREATE FUNCTION Exr.SP_SaveDocument(p_company integer, p_header jsonb, p_lines jsonb, p_articles jsonb)
-RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DayNo integer)
+RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DayNo integer, ArticleMessage text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -29,6 +30,7 @@ DECLARE
     v_debit numeric;
     v_credit numeric;
     v_holder text;
+    v_message text := '';
 BEGIN
     h := jsonb_populate_record(NULL::Tbl_Exr_HeadDocument, p_header);
     h.Company := p_company;
@@ -243,7 +245,10 @@ BEGIN
               FROM pg_temp.Tmp_Exr_Articles a ORDER BY a.Ordinal;
         END IF;
     END IF;
-    IF h.IndexState = 3 THEN
+    IF p_articles IS NULL AND h.IndexDocument IN (200, 201, 202, 207, 216, 250) THEN
+        v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
+    END IF;
+    IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN
         SELECT coalesce(sum(a.Debtor), 0), coalesce(sum(a.Creditor), 0) INTO v_debit, v_credit
           FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = h.RecNo;
         IF v_debit = 0 OR v_debit <> v_credit
@@ -257,7 +262,7 @@ BEGIN
     INSERT INTO pg_temp.Tmp_Exr_Movements SELECT * FROM Exr.Fun_DocumentMovements(p_company, h.RecNo);
     PERFORM Exr.SP_ApplyMovements(p_company);
 
-    RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo;
+    RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo, v_message;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) TO tarvanel_user;

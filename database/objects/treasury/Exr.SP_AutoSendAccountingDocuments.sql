@@ -1,0 +1,337 @@
+-- Rebuilds the accounting articles of a stored treasury document from its lines, in the caller's transaction
+-- (the document's save): cash receipts (201) and payments (202), bank advices (200) and received cheques
+-- (207) get their articles from the operation accounts, the counter accounts of Tbl_Exr_OperationMoein and
+-- the description templates of Exr.Tbl_DesAccounting (rendered, never run); every other kind loses its
+-- articles. Each article keeps only the references, currency and follow-up its account takes. The document
+-- becomes temporary (3) when every article is complete and the sums balance; a temporary document whose new
+-- articles are not complete becomes confirmed (1), since state 3 promises complete, balanced articles.
+-- p_user: the acting user (0 for the installation role), whose person is the cashier of cash documents.
+-- Result: empty, or the first incomplete article's message.
+DROP FUNCTION IF EXISTS Exr.SP_AutoSendAccountingDocuments(integer, integer, integer);
+CREATE FUNCTION Exr.SP_AutoSendAccountingDocuments(p_company integer, p_recno integer, p_user integer)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    h Tbl_Exr_HeadDocument%ROWTYPE;
+    v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
+    v_box integer;
+    v_cashier integer;
+    v_cashiergroup integer;
+    v_group integer;
+    v_ascash integer;
+    v_count integer;
+    v_key integer;
+    v_message text;
+    v_debit numeric;
+    v_credit numeric;
+BEGIN
+    SELECT * INTO h FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
+    IF h.IndexDocument IS NULL OR h.IndexDocument NOT IN (200, 201, 202, 207) THEN
+        UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
+         WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
+        RETURN '';
+    END IF;
+
+    SELECT c.RecNo INTO v_box FROM Tbl_Acc_DefineCash c WHERE c.Company = p_company AND c.CodeCash = h.CodeCash;
+    SELECT u.RNPersona INTO v_cashier FROM Tbl_Main_DefineUser u WHERE u.Company = p_company AND u.UserID = p_user;
+    -- The installation role (or a user without a person) books the box's cashier of the document's date.
+    SELECT c.RNPersona, g.RecNo INTO v_cashier, v_cashiergroup
+      FROM Tbl_Acc_DefineCashier c
+      LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = c.Company AND g.RecNo = c.RNGroupFormal
+     WHERE c.Company = p_company AND c.RefCash = v_box
+       AND (c.RNPersona = v_cashier OR (v_cashier IS NULL AND c.StartDate <= h.DocumentDate
+                                        AND (btrim(coalesce(c.EndDate, ''), ' /') = ''
+                                             OR c.EndDate >= h.DocumentDate)))
+     ORDER BY c.RNPersona = v_cashier DESC, c.NoOrder
+     LIMIT 1;
+    SELECT g.RecNo INTO v_group FROM Tbl_Acc_DefineGroupFormal g
+     WHERE g.Company = p_company AND g.RecNo = h.RNGroupFormal;
+    SELECT p.RecNo INTO v_ascash FROM Tbl_Acc_DefinePersona p WHERE p.Company = p_company AND p.AsCash = 1;
+
+    -- The document's lines with what every kind reads of them.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_AutoLines;
+    CREATE TEMP TABLE Tmp_Exr_AutoLines ON COMMIT DROP AS
+    SELECT d.DRecNo, d.Row AS LineRow, d.Num, d.RateValuta, d.WageNum AS Fee, d.Rial, d.Des, d.Serial::text AS Serial,
+           d.Series, d.Date, d.InferiorNo, d.NumberAccount, d.AdvertRecNo, d.RNMoein AS LineMoein,
+           d.Id_OperationConsts AS LineOperation, d.DRNAccountBank AS OwnBank, d.DRNGroupFormal AS LineGroup,
+           d.DRNBankAccount AS CounterBank, d.DRNCash AS CounterCash, d.DRNBank,
+           coalesce(d.DRNPersona, h.RNPersona) AS Persona, coalesce(d.DRNCompany, h.RNCompany) AS PartyCompany,
+           coalesce(d.DRNValuta, h.RNValuta, v_base) AS Valuta,
+           coalesce(h.RNValuta, d.DRNValuta, v_base) AS CounterValuta,
+           (SELECT c.RecNo FROM Tbl_Acc_DefineCostCenter c
+             WHERE c.Company = p_company AND c.CodeCostCenter = d.CodeAccount LIMIT 1) AS CostCenter,
+           (SELECT p.RecNo FROM Tbl_Acc_DefineProject p
+             WHERE p.Company = p_company AND p.CodeProject = d.CodeArm LIMIT 1) AS Project
+      FROM Tbl_Exr_DetailDocument d
+     WHERE d.Company = p_company AND d.RefRecNo = p_recno;
+    ALTER TABLE pg_temp.Tmp_Exr_AutoLines ADD COLUMN Other boolean, ADD COLUMN Party integer,
+        ADD COLUMN StateFormal integer, ADD COLUMN NameFormal text, ADD COLUMN CodeFormal text,
+        ADD COLUMN Amount numeric, ADD COLUMN Item integer;
+    -- The counter party: the first set of person, company, counter bank account, own bank account, box.
+    UPDATE pg_temp.Tmp_Exr_AutoLines l
+       SET Other = l.Valuta IS DISTINCT FROM v_base,
+           Party = coalesce(l.Persona, l.PartyCompany, l.CounterBank,
+                            CASE WHEN h.IndexDocument = 200 AND h.IndexKind = 1 THEN l.OwnBank END, l.CounterCash),
+           Fee = coalesce(l.Fee, 0),
+           Amount = CASE WHEN h.IndexDocument = 200 THEN round(l.Rial + coalesce(l.Fee, 0))
+                         WHEN h.IndexDocument = 207 THEN trunc(l.Rial) ELSE round(l.Rial) END;
+    UPDATE pg_temp.Tmp_Exr_AutoLines l SET StateFormal = f.StateFormal, NameFormal = f.NameFormal,
+                                          CodeFormal = f.CodeFormal
+      FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = l.Party;
+    -- A withdrawal to another bank account moves that account's currency.
+    UPDATE pg_temp.Tmp_Exr_AutoLines l SET CounterValuta = coalesce(b.RNValuta, l.CounterValuta)
+      FROM Tbl_Acc_DefineAccountBank b
+     WHERE h.IndexDocument = 200 AND h.IndexKind = 1 AND b.Company = p_company AND b.RecNo = l.CounterBank;
+
+    -- Description item of each line: the kind's, or for bank advices the first matching case.
+    UPDATE pg_temp.Tmp_Exr_AutoLines l
+       SET Item = CASE h.IndexDocument
+                      WHEN 201 THEN CASE WHEN h.IndexKind1 = 4 THEN 58 ELSE 1 END
+                      WHEN 202 THEN CASE WHEN h.IndexKind1 = 4 THEN 59 ELSE 2 END
+                      WHEN 207 THEN CASE WHEN l.LineOperation = 11 THEN 17 ELSE 16 END
+                      ELSE CASE WHEN h.IndexKind = 0 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 3
+                                WHEN h.IndexKind = 0 AND (l.CounterBank IS NOT NULL OR l.Fee > 0) THEN 4
+                                WHEN h.IndexKind = 1 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 5
+                                WHEN h.IndexKind = 1 AND l.CounterBank IS NOT NULL THEN 7
+                                WHEN h.IndexKind1 = 4 THEN 57
+                                WHEN h.IndexKind = 1 AND l.CounterCash IS NOT NULL THEN 8
+                                WHEN h.IndexKind = 1 AND l.Fee > 0 THEN 6
+                           END
+                  END;
+
+    -- The articles, in line order and within a line in the order they are made (Seq).
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_AutoArticles;
+    CREATE TEMP TABLE Tmp_Exr_AutoArticles ON COMMIT DROP AS
+    SELECT a.*, 0 AS LineRow, 0 AS Seq, 0 AS Item, true AS IsDebit, false AS Required
+      FROM Tbl_Exr_DetailAccounting a WITH NO DATA;
+
+    IF h.IndexDocument IN (201, 202) THEN
+        INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  DRNGroupFormal, RNValuta, RNCostcenter, RNProject, CurEqualRate,
+                                                  Debtor, Creditor, VDebtor, VCreditor)
+        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, s.Required, l.DRecNo, s.Operation, s.Moein, s.Persona,
+               s.PartyCompany, s.GroupFormal, l.Valuta, l.CostCenter, l.Project, l.RateValuta,
+               CASE WHEN s.IsDebit THEN l.Amount ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Amount END,
+               CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
+          FROM pg_temp.Tmp_Exr_AutoLines l
+         CROSS JOIN LATERAL (
+               -- The cash side.
+               SELECT 1 AS Seq, h.IndexDocument = 201 AS IsDebit, true AS Required,
+                      CASE WHEN h.IndexDocument = 201 THEN 0 ELSE 1 END AS Operation,
+                      coalesce(dbo.Fun_Exr_GetOperationsMoein(p_company, CASE WHEN h.IndexDocument = 201 THEN 0
+                                                                              ELSE 1 END, 1, 0, l.Valuta),
+                               dbo.Fun_Exr_GetOperationsMoein(p_company, CASE WHEN h.IndexDocument = 201 THEN 0
+                                                                              ELSE 1 END, 1, 1, l.Valuta)) AS Moein,
+                      v_cashier AS Persona, NULL::integer AS PartyCompany, v_cashiergroup AS GroupFormal
+               UNION ALL
+               -- A currency revaluation's other side.
+               SELECT 2, h.IndexDocument = 202, true, 35,
+                      coalesce(dbo.Fun_Exr_GetOperationsMoein(p_company, 35, 1, 0, l.Valuta),
+                               dbo.Fun_Exr_GetOperationsMoein(p_company, 35, 1, 1, l.Valuta)),
+                      v_cashier, NULL, NULL
+                WHERE h.IndexKind1 = 4
+               UNION ALL
+               -- The counter party of a receipt based on another document: the account that document booked
+               -- for the same person under operation 0.
+               SELECT 3, false, false, 0,
+                      coalesce((SELECT a.RNMoein FROM Tbl_Exr_DetailAccounting a
+                                 WHERE a.Company = p_company AND a.RefRecNo = l.AdvertRecNo
+                                   AND a.Id_OperationConsts = 0 AND a.RNPersona = l.Persona
+                                 ORDER BY a.Row LIMIT 1),
+                               dbo.Fun_Exr_GetOperationsMoein(p_company, 0, 1, 1, l.Valuta)),
+                      CASE WHEN l.StateFormal = 2 THEN l.Persona END, CASE WHEN l.StateFormal = 3 THEN l.PartyCompany END,
+                      v_group
+                WHERE h.IndexDocument = 201 AND h.IndexKind1 <> 4 AND coalesce(h.IndexBase, 0) IN (4, 5)
+               UNION ALL
+               -- Any other counter party: the counter account of receipts or payments in its currency kind.
+               SELECT 3, h.IndexDocument = 202, false, o.Id, o.RNMoein,
+                      CASE WHEN h.IndexDocument = 202 OR l.StateFormal = 2 THEN l.Persona END,
+                      CASE WHEN h.IndexDocument = 202 OR l.StateFormal = 3 THEN l.PartyCompany END, v_group
+                 FROM Tbl_Exr_OperationMoein o
+                WHERE h.IndexKind1 <> 4 AND NOT (h.IndexDocument = 201 AND coalesce(h.IndexBase, 0) IN (4, 5))
+                  AND o.Company = p_company
+                  AND o.Id = CASE WHEN h.IndexDocument = 201 THEN 500 ELSE 502 END + CASE WHEN l.Other THEN 1 ELSE 0 END) s
+         WHERE s.Required OR s.Moein IS NOT NULL;
+    ELSIF h.IndexDocument = 207 THEN
+        INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  DRNGroupFormal, RNValuta, Serial, Date, CurEqualRate, Debtor,
+                                                  Creditor, VDebtor, VCreditor)
+        SELECT l.LineRow, s.Seq, s.Item, s.IsDebit, s.Required, l.DRecNo, s.Operation, s.Moein, h.RNPersona,
+               h.RNCompany, v_group, l.Valuta, l.Serial, l.Date, l.RateValuta,
+               CASE WHEN s.IsDebit THEN l.Amount ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Amount END,
+               CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
+          FROM pg_temp.Tmp_Exr_AutoLines l
+         CROSS JOIN LATERAL (
+               SELECT 1 AS Seq, true AS IsDebit, true AS Required, l.LineOperation AS Operation,
+                      l.LineMoein AS Moein, l.Item
+               UNION ALL
+               SELECT 2, false, true, 26, dbo.Fun_Exr_GetOperationsMoein(p_company, 26, 1, 1, l.Valuta), 17
+                WHERE l.LineOperation = 11
+               UNION ALL
+               SELECT 2, false, false, o.Id, o.RNMoein, 16
+                 FROM Tbl_Exr_OperationMoein o
+                WHERE l.LineOperation IN (9, 10) AND l.LineMoein IS NOT NULL AND o.Company = p_company
+                  AND o.Id = CASE WHEN l.LineOperation = 9 THEN 511 ELSE 512 END
+                             + CASE WHEN l.Other THEN 4 ELSE 0 END) s
+         WHERE l.LineOperation IN (9, 10, 11) AND (s.Required OR s.Moein IS NOT NULL);
+    ELSE
+        -- Bank advices. The fee of a deposit from a person or company is booked as the bank's fee, so that
+        -- the person's credit of the whole amount balances the bank's debit of the amount less the fee.
+        INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  RNAccountBank, RNCash, DRNGroupFormal, RNValuta, RNCostcenter,
+                                                  RNProject, Serial, Date, CurEqualRate, Debtor, Creditor,
+                                                  VDebtor, VCreditor)
+        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, s.Required, s.RefDRecNo, s.Operation, s.Moein, s.Persona,
+               s.PartyCompany, s.Bank, s.Cash, s.GroupFormal, s.Valuta, l.CostCenter, l.Project, l.Serial,
+               h.DocumentDate, l.RateValuta,
+               CASE WHEN s.IsDebit THEN s.Rials ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE s.Rials END,
+               CASE WHEN s.IsDebit THEN s.Units ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE s.Units END
+          FROM pg_temp.Tmp_Exr_AutoLines l
+         CROSS JOIN LATERAL (SELECT coalesce(l.Persona, l.PartyCompany) IS NOT NULL AS HasPerson,
+                                    coalesce(l.Persona, l.PartyCompany, l.CounterBank, l.CounterCash) > 0 AS HasParty) p
+         CROSS JOIN LATERAL (
+               -- The bank side.
+               SELECT 1 AS Seq, h.IndexKind = 0 AS IsDebit, true AS Required, l.DRecNo AS RefDRecNo,
+                      CASE WHEN h.IndexKind = 0 THEN 2 ELSE 3 END AS Operation,
+                      dbo.Fun_Exr_GetOperationsMoein(p_company, CASE WHEN h.IndexKind = 0 THEN 2 ELSE 3 END, 1, 0,
+                                                     l.Valuta) AS Moein,
+                      NULL::integer AS Persona, NULL::integer AS PartyCompany, l.OwnBank AS Bank,
+                      NULL::integer AS Cash, l.LineGroup AS GroupFormal, l.Valuta,
+                      CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Amount ELSE l.Amount - l.Fee END AS Rials,
+                      CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Num + l.Fee ELSE l.Num END AS Units
+               UNION ALL
+               -- A deposit from another account of the company, or with a fee and no person or company.
+               SELECT 2, false, false, l.DRecNo, CASE WHEN h.IndexKind1 = 4 THEN 35 ELSE 34 END,
+                      dbo.Fun_Exr_GetOperationsMoein(p_company, CASE WHEN h.IndexKind1 = 4 THEN 35 ELSE 34 END, 1,
+                                                     0, l.CounterValuta),
+                      NULL, NULL, l.OwnBank, NULL, l.LineGroup, l.CounterValuta, l.Amount - l.Fee, l.Num
+                WHERE h.IndexKind = 0 AND NOT p.HasPerson AND (l.CounterBank IS NOT NULL OR l.Fee > 0)
+               UNION ALL
+               -- A deposit from a person, company or box.
+               SELECT 2, false, false, l.DRecNo, o.Id, o.RNMoein,
+                      CASE WHEN l.StateFormal = 2 THEN l.Persona END,
+                      CASE WHEN l.StateFormal = 3 THEN l.PartyCompany END, NULL, NULL, l.LineGroup, l.CounterValuta,
+                      l.Amount, l.Num
+                 FROM Tbl_Exr_OperationMoein o
+                WHERE h.IndexKind = 0 AND (p.HasPerson OR (l.CounterBank IS NULL AND l.Fee = 0
+                                                            AND l.CounterCash IS NOT NULL))
+                  AND o.Company = p_company
+                  AND o.Id = 504 + CASE WHEN l.CounterValuta IS DISTINCT FROM v_base THEN 1 ELSE 0 END
+               UNION ALL
+               -- A withdrawal's counter side.
+               SELECT 2, true, false, CASE WHEN NOT p.HasPerson THEN l.DRecNo END, c.Operation, c.Moein,
+                      CASE WHEN l.CounterCash IS NOT NULL AND NOT p.HasPerson AND l.CounterBank IS NULL THEN v_ascash
+                           WHEN l.StateFormal = 2 THEN l.Persona END,
+                      CASE WHEN l.StateFormal = 3 THEN l.PartyCompany END,
+                      l.CounterBank, l.CounterCash,
+                      CASE WHEN l.CounterCash IS NOT NULL THEN v_cashiergroup ELSE l.LineGroup END, l.CounterValuta,
+                      l.Amount - l.Fee, l.Num - l.Fee
+                 FROM (SELECT CASE WHEN p.HasPerson THEN 506 + CASE WHEN l.CounterValuta IS DISTINCT FROM v_base
+                                                                     THEN 1 ELSE 0 END
+                                   WHEN l.CounterBank IS NOT NULL THEN 2
+                                   WHEN l.CounterCash IS NOT NULL THEN 0
+                                   WHEN h.IndexKind1 = 4 THEN 35 END AS Operation) k
+                CROSS JOIN LATERAL (
+                      SELECT k.Operation,
+                             CASE WHEN p.HasPerson
+                                  THEN (SELECT o.RNMoein FROM Tbl_Exr_OperationMoein o
+                                         WHERE o.Company = p_company AND o.Id = k.Operation)
+                                  ELSE dbo.Fun_Exr_GetOperationsMoein(p_company, k.Operation, 1, 0, l.CounterValuta)
+                             END AS Moein) c
+                WHERE h.IndexKind = 1 AND k.Operation IS NOT NULL
+               UNION ALL
+               -- The bank's fee: on a withdrawal, and on a deposit from a person or company.
+               SELECT 3, true, false, CASE WHEN NOT p.HasPerson THEN l.DRecNo END, 4,
+                      dbo.Fun_Exr_GetOperationsMoein(p_company, 4, 0, 0, NULL),
+                      CASE WHEN h.IndexKind = 1 AND l.CounterCash IS NOT NULL AND NOT p.HasPerson
+                                AND l.CounterBank IS NULL THEN v_ascash
+                           WHEN l.StateFormal = 2 THEN l.Persona END,
+                      CASE WHEN l.StateFormal = 3 THEN l.PartyCompany END, l.OwnBank, l.CounterCash,
+                      CASE WHEN l.CounterCash IS NOT NULL THEN v_cashiergroup ELSE l.LineGroup END, NULL,
+                      l.Fee, l.Fee
+                WHERE l.Fee > 0 AND (h.IndexKind = 1 OR p.HasPerson)) s
+         WHERE s.Required OR s.Moein IS NOT NULL;
+    END IF;
+
+    -- Descriptions from the templates, over the fields the templates may name.
+    UPDATE pg_temp.Tmp_Exr_AutoArticles a
+       SET Des = left(Exr.Fun_ArticleDes(p_company, a.Item, a.IsDebit, h.IndexDocument = 207, jsonb_build_object(
+                     'DocumentNo', h.DocumentNo, 'DocumentDate', h.DocumentDate, 'Num', l.Num,
+                     'RateValuta', l.RateValuta, 'Amount', l.Amount, 'WageNum', l.Fee, 'Des', l.Des,
+                     'NameFormal', l.NameFormal, 'CodeFormal', l.CodeFormal, 'Serial', l.Serial, 'Series', l.Series,
+                     'Date', coalesce(l.Date, h.DocumentDate), 'InferiorNo', l.InferiorNo,
+                     'CodeAccount', l.NumberAccount,
+                     'NameAccount', (SELECT b.NumberAccount FROM Tbl_Acc_DefineAccountBank b
+                                      WHERE b.Company = p_company AND b.RecNo = l.OwnBank),
+                     'NameCash', (SELECT c.NameCash FROM Tbl_Acc_DefineCash c
+                                   WHERE c.Company = p_company AND c.RecNo = v_box),
+                     'NameBank', (SELECT f.NameFormal FROM View_Acc_ListFormal f
+                                   WHERE f.Company = p_company AND f.RecNo = l.DRNBank),
+                     'NameOperation', (SELECT o.NameOperation FROM Tbl_Exr_DefineOperation o
+                                        WHERE o.Company = p_company AND o.Id_OperationConsts = a.Id_OperationConsts
+                                          AND o.RNMoein = a.RNMoein LIMIT 1),
+                     'CodeValuta', (SELECT v.CodeFormal FROM Tbl_Acc_DefineValuta v
+                                     WHERE v.Company = p_company AND v.RecNo = l.Valuta))), 1000)
+      FROM pg_temp.Tmp_Exr_AutoLines l
+     WHERE l.LineRow = a.LineRow;
+
+    -- What each account takes: follow-up, currency and the references its kinds name.
+    UPDATE pg_temp.Tmp_Exr_AutoArticles a
+       SET Serial = CASE WHEN m.IsDetection = 1 THEN a.Serial END,
+           Date = CASE WHEN m.IsDetection = 1 THEN a.Date END,
+           VDebtor = CASE WHEN m.Formal LIKE '%{8}%' THEN round(coalesce(a.VDebtor, 0), 3) ELSE 0 END,
+           VCreditor = CASE WHEN m.Formal LIKE '%{8}%' THEN round(coalesce(a.VCreditor, 0), 3) ELSE 0 END,
+           RNValuta = CASE WHEN m.Formal LIKE '%{8}%' THEN a.RNValuta END,
+           RNOther = CASE WHEN m.Formal LIKE '%{1}%' THEN a.RNOther END,
+           RNPersona = CASE WHEN m.Formal LIKE '%{2}%' THEN a.RNPersona END,
+           RNCompany = CASE WHEN m.Formal LIKE '%{3}%' THEN a.RNCompany END,
+           RNCostcenter = CASE WHEN m.Formal LIKE '%{4}%' THEN a.RNCostcenter END,
+           RNProject = CASE WHEN m.Formal LIKE '%{5}%' THEN a.RNProject END,
+           RNCredibility = CASE WHEN m.Formal LIKE '%{6}%' THEN a.RNCredibility END,
+           RNAccountBank = CASE WHEN m.Formal LIKE '%{7}%' THEN a.RNAccountBank END,
+           RNCellar = CASE WHEN m.Formal LIKE '%{9}%' THEN a.RNCellar END,
+           RNAsset = CASE WHEN m.Formal LIKE '%{10}%' THEN a.RNAsset END,
+           RNCash = CASE WHEN m.Formal LIKE '%{11}%' THEN a.RNCash END,
+           RNSaleGroupObject = CASE WHEN m.Formal LIKE '%{12}%' THEN a.RNSaleGroupObject END,
+           RNSaleGroupCustomer = CASE WHEN m.Formal LIKE '%{13}%' THEN a.RNSaleGroupCustomer END
+      FROM Tbl_Acc_DefineMoein m
+     WHERE m.Company = p_company AND m.RecNo = a.RNMoein;
+
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Exr_AutoArticles;
+    IF v_count > 0 THEN
+        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_count);
+        INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, RefDRecNo, Row, RNMoein, RNOther, RNPersona,
+                                              RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset,
+                                              RNSaleGroupObject, RNSaleGroupCustomer, DRNGroupFormal, RNCostcenter,
+                                              RNProject, RNValuta, Debtor, Creditor, VDebtor, VCreditor,
+                                              CurEqualRate, Des, Date, Serial, Id_OperationConsts)
+        SELECT p_company, v_key - 1 + a.N, p_recno, a.RefDRecNo, a.N, a.RNMoein, a.RNOther, a.RNPersona,
+               a.RNCompany, a.RNCredibility, a.RNAccountBank, a.RNCash, a.RNCellar, a.RNAsset, a.RNSaleGroupObject,
+               a.RNSaleGroupCustomer, a.DRNGroupFormal, a.RNCostcenter, a.RNProject, a.RNValuta,
+               coalesce(a.Debtor, 0), coalesce(a.Creditor, 0), coalesce(a.VDebtor, 0), coalesce(a.VCreditor, 0),
+               coalesce(a.CurEqualRate, 0), a.Des, a.Date, a.Serial, a.Id_OperationConsts
+          FROM (SELECT t.*, row_number() OVER (ORDER BY t.LineRow, t.Seq)::integer AS N
+                  FROM pg_temp.Tmp_Exr_AutoArticles t) a;
+    END IF;
+
+    v_message := nullif(Exr.Fun_ArticleFault(p_company, p_recno), '');
+    SELECT sum(a.Debtor), sum(a.Creditor) INTO v_debit, v_credit
+      FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
+    IF v_message IS NULL AND v_debit = v_credit AND v_debit > 0
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                        WHERE a.Company = p_company AND a.RefRecNo = p_recno AND (a.Debtor = 0) = (a.Creditor = 0)) THEN
+        UPDATE Tbl_Exr_HeadDocument d SET IndexState = 3
+         WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState < 3;
+    ELSE
+        UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
+         WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
+    END IF;
+    RETURN CASE WHEN v_message IS NULL THEN '' ELSE '{کد1}' || 'خطای ثبت سند حسابداری: ' || v_message END;
+END $$;
+REVOKE ALL ON FUNCTION Exr.SP_AutoSendAccountingDocuments(integer, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Exr.SP_AutoSendAccountingDocuments IS
+    'Rebuilds the automatic accounting articles of a stored treasury document and sets it temporary when they are complete and balanced. Called by Exr.SP_SaveDocument.';

@@ -1,0 +1,113 @@
+-- Saves the session user's scratch rows as the articles of a treasury document, in the caller's
+-- transaction, and sets the document's state: 2 (a note, saved as it is) or 3 (temporary: the articles must
+-- be complete and balanced). Changed articles are updated, new ones (DRecNo 0) get keys, those no longer
+-- among the rows go; an automatic article keeps the line and operation it stems from, and a system article
+-- (automatic, operation below 500) cannot go. Every account and reference must be the company's. Needs the
+-- kind's edit right; refused when the document is posted or another session holds its edit mark.
+DROP FUNCTION IF EXISTS Exr.SP_SaveAccounting(integer, integer, integer);
+CREATE FUNCTION Exr.SP_SaveAccounting(p_company integer, p_recno integer, p_state integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_user integer := Exr.Fun_LockForArticles(p_company, p_recno);
+    v_count integer;
+    v_key integer;
+    v_debit numeric;
+    v_credit numeric;
+    v_fault text;
+BEGIN
+    IF p_state NOT IN (2, 3) THEN
+        RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Entries;
+    CREATE TEMP TABLE Tmp_Exr_Entries ON COMMIT DROP AS
+    SELECT t.*, row_number() OVER (ORDER BY t.Row, t.AutoNumber)::integer AS NewRow
+      FROM Tbl_Exr_TempDetailAccounting t WHERE t.Company = p_company AND t.UserID = v_user;
+
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                WHERE t.DRecNo > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                                                    WHERE a.Company = p_company AND a.DRecNo = t.DRecNo
+                                                      AND a.RefRecNo = p_recno)) THEN
+        RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                WHERE a.Company = p_company AND a.RefRecNo = p_recno AND a.RefDRecNo > 0
+                  AND coalesce(a.Id_OperationConsts, 0) < 500
+                  AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t WHERE t.DRecNo = a.DRecNo)) THEN
+        RAISE EXCEPTION 'سند انتخابی جزء اسناد سیستمی می باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                WHERE coalesce(t.Debtor, 0) < 0 OR coalesce(t.Creditor, 0) < 0) THEN
+        RAISE EXCEPTION 'مبلغ نمی تواند منفی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    -- References only to the company's own accounts, detail accounts, cost centres, projects, currencies
+    -- and branches.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                WHERE (t.RNMoein IS NOT NULL
+                       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m
+                                        WHERE m.Company = p_company AND m.RecNo = t.RNMoein))
+                   OR EXISTS (SELECT 1 FROM unnest(ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility,
+                                                         t.RNAccountBank, t.RNCash, t.RNCellar, t.RNAsset,
+                                                         t.RNSaleGroupObject, t.RNSaleGroupCustomer, t.RNCostcenter,
+                                                         t.RNProject, t.RNValuta]) r(RecNo)
+                               WHERE r.RecNo IS NOT NULL
+                                 AND NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal l
+                                                  WHERE l.Company = p_company AND l.RecNo = r.RecNo))
+                   OR (t.RNArm IS NOT NULL
+                       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm b
+                                        WHERE b.Company = p_company AND b.RecNo = t.RNArm))) THEN
+        RAISE EXCEPTION 'کد حساب نامعتبر است' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+
+    DELETE FROM Tbl_Exr_DetailAccounting a
+     WHERE a.Company = p_company AND a.RefRecNo = p_recno
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t WHERE t.DRecNo = a.DRecNo);
+    UPDATE Tbl_Exr_DetailAccounting a
+       SET (Row, RNMoein, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset,
+            RNSaleGroupObject, RNSaleGroupCustomer, DRNGroupFormal, RNCostcenter, DRNGroupCostFormal, RNProject,
+            DRNGroupProjectFormal, RNValuta, Debtor, Creditor, VDebtor, VCreditor, CurEqualRate, Des, Date, Serial,
+            RNArm)
+         = (t.NewRow, t.RNMoein, t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCash,
+            t.RNCellar, t.RNAsset, t.RNSaleGroupObject, t.RNSaleGroupCustomer, t.DRNGroupFormal, t.RNCostcenter,
+            t.DRNGroupCostFormal, t.RNProject, t.DRNGroupProjectFormal, t.RNValuta, coalesce(t.Debtor, 0),
+            coalesce(t.Creditor, 0), coalesce(t.VDebtor, 0), coalesce(t.VCreditor, 0), coalesce(t.CurEqualRate, 0),
+            t.Des, t.Date, t.Serial, t.RNArm)
+      FROM pg_temp.Tmp_Exr_Entries t
+     WHERE a.Company = p_company AND a.DRecNo = t.DRecNo AND t.DRecNo > 0;
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Exr_Entries t WHERE coalesce(t.DRecNo, 0) <= 0;
+    IF v_count > 0 THEN
+        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailAccounting', v_count);
+        INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, RefDRecNo, Row, RNMoein, RNOther, RNPersona,
+                                              RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset,
+                                              RNSaleGroupObject, RNSaleGroupCustomer, DRNGroupFormal, RNCostcenter,
+                                              DRNGroupCostFormal, RNProject, DRNGroupProjectFormal, RNValuta, Debtor,
+                                              Creditor, VDebtor, VCreditor, CurEqualRate, Des, Date, Serial, RNArm)
+        SELECT p_company, v_key - 1 + row_number() OVER (ORDER BY t.NewRow), p_recno, NULL, t.NewRow, t.RNMoein,
+               t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCash, t.RNCellar, t.RNAsset,
+               t.RNSaleGroupObject, t.RNSaleGroupCustomer, t.DRNGroupFormal, t.RNCostcenter, t.DRNGroupCostFormal,
+               t.RNProject, t.DRNGroupProjectFormal, t.RNValuta, coalesce(t.Debtor, 0), coalesce(t.Creditor, 0),
+               coalesce(t.VDebtor, 0), coalesce(t.VCreditor, 0), coalesce(t.CurEqualRate, 0), t.Des, t.Date,
+               t.Serial, t.RNArm
+          FROM pg_temp.Tmp_Exr_Entries t WHERE coalesce(t.DRecNo, 0) <= 0;
+    END IF;
+
+    IF p_state = 3 THEN
+        SELECT coalesce(sum(a.Debtor), 0), coalesce(sum(a.Creditor), 0) INTO v_debit, v_credit
+          FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
+        IF v_debit <> v_credit OR v_debit = 0 THEN
+            RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+        v_fault := Exr.Fun_ArticleFault(p_company, p_recno);
+        IF v_fault <> '' OR EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a
+                                     WHERE a.Company = p_company AND a.RefRecNo = p_recno
+                                       AND ((a.Debtor = 0) = (a.Creditor = 0) OR btrim(coalesce(a.Des, '')) = '')) THEN
+            RAISE EXCEPTION '%', 'خطای ثبت سند حسابداری: ' || coalesce(nullif(v_fault, ''), 'آرتیکل ناقص است')
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+    UPDATE Tbl_Exr_HeadDocument d SET IndexState = p_state WHERE d.Company = p_company AND d.RecNo = p_recno;
+END $$;
+REVOKE ALL ON FUNCTION Exr.SP_SaveAccounting(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SaveAccounting(integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Exr.SP_SaveAccounting IS
+    'Saves the article editor''s scratch rows as a treasury document''s articles and sets its state; the contract is in the file''s head. Called by TForm_Exr_Accounting.';

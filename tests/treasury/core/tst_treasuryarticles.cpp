@@ -1,0 +1,439 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+constexpr int Cashier = 2;
+constexpr int Clerk = 3; // may read, holds no treasury right
+constexpr int Person = 601;
+constexpr int Bank = 11;
+
+QVariantMap header(int kind, const QVariantMap &more = {})
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), kind},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                  {QStringLiteral("CodeCash"), QStringLiteral("C01")}};
+    h.insert(more);
+    return h;
+}
+
+QVariantMap line(qint64 rials, const QVariantMap &more = {})
+{
+    QVariantMap l{{QStringLiteral("Num"), rials},
+                  {QStringLiteral("RateValuta"), 1},
+                  {QStringLiteral("Des"), QStringLiteral("بابت")}};
+    l.insert(more);
+    return l;
+}
+
+// The document's articles in order, one "D|C account persona|company|bank amount" item each.
+QString articles(int recNo)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
+            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
+            "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+            "WHERE RefRecNo = ?"),
+        {recNo});
+}
+
+// Whether a refusal carries the message.
+bool fRefused(const QString &error, const QString &message)
+{
+    if (error.contains(message)) return true;
+    qWarning("%s", qPrintable(error));
+    return false;
+}
+
+QString state(int recNo)
+{
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo});
+}
+} // namespace
+
+// Accounting articles of treasury documents: the automatic ones the save builds from the lines, the
+// operation accounts and the description templates, and what each account takes of them.
+class tst_TreasuryArticles : public QObject
+{
+    Q_OBJECT
+
+    // Saves in a transaction of its own; the server's refusal, or empty.
+    QString save(const QVariantMap &h, const QList<QVariantMap> &lines, int *recNo = nullptr,
+                 QString *articleMessage = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            const ExrDocumentNumbers numbers = fExrSaveDocument(h, lines);
+            transaction.commit();
+            if (recNo) *recNo = numbers.RecNo;
+            if (articleMessage) *articleMessage = numbers.ArticleMessage;
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    // In one transaction: the scratch operation, then a change of the scratch rows, then (state 2 or 3) the
+    // save of the entries; the server's refusal, or empty.
+    QString saveEntries(int recNo, const char *operation, const QString &change, int saveState)
+    {
+        try {
+            TransactionScope transaction;
+            if (*operation) pExrManageTempDetailAccounting(QString::fromLatin1(operation), recNo);
+            if (!change.isEmpty()) {
+                const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), change);
+                if (!r.ok()) return r.error();
+            }
+            if (saveState) pExrSaveAccounting(recNo, saveState);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        // Accounts: 10 cash (persons), 11 persons (persons or companies), 12 banks (bank accounts),
+        // 13 bank fees, 14 received cheques (persons, followed up).
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineMoein SET Formal = '{2}' WHERE RecNo = 10;"
+            "UPDATE Tbl_Acc_DefineMoein SET Formal = '{2}{3}' WHERE RecNo = 11;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection)"
+            " VALUES (1, 12, '1102', 'بانک', 1, '{7}', 0), (1, 13, '1103', 'کارمزد', 1, '', 0),"
+            " (1, 14, '1104', 'اسناد دریافتنی', 1, '{2}', 1), (1, 15, '1105', 'ارزی', 1, '{2}{8}', 0);"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm) VALUES (1, 1, '01', 'مرکزی'),"
+            " (1, 2, '02', 'شمال');"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView) VALUES (1, 1, 2, 1, "
+            "1);"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
+            " VALUES (1, 801, '0001', 'ريال', '1'), (1, 802, '0002', 'دلار', '2');"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 1, 'C01', 'صندوق "
+            "یک');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 501, '501', 'صندوقدار'), (1, 601, '601', 'مشتری');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
+            "EndDate)"
+            " VALUES (1, 1, 501, 1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+            "Num,"
+            " Stock) VALUES (1, 11, 'B01', '0101', 801, 0, 0);"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 1, 0, 'دریافت', 10, 1), (1, 2, 1, 'پرداخت', 10, 1), (1, 3, 2, 'واریز', "
+            "12, 1),"
+            " (1, 4, 3, 'برداشت', 12, 1), (1, 5, 4, 'کارمزد', 13, 1), (1, 6, 9, 'چک تجاری', 14, 1);"
+            "UPDATE Tbl_Exr_OperationMoein SET RNMoein = 11 WHERE Company = 1 AND Id IN (500, 502, 504, 506, "
+            "511);"
+            "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES"
+            " (1, 500, 'دریافت', 11), (1, 502, 'پرداخت', 11), (1, 504, 'واریز', 11), (1, 506, 'برداشت', 11),"
+            " (1, 511, 'چک', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11;"
+            // A template whose text looks like SQL: it must come out as text.
+            "INSERT INTO Exr.Tbl_DesAccounting (Company, IndexItems, ENDebtor, ENCreditor) VALUES (1, 1,"
+            " '[{\"text\": \"دریافت از\"}, {\"field\": \"NameFormal\"}, {\"text\": \"'');DROP TABLE "
+            "x;--\"}]',"
+            " '[{\"field\": \"Des\"}, {\"field\": \"Amount\"}]')")));
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password,
+                 {215, 216, 217, 220, 221, 222, 226, 227, 228});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
+                                "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID)"
+                                " VALUES (1, 1, 11, 2)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Exr.Tbl_KeptBalance, Tbl_Acc_StockCash CASCADE;"
+                           "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                           "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+    }
+
+    // Each everyday kind gets its articles inside the save; complete, balanced ones make it temporary.
+    void automaticArticles_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantMap>("lineColumns");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("expectedState");
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QTest::newRow("cash receipt")
+            << header(201) << person << QStringLiteral("D 10 501 40000, C 11 601 40000") << 3;
+        QTest::newRow("cash payment")
+            << header(202) << person << QStringLiteral("C 10 501 40000, D 11 601 40000") << 3;
+        QVariantMap depositLine = person;
+        depositLine.insert(QStringLiteral("DRNAccountBank"), Bank);
+        depositLine.insert(QStringLiteral("WageNum"), 1000);
+        // The person paid the amount and the fee; the bank got the amount, the fee is the bank's.
+        QTest::newRow("deposit with a fee")
+            << header(200, {{QStringLiteral("IndexKind"), 0}}) << depositLine
+            << QStringLiteral("D 12 11 40000, C 11 601 41000, D 13 0 1000") << 3;
+        QVariantMap cheque{{QStringLiteral("Id_OperationConsts"), 9},
+                           {QStringLiteral("RNMoein"), 14},
+                           {QStringLiteral("Serial"), 123456},
+                           {QStringLiteral("Date"), QStringLiteral("1403/05/01")}};
+        QTest::newRow("received cheque") << header(207, {{QStringLiteral("RNPersona"), Person}}) << cheque
+                                         << QStringLiteral("D 14 601 40000, C 11 601 40000") << 3;
+        cheque.remove(QStringLiteral("RNMoein"));
+        QTest::newRow("cheque without an account: its debit alone")
+            << header(207, {{QStringLiteral("RNPersona"), Person}}) << cheque
+            << QStringLiteral("D - 601 40000") << 1;
+        cheque.insert(QStringLiteral("Id_OperationConsts"), 5);
+        QTest::newRow("cheque of another operation: none") << header(207) << cheque << QString() << 1;
+        QTest::newRow("a kind without rules: none") << header(216) << person << QString() << 1;
+    }
+
+    void automaticArticles()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantMap, lineColumns);
+        QFETCH(QString, expected);
+        QFETCH(int, expectedState);
+        if (head.value(QStringLiteral("IndexDocument")).toInt() == 216)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Exr.Tbl_DocumentKindRights VALUES (216, 215, 216, 217) "
+                                        "ON CONFLICT DO NOTHING")));
+        int recNo = 0;
+        QCOMPARE(save(head, {line(40000, lineColumns)}, &recNo), QString());
+        QCOMPARE(articles(recNo), expected);
+        QCOMPARE(state(recNo), QString::number(expectedState));
+    }
+
+    // Templates are rendered as text over the line's fields, never run; an item without a template says so.
+    void descriptions()
+    {
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Des, ' | ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+                                  "WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("دریافت از مشتری ');DROP TABLE x;-- | بابت 40000"));
+        QCOMPARE(save(header(202), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Des, ' | ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+                                  "WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("شرح بستانکار معرفی نشده است | شرح بدهکار معرفی نشده است"));
+    }
+
+    // An article keeps only what its account takes: the cash account takes persons, not currencies or a
+    // follow-up, so those go; a cheque account that is followed up keeps the cheque's serial and date.
+    void articlesTrimmedToTheirAccounts()
+    {
+        int recNo = 0;
+        QCOMPARE(save(header(207, {{QStringLiteral("RNPersona"), Person}}),
+                      {line(40000, {{QStringLiteral("Id_OperationConsts"), 9},
+                                    {QStringLiteral("RNMoein"), 14},
+                                    {QStringLiteral("Serial"), 123456},
+                                    {QStringLiteral("Date"), QStringLiteral("1403/05/01")}})},
+                      &recNo),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNMoein || ':' || coalesce(Serial, '-') || ':' || "
+                                  "coalesce(Date, '-') || ':' || coalesce(RNValuta::text, '-') || ':' || "
+                                  "VDebtor::numeric(19,0), ', ' ORDER BY Row) "
+                                  "FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("14:123456:1403/05/01:-:0, 11:-:-:-:0"));
+    }
+
+    // An account missing for an always-made article leaves the document as it was, and says why; a
+    // temporary document whose articles became incomplete is temporary no longer.
+    void incompleteArticles()
+    {
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 0 WHERE Id_OperationConsts = 0")));
+        QString message;
+        QVariantMap again =
+            header(201, {{QStringLiteral("RecNo"), recNo}, {QStringLiteral("IndexState"), 3}});
+        QCOMPARE(save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message),
+                 QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 1")));
+        QCOMPARE(message, QStringLiteral("{کد1}خطای ثبت سند حسابداری: کد معین مربوط به عملیات مشخص نشده "));
+        QCOMPARE(articles(recNo), QStringLiteral("D - 501 30000, C 11 601 30000"));
+        QCOMPARE(state(recNo), QStringLiteral("1"));
+    }
+
+    // The editor's entries: the articles copied to the user's scratch rows, changed there and saved back as a
+    // note (as they are) or as temporary (complete and balanced); a system article cannot go; deleting the
+    // entries leaves the automatic articles.
+    void entriesSaved()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(saveEntries(recNo, "{DelTemp}{Fetch}", QString(), 0), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(NameFormal, '-') "
+                     "|| ':' || MultipleMode, ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("1:1101:صندوقدار:false, 2:1201:مشتری:true"));
+        const QString manual = QStringLiteral(
+            "INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, RNMoein, RNPersona, Debtor, "
+            "Creditor, "
+            "Des) VALUES (1, 2, 3, 13, NULL, 500, 0, 'کارمزد'), (1, 2, 4, 11, 601, 0, 500, 'کارمزد')");
+        QCOMPARE(saveEntries(recNo, "", manual, 3), QString());
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000, D 13 0 500, C 11 601 500"));
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+
+        const QString unbalance =
+            QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Debtor = 501 WHERE Row = 3");
+        QVERIFY(fRefused(saveEntries(recNo, "{DelTemp}{Fetch}", unbalance, 3),
+                         QStringLiteral("سند برای موقت شدن تراز نمی باشد.")));
+        QCOMPARE(saveEntries(recNo, "{DelTemp}{Fetch}", unbalance, 2), QString());
+        QCOMPARE(state(recNo), QStringLiteral("2"));
+        QVERIFY(
+            fRefused(saveEntries(recNo, "{DelTemp}{Fetch}",
+                                 QStringLiteral("DELETE FROM Tbl_Exr_TempDetailAccounting WHERE Row = 1"), 2),
+                     QStringLiteral("سند انتخابی جزء اسناد سیستمی می باشد.")));
+
+        QCOMPARE(saveEntries(recNo, "{Defalut}{DelTemp}{Fetch}", QString(), 0), QString());
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000"));
+        QCOMPARE(state(recNo), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("2"));
+    }
+
+    // What the server refuses whoever writes the scratch rows: a posted document, a user without the kind's
+    // edit right, an account that is not the company's; and a user sees and changes only his own rows.
+    void entriesRefused()
+    {
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QVERIFY(fRefused(
+            saveEntries(recNo, "{DelTemp}{Fetch}",
+                        QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET RNMoein = 999 WHERE Row = 2"),
+                        3),
+            QStringLiteral("کد حساب نامعتبر است")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("0"));
+        QVERIFY(
+            !fExecText(QSqlDatabase::database(Connection::Main, false),
+                       QStringLiteral("INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, RNMoein) "
+                                      "VALUES (1, 2, 10)"))
+                 .ok());
+        QVERIFY(saveEntries(recNo, "{DelTemp}", QString(), 2)
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(saveEntries(recNo, "{Defalut}", QString(), 0)
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 4")));
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QVERIFY(fRefused(saveEntries(recNo, "{DelTemp}{Fetch}", QString(), 3),
+                         QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+        QVERIFY(fRefused(saveEntries(recNo, "{Defalut}", QString(), 0),
+                         QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+        pRestoreInstallation();
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000"));
+    }
+
+    // Workbook rows become the user's manual scratch rows; each refused row is reported with its reason and
+    // the others are kept. Values stay values, whatever they hold.
+    void importRows_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("imported");
+        const QString injected = QStringLiteral("x'); DELETE FROM Tbl_Exr_HeadDocument;--");
+        QTest::newRow("a person's credit")
+            << QStringList{"1201", "601", "", "", "", "250", "", "", "", "", injected, "01"} << QString()
+            << QStringLiteral("1201 601 0 250 - 0 1 ") + injected;
+        QTest::newRow("currency at a rate with decimals")
+            << QStringList{"1105", "601", "", "", "5", "", "0002", "42000.5", "10", "", "ارز", ""}
+            << QString() << QStringLiteral("1105 601 420005 0 802 10 - ارز");
+        QTest::newRow("unknown account")
+            << QStringList{"9999", "601"} << QStringLiteral("در سطر 4کد معین \"9999\" نامعتبر می باشد!\n")
+            << QString();
+        QTest::newRow("detail the account does not take")
+            << QStringList{"1103", "601"} << QStringLiteral("در سطر 4معین با تفضیلی601\" ارتباط ندارد\n")
+            << QString();
+        QTest::newRow("unknown detail")
+            << QStringList{"1201", "777"} << QStringLiteral("در سطر 4کد تفضیلی \"777\" نامعتبر می باشد!\n")
+            << QString();
+        QTest::newRow("amount that is no number")
+            << QStringList{"1201", "601", "", "", "1e3"} << QStringLiteral("در سطر 4 مبلغ نامعتبر می باشد!\n")
+            << QString();
+        QTest::newRow("branch the user may not view")
+            << QStringList{"1201", "601", "", "", "1", "", "", "", "", "", "x", "02"}
+            << QStringLiteral("در سطر 4شعبه \"02\" وجود ندارد و یا در دسترس کاربر نیست!\n") << QString();
+    }
+
+    void importRows()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, report);
+        QFETCH(QString, imported);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        TransactionScope transaction;
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempDetailAccounting"));
+        QCOMPARE(fExrImportArticles({cells, {"1201", "601", "", "", "7", "", "", "", "", "", "بعدی", ""}}, 4),
+                 report);
+        const QString rows = fSqlValue(QStringLiteral(
+            "SELECT string_agg(CodeMoein || ' ' || coalesce(RNPersona::text, '-') || ' ' || "
+            "Debtor::numeric(19,0) "
+            "|| ' ' || Creditor::numeric(19,0) || ' ' || coalesce(RNValuta::text, '-') || ' ' || "
+            "coalesce(VDebtor, 0)::numeric(19,0) || ' ' || coalesce(RNArm::text, '-') || ' ' || Des, ' | ' "
+            "ORDER BY "
+            "Row) FROM Tbl_Exr_TempDetailAccounting WHERE UserID = 2 AND DRecNo = 0"));
+        const QString next = QStringLiteral("1201 601 7 0 - 0 - بعدی");
+        QCOMPARE(rows, imported.isEmpty() ? next : imported + QStringLiteral(" | ") + next);
+    }
+
+    // The articles are the save's own: a user builds them only by saving a document he may save, and the
+    // builder is no function of his.
+    void onlyTheSaveBuildsArticles()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        for (const QString &sql :
+             {QStringLiteral("SELECT Exr.SP_AutoSendAccountingDocuments(1, %1, 0)"),
+              QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IndexState = 3 WHERE RecNo = %1")}) {
+            const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), sql.arg(recNo));
+            QVERIFY2(!r.ok(), qPrintable(sql));
+        }
+        QVERIFY(save(header(201, {{QStringLiteral("RecNo"), recNo}}), {line(1)})
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+    }
+};
+
+QTEST_MAIN(tst_TreasuryArticles)
+#include "tst_treasuryarticles.moc"

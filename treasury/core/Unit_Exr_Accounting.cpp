@@ -1,0 +1,582 @@
+#include "core/Unit_Exr_Accounting.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+constexpr int VoucherTakeBackRight = 325;
+const QString StateChangedMessage = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
+
+struct ArticleColumn
+{
+    const char *field;
+    const char *title;
+    int width;
+};
+const ArticleColumn ArticleColumns[] = {
+    {"Row", "رديف", 40},
+    {"CodeMoein", "معين", 80},
+    {"CodeFormal", "تفضيلي", 80},
+    {"CodeCostCenter", "مرکز مسئوليت", 80},
+    {"CodeProject", "فعالیت", 80},
+    {"Des", "توضيحات", 220},
+    {"Debtor", "بدهکار(ريالي)", 110},
+    {"Creditor", "بستانکار(ريالي)", 110},
+    {"CodeValuta", "کد ارز", 60},
+    {"CurEqualRate", "نرخ برابری ارز", 80},
+    {"VDebtor", "بدهکار(ارزي)", 90},
+    {"VCreditor", "بستانکار(ارزي)", 90},
+    {"Date", "تاريخ پيگيري", 80},
+    {"Serial", "شماره پيگیري", 80},
+};
+
+// Whether an account's kinds (its Formal text) name the kind.
+bool fAccountTakes(const QString &formal, int kind)
+{
+    return formal.contains(u'{' + QString::number(kind) + u'}');
+}
+} // namespace
+
+TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Exr_Accounting"));
+    setWindowTitle(QStringLiteral("صدور سند حسابداري"));
+    setLayoutDirection(Qt::RightToLeft);
+    AclNew->setVisible(false);
+    AclOk->setVisible(false);
+
+    ADO_Accounting = new DataSet(this);
+    ADO_Accounting->setSql(
+        QStringLiteral("SELECT * FROM Tbl_Exr_TempDetailAccounting"
+                       " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
+        {Session.CompanyCode, Session.CompanyCode});
+    ADO_Accounting->setUniqueTable(QStringLiteral("Tbl_Exr_TempDetailAccounting"));
+    ADO_Accounting->setKeyFields({QStringLiteral("AutoNumber")});
+
+    MyDBGrid_ListDetail = new TMyDBGrid(this);
+    MyDBGrid_ListDetail->setObjectName(QStringLiteral("MyDBGrid_ListDetail"));
+    MyDBGrid_ListDetail->SetDataSource(ADO_Accounting);
+    for (const ArticleColumn &c : ArticleColumns) {
+        TColumn *column = MyDBGrid_ListDetail->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        column->SetWidth(c.width);
+        const QString f = QLatin1String(c.field);
+        if (f.endsWith(QLatin1String("btor")) || f.endsWith(QLatin1String("editor")))
+            column->SetUseSaparator(true);
+    }
+    MyDBGrid_ListDetail->SetReadOnly(true);
+    connect(ADO_Accounting, &DataSet::currentChanged, this, [this] { pManageButtons(); });
+
+    AclMemo = fAddAction("AclMemo", QStringLiteral("یادداشت"), [this] { AclMemoExecute(); });
+    AclMemo->setShortcut(Qt::Key_F8);
+    AclInterim = fAddAction("AclInterim", QStringLiteral("تایید"), [this] { AclInterimExecute(); });
+    AclInterim->setShortcut(Qt::Key_F2);
+    AclNewRow = fAddAction("AclNewRow", QStringLiteral("سطر جديد"), [this] { AclNewRowExecute(); });
+    AclDeleteRow = fAddAction("AclDeleteRow", QStringLiteral("حذف سطر"), [this] { AclDeleteRowExecute(); });
+    AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
+    AclSendDocument = fAddAction("AclSendDocument", QStringLiteral("صدور سند حسابداری"),
+                                 [this] { AclSendDocumentExecute(); });
+    AclShowVoucher =
+        fAddAction("AclShowVoucher", QStringLiteral("مشاهده سند"), [this] { AclShowVoucherExecute(); });
+    AclDelDocument =
+        fAddAction("AclDelDocument", QStringLiteral("حذف سند حسابداری"), [this] { AclDelDocumentExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow, AclImport,
+                         AclShowVoucher, AclDelDocument, AclExit});
+
+    MyEdit_DocumentDes = new TMyEdit(this);
+    MyEdit_DocumentDes->setMaxLength(500);
+    MyEdit_Attach = new TMyEdit(this);
+    MyEdit_Attach->setMaxLength(4);
+    CheckBox_Sort = new QCheckBox(QStringLiteral("مرتب سازي آرتيکل ها(بدهکار/بستانکار)"), this);
+    CheckBox_Sort->setChecked(true);
+    CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), this);
+    CheckBox_Selected->setToolTip(QStringLiteral("نمایش یا عدم نمایش در گزارشات"));
+    CheckBox_Selected->setChecked(true);
+    Panel_Acc = new QWidget(this);
+    auto *panel = new QHBoxLayout(Panel_Acc);
+    panel->addWidget(new QLabel(QStringLiteral("شرح سند:"), Panel_Acc));
+    panel->addWidget(MyEdit_DocumentDes, 1);
+    panel->addWidget(new QLabel(QStringLiteral("تعداد فایل های ضمیمه:"), Panel_Acc));
+    panel->addWidget(MyEdit_Attach);
+    panel->addWidget(CheckBox_Sort);
+    panel->addWidget(CheckBox_Selected);
+    auto *send = new QToolBar(Panel_Acc);
+    send->addAction(AclSendDocument);
+    panel->addWidget(send);
+
+    Label_Totals = new QLabel(this);
+    Label_Footer = new QLabel(this);
+    Label_Footer->setWordWrap(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_ListDetail, 1);
+    layout->addWidget(Label_Footer);
+    layout->addWidget(Label_Totals);
+    layout->addWidget(Panel_Acc);
+    connect(ADO_Accounting, &DataSet::currentChanged, this, [this] {
+        if (!ADO_Accounting->isOpen() || ADO_Accounting->isEmpty()) return Label_Footer->clear();
+        QStringList parts;
+        for (const auto &[caption, field] :
+             {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"},
+              std::pair{"معين :", "NameMoein"}, std::pair{"تفصيل :", "NameFormal"},
+              std::pair{"مرکز هزينه :", "NameCostCenter"}, std::pair{"فعالیت:", "NameProject"},
+              std::pair{"ارز :", "NameValuta"}})
+            parts << QString::fromUtf8(caption) + u' ' + ADO_Accounting->asString(QLatin1String(field));
+        Label_Footer->setText(parts.join(QStringLiteral("   ")));
+    });
+    resize(1000, 560);
+}
+
+TForm_Exr_Accounting::~TForm_Exr_Accounting() = default;
+
+void TForm_Exr_Accounting::pManageForm(DataSet *ADO_Head)
+{
+    ADO_HeadDocument = ADO_Head;
+    vRecNo = ADO_Head->value(QStringLiteral("RecNo")).toInt();
+}
+
+int TForm_Exr_Accounting::fState() const
+{
+    return fSqlValue(
+               QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+               {Session.CompanyCode, vRecNo})
+        .toInt();
+}
+
+void TForm_Exr_Accounting::pReopenHead()
+{
+    if (!ADO_HeadDocument) return;
+    ADO_HeadDocument->close();
+    ADO_HeadDocument->open();
+    ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {vRecNo});
+}
+
+void TForm_Exr_Accounting::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    pLoad();
+}
+
+void TForm_Exr_Accounting::pLoad()
+{
+    try {
+        TransactionScope transaction;
+        pExrManageTempDetailAccounting(QStringLiteral("{DelTemp}{Fetch}"), vRecNo);
+        transaction.commit();
+        ADO_Accounting->close();
+        ADO_Accounting->open();
+        ADO_Accounting->first();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pLock(true);
+    MyDBGrid_ListDetail->SetReadOnly(true);
+    pManageButtons();
+    pRefreshTotals();
+}
+
+void TForm_Exr_Accounting::pManageButtons()
+{
+    vState = fState();
+    const bool editing = fEditing();
+    AclEdit->setEnabled(!editing && vState >= 1 && vState <= 3);
+    AclDelete->setEnabled(!editing && (vState == 2 || vState == 3));
+    for (QAction *a : {AclMemo, AclInterim, AclNewRow, AclDeleteRow, AclImport})
+        a->setEnabled(editing);
+    const bool posted = fVoucherAdvertNo() > 0;
+    Panel_Acc->setVisible(!editing && !posted && vState >= 1 && vState <= 3);
+    AclShowVoucher->setEnabled(!editing && posted);
+    AclDelDocument->setEnabled(!editing && posted);
+}
+
+void TForm_Exr_Accounting::pRefreshTotals()
+{
+    const QString sums = fSqlValue(
+        QStringLiteral("SELECT coalesce(sum(Debtor), 0)::numeric(19,0) || ';' || coalesce(sum(Creditor), "
+                       "0)::numeric(19,0) || ';' || coalesce(sum(Debtor) - sum(Creditor), 0)::numeric(19,0)"
+                       " FROM Tbl_Exr_TempDetailAccounting WHERE Company = ? AND UserID = "
+                       "Main.Fun_SessionUserID(?)"),
+        {Session.CompanyCode, Session.CompanyCode});
+    const QStringList parts = sums.split(u';');
+    if (parts.size() == 3)
+        Label_Totals->setText(QStringLiteral("ريالي  جمع بدهکار : %1   جمع بستانکار : %2   مانده : %3")
+                                  .arg(parts[0], parts[1], parts[2]));
+}
+
+// Typed codes become the accounts, detail accounts, cost centres, projects and currencies they name, with
+// their names; a code that names nothing empties its reference.
+void TForm_Exr_Accounting::pResolveCodes()
+{
+    const QVariantList who{Session.CompanyCode, Session.CompanyCode};
+    const QString mine = QStringLiteral(" WHERE t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)");
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET RNMoein = m.RecNo, NameMoein = m.NameMoein,"
+            " Formal = m.Formal, NameTotal = k.NameTotal, NameGroup = g.NameGroup"
+            " FROM Tbl_Exr_TempDetailAccounting x"
+            " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = x.Company AND m.CodeMoein = x.CodeMoein"
+            "  AND m.Active = 1"
+            " LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal"
+            " LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = k.Company AND g.RecNo = k.RefGroup") +
+            mine +
+            QStringLiteral(
+                " AND x.AutoNumber = t.AutoNumber AND (coalesce(x.RefDRecNo, 0) <= 0 OR x.MultipleMode)"),
+        who);
+    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET RNCostcenter = c.RecNo,"
+                            " NameCostCenter = c.NameCostCenter FROM Tbl_Exr_TempDetailAccounting x"
+                            " LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = x.Company"
+                            "  AND c.CodeCostCenter = x.CodeCostCenter") +
+                 mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
+             who);
+    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET RNProject = p.RecNo,"
+                            " NameProject = p.NameProject FROM Tbl_Exr_TempDetailAccounting x"
+                            " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = x.Company"
+                            "  AND p.CodeProject = x.CodeProject") +
+                 mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
+             who);
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET RNValuta = v.RecNo,"
+            " NameValuta = v.NameValuta FROM Tbl_Exr_TempDetailAccounting x"
+            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = x.Company AND v.CodeFormal = x.CodeValuta") +
+            mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
+        who);
+    // A detail code takes the first kind the account lists; the reference of its kind is set, the others
+    // emptied.
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET NameFormal = f.NameFormal, StateFormal = "
+            "coalesce(f.StateFormal, 0),"
+            " RNOther = CASE f.StateFormal WHEN 1 THEN f.RecNo END, RNPersona = CASE f.StateFormal WHEN 2 "
+            "THEN f.RecNo END,"
+            " RNCompany = CASE f.StateFormal WHEN 3 THEN f.RecNo END,"
+            " RNCredibility = CASE f.StateFormal WHEN 6 THEN f.RecNo END,"
+            " RNAccountBank = CASE f.StateFormal WHEN 7 THEN f.RecNo END,"
+            " RNCellar = CASE f.StateFormal WHEN 9 THEN f.RecNo END, RNAsset = CASE f.StateFormal WHEN 10 "
+            "THEN f.RecNo END,"
+            " RNCash = CASE f.StateFormal WHEN 11 THEN f.RecNo END,"
+            " RNSaleGroupObject = CASE f.StateFormal WHEN 12 THEN f.RecNo END,"
+            " RNSaleGroupCustomer = CASE f.StateFormal WHEN 13 THEN f.RecNo END"
+            " FROM Tbl_Exr_TempDetailAccounting x"
+            " LEFT JOIN LATERAL (SELECT l.RecNo, l.NameFormal, l.StateFormal FROM View_Acc_ListFormal l"
+            "  WHERE l.Company = x.Company AND l.CodeFormal = x.CodeFormal AND l.StateFormal NOT IN (4, 5, 8)"
+            "  AND position('{' || l.StateFormal || '}' IN coalesce(x.Formal, '')) > 0"
+            "  ORDER BY l.StateFormal LIMIT 1) f ON true") +
+            mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"),
+        who);
+}
+
+void TForm_Exr_Accounting::AclEditExecute()
+{
+    if (fState() > 3) {
+        pMsgError(StateChangedMessage);
+        pLoad();
+        return;
+    }
+    pLock(false);
+    MyDBGrid_ListDetail->SetReadOnly(false);
+    pManageButtons();
+}
+
+void TForm_Exr_Accounting::AclUndoExecute()
+{
+    pLoad();
+}
+
+bool TForm_Exr_Accounting::fRowCheck()
+{
+    for (int row = 0; row < ADO_Accounting->recordCount(); ++row) {
+        auto value = [&](const char *field) { return ADO_Accounting->valueAt(row, QLatin1String(field)); };
+        const QString formal = value("Formal").toString();
+        bool detail = false;
+        for (int kind : {1, 2, 3, 6, 7, 9, 10, 11, 12, 13})
+            detail = detail || fAccountTakes(formal, kind);
+        const char *missing = nullptr;
+        if (value("RNMoein").isNull())
+            missing = "کد معین";
+        else if (detail && value("CodeFormal").toString().trimmed().isEmpty())
+            missing = "كد تفصيلي";
+        else if (fAccountTakes(formal, 4) && value("RNCostcenter").isNull())
+            missing = "كد مركز مسئولیت";
+        else if (fAccountTakes(formal, 5) && value("RNProject").isNull())
+            missing = "کد فعالیت";
+        else if (fAccountTakes(formal, 8) && value("RNValuta").isNull())
+            missing = "کد ارز";
+        else if (value("Des").toString().trimmed().isEmpty())
+            missing = "شرح";
+        if (missing) {
+            ADO_Accounting->setRecNo(row + 1);
+            pMsgEnter(QString::fromUtf8(missing));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TForm_Exr_Accounting::pSaveEntries(int state)
+{
+    if (fState() > 3) {
+        pMsgError(StateChangedMessage);
+        return;
+    }
+    try {
+        ADO_Accounting->checkBrowseMode();
+        pResolveCodes();
+        ADO_Accounting->close();
+        ADO_Accounting->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pRefreshTotals();
+    if (state == 3) {
+        const bool balanced =
+            fSqlValue(QStringLiteral("SELECT coalesce(sum(Debtor), 0) = coalesce(sum(Creditor), 0)"
+                                     " FROM Tbl_Exr_TempDetailAccounting WHERE Company = ? AND UserID = "
+                                     "Main.Fun_SessionUserID(?)"),
+                      {Session.CompanyCode, Session.CompanyCode}) == QLatin1String("true");
+        if (!balanced) {
+            pMsgError(QStringLiteral("سند برای موقت شدن تراز نمی باشد."));
+            return;
+        }
+        if (!fRowCheck()) return;
+    }
+    try {
+        TransactionScope transaction;
+        pExrSaveAccounting(vRecNo, state);
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReopenHead();
+    pLoad();
+    fExrLockDocument(QStringLiteral("Edit"), vRecNo);
+}
+
+void TForm_Exr_Accounting::AclMemoExecute()
+{
+    pSaveEntries(2);
+}
+
+void TForm_Exr_Accounting::AclInterimExecute()
+{
+    pSaveEntries(3);
+}
+
+void TForm_Exr_Accounting::AclDeleteExecute()
+{
+    if (fMsgDelete() != mrYes) return;
+    try {
+        TransactionScope transaction;
+        pExrManageTempDetailAccounting(QStringLiteral("{Defalut}{DelTemp}{Fetch}"), vRecNo);
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReopenHead();
+    pLoad();
+    fExrLockDocument(QStringLiteral("Edit"), vRecNo);
+}
+
+void TForm_Exr_Accounting::AclNewRowExecute()
+{
+    try {
+        ADO_Accounting->checkBrowseMode();
+        const int after =
+            ADO_Accounting->isEmpty() ? 0 : ADO_Accounting->value(QStringLiteral("Row")).toInt();
+        TransactionScope transaction;
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Row = Row + 1"
+                                " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND Row > ?"),
+                 {Session.CompanyCode, Session.CompanyCode, after});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, DRecNo)"
+                                " VALUES (?, Main.Fun_SessionUserID(?), ?, 0)"),
+                 {Session.CompanyCode, Session.CompanyCode, after + 1});
+        transaction.commit();
+        ADO_Accounting->close();
+        ADO_Accounting->open();
+        ADO_Accounting->locate({QStringLiteral("Row")}, {after + 1});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRefreshTotals();
+}
+
+void TForm_Exr_Accounting::AclDeleteRowExecute()
+{
+    if (ADO_Accounting->isEmpty()) return;
+    if (ADO_Accounting->value(QStringLiteral("RefDRecNo")).toInt() > 0 &&
+        ADO_Accounting->value(QStringLiteral("Id_OperationConsts")).toInt() < 500) {
+        pMsgError(QStringLiteral("سند انتخابی جزء اسناد سیستمی می باشد."));
+        return;
+    }
+    try {
+        ADO_Accounting->checkBrowseMode();
+        const int row = ADO_Accounting->value(QStringLiteral("Row")).toInt();
+        TransactionScope transaction;
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempDetailAccounting WHERE AutoNumber = ?"),
+                 {ADO_Accounting->value(QStringLiteral("AutoNumber"))});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Row = Row - 1"
+                                " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND Row > ?"),
+                 {Session.CompanyCode, Session.CompanyCode, row});
+        transaction.commit();
+        ADO_Accounting->close();
+        ADO_Accounting->open();
+        if (ADO_Accounting->isEmpty())
+            AclNewRowExecute();
+        else
+            ADO_Accounting->locate({QStringLiteral("Row")}, {qMin(row, ADO_Accounting->recordCount())});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRefreshTotals();
+}
+
+void TForm_Exr_Accounting::AclImportExecute()
+{
+    if (!fEditing()) return;
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودی از اکسل"), FileFilter::fWorkbook());
+    if (path.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    auto cell = [&](int row, int column) {
+        const QVariant v = sheet.value(row, column);
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', 8)
+                .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        return v.toString().trimmed();
+    };
+    constexpr int FirstRow = 3; // the sheet's row 4
+    QList<QStringList> rows;
+    for (int row = FirstRow; row < sheet.rowCount() && !cell(row, 0).isEmpty(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < 12; ++column)
+            cells << cell(row, column);
+        rows << cells;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد"));
+        return;
+    }
+    QString refused;
+    try {
+        ADO_Accounting->checkBrowseMode();
+        TransactionScope transaction;
+        refused = fExrImportArticles(rows, FirstRow + 1);
+        transaction.commit();
+        ADO_Accounting->close();
+        ADO_Accounting->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (refused.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     refused, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    pRefreshTotals();
+}
+
+int TForm_Exr_Accounting::fVoucherAdvertNo() const
+{
+    return fSqlValue(QStringLiteral(
+                         "SELECT b.AdvertNo FROM Tbl_Exr_DetailDocuments l"
+                         " JOIN Tbl_Exr_HeadDocuments b ON b.Company = l.Company AND b.RecNo = l.RefRecNo"
+                         " JOIN Tbl_Acc_HeadDocumentAccounting v ON v.Company = b.Company"
+                         "  AND v.AdvertNo = b.AdvertNo AND v.FiscalYear = b.FiscalYear"
+                         " WHERE l.Company = ? AND l.AdvertRecNo = ?"),
+                     {Session.CompanyCode, vRecNo})
+        .toInt();
+}
+
+void TForm_Exr_Accounting::AclSendDocumentExecute()
+{
+    if (fVoucherAdvertNo() > 0) {
+        pMsgError(StateChangedMessage);
+        pReopenHead();
+        pLoad();
+        return;
+    }
+    if (!fRowCheck()) return;
+    ExrPostOptions options;
+    options.Attach = MyEdit_Attach->text().trimmed().toInt();
+    options.Des = MyEdit_DocumentDes->text().trimmed();
+    options.Sort = CheckBox_Sort->isChecked();
+    options.Selected = CheckBox_Selected->isChecked();
+    int advertNo = 0;
+    try {
+        TransactionScope transaction;
+        advertNo = fExrPostDocuments({vRecNo}, options);
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReopenHead();
+    pLoad();
+    pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
+             QStringLiteral(" صادر شد"));
+}
+
+void TForm_Exr_Accounting::AclShowVoucherExecute()
+{
+    const int advertNo = fVoucherAdvertNo();
+    if (advertNo == 0) return;
+    TForm_Acc_ShowDocument viewer(this);
+    viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
+    viewer.exec();
+}
+
+void TForm_Exr_Accounting::AclDelDocumentExecute()
+{
+    const int advertNo = fVoucherAdvertNo();
+    if (advertNo == 0 || fAccessDenied(QStringLiteral("حذف"), VoucherTakeBackRight)) return;
+    if (fMsgDelete() != mrYes) return;
+    QString message;
+    try {
+        TransactionScope transaction;
+        if (fExrTakeBackVoucher(advertNo, message) != 7) {
+            pMsgError(message);
+            return;
+        }
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReopenHead();
+    pLoad();
+    pBalloonStatus(8);
+}

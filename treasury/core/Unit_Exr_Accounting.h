@@ -1,0 +1,84 @@
+#pragma once
+
+// The accounting entries of one treasury document: its articles copied to the user's scratch rows
+// (Exr.SP_ManageTempDetailAccounting), completed and corrected there, and saved back as a note or as a
+// temporary entry by Exr.SP_SaveAccounting, which checks the rights, the state and the articles again;
+// manual articles from a workbook; and the document's voucher issued or taken back. A document form keeps
+// one editor, takes the document's edit mark, binds it with pManageForm and shows it modally.
+
+#include "forms/FormBase.h"
+
+#include <QStringList>
+
+class DataSet;
+class QCheckBox;
+class QLabel;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Exr_Accounting : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Exr_Accounting(QWidget *parent = nullptr);
+    ~TForm_Exr_Accounting() override;
+
+    // The caller's header data set, positioned on the document (RecNo, IndexDocument); read again after
+    // each change of the document's state.
+    void pManageForm(DataSet *ADO_Head);
+
+    DataSet *ADO_Accounting;
+    TMyDBGrid *MyDBGrid_ListDetail;
+    QLabel *Label_Totals;
+    QLabel *Label_Footer;
+    QWidget *Panel_Acc;
+    TMyEdit *MyEdit_DocumentDes;
+    TMyEdit *MyEdit_Attach;
+    QCheckBox *CheckBox_Sort;
+    QCheckBox *CheckBox_Selected;
+    QAction *AclMemo;
+    QAction *AclInterim;
+    QAction *AclNewRow;
+    QAction *AclDeleteRow;
+    QAction *AclImport;
+    QAction *AclSendDocument;
+    QAction *AclShowVoucher;
+    QAction *AclDelDocument;
+
+    void AclMemoExecute();
+    void AclInterimExecute();
+    void AclNewRowExecute();
+    void AclDeleteRowExecute();
+    // Manual articles from a workbook's first sheet (rows from 4 until column A is empty).
+    void AclImportExecute();
+    // One voucher for the document, with the panel's options.
+    void AclSendDocumentExecute();
+    void AclShowVoucherExecute();
+    // The document's voucher taken back, with every document issued in it.
+    void AclDelDocumentExecute();
+    // The reference number of the document's voucher; 0 when it has none.
+    int fVoucherAdvertNo() const;
+    // Every row holds what its account requires; the first missing item is named and its cell selected.
+    bool fRowCheck();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AclEditExecute() override;
+    void AclUndoExecute() override;
+    // Deletes the entries: the manual articles go, the document is confirmed again.
+    void AclDeleteExecute() override;
+
+private:
+    void pLoad();
+    void pSaveEntries(int state);
+    void pResolveCodes();
+    void pRefreshTotals();
+    void pManageButtons();
+    int fState() const;
+    void pReopenHead();
+
+    DataSet *ADO_HeadDocument = nullptr;
+    int vRecNo = 0;
+    int vState = 0;
+};
