@@ -2,6 +2,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Stock.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 
@@ -323,6 +325,109 @@ private Q_SLOTS:
             transaction.commit();
         }
         QCOMPARE(kept(0, BoxC01), QStringLiteral("300000"));
+    }
+
+    // Box C01 (1,000,000 opening) takes 500,000 on 1403/03/01 and pays 1,400,000 on 1403/06/01; account B01
+    // takes 1,000,000 on 1403/05/01 and pays 500,000 dated 1403/03/01, so it was below zero until the
+    // deposit. The stored lines by name.
+    QHash<QString, int> savePastMovements()
+    {
+        QHash<QString, int> lines;
+        auto stored = [&](const QString &name, const QVariantMap &header, const QVariantMap &line) {
+            int recNo = 0;
+            QCOMPARE(save(header, {line}, std::nullopt, &recNo), QString());
+            lines.insert(
+                name, fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                             {recNo})
+                          .toInt());
+        };
+        stored(QStringLiteral("receipt"),
+               cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/03/01")), amountLine(500000));
+        stored(QStringLiteral("payment"),
+               cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/06/01")), amountLine(1400000));
+        QVariantMap header = deposit();
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01"));
+        stored(QStringLiteral("deposit"), header, depositLine(1000000));
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01"));
+        header.insert(QStringLiteral("IndexKind"), 1);
+        stored(QStringLiteral("withdrawal"), header, depositLine(500000));
+        return lines;
+    }
+
+    // The windows' check before a line that moves a box or account is kept: refused when the box or account
+    // would be below zero on the line's date or any later one, whatever it was before.
+    void windowBalanceChecks_data()
+    {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<qint64>("rials");
+        QTest::addColumn<QString>("line"); // the stored line changed or deleted, empty for a new one
+        QTest::addColumn<bool>("refused");
+        const QString edit = QStringLiteral("ويرايش");
+        const QString remove = QStringLiteral("حذف");
+        const QString date = QStringLiteral("1403/07/01");
+        QTest::newRow("payment of what is left")
+            << false << date << QString() << false << qint64(100000) << QString() << false;
+        QTest::newRow("payment of a rial more")
+            << false << date << QString() << false << qint64(100001) << QString() << true;
+        QTest::newRow("earlier payment a later one leaves short")
+            << false << QStringLiteral("1403/02/01") << QString() << false << qint64(200000) << QString()
+            << true;
+        QTest::newRow("stored payment raised") << false << QStringLiteral("1403/06/01") << edit << false
+                                               << qint64(1500001) << QStringLiteral("payment") << true;
+        QTest::newRow("stored payment raised within the box")
+            << false << QStringLiteral("1403/06/01") << edit << false << qint64(1500000)
+            << QStringLiteral("payment") << false;
+        QTest::newRow("receipt deleted") << false << QStringLiteral("1403/03/01") << remove << true
+                                         << qint64(500000) << QStringLiteral("receipt") << true;
+        QTest::newRow("withdrawal after the account recovered")
+            << true << QStringLiteral("1403/06/01") << QString() << false << qint64(500000) << QString()
+            << false;
+        QTest::newRow("withdrawal while the account was short")
+            << true << QStringLiteral("1403/04/01") << QString() << false << qint64(1) << QString() << true;
+        QTest::newRow("deposit deleted") << true << QStringLiteral("1403/05/01") << remove << true
+                                         << qint64(1000000) << QStringLiteral("deposit") << true;
+    }
+
+    void windowBalanceChecks()
+    {
+        QFETCH(bool, bank);
+        QFETCH(QString, date);
+        QFETCH(QString, mode);
+        QFETCH(bool, increase);
+        QFETCH(qint64, rials);
+        QFETCH(QString, line);
+        QFETCH(bool, refused);
+        const QHash<QString, int> stored = savePastMovements();
+        DataSet lines;
+        lines.setSql(QStringLiteral("SELECT ?::integer AS DRecNo, ?::numeric AS Num, NULL::numeric AS Rial, "
+                                    "1::numeric AS RateValuta"),
+                     {stored.value(line), rials});
+        lines.open();
+        as(CashierA);
+        QCOMPARE(fExrErrorStock(bank ? BankOpen : BoxC01, 0, lines, increase, bank, mode, date), refused);
+    }
+
+    // The balances the windows show are those the documents leave at each date, and a user sees no balance of
+    // an account the user may not use.
+    void balancesShown()
+    {
+        savePastMovements();
+        as(CashierA);
+        QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/02/31"), 0).toString(),
+                 QStringLiteral("1000000"));
+        QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/03/01"), 801).toString(),
+                 QStringLiteral("1500000"));
+        QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/12/29"), 801).toString(),
+                 QStringLiteral("100000"));
+        QCOMPARE(fExrStockAccount(BankOpen, QStringLiteral("1403/04/01")).toString(),
+                 QStringLiteral("-500000"));
+        QCOMPARE(fExrStockAccount(BankOpen, QStringLiteral("1403/12/29")).toString() + u'|' +
+                     kept(1, BankOpen),
+                 QStringLiteral("500000|500000"));
+        QVERIFY_THROWS_EXCEPTION(SqlError, fExrStockAccount(BankClosed, QStringLiteral("1403/12/29")));
     }
 
     // A document open in one user's window is saved by no one else until that user's session lets go, also
