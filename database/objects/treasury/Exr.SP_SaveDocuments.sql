@@ -3,7 +3,8 @@
 -- voucher and its documents are recorded in Tbl_Exr_HeadDocuments and Tbl_Exr_DetailDocuments, and the
 -- documents become posted (state 4). Needs right 323. Every document must be the company's, in state 3,
 -- in no other voucher and not being edited by another session; the documents are locked while this runs,
--- so two users cannot post one document twice. An empty date takes the latest of the documents' dates.
+-- so two users cannot post one document twice. An empty date takes the latest of the documents' dates; a
+-- given one must be a valid date no earlier than that.
 -- Any refusal (ours or the posting interface's) raises its message and leaves nothing written.
 -- Result: the new voucher's reference number (AdvertNo).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocuments(integer, varchar, varchar, integer, integer[], text, integer, integer,
@@ -39,7 +40,16 @@ BEGIN
             RAISE EXCEPTION 'این سند در حال ویرایش توسط کاربر دیگری می باشد' USING ERRCODE = 'lock_not_available';
         END IF;
     END LOOP;
-    v_date := coalesce(nullif(btrim(p_documentdate), ''), v_date);
+    -- A voucher never precedes its documents.
+    IF nullif(btrim(p_documentdate), '') IS NOT NULL THEN
+        IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_documentdate), false) THEN
+            RAISE EXCEPTION 'تاریخ سند نامعتبر می باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF p_documentdate < v_date THEN
+            RAISE EXCEPTION '%', 'تاریخ سند نمی تواند کوچکتر از ' || v_date || ' باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+        v_date := p_documentdate;
+    END IF;
 
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         p_company, p_fiscalyear, v_date, v_user, 111, coalesce(p_attach, 0), p_sort, coalesce(p_arm, 0), p_des,

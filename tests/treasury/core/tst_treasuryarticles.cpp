@@ -151,7 +151,7 @@ private Q_SLOTS:
             "x;--\"}]',"
             " '[{\"field\": \"Des\"}, {\"field\": \"Amount\"}]')")));
         pAddUser(Cashier, QStringLiteral("صندوقدار"), Password,
-                 {215, 216, 217, 220, 221, 222, 226, 227, 228});
+                 {215, 216, 217, 220, 221, 222, 226, 227, 228, 323, 325});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
@@ -169,10 +169,11 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(
-            QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Exr.Tbl_KeptBalance, Tbl_Acc_StockCash CASCADE;"
-                           "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-                           "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, Tbl_Acc_StockCash, "
+            "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE;"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+            "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
     }
 
     // Each everyday kind gets its articles inside the save; complete, balanced ones make it temporary.
@@ -412,6 +413,96 @@ private Q_SLOTS:
             "Row) FROM Tbl_Exr_TempDetailAccounting WHERE UserID = 2 AND DRecNo = 0"));
         const QString next = QStringLiteral("1201 601 7 0 - 0 - بعدی");
         QCOMPARE(rows, imported.isEmpty() ? next : imported + QStringLiteral(" | ") + next);
+    }
+
+    // Documents whose automatic articles are complete post together; the voucher's date is valid and never
+    // earlier than its latest document, the last day of the year included; taken back, they are temporary.
+    void postedWithTheirArticles_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the documents' date") << QString() << QString();
+        QTest::newRow("last day of the year") << QStringLiteral("1403/12/30") << QString();
+        QTest::newRow("before a document")
+            << QStringLiteral("1403/02/02")
+            << QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1403/02/03 باشد.");
+        QTest::newRow("no date") << QStringLiteral("1403/13/01")
+                                 << QStringLiteral("تاریخ سند نامعتبر می باشد.");
+    }
+
+    void postedWithTheirArticles()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QList<int> documents;
+        for (const QString &day : {QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03")}) {
+            int recNo = 0;
+            QCOMPARE(save(header(201, {{QStringLiteral("DocumentDate"), day}}),
+                          {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                     QString());
+            documents << recNo;
+        }
+        int advertNo = 0;
+        try {
+            TransactionScope transaction;
+            ExrPostOptions options;
+            options.DocumentDate = date;
+            advertNo = fExrPostDocuments(documents, options);
+            transaction.commit();
+            QVERIFY2(refusal.isEmpty(), "posted");
+        } catch (const SqlError &e) {
+            QVERIFY(fRefused(e.text, refusal.isEmpty() ? QStringLiteral("-") : refusal));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
+                QStringLiteral("3,3"));
+            return;
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT DocumentDate || ' ' || (SELECT count(*) FROM "
+                            "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = h.Company AND "
+                            "d.RefRecNo = h.RecNo) FROM Tbl_Acc_HeadDocumentAccounting h WHERE AdvertNo = ?"),
+                        {advertNo}),
+                 (date.isEmpty() ? QStringLiteral("1403/02/03") : date) + QStringLiteral(" 4"));
+        QString message;
+        {
+            TransactionScope transaction;
+            QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
+            transaction.commit();
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("3,3"));
+    }
+
+    // A description an older treasury kept as an SQL expression converts only when it is quoted texts and
+    // article fields joined by "+"; anything else is refused (null), never run.
+    void expressionsConverted_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("tokens");
+        QTest::newRow("texts and fields")
+            << QStringLiteral("N'دریافت از ' + NameFormal + N' بابت ' + Des")
+            << QStringLiteral("[{\"text\": \"دریافت از\"}, {\"field\": \"NameFormal\"}, {\"text\": "
+                              "\"بابت\"}, {\"field\": \"Des\"}]");
+        QTest::newRow("cast, convert, brackets")
+            << QStringLiteral("'چک ' + Cast(Serial as nvarchar(50)) + convert(varchar(20), t.Amount) + [Des]")
+            << QStringLiteral("[{\"text\": \"چک\"}, {\"field\": \"Serial\"}, {\"field\": \"Amount\"}, "
+                              "{\"field\": \"Des\"}]");
+        QTest::newRow("doubled quote")
+            << QStringLiteral("N'It''s'") << QStringLiteral("[{\"text\": \"It's\"}]");
+        QTest::newRow("empty") << QString() << QStringLiteral("[]");
+        QTest::newRow("a query") << QStringLiteral("(select top 1 Name from Tbl_Main_DefineUser)")
+                                 << QString();
+        QTest::newRow("another column") << QStringLiteral("Password") << QString();
+        QTest::newRow("a second statement") << QStringLiteral("N'a'; drop table x") << QString();
+        QTest::newRow("a dangling plus") << QStringLiteral("NameFormal + ") << QString();
+    }
+
+    void expressionsConverted()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, tokens);
+        QCOMPARE(fValue(QStringLiteral("SELECT Exr.Fun_DesFromExpression(?)::text"), {expression}), tokens);
     }
 
     // The articles are the save's own: a user builds them only by saving a document he may save, and the
