@@ -62,7 +62,6 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("صدور سند حسابداري"));
     setLayoutDirection(Qt::RightToLeft);
     AclNew->setVisible(false);
-    AclOk->setVisible(false);
 
     ADO_Accounting = new DataSet(this);
     ADO_Accounting->setSql(
@@ -89,8 +88,9 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
 
     AclMemo = fAddAction("AclMemo", QStringLiteral("یادداشت"), [this] { AclMemoExecute(); });
     AclMemo->setShortcut(Qt::Key_F8);
-    AclInterim = fAddAction("AclInterim", QStringLiteral("تایید"), [this] { AclInterimExecute(); });
-    AclInterim->setShortcut(Qt::Key_F2);
+    // The form's own save (F2) saves the entries as temporary.
+    AclInterim = AclOk;
+    AclInterim->setText(QStringLiteral("تایید"));
     AclNewRow = fAddAction("AclNewRow", QStringLiteral("سطر جديد"), [this] { AclNewRowExecute(); });
     AclDeleteRow = fAddAction("AclDeleteRow", QStringLiteral("حذف سطر"), [this] { AclDeleteRowExecute(); });
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
@@ -380,7 +380,7 @@ void TForm_Exr_Accounting::AclMemoExecute()
     pSaveEntries(2);
 }
 
-void TForm_Exr_Accounting::AclInterimExecute()
+void TForm_Exr_Accounting::AclOkExecute()
 {
     pSaveEntries(3);
 }

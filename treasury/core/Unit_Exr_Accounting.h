@@ -47,7 +47,6 @@ public:
     QAction *AclDelDocument;
 
     void AclMemoExecute();
-    void AclInterimExecute();
     void AclNewRowExecute();
     void AclDeleteRowExecute();
     // Manual articles from a workbook's first sheet (rows from 4 until column A is empty).
@@ -65,6 +64,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;
+    // Saves the entries as temporary (AclInterim).
+    void AclOkExecute() override;
     void AclUndoExecute() override;
     // Deletes the entries: the manual articles go, the document is confirmed again.
     void AclDeleteExecute() override;

@@ -1,0 +1,168 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "ArticleFixture.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Cashier = 2;
+
+QString articles(int recNo)
+{
+    return fValue(QStringLiteral("SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || "
+                                 "RNMoein || ' ' || (Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) "
+                                 "FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"),
+                  {recNo});
+}
+
+QString state(int recNo)
+{
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo});
+}
+
+// A new row after the current one, filled as the user types it.
+void addRow(TForm_Exr_Accounting &form, const QVariantMap &values)
+{
+    form.AclNewRow->trigger();
+    form.ADO_Accounting->edit();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        form.ADO_Accounting->setValue(it.key(), it.value());
+    form.ADO_Accounting->post();
+}
+} // namespace
+
+// The article editor of a treasury document: typed codes become accounts, the entries are saved as a note
+// or as temporary, and the document is posted to a voucher and taken back from it.
+class tst_ExrAccounting : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = VoucherTest::Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 217, 323, 325});
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
+                                "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                                "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        ScriptedResponder::start();
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        ScriptedResponder::stop();
+    }
+
+    void entriesPostedAndTakenBack()
+    {
+        int recNo = 0;
+        {
+            TransactionScope transaction;
+            recNo = fExrSaveDocument({{QStringLiteral("FiscalYear"), VoucherTest::Year},
+                                      {QStringLiteral("IndexDocument"), 201},
+                                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                      {QStringLiteral("CodeCash"), QStringLiteral("C01")}},
+                                     {{{QStringLiteral("Num"), 40000},
+                                       {QStringLiteral("DRNPersona"), 601},
+                                       {QStringLiteral("Des"), QStringLiteral("بابت")}}})
+                        .RecNo;
+            transaction.commit();
+        }
+        DataSet head;
+        head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
+                                   " WHERE Company = ?"),
+                    {1});
+        head.open();
+        QVERIFY(head.locate({QStringLiteral("RecNo")}, {recNo}));
+
+        TForm_Exr_Accounting form;
+        form.pManageForm(&head);
+        form.show();
+        QCOMPARE(form.ADO_Accounting->recordCount(), 2);
+        QVERIFY(!form.AclMemo->isEnabled());
+
+        // A fee booked by hand between the two automatic articles, typed by codes.
+        form.AclEdit->trigger();
+        QVERIFY(form.AclMemo->isEnabled());
+        addRow(form, {{QStringLiteral("CodeMoein"), QStringLiteral("1103")},
+                      {QStringLiteral("Debtor"), 500},
+                      {QStringLiteral("Des"), QStringLiteral("کارمزد")}});
+        addRow(form, {{QStringLiteral("CodeMoein"), QStringLiteral("1201")},
+                      {QStringLiteral("CodeFormal"), QStringLiteral("601")},
+                      {QStringLiteral("Creditor"), 501},
+                      {QStringLiteral("Des"), QStringLiteral("کارمزد")}});
+        form.AclInterim->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند برای موقت شدن تراز نمی باشد.")});
+        form.AclMemo->trigger();
+        QCOMPARE(state(recNo), QStringLiteral("2"));
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 40000, D 13 500, C 11 501, C 11 40000"));
+
+        form.AclEdit->trigger();
+        QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {3}));
+        form.ADO_Accounting->edit();
+        form.ADO_Accounting->setValue(QStringLiteral("Creditor"), 500);
+        form.ADO_Accounting->post();
+        ScriptedResponder::clear();
+        form.AclInterim->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        QVERIFY(!form.Panel_Acc->isHidden());
+
+        form.AclSendDocument->trigger();
+        QCOMPARE(state(recNo), QStringLiteral("4"));
+        const int advertNo = form.fVoucherAdvertNo();
+        QVERIFY(advertNo > 0);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("سند حسابداری با شماره عطف: %1 صادر شد").arg(advertNo)});
+        QVERIFY(form.Panel_Acc->isHidden());
+        QVERIFY(!form.AclEdit->isEnabled());
+        QVERIFY(form.AclDelDocument->isEnabled());
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelDocument->trigger();
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        QCOMPARE(form.fVoucherAdvertNo(), 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QVERIFY(form.AclEdit->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_ExrAccounting)
+#include "tst_exraccounting.moc"
