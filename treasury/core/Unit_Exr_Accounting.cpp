@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -100,9 +101,12 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
         fAddAction("AclShowVoucher", QStringLiteral("مشاهده سند"), [this] { AclShowVoucherExecute(); });
     AclDelDocument =
         fAddAction("AclDelDocument", QStringLiteral("حذف سند حسابداری"), [this] { AclDelDocumentExecute(); });
+    AclShowDocument =
+        fAddAction("AclShowDocument", QStringLiteral("اسناد"), [this] { AclShowDocumentExecute(); });
+    AclShowDocument->setToolTip(QStringLiteral("ليست اسناد"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow, AclImport,
-                         AclShowVoucher, AclDelDocument, AclExit});
+                         AclShowDocument, AclShowVoucher, AclDelDocument, AclExit});
 
     MyEdit_DocumentDes = new TMyEdit(this);
     MyEdit_DocumentDes->setMaxLength(500);
@@ -557,6 +561,23 @@ void TForm_Exr_Accounting::AclShowVoucherExecute()
     TForm_Acc_ShowDocument viewer(this);
     viewer.pManagerForm(advertNo, Session.FiscalYearStart, 1);
     viewer.exec();
+}
+
+void TForm_Exr_Accounting::AclShowDocumentExecute()
+{
+    if (!Form_ShowDocument) Form_ShowDocument = new TForm_Exr_ShowDocument(this);
+    Form_ShowDocument->pRefresh();
+    Form_ShowDocument->exec();
+}
+
+void TForm_Exr_Accounting::pReadArticles()
+{
+    const QVariant current =
+        ADO_Accounting->isEmpty() ? QVariant() : ADO_Accounting->value(QStringLiteral("AutoNumber"));
+    ADO_Accounting->close();
+    ADO_Accounting->open();
+    if (current.isValid()) ADO_Accounting->locate({QStringLiteral("AutoNumber")}, {current});
+    pRefreshTotals();
 }
 
 void TForm_Exr_Accounting::AclDelDocumentExecute()

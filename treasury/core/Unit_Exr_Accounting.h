@@ -12,6 +12,7 @@
 
 class DataSet;
 class QCheckBox;
+class TForm_Exr_ShowDocument;
 class QLabel;
 class TMyDBGrid;
 class TMyEdit;
@@ -45,6 +46,7 @@ public:
     QAction *AclSendDocument;
     QAction *AclShowVoucher;
     QAction *AclDelDocument;
+    QAction *AclShowDocument;
 
     void AclMemoExecute();
     void AclNewRowExecute();
@@ -54,6 +56,10 @@ public:
     // One voucher for the document, with the panel's options.
     void AclSendDocumentExecute();
     void AclShowVoucherExecute();
+    // The voucher picker, made once and kept, whose lines can be copied here.
+    void AclShowDocumentExecute();
+    // The scratch rows read again, staying on the current row.
+    void pReadArticles();
     // The document's voucher taken back, with every document issued in it.
     void AclDelDocumentExecute();
     // The reference number of the document's voucher; 0 when it has none.
@@ -80,6 +86,7 @@ private:
     void pReopenHead();
 
     DataSet *ADO_HeadDocument = nullptr;
+    TForm_Exr_ShowDocument *Form_ShowDocument = nullptr;
     int vRecNo = 0;
     int vState = 0;
 };

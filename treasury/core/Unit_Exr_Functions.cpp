@@ -83,6 +83,58 @@ QString fExrImportArticles(const QList<QStringList> &rows, int firstRow)
     return report;
 }
 
+QString fExrVoucherLinesSql()
+{
+    return QStringLiteral(
+        "SELECT d.Row, d.DRecNo, m.CodeMoein, m.NameMoein, m.Formal, t.NameTotal, g.NameGroup, f.CodeFormal,"
+        " f.NameFormal, coalesce(f.StateFormal, 0) AS StateFormal, cc.CodeCostCenter, cc.NameCostCenter,"
+        " p.CodeProject, p.NameProject, d.Des, d.Debtor, d.Creditor, v.CodeFormal AS CodeValuta, "
+        "v.NameValuta,"
+        " d.VDebtor, d.VCreditor, d.DateDetection, d.NoDetection, d.RNMoein, d.RNOther, d.RNPersona, "
+        "d.RNCompany,"
+        " d.RNCredibility, d.RNAccountBank, d.RNCash, d.RNCellar, d.RNAsset, d.RNSaleGroupObject,"
+        " d.RNSaleGroupCustomer, d.RNCostCenter, d.RNProject, d.RNValuta"
+        " FROM Tbl_Acc_DetailDocumentAccounting d"
+        " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein"
+        " LEFT JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal"
+        " LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup"
+        " LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(d.RNOther, "
+        "d.RNPersona,"
+        "  d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNAsset, d.RNCash, d.RNCellar, "
+        "d.RNSaleGroupObject,"
+        "  d.RNSaleGroupCustomer)"
+        " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNCostCenter"
+        " LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject"
+        " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
+        " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
+}
+
+int fExrCopyVoucherLines(int voucherRecNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, DRecNo, RefDRecNo, CodeMoein,"
+            " CodeFormal, CodeCostCenter, CodeProject, CodeValuta, Des, Debtor, Creditor, VDebtor, VCreditor,"
+            " Date, Serial, RNMoein, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCash,"
+            " RNCellar, RNAsset, RNSaleGroupObject, RNSaleGroupCustomer, RNCostcenter, RNProject, RNValuta,"
+            " NameMoein, NameFormal, NameCostCenter, NameProject, NameValuta, NameGroup, NameTotal,"
+            " Formal, StateFormal)"
+            " SELECT ?, Main.Fun_SessionUserID(?), n.Last + row_number() OVER (ORDER BY l.DRecNo), 0, 0,"
+            " l.CodeMoein, l.CodeFormal, l.CodeCostCenter, l.CodeProject, l.CodeValuta, l.Des, l.Debtor,"
+            " l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection, l.RNMoein, l.RNOther,"
+            " l.RNPersona, l.RNCompany, l.RNCredibility, l.RNAccountBank, l.RNCash, l.RNCellar, l.RNAsset,"
+            " l.RNSaleGroupObject, l.RNSaleGroupCustomer, l.RNCostCenter, l.RNProject, l.RNValuta,"
+            " l.NameMoein, l.NameFormal, l.NameCostCenter, l.NameProject, l.NameValuta, l.NameGroup,"
+            " l.NameTotal, l.Formal, l.StateFormal FROM (") +
+            fExrVoucherLinesSql() +
+            QStringLiteral(
+                ") l CROSS JOIN (SELECT coalesce(max(Row), 0) AS Last FROM Tbl_Exr_TempDetailAccounting"
+                " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?)) n"),
+        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, voucherRecNo, Session.CompanyCode,
+         Session.CompanyCode});
+    return q.numRowsAffected();
+}
+
 void pExrDeleteDocument(int recNo)
 {
     pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteDocument(?, ?)"), {Session.CompanyCode, recNo});

@@ -37,6 +37,11 @@ void pExrSaveAccounting(int recNo, int state);
 // row firstRow) to the session user's scratch rows as manual articles. Returns the report of the refused
 // rows, one line each, empty when none was refused.
 QString fExrImportArticles(const QList<QStringList> &rows, int firstRow);
+// The lines of a voucher (bound values: company, voucher RecNo) with the codes and names of their accounts.
+QString fExrVoucherLinesSql();
+// Appends the lines of a voucher (its RecNo) to the session user's scratch rows as manual articles,
+// numbered on after the last row; returns how many.
+int fExrCopyVoucherLines(int voucherRecNo);
 // Deletes a document with its lines and articles.
 void pExrDeleteDocument(int recNo);
 

@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
@@ -30,6 +31,22 @@ QString articles(int recNo)
 QString state(int recNo)
 {
     return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo});
+}
+
+// A temporary cash receipt of 40000 rials from person 601 with its automatic articles.
+int fReceipt()
+{
+    TransactionScope transaction;
+    const int recNo = fExrSaveDocument({{QStringLiteral("FiscalYear"), VoucherTest::Year},
+                                        {QStringLiteral("IndexDocument"), 201},
+                                        {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                        {QStringLiteral("CodeCash"), QStringLiteral("C01")}},
+                                       {{{QStringLiteral("Num"), 40000},
+                                         {QStringLiteral("DRNPersona"), 601},
+                                         {QStringLiteral("Des"), QStringLiteral("بابت")}}})
+                          .RecNo;
+    transaction.commit();
+    return recNo;
 }
 
 // A new row after the current one, filled as the user types it.
@@ -77,6 +94,11 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
+                                "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments, "
+                                "Tbl_Exr_TempDetailAccounting CASCADE")));
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
         Session.UserCode = Cashier;
         dm = std::make_unique<TDM_Main>();
@@ -89,21 +111,59 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
-    void entriesPostedAndTakenBack()
+    // A voucher's lines copied into the articles being edited, after the last row, as manual articles;
+    // nothing happens while the editor is not editing.
+    void voucherLinesCopied()
     {
-        int recNo = 0;
+        const int posted = fReceipt();
         {
             TransactionScope transaction;
-            recNo = fExrSaveDocument({{QStringLiteral("FiscalYear"), VoucherTest::Year},
-                                      {QStringLiteral("IndexDocument"), 201},
-                                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                      {QStringLiteral("CodeCash"), QStringLiteral("C01")}},
-                                     {{{QStringLiteral("Num"), 40000},
-                                       {QStringLiteral("DRNPersona"), 601},
-                                       {QStringLiteral("Des"), QStringLiteral("بابت")}}})
-                        .RecNo;
+            QVERIFY(fExrPostDocuments({posted}, {}) > 0);
             transaction.commit();
         }
+        const int recNo = fReceipt();
+        DataSet head;
+        head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
+                                   " WHERE Company = ?"),
+                    {1});
+        head.open();
+        QVERIFY(head.locate({QStringLiteral("RecNo")}, {recNo}));
+        TForm_Exr_Accounting form;
+        form.pManageForm(&head);
+        form.show();
+        TForm_Exr_ShowDocument picker(&form);
+        picker.pRefresh();
+        QCOMPARE(picker.ADO_Documents->recordCount(), 1);
+        QCOMPARE(picker.ADO_Lines->recordCount(), 2);
+        picker.AclCopyDocument->trigger();
+        QCOMPARE(form.ADO_Accounting->recordCount(), 2);
+        QCOMPARE(fShownMessages(), QStringList());
+
+        form.AclEdit->trigger();
+        picker.AclCopyDocument->trigger();
+        picker.AclCopyDocument->trigger();
+        QCOMPARE(fShownMessages(),
+                 (QStringList{QStringLiteral("سند کپی شد!"), QStringLiteral("سند کپی شد!")}));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(Row || ':' || DRecNo || ':' || CodeMoein || ':' || "
+                                     "coalesce(NameFormal, '-'), ', ' ORDER BY Row) FROM "
+                                     "Tbl_Exr_TempDetailAccounting")),
+            QStringLiteral("1:%1, 2:%2, 3:0:1101:صندوقدار, 4:0:1201:مشتری, 5:0:1101:صندوقدار, 6:0:1201:مشتری")
+                .arg(fSqlValue(
+                         QStringLiteral("SELECT DRecNo || ':1101:صندوقدار' FROM Tbl_Exr_DetailAccounting "
+                                        "WHERE RefRecNo = ? AND Row = 1"),
+                         {recNo}),
+                     fSqlValue(QStringLiteral("SELECT DRecNo || ':1201:مشتری' FROM Tbl_Exr_DetailAccounting "
+                                              "WHERE RefRecNo = ? AND Row = 2"),
+                               {recNo})));
+        form.AclOk->trigger();
+        QCOMPARE(articles(recNo),
+                 QStringLiteral("D 10 40000, C 11 40000, D 10 40000, C 11 40000, D 10 40000, C 11 40000"));
+    }
+
+    void entriesPostedAndTakenBack()
+    {
+        const int recNo = fReceipt();
         DataSet head;
         head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
                                    " WHERE Company = ?"),

@@ -1,0 +1,125 @@
+#include "core/Unit_Exr_ShowDocument.h"
+
+#include "controls/MyDBGrid.h"
+#include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QSplitter>
+#include <QToolBar>
+
+namespace {
+constexpr int VoucherSystem = 1000;
+} // namespace
+
+TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
+    : TFormBase(editor), vEditor(editor)
+{
+    setObjectName(QStringLiteral("Form_Exr_ShowDocument"));
+    setWindowTitle(QStringLiteral("ليست اسناد حسابداري"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+
+    ADO_Documents = new DataSet(this);
+    ADO_Documents->setSql(
+        QStringLiteral("SELECT RecNo, DocumentDate, DocumentNo, AdvertNo, DaysNo, NameDocumentSpecies,"
+                       " DocumentDes, DocumentState, Attach, Issuant, Seconder, Tot"
+                       " FROM VIEW_Acc_HeadDocumentAccounting"
+                       " WHERE Company = ? AND FiscalYear = ? AND IssuantID IN ") +
+            fViewableUsers(VoucherSystem) + QStringLiteral(" ORDER BY DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_Lines = new DataSet(this);
+    MyDBGrid_Documents = fListGrid(ADO_Documents,
+                                   {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                    {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                    {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                                    {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
+                                    {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
+                                    {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")},
+                                    {QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
+                                    {QStringLiteral("Attach"), QStringLiteral("تعداد ضمايم")},
+                                    {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
+                                    {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
+                                    {QStringLiteral("Tot"), QStringLiteral("جمع")}},
+                                   this);
+    MyDBGrid_Lines = fListGrid(ADO_Lines,
+                               {{QStringLiteral("Row"), QStringLiteral("رديف")},
+                                {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")},
+                                {QStringLiteral("CodeFormal"), QStringLiteral("کد تفصيلي")},
+                                {QStringLiteral("NameFormal"), QStringLiteral("عنوان تفصيلي")},
+                                {QStringLiteral("Des"), QStringLiteral("توضيحات")},
+                                {QStringLiteral("Debtor"), QStringLiteral("بدهکار(ريالي)")},
+                                {QStringLiteral("Creditor"), QStringLiteral("بستانکار(ريالي)")},
+                                {QStringLiteral("CodeValuta"), QStringLiteral("کد ارز")},
+                                {QStringLiteral("VDebtor"), QStringLiteral("بدهکار(ارزي)")},
+                                {QStringLiteral("VCreditor"), QStringLiteral("بستانکار(ارزي)")},
+                                {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
+                                {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
+                               this);
+    connect(ADO_Documents, &DataSet::currentChanged, this, [this] { pReadLines(); });
+
+    AclCopyDocument =
+        fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclCopyDocument, AclExit});
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(MyDBGrid_Documents);
+    split->addWidget(MyDBGrid_Lines);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(split, 1);
+    setDataSet(ADO_Documents);
+    resize(900, 600);
+}
+
+TForm_Exr_ShowDocument::~TForm_Exr_ShowDocument()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Exr_ShowDocument::pRefresh()
+{
+    try {
+        ADO_Documents->close();
+        ADO_Documents->open();
+        pReadLines();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Exr_ShowDocument::pReadLines()
+{
+    ADO_Lines->close();
+    ADO_Lines->setSql(fExrVoucherLinesSql(),
+                      {Session.CompanyCode, ADO_Documents->isEmpty()
+                                                ? QVariant(0)
+                                                : ADO_Documents->value(QStringLiteral("RecNo"))});
+    ADO_Lines->open();
+}
+
+void TForm_Exr_ShowDocument::AclCopyDocumentExecute()
+{
+    if (!vEditor->AclInterim->isEnabled() || ADO_Documents->isEmpty()) return;
+    try {
+        TransactionScope transaction;
+        fExrCopyVoucherLines(ADO_Documents->value(QStringLiteral("RecNo")).toInt());
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    vEditor->pReadArticles();
+    pMsgInfo(QStringLiteral("سند کپی شد!"));
+}
