@@ -23,8 +23,11 @@ public:
 
     DataSet *ADO_Ready;
     DataSet *ADO_Vouchers;
+    // The user's article scratch rows: the articles of the documents whose details were loaded.
+    DataSet *ADO_Details;
     TMyDBGrid *MyDBGrid_Ready;
     TMyDBGrid *MyDBGrid_Vouchers;
+    TMyDBGrid *MyDBGrid_Details;
     TMyEdit *MyEdit_DocumentDate;
     TMyEdit *MyEdit_Attach;
     TMyEdit *MyEdit_Des;
@@ -33,12 +36,15 @@ public:
     QAction *AclIssue;
     QAction *AclTakeBack;
     QAction *AclSelectAll;
+    QAction *AclLView;
 
-    // One voucher for the selected documents (the current one when none is selected).
+    // One voucher for the selected documents (the current one unless two or more are selected).
     void AclIssueExecute();
     // The current voucher taken back after the question.
     void AclTakeBackExecute();
     void AclSelectAllExecute();
+    // The articles of the chosen documents (those of the current voucher while its list has the focus).
+    void AclLViewExecute();
     // Both lists read again.
     void pRefresh();
 };

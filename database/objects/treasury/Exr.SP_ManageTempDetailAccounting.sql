@@ -4,8 +4,9 @@
 --              centre and project, and it becomes confirmed (1). Needs the kind's edit right; refused when the
 --              document is posted or another session holds its edit mark.
 --   {DelTemp}  the user's scratch rows of the company cleared.
---   {Fetch}    the document's articles copied in as scratch rows, in their order, with the codes and names
---              the editor shows.
+--   {Fetch}    the document's articles copied in as scratch rows, in their order after the user's rows
+--              already there (so the articles of several documents follow each other), with the codes and
+--              names the editor shows.
 DROP FUNCTION IF EXISTS Exr.SP_ManageTempDetailAccounting(text, integer, integer);
 CREATE FUNCTION Exr.SP_ManageTempDetailAccounting(p_operation text, p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -31,7 +32,9 @@ BEGIN
             VCreditor, CurEqualRate, Des, Date, Serial, Id_OperationConsts, RNArm, IndexDocument, IndexKind1,
             CodeMoein, CodeFormal, CodeCostCenter, CodeProject, CodeValuta, NameGroup, NameTotal, NameMoein,
             NameFormal, NameCostCenter, NameProject, NameValuta, NameArm, StateFormal, Formal, MultipleMode, IsValuta)
-        SELECT p_company, v_user, a.DRecNo, a.RefRecNo, a.RefDRecNo, a.Row, a.RNMoein, a.RNOther, a.RNPersona,
+        SELECT p_company, v_user, a.DRecNo, a.RefRecNo, a.RefDRecNo,
+               (SELECT coalesce(max(x.Row), 0) FROM Tbl_Exr_TempDetailAccounting x
+                 WHERE x.Company = p_company AND x.UserID = v_user) + row_number() OVER (ORDER BY a.Row), a.RNMoein, a.RNOther, a.RNPersona,
                a.RNCompany, a.RNCredibility, coalesce(a.RNAccountBank, h.RNAccountBank), a.RNCash, a.RNCellar,
                a.RNAsset, a.RNSaleGroupObject, a.RNSaleGroupCustomer, a.DRNGroupFormal, a.RNCostcenter,
                a.DRNGroupCostFormal, a.RNProject, a.DRNGroupProjectFormal, a.RNValuta, a.Debtor, a.Creditor,

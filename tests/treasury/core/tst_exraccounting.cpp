@@ -2,7 +2,10 @@
 #include "ArticleFixture.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_Documents.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_ShowDocument.h"
 #include "data/DataSet.h"
@@ -12,6 +15,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QTest>
 
 using namespace UserRoles;
@@ -34,12 +38,12 @@ QString state(int recNo)
 }
 
 // A temporary cash receipt of 40000 rials from person 601 with its automatic articles.
-int fReceipt()
+int fReceipt(const QString &date = QStringLiteral("1403/02/01"))
 {
     TransactionScope transaction;
     const int recNo = fExrSaveDocument({{QStringLiteral("FiscalYear"), VoucherTest::Year},
                                         {QStringLiteral("IndexDocument"), 201},
-                                        {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                        {QStringLiteral("DocumentDate"), date},
                                         {QStringLiteral("CodeCash"), QStringLiteral("C01")}},
                                        {{{QStringLiteral("Num"), 40000},
                                          {QStringLiteral("DRNPersona"), 601},
@@ -74,6 +78,7 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
         Session.FiscalYearStart = VoucherTest::Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(VoucherTest::fSetUpYear());
         QVERIFY(VoucherTest::fSetUpKolChart());
         QVERIFY(fSetUpArticleChart());
@@ -159,6 +164,56 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(articles(recNo),
                  QStringLiteral("D 10 40000, C 11 40000, D 10 40000, C 11 40000, D 10 40000, C 11 40000"));
+    }
+
+    // The batch issue: the chosen documents' articles shown together, a voucher date before the latest
+    // chosen document refused, one voucher for the chosen ones, and all of them temporary again when it
+    // is taken back.
+    void batchIssuedAndTakenBack()
+    {
+        const QList<int> documents{fReceipt(QStringLiteral("1403/02/01")),
+                                   fReceipt(QStringLiteral("1403/02/03")),
+                                   fReceipt(QStringLiteral("1403/02/05"))};
+        TForm_Exr_Documents form;
+        form.show();
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        for (int row : {0, 1})
+            form.MyDBGrid_Ready->selectionModel()->select(form.MyDBGrid_Ready->model()->index(row, 0),
+                                                          QItemSelectionModel::Select |
+                                                              QItemSelectionModel::Rows);
+        form.AclLView->trigger();
+        QCOMPARE(form.ADO_Details->recordCount(), 4);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(Row::text, ',' ORDER BY Row) FROM "
+                                          "Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("1,2,3,4"));
+
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/02"));
+        form.AclIssue->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1403/02/03 باشد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocuments")), QStringLiteral("0"));
+
+        ScriptedResponder::clear();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/04"));
+        form.AclIssue->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',' ORDER BY RecNo) FROM "
+                                       "Tbl_Exr_HeadDocument")),
+                 QStringLiteral("4,4,3"));
+        QCOMPARE(form.ADO_Ready->recordCount(), 1);
+        QCOMPARE(form.ADO_Vouchers->recordCount(), 1);
+        QCOMPARE(form.ADO_Vouchers->value(QStringLiteral("MyDocuments")).toString(), QStringLiteral("1، 2"));
+        const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("سند حسابداری با شماره عطف: %1 صادر شد").arg(advertNo)});
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclTakeBack->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',' ORDER BY RecNo) FROM "
+                                       "Tbl_Exr_HeadDocument")),
+                 QStringLiteral("3,3,3"));
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        QCOMPARE(form.ADO_Vouchers->recordCount(), 0);
+        Q_UNUSED(documents)
     }
 
     void entriesPostedAndTakenBack()
