@@ -7,7 +7,9 @@
 #include "data/Unit_Sql.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -59,10 +61,22 @@ void pWarehouseConfigPrintTable()
         {1000, "Rep_Clr_DefineCellar", "معرفي انبار"},
         {1002, "Rep_Clr_DefineCellarKind", "معرفي انواع موجودی"},
         {1004, "Rep_Clr_DefineScruple", "معرفي واحد سنجش"},
+        {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
+        {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
 }
+
+namespace {
+void pWarehouseConfingPrint(ReportEngine &report)
+{
+    // The windows' own figures reach their templates as fields of the printed rows.
+    pMainConfingPrint(report);
+    fReportMemoText(report, QStringLiteral("Memo_CompanyName2"), Session.CompanyTitle);
+    fReportMemoText(report, QStringLiteral("Memo_DayDate2"), Session.TodaySolar);
+}
+} // namespace
 
 void pRegisterWarehouseModule()
 {
@@ -72,6 +86,10 @@ void pRegisterWarehouseModule()
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.ConfigPrintTable"), [](const QVariantList &) {
         pWarehouseConfigPrintTable();
+        return QVariant();
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_Main.ConfingPrint"), [](const QVariantList &arguments) {
+        if (auto *report = arguments.value(0).value<ReportEngine *>()) pWarehouseConfingPrint(*report);
         return QVariant();
     });
     pRegisterCellarHooks();

@@ -1,5 +1,6 @@
 #include "Unit_Clr_TreeForm.h"
 
+#include "Unit_Clr_ListForm.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -13,6 +14,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -54,9 +56,13 @@ TForm_Clr_Tree::TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent) : TForm
     StatusBar = new QLabel(this);
     AclAdd = fAddAction("AclAdd", QStringLiteral("اضافه کردن کالا"), [this] { AclAddExecute(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف کالا"), [this] { AclDelExecute(); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { AclPrintPreviewExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAdd, AclDel, AclExit});
+    toolBar->addActions(
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclAdd, AclDel, AclPrintPreview, AclExit});
     auto *fields = new QFormLayout;
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_CodeParent);
@@ -127,6 +133,7 @@ void TForm_Clr_Tree::AclSearchExecute()
     AclDelete->setEnabled(any && parent != 0 && !fHasChildren(vRecNo, false) && !fHasMembers(vRecNo, false));
     AclAdd->setEnabled(any);
     AclDel->setEnabled(!ADO_Members->isEmpty());
+    AclPrintPreview->setEnabled(!ADO_Members->isEmpty());
 }
 
 void TForm_Clr_Tree::pOpenMembers()
@@ -134,13 +141,14 @@ void TForm_Clr_Tree::pOpenMembers()
     // The items of the node and of every node below it, by its path.
     ADO_Members->setSql(
         QStringLiteral("SELECT m.RecNo, o.CodeObject, o.NameObject, n.%1 AS NameNode,"
-                       " dbo.Fun_Clr_Router(m.Company, n.Router, ?) AS NameRouter"
+                       " dbo.Fun_Clr_Router(m.Company, n.Router, ?) AS NameRouter,"
+                       " (SELECT s.%1 FROM %3 s WHERE s.Company = m.Company AND s.RecNo = ?) AS NameSelected"
                        " FROM %2 m JOIN %3 n ON n.Company = m.Company AND n.RecNo = m.%4"
                        " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject"
                        " WHERE m.Company = ? AND n.Router LIKE (SELECT s.Router FROM %3 s WHERE"
                        " s.Company = m.Company AND s.RecNo = ?) || '%' ORDER BY o.CodeObject")
             .arg(vSpec.nameField, vSpec.memberTable, vSpec.nodeTable, vSpec.memberNode),
-        {vSpec.routerKind, Session.CompanyCode, vRecNo});
+        {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo});
     ADO_Members->close();
     ADO_Members->open();
     StatusBar->setText(ADO_Members->isEmpty()
@@ -289,10 +297,21 @@ void TForm_Clr_Tree::pSave()
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    pExecSQL(QStringLiteral("INSERT INTO %1 (%2, Router) SELECT %3, p.Router || '{' || ? || '}' FROM %1 p "
-                            "WHERE p.Company = ? AND p.RecNo = ?")
-                 .arg(vSpec.nodeTable, columns.join(u','), marks.join(u',')),
-             values + QVariantList{key, Session.CompanyCode, parent});
+    try {
+        pExecSQL(
+            QStringLiteral("INSERT INTO %1 (%2, Router) SELECT %3, p.Router || '{' || ? || '}' FROM %1 p "
+                           "WHERE p.Company = ? AND p.RecNo = ?")
+                .arg(vSpec.nodeTable, columns.join(u','), marks.join(u',')),
+            values + QVariantList{key, Session.CompanyCode, parent});
+    } catch (const SqlError &e) {
+        // Another user took the proposed code meanwhile: the company's unique index refused it.
+        if (!fIsUniqueViolation(e.text,
+                                QString(vSpec.nodeTable + QLatin1String("_Code")).toLatin1().constData()))
+            throw;
+        pMsgDuplicate(QStringLiteral("کد گروه"));
+        fSetFocus(MyEdit_Code);
+        throw ActionAborted();
+    }
     vRecNo = key;
 }
 
@@ -372,4 +391,11 @@ void TForm_Clr_Tree::AclDelExecute()
     }
     if (rows.isEmpty()) rows << ADO_Members->value(QStringLiteral("RecNo")).toInt();
     pRemoveMembers(rows);
+}
+
+void TForm_Clr_Tree::AclPrintPreviewExecute()
+{
+    if (ADO_Members->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pReportPreviewQuery(vSpec.printTemplate, *ADO_Members);
 }

@@ -26,6 +26,7 @@ struct ClrTreeSpec
     QString memberNode;  // RNGroup, RNPhysical
     QString routerKind;  // "Group", "Physical" (dbo.Fun_Clr_Router)
     int rightNew, rightEdit, rightDelete, rightAdd, rightRemove;
+    QString printTemplate; // printed over the items of the selected branch
 };
 
 class TForm_Clr_Tree : public TFormBase
@@ -43,6 +44,7 @@ public:
     QLabel *StatusBar;
     QAction *AclAdd;
     QAction *AclDel;
+    QAction *AclPrintPreview;
 
     // Selects the node of that key; false when the tree has none.
     bool fSelectNode(int recNo);
@@ -53,6 +55,7 @@ public:
     void pRemoveMembers(const QList<int> &memberRecNos);
     void AclAddExecute();
     void AclDelExecute();
+    void AclPrintPreviewExecute();
 
 protected:
     TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);

@@ -26,7 +26,7 @@ const QString CellarListSql = QStringLiteral(
     "SELECT c.* FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND (? = '' OR EXISTS (SELECT 1"
     " FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
     "ck.RefKind"
-    " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?)) ORDER BY c.CodeCellar");
+    " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?))");
 
 TMyEdit *fDigits(QWidget *parent, int length)
 {
@@ -124,6 +124,9 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
         "AclPermission", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_1));
     vToolBar->addActions({AclPermission, AclExit});
+    // Read a screen at a time, in code order (codes are unique in the company).
+    ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
+    ADO_List->setKeyFields({QStringLiteral("CodeCellar"), QStringLiteral("RecNo")});
     pOpenList(CellarListSql, {Session.CompanyCode, QString(), QString()});
     pAddGrid({{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
               {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},

@@ -399,10 +399,16 @@ void TForm_Clr_DefineObject::pSave()
                 values + QVariantList{vRecNo});
         }
     } catch (const SqlError &e) {
-        // The proposal was taken by another user meanwhile: the index refused it.
-        if (!fIsUniqueViolation(e.text, "tbl_clr_defineobject_code")) throw;
-        pMsgDuplicate(QStringLiteral("کد کالا"));
-        fSetFocus(MyEdit_CodeObject);
+        // Another user saved the code, or the title, meanwhile: the company's unique index refused it.
+        if (fIsUniqueViolation(e.text, "tbl_clr_defineobject_code")) {
+            pMsgDuplicate(QStringLiteral("کد کالا"));
+            fSetFocus(MyEdit_CodeObject);
+        } else if (fIsUniqueViolation(e.text, "tbl_clr_defineobject_namedes")) {
+            pMsgDuplicate(QStringLiteral("نام کالا"));
+            fSetFocus(MyEdit_NameObject);
+        } else {
+            throw;
+        }
         throw ActionAborted();
     }
 }

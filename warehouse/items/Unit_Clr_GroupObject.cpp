@@ -12,7 +12,8 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
     : TForm_Clr_Tree({"Form_Clr_GroupObject", QStringLiteral("گروه بندي کالاها"),
                       QStringLiteral("Tbl_Clr_DefineGroupObject"), QStringLiteral("CodeGroup"),
                       QStringLiteral("NameGroup"), QStringLiteral("Tbl_Clr_GroupObject"),
-                      QStringLiteral("RNGroup"), QStringLiteral("Group"), 1042, 1043, 1044, 1045, 1046},
+                      QStringLiteral("RNGroup"), QStringLiteral("Group"), 1042, 1043, 1044, 1045, 1046,
+                      QStringLiteral("Rep_Clr_DefineGroupObject")},
                      parent)
 {
     pOpenTree();

@@ -166,25 +166,14 @@ bool TForm_Clr_ObjectBarCode::fErrorInsert()
 
 bool TForm_Clr_ObjectBarCode::fInUse()
 {
-    // Document rows name a barcode by its key in columns called RNBarcode or RefBarcode.
-    QSqlQuery columns = fOpenQuery(
-        QStringLiteral("SELECT table_schema, table_name, column_name FROM information_schema.columns"
-                       " WHERE (column_name ILIKE '%rnbarcode%' OR column_name ILIKE '%refbarcode%')"
-                       "   AND table_name NOT ILIKE '%temp%' AND lower(table_name) <> 'tbl_clr_objectbarcode'"
-                       "   AND EXISTS (SELECT 1 FROM information_schema.columns c WHERE c.table_schema = "
-                       "columns.table_schema"
-                       "     AND c.table_name = columns.table_name AND c.column_name = 'company')"));
-    while (columns.next()) {
-        const QString sql =
-            QStringLiteral("SELECT 1 FROM %1.%2 WHERE Company = ? AND %3 = ? LIMIT 1")
-                .arg(fQuotedIdent(columns.value(0).toString()), fQuotedIdent(columns.value(1).toString()),
-                     fQuotedIdent(columns.value(2).toString()));
-        if (!fSqlIsEmpty(sql, {Session.CompanyCode, vRecNo})) {
-            pMsgError(QStringLiteral("این بارکد در اسناد استفاده شده است"));
-            return true;
-        }
-    }
-    return false;
+    // Document rows name a barcode by its key in columns called RNBarcode or RefBarcode; the server holds
+    // the same check inside the delete.
+    if (fSqlValue(QStringLiteral("SELECT dbo.Fun_Clr_KeyInUse(?, ?, ARRAY['rnbarcode', 'refbarcode'], "
+                                 "ARRAY['tbl_clr_objectbarcode'])"),
+                  {Session.CompanyCode, vRecNo}) == u"false")
+        return false;
+    pMsgError(QStringLiteral("این بارکد در اسناد استفاده شده است"));
+    return true;
 }
 
 void TForm_Clr_ObjectBarCode::pSave()

@@ -27,7 +27,8 @@ const QStringList &fCellarRightColumns()
 
 TForm_Clr_PermissionCellar::TForm_Clr_PermissionCellar(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_PermissionCellar", QStringLiteral("حقوق دسترسي انبار"),
-                      QStringLiteral("Tbl_Clr_PermissionCellar"), 1370, 1371, 1372, QString()},
+                      QStringLiteral("Tbl_Clr_PermissionCellar"), 1370, 1371, 1372,
+                      QStringLiteral("Rep_Clr_PermissionCellar")},
                      parent)
 {
     MyEdit_CodeCellar = new TMyEdit(this);

@@ -11,7 +11,8 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
     : TForm_Clr_Tree({"Form_Clr_PhysicalPlace", QStringLiteral("محل فيزيکي کالا"),
                       QStringLiteral("Tbl_Clr_PhysicalPlace"), QStringLiteral("CodePhysical"),
                       QStringLiteral("NamePhysical"), QStringLiteral("Tbl_Clr_PhysicalPlaceObject"),
-                      QStringLiteral("RNPhysical"), QStringLiteral("Physical"), 1036, 1037, 1038, 1039, 1040},
+                      QStringLiteral("RNPhysical"), QStringLiteral("Physical"), 1036, 1037, 1038, 1039, 1040,
+                      QStringLiteral("Rep_Clr_PhysicalPlaceObject")},
                      parent)
 {
     pOpenTree();

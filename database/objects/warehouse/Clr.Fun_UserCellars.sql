@@ -33,4 +33,4 @@ REVOKE ALL ON FUNCTION Clr.Fun_UserCellars(text, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_UserCellars(text, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_UserCellars IS
-    'The warehouses the session user holds a warehouse right for. Called by the warehouse pickers (Unit_Clr_Functions fUserCellarsSql) and by Clr.SP_RequireCellarRight.';
+    'The warehouses the session user holds a warehouse right for. Called by the warehouse pickers (fUserCellarsCondition of warehouse/Unit_Clr_Functions) and by Clr.SP_RequireCellarRight.';

@@ -1,4 +1,6 @@
+#include "FormMessages.h"
 #include "TestDatabase.h"
+#include "Unit_Clr_Functions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "items/Unit_Clr_Quantity.h"
@@ -225,6 +227,41 @@ private Q_SLOTS:
                  QStringLiteral("3"));
     }
 
+    // Codes of places and titles of items are unique in the company by index, whatever writes them.
+    void uniqueByIndex_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("place code")
+            << "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, "
+               "CodePhysical, NamePhysical) VALUES (5002, 1, 5001, 500, '10101', 'دو')"
+            << true;
+        QTest::newRow("item title, other spaces") << "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, "
+                                                     "CodeObject, NameObject, RNScruple) VALUES (7, "
+                                                     "1, '1000007', ' پ یچ ', 101)"
+                                                  << true;
+        QTest::newRow("item title, other attributes") << "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, "
+                                                         "CodeObject, NameObject, DesObject, RNScruple) "
+                                                         "VALUES (7, 1, '1000007', 'پیچ', 'قرمز', 101)"
+                                                      << false;
+        QTest::newRow("item title, other company") << "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, "
+                                                      "CodeObject, NameObject, RNScruple) VALUES (7, "
+                                                      "2, '1000007', 'پیچ', 101)"
+                                                   << false;
+    }
+    void uniqueByIndex()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, taken);
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(sql);
+        const QString error = q.lastError().text();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(done, !taken);
+        if (taken) QVERIFY2(error.contains(QLatin1String("duplicate key")), qPrintable(error));
+    }
+
     // A kind's root group and a warehouse's root place follow them in their own transaction.
     void rootsFollow()
     {
@@ -288,6 +325,84 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Active = 1 WHERE RecNo = 1")));
         // A warehouse with rights is not deleted.
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500")));
+    }
+
+    // The routines of the windows that pick or type a warehouse ask the server: a typed code the rights do
+    // not give is refused as a picked one would be, and the pick list holds only what the rights give.
+    void warehouseByCode()
+    {
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        ScriptedResponder::start();
+        QCOMPARE(fCellarByCode(QStringLiteral("101"), QStringLiteral("InsertDocument")), 500);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fCellarByCode(QStringLiteral("102"), QStringLiteral("InsertDocument")), 0);
+        QCOMPARE(fCellarByCode(QStringLiteral("109"), QStringLiteral("InsertDocument")), 0);
+        const QStringList shown = fShownMessages();
+        ScriptedResponder::stop();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].contains(QStringLiteral("برای انبار انتخابی دسترسی ندارید.")),
+                 qPrintable(shown[0]));
+        QVariantList values{Session.CompanyCode};
+        const QString condition = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        q.prepare(QStringLiteral("SELECT string_agg(CodeCellar, ',' ORDER BY CodeCellar) FROM "
+                                 "Tbl_Clr_DefineCellar WHERE Company = ?") +
+                  condition);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toString(), QStringLiteral("101"));
+    }
+
+    // Document rows that name a barcode or a physical place keep it, for every writer and inside the
+    // deleting statement, also when the place would go with its warehouse; tables come into the check as
+    // soon as they exist.
+    void keysInUse_data()
+    {
+        QTest::addColumn<QString>("remove");
+        QTest::addColumn<QString>("use"); // the document row of company 1: barcode, place, warehouse
+        QTest::addColumn<QString>("message");
+        const QString root503 = QStringLiteral(
+            "(SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 503 AND RNChild = 0)");
+        QTest::newRow("barcode") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
+                                 << "1, NULL, NULL"
+                                 << "این بارکد در اسناد استفاده شده است";
+        QTest::newRow("place") << "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 5001"
+                               << "NULL, 5001, NULL"
+                               << "این محل فیزیکی در اسناد استفاده شده است";
+        QTest::newRow("place with its warehouse")
+            << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
+            << "NULL, " + root503 + ", NULL"
+            << "این محل فیزیکی در اسناد استفاده شده است";
+        QTest::newRow("warehouse") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
+                                   << "NULL, NULL, 503"
+                                   << "انبار انتخابی در عملیات انبار استفاده شده است.";
+    }
+    void keysInUse()
+    {
+        QFETCH(QString, remove);
+        QFETCH(QString, use);
+        QFETCH(QString, message);
+        struct Drop
+        {
+            ~Drop() { fRun(QStringLiteral("DROP TABLE IF EXISTS Clr.Tbl_DetailProbe")); }
+        } drop;
+        const auto removable = [&] {
+            const bool done = fRun(QStringLiteral("BEGIN; %1; ROLLBACK").arg(remove));
+            if (!done) fRun(QStringLiteral("ROLLBACK"));
+            return done;
+        };
+        // Free before any document names them.
+        QVERIFY(removable());
+        QVERIFY(fRun(QStringLiteral(
+            "CREATE TABLE Clr.Tbl_DetailProbe (Company integer, RNBarcode integer, DRNPhysical integer, "
+            "RNCellar integer); INSERT INTO Clr.Tbl_DetailProbe VALUES (2, 1, 5001, 503)")));
+        // Another company's rows do not count.
+        QVERIFY(removable());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailProbe VALUES (1, %1)").arg(use)));
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(!q.exec(remove));
+        QVERIFY2(q.lastError().text().contains(message), qPrintable(q.lastError().text()));
     }
 
     // One table of quantities, run through the panel's routine and the server's: the same figures.
