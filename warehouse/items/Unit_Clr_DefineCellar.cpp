@@ -325,21 +325,33 @@ void TForm_Clr_DefineCellar::pSave()
                               CheckBox_Active->isChecked() ? 1 : 0,
                               CheckBox_IsAmani->isChecked() ? 1 : 0,
                               Session.CompanyCode};
-    if (vNew) {
-        vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Clr_DefineCellar (CodeCellar, NameCellar, LatinName, CodeCellarage, Tel, "
-                "Address, Des, CodeFormal, Active, IsAmani, Company, RecNo) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values + QVariantList{vRecNo});
-    } else {
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = ?, NameCellar = ?, LatinName = ?, "
-                "CodeCellarage = ?, Tel = ?, Address = ?, Des = ?, CodeFormal = ?, Active = ?, IsAmani = ? "
-                "WHERE Company = ? AND RecNo = ?"),
-            values + QVariantList{vRecNo});
+    try {
+        if (vNew) {
+            vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (CodeCellar, NameCellar, LatinName, "
+                                    "CodeCellarage, Tel, Address, Des, CodeFormal, Active, IsAmani, Company, "
+                                    "RecNo) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values + QVariantList{vRecNo});
+        } else {
+            pExecSQL(QStringLiteral(
+                         "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = ?, NameCellar = ?, LatinName = ?, "
+                         "CodeCellarage = ?, Tel = ?, Address = ?, Des = ?, CodeFormal = ?, Active = ?, "
+                         "IsAmani = ? WHERE Company = ? AND RecNo = ?"),
+                     values + QVariantList{vRecNo});
+        }
+    } catch (const SqlError &e) {
+        // Another user saved the code or the detail code meanwhile: the company's unique index refused it.
+        if (fIsUniqueViolation(e.text, "tbl_clr_definecellar_codeformal")) {
+            pMsgDuplicate(QStringLiteral("کد تفضیلی"));
+            fSetFocus(MyEdit_CodeFormal);
+        } else if (fIsUniqueViolation(e.text, "tbl_clr_definecellar_code")) {
+            pMsgDuplicate(QStringLiteral("کد انبار"));
+            fSetFocus(MyEdit_CodeCellar);
+        } else {
+            throw;
+        }
+        throw ActionAborted();
     }
     // The kinds it holds, in the same transaction: links taken off, then links added.
     QList<int> ticked;

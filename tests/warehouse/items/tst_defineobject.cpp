@@ -118,18 +118,85 @@ private Q_SLOTS:
         QCOMPARE(items(), QStringLiteral("1000001:پیچ 1000002:مهره"));
     }
 
-    // Two users save the proposed code at once: the index lets one in, the other gets the duplicate message
-    // with nothing saved and the entry still open.
-    void concurrentSaveOfOneCode()
+    // Two users save one code (or one title) at once: the company's unique index lets one in, the other gets
+    // the duplicate message with nothing saved and the entry still open.
+    void concurrentSave_data()
     {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("racing");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("saved");
+        const QString item = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES ");
+        const QString items = QStringLiteral(
+            "SELECT string_agg(CodeObject || ':' || NameObject, ' ') FROM Tbl_Clr_DefineObject");
+        QTest::newRow("item code") << "item"
+                                   << "خودی" << item + "(1, 901, '1000001', 'رقیب', 101)"
+                                   << "کد کالا تکراري مي باشد" << items;
+        QTest::newRow("item title") << "item"
+                                    << "رقیب" << item + "(1, 901, '1000009', 'ر قیب', 101)"
+                                    << "نام کالا تکراري مي باشد" << items;
+        QTest::newRow("place code")
+            << "place"
+            << "قفسه"
+            << "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+               "NamePhysical,"
+               " Router) SELECT 901, 1, RecNo, 500, '10101', 'رقیب', Router || '{901}' FROM "
+               "Tbl_Clr_PhysicalPlace"
+               " WHERE Company = 1 AND RNCellar = 500 AND RNChild = 0"
+            << "کد گروه تکراري مي باشد"
+            << "SELECT string_agg(CodePhysical || ':' || NamePhysical, ' ') FROM Tbl_Clr_PhysicalPlace WHERE "
+               "RNChild <> 0";
+        QTest::newRow("warehouse detail code")
+            << "warehouse"
+            << "انبار مرکزی"
+            << "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+               "(901, 1, '109', 'رقیب', '0001')"
+            << "کد تفضیلی تکراري مي باشد"
+            << "SELECT string_agg(CodeCellar || ':' || NameCellar, ' ') FROM Tbl_Clr_DefineCellar";
+    }
+    void concurrentSave()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QString, racing);
+        QFETCH(QString, message);
+        QFETCH(QString, saved);
         const QString mainPid = fSqlValue(QStringLiteral("SELECT pg_backend_pid()"));
         const QSqlDatabase main = fDatabaseFor({});
-        const QString host = main.hostName(), name = main.databaseName(), user = main.userName(),
+        const QString host = main.hostName(), database = main.databaseName(), user = main.userName(),
                       options = main.connectOptions();
         const int port = main.port();
-        TForm_Clr_DefineObject form;
-        newItem(form, QStringLiteral("خودی"));
-        QCOMPARE(form.MyEdit_CodeObject->text(), QStringLiteral("000001"));
+        std::unique_ptr<TFormBase> form;
+        if (window == u"warehouse") {
+            auto *warehouses = new TForm_Clr_DefineCellar;
+            form.reset(warehouses);
+            warehouses->ComboBox_Filter->setCurrentIndex(1);
+            warehouses->AclNew->trigger();
+            warehouses->MyEdit_CodeCellar->setText(QStringLiteral("101"));
+            warehouses->MyEdit_NameCellar->setText(name);
+            warehouses->MyEdit_CodeFormal->setText(QStringLiteral("0001"));
+        } else if (window == u"place") {
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                                        "NameCellar, CodeFormal) VALUES "
+                                        "(500, 1, '101', 'مرکزی', '001');"
+                                        "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) "
+                                        "VALUES (1, 1, 500, 1)")));
+            Session.ModuleFlags.UpdateReplication = true;
+            auto *places = new TForm_Clr_PhysicalPlace;
+            form.reset(places);
+            QVERIFY(places->fSelectNode(
+                fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500"))
+                    .toInt()));
+            places->AclNew->trigger();
+            places->MyEdit_Name->setText(name);
+        } else {
+            auto *items = new TForm_Clr_DefineObject;
+            form.reset(items);
+            newItem(*items, name);
+            QCOMPARE(items->MyEdit_CodeObject->text(), QStringLiteral("000001"));
+        }
         std::promise<void> inserted;
         std::promise<QString> finished;
         std::thread other([&] {
@@ -138,16 +205,14 @@ private Q_SLOTS:
                 QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("Race"));
                 db.setHostName(host);
                 db.setPort(port);
-                db.setDatabaseName(name);
+                db.setDatabaseName(database);
                 db.setUserName(user);
                 db.setConnectOptions(options);
                 QSqlQuery q(db);
-                if (!db.open() || !db.transaction() ||
-                    !q.exec(QStringLiteral(
-                        "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                        "RNScruple) VALUES (1, 901, '1000001', 'رقیب', 101)")))
+                if (!db.open() || !db.transaction() || !q.exec(racing))
                     error = db.lastError().text() + q.lastError().text();
                 inserted.set_value();
+                // Commits once the window's save waits on the index.
                 while (error.isEmpty()) {
                     if (!q.exec(
                             QStringLiteral(
@@ -166,12 +231,13 @@ private Q_SLOTS:
             finished.set_value(error);
         });
         inserted.get_future().wait();
-        form.AclOk->trigger();
+        form->AclOk->trigger();
         other.join();
+        Session.ModuleFlags.UpdateReplication = false;
         QCOMPARE(finished.get_future().get(), QString());
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد کالا تکراري مي باشد")});
-        QCOMPARE(items(), QStringLiteral("1000001:رقیب"));
-        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{message});
+        QCOMPARE(fValue(saved).count(u':'), 1);
+        QVERIFY(form->fEditing());
     }
 
     // An item with a barcode is not deleted: the window says why, and the server would refuse it anyway.
