@@ -11,6 +11,7 @@
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
@@ -85,6 +86,19 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
             column->SetUseSaparator(true);
     }
     MyDBGrid_ListDetail->SetReadOnly(true);
+    MyDBGrid1 = new TMyDBGrid(this);
+    MyDBGrid1->setVisible(false);
+    for (const auto &[field, title] :
+         {std::pair{"CodeMoein", "کد معين"}, std::pair{"CodeFormal", "کد تفضيلي"},
+          std::pair{"CodeCostCenter", "کد مرکز مسئوليت"}, std::pair{"CodeProject", "کد پروژه"},
+          std::pair{"Debtor", "بدهکار(ريالي)"}, std::pair{"Creditor", "بستانکار(ريالي)"},
+          std::pair{"CodeValuta", "کد ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
+          std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"},
+          std::pair{"Des", "توضيحات"}, std::pair{"NameArm", "شعبه"}}) {
+        TColumn *column = MyDBGrid1->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(QString::fromUtf8(title));
+    }
     connect(ADO_Accounting, &DataSet::currentChanged, this, [this] { pManageButtons(); });
 
     AclMemo = fAddAction("AclMemo", QStringLiteral("یادداشت"), [this] { AclMemoExecute(); });
@@ -196,6 +210,19 @@ void TForm_Exr_Accounting::pLoad()
     }
     pLock(true);
     MyDBGrid_ListDetail->SetReadOnly(true);
+    MyDBGrid1 = new TMyDBGrid(this);
+    MyDBGrid1->setVisible(false);
+    for (const auto &[field, title] :
+         {std::pair{"CodeMoein", "کد معين"}, std::pair{"CodeFormal", "کد تفضيلي"},
+          std::pair{"CodeCostCenter", "کد مرکز مسئوليت"}, std::pair{"CodeProject", "کد پروژه"},
+          std::pair{"Debtor", "بدهکار(ريالي)"}, std::pair{"Creditor", "بستانکار(ريالي)"},
+          std::pair{"CodeValuta", "کد ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
+          std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"},
+          std::pair{"Des", "توضيحات"}, std::pair{"NameArm", "شعبه"}}) {
+        TColumn *column = MyDBGrid1->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(QString::fromUtf8(title));
+    }
     pManageButtons();
     pRefreshTotals();
 }
@@ -461,6 +488,13 @@ void TForm_Exr_Accounting::AclDeleteRowExecute()
 void TForm_Exr_Accounting::AclImportExecute()
 {
     if (!fEditing()) return;
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل")) == mrYes) {
+        const QString title = QStringLiteral("فرمت ورودی از اکسل حسابداری خزانه");
+        TForm_Main_ExportTo form(this);
+        form.AddFieldToLisBox(QStringLiteral(" FROM Tbl_Exr_TempDetailAccounting WHERE false"), MyDBGrid1,
+                              title, title);
+        form.exec();
+    }
     const QString path = fOpenFileDialog(this, QStringLiteral("ورودی از اکسل"), FileFilter::fWorkbook());
     if (path.isEmpty()) return;
     XlsxWorkbook book;

@@ -31,6 +31,8 @@ public:
 
     DataSet *ADO_Accounting;
     TMyDBGrid *MyDBGrid_ListDetail;
+    // Hidden: the columns of a workbook the import reads, A to L, which exporting it gives the user.
+    TMyDBGrid *MyDBGrid1;
     QLabel *Label_Totals;
     QLabel *Label_Footer;
     QWidget *Panel_Acc;
@@ -51,7 +53,8 @@ public:
     void AclMemoExecute();
     void AclNewRowExecute();
     void AclDeleteRowExecute();
-    // Manual articles from a workbook's first sheet (rows from 4 until column A is empty).
+    // Manual articles from a workbook's first sheet (rows from 4 until column A is empty), after offering
+    // the empty template.
     void AclImportExecute();
     // One voucher for the document, with the panel's options.
     void AclSendDocumentExecute();

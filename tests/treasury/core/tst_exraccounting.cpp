@@ -11,11 +11,13 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -214,6 +216,52 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Ready->recordCount(), 3);
         QCOMPARE(form.ADO_Vouchers->recordCount(), 0);
         Q_UNUSED(documents)
+    }
+
+    // A workbook's rows from the fourth until column A is empty become manual articles; a refused row is
+    // reported with its reason and the others are kept.
+    void workbookImported()
+    {
+        const int recNo = fReceipt();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("articles.xlsx"));
+        XlsxWorkbook book;
+        book.sheets.append(XlsxSheet());
+        XlsxSheet &sheet = book.sheets.first();
+        sheet.setValue(0, 0, QStringLiteral("کد معين"));
+        const QList<QVariantList> rows{{QStringLiteral("1103"), QString(), QString(), QString(), 250.0},
+                                       {QStringLiteral("9999")},
+                                       {QStringLiteral("1201"), 601.0, QString(), QString(), QString(), 250.0,
+                                        QString(), QString(), QString(), QString(), QStringLiteral("کارمزد")},
+                                       {},
+                                       {QStringLiteral("1103"), QString(), QString(), QString(), 1.0}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                sheet.setValue(3 + r, c, rows[r][c]);
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+
+        DataSet head;
+        head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
+                                   " WHERE Company = ?"),
+                    {1});
+        head.open();
+        QVERIFY(head.locate({QStringLiteral("RecNo")}, {recNo}));
+        TForm_Exr_Accounting form;
+        form.pManageForm(&head);
+        form.show();
+        form.AclEdit->trigger();
+        for (const QString &answer : {QStringLiteral("No"), path, QStringLiteral("Ok")})
+            ScriptedResponder::queueAnswer(answer);
+        form.AclImport->trigger();
+        QCOMPARE(form.ADO_Accounting->recordCount(), 4);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(Row || ':' || CodeMoein || ':' || "
+                                          "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM "
+                                          "Tbl_Exr_TempDetailAccounting WHERE DRecNo = 0")),
+                 QStringLiteral("3:1103:250, 4:1201:250"));
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().detail, QStringLiteral("در سطر 5کد معین \"9999\" نامعتبر می باشد!\n"));
     }
 
     void entriesPostedAndTakenBack()
