@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -82,9 +83,11 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
                                           {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
                                           {QStringLiteral("NameOperation"), QStringLiteral("عنوان")}},
                                          this);
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي چاپ"), [this] { pPrint(3); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("نوع عملیات :"), ComboBox_Operation);
     auto *moein = new QHBoxLayout;
@@ -189,6 +192,17 @@ bool TForm_Exr_DefineOperation::fErrorInsert()
         return false;
     }
     return true;
+}
+
+void TForm_Exr_DefineOperation::pPrint(int mode)
+{
+    const QString form = QStringLiteral("Rep_Exr_DefineOperation");
+    if (mode == 1)
+        pReportPrintQuery(form, *ADO_DefineOperation);
+    else if (mode == 3)
+        pReportDesignQuery(form, windowTitle(), *ADO_DefineOperation);
+    else
+        pReportPreviewQuery(form, *ADO_DefineOperation);
 }
 
 void TForm_Exr_DefineOperation::pSave()

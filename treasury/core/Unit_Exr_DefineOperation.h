@@ -37,12 +37,17 @@ public:
     TMyEdit *MyEdit_SideCodeMoein;
     QAction *AclSideOk;
     QAction *AclSideClear;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    // The list of operation accounts with "Rep_Exr_DefineOperation": 1 print, 2 preview, 3 design.
+    void pPrint(int mode);
 
     // The counter-side account of the current row of the second page: the typed code's account, or none.
     void AclSideOkExecute();
     void AclSideClearExecute();
 
 protected:
+    void AclPrintingExecute() override { pPrint(1); }
     void AclFetchExecute() override;
     bool fErrorInsert() override;
     void pSave() override;

@@ -132,11 +132,12 @@ private Q_SLOTS:
         }
     }
 
-    // Every template the list prints with is shipped.
+    // Every template the core's lists print with is shipped: the instrument list's and the operation
+    // accounts'.
     void templates()
     {
         for (const char *name : {"Rep_Exr_UsancePC", "Rep_Exr_UsanceRC1", "Rep_Exr_UsanceRC2",
-                                 "Rep_Exr_UsancePW", "Rep_Exr_UsanceRW"}) {
+                                 "Rep_Exr_UsancePW", "Rep_Exr_UsanceRW", "Rep_Exr_DefineOperation"}) {
             ReportEngine report;
             QString error;
             QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));

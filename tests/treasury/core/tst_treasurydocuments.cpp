@@ -22,7 +22,8 @@ enum User
 {
     CashierA = 2, // cashier of box C01 in the first half of the year
     CashierB = 3, // cashier of box C01 in the second half
-    NoRights = 4
+    NoRights = 4,
+    OperationsEditor = 5 // edits operation accounts
 };
 constexpr int BoxC01 = 1;
 constexpr int BoxC02 = 2;
@@ -144,6 +145,7 @@ private Q_SLOTS:
         pAddUser(CashierA, QStringLiteral("صندوقدار الف"), Password, CashierRights);
         pAddUser(CashierB, QStringLiteral("صندوقدار ب"), Password, CashierRights);
         pAddUser(NoRights, QStringLiteral("بدون دسترسی"), Password);
+        pAddUser(OperationsEditor, QStringLiteral("ویرایشگر عملیات"), Password, {202, 203, 204});
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = CASE UserID WHEN 2 THEN 501 WHEN 3 THEN 502 END"
             " WHERE UserID IN (2, 3);"
@@ -416,8 +418,7 @@ private Q_SLOTS:
     {
         savePastMovements();
         as(CashierA);
-        QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/02/31"), 0).toString(),
-                 QStringLiteral("1000000"));
+        QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/02/31"), 0).toString(), QStringLiteral("1000000"));
         QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/03/01"), 801).toString(),
                  QStringLiteral("1500000"));
         QCOMPARE(ExrStockCash(BoxC01, QStringLiteral("1403/12/29"), 801).toString(),
@@ -590,6 +591,46 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Exr_HeadDocument")),
                  QStringLiteral("1"));
+    }
+
+    // An operation account that document lines are booked to keeps its account and code and stays, also
+    // against a direct write of a user allowed to edit operation accounts; an unused one changes freely.
+    void operationAccountsInUse_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("used");
+        const QString move =
+            QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET RNMoein = 11 WHERE RecNo = %1");
+        const QString recode =
+            QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Id_OperationConsts = 1 WHERE RecNo = %1");
+        const QString remove = QStringLiteral("DELETE FROM Tbl_Exr_DefineOperation WHERE RecNo = %1");
+        QTest::newRow("used account moved") << move.arg(1) << true;
+        QTest::newRow("used operation recoded") << recode.arg(1) << true;
+        QTest::newRow("used account deleted") << remove.arg(1) << true;
+        QTest::newRow("title of a used account")
+            << QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET NameOperation = 'دریافت' WHERE RecNo = 1")
+            << false;
+        QTest::newRow("unused account moved") << move.arg(2) << false;
+        QTest::newRow("unused account deleted") << remove.arg(2) << false;
+    }
+
+    void operationAccountsInUse()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, used);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Exr_DefineOperation;"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein)"
+            " VALUES (1, 1, 0, 'دریافت نقد', 10), (1, 2, 1, 'پرداخت نقد', 10)")));
+        QVariantMap line = amountLine(5000);
+        line.insert(QStringLiteral("Id_OperationConsts"), 0);
+        line.insert(QStringLiteral("RNMoein"), 10);
+        QCOMPARE(save(cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01")), {line}),
+                 QString());
+        as(OperationsEditor);
+        const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), sql);
+        QVERIFY2(r.ok() != used, qPrintable(r.error()));
+        if (used) QVERIFY(r.error().contains(QStringLiteral("معین در اسناد خزانه داری استفاده شده است!")));
     }
 
     void readsStayInTheCompany()
