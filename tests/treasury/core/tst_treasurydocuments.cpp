@@ -412,6 +412,35 @@ private Q_SLOTS:
         QCOMPARE(fExrErrorStock(bank ? BankOpen : BoxC01, 0, lines, increase, bank, mode, date), refused);
     }
 
+    // A box kept in another currency is checked in that currency's units, not in rials.
+    void foreignCashInItsUnits_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("all the box holds") << 100 << false;
+        QTest::newRow("more than it holds") << 101 << true;
+    }
+
+    void foreignCashInItsUnits()
+    {
+        QFETCH(int, units);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) "
+            "VALUES (1, 802, '0002', 'دلار', '2') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+            "Active)"
+            " VALUES (1, 2, 2, 802, 100, 500000, 100, 1)")));
+        DataSet lines;
+        lines.setSql(QStringLiteral("SELECT 802 AS RNValuta, ?::numeric AS Num, NULL::numeric AS Rial,"
+                                    " 500000::numeric AS RateValuta"),
+                     {units});
+        lines.open();
+        QCOMPARE(fExrErrorStock(BoxC02, 0, lines, false, false, QString(), QStringLiteral("1403/03/01")),
+                 refused);
+        QCOMPARE(ExrStockCash(BoxC02, QStringLiteral("1403/03/01"), 802).toString(), QStringLiteral("100"));
+    }
+
     // The balances the windows show are those the documents leave at each date, and a user sees no balance of
     // an account the user may not use.
     void balancesShown()
