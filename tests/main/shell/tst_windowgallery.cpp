@@ -230,6 +230,7 @@ private Q_SLOTS:
     {
         pMainConfigPrintTable();
         Registry::fCallHook(QStringLiteral("TForm_Acc_Main.ConfigPrintTable"));
+        Registry::fCallHook(QStringLiteral("TForm_Exr_Main.ConfigPrintTable"));
         QSqlQuery names = fOpenQuery(
             QStringLiteral(
                 "SELECT Code, FormName FROM Tbl_Main_PrintManagement WHERE Company = ? AND Code > 0"),
