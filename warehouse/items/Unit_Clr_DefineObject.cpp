@@ -30,7 +30,8 @@ const char *const ObjectListSql =
     "SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject, o.LatinNameObject, o.TechnicalSpecs, "
     "o.NationalCode,"
     " o.RNScruple, o.RNSecScruple, o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ToleranceOut, o.Active,"
-    " o.Serial, o.DesObject, k.NameKind, s1.NameScruple, s2.NameScruple AS NameSecondScruple,"
+    " o.Serial, o.DesObject, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AmountOrdered, o.AceNick,"
+    " o.TTMS_GoodsType, k.NameKind, s1.NameScruple, s2.NameScruple AS NameSecondScruple,"
     " (SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND b.RNObject = o.RecNo"
     "   AND b.RNScruple = o.RNScruple ORDER BY b.Priority LIMIT 1) AS BarCode,"
     " CASE o.Active WHEN 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive"
@@ -151,6 +152,52 @@ bool TForm_Clr_ObjectScrupleSecond::fErrorValue(int mainUnit)
     return true;
 }
 
+TForm_Clr_ObjectControlStock::TForm_Clr_ObjectControlStock(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_ObjectControlStock"));
+    setWindowTitle(QStringLiteral("کنترل موجودي"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *toolBar = new QToolBar(this);
+    AclOk = toolBar->addAction(QStringLiteral("تاييد"));
+    AclOk->setShortcut(Qt::Key_F2);
+    connect(AclOk, &QAction::triggered, this, &QDialog::accept);
+    auto *fields = new QFormLayout;
+    for (const char *caption :
+         {"حداقل موجودي :", "حداکثر موجودي :", "نقطه سفارش :", "ميزان سفارش :", "نقطه بحراني :"}) {
+        auto *edit = new TMyEdit(this);
+        edit->setMaxLength(9);
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        MyEdit_Limits << edit;
+        fields->addRow(QString::fromUtf8(caption), edit);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    pClear();
+}
+
+const QStringList &TForm_Clr_ObjectControlStock::fColumns()
+{
+    static const QStringList columns{QStringLiteral("MinBacklog"), QStringLiteral("MaxBacklog"),
+                                     QStringLiteral("AceOrdered"), QStringLiteral("AmountOrdered"),
+                                     QStringLiteral("AceNick")};
+    return columns;
+}
+
+void TForm_Clr_ObjectControlStock::pClear()
+{
+    for (TMyEdit *edit : std::as_const(MyEdit_Limits))
+        edit->setText(QStringLiteral("0"));
+}
+
+void TForm_Clr_ObjectControlStock::pSetEditable(bool editable)
+{
+    for (TMyEdit *edit : std::as_const(MyEdit_Limits))
+        edit->setReadOnly(!editable);
+    AclOk->setEnabled(editable);
+}
+
 TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineObject", QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
                       1032, 1033, 1034, QString()},
@@ -181,7 +228,19 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     MyEdit_NationalCode->setMaxLength(50);
     ComboBox_Scruple = new QComboBox(this);
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    ComboBox_GoodsType = new QComboBox(this);
+    ComboBox_GoodsType->addItem(QString(), 0);
+    // The goods types of the tax authority's seasonal report, by position.
+    for (const char *type :
+         {"دارو", "دخانیات", "موبایل", "لوازم خانگی برقی", "قطعات مصرفی و یدکی وسایل نقلیه",
+          "فراورده ها و مشتقات نفتی و گازی و پتروشیمی", "طلا اععم از شمش ، مسکوکات و مصنوعات زینتی",
+          "منسوجات و پوشاک", "اسباب بازی", "دام زنده ، گوشت سفید و قرمز",
+          "محصولات اساسی کشاورزی (گندم ، برنج ، جو ، ذرت ، دانه های روغنی ، کنجاله ، روغن ، "
+          "شکر و کودهای شیمیایی ، سموم و بذر)",
+          "سایر کالاها"})
+        ComboBox_GoodsType->addItem(QString::fromUtf8(type), ComboBox_GoodsType->count());
     Form_ScrupleSecond = new TForm_Clr_ObjectScrupleSecond(this);
+    Form_ControlStock = new TForm_Clr_ObjectControlStock(this);
 
     auto *code = new QHBoxLayout;
     code->addWidget(MyEdit_CodeKind);
@@ -193,22 +252,27 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
     vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
+    vFieldsLayout->addRow(QStringLiteral("نوع کالا/ 169 مکرر مالیاتی:"), ComboBox_GoodsType);
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     vFields.bindText(MyEdit_NameObject, QStringLiteral("NameObject"));
     vFields.bindText(MyEdit_LatinNameObject, QStringLiteral("LatinNameObject"));
     vFields.bindText(MyEdit_TechnicalSpecs, QStringLiteral("TechnicalSpecs"));
     vFields.bindText(MyEdit_NationalCode, QStringLiteral("NationalCode"));
     vFields.bindLookup(ComboBox_Scruple, QStringLiteral("RNScruple"));
+    vFields.bindLookup(ComboBox_GoodsType, QStringLiteral("TTMS_GoodsType"));
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
     addEditControls({MyEdit_CodeObject});
 
+    AclControlStock = fAddAction(
+        "AclControlStock", QStringLiteral("کنترل موجودي"), [this] { AclControlStockExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_2));
     AclScruple = fAddAction(
         "AclScruple", QStringLiteral("واحد سنجش دوم"), [this] { AclScrupleExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_3));
     AclBarCode = fAddAction(
         "AclBarCode", QStringLiteral("بارکد"), [this] { AclBarCodeExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_4));
-    vToolBar->addActions({AclScruple, AclBarCode, AclExit});
+    vToolBar->addActions({AclControlStock, AclScruple, AclBarCode, AclExit});
     pFillUnits();
 
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
@@ -263,6 +327,9 @@ void TForm_Clr_DefineObject::AclFetchExecute()
     second->CheckBox_Tolerance->setChecked(ADO_List->value(QStringLiteral("ActiveTolerance")).toInt() == 1);
     second->MyEdit_Tolerance->setText(ADO_List->asString(QStringLiteral("Tolerance")));
     second->MyEdit_ToleranceOut->setText(ADO_List->asString(QStringLiteral("ToleranceOut")));
+    for (qsizetype i = 0; i < Form_ControlStock->MyEdit_Limits.size(); ++i)
+        Form_ControlStock->MyEdit_Limits[i]->setText(
+            ADO_List->asString(TForm_Clr_ObjectControlStock::fColumns()[i]));
 }
 
 void TForm_Clr_DefineObject::AclClearExecute()
@@ -272,6 +339,7 @@ void TForm_Clr_DefineObject::AclClearExecute()
     MyEdit_CodeKind->setText(ComboBox_Kind->currentData().toString());
     MyEdit_CodeObject->clear();
     Form_ScrupleSecond->pClear();
+    Form_ControlStock->pClear();
 }
 
 QString TForm_Clr_DefineObject::fCodeObject(const QString &prefix) const
@@ -376,27 +444,34 @@ void TForm_Clr_DefineObject::pSave()
         second->CheckBox_Tolerance->isChecked() ? second->MyEdit_Tolerance->text().toInt() : 0,
         second->MyEdit_ToleranceOut->text().toInt(),
         CheckBox_Active->isChecked() ? 1 : 0,
-        Session.CompanyCode};
+        FieldBinder::fLookupKey(ComboBox_GoodsType).toInt()};
+    QVariantList limits;
+    for (const TMyEdit *edit : std::as_const(Form_ControlStock->MyEdit_Limits))
+        limits << edit->text().toInt();
     try {
         if (vNew) {
             vRecNo = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
             // A new item of the fixed-asset kind is priced by specific identification.
             const QVariant stylePrice =
                 MyEdit_CodeKind->text() == ClrSession.AssetKindCode ? QVariant(3) : QVariant(none);
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Clr_DefineObject (CodeObject, NameObject, LatinNameObject, "
-                         "TechnicalSpecs, NationalCode, RNScruple, RNSecScruple, Each, Equal, "
-                         "ActiveTolerance, Tolerance, ToleranceOut, Active, Company, RecNo, StylePrice) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?)"),
-                     values + QVariantList{vRecNo, stylePrice});
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Clr_DefineObject (CodeObject, NameObject, LatinNameObject, "
+                    "TechnicalSpecs, NationalCode, RNScruple, RNSecScruple, Each, Equal, "
+                    "ActiveTolerance, Tolerance, ToleranceOut, Active, TTMS_GoodsType, MinBacklog, "
+                    "MaxBacklog, AceOrdered, AmountOrdered, AceNick, Company, RecNo, StylePrice) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?)"),
+                values + limits + QVariantList{Session.CompanyCode, vRecNo, stylePrice});
         } else {
             pExecSQL(
                 QStringLiteral(
                     "UPDATE Tbl_Clr_DefineObject SET CodeObject = ?, NameObject = ?, LatinNameObject = ?, "
                     "TechnicalSpecs = ?, NationalCode = ?, RNScruple = ?, RNSecScruple = ?, "
                     "Each = ?::numeric, Equal = ?::numeric, ActiveTolerance = ?, Tolerance = ?, "
-                    "ToleranceOut = ?, Active = ? WHERE Company = ? AND RecNo = ?"),
-                values + QVariantList{vRecNo});
+                    "ToleranceOut = ?, Active = ?, TTMS_GoodsType = ?, MinBacklog = ?, MaxBacklog = ?, "
+                    "AceOrdered = ?, AmountOrdered = ?, AceNick = ? WHERE Company = ? AND RecNo = ?"),
+                values + limits + QVariantList{Session.CompanyCode, vRecNo});
         }
     } catch (const SqlError &e) {
         // Another user saved the code, or the title, meanwhile: the company's unique index refused it.
@@ -422,6 +497,17 @@ void TForm_Clr_DefineObject::pDelete()
 QVariantList TForm_Clr_DefineObject::fSavedKey() const
 {
     return {vRecNo};
+}
+
+void TForm_Clr_DefineObject::AclControlStockExecute()
+{
+    if (MyEdit_CodeObject->text().isEmpty() || MyEdit_NameObject->text().trimmed().isEmpty() ||
+        FieldBinder::fLookupKey(ComboBox_Scruple).toInt() <= 0) {
+        pMsgInfo(QStringLiteral("ابتدا مشخصات کالا را وارد کنید"));
+        return;
+    }
+    Form_ControlStock->pSetEditable(fEditing());
+    fShowFormModal(*Form_ControlStock);
 }
 
 void TForm_Clr_DefineObject::AclScrupleExecute()

@@ -36,6 +36,23 @@ public:
     int fSecondUnit() const;
 };
 
+// The item's stock limits, saved with the item; no relation between them is checked.
+class TForm_Clr_ObjectControlStock : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ObjectControlStock(QWidget *parent = nullptr);
+
+    // MinBacklog, MaxBacklog, AceOrdered, AmountOrdered, AceNick, in this order.
+    QList<TMyEdit *> MyEdit_Limits;
+    QAction *AclOk;
+
+    static const QStringList &fColumns();
+    void pClear();
+    void pSetEditable(bool editable);
+};
+
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
     Q_OBJECT
@@ -52,10 +69,14 @@ public:
     TMyEdit *MyEdit_NationalCode;
     QComboBox *ComboBox_Scruple;
     QCheckBox *CheckBox_Active;
+    QComboBox *ComboBox_GoodsType;
     TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;
+    TForm_Clr_ObjectControlStock *Form_ControlStock;
+    QAction *AclControlStock;
     QAction *AclScruple;
     QAction *AclBarCode;
 
+    void AclControlStockExecute();
     void AclScrupleExecute();
     void AclBarCodeExecute();
     // Reopens the list for a kind code ("" for every kind).

@@ -118,6 +118,34 @@ private Q_SLOTS:
         QCOMPARE(items(), QStringLiteral("1000001:پیچ 1000002:مهره"));
     }
 
+    // The stock limits and the tax report's goods type are saved with the item and shown again with it.
+    void stockLimitsAndGoodsType()
+    {
+        TForm_Clr_DefineObject form;
+        newItem(form, QStringLiteral("پیچ"));
+        const QStringList limits{QStringLiteral("5"), QStringLiteral("500"), QStringLiteral("50"),
+                                 QStringLiteral("100"), QStringLiteral("10")};
+        for (int i = 0; i < 5; ++i)
+            form.Form_ControlStock->MyEdit_Limits[i]->setText(limits[i]);
+        form.ComboBox_GoodsType->setCurrentIndex(12);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const QString stored = QStringLiteral("SELECT concat_ws(',', MinBacklog, MaxBacklog, AceOrdered, "
+                                              "AmountOrdered, AceNick, TTMS_GoodsType) "
+                                              "FROM Tbl_Clr_DefineObject");
+        QCOMPARE(fValue(stored), QStringLiteral("5,500,50,100,10,12"));
+        form.AclNew->trigger();
+        QCOMPARE(form.Form_ControlStock->MyEdit_Limits[0]->text(), QStringLiteral("0"));
+        form.AclUndo->trigger();
+        QCOMPARE(form.Form_ControlStock->MyEdit_Limits[1]->text(), QStringLiteral("500"));
+        QCOMPARE(form.ComboBox_GoodsType->currentIndex(), 12);
+        form.AclEdit->trigger();
+        form.Form_ControlStock->MyEdit_Limits[0]->setText(QStringLiteral("7"));
+        form.ComboBox_GoodsType->setCurrentIndex(0);
+        form.AclOk->trigger();
+        QCOMPARE(fValue(stored), QStringLiteral("7,500,50,100,10,0"));
+    }
+
     // Two users save one code (or one title) at once: the company's unique index lets one in, the other gets
     // the duplicate message with nothing saved and the entry still open.
     void concurrentSave_data()
