@@ -115,12 +115,20 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
         fAddAction("AclShowVoucher", QStringLiteral("مشاهده سند"), [this] { AclShowVoucherExecute(); });
     AclDelDocument =
         fAddAction("AclDelDocument", QStringLiteral("حذف سند حسابداری"), [this] { AclDelDocumentExecute(); });
+    AclACopyRow = fAddAction("AclACopyRow", QStringLiteral("کپی ردیف"), [this] { AclACopyRowExecute(); });
+    AclACopyRow->setShortcut(Qt::CTRL | Qt::ALT | Qt::Key_C);
+    AclPaste = fAddAction("AclPaste", QStringLiteral("چسباندن"), [this] { AclPasteExecute(); });
+    AclPaste->setShortcut(Qt::Key_F5);
+    AclAChangeColumn = fAddAction("AclAChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
+                                  [this] { AclAChangeColumnExecute(); });
+    AclAChangeColumn->setShortcut(Qt::Key_F6);
     AclShowDocument =
         fAddAction("AclShowDocument", QStringLiteral("اسناد"), [this] { AclShowDocumentExecute(); });
     AclShowDocument->setToolTip(QStringLiteral("ليست اسناد"));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow, AclImport,
-                         AclShowDocument, AclShowVoucher, AclDelDocument, AclExit});
+    toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow,
+                         AclACopyRow, AclPaste, AclAChangeColumn, AclImport, AclShowDocument, AclShowVoucher,
+                         AclDelDocument, AclExit});
 
     MyEdit_DocumentDes = new TMyEdit(this);
     MyEdit_DocumentDes->setMaxLength(500);
@@ -233,7 +241,8 @@ void TForm_Exr_Accounting::pManageButtons()
     const bool editing = fEditing();
     AclEdit->setEnabled(!editing && vState >= 1 && vState <= 3);
     AclDelete->setEnabled(!editing && (vState == 2 || vState == 3));
-    for (QAction *a : {AclMemo, AclInterim, AclNewRow, AclDeleteRow, AclImport})
+    for (QAction *a :
+         {AclMemo, AclInterim, AclNewRow, AclDeleteRow, AclImport, AclACopyRow, AclPaste, AclAChangeColumn})
         a->setEnabled(editing);
     const bool posted = fVoucherAdvertNo() > 0;
     Panel_Acc->setVisible(!editing && !posted && vState >= 1 && vState <= 3);
@@ -545,6 +554,64 @@ void TForm_Exr_Accounting::AclImportExecute()
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                      TypeBtn::BtnOk | TypeBtn::BtnMore, false);
     pRefreshTotals();
+}
+
+void TForm_Exr_Accounting::AclACopyRowExecute()
+{
+    if (ADO_Accounting->isEmpty()) return;
+    vAutoNumber = ADO_Accounting->value(QStringLiteral("AutoNumber"));
+    pMsgInfo(QStringLiteral("کپی شد"));
+}
+
+void TForm_Exr_Accounting::AclPasteExecute()
+{
+    if (ADO_Accounting->isEmpty()) return;
+    const QVariant source =
+        vAutoNumber.isValid() ? vAutoNumber
+        : ADO_Accounting->recNo() > 1
+            ? ADO_Accounting->valueAt(ADO_Accounting->recNo() - 2, QStringLiteral("AutoNumber"))
+            : QVariant();
+    if (!source.isValid()) return;
+    ADO_Accounting->checkBrowseMode();
+    // Only a manual row takes another row's content.
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET (CodeMoein, NameMoein, RNMoein, NameTotal, NameGroup,"
+            " Formal, CodeFormal, NameFormal, StateFormal, RNOther, RNPersona, RNCompany, RNCredibility,"
+            " RNAccountBank, RNCash, RNCellar, RNAsset, RNSaleGroupObject, RNSaleGroupCustomer, "
+            "CodeCostCenter,"
+            " NameCostCenter, RNCostcenter, CodeProject, NameProject, RNProject, CodeValuta, NameValuta, "
+            "RNValuta,"
+            " NameArm, RNArm, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, Des, Date, Serial)"
+            " = (s.CodeMoein, s.NameMoein, s.RNMoein, s.NameTotal, s.NameGroup, s.Formal, s.CodeFormal,"
+            " s.NameFormal, s.StateFormal, s.RNOther, s.RNPersona, s.RNCompany, s.RNCredibility, "
+            "s.RNAccountBank,"
+            " s.RNCash, s.RNCellar, s.RNAsset, s.RNSaleGroupObject, s.RNSaleGroupCustomer, s.CodeCostCenter,"
+            " s.NameCostCenter, s.RNCostcenter, s.CodeProject, s.NameProject, s.RNProject, s.CodeValuta,"
+            " s.NameValuta, s.RNValuta, s.NameArm, s.RNArm, s.Debtor, s.Creditor, s.CurEqualRate, s.VDebtor,"
+            " s.VCreditor, s.Des, s.Date, s.Serial)"
+            " FROM Tbl_Exr_TempDetailAccounting s WHERE t.AutoNumber = ? AND s.AutoNumber = ?"
+            " AND coalesce(t.RefDRecNo, 0) <= 0"),
+        {ADO_Accounting->value(QStringLiteral("AutoNumber")), source});
+    vAutoNumber = QVariant();
+    pReadArticles();
+}
+
+void TForm_Exr_Accounting::AclAChangeColumnExecute()
+{
+    if (!fEditing() || ADO_Accounting->isEmpty()) return;
+    ADO_Accounting->checkBrowseMode();
+    QList<int> rows = MyDBGrid_ListDetail->SelectedRows();
+    if (rows.size() < 2) rows = {ADO_Accounting->recNo() - 1};
+    QStringList keys;
+    for (int row : rows)
+        keys << QString::number(ADO_Accounting->valueAt(row, QStringLiteral("AutoNumber")).toInt());
+    // One side of an article holds its amount; an automatic article keeps its sides.
+    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Debtor = Creditor, Creditor = Debtor,"
+                            " VDebtor = VCreditor, VCreditor = VDebtor"
+                            " WHERE AutoNumber = ANY (?::integer[]) AND coalesce(RefDRecNo, 0) <= 0"),
+             {QString(u'{' + keys.join(u',') + u'}')});
+    pReadArticles();
 }
 
 int TForm_Exr_Accounting::fVoucherAdvertNo() const

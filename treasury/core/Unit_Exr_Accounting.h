@@ -49,10 +49,19 @@ public:
     QAction *AclShowVoucher;
     QAction *AclDelDocument;
     QAction *AclShowDocument;
+    QAction *AclACopyRow;
+    QAction *AclPaste;
+    QAction *AclAChangeColumn;
 
     void AclMemoExecute();
     void AclNewRowExecute();
     void AclDeleteRowExecute();
+    // Marks the current row as the source of the next paste.
+    void AclACopyRowExecute();
+    // The marked row's (else the row above's) accounts, amounts and texts into the current manual row.
+    void AclPasteExecute();
+    // Debit and credit swapped on the selected manual rows (the current one when fewer than two).
+    void AclAChangeColumnExecute();
     // Manual articles from a workbook's first sheet (rows from 4 until column A is empty), after offering
     // the empty template.
     void AclImportExecute();
@@ -91,5 +100,6 @@ private:
     DataSet *ADO_HeadDocument = nullptr;
     TForm_Exr_ShowDocument *Form_ShowDocument = nullptr;
     int vRecNo = 0;
+    QVariant vAutoNumber;
     int vState = 0;
 };

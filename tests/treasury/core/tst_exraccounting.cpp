@@ -264,6 +264,33 @@ private Q_SLOTS:
         QCOMPARE(shown.last().detail, QStringLiteral("در سطر 5کد معین \"9999\" نامعتبر می باشد!\n"));
     }
 
+    // A new row takes the row above when pasted without a mark; swapping moves its amount to the other
+    // side, and leaves an automatic article as it is.
+    void rowsPastedAndSwapped()
+    {
+        const int recNo = fReceipt();
+        DataSet head;
+        head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
+                                   " WHERE Company = ?"),
+                    {1});
+        head.open();
+        QVERIFY(head.locate({QStringLiteral("RecNo")}, {recNo}));
+        TForm_Exr_Accounting form;
+        form.pManageForm(&head);
+        form.show();
+        form.AclEdit->trigger();
+        form.AclNewRow->trigger();
+        form.AclPaste->trigger();
+        form.AclAChangeColumn->trigger();
+        QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {1}));
+        form.AclAChangeColumn->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(Row || ':' || coalesce(CodeMoein, '-') || ':' || "
+                     "Debtor::numeric(19,0) || ':' || Creditor::numeric(19,0), ', ' ORDER BY Row)"
+                     " FROM Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("1:1101:40000:0, 2:1101:0:40000, 3:1201:0:40000"));
+    }
+
     void entriesPostedAndTakenBack()
     {
         const int recNo = fReceipt();
