@@ -39,12 +39,10 @@ TForm_Exr_DefineOperation::TForm_Exr_DefineOperation(QWidget *parent) : TFormBas
 
     ADO_DefineOperation = new DataSet(this);
     ADO_DefineOperation->setSql(
-        QStringLiteral("SELECT T1.RecNo, T1.Id_OperationConsts, T1.NameOperation, T1.RNMoein, T1.IsValuta,"
-                       " T1.IsDefault, T2.OperationName AS KindReceipt, M.CodeMoein, M.NameMoein"
-                       " FROM Tbl_Exr_DefineOperation T1"
-                       " JOIN Tbl_Exr_OperationsConsts T2 ON T2.Id = T1.Id_OperationConsts"
-                       " LEFT JOIN Tbl_Acc_DefineMoein M ON M.Company = T1.Company AND M.RecNo = T1.RNMoein"
-                       " WHERE T1.Company = ? ORDER BY T1.Id_OperationConsts, T1.RecNo"),
+        QStringLiteral(
+            "SELECT RecNo, Id_OperationConsts, NameOperation, RNMoein, IsValuta, IsDefault, KindReceipt,"
+            " CodeMoein, NameMoein FROM View_Exr_DefinedOperations"
+            " WHERE Company = ? ORDER BY Id_OperationConsts, RecNo"),
         {Session.CompanyCode});
     ADO_DefineOperation->open();
     ADO_OperationMoein = new DataSet(this);
