@@ -23,7 +23,7 @@
 
 namespace {
 const QString CellarListSql = QStringLiteral(
-    "SELECT c.* FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND (? = '' OR EXISTS (SELECT 1"
+    "SELECT c.* FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND (coalesce(?, '') = '' OR EXISTS (SELECT 1"
     " FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
     "ck.RefKind"
     " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?))");

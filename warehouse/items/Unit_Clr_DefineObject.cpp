@@ -25,7 +25,8 @@
 #include <QToolBar>
 
 namespace {
-// The item list with the titles the grid shows; the kind code, when given, limits it.
+// The item list with the titles the grid shows; the kind code, when given, limits it (an empty code, which
+// reaches the server as NULL, gives every kind).
 const char *const ObjectListSql =
     "SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject, o.LatinNameObject, o.TechnicalSpecs, "
     "o.NationalCode,"
@@ -39,7 +40,7 @@ const char *const ObjectListSql =
     " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, ?)"
     " LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple"
     " LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple"
-    " WHERE o.Company = ? AND (? = '' OR left(o.CodeObject, length(?)) = ?)";
+    " WHERE o.Company = ? AND (coalesce(?, '') = '' OR left(o.CodeObject, length(?)) = ?)";
 
 TMyEdit *fNumberEdit(QWidget *parent, int length)
 {

@@ -116,6 +116,9 @@ private Q_SLOTS:
         form.MyEdit_CodeObject->setText(QStringLiteral("000002"));
         form.AclOk->trigger();
         QCOMPARE(items(), QStringLiteral("1000001:پیچ 1000002:مهره"));
+        // Every kind: the whole list.
+        form.ComboBox_Kind->setCurrentIndex(0);
+        QCOMPARE(form.ADO_List->recordCount(), 2);
     }
 
     // The stock limits and the tax report's goods type are saved with the item and shown again with it.
@@ -384,6 +387,8 @@ private Q_SLOTS:
                      "p.Company = c.Company AND p.RNCellar = c.RecNo JOIN View_Acc_ListFormal l ON "
                      "l.Company = c.Company AND l.RecNo = c.RecNo AND l.StateFormal = 9")),
                  QStringLiteral("101:1:101:9"));
+        form.ComboBox_Filter->setCurrentIndex(0);
+        QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
     // The two-unit panel over a warehouse row of 2 cartons of an item sold by the dozen with 5 % tolerance.
