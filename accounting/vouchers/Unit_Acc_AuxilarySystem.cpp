@@ -1,16 +1,29 @@
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QFile>
-#include <QLabel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QSqlQuery>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <QXmlStreamReader>
 
 namespace {
@@ -150,6 +163,7 @@ QString fImportTsz(const QString &path)
         return Taken;
     if (!valid) return Invalid;
     try {
+        // The server refuses a wrong line as well; this names the fault of each one.
         pCheckImportLines(file.Lines);
         QStringList wrong;
         for (const ImportLine &l : std::as_const(file.Lines))
@@ -157,35 +171,170 @@ QString fImportTsz(const QString &path)
                 wrong << QStringLiteral("سطر ") + QString::number(l.SheetRow) + QStringLiteral(": ") +
                              fImportStatusName(l.Status);
         if (!wrong.isEmpty()) return Invalid + QLatin1Char('\n') + wrong.join(QLatin1Char('\n'));
-        TransactionScope transaction;
-        // The identity goes in first: a second importer of the same file waits here and is refused.
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_Temp_XMLImported (Company, FileID) VALUES (?, ?)"),
-                 {Session.CompanyCode, file.FileID});
-        const QList<ImportRefusal> refused =
-            fSaveImportedVouchers(file.Lines, 1, QStringLiteral("سند دریافتی از سیستم جانبی، شماره"));
-        if (!refused.isEmpty())
-            return QStringLiteral("سند ") + refused.first().DocumentNo + QStringLiteral(" فایل: ") +
-                   refused.first().Message;
-        transaction.commit();
+        QJsonArray lines;
+        for (const ImportLine &l : std::as_const(file.Lines))
+            lines.append(QJsonObject{{QStringLiteral("Voucher"), l.DocumentNo},
+                                     {QStringLiteral("DocumentDate"), l.DocumentDate},
+                                     {QStringLiteral("CodeMoein"), l.CodeMoein},
+                                     {QStringLiteral("CodeFormal"), l.CodeFormal},
+                                     {QStringLiteral("CodeCostCenter"), l.CodeCostCenter},
+                                     {QStringLiteral("CodeProject"), l.CodeProject},
+                                     {QStringLiteral("Des"), l.Des},
+                                     {QStringLiteral("Debtor"), l.Debtor},
+                                     {QStringLiteral("Creditor"), l.Creditor}});
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb)"),
+                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, file.FileID,
+                    QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});
     } catch (const SqlError &e) {
-        return e.text.contains(QLatin1String("tbl_acc_temp_xmlimported")) ? Taken : e.text;
+        return e.text;
     }
     return {};
+}
+
+int fImportInterfaceTable()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryTable(?, ?, ?)"),
+                             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void pAuxiliaryAction(const QString &action, const QList<int> &keys)
+{
+    fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocumentFromAxilarySystem(?, ?, ?, ?, ?::int[])"),
+               {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, action, fSqlIntArray(keys)});
 }
 
 TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(parent)
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("انتقال سند از سيستم هاي جانبي"));
-    auto *tools = new QToolBar(this);
-    QAction *tsz = tools->addAction(QStringLiteral("دريافت اسناد از فايل تاروانل"));
+    pBrowseOnly();
+
+    // Branches the user may not view stay out where the company has branches.
+    CADO_HeadDocument.setSql(QStringLiteral(
+        "SELECT v.* FROM View_Acc_Temp_HeadDocumentAccounting v "
+        "WHERE v.Company = ? AND v.DocumentDate BETWEEN ? AND ? "
+        "AND CASE ?::integer WHEN 1 THEN v.AdvertNo = -2 WHEN 2 THEN v.AdvertNo > 0 ELSE v.AdvertNo = -1 END "
+        "AND (v.RNArm = 0 OR NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = "
+        "v.Company) OR v.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = "
+        "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
+    CADO_HeadDocument.setKeyFields({QStringLiteral("RecNo")});
+    ADO_Lines.setSql(QStringLiteral("SELECT d.Company, d.RefRecNo, d.Row, d.CodeMoein, d.CodeFormal, "
+                                    "d.CodeCostCenter, d.CodeProject, d.Des, "
+                                    "d.Debtor, d.Creditor FROM Tbl_Acc_Temp_DetailDocumentAccounting d "
+                                    "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"));
+    ADO_Lines.setMasterSource(&CADO_HeadDocument, {QStringLiteral("Company"), QStringLiteral("RecNo")});
+
+    MyDBGrid_ListHead = fListGrid(&CADO_HeadDocument,
+                                  {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                   {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                                   {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
+                                   {QStringLiteral("Tot"), QStringLiteral("جمع")},
+                                   {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                   {QStringLiteral("NameArm"), QStringLiteral("شعبه")}},
+                                  this);
+    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
+    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
+    MyDBGrid_ListHead->Columns()[3]->SetUseSaparator(true);
+    MyDBGrid_Lines = fListGrid(&ADO_Lines,
+                               {{QStringLiteral("Row"), QStringLiteral("رديف")},
+                                {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
+                                {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز مسئوليت")},
+                                {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                {QStringLiteral("Des"), QStringLiteral("توضيحات")},
+                                {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
+                                {QStringLiteral("Creditor"), QStringLiteral("بستانکار")}},
+                               this);
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
+    for (int amount : {6, 7})
+        MyDBGrid_Lines->Columns()[amount]->SetUseSaparator(true);
+
+    QAction *tsz = fAddAction("ToolButton_ImportTSZ", QStringLiteral("دريافت اسناد از فايل تاروانل"),
+                              [this] { AclImportTSZExecute(); });
     tsz->setToolTip(QStringLiteral("دريافت اسناد از فايل  XML تاروانل"));
-    QAction *excel = tools->addAction(QStringLiteral("درفايت اسناد از فايل اکسل"));
-    connect(tsz, &QAction::triggered, this, [this] { AclImportTSZExecute(); });
-    connect(excel, &QAction::triggered, this, &TForm_Acc_AuxilarySystem::ToolButton_ImportExcelClick);
+    QAction *table = fAddAction("ToolButton_ImportTable", QStringLiteral("دریافت اسناد از جدول"),
+                                [this] { ToolButton_ImportTableClick(); });
+    ToolButton_ImportExcel = fAddAction("ToolButton_ImportExcel", QStringLiteral("درفايت اسناد از فايل اکسل"),
+                                        [this] { ToolButton_ImportExcelClick(); });
+    ToolButton_ImportExcel->setVisible(!fAccessDenied({}, 574));
+    AclInterim = fAddAction(
+        "AclInterim", QStringLiteral("صدور سند"), [this] { AclInterimExecute(); }, QKeySequence(Qt::Key_F2));
+    ToolButton_Accounting = fAddAction("ToolButton_Accounting", QStringLiteral("نمايش سند"),
+                                       [this] { ToolButton_AccountingClick(); });
+    AclDelete->setVisible(true);
+    auto *tools = new QToolBar(this);
+    tools->addActions({tsz, table, ToolButton_ImportExcel, AclInterim, AclDelete, ToolButton_Accounting,
+                       AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    auto *modes = new QButtonGroup(this);
+    auto *modeRow = new QHBoxLayout;
+    RadioButton_Sender = new QRadioButton(QStringLiteral("دريافتي از سيستم جانبي "), this);
+    RadioButton_Sodor = new QRadioButton(QStringLiteral("اسناد حسابداري"), this);
+    RadioButton_del = new QRadioButton(QStringLiteral("حذف شده ها "), this);
+    const std::pair<QRadioButton *, int> buttons[] = {
+        {RadioButton_Sender, 3}, {RadioButton_Sodor, 2}, {RadioButton_del, 1}};
+    for (const auto &[button, mode] : buttons) {
+        modes->addButton(button);
+        modeRow->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this, mode] { pSetMode(mode); });
+    }
+    BitBtn_Exportall = new QPushButton(QStringLiteral("صدور اسناد انتخابی"), this);
+    BitBtn_DeleteAll = new QPushButton(QStringLiteral("حذف اسناد انتخابی"), this);
+    connect(BitBtn_Exportall, &QPushButton::clicked, this,
+            [this] { fAction(QStringLiteral("BitBtn_Exportall"))->trigger(); });
+    connect(BitBtn_DeleteAll, &QPushButton::clicked, this,
+            [this] { fAction(QStringLiteral("BitBtn_DeleteAll"))->trigger(); });
+    fAddAction("BitBtn_Exportall", BitBtn_Exportall->text(), [this] { BitBtn_ExportallClick(); });
+    fAddAction("BitBtn_DeleteAll", BitBtn_DeleteAll->text(), [this] { BitBtn_DeleteAllClick(); });
+    modeRow->addStretch();
+    modeRow->addWidget(BitBtn_Exportall);
+    modeRow->addWidget(BitBtn_DeleteAll);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(MyDBGrid_ListHead);
+    split->addWidget(MyDBGrid_Lines);
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, MyDBGrid_Lines,
+            qOverload<>(&QWidget::setFocus));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
-    layout->addStretch();
+    layout->addLayout(modeRow);
+    layout->addWidget(split, 1);
+
+    setDataSet(&CADO_HeadDocument);
+    RadioButton_Sender->setChecked(true);
+    pSetMode(3);
+    resize(1000, 620);
+}
+
+void TForm_Acc_AuxilarySystem::pSetMode(int mode)
+{
+    Typeofradio = mode;
+    BitBtn_Exportall->setEnabled(mode == 3);
+    BitBtn_DeleteAll->setEnabled(mode != 1);
+    AclInterim->setEnabled(mode != 2);
+    ToolButton_Accounting->setEnabled(mode == 2);
+    pReopen();
+}
+
+void TForm_Acc_AuxilarySystem::pReopen()
+{
+    CADO_HeadDocument.setSql(CADO_HeadDocument.sql(), {Session.CompanyCode, Session.FiscalYearStart,
+                                                       Session.FiscalYearEnd, Typeofradio, Session.UserCode});
+    pReOpenDataSet(CADO_HeadDocument, QStringLiteral("RecNo"));
+}
+
+QList<int> TForm_Acc_AuxilarySystem::fChosenKeys() const
+{
+    QList<int> keys;
+    const QList<int> rows = MyDBGrid_ListHead->SelectedRows();
+    if (rows.size() >= 2) {
+        for (int row : rows)
+            keys << CADO_HeadDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
+    } else if (!CADO_HeadDocument.isEmpty()) {
+        keys << CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    }
+    return keys;
 }
 
 void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
@@ -197,14 +346,98 @@ void TForm_Acc_AuxilarySystem::AclImportTSZExecute(const QString &given)
                              : given;
     if (path.isEmpty()) return;
     const QString error = fImportTsz(path);
-    if (error.isEmpty())
-        pMsgInfo(QStringLiteral("فایل با موفقیت وارد شد"));
-    else
+    if (!error.isEmpty()) {
         pMsgError(error);
+        return;
+    }
+    pReopen();
+    pMsgInfo(QStringLiteral("فایل با موفقیت وارد شد"));
+}
+
+void TForm_Acc_AuxilarySystem::ToolButton_ImportTableClick()
+{
+    if (fAccessDenied(QStringLiteral("دریافت اسناد از جدول"), 571)) return;
+    fImportInterfaceTable();
+    pReopen();
+    pMsgInfo(QStringLiteral("دریافت اسناد از جدول با موفقیت انجام شد"));
 }
 
 void TForm_Acc_AuxilarySystem::ToolButton_ImportExcelClick()
 {
     TForm_Acc_ExcelToTSZ form(this);
     form.exec();
+    pReopen();
+}
+
+void TForm_Acc_AuxilarySystem::AclInterimExecute()
+{
+    if (CADO_HeadDocument.isEmpty()) return;
+    const int key = CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int advertNo = CADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt();
+    if (advertNo > 0) {
+        pMsgInfo(QStringLiteral("سند حسابداری برای این مورد صادر شده است"));
+        return;
+    }
+    if (advertNo == -2) {
+        if (fMsgYesNo(QStringLiteral("این سند حذف شده است آیا مایل به بازیابی می باشید")) == mrNo) return;
+        pAuxiliaryAction(QStringLiteral("Restore"), {key});
+        pReopen();
+        return;
+    }
+    if (fAccessDenied(QStringLiteral("ايجاد"), 572, key)) return;
+    pAuxiliaryAction(QStringLiteral("Issue"), {key});
+    pReopen();
+    const QString issued = fSqlValue(
+        QStringLiteral(
+            "SELECT AdvertNo FROM Tbl_Acc_Temp_HeadDocumentAccounting WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, key});
+    pMsgInfo(QStringLiteral("سند با شماره عطف ") + issued + QStringLiteral(" صادر شد"));
+}
+
+void TForm_Acc_AuxilarySystem::AclDeleteExecute()
+{
+    if (CADO_HeadDocument.isEmpty()) return;
+    const int advertNo = CADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt();
+    if (advertNo == -2) return;
+    if (fAccessDenied(QStringLiteral("حذف"), 457, CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
+        return;
+    if (advertNo == -1) {
+        if (fMsgYesNo(QStringLiteral("آیا اطلاعات حذف شود")) != mrYes) return;
+        pAuxiliaryAction(QStringLiteral("DeleteTemp"), fChosenKeys());
+    } else {
+        if (fMsgYesNo(QStringLiteral("آیا سند مورد نظر از اسناد حسابداری حذف شده و به لیست اسناد آماده برای "
+                                     "انتقال برگردد؟")) != mrYes)
+            return;
+        pAuxiliaryAction(QStringLiteral("Delete"),
+                         {CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()});
+    }
+    pReopen();
+    pBalloonStatus(8);
+}
+
+void TForm_Acc_AuxilarySystem::BitBtn_ExportallClick()
+{
+    if (Typeofradio != 3 || fAccessDenied(QStringLiteral("ايجاد"), 455)) return;
+    const QList<int> keys = fChosenKeys();
+    if (keys.isEmpty()) return;
+    pAuxiliaryAction(QStringLiteral("Save"), keys);
+    pReopen();
+    pMsgInfo(QStringLiteral("اسناد انتخابی به سیستم حسابداری ارسال شدند"));
+}
+
+void TForm_Acc_AuxilarySystem::BitBtn_DeleteAllClick()
+{
+    if (Typeofradio == 1 || fAccessDenied(QStringLiteral("حذف"), 457)) return;
+    const QList<int> keys = fChosenKeys();
+    if (keys.isEmpty()) return;
+    pAuxiliaryAction(Typeofradio == 3 ? QStringLiteral("DeleteTemp") : QStringLiteral("Delete"), keys);
+    pReopen();
+    pMsgInfo(QStringLiteral("اسناد انتخابی از سیستم حسابداری حذف شدند"));
+}
+
+void TForm_Acc_AuxilarySystem::ToolButton_AccountingClick()
+{
+    if (Typeofradio != 2 || CADO_HeadDocument.isEmpty()) return;
+    pShowVoucher(CADO_HeadDocument.value(QStringLiteral("FiscalYear")).toString(),
+                 CADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt(), this);
 }

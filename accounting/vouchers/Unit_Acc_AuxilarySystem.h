@@ -1,6 +1,10 @@
 #pragma once
 
-// Vouchers delivered by auxiliary systems: ".tsz" exchange files and Excel workbooks.
+// Vouchers delivered by auxiliary systems (".tsz" exchange files, the interface table
+// Tbl_Acc_DetailDocument_Interface, Excel workbooks) wait as received vouchers in a staging area until a
+// user issues them as temporary vouchers, discards, restores or takes back issued ones; the server
+// functions do each action on the listed vouchers whole or not at all
+// (dbo.SP_Acc_SaveDocumentFromAxilarySystem).
 //
 // A ".tsz" file is UTF-16 text (little-endian without a byte-order mark, or with the mark in either byte
 // order) ending at the end of the file or at the first NUL. Its last 14 characters are the file's identity;
@@ -10,6 +14,7 @@
 // date, (unused), Moein, detail-account, cost-centre and project codes ("0" for none), description, debit
 // and credit. A DOCTYPE is refused, so no entity is ever expanded.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
@@ -28,9 +33,18 @@ bool fReadTsz(const QByteArray &bytes, TszFile &file);
 // The file's bytes for the XML text and identity, little-endian with a byte-order mark (writers and tests).
 QByteArray fWriteTsz(const QString &xml, const QString &fileId);
 
-// Imports the file's vouchers as notes of the session's fiscal year in one transaction together with its
-// identity: all or nothing. Empty on success, else the message to show (a refused line is named).
+// Stages the file's vouchers as received vouchers of the session's fiscal year in one transaction together
+// with its identity: all or nothing. Empty on success, else the message to show (a refused line is named).
 QString fImportTsz(const QString &path);
+// Stages the interface table's vouchers, all or nothing. Throws SqlError with the server's reason.
+int fImportInterfaceTable();
+// Runs an action ("Issue", "Save", "DeleteTemp", "Restore", "Delete") on the staged vouchers. Throws
+// SqlError; nothing is done then.
+void pAuxiliaryAction(const QString &action, const QList<int> &keys);
+
+class QRadioButton;
+class QPushButton;
+class TMyDBGrid;
 
 class TForm_Acc_AuxilarySystem : public TFormBase
 {
@@ -41,5 +55,34 @@ public:
 
     // The file dialog is skipped when a path is given.
     void AclImportTSZExecute(const QString &path = {});
+    void ToolButton_ImportTableClick();
     void ToolButton_ImportExcelClick();
+    // The current received voucher issued, or a discarded one restored.
+    void AclInterimExecute();
+    // The current received voucher (or the selected ones) discarded, or an issued voucher taken back.
+    void AclDeleteExecute() override;
+    void BitBtn_ExportallClick();
+    void BitBtn_DeleteAllClick();
+    void ToolButton_AccountingClick();
+    // 3 received, 2 issued, 1 discarded.
+    void pSetMode(int mode);
+    int Typeofradio = 3;
+
+    DataSet CADO_HeadDocument;
+    DataSet ADO_Lines;
+    TMyDBGrid *MyDBGrid_ListHead = nullptr;
+    TMyDBGrid *MyDBGrid_Lines = nullptr;
+    QRadioButton *RadioButton_Sender = nullptr;
+    QRadioButton *RadioButton_Sodor = nullptr;
+    QRadioButton *RadioButton_del = nullptr;
+    QPushButton *BitBtn_Exportall = nullptr;
+    QPushButton *BitBtn_DeleteAll = nullptr;
+    QAction *ToolButton_ImportExcel = nullptr;
+    QAction *AclInterim = nullptr;
+    QAction *ToolButton_Accounting = nullptr;
+
+private:
+    // The selected rows' keys, or the current row's when fewer than two are selected.
+    QList<int> fChosenKeys() const;
+    void pReopen();
 };

@@ -1,14 +1,68 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "VoucherTestSupport.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
 
+#include <QAction>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
-// ".tsz" exchange files of auxiliary systems: their encodings, hostile content, and the import.
+// Vouchers of auxiliary systems: the ".tsz" files' encodings and hostile content, the staging area filled
+// from files and the interface table, and the actions on received vouchers, each whole or not at all, as
+// the program and as users' own roles typing statements by hand.
 namespace {
 using namespace VoucherTest;
+
+const QString Password = QStringLiteral("Pass 1234!");
+
+// Staged vouchers as "state:lines:debits" in key order, then the ledger's vouchers as "state:origin".
+QString staged()
+{
+    return UserRoles::fValue(QStringLiteral(
+        "SELECT coalesce((SELECT string_agg(CASE WHEN h.AdvertNo > 0 THEN 'issued' ELSE h.AdvertNo::text END "
+        "|| ':' || (SELECT count(*) FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = h.RecNo) "
+        "|| ':' || v.Tot, ' ' ORDER BY h.RecNo) FROM Tbl_Acc_Temp_HeadDocumentAccounting h "
+        "JOIN View_Acc_Temp_HeadDocumentAccounting v ON v.RecNo = h.RecNo), '-') || ' / ' || "
+        "coalesce((SELECT string_agg(DocumentStateNo || ':' || BuildID, ' ' ORDER BY RecNo) "
+        "FROM Tbl_Acc_HeadDocumentAccounting), '-')"));
+}
+
+QList<int> stagedKeys()
+{
+    QList<int> keys;
+    for (const QString &k :
+         UserRoles::fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',' ORDER BY RecNo) FROM "
+                                          "Tbl_Acc_Temp_HeadDocumentAccounting"))
+             .split(u',', Qt::SkipEmptyParts))
+        keys << k.toInt();
+    return keys;
+}
+
+// An interface-table line.
+bool interfaceLine(int number, int row, const QString &moein, const QString &debit, const QString &credit,
+                   const QString &arm = {})
+{
+    return UserRoles::fRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocument_Interface (CodeArm, DocumentNo, DocumentDate, Row, "
+            "CodeMoein, Debtor, Creditor, Des) VALUES (?, ?, '1403/02/01', ?, ?, ?, ?, 'شرح')"),
+        {arm, number, row, moein, debit, credit});
+}
+
+QString sqlError(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
 
 const QString Id = QStringLiteral("FILE0000000001");
 
@@ -61,8 +115,14 @@ private Q_SLOTS:
         QVERIFY(run(
             QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
                            "VALUES (1, 10, '1101', 'صندوق', '')")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
+                                               "VALUES (1, 'a'), (2, 'b') ON CONFLICT DO NOTHING")));
     }
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     // Keys A, A, B, A make three vouchers; "0" is an empty code; text keeps its case and apostrophes; the
     // odd-length text comes back whole.
@@ -120,8 +180,16 @@ private Q_SLOTS:
         QVERIFY(!fReadTsz(bytes, file));
     }
 
-    // A file is imported once, whole: a copy under another name adds nothing, and a refused line writes
-    // nothing and leaves the file importable.
+    void init()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Acc_DetailDocumentAccounting; DELETE FROM Tbl_Acc_HeadDocumentAccounting; "
+            "DELETE FROM Tbl_Acc_Temp_HeadDocumentAccounting; DELETE FROM Tbl_Acc_Temp_XMLImported; "
+            "DELETE FROM Tbl_Acc_DetailDocument_Interface")));
+    }
+
+    // A file is staged once, whole: a copy under another name adds nothing, and a refused line writes
+    // nothing and leaves the file importable. Consecutive keys make the received vouchers.
     void importOnceAndWhole()
     {
         QTemporaryDir dir;
@@ -131,24 +199,225 @@ private Q_SLOTS:
             f.write(bytes);
             return f.fileName();
         };
-        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting");
         const QString refused = fImportTsz(write(
             QStringLiteral("bad.tsz"),
             fWriteTsz(doc(record("A", "1101", "x", "1", "0") + record("B", "9999", "y", "1", "0")), Id)));
         QVERIFY2(refused.contains(QStringLiteral("سطر 2: معین اشتباه")), qPrintable(refused));
-        QCOMPARE(value(count), QStringLiteral("0"));
+        QCOMPARE(staged(), QStringLiteral("- / -"));
 
         const QByteArray good =
             fWriteTsz(doc(record("A", "1101", "O'Brien", "100", "0") +
                           record("A", "1101", "O'Brien", "0", "100") + record("B", "1101", "y", "1", "0")),
                       Id);
         QCOMPARE(fImportTsz(write(QStringLiteral("a.tsz"), good)), QString());
-        QCOMPARE(value(count), QStringLiteral("2"));
+        QCOMPARE(staged(), QStringLiteral("-1:2:100.0000 -1:1:1.0000 / -"));
         QCOMPARE(fImportTsz(write(QStringLiteral("copy.tsz"), good)), QStringLiteral("فایل قبلا اضافه شده"));
-        QCOMPARE(value(count), QStringLiteral("2"));
+        QCOMPARE(staged(), QStringLiteral("-1:2:100.0000 -1:1:1.0000 / -"));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || Debtor, ' ' ORDER BY RefRecNo, Row) "
-                                      "FROM Tbl_Acc_DetailDocumentAccounting")),
+                                      "FROM Tbl_Acc_Temp_DetailDocumentAccounting")),
                  QStringLiteral("O'Brien:100.0000 O'Brien:0.0000 y:1.0000"));
+    }
+
+    // The interface table is refused whole for its faults, before anything is staged, and stays as it was.
+    void interfaceTableChecked_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString()
+                               << QStringLiteral("در جدول مربوطه، اطلاعاتی برای انتقال وجود ندارد");
+        QTest::newRow("unbalanced") << QStringLiteral("unbalanced")
+                                    << QStringLiteral("سند شماره 7 تراز نمی باشد!");
+        QTest::newRow("unknown branch")
+            << QStringLiteral("branch") << QStringLiteral("شعبه ای با کد  B9 یافت نشد");
+        QTest::newRow("unknown Moein")
+            << QStringLiteral("moein") << QStringLiteral("سطر 4 : کد حساب نامعتبر است");
+        QTest::newRow("negative amount")
+            << QStringLiteral("negative") << QStringLiteral("سطر 3 : تاریخ یا مبلغ");
+    }
+    void interfaceTableChecked()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        if (!fault.isEmpty()) {
+            QVERIFY(interfaceLine(5, 1, "1101", "10", "0"));
+            QVERIFY(interfaceLine(5, 2, "1101", "0", "10"));
+            QVERIFY(interfaceLine(7, 1, "1101", fault == "negative" ? "-3" : "3",
+                                  fault == "unbalanced" ? "0" : "0"));
+            QVERIFY(interfaceLine(7, 2, fault == "moein" ? "9999" : "1101", "0",
+                                  fault == "unbalanced" ? "2" : "0", fault == "branch" ? "B9" : QString()));
+            if (fault != "unbalanced")
+                QVERIFY(
+                    UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_DetailDocument_Interface SET Creditor = 3 "
+                                                   "WHERE DocumentNo = 7 AND Row = 2")));
+            if (fault == "negative")
+                QVERIFY(UserRoles::fRun(
+                    QStringLiteral("UPDATE Tbl_Acc_DetailDocument_Interface SET Creditor = -3 "
+                                   "WHERE DocumentNo = 7 AND Row = 2")));
+        }
+        const QString error = sqlError([] { fImportInterfaceTable(); });
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(staged(), QStringLiteral("- / -"));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocument_Interface")),
+                 fault.isEmpty() ? QStringLiteral("0") : QStringLiteral("4"));
+    }
+
+    void interfaceTableStaged()
+    {
+        QVERIFY(interfaceLine(7, 2, "1101", "0", "3"));
+        QVERIFY(interfaceLine(5, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(7, 1, "1101", "3", "0"));
+        QVERIFY(interfaceLine(5, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 2);
+        QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 -1:2:3.0000 / -"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(Debtor || '/' || Creditor, ' ' ORDER BY RefRecNo, Row) "
+                                 "FROM Tbl_Acc_Temp_DetailDocumentAccounting")),
+            QStringLiteral("10.0000/0.0000 0.0000/10.0000 3.0000/0.0000 0.0000/3.0000"));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocument_Interface")),
+                 QStringLiteral("4"));
+    }
+
+    // Issue, take back, discard and restore move a received voucher through its states; a batch with one
+    // refused voucher issues none; a checked voucher is not taken back.
+    void lifeOfReceivedVoucher()
+    {
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QVERIFY(interfaceLine(2, 1, "1101", "4", "0"));
+        QVERIFY(interfaceLine(2, 2, "1101", "0", "4"));
+        QCOMPARE(fImportInterfaceTable(), 2);
+        const QList<int> keys = stagedKeys();
+        QCOMPARE(keys.size(), 2);
+
+        pAuxiliaryAction(QStringLiteral("Issue"), {keys[0]});
+        QCOMPARE(staged(), QStringLiteral("issued:2:10.0000 -1:2:4.0000 / 2:9"));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT t.AdvertNo = h.AdvertNo AND t.RefAccounting = h.RecNo FROM "
+                     "Tbl_Acc_Temp_HeadDocumentAccounting t JOIN Tbl_Acc_HeadDocumentAccounting h "
+                     "ON h.RecNo = t.RefAccounting")),
+                 QStringLiteral("true"));
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("Issue"), {keys[0]});
+                }).contains(QStringLiteral("سند حسابداری برای این مورد صادر شده است")));
+        // The batch holds the issued voucher: it is refused whole, the other stays received.
+        QVERIFY(!sqlError([&] { pAuxiliaryAction(QStringLiteral("Save"), keys); }).isEmpty());
+        QCOMPARE(staged(), QStringLiteral("issued:2:10.0000 -1:2:4.0000 / 2:9"));
+
+        pAuxiliaryAction(QStringLiteral("Delete"), {keys[0]});
+        QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 -1:2:4.0000 / -"));
+        pAuxiliaryAction(QStringLiteral("DeleteTemp"), {keys[1]});
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("Issue"), {keys[1]});
+                }).contains(QStringLiteral("این سند حذف شده است")));
+        pAuxiliaryAction(QStringLiteral("Restore"), {keys[1]});
+        pAuxiliaryAction(QStringLiteral("Save"), keys);
+        QCOMPARE(staged(), QStringLiteral("issued:2:10.0000 issued:2:4.0000 / 2:9 2:9"));
+
+        // A voucher an auxiliary system delivered unbalanced cannot be issued, alone or in a batch.
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_Temp_HeadDocumentAccounting SET AdvertNo = -1, "
+                                           "RefAccounting = NULL WHERE RecNo = ?"),
+                            {keys[1]}));
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_Temp_DetailDocumentAccounting SET Creditor = 5 "
+                                           "WHERE RefRecNo = ? AND Creditor > 0"),
+                            {keys[1]}));
+        QVERIFY(!sqlError([&] { pAuxiliaryAction(QStringLiteral("Save"), {keys[1]}); }).isEmpty());
+
+        const QString voucher = value(
+            QStringLiteral("SELECT RefAccounting FROM Tbl_Acc_Temp_HeadDocumentAccounting WHERE RecNo = ?"),
+            {keys[0]});
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = "
+                                               "3, SeconderID = 2 WHERE RecNo = ?"),
+                                {voucher}));
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("Delete"), {keys[0]});
+                }).contains(QStringLiteral("سند در وضعیت بررسی و یا قطعی می باشد")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("2"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = ?"),
+            {voucher}));
+    }
+
+    // Users' own roles: the staging area is written only through the functions, each with its right, in
+    // the user's company; another company's user neither sees nor moves the rows.
+    void usersGoNoFurtherThanTheirRights()
+    {
+        using namespace UserRoles;
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        const int key = stagedKeys().value(0);
+        pAddUser(21, QStringLiteral("Importer"), Password, {571});
+        pAddUser(22, QStringLiteral("Stranger"), Password, {571, 572, 455, 457}, 2);
+
+        QCOMPARE(fConnectAs(1, 21, Password), QString());
+        Session.UserCode = 21;
+        QVERIFY(run(QStringLiteral("SELECT set_config('tarvanel.trusted', 'on', false)")));
+        const QStringList handTyped = {
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_Temp_HeadDocumentAccounting (Company, FiscalYear, DocumentDate) "
+                "VALUES (1, '1403/01/01', '1403/01/02')"),
+            QStringLiteral("UPDATE Tbl_Acc_Temp_HeadDocumentAccounting SET AdvertNo = -2"),
+            QStringLiteral("DELETE FROM Tbl_Acc_Temp_DetailDocumentAccounting")};
+        for (const QString &sql : handTyped)
+            QVERIFY2(!run(sql), qPrintable(sql));
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("Issue"), {key});
+                }).contains(QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید")));
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key});
+                }).contains(QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید")));
+        // Acting under another user's name is refused.
+        Session.UserCode = 1;
+        QVERIFY(sqlError([&] {
+                    pAuxiliaryAction(QStringLiteral("Restore"), {key});
+                }).contains(QStringLiteral("کاربر نامعتبر است")));
+
+        QCOMPARE(fConnectAs(2, 22, Password), QString());
+        Session.UserCode = 22;
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM View_Acc_Temp_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QVERIFY(!sqlError([&] { pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key}); }).isEmpty());
+        Session.CompanyCode = 2;
+        const QString none = sqlError([&] { pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key}); });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        pRestoreInstallation();
+        QVERIFY2(none.isEmpty(), qPrintable(none));
+        QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 / -"));
+    }
+
+    // The window lists each state's vouchers, issues the current one and tells its reference number.
+    void windowIssuesAndLists()
+    {
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        {
+            TForm_Acc_AuxilarySystem form;
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), 1);
+            QCOMPARE(form.ADO_Lines.recordCount(), 2);
+            form.AclInterimExecute();
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), 0);
+            const QString advertNo =
+                value(QStringLiteral("SELECT AdvertNo FROM Tbl_Acc_HeadDocumentAccounting"));
+            QCOMPARE(ScriptedResponder::shownTexts().last(),
+                     QStringLiteral("سند با شماره عطف ") + advertNo + QStringLiteral(" صادر شد"));
+            form.RadioButton_Sodor->click();
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), 1);
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclDeleteExecute();
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), 0);
+            form.RadioButton_Sender->click();
+            QCOMPARE(form.CADO_HeadDocument.recordCount(), 1);
+        }
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 / -"));
     }
 };
 
