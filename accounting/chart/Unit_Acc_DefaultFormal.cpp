@@ -5,14 +5,18 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,11 +60,37 @@ TForm_Acc_DefineFormalAssumption::TForm_Acc_DefineFormalAssumption(QWidget *owne
         grid->addWidget(MyEdit_Code[kind], kind, 3);
         grid->addWidget(MyEdit_Group[kind], kind, 4);
     }
-    auto *exit = new QPushButton(QStringLiteral("خروج"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto *tools = new QToolBar(this);
+    QAction *ok =
+        tools->addAction(QStringLiteral("تائيد"), this, &TForm_Acc_DefineFormalAssumption::AclOkExecute);
+    ok->setObjectName(QStringLiteral("AclOk"));
+    ok->setShortcut(QKeySequence(Qt::Key_F2));
+    // A chosen default is saved already: undo and exit only close the dialog.
+    tools->addAction(QStringLiteral("لغو"), this, &QDialog::reject)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    tools->addAction(QStringLiteral("خروج"), this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tools);
     layout->addLayout(grid);
-    layout->addWidget(exit, 0, Qt::AlignLeft);
+}
+
+void TForm_Acc_DefineFormalAssumption::AclOkExecute()
+{
+    if (fMsgYesNo(
+            QStringLiteral("تمام اسناد  با وضعیت یادداشت درسال مالی جاری موقت می شوند! \r همچنین در صورت  "
+                           "وجود نواقص در اطلاعات اسناد ،  اطلاعات بصورت پیش فرض اصلاح می شود؛ آیا اطمینان "
+                           "دارید؟")) != mrYes)
+        return;
+    try {
+        TransactionScope transaction;
+        fOpenQuery(QStringLiteral("SELECT dbo.Sp_Arm_ConfirmTransferedDocuments(?, ?, ?)"),
+                   {Session.FiscalYearStart, Session.CompanyCode, Session.UserCode});
+        transaction.commit();
+        pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    accept();
 }
 
 void TForm_Acc_DefineFormalAssumption::ShowForm()

@@ -1,7 +1,8 @@
 #pragma once
 
 // Each company's default detail account and group of every kind, chosen through the detail-account picker
-// and saved as each is chosen.
+// and saved as each is chosen. Its confirm step completes the note vouchers of the fiscal year from the
+// defaults and makes them all temporary, or none (dbo.Sp_Arm_ConfirmTransferedDocuments).
 
 #include <QDialog>
 #include <array>
@@ -25,6 +26,8 @@ public:
     void pSelectFormalAssumption(int kind);
     // Saves the account (and its group, 0 for none) as the kind's default; the first one makes the row.
     void pSaveDefault(int kind, int account, int group);
+    // The confirm step ("تائيد"), after its question; the dialog closes after it ran, whatever came of it.
+    void AclOkExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -390,6 +390,12 @@ void TForm_Acc_Document::pBuild()
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه(Ctrl+Alt+A)"), [this] { AclSelectAllExecute(); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
+    AclInterimAll = fAddAction("AclInterimAll", QStringLiteral("موقت کردن تمام اسناد با وضعیت یادداشت"),
+                               [this] { AclInterimAllExecute(); });
+    // Only a branch of a transfer set-up receives vouchers it confirms all at once.
+    AclInterimAll->setVisible(
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
+                     {Session.CompanyCode}));
     AclFirst->setText(QStringLiteral("اولين سند"));
     AclBack->setText(QStringLiteral("سند قبل"));
     AclNext->setText(QStringLiteral("سند بعد"));
@@ -433,7 +439,7 @@ void TForm_Acc_Document::pBuild()
             [this] { PageControl->setCurrentIndex(0); });
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclCheck, AclUnCheck, AclCopyDocument, AclCopyOtherYear, AclRelocation,
-                         AclSortDocument, AclTransfer, AclSelectAll});
+                         AclSortDocument, AclTransfer, AclSelectAll, AclInterimAll});
     auto *list = new QWidget(this);
     auto *listLayout = new QVBoxLayout(list);
     listLayout->addWidget(listBar);
@@ -1397,6 +1403,18 @@ void TForm_Acc_Document::AclSelectAllExecute()
     ADO_HeadDocument->fetchAll();
     MyDBGrid_ListHead->selectAll();
     pScreenCursor(Qt::ArrowCursor);
+}
+
+void TForm_Acc_Document::AclInterimAllExecute()
+{
+    if (fEditing() ||
+        fMsgYesNo(QStringLiteral(
+            "تمام اسناد  با وضعیت یادداشت درسال مالی جاری موقت می شوند! آیا اطمینان دارید؟")) != mrYes)
+        return;
+    fOpenQuery(QStringLiteral("SELECT Acc.AccountingDocumentSetDocumentStateNo(?, ?, ?)"),
+               {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart});
+    pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
+    pReadVoucherList();
 }
 
 void TForm_Acc_Document::AclFilterExecute()

@@ -60,6 +60,8 @@ public:
     void AclAttachExecute();
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
     void AclSelectAllExecute();
+    // Every note voucher of the fiscal year made temporary, all or none (after a question).
+    void AclInterimAllExecute();
     void AclFilterExecute();
     // The desktop calculator found on PATH; empty when none is installed.
     static QString fCalculator();
@@ -123,6 +125,7 @@ public:
     QAction *AclExportTo;
     QAction *AclAttach;
     QAction *AclSelectAll;
+    QAction *AclInterimAll;
 
     int vRecNo = 0;
     int vSystemDocument = 0;
