@@ -90,3 +90,22 @@ inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work
     const double elapsed = timer.nsecsElapsed() / 1e9;
     return failed ? -1 : units / elapsed;
 }
+
+// The company a benchmark works in, named name: the one an earlier run left behind (for the benchmark to
+// clear), else a number above every company's. A database in use keeps its own companies apart from it.
+inline int fBenchCompany(const QString &name)
+{
+    const QString left = fSqlValue(
+        QStringLiteral("SELECT min(CompanyID) FROM Tbl_Main_DefineCompany WHERE NameCompany = ?"), {name});
+    if (!left.isEmpty()) return left.toInt();
+    return fSqlValue(QStringLiteral("SELECT greatest(coalesce(max(CompanyID), 0), 9900) + 1 FROM "
+                                    "Tbl_Main_DefineCompany"))
+        .toInt();
+}
+
+// A fiscal year's key that no year holds: the keys are shared by every company.
+inline int fFreeFiscalYearKey()
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(max(RecNo), 0) + 1 FROM Tbl_Main_DefineFiscalYear"))
+        .toInt();
+}

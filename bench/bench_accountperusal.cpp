@@ -3,10 +3,11 @@
 // for whole months, as a ratio to the bare GROUP BY over the same lines (aim: 1.2 or less); its Moein
 // level checked, to the rial, against an independent GROUP BY and against `ledger bal` and `hledger bal`
 // on the same postings written as a journal (each timed, when installed; hledger only up to
-// BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company of its
-// own and removes it at the end. Also one busy account's year of turnover against the indexed read of its
-// lines, and the comparative report's twelve months against the GROUP BY by item and month. Needs a Tarvanel
-// database and its installation role:
+// BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company and
+// fiscal year of its own, keyed apart from every other (so it runs beside a database in use), removes them
+// at the end, and prints each figure as it has it. Also one busy account's year of turnover against the
+// indexed read of its lines, and the comparative report's twelve months against the GROUP BY by item and
+// month. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
 
 #include "BenchSupport.h"
@@ -20,7 +21,8 @@
 #include <QTextStream>
 
 namespace {
-const int Company = 9903;
+const QString Name = QStringLiteral("bench_accountperusal");
+int Company = 0;
 const char *const Tables[] = {"Tbl_Acc_DetailDocumentAccounting",
                               "Tbl_Acc_HeadDocumentAccounting",
                               "Tbl_Acc_DefineMoein",
@@ -50,6 +52,8 @@ void pClean()
     for (const char *table : Tables)
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     pTriggers(true);
+    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {Company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
 }
 
 // A chart of 9 groups (balance sheet, profit and loss, off balance sheet in turn), 60 Kols and 600 Moeins;
@@ -60,12 +64,14 @@ void pClean()
 void pGenerate(int vouchers)
 {
     pClean();
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+             {Company, Name});
     pTriggers(false);
     const QVariantList c{Company};
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                       "EndFiscalYear) VALUES (990301, ?, '1403', '1403/01/01', '1403/12/30')"),
-        c);
+                       "EndFiscalYear) VALUES (?, ?, '1403', '1403/01/01', '1403/12/30')"),
+        {fFreeFiscalYearKey(), Company});
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) "
                        "SELECT ?, g, g::text, 'گروه ' || g, g % 3 FROM generate_series(1, 9) g"),
@@ -128,6 +134,7 @@ void pGenerate(int vouchers)
             "7000000)::numeric AS amt2 FROM generate_series(1, ?) v) a, generate_series(1, 4) r"),
         {Company, vouchers});
     pTriggers(true);
+    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {Company});
     for (const char *table : Tables)
         pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 }
@@ -330,6 +337,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Company = fBenchCompany(Name);
     const int vouchers = qEnvironmentVariableIsSet("BENCH_VOUCHERS")
                              ? qEnvironmentVariableIntValue("BENCH_VOUCHERS")
                              : 1000000;

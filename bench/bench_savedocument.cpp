@@ -1,9 +1,12 @@
 // Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
 // one client and for eight at once (each a thread with a connection and a user of its own), against plain
-// INSERTs of the same header and lines into trigger-free copies of the voucher tables over the same
-// connections, in one run. Aim: 0.8 or better. Then a voucher of 10,000 lines saved new and saved again
-// with two of its lines dropped and the rest rewritten, against its own first save. Aim: about 1. Works in
-// a company of its own and removes it at the end.
+// INSERTs of the same header and lines into logged, trigger-free copies of the voucher tables with their
+// indexes over the same connections, in one run: both commit through the same disk. Aim: 0.8 or better.
+// Then the same saves with 1,000,000 vouchers already in the year, against the empty year's rate (aim:
+// 0.8 or better: a save's cost does not grow with the year). Then a voucher of 10,000 lines saved new and
+// saved again with two of its lines dropped and the rest rewritten, against its own first save. Aim: about
+// 1. Works in a company and fiscal year of its own, keyed apart from every other, and removes them at the
+// end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
 
@@ -15,7 +18,8 @@
 
 namespace {
 const double Seconds = 2.0;
-const int Company = 9901;
+const QString Name = QStringLiteral("bench_savedocument");
+int Company = 0;
 const QString Year = QStringLiteral("1403/01/01");
 // Five lines that balance: four debits of 2500.125 against one credit.
 const QString Lines = QStringLiteral(
@@ -44,33 +48,73 @@ int pSaveLarge(int recNo, const QString &lines, double &seconds)
     return saved.toInt();
 }
 
-// Vouchers a second over all clients, each with trigger-free copies of the voucher tables of its own.
+// Vouchers a second over all clients; each run numbers its plain vouchers apart from the earlier runs'.
+int Runs = 0;
 double fVouchersPerSecond(int clients, const Save &save)
 {
-    std::vector<int> counts(clients, 0);
-    return fUnitsPerSecond(
-        clients, Seconds,
-        [&](const QSqlDatabase &db, int client) {
-            save(db, client, ++counts[client]);
-            return 1;
-        },
-        [](const QSqlDatabase &db, int) {
-            pRun(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_head "
-                                    "(LIKE Tbl_Acc_HeadDocumentAccounting INCLUDING DEFAULTS)"));
-            pRun(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_detail "
-                                    "(LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING DEFAULTS)"));
-            return 0;
-        });
+    std::vector<int> counts(clients, ++Runs * 1000000);
+    return fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
+        save(db, client, ++counts[client]);
+        return 1;
+    });
+}
+
+// The reference's tables: logged copies of the voucher tables with their defaults, constraints and indexes,
+// and no trigger, so a plain insert pays the same write-ahead log and commit as a save.
+void pCreateReference()
+{
+    for (const char *table : {"bench_head", "bench_detail"})
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+    pExecSQL(QStringLiteral("CREATE TABLE bench_head (LIKE Tbl_Acc_HeadDocumentAccounting INCLUDING ALL)"));
+    pExecSQL(
+        QStringLiteral("CREATE TABLE bench_detail (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)"));
+}
+
+// The bench's own vouchers go in and out past the triggers: what is measured is the saves between.
+void pVoucherTriggers(bool on)
+{
+    for (const char *table : {"Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
+        pExecSQL(QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER")
+                     .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE")));
+}
+
+// A year's vouchers of one line each, spread over its days.
+void pFillYear(int vouchers)
+{
+    pVoucherTriggers(false);
+    const QVariantList values{Company, Year, vouchers};
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, IssuantID, "
+            "BuildID, Tot) SELECT ?, -v, ?, 1000000000 + v, 1000000000 + v, 1000000 + v, '1403/' || "
+            "lpad((1 + v % 12)::text, 2, '0') || '/' || lpad((1 + v / 12 % 29)::text, 2, '0'), 2, 100, "
+            "0, 1, 2, 10 FROM generate_series(1, ?) v"),
+        values);
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                       "RNMoein, CodeMoein, Debtor, Creditor) SELECT ?, -v, -v, 1, 1, '1101', 10, 0 FROM "
+                       "generate_series(1, ?) v"),
+        {Company, vouchers});
+    pVoucherTriggers(true);
+    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {Company});
+    for (const char *table : {"Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
+        pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 }
 
 void pClean()
 {
+    pVoucherTriggers(false);
     for (const char *table :
          {"Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting",
           "Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_DefineMoein", "Tbl_Main_DocumentNumber",
           "Tbl_Main_FiscalYearNumber", "Tbl_Main_DefineFiscalYear", "Tbl_Acc_DefineDocumentSpecies"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    pVoucherTriggers(true);
+    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    for (const char *table : {"bench_head", "bench_detail"})
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
 }
 } // namespace
 
@@ -78,15 +122,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
+        Company = fBenchCompany(Name);
         pClean();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
-            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                     "EndFiscalYear) VALUES (1, ?, '1403', ?, '1403/12/30')"),
-                 {Company, Year});
+                     "EndFiscalYear) VALUES (?, ?, '1403', ?, '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company, Year});
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
                      "StartNumber, EndNumber) VALUES (?, 1, ?, 1, 1, 2000000000)"),
@@ -99,6 +144,7 @@ int main(int argc, char **argv)
             QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
                            "VALUES (?, 1, '1101', 'bench', '')"),
             {Company});
+        pCreateReference();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
         return 1;
@@ -114,9 +160,9 @@ int main(int argc, char **argv)
              QStringLiteral(
                  "INSERT INTO bench_head (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, "
                  "DocumentDate, CodeDocumentSpecies, DocumentStateNo, SystemDocument, IssuantID, BuildID, "
-                 "DocumentDes, Tot) VALUES (?, ?, ?, ?, ?, 1, '1403/02/01', 100, 2, 0, ?, 2, 'سند', "
+                 "DocumentDes, Tot) VALUES (?, ?, ?, ?, ?, ?, '1403/02/01', 100, 2, 0, ?, 2, 'سند', "
                  "10000.5)"),
-             {recNo, Company, Year, recNo, recNo, 1000 + client});
+             {recNo, Company, Year, recNo, recNo, recNo, 1000 + client});
         pRun(db,
              QStringLiteral(
                  "INSERT INTO bench_detail (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, Des, Debtor, "
@@ -154,6 +200,7 @@ int main(int argc, char **argv)
         std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
                     again / fresh);
     }
+    double emptyYear = 0;
     for (const int clients : {1, 8}) {
         const double base = fVouchersPerSecond(clients, plain);
         const double through = fVouchersPerSecond(clients, saved);
@@ -162,9 +209,29 @@ int main(int argc, char **argv)
             status = 1;
             break;
         }
+        if (clients == 1) emptyYear = through;
         std::printf(
             "%d client(s): plain INSERT %.0f vouchers/s (= 1); SP_Acc_SaveDocument %.0f vouchers/s (%.2f)\n",
             clients, base, through, through / base);
+    }
+    if (status == 0) {
+        const int vouchers = qEnvironmentVariableIntValue("BENCH_VOUCHERS") > 0
+                                 ? qEnvironmentVariableIntValue("BENCH_VOUCHERS")
+                                 : 1000000;
+        try {
+            pFillYear(vouchers);
+        } catch (const SqlError &e) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text));
+            status = 1;
+        }
+        const double full = status == 0 ? fVouchersPerSecond(1, saved) : -1;
+        if (full <= 0) {
+            status = 1;
+        } else {
+            std::printf("1 client, %d vouchers in the year: SP_Acc_SaveDocument %.0f vouchers/s (%.2f of the "
+                        "empty year)\n",
+                        vouchers, full, full / emptyYear);
+        }
     }
     pClean();
     return status;

@@ -14,11 +14,16 @@ DECLARE
 BEGIN
     SELECT r.StartNumber, nullif(r.EndNumber, 0) INTO v_start, v_last
       FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
-    DaysNo := dbo.Fun_Acc_NextDaysNo(p_company, p_documentdate);
-    SELECT greatest(coalesce(max(h.DocumentNo) FILTER (WHERE h.DocumentNo BETWEEN v_start AND coalesce(v_last, h.DocumentNo)), 0) + 1, v_start),
-           greatest(coalesce(max(h.AdvertNo) FILTER (WHERE h.AdvertNo BETWEEN v_start AND coalesce(v_last, h.AdvertNo)), 0) + 1, v_start)
-      INTO DocumentNo, AdvertNo
-      FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear;
+    DaysNo := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
+    -- Each largest number read backwards along its unique index: the cost does not grow with the year.
+    DocumentNo := greatest(coalesce((SELECT max(h.DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting h
+                                      WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
+                                        AND h.DocumentNo BETWEEN v_start AND coalesce(v_last, 2147483647)), 0)
+                           + 1, v_start);
+    AdvertNo := greatest(coalesce((SELECT max(h.AdvertNo) FROM Tbl_Acc_HeadDocumentAccounting h
+                                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
+                                      AND h.AdvertNo BETWEEN v_start AND coalesce(v_last, 2147483647)), 0)
+                         + 1, v_start);
     IF coalesce(v_last, AdvertNo) < AdvertNo OR coalesce(v_last, DocumentNo) < DocumentNo
        OR EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                    WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear

@@ -6,7 +6,8 @@
 -- review's balances: the account's own record number goes in the restriction of its level. An opening row
 -- "مانده از قبل" (the balance before the period) comes first when p_start_balance is set. Amounts are
 -- kept as booked, reversal lines with amounts below zero included, and the running balances in rials and
--- in currency are window sums over the same query. The user comes from the session.
+-- in currency are window sums over the same query. The user comes from the session. Where the kept
+-- balances serve (Acc.Fun_Acc_ReviewFromBalances) the opening balance is read from them.
 -- The variants of the review take their turnover here too: the group restrictions of the review by
 -- detail-account groups, its payroll mode (vouchers posted by payroll), and p_budget for the review of
 -- budget-linked accounts (Moeins marked for budget reports; lines whose own mark is cleared only with
@@ -69,6 +70,10 @@ DECLARE
     v_first_total integer;
     v_last_total integer;
     v_rows integer;
+    v_kept boolean := NOT p_book_total
+                      AND Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects,
+                                                         p_valutas, p_group_formals, p_group_cost_formals,
+                                                         p_group_projects, p_budget, p_payroll, p_issuers, p_adverts);
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -89,6 +94,11 @@ BEGIN
           FROM Tbl_Acc_DocumentTotal t WHERE t.Company = p_company AND t.FiscalYear = p_start_year;
     END IF;
 
+    -- The opening balance then comes from the kept balances, and only the period's lines are read.
+    IF v_kept AND NOT current_setting('transaction_read_only')::boolean THEN
+        PERFORM Acc.SP_Acc_FoldBalances(p_company);
+    END IF;
+
     DELETE FROM Tbl_Acc_TempAccountCircuit t WHERE t.Company = p_company AND t.UserID = COALESCE(v_user, 0);
 
     -- A one-shot statement, so the arguments are constants to the planner (see dbo.Fun_Acc_PerusalLines).
@@ -101,6 +111,7 @@ BEGIN
              WHERE l.RNMoein IN (SELECT m.RecNo
                                    FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35,
                                                               $36, $26) m)
+               AND NOT ($44 AND l.Before)
         ),
         book AS (
             -- The legal journal's rows of the Kol in its first and last summary vouchers.
@@ -115,9 +126,17 @@ BEGIN
                                     WHERE t.Company = $1 AND t.RecNo = ANY ($12))
         ),
         opening AS (
-            SELECT COALESCE(sum(l.Debtor), 0) - COALESCE(sum(l.Creditor), 0) AS R,
-                   COALESCE(sum(l.VDebtor), 0) - COALESCE(sum(l.VCreditor), 0) AS V
-              FROM lines l WHERE l.Before
+            SELECT COALESCE(sum(b.D), 0) - COALESCE(sum(b.C), 0) AS R,
+                   COALESCE(sum(b.VD), 0) - COALESCE(sum(b.VC), 0) AS V, count(*) AS N
+              FROM (SELECT l.Debtor AS D, l.Creditor AS C, l.VDebtor AS VD, l.VCreditor AS VC
+                      FROM lines l WHERE l.Before
+                    UNION ALL
+                    SELECT s.D, s.C, s.VD, s.VC
+                      FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29) s
+                     WHERE $44 AND s.Before
+                       AND s.RNMoein IN (SELECT m.RecNo
+                                           FROM Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16,
+                                                                      $34, $35, $36, $26) m)) b
         ),
         shown AS (
             SELECT 0 AS Part, NULL::integer AS Seq, NULL::integer AS HRecNo, NULL::integer AS DocumentNo, NULL::integer AS Row,
@@ -130,7 +149,7 @@ BEGIN
                    greatest(o.V, 0) AS VDebtor, greatest(-o.V, 0) AS VCreditor,
                    NULL::varchar AS DateDetection, NULL::varchar AS NoDetection, NULL::smallint AS BudgetReporting
               FROM opening o
-             WHERE $25 AND NOT $39 AND EXISTS (SELECT 1 FROM lines)
+             WHERE $25 AND NOT $39 AND (o.N > 0 OR EXISTS (SELECT 1 FROM lines))
             UNION ALL
             SELECT 0, (row_number() OVER (ORDER BY k.Block, k.Side, k.CodeTotal))::integer, NULL, NULL, NULL,
                    NULL, NULL, NULL, k.DocumentDate, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, k.Des,
@@ -183,7 +202,7 @@ BEGIN
           p_openings, p_closings, p_close_account, p_start_balance, p_budget, p_payroll, p_states, p_species,
           p_issuers, p_adverts, p_no_zero, NULL::boolean, p_balance_sheet, p_profit_loss, p_off_balance,
           p_budget_all, COALESCE(v_user, 0), p_book_total, p_start_year, v_first_total, v_last_total,
-          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company);
+          (SELECT s.AccLenTotal FROM Main.Tbl_SystemManager s WHERE s.Company = p_company), v_kept;
     GET DIAGNOSTICS v_rows = ROW_COUNT;
     RETURN v_rows;
 END $$;

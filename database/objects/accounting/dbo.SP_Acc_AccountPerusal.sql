@@ -68,7 +68,8 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
                DebrisVDebtor numeric, DebrisVCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric)
 -- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
 -- say; the sums of a large year's detail accounts fit in memory.
-LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
+-- Not stable: it folds the kept balances before it reads them.
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
@@ -76,6 +77,7 @@ DECLARE
     v_by_moein boolean;
     v_key text;
     v_names text;
+    v_sums text;
 BEGIN
     IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -115,6 +117,25 @@ BEGIN
                   OR EXISTS (SELECT 1 FROM Tbl_Main_AccessDocumentAccounting x
                               WHERE x.Company = p_company AND x.UserID = v_user);
 
+    -- A period of dates at the chart's levels, filtered only by what the kept balances keep, is summed from
+    -- them and the lines of the months it cuts; any other review from the lines.
+    IF Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects, p_valutas,
+                                      p_group_formals, p_group_cost_formals, p_group_projects, p_budget, p_payroll,
+                                      p_issuers, p_adverts) THEN
+        IF NOT current_setting('transaction_read_only')::boolean THEN
+            PERFORM Acc.SP_Acc_FoldBalances(p_company);
+        END IF;
+        v_sums := 'SELECT l.RNMoein, NULL::integer AS Item, l.Before, l.D, l.C, l.VD, l.VC'
+                  ' FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29) l';
+    ELSE
+        v_sums := format(
+            'SELECT %s AS RNMoein, l.Item, l.Before, sum(l.Debtor) AS D, sum(l.Creditor) AS C,'
+            ' sum(l.VDebtor) AS VD, sum(l.VCreditor) AS VC'
+            ' FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,'
+            ' $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31) l GROUP BY 1, 2, 3',
+            CASE WHEN v_by_moein THEN 'l.RNMoein' ELSE 'NULL::integer' END);
+    END IF;
+
     -- The account of a row and its names, per level; the (Moein, item) sums are joined to them.
     v_key := CASE p_level
         WHEN 'Group' THEN 'm.RefGroup' WHEN 'Total' THEN 'm.RefTotal' WHEN 'Moein' THEN 'm.RecNo' ELSE 's.Item' END;
@@ -142,13 +163,7 @@ BEGIN
     -- Run as a one-shot statement, so the arguments are constants to the planner and the switches that are
     -- off fold out of the shared line rules.
     RETURN QUERY EXECUTE format($q$
-        WITH sums AS (
-            SELECT %1$s AS RNMoein, l.Item, l.Before,
-                   sum(l.Debtor) AS D, sum(l.Creditor) AS C, sum(l.VDebtor) AS VD, sum(l.VCreditor) AS VC
-              FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,
-                                        $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31) l
-             GROUP BY 1, 2, 3
-        ),
+        WITH sums AS (%1$s),
         folded AS (
             SELECT %2$s AS Key,
                    COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) AS SD,
@@ -183,7 +198,7 @@ BEGIN
            AND (NOT $33 OR n.PD <> 0 OR n.PC <> 0)
          ORDER BY a.Code, n.Key
     $q$,
-       CASE WHEN v_by_moein THEN 'l.RNMoein' ELSE 'NULL::integer' END, v_key,
+       v_sums, v_key,
        CASE WHEN v_by_moein
             THEN 'JOIN Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35, $36, $26) m'
                  ' ON m.RecNo = s.RNMoein'

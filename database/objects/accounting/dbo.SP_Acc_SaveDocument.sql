@@ -166,7 +166,7 @@ BEGIN
             RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
         END IF;
         IF v_stored_date IS DISTINCT FROM p_documentdate THEN
-            v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_documentdate);
+            v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
         END IF;
         UPDATE Tbl_Acc_HeadDocumentAccounting h
            SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
@@ -195,22 +195,25 @@ BEGIN
     -- no statistics yet, and the planner would pair thousands of them row by row.
     v_nestloop := current_setting('enable_nestloop');
     PERFORM set_config('enable_nestloop', 'off', true);
-    UPDATE Tbl_Acc_DetailDocumentAccounting d
-       SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
-           CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
-           VDebtor = coalesce(t.VDebtor, 0), VCreditor = coalesce(t.VCreditor, 0),
-           DateDetection = t.DateDetection, NoDetection = t.NoDetection, RNValuta = t.RNValuta,
-           RNGroupFormal = t.RNGroupFormal, RNGroupCostFormal = t.RNGroupCostFormal,
-           RNGroupProjectFormal = t.RNGroupProjectFormal, DRNArm = coalesce(t.DRNArm, v_arm),
-           RNMoein = t.RNMoein, RNCostcenter = t.RNCostcenter, RNProject = t.RNProject, RNOther = t.RNOther,
-           RNPersona = t.RNPersona, RNCompany = t.RNCompany, RNCredibility = t.RNCredibility,
-           RNAccountBank = t.RNAccountBank, RNCellar = t.RNCellar, RNAsset = t.RNAsset, RNCash = t.RNCash,
-           RNSaleGroupObject = t.RNSaleGroupObject, RNSaleGroupCustomer = t.RNSaleGroupCustomer,
-           CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
-           CodeProject = t.CodeProject
-      FROM Tbl_Acc_AccountingDocumentIssueTemp t
-     WHERE t.Company = p_company AND t.UserID = p_userid
-       AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
+    -- A new voucher has no line to rewrite: no empty update, whose statement triggers would fire for nothing.
+    IF coalesce(p_recno, 0) <> 0 THEN
+        UPDATE Tbl_Acc_DetailDocumentAccounting d
+           SET Row = t.Row, Des = t.Des, Debtor = coalesce(t.Debtor, 0), Creditor = coalesce(t.Creditor, 0),
+               CodeValuta = t.CodeValuta, CurEqualRate = coalesce(t.CurEqualRate, 0),
+               VDebtor = coalesce(t.VDebtor, 0), VCreditor = coalesce(t.VCreditor, 0),
+               DateDetection = t.DateDetection, NoDetection = t.NoDetection, RNValuta = t.RNValuta,
+               RNGroupFormal = t.RNGroupFormal, RNGroupCostFormal = t.RNGroupCostFormal,
+               RNGroupProjectFormal = t.RNGroupProjectFormal, DRNArm = coalesce(t.DRNArm, v_arm),
+               RNMoein = t.RNMoein, RNCostcenter = t.RNCostcenter, RNProject = t.RNProject, RNOther = t.RNOther,
+               RNPersona = t.RNPersona, RNCompany = t.RNCompany, RNCredibility = t.RNCredibility,
+               RNAccountBank = t.RNAccountBank, RNCellar = t.RNCellar, RNAsset = t.RNAsset, RNCash = t.RNCash,
+               RNSaleGroupObject = t.RNSaleGroupObject, RNSaleGroupCustomer = t.RNSaleGroupCustomer,
+               CodeMoein = t.CodeMoein, CodeFormal = t.CodeFormal, CodeCostCenter = t.CodeCostCenter,
+               CodeProject = t.CodeProject
+          FROM Tbl_Acc_AccountingDocumentIssueTemp t
+         WHERE t.Company = p_company AND t.UserID = p_userid
+           AND d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo;
+    END IF;
 
     SELECT count(*) INTO v_new_lines FROM Tbl_Acc_AccountingDocumentIssueTemp t
      WHERE t.Company = p_company AND t.UserID = p_userid

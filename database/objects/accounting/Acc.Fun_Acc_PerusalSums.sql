@@ -1,0 +1,71 @@
+-- The account review's sums per Moein, before the period and inside it, read from the kept balances for
+-- the whole months of a period given by dates and from the lines only for the months the period cuts
+-- (its first month when it starts after the first, its last when it ends before the last): the same
+-- sums as dbo.Fun_Acc_PerusalLines gives at the Moein level, under the same rules and restrictions. For
+-- the reviews whose filters the balances keep: states, species, branches, Moeins, openings, closings and
+-- the close-account voucher; the caller reads the lines for any other.
+CREATE OR REPLACE FUNCTION Acc.Fun_Acc_PerusalSums(
+    p_company integer,
+    p_user integer,
+    p_start_date varchar,
+    p_end_date varchar,
+    p_first_year varchar,
+    p_moeins integer[],
+    p_arms integer[],
+    p_openings boolean,
+    p_closings boolean,
+    p_close_account boolean,
+    p_start_balance boolean,
+    p_states integer[],
+    p_species integer[])
+RETURNS TABLE (RNMoein integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
+-- The cut months' lines are few: found through the voucher dates, then each voucher's lines by index.
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+DECLARE
+    v_first varchar := left(p_start_date, 7);
+    v_last varchar := left(p_end_date, 7);
+    v_cut_first boolean;
+    v_cut_last boolean;
+BEGIN
+    v_cut_last := p_end_date < v_last || '/31';
+    v_cut_first := right(p_start_date, 2) <> '01' OR v_first = v_last AND v_cut_last;
+    -- A one-shot statement: the arguments are constants to the planner, and the switches that are off
+    -- fold out of the shared line rules.
+    RETURN QUERY EXECUTE $q$
+    SELECT k.RNMoein, k.Before, sum(k.D), sum(k.C), sum(k.VD), sum(k.VC)
+      FROM (SELECT b.RNMoein, p.Before, b.Debtor AS D, b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
+              FROM Acc.Fun_Acc_KeptBalances($1) b
+             CROSS JOIN LATERAL (
+                    SELECT $11 AND (b.Month < $14 OR b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5) AS Before,
+                           b.Month >= $14 AND NOT (b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5)
+                               AND ($10 OR b.CodeDocumentSpecies <> 101) AS Inside) p
+             WHERE b.Month <= $15 AND NOT (b.Month = $14 AND $16) AND NOT (b.Month = $15 AND $17)
+               AND b.DocumentStateNo <> 1 AND b.CodeDocumentSpecies <> 200
+               AND (p.Before OR p.Inside)
+               AND ($9 OR b.CodeDocumentSpecies <> 102)
+               AND ($8 OR b.CodeDocumentSpecies <> 103 OR b.FiscalYear = $5)
+               AND ($12 IS NULL OR b.DocumentStateNo = ANY ($12))
+               AND ($13 IS NULL OR b.CodeDocumentSpecies = ANY ($13))
+               AND ($6 IS NULL OR b.RNMoein = ANY ($6))
+               AND ($7 IS NULL OR b.RNArm = ANY ($7))
+               AND ($2 IS NULL OR b.RNArm = 0
+                    OR b.RNArm IN (SELECT a.RNArm FROM Tbl_Main_ArmUsers a
+                                    WHERE a.Company = $1 AND a.UserID = $2 AND a.AccessReport = 1))
+            UNION ALL
+            SELECT l.RNMoein, l.Before, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor
+              FROM dbo.Fun_Acc_PerusalLines($1, $2, 'Moein', true, $3, $4, NULL, $5, NULL, NULL, $6, NULL, NULL,
+                                            NULL, NULL, $7, NULL, NULL, NULL, $8, $9, $10, $11, false, false,
+                                            $12, $13, NULL, NULL) l
+             WHERE $16 AND l.DocumentDate BETWEEN $14 || '/00' AND $14 || '/99'
+                OR $17 AND l.DocumentDate BETWEEN $15 || '/00' AND $15 || '/99') k
+     GROUP BY 1, 2
+    $q$
+    USING p_company, p_user, p_start_date, p_end_date, p_first_year, p_moeins, p_arms, p_openings, p_closings,
+          p_close_account, p_start_balance, p_states, p_species, v_first, v_last, v_cut_first, v_cut_last;
+END $$;
+
+REVOKE ALL ON FUNCTION Acc.Fun_Acc_PerusalSums FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Acc.Fun_Acc_PerusalSums TO tarvanel_user;
+
+COMMENT ON FUNCTION Acc.Fun_Acc_PerusalSums IS
+    'The account review''s Moein sums before and inside a period of dates, from the kept balances and the lines of the months the period cuts. Called by dbo.SP_Acc_AccountPerusal.';

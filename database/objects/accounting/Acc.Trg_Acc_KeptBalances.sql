@@ -1,0 +1,116 @@
+-- Keeps the ledger's balances (Acc.Tbl_MonthBalance) by delta for every writer: each statement on the
+-- voucher lines, and each on the headers that moves vouchers to another year, month, branch, species or
+-- state, appends its differences, summed per key, to Acc.Tbl_MonthBalanceDelta. A balance is the lines
+-- joined to their headers; a statement changes one of the two tables, so its difference is what its new
+-- rows bring with the other table as it is, less what its old rows took. A header is inserted before its
+-- lines and deleted after them (the lines' foreign key), so those statements move no balance. Emptying
+-- the lines (TRUNCATE, which only the installation role may do) empties the balances.
+CREATE OR REPLACE FUNCTION Acc.Trg_Acc_KeptBalances()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    IF TG_OP = 'TRUNCATE' THEN
+        DELETE FROM Acc.Tbl_MonthBalanceDelta;
+        DELETE FROM Acc.Tbl_MonthBalance;
+    ELSIF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
+        INSERT INTO Acc.Tbl_MonthBalanceDelta
+        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(h.Sign * d.Debtor),
+               sum(h.Sign * d.Creditor), sum(h.Sign * d.VDebtor), sum(h.Sign * d.VCreditor), sum(h.Sign)
+          FROM (SELECT 1 AS Sign, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm,
+                       n.CodeDocumentSpecies, n.DocumentStateNo
+                  FROM Balance_New n
+                EXCEPT ALL
+                SELECT 1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies,
+                       o.DocumentStateNo
+                  FROM Balance_Old o
+                UNION ALL
+                (SELECT -1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies,
+                        o.DocumentStateNo
+                   FROM Balance_Old o
+                 EXCEPT ALL
+                 SELECT -1, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies,
+                        n.DocumentStateNo
+                   FROM Balance_New n)) h
+          JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
+         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+    ELSIF TG_OP = 'INSERT' THEN
+        INSERT INTO Acc.Tbl_MonthBalanceDelta
+        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(d.Debtor), sum(d.Creditor),
+               sum(d.VDebtor), sum(d.VCreditor), count(*)
+          FROM Balance_New d
+          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+    ELSIF TG_OP = 'DELETE' THEN
+        INSERT INTO Acc.Tbl_MonthBalanceDelta
+        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, -sum(d.Debtor), -sum(d.Creditor),
+               -sum(d.VDebtor), -sum(d.VCreditor), -count(*)
+          FROM Balance_Old d
+          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+    ELSE
+        -- Lines whose amounts and keys did not change move nothing.
+        INSERT INTO Acc.Tbl_MonthBalanceDelta
+        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(d.Sign * d.Debtor),
+               sum(d.Sign * d.Creditor), sum(d.Sign * d.VDebtor), sum(d.Sign * d.VCreditor), sum(d.Sign)
+          FROM (SELECT 1 AS Sign, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor,
+                       n.VCreditor
+                  FROM Balance_New n
+                EXCEPT ALL
+                SELECT 1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor,
+                       o.VCreditor
+                  FROM Balance_Old o
+                UNION ALL
+                (SELECT -1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor,
+                        o.VCreditor
+                   FROM Balance_Old o
+                 EXCEPT ALL
+                 SELECT -1, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor,
+                        n.VCreditor
+                   FROM Balance_New n)) d
+          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+    END IF;
+    RETURN NULL;
+END $$;
+
+-- Transition-table triggers cannot be replaced in place: the file's one transaction drops and makes them.
+DROP TRIGGER IF EXISTS Trg_Acc_HeadKeptBalances ON Tbl_Acc_HeadDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailKeptBalances_Insert ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailKeptBalances_Update ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailKeptBalances_Delete ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailKeptBalances_Truncate ON Tbl_Acc_DetailDocumentAccounting;
+CREATE TRIGGER Trg_Acc_HeadKeptBalances
+    AFTER UPDATE ON Tbl_Acc_HeadDocumentAccounting REFERENCING OLD TABLE AS Balance_Old NEW TABLE AS Balance_New
+    FOR EACH STATEMENT EXECUTE FUNCTION Acc.Trg_Acc_KeptBalances();
+CREATE TRIGGER Trg_Acc_DetailKeptBalances_Insert AFTER INSERT ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Balance_New FOR EACH STATEMENT EXECUTE FUNCTION Acc.Trg_Acc_KeptBalances();
+CREATE TRIGGER Trg_Acc_DetailKeptBalances_Update
+    AFTER UPDATE ON Tbl_Acc_DetailDocumentAccounting REFERENCING OLD TABLE AS Balance_Old NEW TABLE AS Balance_New
+    FOR EACH STATEMENT EXECUTE FUNCTION Acc.Trg_Acc_KeptBalances();
+CREATE TRIGGER Trg_Acc_DetailKeptBalances_Delete AFTER DELETE ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING OLD TABLE AS Balance_Old FOR EACH STATEMENT EXECUTE FUNCTION Acc.Trg_Acc_KeptBalances();
+CREATE TRIGGER Trg_Acc_DetailKeptBalances_Truncate AFTER TRUNCATE ON Tbl_Acc_DetailDocumentAccounting
+    FOR EACH STATEMENT EXECUTE FUNCTION Acc.Trg_Acc_KeptBalances();
+
+-- Balances of the lines written before the triggers (or while an older text of them was in place).
+SELECT Acc.SP_Acc_RecomputeBalances(NULL);
+
+COMMENT ON FUNCTION Acc.Trg_Acc_KeptBalances IS
+    'Appends the differences a statement on the voucher headers or lines makes to the kept balances (Acc.Tbl_MonthBalanceDelta).';
+COMMENT ON TRIGGER Trg_Acc_HeadKeptBalances ON Tbl_Acc_HeadDocumentAccounting IS
+    'Moves the kept balances of vouchers whose year, date, branch, species or state changed (Acc.Trg_Acc_KeptBalances).';
+COMMENT ON TRIGGER Trg_Acc_DetailKeptBalances_Insert ON Tbl_Acc_DetailDocumentAccounting IS
+    'Adds new voucher lines to the kept balances (Acc.Trg_Acc_KeptBalances).';
+COMMENT ON TRIGGER Trg_Acc_DetailKeptBalances_Update ON Tbl_Acc_DetailDocumentAccounting IS
+    'Moves the kept balances of changed voucher lines (Acc.Trg_Acc_KeptBalances).';
+COMMENT ON TRIGGER Trg_Acc_DetailKeptBalances_Delete ON Tbl_Acc_DetailDocumentAccounting IS
+    'Takes deleted voucher lines out of the kept balances (Acc.Trg_Acc_KeptBalances).';
+COMMENT ON TRIGGER Trg_Acc_DetailKeptBalances_Truncate ON Tbl_Acc_DetailDocumentAccounting IS
+    'Empties the kept balances with the lines (Acc.Trg_Acc_KeptBalances).';
