@@ -1,0 +1,46 @@
+-- Takes a warehouse document back from confirmation (right 1269, and the warehouse's right to do so unless
+-- the kind is 1169): its confirmed rows, and its priced rows that have not entered the priced stock card,
+-- become temporary again and the header temporary with no confirmer; the system stock-count documents of
+-- the warehouse and year dated on or after it go. p_loaded_state is the state the caller shows.
+CREATE OR REPLACE FUNCTION Clr.SP_CancelConfirmDocument(p_recno integer, p_loaded_state integer,
+                                                        p_company integer DEFAULT NULL)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_old Tbl_Clr_HeadDocument%ROWTYPE;
+BEGIN
+    PERFORM Clr.SP_RequireRight(1269);
+    v_old := Clr.Fun_LockedHeader(v_actor.Company, v_actor.UserID, p_recno);
+    IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0
+       AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('NotConfValue') c WHERE c.RecNo = v_old.RNCellar) THEN
+        RAISE EXCEPTION 'کاربر اجازه  برگشت از تاییدانبار انتخابی را ندارد.' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF v_old.IndexState <= 1 THEN
+        RAISE EXCEPTION 'سند در وضعیت موقت می باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_old.IndexState <> p_loaded_state OR v_old.IndexState > 3 THEN
+        RAISE EXCEPTION 'وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 1
+     WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno
+       AND (v_old.IndexDocument <= 1160 OR v_old.IndexDocument IN (1167, 1168, 1169, 1172))
+       AND ((coalesce(v_old.AutoPrice, 0) = 1 AND d.DIndexState = 2)
+            OR (coalesce(v_old.AutoPrice, 0) = 0 AND d.DIndexState IN (2, 3)
+                AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
+                                 WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo)));
+    UPDATE Tbl_Clr_HeadDocument h SET IndexState = 1, SeconderID = 0
+     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
+    DELETE FROM Tbl_Clr_DetailDocument d
+     USING Tbl_Clr_HeadDocument s
+     WHERE s.Company = v_actor.Company AND s.IndexDocument IN (1012, 1133) AND s.System = 1
+       AND s.FiscalYear = v_old.FiscalYear AND s.RNCellar = v_old.RNCellar AND s.DocumentDate >= v_old.DocumentDate
+       AND d.Company = s.Company AND d.RefRecNo = s.RecNo;
+    DELETE FROM Tbl_Clr_HeadDocument s
+     WHERE s.Company = v_actor.Company AND s.IndexDocument IN (1012, 1133) AND s.System = 1
+       AND s.FiscalYear = v_old.FiscalYear AND s.RNCellar = v_old.RNCellar AND s.DocumentDate >= v_old.DocumentDate;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_CancelConfirmDocument(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_CancelConfirmDocument(integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_CancelConfirmDocument IS
+    'Takes a warehouse document back from confirmation. Called by CellarDocumentsData::pCancelConfirm.';

@@ -1,0 +1,45 @@
+-- Confirms the quantities of a stored warehouse document (right 1268, and the warehouse's confirmation
+-- right unless the kind is 1169): its temporary rows become priced (3) when their price rows add up to
+-- something, else confirmed (2); the header becomes 3 when no row stays at 2, 2 when one does and the kind
+-- is 1160 or lower or 1167, 1168, 1169, 1172, else stays 1. p_loaded_state is the state the caller shows;
+-- the stored one, read again under the row lock, must be it. Returns the header's new state.
+CREATE OR REPLACE FUNCTION Clr.SP_ConfirmDocument(p_recno integer, p_loaded_state integer,
+                                                  p_company integer DEFAULT NULL)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_old Tbl_Clr_HeadDocument%ROWTYPE;
+    v_state integer;
+BEGIN
+    PERFORM Clr.SP_RequireRight(1268);
+    v_old := Clr.Fun_LockedHeader(v_actor.Company, v_actor.UserID, p_recno);
+    IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0
+       AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ConfValue') c WHERE c.RecNo = v_old.RNCellar) THEN
+        RAISE EXCEPTION 'کاربر اجازه تایید انبار انتخابی را ندارد.' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    IF v_old.IndexState > 1 THEN
+        RAISE EXCEPTION 'سند در وضعیت تایید می باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_old.IndexState <> p_loaded_state THEN
+        RAISE EXCEPTION 'وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    UPDATE Tbl_Clr_DetailDocument d
+       SET DIndexState = CASE WHEN coalesce((SELECT sum(p.Tot) FROM Tbl_Clr_DetailPrice p
+                                              WHERE p.Company = d.Company AND p.RefRecNo = d.DRecNo), 0) <> 0
+                              THEN 3 ELSE 2 END
+     WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno AND d.DIndexState = 1;
+    v_state := CASE WHEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                      WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno AND d.DIndexState = 2)
+                    THEN 3
+                    WHEN v_old.IndexDocument <= 1160 OR v_old.IndexDocument IN (1167, 1168, 1169, 1172) THEN 2
+                    ELSE 1 END;
+    UPDATE Tbl_Clr_HeadDocument h SET IndexState = v_state,
+                                      SeconderID = CASE WHEN v_state > 1 THEN v_actor.UserID ELSE h.SeconderID END
+     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
+    RETURN v_state;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ConfirmDocument(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_ConfirmDocument(integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_ConfirmDocument IS
+    'Confirms the quantities of a warehouse document; returns its new state. Called by CellarDocumentsData::fConfirm.';

@@ -1,0 +1,370 @@
+-- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
+-- and of every row, the number and day sequence under the shared numbering locks, the header, the rows (keys
+-- taken in one block) and the on-hand stock, which moves by delta. Any refusal leaves nothing written.
+--
+-- p_header: the header's columns by name in any letter case (RecNo null or 0 for a new document; DocumentNo
+--   0 or missing for the next number; IndexState the state the caller loaded). The installation role names
+--   the company as Company; for a user the session gives company and user.
+-- p_lines: the rows, each with the staging table's columns by name, in order; a stored row keeps its DRecNo,
+--   stored rows not sent are deleted. Null: the session user's staging rows in Row order, whose new keys are
+--   then written back into them.
+-- Refusals: a header check raises "کد خطا:" + code + two blanks + message (codes of the save controller); a
+-- row check raises SQLSTATE TL001 with the message, the row's position (from 1) as DETAIL and its code as
+-- HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
+-- for a stored one, the warehouse's insert right; the stored state read again under the row lock; another
+-- live session's edit lock refuses.
+-- Result: the document's RecNo.
+DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocument(jsonb, jsonb);
+CREATE FUNCTION dbo.SP_Clr_SaveDocument(p_header jsonb, p_lines jsonb)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_header) e);
+    v_actor record;
+    v_company integer;
+    v_user integer;
+    v_kind integer := nullif(v_h ->> 'indexdocument', '')::integer;
+    v_recno integer := coalesce(nullif(v_h ->> 'recno', '')::integer, 0);
+    v_new boolean;
+    v_rights Clr.Tbl_DocumentKindRights%ROWTYPE;
+    v_set Tbl_Clr_SetupDocuments%ROWTYPE;
+    v_old Tbl_Clr_HeadDocument%ROWTYPE;
+    h Tbl_Clr_HeadDocument%ROWTYPE;
+    v_year record;
+    v_numbering record;
+    v_automatic boolean;
+    v_given integer;
+    v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
+    v_count integer;
+    v_key integer;
+    v_bad record;
+    v_text text;
+BEGIN
+    v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
+    v_company := v_actor.Company;
+    v_user := v_actor.UserID;
+    v_new := v_recno <= 0;
+
+    SELECT * INTO v_rights FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_kind;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN v_rights.InsertRight ELSE v_rights.EditRight END);
+    SELECT * INTO v_set FROM Tbl_Clr_SetupDocuments s WHERE s.Company = v_company AND s.IndexKind = v_kind;
+
+    h := jsonb_populate_record(NULL::Tbl_Clr_HeadDocument, v_h);
+    h.Company := v_company;
+    h.IndexDocument := v_kind;
+    h.RNCellar := nullif(h.RNCellar, 0);
+    h.RNFormal := nullif(h.RNFormal, 0);
+    h.RNCostCenter := nullif(h.RNCostCenter, 0);
+    h.RNProject := nullif(h.RNProject, 0);
+
+    IF NOT v_new THEN
+        SELECT * INTO v_old FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = v_recno FOR UPDATE;
+        IF NOT FOUND OR v_old.IndexDocument <> v_kind THEN
+            RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
+                USING ERRCODE = 'no_data_found';
+        END IF;
+        IF (v_kind <> 1162 AND v_old.IndexState IS DISTINCT FROM coalesce(h.IndexState, v_old.IndexState))
+           OR v_old.IndexState = 5 THEN
+            RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF Clr.Fun_EditLockHeld(v_company, v_recno, v_old.LockPid) THEN
+            SELECT u.UserName INTO v_text FROM Tbl_Main_DefineUser u
+             WHERE u.Company = v_company AND u.UserID = v_old.LockUserID;
+            RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر ' || coalesce(v_text, '') || ' می باشد'
+                USING ERRCODE = 'lock_not_available';
+        END IF;
+    END IF;
+
+    -- Date and fiscal year.
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false) THEN
+        RAISE EXCEPTION '%', 'کد خطا:20  تاریخ وارد شده نامعتبر است.' USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = v_company AND y.StartFiscalYear = h.FiscalYear;
+    IF NOT FOUND OR h.DocumentDate < v_year.StartFiscalYear OR h.DocumentDate > v_year.EndFiscalYear THEN
+        RAISE EXCEPTION '%', 'کد خطا:20  تاریخ ورودی باید در محدوده سال مالی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- Header fields the kind shows.
+    IF btrim(coalesce(v_set.NameCellar, '')) <> '' AND h.RNCellar IS NULL THEN
+        RAISE EXCEPTION '%', 'کد خطا:1  ' || v_set.NameCellar || ' وارد نشده است!' USING ERRCODE = 'check_violation';
+    END IF;
+    IF h.RNCellar IS NOT NULL THEN
+        IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = h.RNCellar) THEN
+            RAISE EXCEPTION '%', 'کد خطا:1  ' || coalesce(v_set.NameCellar, 'انبار') || ' وارد نشده است!'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = h.RNCellar) THEN
+            RAISE EXCEPTION 'برای انبار انتخابی دسترسی ندارید.' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+    END IF;
+    IF coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0' AND h.RNFormal IS NULL
+       AND coalesce(v_set.RowFormal, 0) = 0 THEN
+        RAISE EXCEPTION '%', 'کد خطا:2  ' || coalesce(v_set.NameFormal, '') || ' وارد نشده است!'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(v_set.CostCenter, 0) = 1 AND h.RNCostCenter IS NULL AND coalesce(v_set.RowCostCenter, 0) = 0 THEN
+        RAISE EXCEPTION '%', 'کد خطا:3  مرکز مسئولیت وارد نشده است!' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(v_set.Project, 0) = 1 AND h.RNProject IS NULL AND coalesce(v_set.RowProject, 0) = 0 THEN
+        RAISE EXCEPTION '%', 'کد خطا:4  فعالیت وارد نشده است!' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- The rows, typed, with their quantities in both units.
+    PERFORM Clr.SP_LoadLines(v_company, CASE WHEN v_staging THEN
+                                 (SELECT coalesce(jsonb_agg(to_jsonb(t) ORDER BY t.Row, t.AutoNumber), '[]')
+                                    FROM Tbl_Clr_TempExportation t
+                                   WHERE t.Company = v_company AND t.UserID = v_user)
+                             ELSE p_lines END);
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines;
+    IF v_count = 0 THEN
+        RAISE EXCEPTION '%', 'کد خطا:5  هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- The warehouse's closing and opening documents of the year.
+    IF h.RNCellar IS NOT NULL AND v_kind <> 1160 AND EXISTS (
+           SELECT 1 FROM Tbl_Clr_HeadDocument d
+            WHERE d.Company = v_company AND d.IndexDocument = 1160 AND d.RNCellar = h.RNCellar
+              AND d.FiscalYear = h.FiscalYear AND d.RecNo <> v_recno) THEN
+        RAISE EXCEPTION '%', 'کد خطا:10  در سال مالی جاری انبار "'
+            || (SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = h.RNCellar)
+            || '" بسته شده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
+        RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
+            || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF h.RNCellar IS NOT NULL AND v_kind < 1161 AND coalesce(v_old.IndexState, 1) <= 1 THEN
+        IF v_kind = 1001 THEN
+            SELECT d.DocumentNo, d.DocumentDate, k.NameKind INTO v_bad
+              FROM Tbl_Clr_HeadDocument d
+              LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.IndexDocument
+             WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
+               AND d.IndexDocument <> 1001 AND d.RecNo <> v_recno
+               AND (d.DocumentDate < h.DocumentDate
+                    OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND d.DayNo < v_old.DayNo))
+             ORDER BY d.DocumentDate, d.DayNo LIMIT 1;
+            IF FOUND THEN
+                RAISE EXCEPTION '%', 'کد خطا:14  تاریخ سند ابتدای دوره انبار باید اولین تاریخ سال جاری باشد.'
+                    || ' سند ' || coalesce(v_bad.NameKind, '') || ' بشماره ' || v_bad.DocumentNo || ' به تاریخ '
+                    || v_bad.DocumentDate || ' قبل از ابتدای دوره ثبت گردیده است' USING ERRCODE = 'check_violation';
+            END IF;
+        ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
+                       WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
+                         AND d.IndexDocument = 1001 AND d.DocumentDate > h.DocumentDate) THEN
+            RAISE EXCEPTION '%', 'کد خطا:16  تاریخ سند نمی تواند قبل از تاریخ سند ابتدای دوره باشد.'
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    -- Row checks: the first failing test of the first refused row.
+    SELECT * INTO v_bad FROM Clr.Fun_FirstRowError(v_company, v_kind, h.DocumentDate, h.AutoPrice, h.IndexBase);
+    IF v_bad.Line IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text,
+            HINT = v_bad.Code::text;
+    END IF;
+    -- A stored row named by a row must be this document's.
+    SELECT l.Line INTO v_count FROM pg_temp.Tmp_Clr_Lines l
+     WHERE l.DRecNo > 0 AND (v_new OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                                   WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
+                                                     AND d.RefRecNo = v_recno))
+     ORDER BY l.Line LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.',
+            DETAIL = v_count::text, HINT = '7';
+    END IF;
+
+    -- Number and day sequence, under the locks every writer of these numbers takes.
+    SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
+      FROM Tbl_Main_FiscalYearNumber n
+      JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+     WHERE n.Company = v_company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = v_kind
+     LIMIT 1;
+    v_automatic := coalesce(v_numbering.Automatic, 1) = 1;
+    v_given := nullif(h.DocumentNo, 0);
+    PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    IF (v_automatic OR v_given IS NULL)
+       AND (v_new OR v_old.RNCellar IS DISTINCT FROM h.RNCellar OR v_old.FiscalYear <> h.FiscalYear) THEN
+        SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = v_kind
+           AND coalesce(d.RNCellar, 0) = coalesce(h.RNCellar, 0);
+        h.DocumentNo := greatest(h.DocumentNo, coalesce(v_numbering.StartNumber, 1));
+    ELSIF v_given IS NULL THEN
+        h.DocumentNo := v_old.DocumentNo;
+    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
+                   WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = v_kind
+                     AND coalesce(d.RNCellar, 0) = coalesce(h.RNCellar, 0) AND d.DocumentNo = v_given
+                     AND d.RecNo <> v_recno) THEN
+        RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+    END IF;
+    IF v_numbering.StartNumber IS NOT NULL
+       AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
+        RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_new OR v_old.DocumentDate <> h.DocumentDate OR coalesce(v_old.DayNo, 0) = 0 THEN
+        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
+        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate;
+    ELSE
+        h.DayNo := v_old.DayNo;
+    END IF;
+
+    -- The header: what the client may not set comes from the stored row or the session.
+    h.ModifyUser := session_user::text;
+    h.ModifyDate := to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS');
+    IF v_new THEN
+        h.RecNo := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
+        h.IssuantID := v_user;
+        h.SeconderID := 0;
+        h.PricerID := 0;
+        h.IndexState := 1;
+    ELSE
+        h.RecNo := v_recno;
+        h.IssuantID := v_old.IssuantID;
+        h.SeconderID := v_old.SeconderID;
+        h.PricerID := v_old.PricerID;
+        h.IndexState := v_old.IndexState;
+        h.LockPid := v_old.LockPid;
+        h.LockUserID := v_old.LockUserID;
+        h.Statuspost := v_old.Statuspost;
+    END IF;
+    -- An inspection is inspected (1) when every row has its confirmation date; the saver confirms it.
+    IF v_kind = 1162 AND h.IndexState <= 1 THEN
+        h.IndexState := CASE WHEN EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.ConfDate IS NULL) THEN 0 ELSE 1 END;
+        IF h.IndexState = 1 THEN
+            h.SeconderID := v_user;
+        END IF;
+    END IF;
+    IF v_new THEN
+        INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
+    ELSE
+        UPDATE Tbl_Clr_HeadDocument d SET
+            DocumentNo = h.DocumentNo, FiscalYear = h.FiscalYear, DocumentDate = h.DocumentDate, DayNo = h.DayNo,
+            IndexBase = h.IndexBase, RNCellar = h.RNCellar, RNFormal = h.RNFormal, RNGroupFormal = h.RNGroupFormal,
+            RNGroupCostFormal = h.RNGroupCostFormal, RNGroupProjectFormal = h.RNGroupProjectFormal,
+            RNCostCenter = h.RNCostCenter, RNProject = h.RNProject, DateDetection = h.DateDetection,
+            NoDetection = h.NoDetection, SumPrice = h.SumPrice, IndexState = h.IndexState,
+            SeconderID = h.SeconderID, AutoPrice = h.AutoPrice, PriceMethod = h.PriceMethod, FullDes = h.FullDes,
+            System = h.System, RefSale = h.RefSale, RefTreaty = coalesce(h.RefTreaty, d.RefTreaty),
+            Selected = h.Selected, RefMaster = h.RefMaster, ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
+         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+    END IF;
+
+    -- Stored rows that go: not while confirmed, nor while a later document is based on them.
+    SELECT d.DRecNo, d.DIndexState INTO v_bad FROM Tbl_Clr_DetailDocument d
+     WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo)
+       AND (d.DIndexState >= 2 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
+                                           WHERE b.Company = d.Company AND b.RecNoAdvert = d.DRecNo
+                                             AND b.IndexAdvert = v_kind))
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', CASE WHEN v_bad.DIndexState >= 2 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
+                                  ELSE 'از رکورد فوق در عملیات های بعدی استفاده شده است.' END
+            USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- Stock: every figure this save touches is locked first, in key order, and checked once at the end,
+    -- so that the order of the statements below cannot refuse a document whose outcome is sound.
+    IF to_regclass('pg_temp.tmp_clr_moves') IS NOT NULL THEN
+        DROP TABLE pg_temp.Tmp_Clr_Moves;
+    END IF;
+    CREATE TEMP TABLE Tmp_Clr_Moves ON COMMIT DROP AS
+    SELECT m.RNCellar, m.RNObject, m.RNPhysical, sum(m.Qty) AS Delta, min(m.Line) AS Line
+      FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, coalesce(d.RNPhysical, 0) AS RNPhysical,
+                   -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
+              FROM Tbl_Clr_DetailDocument d
+             WHERE d.Company = v_company AND d.RefRecNo = h.RecNo AND d.RNObject IS NOT NULL AND d.DRNCellar IS NOT NULL
+            UNION ALL
+            SELECT h.RNCellar, l.RNObject, coalesce(l.RNPhysical, 0), Clr.Fun_KindDirection(v_kind) * l.PriValue, l.Line
+              FROM pg_temp.Tmp_Clr_Lines l
+             WHERE l.KindOfService <> 2 AND h.RNCellar IS NOT NULL) m
+     GROUP BY m.RNCellar, m.RNObject, m.RNPhysical;
+    INSERT INTO Clr.Tbl_Stock AS s (Company, RNCellar, RNObject, RNPhysical, Qty)
+    SELECT v_company, m.RNCellar, m.RNObject, m.RNPhysical, 0 FROM pg_temp.Tmp_Clr_Moves m
+     WHERE m.Delta <> 0 ORDER BY m.RNCellar, m.RNObject, m.RNPhysical
+    ON CONFLICT (Company, RNCellar, RNObject, RNPhysical) DO UPDATE SET Qty = s.Qty;
+    PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', true);
+
+    DELETE FROM Tbl_Clr_DetailDocument d
+     WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo);
+    UPDATE Tbl_Clr_DetailDocument d SET
+        Row = l.Line, RecNoAdvert = l.RecNoAdvert, IndexAdvert = l.IndexAdvert, AdvertNo = l.AdvertNo,
+        RNBarCode = l.RNBarCode, RNObject = CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
+        RNService = CASE WHEN l.KindOfService = 2 THEN l.RNObject END, KindOfService = l.KindOfService,
+        RNScruple = l.RNScruple, RNDFormal = l.RNFormal, RNDCostCenter = l.RNCostCenter, RNDProject = l.RNProject,
+        RecNoReceipt = l.RecNoReceipt, IndexReceipt = l.IndexReceipt, NoReceipt = l.NoReceipt, PrDate = l.PrDate,
+        ExDate = l.ExDate, ValueTotal = l.ValueTotal, Value = l.Value, ConfDate = l.ConfDate,
+        PriValue = l.PriValue, ForValue = l.ForValue, Des = l.Des, RefWeight = l.RefWeight,
+        DDocumentDate = h.DocumentDate, DDayNo = h.DayNo, DFiscalYear = h.FiscalYear, DIndexDocument = v_kind,
+        DRNCellar = h.RNCellar, RNPhysical = l.RNPhysical, SerialObject = l.SerialObject,
+        DRNGroupFormal = l.DRNGroupFormal, DRNGroupCostFormal = l.DRNGroupCostFormal,
+        DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
+        MethodsCode = l.MethodsCode
+      FROM pg_temp.Tmp_Clr_Lines l
+     WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
+    IF v_count > 0 THEN
+        v_key := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
+        UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
+          FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
+                 WHERE t.DRecNo = 0) k
+         WHERE k.Line = l.Line;
+        INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
+                                            RNBarCode, RNObject, RNService, KindOfService, RNScruple, RNDFormal,
+                                            RNDCostCenter, RNDProject, RecNoReceipt, IndexReceipt, NoReceipt, PrDate,
+                                            ExDate, ValueTotal, Value, ConfDate, PriValue, ForValue, Des, DIndexState,
+                                            RefWeight, DDocumentDate, DDayNo, DFiscalYear, DIndexDocument, DRNCellar,
+                                            RNPhysical, SerialObject, DRNGroupFormal, DRNGroupCostFormal,
+                                            DRNGroupProjectFormal, DetectNumber, MethodsCode)
+        SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert, l.IndexAdvert, l.AdvertNo, l.RNBarCode,
+               CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
+               CASE WHEN l.KindOfService = 2 THEN l.RNObject END, l.KindOfService, l.RNScruple, l.RNFormal,
+               l.RNCostCenter, l.RNProject, l.RecNoReceipt, l.IndexReceipt, l.NoReceipt, l.PrDate, l.ExDate,
+               l.ValueTotal, l.Value, l.ConfDate, l.PriValue, l.ForValue, l.Des, 1, l.RefWeight, h.DocumentDate,
+               h.DayNo, h.FiscalYear, v_kind, h.RNCellar, l.RNPhysical, l.SerialObject, l.DRNGroupFormal,
+               l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
+               l.MethodsCode
+          FROM pg_temp.Tmp_Clr_Lines l
+         WHERE l.DRecNo >= v_key;
+    END IF;
+    PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', false);
+
+    SELECT m.Line, m.RNCellar, m.RNObject, s.Qty INTO v_bad
+      FROM pg_temp.Tmp_Clr_Moves m
+      JOIN Clr.Tbl_Stock s ON s.Company = v_company AND s.RNCellar = m.RNCellar AND s.RNObject = m.RNObject
+                          AND s.RNPhysical = m.RNPhysical
+     WHERE m.Delta < 0 AND s.Qty < 0
+       AND NOT (coalesce(v_set.AllowNegative, 0) = 1
+                AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                             WHERE c.Company = v_company AND c.RecNo = m.RNCellar AND c.AllowNegative = 1))
+     ORDER BY m.Line NULLS LAST LIMIT 1;
+    IF FOUND THEN
+        v_text := 'موجودی کالای "'
+            || coalesce((SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = v_bad.RNObject), '')
+            || '" در انبار "'
+            || coalesce((SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = v_bad.RNCellar), '')
+            || '"' || E'\n' || 'برابر منفی ' || trim_scale(-v_bad.Qty)::text || ' عدد می شود!';
+        IF v_bad.Line IS NOT NULL THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_text, DETAIL = v_bad.Line::text, HINT = '107';
+        END IF;
+        RAISE EXCEPTION '%', v_text USING ERRCODE = 'check_violation';
+    END IF;
+
+    IF v_staging THEN
+        UPDATE Tbl_Clr_TempExportation t SET DRecNo = l.DRecNo, Row = l.Line, SaveRecord = 0,
+                                            PriValue = l.PriValue, ForValue = l.ForValue
+          FROM pg_temp.Tmp_Clr_Lines l
+         WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user;
+    END IF;
+    RETURN h.RecNo;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Clr_SaveDocument(jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Clr_SaveDocument(jsonb, jsonb) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Clr_SaveDocument IS
+    'Saves a warehouse document (header and rows) with its checks, numbers and stock movement; returns its RecNo. Called by CellarDocumentsData::fSave and the warehouse document window.';

@@ -1,0 +1,558 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Keeper = 3;
+constexpr int NoRights = 2;
+constexpr int Cellar = 500;
+constexpr int OtherCellar = 501;
+
+QVariantMap fHeader(int kind, const QString &date, int cellar = Cellar, int recNo = 0, int state = 1)
+{
+    return {{QStringLiteral("RecNo"), recNo},     {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("RNCellar"), cellar}, {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("RNCostCenter"), 8},  {QStringLiteral("RNProject"), 9},
+            {QStringLiteral("IndexState"), state}};
+}
+
+QVariantMap fLine(int object, const QString &value, int drecNo = 0)
+{
+    return {{QStringLiteral("RNObject"), object},
+            {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("Value"), value},
+            {QStringLiteral("DRecNo"), drecNo}};
+}
+
+// Kept stock against stock worked out from the documents: the figures that differ, empty when none.
+QString fStockDrift()
+{
+    return fValue(QStringLiteral(
+        "SELECT coalesce(string_agg(format('%s/%s/%s', RNCellar, RNObject, RNPhysical), ' '), '') FROM ("
+        " (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND Qty <> 0"
+        "  EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0)"
+        " UNION ALL"
+        " (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0"
+        "  EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND Qty <> "
+        "0)) d"));
+}
+
+QString fStock(int cellar, int object)
+{
+    return CellarDocumentsData::fOnHand(cellar, object).toString();
+}
+
+// The outcome of a call: empty when it went through, else "code/line:message".
+template <typename F> QString fRefusal(F &&call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+} // namespace
+
+// What the server holds for warehouse documents whoever writes: the kinds' settings of every company, the
+// save's checks, numbers and stock, confirmation, deletion, the edit lock, the rights of each kind, and the
+// on-hand stock kept by delta and equal to the stock worked out from the documents after any operation.
+class tst_CellarDocuments : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 10, 1),"
+            " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');")));
+        // The keeper holds the rights of purchase receipts (1002) and general issues (1122) and of the
+        // confirmation; the warehouse rights of the first warehouse.
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087, 1268, 1269});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password);
+        pAddUser(4, QStringLiteral("دوم"), Password, {1059, 1060, 1061, 1084, 1085, 1086});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, ConfValue, NotConfValue)"
+                                    " VALUES (1, 1, 500, 3, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 0, 0)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        Session.CompanyCode = 1;
+        Session.UserCode = 0;
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
+                                    "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0;"
+                                    "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
+    }
+
+    // Every company has the kinds' settings: those of the patch's time and a new one, 44 defaults and the
+    // kinds copied from them; seeding again adds nothing and keeps what a company changed.
+    void kindSettings_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::newRow("company of the patch's time") << 1;
+        QTest::newRow("new company") << 3;
+    }
+    void kindSettings()
+    {
+        QFETCH(int, company);
+        if (company == 3)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (3, 'سه')")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = ?"),
+                        {company}),
+                 QStringLiteral("60"));
+        const auto row = [&](int kind) {
+            return fValue(
+                QStringLiteral("SELECT concat_ws('|', NameKind, NameCellar, KindCellar, Cellar, NameFormal,"
+                               " StateFormal, IndexBase, DefaultBase, CostCenter, Project)"
+                               " FROM Tbl_Clr_SetupDocuments WHERE Company = ? AND IndexKind = ?"),
+                {company, kind});
+        };
+        QCOMPARE(row(1007), QStringLiteral("رسید انتقالی بین انبارها|انبار تحویل گیرنده|1,2,3,4,5,6,7,8|1|"
+                                           "انبار تحویل دهنده|1,2,3,4,5,6,7,8|1126|1126|0|0"));
+        QCOMPARE(row(1121),
+                 QStringLiteral("حواله مصرف تولید|انبار تحویل دهنده|1,2,3,4,5,6,7,8|0|1000|1000|1|1"));
+        QCOMPARE(row(1169),
+                 QStringLiteral("فاکتور خرید داخلی|انبار تحویل گیرنده|1,2,3,4|0|فروشنده|2,3|1000|1000|0|0"));
+        QCOMPARE(row(1165), QStringLiteral("درخواست خرید "));
+        QCOMPARE(row(1166), QStringLiteral("ثبت سفارش|0|0|0"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET NameKind = 'تغییر' WHERE Company = ? AND "
+                                "IndexKind = 1002"),
+                 {company}));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_SetupDocuments WHERE Company = ? AND IndexKind = 1003"),
+                 {company}));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Clr_DefaultSetupDocuments(?)"), {company}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Clr_DefaultSetupDocuments(?)"), {company}),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT NameKind FROM Tbl_Clr_SetupDocuments WHERE Company = ? AND IndexKind = 1002"),
+                   {company}),
+            QStringLiteral("تغییر"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET NameKind = 'رسيد خريد داخلي' WHERE Company = ? "
+                           "AND IndexKind = 1002"),
+            {company}));
+    }
+
+    // A receipt, an issue, an edit, confirmation and its cancellation, deletion: numbers per kind and
+    // warehouse, stock moving by delta and equal to the documents' after each step.
+    void saveMovesStock()
+    {
+        asKeeper();
+        ClrSavedDocument receipt;
+        QCOMPARE(fRefusal([&] {
+                     receipt =
+                         CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                    QList<QVariantMap>{fLine(1, QStringLiteral("1,000")),
+                                                                       fLine(2, QStringLiteral("3"))});
+                 }),
+                 QString());
+        QCOMPARE(receipt.DocumentNo, 1);
+        QCOMPARE(receipt.IndexState, 1);
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("1000"));
+        QCOMPARE(fStock(Cellar, 2), QStringLiteral("3"));
+        QCOMPARE(fStockDrift(), QString());
+
+        ClrSavedDocument issue;
+        QCOMPARE(fRefusal([&] {
+                     issue = CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                                        QList<QVariantMap>{fLine(1, QStringLiteral("400"))});
+                 }),
+                 QString());
+        QCOMPARE(issue.DocumentNo, 1);
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("600"));
+
+        // The issue loaded into the staging rows, changed there and saved from them.
+        QCOMPARE(CellarDocumentsData::fLoad(issue.RecNo).value(QStringLiteral("documentno")).toInt(), 1);
+        QVERIFY(CellarDocumentsData::fStagingInUse());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET Value = '1,000' WHERE UserID = 3")));
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1122, QStringLiteral("1403/02/02"), Cellar, issue.RecNo));
+                 }),
+                 QString());
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_TempExportation WHERE DRecNo > 0 AND SaveRecord = 0")),
+                 QStringLiteral("1"));
+        QCOMPARE(fStockDrift(), QString());
+
+        // Confirmation and its cancellation move no stock; a confirmed document is not deleted.
+        QCOMPARE(CellarDocumentsData::fConfirm(issue.RecNo, 1), 2);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fConfirm(issue.RecNo, 1); }),
+                 QStringLiteral("0/0:سند در وضعیت تایید می باشد"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(issue.RecNo, 2); }),
+                 QStringLiteral("0/0:بعضی از اقلام وضعیت تایید دارند."));
+        CellarDocumentsData::pCancelConfirm(issue.RecNo, 2);
+        QCOMPARE(fStockDrift(), QString());
+
+        // Deleting the receipt would take its stock below zero; deleting the issue first frees it.
+        QVERIFY(fRefusal([&] {
+                    CellarDocumentsData::pDelete(receipt.RecNo, 1);
+                }).contains(QStringLiteral("برابر منفی")));
+        CellarDocumentsData::pDelete(issue.RecNo, 1);
+        CellarDocumentsData::pDelete(receipt.RecNo, 1);
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("0"));
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // An issue beyond the stock is refused on its row, unless both the warehouse and the kind allow
+    // negative stock; the second unit converts to the main one.
+    void negativeStock_data()
+    {
+        QTest::addColumn<bool>("cellarAllows");
+        QTest::addColumn<bool>("kindAllows");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("neither allows") << false << false << true;
+        QTest::newRow("only the warehouse allows") << true << false << true;
+        QTest::newRow("only the kind allows") << false << true << true;
+        QTest::newRow("both allow") << true << true << false;
+    }
+    void negativeStock()
+    {
+        QFETCH(bool, cellarAllows);
+        QFETCH(bool, kindAllows);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET AllowNegative = ? WHERE RecNo = 500"),
+                     {int(cellarAllows)}));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = ? WHERE IndexKind = 1122"),
+                 {int(kindAllows)}));
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(2, QStringLiteral("2"))});
+        // 3 of the second unit are 30 of the main one.
+        QVariantMap second = fLine(2, QStringLiteral("3"));
+        second.insert(QStringLiteral("RNScruple"), 107);
+        const QString outcome = fRefusal([&] {
+            CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                       QList<QVariantMap>{fLine(2, QStringLiteral("1")), second});
+        });
+        if (refused) {
+            QCOMPARE(outcome,
+                     QStringLiteral(
+                         "0/1:موجودی کالای \"مهره\" در انبار \"انبار الف\"\nبرابر منفی 29 عدد می شود!"));
+            QCOMPARE(fStock(Cellar, 2), QStringLiteral("2"));
+        } else {
+            QCOMPARE(outcome, QString());
+            QCOMPARE(fStock(Cellar, 2), QStringLiteral("-29"));
+        }
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // The checks of the whole document, each with its code, and the first refused row with its position.
+    void checks_data()
+    {
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QList<QVariantMap>>("lines");
+        QTest::addColumn<QString>("refusal");
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
+        QVariantMap header = fHeader(1002, QStringLiteral("1403/02/01"));
+        QTest::newRow("no rows") << header << QList<QVariantMap>()
+                                 << QStringLiteral("5/0:هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!");
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/13/01"));
+        QTest::newRow("invalid date") << header << one << QStringLiteral("20/0:تاریخ وارد شده نامعتبر است.");
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1404/01/05"));
+        QTest::newRow("date out of the year")
+            << header << one << QStringLiteral("20/0:تاریخ ورودی باید در محدوده سال مالی باشد.");
+        header = fHeader(1002, QStringLiteral("1403/02/01"), 0);
+        QTest::newRow("no warehouse")
+            << header << one << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        header = fHeader(1002, QStringLiteral("1403/02/01"));
+        header.remove(QStringLiteral("RNFormal"));
+        QTest::newRow("no counterpart") << header << one << QStringLiteral("2/0:فروشنده وارد نشده است!");
+        header = fHeader(1002, QStringLiteral("1403/02/01"));
+        QTest::newRow("no item") << header
+                                 << QList<QVariantMap>{fLine(1, QStringLiteral("1")),
+                                                       fLine(0, QStringLiteral("1"))}
+                                 << QStringLiteral("0/2:کد کالا را وارد کنید");
+        QVariantMap badUnit = fLine(1, QStringLiteral("1"));
+        badUnit.insert(QStringLiteral("RNScruple"), 107);
+        QTest::newRow("unit not the item's")
+            << header << QList<QVariantMap>{badUnit} << QStringLiteral("0/1:واحد سنجش را وارد کنید");
+        QTest::newRow("no quantity") << header << QList<QVariantMap>{fLine(1, QString())}
+                                     << QStringLiteral("0/1:مقدار کالا را وارد کنید");
+        QTest::newRow("negative quantity") << header << QList<QVariantMap>{fLine(1, QStringLiteral("-5"))}
+                                           << QStringLiteral("0/1:مقدار کالا را وارد کنید");
+        QTest::newRow("another document's row")
+            << header << QList<QVariantMap>{fLine(1, QStringLiteral("1"), 999)}
+            << QStringLiteral("0/1:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
+    }
+    void checks()
+    {
+        QFETCH(QVariantMap, header);
+        QFETCH(QList<QVariantMap>, lines);
+        QFETCH(QString, refusal);
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, lines); }), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // A number typed for a kind numbered by hand must be free in its year, kind and warehouse; automatic
+    // numbers count per warehouse.
+    void numbers()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber)"
+            " VALUES (1, 1, '1403/01/01', 0, 100, 199);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 1002)")));
+        asKeeper();
+        QVariantMap header = fHeader(1002, QStringLiteral("1403/02/01"));
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
+        QCOMPARE(CellarDocumentsData::fSave(header, one).DocumentNo, 100);
+        header.insert(QStringLiteral("DocumentNo"), 150);
+        QCOMPARE(CellarDocumentsData::fSave(header, one).DocumentNo, 150);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, one); }),
+                 QStringLiteral("8/0:شماره سند تکراری است"));
+        header.insert(QStringLiteral("DocumentNo"), 200);
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, one); }),
+                 QStringLiteral("9/0:شماره سند در محدوده تعریف شده نمی باشد."));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber; DELETE FROM Tbl_Main_FiscalYearNumber")));
+    }
+
+    // A user's role cannot get round the functions: no direct writes of documents or stock, no reads of
+    // kinds the user may not see, no other user's staging rows, no switch of the stock check by a setting
+    // or by the rule-switch table.
+    void userCannotGetRound()
+    {
+        asKeeper();
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row) VALUES (1, 4, 1)")));
+        const auto asUser = [](const QString &sql) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            return q.exec(sql) ? QString() : q.lastError().text();
+        };
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                  "IndexDocument) VALUES (1, 9999, 9, '1403/01/01', '1403/02/01', 1002)"),
+              QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 100000"),
+              QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument"),
+              QStringLiteral("UPDATE Clr.Tbl_Stock SET Qty = 100000"),
+              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                             "txid_current(), 'Clr.IsDisableTriggers')"),
+              QStringLiteral("SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true)"),
+              QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row) VALUES (1, 4, 2)")})
+            QVERIFY2(!asUser(sql).isEmpty(), qPrintable(sql));
+        QCOMPARE(fUserCount(QStringLiteral("Tbl_Clr_TempExportation")), 0);
+        // A setting of the session is no switch: the issue beyond the stock is still refused.
+        QVERIFY(
+            asUser(QStringLiteral("SELECT set_config('tarvanel.isdisabletriggers', '1', false)")).isEmpty());
+        QVERIFY(fRefusal([&] {
+                    CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
+                                               QList<QVariantMap>{fLine(1, QStringLiteral("6"))});
+                }).contains(QStringLiteral("برابر منفی")));
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("5"));
+        // A warehouse the user holds no right for.
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar),
+                                                QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+                 }),
+                 QStringLiteral("0/0:برای انبار انتخابی دسترسی ندارید."));
+
+        // A user without the kind's rights neither reads its documents nor saves, confirms or deletes them.
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        Session.UserCode = NoRights;
+        QCOMPARE(fUserCount(QStringLiteral("Tbl_Clr_HeadDocument")), 0);
+        QCOMPARE(fUserCount(QStringLiteral("Tbl_Clr_DetailDocument")), 0);
+        QCOMPARE(fUserCount(QStringLiteral("View_Clr_AllDocument")), 0);
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+                 }),
+                 QStringLiteral("0/0:کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fConfirm(receipt.RecNo, 1); }),
+                 QStringLiteral("0/0:کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pDelete(receipt.RecNo, 1); }),
+                 QStringLiteral("0/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fLoad(receipt.RecNo); }), QString());
+        QVERIFY(!CellarDocumentsData::fStagingInUse());
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // The edit lock: one holder at a time; a holder whose session is gone holds nothing.
+    void editLock()
+    {
+        asKeeper();
+        const ClrSavedDocument receipt = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QCOMPARE(CellarDocumentsData::fLock(receipt.RecNo), QString());
+        QCOMPARE(CellarDocumentsData::fLock(receipt.RecNo), QString());
+        {
+            QCOMPARE(fConnectAs(1, 4, Password, QStringLiteral("second")), QString());
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("second")));
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_LockDocument(%1, true)").arg(receipt.RecNo)) &&
+                    q.next());
+            QCOMPARE(q.value(0).toString(),
+                     QStringLiteral("این سند در حال ویرایش توسط کاربر انباردار می باشد"));
+            // Nor may the other user save or delete it meanwhile.
+            QVERIFY(!q.exec(QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)").arg(receipt.RecNo)));
+            QVERIFY(q.lastError().text().contains(QStringLiteral("در حال ویرایش")));
+            // The holder's session ends without freeing it.
+            pRestoreInstallation();
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_LockDocument(%1, true)").arg(receipt.RecNo)) &&
+                    q.next());
+            QCOMPARE(q.value(0).toString(), QString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("second"));
+    }
+
+    // Two users issue the last unit at once: one goes through, the other waits for its lock and is
+    // refused; stock never goes below zero.
+    void lastUnitTwice()
+    {
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("1"))});
+        const QString issue = QStringLiteral(
+            "SELECT "
+            "dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1122,\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":"
+            "\"1403/02/02\",\"RNCellar\":500,\"RNCostCenter\":8,\"RNProject\":9}', "
+            "'[{\"RNObject\":3,\"RNScruple\":101,"
+            "\"Value\":\"1\"}]')");
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QSqlQuery first(main);
+        QVERIFY2(first.exec(issue), qPrintable(first.lastError().text()));
+        QString secondError;
+        std::thread second([&] {
+            {
+                if (!fConnectAs(1, 4, Password, QStringLiteral("racer")).isEmpty()) return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
+                secondError = q.exec(issue) ? QStringLiteral("saved") : q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        // The second waits for the first's lock on the stock row before the first commits.
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(main.commit());
+        second.join();
+        QVERIFY2(secondError.contains(QStringLiteral("برابر منفی 1 عدد می شود")), qPrintable(secondError));
+        QCOMPARE(fStock(Cellar, 3), QStringLiteral("0"));
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // A random mix of a thousand saves, edits, deletions, confirmations and cancellations, some of them
+    // refused: the kept stock equals the documents' after every one.
+    void randomMix()
+    {
+        QRandomGenerator random(20261218);
+        QList<QPair<int, int>> documents; // RecNo, kind
+        int refused = 0;
+        for (int step = 0; step < 1000; ++step) {
+            const int operation = documents.isEmpty() ? 0 : random.bounded(6);
+            const int pick = documents.isEmpty() ? 0 : random.bounded(int(documents.size()));
+            const QString outcome = fRefusal([&] {
+                if (operation <= 1) {
+                    const int kind = operation == 0 ? 1002 : 1122;
+                    QList<QVariantMap> lines;
+                    for (int n = 1 + random.bounded(4); n > 0; --n)
+                        lines << fLine(1 + random.bounded(3), QString::number(1 + random.bounded(20)));
+                    QVariantMap header = fHeader(kind, QStringLiteral("1403/02/01"), 500 + random.bounded(2));
+                    documents << qMakePair(CellarDocumentsData::fSave(header, lines).RecNo, kind);
+                    return;
+                }
+                const auto [recNo, kind] = documents.at(pick);
+                const int state =
+                    fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                           {recNo})
+                        .toInt();
+                if (operation == 2) {
+                    // Edit: every stored row's quantity changes, one row goes, one comes.
+                    QList<QVariantMap> lines;
+                    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation));
+                    q.exec(QStringLiteral(
+                               "SELECT DRecNo, RNObject FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 "
+                               "ORDER BY Row OFFSET 1")
+                               .arg(recNo));
+                    while (q.next())
+                        lines << fLine(q.value(1).toInt(), QString::number(1 + random.bounded(20)),
+                                       q.value(0).toInt());
+                    lines << fLine(1 + random.bounded(3), QString::number(1 + random.bounded(20)));
+                    QVariantMap header =
+                        fHeader(kind, QStringLiteral("1403/02/01"), 500 + random.bounded(2), recNo, state);
+                    CellarDocumentsData::fSave(header, lines);
+                } else if (operation == 3) {
+                    CellarDocumentsData::pDelete(recNo, state);
+                    documents.removeAt(pick);
+                } else if (operation == 4) {
+                    CellarDocumentsData::fConfirm(recNo, state);
+                } else {
+                    CellarDocumentsData::pCancelConfirm(recNo, state);
+                }
+            });
+            if (!outcome.isEmpty()) ++refused;
+            QVERIFY2(!outcome.startsWith(QLatin1String("sql:")), qPrintable(outcome));
+            const QString drift = fStockDrift();
+            QVERIFY2(drift.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(drift)));
+        }
+        QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")) ==
+                QLatin1String("0"));
+        QVERIFY(refused > 0 && refused < 900);
+    }
+
+private:
+    static void asKeeper()
+    {
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+    }
+
+    static int fUserCount(const QString &table)
+    {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) || !q.next()) return -1;
+        return q.value(0).toInt();
+    }
+};
+
+QTEST_MAIN(tst_CellarDocuments)
+#include "tst_cellardocuments.moc"

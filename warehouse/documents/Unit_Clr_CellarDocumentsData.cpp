@@ -1,0 +1,250 @@
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+// The code of a refused row (Main.SP_RaiseLineError); its detail is the row.
+const QString LineErrorState = QStringLiteral("TL001");
+
+QJsonObject fJsonRow(const QVariantMap &row)
+{
+    QJsonObject object;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+    return object;
+}
+
+QString fJsonText(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString fJsonText(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// Runs one call in one round trip (under a savepoint inside an open transaction, so that the caller's
+// transaction survives a refusal) and turns a refusal into CellarDocumentRefused.
+PgResult fCall(const QString &sql, const QVariantList &values)
+{
+    const QSqlDatabase db = fDatabaseFor({});
+    PgResult result = fTransactionState(db) == TransactionState::Open
+                          ? fExecParamsUnderSavepoint(db, QStringLiteral("clr_document"), sql, values)
+                          : fExecParams(db, sql, values);
+    if (result.ok()) return result;
+    if (result.sqlState() == LineErrorState)
+        throw CellarDocumentRefused(0, result.errorDetail().toInt(), result.error());
+    // A header check: "کد خطا:" + code + two blanks + message; the window shows the message.
+    static const QRegularExpression coded(QStringLiteral("^کد خطا:(\\d+)\\s+(.*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = coded.match(result.error());
+    if (match.hasMatch()) throw CellarDocumentRefused(match.captured(1).toInt(), 0, match.captured(2));
+    const QString state = result.sqlState();
+    // The functions' own refusals, a constraint, a missing right, a lock held elsewhere.
+    if (state.startsWith(QLatin1String("P0")) || state.startsWith(QLatin1String("23")) ||
+        state == QLatin1String("42501") || state == QLatin1String("55P03"))
+        throw CellarDocumentRefused(0, 0, result.error());
+    throw SqlError(result.error());
+}
+
+int fIntResult(const QString &sql, const QVariantList &values)
+{
+    const PgResult result = fCall(sql, values);
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+bool fBool(const QVariant &value)
+{
+    return value.toInt() == 1;
+}
+} // namespace
+
+int CellarDocumentsData::fDirection(int indexKind)
+{
+    if ((indexKind >= 1001 && indexKind <= 1080) || indexKind == 1162) return 1;
+    if (indexKind >= 1081 && indexKind <= 1160) return -1;
+    return 0;
+}
+
+std::optional<ClrKindSettings> CellarDocumentsData::fKindSettings(int indexKind)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Clr_SetupDocuments WHERE Company = ? AND IndexKind = ?"),
+                   {Session.CompanyCode, indexKind});
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord r = q.record();
+    const auto text = [&](const char *name) { return r.value(QLatin1String(name)).toString(); };
+    const auto flag = [&](const char *name) { return fBool(r.value(QLatin1String(name))); };
+    ClrKindSettings s;
+    s.IndexKind = indexKind;
+    s.NameKind = text("NameKind");
+    s.NameCellar = text("NameCellar");
+    s.KindCellar = text("KindCellar");
+    s.Cellar = flag("Cellar");
+    s.NameFormal = text("NameFormal");
+    s.StateFormal = text("StateFormal");
+    s.IndexBase = text("IndexBase");
+    s.DefaultBase = text("DefaultBase");
+    s.PrDate = flag("PrDate");
+    s.ExDate = flag("ExDate");
+    s.RowReceipt = flag("RowReceipt");
+    s.RowFormal = flag("RowFormal");
+    s.RowMoein = flag("RowMoein");
+    s.CostCenter = flag("CostCenter");
+    s.Project = flag("Project");
+    s.RowCostCenter = flag("RowCostCenter");
+    s.RowProject = flag("RowProject");
+    s.RowSerial = flag("RowSerial");
+    s.CodeSpecial = flag("CodeSpecial");
+    s.DocumentSpecies = text("DocumentSpecies");
+    s.SaveObjectDetails = flag("SaveObjectDetails");
+    s.AllowNegative = flag("AllowNegative");
+    return s;
+}
+
+ClrKindRights CellarDocumentsData::fKindRights(int indexKind)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT ViewRight, InsertRight, EditRight, DeleteRight, PricingRight, "
+                       "AccountRight, Icon FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = ?"),
+        {indexKind});
+    if (!q.next()) return {};
+    return {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+            q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt()};
+}
+
+int CellarDocumentsData::fSeedKindSettings()
+{
+    return fIntResult(QStringLiteral("SELECT dbo.SP_Clr_DefaultSetupDocuments(?)"), {Session.CompanyCode});
+}
+
+bool CellarDocumentsData::fStagingInUse()
+{
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ? LIMIT 1"),
+        {Session.CompanyCode, Session.UserCode});
+}
+
+void CellarDocumentsData::pClearStaging()
+{
+    fCall(QStringLiteral("SELECT Clr.SP_SQLDetailDocument(0, '{DelTemp}', ?)"), {Session.CompanyCode});
+}
+
+int CellarDocumentsData::fNextExportationRow()
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM Tbl_Clr_TempExportation "
+                                    "WHERE Company = ? AND UserID = ?"),
+                     {Session.CompanyCode, Session.UserCode})
+        .toInt();
+}
+
+QVariantMap CellarDocumentsData::fLoad(int recNo)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+                   {Session.CompanyCode, recNo});
+    QVariantMap header;
+    if (!q.next()) return header;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i)
+        header.insert(r.fieldName(i), r.value(i));
+    fCall(QStringLiteral("SELECT Clr.SP_SQLDetailDocument(?, '{DelTemp}{Fetch}', ?)"),
+          {recNo, Session.CompanyCode});
+    return header;
+}
+
+ClrSavedDocument CellarDocumentsData::fSave(const QVariantMap &header,
+                                            const std::optional<QList<QVariantMap>> &lines)
+{
+    QJsonObject headerObject = fJsonRow(header);
+    headerObject.insert(QStringLiteral("company"), Session.CompanyCode);
+    QVariant linesText(QMetaType(QMetaType::QString));
+    if (lines) {
+        QJsonArray array;
+        for (const QVariantMap &line : *lines)
+            array.append(fJsonRow(line));
+        linesText = fJsonText(array);
+    }
+    const int recNo = fIntResult(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"),
+                                 {fJsonText(headerObject), linesText});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DayNo, IndexState FROM Tbl_Clr_HeadDocument "
+                                            "WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, recNo});
+    ClrSavedDocument saved;
+    saved.RecNo = recNo;
+    if (q.next()) {
+        saved.DocumentNo = q.value(0).toInt();
+        saved.DayNo = q.value(1).toInt();
+        saved.IndexState = q.value(2).toInt();
+    }
+    return saved;
+}
+
+QString CellarDocumentsData::fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code)
+{
+    QJsonObject headerObject = fJsonRow(header);
+    headerObject.insert(QStringLiteral("company"), Session.CompanyCode);
+    const PgResult result = fCall(
+        QStringLiteral(
+            "SELECT ErrorMessages, ErrorCode FROM Clr.SP_ControlerSaveDocumentsRow(?::jsonb, ?::jsonb)"),
+        {fJsonText(headerObject), fJsonText(fJsonRow(line))});
+    if (code) *code = result.rows() > 0 ? result.text(0, 1).toInt() : 0;
+    return result.rows() > 0 ? result.text(0, 0) : QString();
+}
+
+int CellarDocumentsData::fConfirm(int recNo, int loadedState)
+{
+    return fIntResult(QStringLiteral("SELECT Clr.SP_ConfirmDocument(?, ?, ?)"),
+                      {recNo, loadedState, Session.CompanyCode});
+}
+
+void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_CancelConfirmDocument(?, ?, ?)"),
+          {recNo, loadedState, Session.CompanyCode});
+}
+
+void CellarDocumentsData::pDelete(int recNo, int loadedState)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, ?, ?)"), {recNo, loadedState, Session.CompanyCode});
+}
+
+int CellarDocumentsData::fCopyRow(int autoNumber)
+{
+    return fIntResult(QStringLiteral("SELECT dbo.Sp_Clr_CopyRow_Exportation(?)"), {autoNumber});
+}
+
+int CellarDocumentsData::fRelocate(int row)
+{
+    return fIntResult(QStringLiteral("SELECT Clr.SP_RelocateRow(?)"), {row});
+}
+
+QString CellarDocumentsData::fLock(int recNo)
+{
+    const PgResult result =
+        fCall(QStringLiteral("SELECT Clr.SP_LockDocument(?, true, ?)"), {recNo, Session.CompanyCode});
+    return result.rows() > 0 ? result.text(0, 0) : QString();
+}
+
+void CellarDocumentsData::pUnlock(int recNo)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_LockDocument(?, false, ?)"), {recNo, Session.CompanyCode});
+}
+
+Money CellarDocumentsData::fOnHand(int rnCellar, int rnObject, int place)
+{
+    const QString text =
+        fSqlValue(QStringLiteral("SELECT coalesce(sum(Qty), 0) FROM Clr.Tbl_Stock WHERE Company = ? "
+                                 "AND RNCellar = ? AND RNObject = ? AND (? < 0 OR RNPhysical = ?)"),
+                  {Session.CompanyCode, rnCellar, rnObject, place, place});
+    return Money::fromText(text).value_or(Money());
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+// The data layer of warehouse documents, which the document window (and any module that drives it in code)
+// calls. Every write goes through the server functions of database/objects/warehouse on the main
+// connection, for the session's company and user, which the server takes from the session itself: they
+// check the kind's rights, read the stored state again, number under the shared numbering lock and move
+// the on-hand stock in the same transaction. Calls that write run in the caller's transaction when one is
+// open (the caller commits or rolls back), else in their own.
+//
+// A refusal throws CellarDocumentRefused: Code is the code of a check of the whole document (1-20; 0 for a
+// refusal without one and for a refused row), Line the refused row (its position among the lines, from 1;
+// 0 for the document) and text the message to show as it stands. Any other database failure throws
+// SqlError.
+
+#include "data/Unit_Sql.h"
+#include "text/Money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+class CellarDocumentRefused : public SqlError
+{
+public:
+    CellarDocumentRefused(int code, int line, const QString &message)
+        : SqlError(message), Code(code), Line(line)
+    {
+    }
+    int Code;
+    int Line;
+};
+
+// One row of Tbl_Clr_SetupDocuments: what the window shows and allows for a kind.
+struct ClrKindSettings
+{
+    int IndexKind = 0;
+    QString NameKind;
+    QString NameCellar;
+    QString KindCellar;
+    bool Cellar = false;
+    QString NameFormal;
+    QString StateFormal;
+    QString IndexBase;
+    QString DefaultBase;
+    bool PrDate = false;
+    bool ExDate = false;
+    bool RowReceipt = false;
+    bool RowFormal = false;
+    bool RowMoein = false;
+    bool CostCenter = false;
+    bool Project = false;
+    bool RowCostCenter = false;
+    bool RowProject = false;
+    bool RowSerial = false;
+    bool CodeSpecial = false;
+    QString DocumentSpecies;
+    bool SaveObjectDetails = false;
+    bool AllowNegative = false;
+};
+
+// The rights of a kind (0: the kind has no such right).
+struct ClrKindRights
+{
+    int View = 0;
+    int Insert = 0;
+    int Edit = 0;
+    int Delete = 0;
+    int Pricing = 0;
+    int Account = 0;
+    int Icon = 0;
+};
+
+struct ClrSavedDocument
+{
+    int RecNo = 0;
+    int DocumentNo = 0;
+    int DayNo = 0;
+    int IndexState = 0;
+};
+
+class CellarDocumentsData
+{
+public:
+    // +1 for a receipt kind (1001-1080, 1162), -1 for an issue kind (1081-1160), 0 otherwise.
+    static int fDirection(int indexKind);
+    // The session company's settings of a kind; none when the company has no row for it.
+    static std::optional<ClrKindSettings> fKindSettings(int indexKind);
+    static ClrKindRights fKindRights(int indexKind);
+    // Adds the default settings of the kinds the company lacks (needs right 1240); returns how many.
+    static int fSeedKindSettings();
+
+    // The staging rows (Tbl_Clr_TempExportation) of the session's user: whether any exist (a document is
+    // open), emptying them, and the next row number.
+    static bool fStagingInUse();
+    static void pClearStaging();
+    static int fNextExportationRow();
+
+    // Loads a stored document: returns its header row (empty when the user may not read it or it is gone)
+    // and replaces the user's staging rows with its rows.
+    static QVariantMap fLoad(int recNo);
+
+    // Saves a document in one server call: the header's columns by name (RecNo 0 or missing for a new one;
+    // DocumentNo 0 or missing for the next number; IndexState the state the window loaded), and the lines
+    // (the staging table's columns by name, in order; a stored line keeps its DRecNo). Without lines the
+    // server takes the user's staging rows in Row order and writes their new keys back into them.
+    static ClrSavedDocument fSave(const QVariantMap &header,
+                                  const std::optional<QList<QVariantMap>> &lines = std::nullopt);
+
+    // The row checks of a line as the grid runs them (no stock, serial or attribute checks); an empty
+    // message when the line is accepted.
+    static QString fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code = nullptr);
+
+    // Quantity confirmation, its cancellation and deletion of a stored document; loadedState is the state
+    // the window shows, refused when the stored one differs. Confirmation returns the new header state.
+    static int fConfirm(int recNo, int loadedState);
+    static void pCancelConfirm(int recNo, int loadedState);
+    static void pDelete(int recNo, int loadedState);
+
+    // Staging row tools: a copy of a row appended to the user's rows (returns its AutoNumber), and an empty
+    // row inserted at a row number, the rows from there on moving down (returns its AutoNumber).
+    static int fCopyRow(int autoNumber);
+    static int fRelocate(int row);
+
+    // The edit lock of a stored document: empty when this session now holds it, else the refusal naming
+    // the user who does. A holder whose session is gone no longer holds it.
+    static QString fLock(int recNo);
+    static void pUnlock(int recNo);
+
+    // On-hand stock of an item in a warehouse in its main unit: of one physical place (0: rows without a
+    // place), or of every place when place is negative.
+    static Money fOnHand(int rnCellar, int rnObject, int place = -1);
+};
