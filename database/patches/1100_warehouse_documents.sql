@@ -137,8 +137,6 @@ DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_clr_headdocument_pkey') THEN
         ALTER TABLE Tbl_Clr_HeadDocument ADD CONSTRAINT Tbl_Clr_HeadDocument_pkey PRIMARY KEY (Company, RecNo);
-        ALTER TABLE Tbl_Clr_HeadDocument ADD CONSTRAINT Tbl_Clr_HeadDocument_Cellar
-            FOREIGN KEY (Company, RNCellar) REFERENCES Tbl_Clr_DefineCellar (Company, RecNo);
         ALTER TABLE Tbl_Clr_HeadDocument ADD CONSTRAINT Tbl_Clr_HeadDocument_State CHECK (IndexState BETWEEN 0 AND 5);
     END IF;
 END $$;
@@ -204,8 +202,6 @@ BEGIN
             FOREIGN KEY (Company, RNObject) REFERENCES Tbl_Clr_DefineObject (Company, RecNo);
         ALTER TABLE Tbl_Clr_DetailDocument ADD CONSTRAINT Tbl_Clr_DetailDocument_Unit
             FOREIGN KEY (Company, RNScruple) REFERENCES Tbl_Clr_DefineScruple (Company, RecNo);
-        ALTER TABLE Tbl_Clr_DetailDocument ADD CONSTRAINT Tbl_Clr_DetailDocument_Cellar
-            FOREIGN KEY (Company, DRNCellar) REFERENCES Tbl_Clr_DefineCellar (Company, RecNo);
         ALTER TABLE Tbl_Clr_DetailDocument ADD CONSTRAINT Tbl_Clr_DetailDocument_State
             CHECK (DIndexState BETWEEN 0 AND 5);
     END IF;

@@ -48,6 +48,19 @@ class tst_CostCenter : public QObject
                 {recNo}));
             return;
         }
+        if (table == QLatin1String("Tbl_Clr_DetailDocument")) {
+            // A row of a warehouse document.
+            QVERIFY(run(QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "IndexDocument) VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1002) ON CONFLICT DO NOTHING")));
+            QVERIFY(run(QStringLiteral(
+                            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, "
+                            "%1) VALUES (1, 1, 1, 1002, ?) ON CONFLICT (Company, DRecNo) DO UPDATE SET "
+                            "%1 = EXCLUDED.%1")
+                            .arg(column),
+                        {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(

@@ -156,19 +156,28 @@ private Q_SLOTS:
         QTest::newRow("asset") << "dbo.Tbl_Ass_HeadAsset"
                                << "RNPersona integer"
                                << "RNPersona) VALUES (1, " + key + ")" << 0;
-        QTest::newRow("warehouse keeper") << "dbo.Tbl_Clr_DefineCellar"
-                                          << "CodeCellarage varchar(15)"
-                                          << "RecNo, CodeCellar, NameCellar, CodeCellarage) VALUES (1, 77, '177', 'انبار', '00500')" << 0;
+        QTest::newRow("warehouse keeper")
+            << "dbo.Tbl_Clr_DefineCellar"
+            << "CodeCellarage varchar(15)"
+            << "RecNo, CodeCellar, NameCellar, CodeCellarage) VALUES (1, 77, '177', 'انبار', '00500')" << 0;
         QTest::newRow("treasury")
             << "dbo.Tbl_Exr_HeadDocument"
             << "CodeFormal varchar(15)"
             << "RecNo, FiscalYear, IndexDocument, CodeFormal) VALUES (1, 1, '1403/01/01', 201, '00500')" << 0;
-        QTest::newRow("warehouse document") << "dbo.Tbl_Clr_HeadDocument"
-                                            << "RNFormal integer"
-                                            << "RNFormal) VALUES (1, " + key + ")" << 0;
-        QTest::newRow("goods request") << "dbo.Tbl_Clr_HeadDocument"
-                                       << "RNCellar integer, IndexDocument integer"
-                                       << "RNCellar, IndexDocument) VALUES (1, " + key + ", 1163)" << 0;
+        QTest::newRow("warehouse document")
+            << "dbo.Tbl_Clr_HeadDocument"
+            << "RNFormal integer"
+            << "RecNo, DocumentNo, FiscalYear, DocumentDate, IndexDocument, RNFormal) "
+               "VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1002, " +
+                   key + ")"
+            << 0;
+        QTest::newRow("goods request")
+            << "dbo.Tbl_Clr_HeadDocument"
+            << "RNCellar integer, IndexDocument integer"
+            << "RecNo, DocumentNo, FiscalYear, DocumentDate, RNCellar, IndexDocument) "
+               "VALUES (1, 2, 1, '1403/01/01', '1403/01/01', " +
+                   key + ", 1163)"
+            << 0;
         QTest::newRow("customer") << "Sal.Tbl_DefineCustomer"
                                   << "RefFormal integer"
                                   << "RefFormal) VALUES (1, " + key + ")" << 0;

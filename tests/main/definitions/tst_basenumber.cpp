@@ -244,8 +244,9 @@ private Q_SLOTS:
         pWarehouseBase(1);
         QVERIFY(
             run(QStringLiteral(
-                    "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, IndexDocument) VALUES (1, ?, ?)"),
-                {documentYear, documentKind}));
+                    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                    "IndexDocument) VALUES (1, 1, 1, ?, ?, ?)"),
+                {documentYear, documentYear, documentKind}));
         QCOMPARE(
             fExecSQL(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET EndNumber = 9000 WHERE RecNo = 1")),
             !used);

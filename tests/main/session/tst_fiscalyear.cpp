@@ -109,9 +109,9 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(
-            run(QStringLiteral("TRUNCATE Tbl_Main_DefineFiscalYear, Main.Tbl_SystemManager, "
-                               "Tbl_Acc_HeadDocumentAccounting, Tbl_Clr_HeadDocument, Tbl_Exr_HeadInvoice CASCADE")));
+        QVERIFY(run(QStringLiteral(
+            "TRUNCATE Tbl_Main_DefineFiscalYear, Main.Tbl_SystemManager, "
+            "Tbl_Acc_HeadDocumentAccounting, Tbl_Clr_HeadDocument, Tbl_Exr_HeadInvoice CASCADE")));
         QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Lang) VALUES (1, 1)")));
         Session.CompanyCode = 1;
         Session.UserCode = 5;
@@ -341,11 +341,15 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear) "
                "VALUES (1, 1, '1403/01/01')"
             << false << false << false << used + " \"حسابداري\" " + notDeleted;
-        QTest::newRow("warehouse, module off")
-            << "INSERT INTO Tbl_Clr_HeadDocument VALUES (1, '1403/01/01')" << false << false << false << "";
+        QTest::newRow("warehouse, module off") << "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, "
+                                                  "RecNo, DocumentNo, DocumentDate, IndexDocument) "
+                                                  "VALUES (1, '1403/01/01', 1, 1, '1403/01/01', 1002)"
+                                               << false << false << false << "";
         QTest::newRow("warehouse, module on")
-            << "INSERT INTO Tbl_Clr_HeadDocument VALUES (1, '1403/01/01')" << true << false << false
-            << used + " \"انبار و حسابداري انبار\" " + notDeleted;
+            << "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, RecNo, DocumentNo, DocumentDate, "
+               "IndexDocument) "
+               "VALUES (1, '1403/01/01', 1, 1, '1403/01/01', 1002)"
+            << true << false << false << used + " \"انبار و حسابداري انبار\" " + notDeleted;
         QTest::newRow("another company's document") << "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, "
                                                        "RecNo, FiscalYear) VALUES (2, 1, '1403/01/01')"
                                                     << false << false << false << "";
