@@ -413,6 +413,30 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // The installation role's own code may let the stock check pass for its transaction (the rule switch);
+    // the stock still moves by delta, and the switch goes with the transaction.
+    void trustedCodeSwitchesTheCheck()
+    {
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("BEGIN")));
+        QVERIFY(fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true)")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 2 WHERE RNObject = 1")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+            "DocumentDate, IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', "
+            "'1403/02/02', 1122, 500);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, PriValue, "
+            "DIndexDocument, DRNCellar) VALUES (1, 900, 900, 1, 3, 1122, 500)")));
+        QVERIFY(fRun(QStringLiteral("COMMIT")));
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("-1"));
+        QCOMPARE(fStockDrift(), QString());
+        // The next transaction holds the rule again.
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 4 WHERE DRecNo = 900")));
+    }
+
     // The edit lock: one holder at a time; a holder whose session is gone holds nothing.
     void editLock()
     {
