@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -261,7 +262,8 @@ void TForm_Acc_CloseAccount::pManagerForm(int vIndex, int vTypeAccount1, int vTy
 void TForm_Acc_CloseAccount::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
-    AclFormShowExecute();
+    // A window restored by the window manager keeps the user's filter and choice.
+    if (!event->spontaneous()) AclFormShowExecute();
 }
 
 void TForm_Acc_CloseAccount::AclFormShowExecute()
@@ -382,7 +384,16 @@ void TForm_Acc_CloseAccount::pApplyFilter()
             .arg(fDetailRefs(QStringLiteral("d"))),
         {Session.CompanyCode, Session.FiscalYearStart, MyEdit_SDate->text(), MyEdit_EDate->text(), fArm(),
          vTypeAcc1, vTypeAcc2, vTypeAcc3});
+    // The accounts already chosen stay chosen while the new filter still lists them.
+    QSet<int> chosen;
+    for (int i = 0; i < TreeView_SelectMoein->topLevelItemCount(); ++i)
+        chosen.insert(TreeView_SelectMoein->topLevelItem(i)->data(0, Qt::UserRole).toInt());
     TreeView_SelectMoein->clear();
+    for (int i = 0; i < TreeView_ListMoein->topLevelItemCount();)
+        if (chosen.contains(TreeView_ListMoein->topLevelItem(i)->data(0, Qt::UserRole).toInt()))
+            TreeView_SelectMoein->addTopLevelItem(TreeView_ListMoein->takeTopLevelItem(i));
+        else
+            ++i;
     pAlarm(false);
 }
 

@@ -59,12 +59,24 @@ QString fTotalText(const QString &amount)
 }
 } // namespace
 
-int fCheckDocuments(const QList<int> &recNos, bool checked, bool run)
+CheckResult fCheckDocuments(const QList<int> &recNos, bool checked, bool run)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Acc.SP_CheckDocuments(?::int[], ?, ?, ?, ?)"),
-                             {fSqlIntArray(recNos), checked, run, Session.CompanyCode, Session.UserCode});
-    return q.next() ? q.value(0).toInt() : 0;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Changed, Hidden FROM Acc.SP_CheckDocuments(?::int[], ?, ?, ?, ?)"),
+                   {fSqlIntArray(recNos), checked, run, Session.CompanyCode, Session.UserCode});
+    if (!q.next()) return {};
+    return {q.value(0).toInt(), q.value(1).toInt()};
 }
+
+namespace {
+// How many vouchers the issuer rule keeps from the user, and the window that sets it.
+QString fHiddenIssuersText(int count)
+{
+    return QStringLiteral("%1 سند از کاربرانی است که دیدن اسناد آنها به شما داده نشده است "
+                          "(«گروه کاربران»، سیستم «حسابداري»، ستون «نمايش»).")
+        .arg(count);
+}
+} // namespace
 
 VoucherReviewForm::VoucherReviewForm(const Mode &first, const Mode &second, const QString &helpTopic,
                                      QWidget *parent)
@@ -107,6 +119,10 @@ VoucherReviewForm::VoucherReviewForm(const Mode &first, const Mode &second, cons
     }
     modeRow->addStretch();
     vModeButtons[0]->setChecked(true);
+    Label_Hidden = new QLabel(this);
+    Label_Hidden->setObjectName(QStringLiteral("Label_Hidden"));
+    Label_Hidden->setWordWrap(true);
+    Label_Hidden->setVisible(false);
 
     MyDBGrid_ListHead = fListGrid(&CADO_HeadDocument,
                                   {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
@@ -191,6 +207,7 @@ VoucherReviewForm::VoucherReviewForm(const Mode &first, const Mode &second, cons
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(vToolBar);
     layout->addLayout(modeRow);
+    layout->addWidget(Label_Hidden);
     layout->addWidget(PageControl, 1);
 
     connect(&CADO_Exportation, &DataSet::currentChanged, this, [this] { pFooter(); });
@@ -226,7 +243,22 @@ void VoucherReviewForm::pOpenList()
                              {Session.CompanyCode, Session.FiscalYearStart, fState()});
     CADO_HeadDocument.open();
     CADO_HeadDocument.setSort(QStringLiteral("DocumentDate, DaysNo"));
+    pHiddenNote();
     AclSearchExecute();
+}
+
+void VoucherReviewForm::pHiddenNote()
+{
+    const int hidden = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h "
+                                                "WHERE h.Company = ? AND h.FiscalYear = ? AND "
+                                                "h.DocumentStateNo = ? AND h.CodeDocumentSpecies IS "
+                                                "DISTINCT FROM 200 AND NOT Acc.Fun_IssuerVisible(h.Company, "
+                                                "?, h.IssuantID)"),
+                                 {Session.CompanyCode, Session.FiscalYearStart, fState(), Session.UserCode})
+                           .toInt();
+    Label_Hidden->setText(
+        hidden > 0 ? QStringLiteral("در این فهرست نیامده است: ") + fHiddenIssuersText(hidden) : QString());
+    Label_Hidden->setVisible(hidden > 0);
 }
 
 void VoucherReviewForm::AclRefreshExecute()
@@ -348,12 +380,19 @@ void TForm_Acc_DocumentChecking::pChange(bool checked)
                       true, QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]")))
         return;
     const QString number = QString::number(fDocumentNo());
-    if (!fServerRun([&] { fCheckDocuments({fRecNo()}, checked, answer == mrAll); })) return;
-    if (answer == mrYes)
-        pMsgInfo(QStringLiteral("سند شماره ") + number +
-                 (checked ? QStringLiteral(" بررسی شد.") : QStringLiteral(" لغو بررسی شد.")));
-    else
-        pMsgInfo(QStringLiteral("اسناد تا سند شماره ") + number +
-                 (checked ? QStringLiteral(" بررسی شد.") : QStringLiteral(" لغو بررسی شد.")));
+    CheckResult result;
+    if (!fServerRun([&] { result = fCheckDocuments({fRecNo()}, checked, answer == mrAll); })) return;
+    const QString done = checked ? QStringLiteral(" بررسی شد.") : QStringLiteral(" لغو بررسی شد.");
+    if (answer == mrYes) {
+        pMsgInfo(QStringLiteral("سند شماره ") + number + done);
+    } else {
+        // A run tells what it changed, and why the rest of its range stayed.
+        QString text = result.changed > 0
+                           ? QStringLiteral("اسناد تا سند شماره ") + number + done +
+                                 QStringLiteral("\nتعداد اسناد تغییر یافته: %1").arg(result.changed)
+                           : QStringLiteral("هیچ سندی تغییر نکرد.");
+        if (result.hidden > 0) text += QStringLiteral("\nتغییر نکرد: ") + fHiddenIssuersText(result.hidden);
+        pMsgInfo(text);
+    }
     AclRefreshExecute();
 }

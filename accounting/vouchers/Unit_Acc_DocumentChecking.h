@@ -2,7 +2,7 @@
 
 // Checking vouchers: temporary vouchers become checked (the reviewer recorded as approver) and back. Each
 // run, one voucher or all up to the selected one, is one call of the server's Acc.SP_CheckDocuments, which
-// re-reads states and visibility under row locks and refuses an issuer checking their own voucher.
+// re-reads states and visibility under row locks; rights 461 and 462 decide, the issuer may check his own.
 //
 // VoucherReviewForm is the window the checking and finalising windows share: the session year's vouchers
 // in one of two states (issuers the user may see, species 200 never), the details page of the selected
@@ -23,8 +23,14 @@ class TMyDBGrid;
 
 // Checks (temporary to checked) or unchecks the vouchers; with run, recNos holds the selected voucher and
 // the run is every voucher the user may see up to it (checking) or from it on (unchecking), by date and
-// daily number. Returns the number changed; throws SqlError with the server's refusal, nothing changed.
-int fCheckDocuments(const QList<int> &recNos, bool checked, bool run = false);
+// daily number. Returns the number changed and the number of the run left out for a hidden issuer; throws
+// SqlError with the server's refusal, nothing changed.
+struct CheckResult
+{
+    int changed = 0;
+    int hidden = 0;
+};
+CheckResult fCheckDocuments(const QList<int> &recNos, bool checked, bool run = false);
 
 class VoucherReviewForm : public TFormBase
 {
@@ -46,6 +52,8 @@ public:
     TMyDBGrid *MyDBGrid_ListHead;
     TMyDBGrid *vLinesGrid;
     QRadioButton *vModeButtons[2];
+    // Says how many vouchers of the mode's state the issuer rule keeps out of the list, and where it is set.
+    QLabel *Label_Hidden;
     QLabel *Label_Tot;
     QAction *AclDFirst;
     QAction *AclDBack;
@@ -76,6 +84,7 @@ protected:
 
 private:
     void pFooter();
+    void pHiddenNote();
     void AclPrintExecute();
 
     Mode vModes[2];

@@ -299,7 +299,7 @@ void TForm_Acc_ExportationDocumentTotal::AclConfigDocumentExecute()
 }
 
 // The first and last final voucher of the range (numbers and dates) and the counter.
-void TForm_Acc_ExportationDocumentTotal::SearchDocument()
+int TForm_Acc_ExportationDocumentTotal::SearchDocument()
 {
     const bool byNumber = ToolButton_Number->isChecked();
     const int entry = fEntry();
@@ -321,16 +321,25 @@ void TForm_Acc_ExportationDocumentTotal::SearchDocument()
                                        QVariantList{fKind(), entry});
     if (!r.ok()) {
         pMsgSqlError(r.error());
-        return;
+        return 0;
     }
     const int found = r.text(0, 4).toInt();
     Label_Count->setText(QString::number(fKind() == 1   ? (found > 0 ? 1 : 0)
                                          : fKind() == 2 ? r.text(0, 5).toInt()
                                                         : found));
+    // An empty range keeps what the user chose or typed (clearing it would ask for dates already given);
+    // only the other pair, which follows the vouchers found, is emptied.
+    if (found == 0) {
+        for (TMyEdit *e : byNumber ? QList<TMyEdit *>{MyEdit_StartDate, MyEdit_EndDate}
+                                   : QList<TMyEdit *>{MyEdit_StartNo, MyEdit_EndNo})
+            e->clear();
+        return 0;
+    }
     MyEdit_StartNo->setText(r.text(0, 0));
     MyEdit_EndNo->setText(r.text(0, 1));
     MyEdit_StartDate->setText(r.text(0, 2));
     MyEdit_EndDate->setText(r.text(0, 3));
+    return found;
 }
 
 bool TForm_Acc_ExportationDocumentTotal::fErrorValue()
@@ -383,7 +392,10 @@ void TForm_Acc_ExportationDocumentTotal::AclOkExecute()
                       QStringLiteral("[dbo].[Tbl_Acc_DocumentTotal]")))
         return;
     if (fErrorValue()) return;
-    SearchDocument();
+    if (SearchDocument() == 0) {
+        pMsgError(QStringLiteral("در محدوده انتخاب شده سند قطعی وجود ندارد."));
+        return;
+    }
     if (fErrorValue()) return;
     const QString monthEnd =
         fKind() == 1 ? fMonthEdge(MyEdit_EndDate->text(), QStringLiteral("End")) : QString();

@@ -59,7 +59,8 @@ public:
     QAction *AclInfo;
 
     void AclConfigDocumentExecute();
-    void SearchDocument();
+    // The number of final vouchers in the range; none leaves the range as typed.
+    int SearchDocument();
     bool fErrorValue();
     void AclOkExecute() override;
 

@@ -35,10 +35,14 @@ QString fOffence(const QString &vDate)
 }
 } // namespace
 
-bool SortDocument(const QString &vDate)
+bool SortDocument(const QString &vDate, bool *declined)
 {
+    if (declined) *declined = false;
     if (fAccessDenied(QStringLiteral("شماره گذاری"), SortRight)) return false;
-    if (fMsgYesNo(fMessageText(38)) != mrYes) return false;
+    if (fMsgYesNo(fMessageText(38)) != mrYes) {
+        if (declined) *declined = true;
+        return false;
+    }
     try {
         const QString offence = fOffence(vDate);
         if (!offence.isEmpty()) {
@@ -63,7 +67,10 @@ bool SortDocument(const QString &vDate)
 
 void pRegisterSortDocument()
 {
-    Registry::pRegisterHook(
-        QStringLiteral("TForm_Acc_Document.SortDocument"),
-        [](const QVariantList &arguments) { return QVariant(SortDocument(arguments.value(0).toString())); });
+    Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.SortDocument"),
+                            [](const QVariantList &arguments) {
+                                bool declined = false;
+                                const bool sorted = SortDocument(arguments.value(0).toString(), &declined);
+                                return declined ? QVariant() : QVariant(sorted);
+                            });
 }

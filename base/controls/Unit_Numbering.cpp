@@ -54,7 +54,10 @@ void pRangeMessage(const QString &Caption)
 void pDocumentNumberSetup(const QString &IndexDocument, bool &Automatic, TMyEdit *NumberEdit)
 {
     const NumberSettings settings = fNumberSettings(IndexDocument);
-    if (!settings.found) pMsgError(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
+    if (!settings.found)
+        pMsgError(
+            QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nمبنای شماره گذاری اسناد را در "
+                           "«تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال مالی تعریف کنید."));
     Automatic = settings.automatic;
     QPalette palette = NumberEdit->palette();
     palette.setColor(QPalette::Base,

@@ -2,19 +2,22 @@
 -- temporary, no approver), all in one statement under row locks: any refusal raises its message and
 -- changes nothing. p_recnos names the vouchers; with p_run it names one voucher and the run is every
 -- voucher of its year up to it in date and daily-number order (checking) or from it on (unchecking),
--- taking only vouchers whose issuer the user may see and, when checking, not the user's own. Species 200
--- is never touched. Returns the number of vouchers changed.
-CREATE OR REPLACE FUNCTION Acc.SP_CheckDocuments(p_recnos integer[], p_checked boolean, p_run boolean DEFAULT false,
-                                                 p_company integer DEFAULT NULL, p_userid integer DEFAULT NULL)
-RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- taking only vouchers whose issuer the user may see. The issuer may check his own voucher: the rights
+-- 461 and 462 decide. Species 200 is never touched. Returns the number of vouchers changed and the number
+-- of the run's vouchers left as they were because their issuer is hidden from the user.
+DROP FUNCTION IF EXISTS Acc.SP_CheckDocuments(integer[], boolean, boolean, integer, integer);
+CREATE FUNCTION Acc.SP_CheckDocuments(p_recnos integer[], p_checked boolean, p_run boolean DEFAULT false,
+                                      p_company integer DEFAULT NULL, p_userid integer DEFAULT NULL,
+                                      OUT Changed integer, OUT Hidden integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record;
     v_from smallint := CASE WHEN p_checked THEN 2 ELSE 3 END;
     v_sel record;
     v_bad record;
     v_run integer[];
-    v_count integer;
 BEGIN
+    Hidden := 0;
     SELECT * INTO v_actor FROM Acc.Fun_ReviewActor(CASE WHEN p_checked THEN 461 ELSE 462 END, p_company, p_userid);
     -- The approver is recorded: a check needs a user.
     IF p_checked AND v_actor.UserID IS NULL THEN
@@ -29,16 +32,16 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
-        SELECT array_agg(r.RecNo) INTO v_run
-          FROM (SELECT h.RecNo FROM Tbl_Acc_HeadDocumentAccounting h
+        SELECT array_agg(r.RecNo) FILTER (WHERE r.Visible), count(*) FILTER (WHERE NOT r.Visible)
+          INTO v_run, Hidden
+          FROM (SELECT h.RecNo, Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID) AS Visible
+                  FROM Tbl_Acc_HeadDocumentAccounting h
                  WHERE h.Company = v_actor.Company AND h.FiscalYear = v_sel.FiscalYear
                    AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND h.DocumentStateNo = v_from
                    AND CASE WHEN p_checked
                             THEN (h.DocumentDate COLLATE "C", h.DaysNo) <= (v_sel.DocumentDate COLLATE "C", v_sel.DaysNo)
                             ELSE (h.DocumentDate COLLATE "C", h.DaysNo) >= (v_sel.DocumentDate COLLATE "C", v_sel.DaysNo)
                        END
-                   AND Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID)
-                   AND NOT (p_checked AND h.IssuantID IS NOT DISTINCT FROM v_actor.UserID)
                  ORDER BY h.RecNo
                    FOR UPDATE) r;
     ELSE
@@ -53,7 +56,6 @@ BEGIN
          WHERE h.RecNo IS NULL OR h.CodeDocumentSpecies IS NOT DISTINCT FROM 200
             OR h.DocumentStateNo <> v_from
             OR NOT Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID)
-            OR (p_checked AND h.IssuantID IS NOT DISTINCT FROM v_actor.UserID)
          ORDER BY h.DocumentNo NULLS FIRST
          LIMIT 1;
         IF FOUND THEN
@@ -63,11 +65,8 @@ BEGIN
                 RAISE EXCEPTION 'سند شماره % %', v_bad.DocumentNo,
                     CASE WHEN p_checked THEN 'موقت نیست.' ELSE 'بررسی شده نیست.' END
                     USING ERRCODE = 'check_violation';
-            ELSIF NOT Acc.Fun_IssuerVisible(v_actor.Company, v_actor.UserID, v_bad.IssuantID) THEN
-                RAISE EXCEPTION 'کاربر اجازه دیدن سند شماره % را ندارد.', v_bad.DocumentNo
-                    USING ERRCODE = 'insufficient_privilege';
             ELSE
-                RAISE EXCEPTION 'صادر کننده سند شماره % نمی تواند آن را بررسی کند.', v_bad.DocumentNo
+                RAISE EXCEPTION 'کاربر اجازه دیدن سند شماره % را ندارد.', v_bad.DocumentNo
                     USING ERRCODE = 'insufficient_privilege';
             END IF;
         END IF;
@@ -78,11 +77,10 @@ BEGIN
        SET DocumentStateNo = CASE WHEN p_checked THEN 3 ELSE 2 END,
            SeconderID = CASE WHEN p_checked THEN v_actor.UserID ELSE 0 END
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_run) AND h.DocumentStateNo = v_from;
-    GET DIAGNOSTICS v_count = ROW_COUNT;
-    RETURN v_count;
+    GET DIAGNOSTICS Changed = ROW_COUNT;
 END $$;
 REVOKE ALL ON FUNCTION Acc.SP_CheckDocuments(integer[], boolean, boolean, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Acc.SP_CheckDocuments(integer[], boolean, boolean, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Acc.SP_CheckDocuments IS
-    'Checks or unchecks vouchers, or a run of them up to one, in one statement under row locks. Called by the checking window and the voucher list.';
+    'Checks or unchecks vouchers, or a run of them up to one, in one statement under row locks, and says how many of the run its issuers hide. Called by the checking window and the voucher list.';

@@ -135,7 +135,7 @@ BEGIN
         END IF;
         SELECT r.StartNumber INTO v_start FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
         IF coalesce(v_start, 0) = 0 THEN
-            RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+            RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;

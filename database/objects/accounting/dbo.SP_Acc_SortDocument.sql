@@ -27,7 +27,7 @@ BEGIN
     END IF;
     SELECT r.StartNumber, nullif(r.EndNumber, 0) INTO v_start, v_end FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
     IF coalesce(v_start, 0) = 0 THEN
-        RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
 
     -- Made afresh: a table of that name the caller made would not be this function's own.

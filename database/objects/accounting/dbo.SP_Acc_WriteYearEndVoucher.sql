@@ -18,7 +18,7 @@ DECLARE
     v_first_key integer;
 BEGIN
     IF coalesce((SELECT r.StartNumber FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r), 0) = 0 THEN
-        RAISE EXCEPTION 'نوع شماره گذاری سند مشخص نشده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
     SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, AdvertNo, v_days
       FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTableView>
+#include <memory>
 
 void pRegisterModuleMenus()
 {
@@ -84,13 +85,18 @@ MenuItem fGuarded(MenuItem item, std::function<bool()> guard)
     return item;
 }
 
-std::function<void(QWidget *)> fRenumberedFirst()
+MenuItem fRenumberedFirst(MenuItem item)
 {
-    return [](QWidget *form) {
-        form->setProperty(
-            "Ok_Check",
-            Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {QString()}).toBool());
+    // The renumbering runs before the form is made; No to its question opens nothing.
+    auto sorted = std::make_shared<bool>(false);
+    item.guard = [sorted] {
+        const QVariant result =
+            Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {QString()});
+        *sorted = result.toBool();
+        return result.isValid();
     };
+    item.prepare = [sorted](QWidget *form) { form->setProperty("Ok_Check", *sorted); };
+    return item;
 }
 
 std::function<void(QWidget *)> fCurrentCompany(const char *hook)

@@ -36,8 +36,9 @@ MenuGroup fFiscalYearGroup(const QString &name);
 // The item refused, with the message, while the warehouse code length of that settings column is below 1.
 std::function<bool()> fCodeLengthSet(const char *column, const QString &message);
 MenuItem fGuarded(MenuItem item, std::function<bool()> guard);
-// The year's vouchers are renumbered first; whether that was done goes to the form's Ok_Check.
-std::function<void(QWidget *)> fRenumberedFirst();
+// The year's vouchers are renumbered first; whether that was done goes to the form's Ok_Check. No to
+// the renumbering's question opens nothing.
+MenuItem fRenumberedFirst(MenuItem item);
 // The entry method called with the session's company.
 std::function<void(QWidget *)> fCurrentCompany(const char *hook);
 // The car workshop's captions on the borrowed sales forms (1 service groups, 2 services).

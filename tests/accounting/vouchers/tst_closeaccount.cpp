@@ -372,6 +372,10 @@ private Q_SLOTS:
         form.AclNew->trigger();
         form.AclAddAll->trigger();
         QCOMPARE(form.TreeView_SelectMoein->topLevelItemCount(), 2);
+        // Applying the filter again keeps the accounts chosen.
+        form.BitBtn_ApplicatorFilter->click();
+        QCOMPARE(form.TreeView_SelectMoein->topLevelItemCount(), 2);
+        QCOMPARE(form.TreeView_ListMoein->topLevelItemCount(), 0);
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().size(), 1);
         QCOMPARE(balances("{1}").isEmpty(), false);

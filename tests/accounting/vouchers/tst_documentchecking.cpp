@@ -118,28 +118,30 @@ private Q_SLOTS:
         const QString all2 = QStringLiteral("2,2,2,2,2");
         QTest::newRow("check one") << all2 << false << Reviewer
                                    << "SELECT Acc.SP_CheckDocuments('{1}', true, false, 1, 2)"
-                                   << "1"
+                                   << "(1,0)"
                                    << "3,2,2,2,2";
         QTest::newRow("check one, company and user from the session")
             << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{1}', true)"
-            << "1"
+            << "(1,0)"
             << "3,2,2,2,2";
-        // Own, hidden and species-200 vouchers stay out of the run.
+        // Hidden and species-200 vouchers stay out of the run; the hidden one is counted.
         QTest::newRow("check all up to 5")
             << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{5}', true, true, 1, 2)"
-            << "2"
-            << "3,2,2,2,3";
+            << "(3,1)"
+            << "3,3,2,2,3";
         QTest::newRow("check all up to 1 stops at its day number")
             << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{1}', true, true, 1, 2)"
-            << "1"
+            << "(1,0)"
             << "3,2,2,2,2";
         QTest::newRow("uncheck all from 1")
             << "3,3,3,3,3" << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{1}', false, true, 1, 2)"
-            << "3"
+            << "(3,1)"
             << "2,2,3,3,2";
+        // The rights decide: a lone accountant checks his own vouchers.
         QTest::newRow("own voucher") << all2 << false << Reviewer
                                      << "SELECT Acc.SP_CheckDocuments('{1,2}', true, false, 1, 2)"
-                                     << "صادر کننده سند شماره 2 نمی تواند آن را بررسی کند." << all2;
+                                     << "(2,0)"
+                                     << "3,3,2,2,2";
         QTest::newRow("hidden issuer")
             << all2 << false << Reviewer << "SELECT Acc.SP_CheckDocuments('{3}', true, false, 1, 2)"
             << "کاربر اجازه دیدن سند شماره 3 را ندارد." << all2;
@@ -219,7 +221,7 @@ private Q_SLOTS:
         const QString got = fCall(connection, call);
         QVERIFY2(got == result || (result.toInt() == 0 && got.contains(result)), qPrintable(got));
         QCOMPARE(fStates(), after);
-        if (call.contains(QLatin1String("SP_CheckDocuments('{1}', true")) && result == QLatin1String("1"))
+        if (call.contains(QLatin1String("SP_CheckDocuments('{1}', true")) && result == QLatin1String("(1,0)"))
             QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT SeconderID FROM Tbl_Acc_HeadDocumentAccounting "
                                                       "WHERE RecNo = 1")),
                      QStringLiteral("2"));
@@ -292,18 +294,41 @@ private Q_SLOTS:
         {
             TForm_Acc_DocumentChecking form;
             QCOMPARE(fListed(form.CADO_HeadDocument), QStringList({"1", "2", "5"}));
+            // The list says what the issuer rule keeps out of it, and where the rule is set.
+            QVERIFY(!form.Label_Hidden->isHidden());
+            QVERIFY(form.Label_Hidden->text().contains(QStringLiteral("1 سند")));
+            QVERIFY(form.Label_Hidden->text().contains(QStringLiteral("«گروه کاربران»")));
+            // The reviewer's own voucher.
+            QVERIFY(form.CADO_HeadDocument.locate({QStringLiteral("RecNo")}, {2}));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclChecking->trigger();
+            QCOMPARE(fShownMessages().last(), QStringLiteral("سند شماره 2 بررسی شد."));
+            QCOMPARE(fStates(), QStringLiteral("2,3,2,2,2"));
+            // A run tells what it changed and what it left for a hidden issuer.
             form.CADO_HeadDocument.last();
             ScriptedResponder::queueAnswer(QStringLiteral("All"));
             form.AclChecking->trigger();
-            QCOMPARE(fShownMessages().last(), QStringLiteral("اسناد تا سند شماره 5 بررسی شد."));
-            QCOMPARE(fStates(), QStringLiteral("3,2,2,2,3"));
-            QCOMPARE(fListed(form.CADO_HeadDocument), QStringList({"2"}));
-            // The reviewer's own voucher: refused, with the server's message.
-            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            const QString told = fShownMessages().last();
+            QVERIFY2(
+                told.startsWith(QStringLiteral("اسناد تا سند شماره 5 بررسی شد.\nتعداد اسناد تغییر یافته: 2\n"
+                                               "تغییر نکرد: 1 سند از کاربرانی")),
+                qPrintable(told));
+            QCOMPARE(fStates(), QStringLiteral("3,3,2,2,3"));
+            QCOMPARE(fListed(form.CADO_HeadDocument), QStringList());
+            // A run that changes nothing says so, not that it checked.
+            QVERIFY(fVouchers(QStringLiteral("2,2,2,2,2")));
+            form.AclRefreshExecute();
+            form.CADO_HeadDocument.last();
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3 "
+                               "WHERE RecNo <> 3")));
+            ScriptedResponder::queueAnswer(QStringLiteral("All"));
             form.AclChecking->trigger();
-            QVERIFY(fShownMessages().last().contains(QStringLiteral("نمی تواند آن را بررسی کند")));
-            QCOMPARE(fStates(), QStringLiteral("3,2,2,2,3"));
+            QVERIFY2(fShownMessages().last().startsWith(
+                         QStringLiteral("هیچ سندی تغییر نکرد.\nتغییر نکرد: 1 سند از کاربرانی")),
+                     qPrintable(fShownMessages().last()));
         }
+        QVERIFY(fVouchers(QStringLiteral("3,3,2,2,3")));
         QVERIFY(
             UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4 "
                                            "WHERE RecNo IN (2, 3)")));

@@ -180,12 +180,18 @@ private Q_SLOTS:
             QCOMPARE(issue.MyEdit_EndNo->text(), QStringLiteral("3"));
             QCOMPARE(issue.Label_Count->text(), QStringLiteral("1"));
             issue.AclOk->trigger();
+            // A month without final vouchers keeps its dates, and issuing says there is nothing to issue.
             issue.ComboBox_Month->setCurrentIndex(2);
             QCOMPARE(issue.Label_Count->text(), QStringLiteral("0"));
+            QCOMPARE(issue.MyEdit_StartDate->text(), QStringLiteral("1403/03/01"));
+            QCOMPARE(issue.MyEdit_EndDate->text(), QStringLiteral("1403/03/31"));
+            QCOMPARE(issue.MyEdit_EndNo->text(), QString());
             issue.AclOk->trigger();
+            QCOMPARE(issue.MyEdit_StartDate->text(), QStringLiteral("1403/03/01"));
             issue.close(); // issuing is no edit: leaving asks nothing
-            QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("سند صادر شد."),
-                                                    QStringLiteral("لطفا تاريخ شروع را وارد کنيد.")}));
+            QCOMPARE(fShownMessages(),
+                     (QStringList{QStringLiteral("سند صادر شد."),
+                                  QStringLiteral("در محدوده انتخاب شده سند قطعی وجود ندارد.")}));
             QCOMPARE(fSummaries(), QStringLiteral("1-1 1403/01/31 0 | 2-3 1403/01/31 0"));
 
             DataSet &summaries = DM_Accountancy().ADO_DocumentTotal;

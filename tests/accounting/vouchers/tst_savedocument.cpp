@@ -394,6 +394,7 @@ private Q_SLOTS:
         QVERIFY(
             run(QStringLiteral("UPDATE Tbl_Main_DocumentNumber SET IndexDocument = 400 WHERE RecNo = 9001")));
         QVERIFY2(s.error.contains(QStringLiteral("نوع شماره گذاری سند مشخص نشده است.")), qPrintable(s.error));
+        QVERIFY2(s.error.contains(QStringLiteral("«مبناي شماره گذاري عطف اسناد»")), qPrintable(s.error));
     }
 };
 

@@ -155,11 +155,14 @@ private Q_SLOTS:
         QVERIFY(
             run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentNo = 5 WHERE RecNo = ?"),
                 {voucher}));
+        bool declined = false;
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
-        QVERIFY(!SortDocument());
+        QVERIFY(!SortDocument({}, &declined));
+        QVERIFY(declined);
         QVERIFY(fGrantOnly({}));
         QVERIFY(dm->CADO_DefineAccessUser());
-        QVERIFY(!SortDocument());
+        QVERIFY(!SortDocument({}, &declined));
+        QVERIFY(!declined);
         QVERIFY(fGrantOnly({459}));
         QVERIFY(dm->CADO_DefineAccessUser());
         QCOMPARE(numbers(QStringLiteral("DocumentNo")), QStringLiteral("5"));

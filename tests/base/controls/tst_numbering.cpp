@@ -1,6 +1,6 @@
 #include "TestDatabase.h"
-#include "UserRoles.h"
 #include "TestMain.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
 #include "data/Session.h"
@@ -17,7 +17,11 @@
 
 namespace {
 const QString SaverSwitch = QStringLiteral("--saver");
-const QString NoSettingsMessage = QStringLiteral("نوع شماره گذاری سند مشخص نشده است.");
+// The refusal names the window where numbering is set.
+const QString NoSettingsMessage =
+    QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nمبنای شماره گذاری اسناد را "
+                   "در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال "
+                   "مالی تعریف کنید.");
 const QString RangeMessage = QStringLiteral("شماره سند در محدوده تعریف شده نمی باشد.");
 const QString Caption = QStringLiteral("شماره سند");
 const QString Year = QStringLiteral("1402/01/01");

@@ -202,6 +202,30 @@ private Q_SLOTS:
         QVERIFY(!voucher->isVisible()); // already open: only the mode is set
     }
 
+    // The finalising window opens after the renumbering's question: No opens nothing, Yes passes whether
+    // the vouchers were renumbered on to the window.
+    void finalisingAfterRenumbering_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no") << QVariant() << false;
+        QTest::newRow("renumbered") << QVariant(true) << true;
+        QTest::newRow("not renumbered") << QVariant(false) << true;
+    }
+    void finalisingAfterRenumbering()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(bool, opened);
+        registerForm("TForm_Acc_DocumentDefinite");
+        Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.SortDocument"),
+                                [answer](const QVariantList &) { return answer; });
+        grant({449, 463});
+        click(open("PopupMenu_Accountancy", "TFrame_Acc_Main"), "NavBar_Item_DocumentDefinite");
+        QWidget *form = fFindForm(QStringLiteral("Form_Acc_DocumentDefinite"));
+        QCOMPARE(form != nullptr, opened);
+        if (form) QCOMPARE(form->property("Ok_Check").toBool(), answer.toBool());
+    }
+
     // Every caption of every module's menu is text for the user alone: no quotes, no annotation left
     // over from where it came from (a hint's number), no empty caption.
     void captionsArePlainText()

@@ -1,0 +1,10 @@
+-- The refusal of a voucher number while the year has no numbering base, naming the window that sets it.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NumberingUnset()
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+    SELECT 'نوع شماره گذاری سند مشخص نشده است.' || E'\n'
+        || 'مبنای شماره گذاری اسناد را در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» برای سال مالی تعریف کنید.'
+$$;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_NumberingUnset() TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Acc_NumberingUnset IS
+    'The refusal of a voucher number without a numbering base. Called by dbo.SP_Acc_SaveDocument, dbo.SP_Acc_SortDocument and dbo.SP_Acc_WriteYearEndVoucher.';
