@@ -40,7 +40,6 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -277,8 +276,9 @@ void TForm_Acc_Document::pBuild()
     installEventFilter(this);
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache)
-                    QTimer::singleShot(0, this, [this] { pRunJump(); });
+                // At once, the grid having closed the editor: a move left for later would let keys typed
+                // meanwhile land in the cell just left.
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pRunJump();
             });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
@@ -311,8 +311,16 @@ void TForm_Acc_Document::pBuild()
         totals->addWidget(rial, 0, column + 1);
         totals->addWidget(new QLabel(QString::fromUtf8(caption)), 1, column);
         totals->addWidget(currency, 1, column + 1);
+        // Each figure in a box of its own, so it reads with its caption and not with the next one.
+        for (QLabel *figure : {rial, currency}) {
+            figure->setFrameShape(QFrame::StyledPanel);
+            figure->setMinimumWidth(120);
+            figure->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
         column += 2;
     }
+    totals->setHorizontalSpacing(12);
+    totals->setColumnStretch(column, 1);
 
     // Actions of the voucher and its lines.
     AclInterim = AclOk;
@@ -455,6 +463,23 @@ void TForm_Acc_Document::pBuild()
 
     addEditControls({MyEdit_DocumentDate, MyEdit_DocumentDes, MyEdit_Attach, DBLookup_DocumentSpecies,
                      DBLookup_Arm, CheckBox_Selected});
+    // Tab follows the header fields the user types, then the lines; the read-only ones are passed by.
+    for (QWidget *shown :
+         {static_cast<QWidget *>(MyEdit_DocumentNo), static_cast<QWidget *>(MyEdit_AdvertNo),
+          static_cast<QWidget *>(MyEdit_DaysNo), static_cast<QWidget *>(MyEdit_DocumentState),
+          static_cast<QWidget *>(MyEdit_BaseValuta)})
+        shown->setFocusPolicy(Qt::ClickFocus);
+    const QList<QWidget *> tabs{MyEdit_DocumentDate, DBLookup_Arm,       DBLookup_DocumentSpecies,
+                                MyEdit_Attach,       MyEdit_DocumentDes, CheckBox_Selected,
+                                MyDBGrid_Exportation};
+    for (int i = 1; i < tabs.size(); ++i)
+        QWidget::setTabOrder(tabs[i - 1], tabs[i]);
+    // The voucher's keys are named on its buttons' hints.
+    for (QAction *action : {AclNew, AclEdit, AclDelete, AclInterim, AclMemo, AclUndo, AclPrint, AclExportTo,
+                            AclExit, Up, Down, AcShowList, AcCopyColume, AclCopyRow, AclChangeColumn})
+        if (!action->shortcut().isEmpty())
+            action->setToolTip(action->text() + QStringLiteral(" (") +
+                               action->shortcut().toString(QKeySequence::NativeText) + u')');
     // Header keys: Enter walks the header and ends in the lines.
     for (QWidget *w : {static_cast<QWidget *>(MyEdit_DocumentDate), static_cast<QWidget *>(DBLookup_Arm),
                        static_cast<QWidget *>(DBLookup_DocumentSpecies),

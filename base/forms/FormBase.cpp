@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -380,6 +381,15 @@ bool TFormBase::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride && watched != this &&
         isAncestorOf(qobject_cast<QWidget *>(watched))) {
         const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+        // Escape in a cell being typed cancels the cell: the grid's editor takes it, not the window.
+        if (key == QKeySequence(Qt::Key_Escape)) {
+            for (QWidget *w = qobject_cast<QWidget *>(watched)->parentWidget(); w && w != this;
+                 w = w->parentWidget())
+                if (qobject_cast<QAbstractItemView *>(w)) {
+                    event->accept();
+                    return true;
+                }
+        }
         const QList<QAction *> own = actions();
         if (std::any_of(own.begin(), own.end(),
                         [&](const QAction *a) { return a->isEnabled() && a->shortcuts().contains(key); }))

@@ -1,32 +1,65 @@
 #include "text/Unit_Keyboard.h"
 
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QRegularExpression>
+// Xlib's macros clash with Qt's names: this unit is kept out of the unity batches.
+#include <X11/XKBlib.h>
 
 namespace {
 QString activeLayout;
-KeyboardRunner runner;
-// False once switching is known not to work in this run.
-bool canSwitch = true;
+KeyboardGroups groups;
 bool lastSwitched = false;
 
-// setxkbmap on the X display, when there is one and the program is installed.
-bool fRunSetxkbmap(const QString &program, const QStringList &arguments)
+Display *fDisplay()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) return false;
-    QProcess process;
-    process.start(path, arguments);
-    return process.waitForFinished(3000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
 }
 
-QStringList fXkbLayouts(const QString &layout)
+QStringList fXkbGroupNames()
 {
-    if (layout == LayoutPersian) return {QStringLiteral("-layout"), QStringLiteral("ir,us")};
-    if (layout == LayoutEnglish) return {QStringLiteral("-layout"), QStringLiteral("us,ir")};
+    Display *display = fDisplay();
+    if (!display) return {};
+    QStringList names;
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    if (!keyboard) return {};
+    if (XkbGetControls(display, XkbGroupsWrapMask, keyboard) == Success &&
+        XkbGetNames(display, XkbGroupNamesMask, keyboard) == Success)
+        for (int i = 0; i < keyboard->ctrls->num_groups; ++i) {
+            char *name =
+                keyboard->names->groups[i] ? XGetAtomName(display, keyboard->names->groups[i]) : nullptr;
+            names << QString::fromUtf8(name);
+            if (name) XFree(name);
+        }
+    XkbFreeKeyboard(keyboard, 0, True);
+    return names;
+}
+
+int fXkbLockedGroup()
+{
+    Display *display = fDisplay();
+    XkbStateRec state;
+    if (!display || XkbGetState(display, XkbUseCoreKbd, &state) != Success) return -1;
+    return state.locked_group;
+}
+
+bool fXkbLockGroup(int group)
+{
+    Display *display = fDisplay();
+    if (!display || !XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(group))) return false;
+    XFlush(display);
+    return true;
+}
+
+// The X group names a layout goes by (XKB's own names of the "ir" and "us" layouts among them).
+QRegularExpression fGroupName(const QString &layout)
+{
+    if (layout == LayoutPersian)
+        return QRegularExpression(QStringLiteral("persian|farsi|iran"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    if (layout == LayoutEnglish)
+        return QRegularExpression(QStringLiteral("english"), QRegularExpression::CaseInsensitiveOption);
     return {};
 }
 } // namespace
@@ -35,13 +68,16 @@ void pActivateKeyboardLayout(const QString &layout)
 {
     activeLayout = layout;
     lastSwitched = false;
-    const QStringList arguments = fXkbLayouts(layout);
-    // Switched every time, as the user may have changed the group by hand since.
-    if (!canSwitch || arguments.isEmpty()) return;
-    lastSwitched = runner ? runner(QStringLiteral("setxkbmap"), arguments)
-                          : fRunSetxkbmap(QStringLiteral("setxkbmap"), arguments);
-    // No display, no program, or it refused: only the state is kept from now on.
-    if (!lastSwitched) canSwitch = false;
+    const QRegularExpression wanted = fGroupName(layout);
+    if (wanted.pattern().isEmpty()) return;
+    const QStringList names = groups.names ? groups.names() : fXkbGroupNames();
+    int group = -1;
+    for (int i = 0; i < names.size() && group < 0; ++i)
+        if (wanted.match(names[i]).hasMatch()) group = i;
+    if (group < 0) return;
+    // Locked only when another group is: a lock changes nothing the user is typing.
+    const int locked = groups.locked ? groups.locked() : fXkbLockedGroup();
+    lastSwitched = locked == group || (groups.lock ? groups.lock(group) : fXkbLockGroup(group));
 }
 
 QString fActiveKeyboardLayout()
@@ -54,10 +90,9 @@ bool fKeyboardLayoutSwitched()
     return lastSwitched;
 }
 
-void pSetKeyboardRunner(KeyboardRunner vRunner)
+void pSetKeyboardGroups(KeyboardGroups vGroups)
 {
-    runner = std::move(vRunner);
-    canSwitch = true;
+    groups = std::move(vGroups);
     lastSwitched = false;
 }
 

@@ -2,10 +2,11 @@
 
 // Keyboard layouts and the letter forms of typed text.
 //
-// Layouts are named by their Windows identifiers. On an X display with setxkbmap the service makes the
-// asked layout the first group of the X keyboard (Persian "ir,us", English "us,ir"), so the other stays a
-// group switch away; without one (another platform, no setxkbmap, or setxkbmap failed) it only keeps the
-// layout last asked for and reports it, and the user switches by hand.
+// Layouts are named by their Windows identifiers. On an X display the service locks the X keyboard group
+// whose name is the asked layout's (Persian or English), through XKB and only when another group is
+// locked, so nothing runs on a focus change and keys typed meanwhile are not lost. Without an X display,
+// or when the keyboard has no group for the layout, it only keeps the layout last asked for and reports
+// it, and the user switches by hand.
 
 #include <QString>
 #include <QStringList>
@@ -21,11 +22,16 @@ QString fActiveKeyboardLayout();
 // True when the last activation switched the X keyboard, false when it only kept the state.
 bool fKeyboardLayoutSwitched();
 
-// Runs program with arguments; true when it ended well.
-using KeyboardRunner = std::function<bool(const QString &program, const QStringList &arguments)>;
-// The runner that switches the X layout, instead of setxkbmap on the X display (tests); an empty runner
-// goes back to that one.
-void pSetKeyboardRunner(KeyboardRunner runner);
+// The X keyboard's groups as the service reads and locks them: the groups' names in order (none without
+// an X keyboard), the locked group, and a lock that says whether it took. Tests set their own; empty
+// functions go back to the display's XKB.
+struct KeyboardGroups
+{
+    std::function<QStringList()> names;
+    std::function<int()> locked;
+    std::function<bool(int group)> lock;
+};
+void pSetKeyboardGroups(KeyboardGroups groups);
 
 // Typed text in the letter forms the database keeps: the Persian yeh (U+06CC) and the alef maksura
 // (U+0649) become the Arabic yeh (U+064A), the Persian kaf (U+06A9) the Arabic kaf (U+0643).

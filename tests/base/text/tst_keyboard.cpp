@@ -1,41 +1,41 @@
 #include "text/Unit_Keyboard.h"
 
+#include <QGuiApplication>
 #include <QTest>
-
-namespace {
-struct Call
-{
-    QString program;
-    QStringList arguments;
-};
-} // namespace
 
 class tst_Keyboard : public QObject
 {
     Q_OBJECT
 
-    QList<Call> calls;
-    bool runnerSucceeds = true;
+    QStringList names;
+    int locked = 0;
+    QList<int> locks;
+    bool lockTakes = true;
 
-    // Records what would have run instead of touching the developer's layout.
-    void useRecorder()
+    // An X keyboard with the given groups, recording the locks asked of it instead of touching the
+    // developer's keyboard.
+    void useGroups(const QStringList &groupNames, int lockedGroup)
     {
-        calls.clear();
-        runnerSucceeds = true;
-        pSetKeyboardRunner([this](const QString &program, const QStringList &arguments) {
-            calls.append({program, arguments});
-            return runnerSucceeds;
-        });
+        names = groupNames;
+        locked = lockedGroup;
+        locks.clear();
+        lockTakes = true;
+        pSetKeyboardGroups({[this] { return names; }, [this] { return locked; },
+                            [this](int group) {
+                                locks << group;
+                                if (lockTakes) locked = group;
+                                return lockTakes;
+                            }});
     }
 
 private Q_SLOTS:
-    void cleanup() { pSetKeyboardRunner({}); }
+    void cleanup() { pSetKeyboardGroups({}); }
 
     // Under the offscreen platform there is no X display: the layout is kept and reported only.
     void withoutDisplayKeepsTheState()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
-        pSetKeyboardRunner({});
+        pSetKeyboardGroups({});
         pActivateKeyboardLayout(LayoutEnglish);
         QCOMPARE(fActiveKeyboardLayout(), LayoutEnglish);
         QVERIFY(!fKeyboardLayoutSwitched());
@@ -44,48 +44,63 @@ private Q_SLOTS:
         QVERIFY(!fKeyboardLayoutSwitched());
     }
 
-    // The asked layout becomes the first X group, the other stays one group switch away; a layout without
-    // an X name is only kept.
-    void switchesTheXLayout_data()
+    // The group named for the layout is locked, only when another one is; a layout the keyboard has no
+    // group for, or one without a name, is only kept.
+    void locksTheGroup_data()
     {
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<int>("locked");
         QTest::addColumn<QString>("layout");
-        QTest::addColumn<QStringList>("arguments"); // empty: setxkbmap is not run
-        QTest::newRow("Persian") << LayoutPersian << QStringList{"-layout", "ir,us"};
-        QTest::newRow("English") << LayoutEnglish << QStringList{"-layout", "us,ir"};
-        QTest::newRow("unknown id") << QStringLiteral("00000407") << QStringList{};
-        QTest::newRow("shell text is no layout") << QStringLiteral("00000409; rm -rf ~") << QStringList{};
+        QTest::addColumn<QList<int>>("locks");
+        QTest::addColumn<bool>("switched");
+        const QStringList usIr{"English (US)", "Persian"};
+        QTest::newRow("Persian") << usIr << 0 << LayoutPersian << QList<int>{1} << true;
+        QTest::newRow("English") << usIr << 1 << LayoutEnglish << QList<int>{0} << true;
+        QTest::newRow("already Persian") << usIr << 1 << LayoutPersian << QList<int>{} << true;
+        QTest::newRow("Persian first")
+            << QStringList{"Persian", "English (US)"} << 1 << LayoutPersian << QList<int>{0} << true;
+        QTest::newRow("no Persian group")
+            << QStringList{"English (US)"} << 0 << LayoutPersian << QList<int>{} << false;
+        QTest::newRow("unknown id") << usIr << 0 << QStringLiteral("00000407") << QList<int>{} << false;
+        QTest::newRow("shell text is no layout")
+            << usIr << 0 << QStringLiteral("00000409; rm -rf ~") << QList<int>{} << false;
     }
-    void switchesTheXLayout()
+    void locksTheGroup()
     {
+        QFETCH(QStringList, groups);
+        QFETCH(int, locked);
         QFETCH(QString, layout);
-        QFETCH(QStringList, arguments);
-        useRecorder();
+        QFETCH(QList<int>, locks);
+        QFETCH(bool, switched);
+        useGroups(groups, locked);
         pActivateKeyboardLayout(layout);
         QCOMPARE(fActiveKeyboardLayout(), layout);
-        QCOMPARE(fKeyboardLayoutSwitched(), !arguments.isEmpty());
-        QCOMPARE(calls.size(), arguments.isEmpty() ? 0 : 1);
-        if (arguments.isEmpty()) return;
-        QCOMPARE(calls[0].program, QStringLiteral("setxkbmap"));
-        QCOMPARE(calls[0].arguments, arguments);
-
-        // Asked again, it is switched again: the user may have changed the group by hand.
+        QCOMPARE(fKeyboardLayoutSwitched(), switched);
+        QCOMPARE(this->locks, locks);
+        // Asked again while its group stays locked, nothing more is done.
         pActivateKeyboardLayout(layout);
-        QCOMPARE(calls.size(), 2);
+        QCOMPARE(this->locks, locks);
     }
 
-    // A failed switch keeps the state, and the program is not started again in this run.
-    void failureFallsBackToTheState()
+    // The user changed the group by hand since: the next activation locks it again.
+    void lockedAgainAfterAChangeByHand()
     {
-        useRecorder();
-        runnerSucceeds = false;
+        useGroups({"English (US)", "Persian"}, 0);
+        pActivateKeyboardLayout(LayoutPersian);
+        locked = 0;
+        pActivateKeyboardLayout(LayoutPersian);
+        QCOMPARE(locks, (QList<int>{1, 1}));
+        QVERIFY(fKeyboardLayoutSwitched());
+    }
+
+    // A lock that does not take keeps the state and says so.
+    void refusedLockKeepsTheState()
+    {
+        useGroups({"English (US)", "Persian"}, 0);
+        lockTakes = false;
         pActivateKeyboardLayout(LayoutPersian);
         QCOMPARE(fActiveKeyboardLayout(), LayoutPersian);
         QVERIFY(!fKeyboardLayoutSwitched());
-        runnerSucceeds = true;
-        pActivateKeyboardLayout(LayoutEnglish);
-        QCOMPARE(fActiveKeyboardLayout(), LayoutEnglish);
-        QVERIFY(!fKeyboardLayoutSwitched());
-        QCOMPARE(calls.size(), 1);
     }
 };
 
