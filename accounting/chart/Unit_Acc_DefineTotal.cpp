@@ -58,6 +58,7 @@ TForm_Acc_DefineTotal::TForm_Acc_DefineTotal(QWidget *parent) : TFormBase(parent
     MyEdit_CodeTotal = new TMyEdit(this);
     MyEdit_CodeTotal->setObjectName(QStringLiteral("MyEdit_CodeTotal"));
     MyEdit_CodeTotal->SetEditMode(edDigit);
+    connect(MyEdit_CodeTotal, &QLineEdit::textEdited, this, [this] { pGroupFromCode(); });
     MyEdit_NameTotal = new TMyEdit(this);
     MyEdit_NameTotal->setObjectName(QStringLiteral("MyEdit_NameTotal"));
     MyEdit_NameTotal->setMaxLength(50);
@@ -254,8 +255,27 @@ void TForm_Acc_DefineTotal::AclEditExecute()
     pLockBox();
 }
 
+void TForm_Acc_DefineTotal::pGroupFromCode()
+{
+    const QString code = MyEdit_CodeTotal->text().trimmed();
+    if (!vOpenedFor.isEmpty() || vLockBox || Session.AccLenGroup <= 0 || code.size() < Session.AccLenGroup)
+        return;
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CodeGroup, NameGroup FROM Tbl_Acc_DefineGroup "
+                                                "WHERE Company = ? AND CodeGroup = ?"),
+                                 {Session.CompanyCode, code.left(Session.AccLenGroup)});
+        if (!q.next()) return;
+        vRefGroup = q.value(0).toInt();
+        Label_Group->setText(q.value(1).toString() + u' ' + q.value(2).toString());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
 bool TForm_Acc_DefineTotal::fErrorInsert()
 {
+    // A code typed without the picker names its group by its first digits.
+    pGroupFromCode();
     const QString code = MyEdit_CodeTotal->text().trimmed();
     const QString name = MyEdit_NameTotal->text().trimmed();
     const QString groupCode =
@@ -399,7 +419,7 @@ void TForm_Acc_DefineTotal::AclDeleteSelectedExecute()
 void TForm_Acc_DefineTotal::AclSelectGroupExecute()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineGroup"), QStringLiteral("لیست حسابهای کل"),
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineGroup"), QStringLiteral("لیست گروه حسابها"),
                   QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
                   QStringLiteral("عنوان"), QString(), false);
     if (fShowFormModal(list) != QDialog::Accepted) return;

@@ -80,6 +80,8 @@ private:
     bool fHasMoeins(const QString &code) const;
     void pOpenList();
     void pLockBox();
+    // The group whose code the typed Kol code begins with, unless the form was opened for one group.
+    void pGroupFromCode();
     // The Kols with their Moeins when the box asks for them, else the list; with its template name.
     void pPrint(int action);
     QString vOpenedFor;

@@ -423,19 +423,22 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     connect(MyDBGrid_ListAccountPerusal, &QAbstractItemView::doubleClicked, this, [this] { AclDBClick(); });
     connect(ADO_TempAccountPerusal, &DataSet::currentChanged, this, [this] { pEnableMoeinDetails(); });
 
-    auto *totals = new QHBoxLayout;
+    auto *totals = new QGridLayout;
     const QStringList hints{
         QStringLiteral("جمع بدهکار ابتدای دوره:  "), QStringLiteral("جمع بستانکار ابتدای دوره:  "),
         QStringLiteral("جمع بدهکار طی دوره:  "),     QStringLiteral("جمع بستانکار طی دوره:  "),
         QStringLiteral("جمع بدهکار پایان دوره:  "),  QStringLiteral("جمع بستانکار پایان دوره:  ")};
-    totals->addStretch(1);
+    // Each total is named beside its figure: debits on the first line, credits on the second, by period.
+    totals->setColumnStretch(6, 1);
     for (int i = 0; i < 6; ++i) {
+        auto *caption = new QLabel(hints[i].trimmed(), this);
         auto *label = new QLabel(this);
         label->setProperty("hint", hints[i]);
         label->setStyleSheet(i % 2 ? QStringLiteral("color: red") : QStringLiteral("color: blue"));
         label->setMinimumWidth(90);
         Label_Totals << label;
-        totals->addWidget(label);
+        totals->addWidget(caption, i % 2, (i / 2) * 2);
+        totals->addWidget(label, i % 2, (i / 2) * 2 + 1);
     }
 
     auto *titleBar = new QToolBar(this);

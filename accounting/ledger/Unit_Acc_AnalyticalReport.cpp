@@ -305,7 +305,9 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
         fAddAction("AclPrintSetup", QStringLiteral("طراحي "), [this] { pPrint(ListPrint::Design); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclExit, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
+    AclShowRows = fAddAction("AclShowRows", QStringLiteral("مشاهده"), [this] { fConfReport(); });
+    AclShowRows->setToolTip(QStringLiteral("نمايش رديف هاي تراز در صفحه"));
+    toolBar->addActions({AclExit, AclShowRows, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     auto *options = new QHBoxLayout;
     auto *checks = new QVBoxLayout;
     checks->addWidget(CheckBox_Start);
@@ -326,9 +328,10 @@ TForm_Acc_AnalyticalReport::TForm_Acc_AnalyticalReport(QWidget *parent) : TFormB
     layout->addLayout(options);
     layout->addWidget(range);
     layout->addLayout(task);
-    layout->addStretch();
+    vRowsPlace = new QVBoxLayout;
+    layout->addLayout(vRowsPlace, 1);
     pKindChanged();
-    resize(760, 480);
+    resize(760, 640);
 }
 
 // The six-column kind always carries the start balance.
@@ -395,7 +398,9 @@ bool TForm_Acc_AnalyticalReport::fConfReport()
     delete MyDBGrid_Export;
     MyDBGrid_Export = fListGrid(ADO_Report, columns, this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));
-    MyDBGrid_Export->hide();
+    for (int i = 2 * int(options.levels.size()); i < MyDBGrid_Export->Columns().Count(); ++i)
+        MyDBGrid_Export->Columns()[i]->SetUseSaparator(true);
+    vRowsPlace->addWidget(MyDBGrid_Export);
     return true;
 }
 

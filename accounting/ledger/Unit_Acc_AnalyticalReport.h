@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QVBoxLayout;
 class QGridLayout;
 class QLineEdit;
 class QRadioButton;
@@ -87,7 +88,9 @@ public:
     TMyEdit *MyEdit_EndNo;
     QLineEdit *Edit_Path;
     DataSet *ADO_Report;
+    // The report's rows on screen, the grid the export and the print read.
     TMyDBGrid *MyDBGrid_Export;
+    QAction *AclShowRows;
     QAction *AclExportTo;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
@@ -107,4 +110,5 @@ private:
     void pPrint(ListPrint kind);
     void pKindChanged();
     int fReportType() const;
+    QVBoxLayout *vRowsPlace;
 };

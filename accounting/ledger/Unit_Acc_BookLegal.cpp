@@ -183,7 +183,7 @@ void pBookLegalLayout(ReportEngine &report, const DataSet &lines, TBookLegal boo
     const QList<QPair<QString, double>> columns = {
         {QStringLiteral("RowNo"), 34},      {QStringLiteral("DocumentDate"), 80},
         {QStringLiteral("DocumentNo"), 60}, {QStringLiteral("Des"), 0},
-        {QStringLiteral("PageNo"), 70},     {QStringLiteral("Debtor"), 120},
+        {QStringLiteral("PageNo"), 90},     {QStringLiteral("Debtor"), 120},
         {QStringLiteral("Creditor"), 120}};
     const QStringList captions = {QStringLiteral("رديف"),
                                   QStringLiteral("تاريخ"),
@@ -200,7 +200,9 @@ void pBookLegalLayout(ReportEngine &report, const DataSet &lines, TBookLegal boo
     ReportBand header;
     header.kind = ReportBandKind::PageHeader;
     header.name = QStringLiteral("PageHeader1");
-    header.height = 24 * 4;
+    // The captions take two lines: the page reference's does not fit on one.
+    constexpr double CaptionHeight = 36;
+    header.height = 24 * 3 + CaptionHeight;
     header.objects.push_back(
         memo(QStringLiteral("Memo_Company"), QRectF(0, 0, width, 24), Session.CompanyTitle, false, true));
     header.objects.push_back(
@@ -219,7 +221,7 @@ void pBookLegalLayout(ReportEngine &report, const DataSet &lines, TBookLegal boo
         const double w = columns.at(i).second > 0 ? columns.at(i).second : width - fixed;
         right -= w;
         header.objects.push_back(memo(QStringLiteral("Memo_Caption") + columns.at(i).first,
-                                      QRectF(right, 72, w, 24), captions.at(i), false, true));
+                                      QRectF(right, 72, w, CaptionHeight), captions.at(i), false, true));
         ReportObject cell = memo(QStringLiteral("Memo_") + columns.at(i).first,
                                  QRectF(right, 0, w, detail.height), columns.at(i).first, true);
         if (columns.at(i).first == QLatin1String("Des")) cell.hAlign = Qt::AlignRight;

@@ -177,6 +177,12 @@ TForm_Acc_CashReport::TForm_Acc_CashReport(QWidget *parent) : TFormBase(parent)
     layout->addWidget(toolBar);
     layout->addWidget(range);
     layout->addWidget(Label_Des);
+    Label_Unclassified = new QLabel(this);
+    Label_Unclassified->setObjectName(QStringLiteral("Label_Unclassified"));
+    Label_Unclassified->setStyleSheet(QStringLiteral("color: red"));
+    Label_Unclassified->setWordWrap(true);
+    Label_Unclassified->hide();
+    layout->addWidget(Label_Unclassified);
     layout->addWidget(MyDBGrid_CashReport, 1);
     layout->addLayout(totals);
     setDataSet(ADO_TempCashReport);
@@ -281,7 +287,32 @@ bool TForm_Acc_CashReport::pSPPerusal()
     }
     pSumColumn();
     Label_Des->setText(ListBox_Des.join(QString()));
+    pUnclassifiedNote();
     return true;
+}
+
+void TForm_Acc_CashReport::pUnclassifiedNote()
+{
+    const bool byDate = RadioButton_Date->isChecked();
+    const QVariant none(QMetaType(QMetaType::QString));
+    const QString lines = fSqlValue(
+        QStringLiteral(
+            "SELECT count(*) FROM dbo.Fun_Acc_CashLines(?, ?, ?, ?, ?, ?::integer, ?::integer, "
+            "?::integer[]) l WHERE l.IsCash AND NOT l.Before AND (l.Debtor <> 0 OR l.Creditor <> 0) "
+            "AND l.CashDebtor = 0 AND l.CashCreditor = 0 AND l.Reclassified IS NULL"),
+        {Session.CompanyCode, byDate, byDate ? QVariant(MyEdit_StartDate->text()) : none,
+         byDate ? QVariant(MyEdit_EndDate->text()) : none, Session.FiscalYearStart,
+         byDate ? none : QVariant(MyEdit_StartDocumentNo->text().toInt()),
+         byDate ? none : QVariant(MyEdit_EndDocumentNo->text().toInt()),
+         vTotals.isEmpty() ? none : QVariant(fSqlIntArray(vTotals))});
+    const int count = lines.toInt();
+    Label_Unclassified->setText(
+        count > 0 ? QStringLiteral("%1 ردیف حساب کل موجودی نقد در این بازه طبقه بندی نشده است و در افزایش و "
+                                   "کاهش وجه نقد شمرده نمی شود: ردیف حساب موجودی نقد را انتخاب کنید، «گردش» "
+                                   "را بزنید و هر ردیف را در «مدیریت وجوه نقد» طبقه بندی کنید.")
+                        .arg(count)
+                  : QString());
+    Label_Unclassified->setVisible(count > 0);
 }
 
 void TForm_Acc_CashReport::pSumColumn()

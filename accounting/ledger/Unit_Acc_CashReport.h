@@ -47,6 +47,9 @@ public:
     TMyEdit *MyEdit_EndDocumentNo;
     QLabel *Label_Warning;
     QLabel *Label_Des;
+    // How many lines of the cash Kol the period holds unclassified, which the increase and decrease of cash
+    // leave out, and where they are classified.
+    QLabel *Label_Unclassified;
     QList<QLabel *> Label_Totals;
     TMyDBGrid *MyDBGrid_CashReport;
     DataSet *ADO_TempCashReport;
@@ -71,6 +74,7 @@ private:
     QString fArguments(QVariantList &values, const QList<int> &accounts) const;
     bool pSetDate();
     void pSumColumn();
+    void pUnclassifiedNote();
     void pCaptionGrid();
     QList<int> fChosenRows() const;
     // The selected rows' account record numbers for a condition (all rows when fewer than two).

@@ -262,6 +262,13 @@ TColumn *TMyDBGrid::currentColumn() const
     return ColumnOfField(currentIndex().column());
 }
 
+QSize TMyDBGrid::sizeHint() const
+{
+    // A dozen rows below the titles, where the layout gives the room.
+    const int rows = m_indicator->defaultSectionSize() * 12;
+    return {QTableView::sizeHint().width(), titleRowHeight() + rows + 2 * frameWidth() + 4};
+}
+
 int TMyDBGrid::defaultColumnWidth(const TColumn &column) const
 {
     const int characters = isNumericField(column.Field()) ? 10 : 16;
@@ -271,10 +278,23 @@ int TMyDBGrid::defaultColumnWidth(const TColumn &column) const
     return width;
 }
 
+bool TMyDBGrid::fMergeBand() const
+{
+    for (int i = 0; i < m_columns.Count(); ++i)
+        if (fBandCaption(m_columns.Items(i))) return true;
+    return false;
+}
+
+bool TMyDBGrid::fBandCaption(const TColumn *column)
+{
+    // "NO_SHOW" marks a column the export leaves out, not a group.
+    return column && !column->CaptionMerge().isEmpty() && column->CaptionMerge() != QLatin1String("NO_SHOW");
+}
+
 int TMyDBGrid::titleRowHeight() const
 {
     if (!(m_options & dgTitles)) return 0;
-    const int lines = m_header->fontMetrics().height() * m_titleHeight;
+    const int lines = m_header->fontMetrics().height() * (m_titleHeight + (fMergeBand() ? 1 : 0));
     return lines + (m_options & dgRowLines ? 3 : 2) + (m_showFilterBar ? FilterBarHeight : 0) + 2;
 }
 
@@ -328,8 +348,14 @@ void TMyDBGrid::applyLayout()
         for (int i = 0; i < int(shown.size()); ++i)
             if (const int from = m_header->visualIndex(shown[size_t(i)]); from != i)
                 m_header->moveSection(from, i);
-        for (int field : shown)
-            m_header->resizeSection(field, m_columnOfField[size_t(field)]->Width());
+        // A column is never narrower than its title, so no title is cut.
+        for (int field : shown) {
+            const TColumn *column = m_columnOfField[size_t(field)];
+            const int title = m_options & dgTitles
+                                  ? m_header->fontMetrics().horizontalAdvance(column->Title().Caption()) + 10
+                                  : 0;
+            m_header->resizeSection(field, std::max(column->Width(), title));
+        }
     }
     m_indicator->setDefaultSectionSize(fontMetrics().height() + 3 + (m_options & dgRowLines ? 1 : 0));
     updateGeometries();

@@ -51,6 +51,8 @@ class TMyDBGrid : public QTableView
     Q_OBJECT
 
 public:
+    // A dozen rows below the titles.
+    QSize sizeHint() const override;
     // The options forms store; a new grid has them and dgTitleClick, dgTitleHotTrack.
     static constexpr TDBGridOptions DefaultOptions{dgEditing | dgTitles | dgIndicator | dgColumnResize |
                                                    dgColLines | dgRowLines | dgTabs | dgConfirmDelete |
@@ -181,6 +183,9 @@ private:
     int defaultColumnWidth(const TColumn &column) const;
     // The title row's height; its bottom FilterBarHeight pixels are the strip when shown.
     int titleRowHeight() const;
+    // Whether columns carry merge captions, drawn as a band over the columns they group.
+    bool fMergeBand() const;
+    static bool fBandCaption(const TColumn *column);
 
     void columnChanged(TColumnChange what);
     void applyLayout();

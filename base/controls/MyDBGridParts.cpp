@@ -53,9 +53,10 @@ void TMyDBGridHeader::paintSection(QPainter *painter, const QRect &rect, int log
 {
     const TColumn *column = m_grid->ColumnOfField(logicalIndex);
     const int strip = m_grid->ShowFilterBar() ? TMyDBGrid::FilterBarHeight : 0;
+    const int band = m_grid->fMergeBand() ? fontMetrics().height() + 4 : 0;
     QStyleOptionHeader option;
     initStyleOption(&option);
-    option.rect = rect.adjusted(0, 0, 0, -strip);
+    option.rect = rect.adjusted(0, band, 0, -strip);
     option.section = logicalIndex;
     option.text =
         column ? column->Title().Caption() : model()->headerData(logicalIndex, Qt::Horizontal).toString();
@@ -69,6 +70,37 @@ void TMyDBGridHeader::paintSection(QPainter *painter, const QRect &rect, int log
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
     painter->restore();
+    if (band > 0) {
+        // The group caption spans the neighbouring sections of the same group; each draws its part.
+        QRect span(rect.left(), rect.top(), rect.width(), band);
+        if (TMyDBGrid::fBandCaption(column)) {
+            auto sameGroup = [&](int visual) {
+                const TColumn *other = m_grid->ColumnOfField(this->logicalIndex(visual));
+                return other && other->IndexMerge() == column->IndexMerge() &&
+                       other->CaptionMerge() == column->CaptionMerge();
+            };
+            const int visual = visualIndex(logicalIndex);
+            int first = visual, last = visual;
+            while (first > 0 && sameGroup(first - 1))
+                --first;
+            while (last + 1 < count() && sameGroup(last + 1))
+                ++last;
+            for (int v = first; v <= last; ++v) {
+                const int logical = this->logicalIndex(v);
+                span |= QRect(sectionViewportPosition(logical), rect.top(), sectionSize(logical), band);
+            }
+        }
+        QStyleOptionHeader group;
+        initStyleOption(&group);
+        group.rect = span;
+        group.text = TMyDBGrid::fBandCaption(column) ? column->CaptionMerge() : QString();
+        group.textAlignment = Qt::AlignCenter;
+        group.position = QStyleOptionHeader::Middle;
+        painter->save();
+        painter->setClipRect(QRect(rect.left(), rect.top(), rect.width(), band));
+        style()->drawControl(QStyle::CE_Header, &group, painter, this);
+        painter->restore();
+    }
 
     if (column && m_grid->UseSort() && column->Index() == m_grid->m_indexColumnSort) {
         QStyleOptionHeader mark = option;

@@ -33,6 +33,21 @@ const BalloonIcon &iconOf(BalloonFlags flags)
     return balloonIcons[static_cast<int>(flags)];
 }
 
+QPoint fBalloonPlace(const QWidget *anchor, const QSize &size)
+{
+    // At the end of the line (left, in a right-to-left window), just below the window when the screen has
+    // room, else just above it: a notice over the window would hide its toolbars or its fields.
+    const QScreen *screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry();
+    if (!anchor) return {free.left() + 12, free.bottom() - size.height() - 12};
+    const QRect window = anchor->frameGeometry();
+    const int left = std::max(free.left(), window.left());
+    if (window.bottom() + size.height() + 4 <= free.bottom()) return {left, window.bottom() + 4};
+    if (window.top() - size.height() - 4 >= free.top()) return {left, window.top() - size.height() - 4};
+    // A window that fills the screen: its lower corner, over the lines rather than the toolbars above them.
+    return {left + 12, window.bottom() - size.height() - 12};
+}
+
 // A frameless tool-tip window: it never takes the focus from the form being worked in, closes itself after
 // the display time or on a click, and goes with the window it stands on.
 class BalloonNotice : public QFrame
@@ -74,11 +89,7 @@ public:
         layout->addLayout(texts, 1);
 
         adjustSize();
-        // The lower corner at the end of the line: left, in a right-to-left window.
-        const QRect area = anchor ? QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size())
-                                  : QGuiApplication::primaryScreen()->availableGeometry();
-        const int margin = 12;
-        move(area.left() + margin, area.bottom() - height() - margin);
+        move(fBalloonPlace(anchor, size()));
         QTimer::singleShot(BalloonDisplayMsecs, this, &QWidget::close);
     }
 

@@ -404,7 +404,9 @@ void TForm_Main_DefineCompany::AclClearExecute()
 
 bool TForm_Main_DefineCompany::fErrorInsert()
 {
-    const auto fail = [](QWidget *control) {
+    // The field is brought into view, as the panel may be taller than the window.
+    const auto fail = [this](QWidget *control) {
+        if (auto *scroll = findChild<QScrollArea *>()) scroll->ensureWidgetVisible(control);
         fSetFocus(control);
         return true;
     };
@@ -422,7 +424,8 @@ bool TForm_Main_DefineCompany::fErrorInsert()
     }
     if (ComboBox_TypeSabte->currentIndex() != NotPreRegistered &&
         MyEdit_UserName->text().trimmed().isEmpty()) {
-        pMsgEnter(QStringLiteral("نام کاربري/کدرهگيري"));
+        // Asked by the registration state just above it, so the message names both.
+        pMsgEnter(QStringLiteral("نام کاربري/کدرهگيري (زیر «وضعيت ثبت نام کد اقتصادي»)"));
         return fail(MyEdit_UserName);
     }
     const QVariant storedKind = DM_Main().ADO_DefineCompany.value(QStringLiteral("CompanyKind"));

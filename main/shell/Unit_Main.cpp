@@ -605,7 +605,11 @@ void TForm_Main::pNotifications()
         fExecSQL(QStringLiteral("CALL Main.SP_NotificationControlUsers(%1, %2)") // CALL takes no parameters
                      .arg(Session.CompanyCode)
                      .arg(Session.UserCode));
-    if (!fAccessDenied({}, 11017)) Menu_NotificationClick();
+    // At log-in the list opens only with something to read.
+    if (!fAccessDenied({}, 11017) &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_Notification WHERE Company = ? AND UserID = ?"),
+                     {Session.CompanyCode, Session.UserCode}))
+        Menu_NotificationClick();
 }
 
 void TForm_Main::Menu_NotificationClick()
@@ -622,9 +626,14 @@ void TForm_Main::Menu_NotificationClick()
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("1000"));
         list.FormInit(QStringLiteral("Tbl_Main_Notification"), QStringLiteral("لیست پیام ها"),
                       QStringLiteral(" AND UserID = ? ORDER BY AutoNumber"), QVariantList{Session.UserCode},
-                      false, y() < 100 ? y() : y() - 100, 0, false);
+                      false, 0, 0, false);
         list.setWindowTitle(QStringLiteral("لیست پیام ها"));
         list.ConfigForm(1100);
+        // A window of its own, with a frame, whole on the screen that shows the main window.
+        list.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        const QRect free = screen()->availableGeometry();
+        list.resize(std::min(list.width(), free.width() - 40), std::min(list.height(), free.height() - 80));
+        list.move(free.center() - QPoint(list.width() / 2, list.height() / 2));
         fShowFormModal(list);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

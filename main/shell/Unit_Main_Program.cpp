@@ -50,6 +50,8 @@ int fRunProgram(const QStringList &arguments)
     if (!access.DataModuleCreate()) return 1;
     QStringList logIn = arguments;
     const int recreated = int(std::size(ModuleDataModules)) - KeptByChangeOfUser;
+    // The main window opens maximised, and after a change of user as the last user left it.
+    Qt::WindowStates windowState = Qt::WindowMaximized;
     for (bool first = true;; first = false) {
         if (!first) Session = SessionValues();
         TDM_Main dmMain;
@@ -66,10 +68,12 @@ int fRunProgram(const QStringList &arguments)
             if (!mainWindow->fStartUp(logIn)) return 0;
             logIn.clear(); // a change of user asks who logs in
             Form_MyMsgDialog();
+            mainWindow->setWindowState(windowState);
             mainWindow->show();
             changeUser = false;
             const int exitCode = QApplication::exec();
             if (!changeUser) return exitCode;
+            windowState = mainWindow->windowState() & ~Qt::WindowMinimized;
         }
         pDataModules("Free", recreated);
     }

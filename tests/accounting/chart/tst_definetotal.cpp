@@ -116,6 +116,21 @@ private Q_SLOTS:
                 QStringLiteral("1"));
     }
 
+    // Opened for every group, a typed code takes its group from its first digits, whatever row was
+    // current before.
+    void typedCodeTakesItsGroup()
+    {
+        TForm_Acc_DefineTotal form;
+        form.pManagerForm(QString(), QString(), 0);
+        form.AclNewExecute();
+        QVERIFY(form.AclOk->isEnabled());
+        form.MyEdit_CodeTotal->setText(QStringLiteral("25"));
+        form.MyEdit_NameTotal->setText(QStringLiteral("بدهی"));
+        form.AclOk->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT RefGroup FROM Tbl_Acc_DefineTotal WHERE CodeTotal = '25'")),
+                 QStringLiteral("2"));
+    }
+
     // Clearing the Kol's activity (with right 409) clears its Moeins'; without the right they stay.
     void activityReachesTheMoeins_data()
     {

@@ -57,8 +57,22 @@ private Q_SLOTS:
         QCOMPARE(notice->layoutDirection(), Qt::RightToLeft);
         QVERIFY(notice->isWindow());
         QCOMPARE(notice->parentWidget(), window.get());
-        QVERIFY(window->geometry().contains(notice->geometry()));
+        // Beside the window, not over its toolbars and fields, and on the screen.
+        QVERIFY(!window->frameGeometry().intersects(notice->geometry()));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(notice->geometry()));
+        QVERIFY(notice->geometry().left() >= window->frameGeometry().left());
         QCOMPARE(QApplication::activeWindow(), window.get());
+    }
+
+    // A window that fills the screen keeps the notice in its lower corner.
+    void noticeOverAWindowThatFillsTheScreen()
+    {
+        window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        pShowBalloon(QStringLiteral("توجه"), QStringLiteral("اطلاعات ثبت شد."), BalloonFlags::bfInfo);
+        const QList<QFrame *> notices = visibleNotices();
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(notices[0]->geometry()));
+        QVERIFY(notices[0]->geometry().top() > window->frameGeometry().center().y());
     }
 
     void newerNoticeReplacesTheOlder()

@@ -216,11 +216,12 @@ private Q_SLOTS:
                                                       << ""
                                                       << "لطفا نام شرکت را وارد کنيد."
                                                       << "MyEdit_NameCompany";
-        QTest::newRow("legal person without a user name") << 2 << "x" << 1 << " "
-                                                          << ""
-                                                          << ""
-                                                          << "لطفا نام کاربري/کدرهگيري را وارد کنيد."
-                                                          << "MyEdit_UserName";
+        QTest::newRow("legal person without a user name")
+            << 2 << "x" << 1 << " "
+            << ""
+            << ""
+            << "لطفا نام کاربري/کدرهگيري (زیر «وضعيت ثبت نام کد اقتصادي») را وارد کنيد."
+            << "MyEdit_UserName";
     }
     void refused()
     {

@@ -356,7 +356,8 @@ private Q_SLOTS:
     }
 
     // At the show the user's old notifications go (those of others stay, whatever the user's role may
-    // try); the server's procedure, where one exists, fills them again; right 11017 shows the list.
+    // try); the server's procedure, where one exists, fills them again; right 11017 shows the list when it
+    // has something to read.
     void notifications_data()
     {
         QTest::addColumn<bool>("right");
@@ -384,7 +385,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         mainWindow->AclFormShowExecute();
         if (procedure) QVERIFY(run(QStringLiteral("DROP PROCEDURE Main.SP_NotificationControlUsers")));
-        QCOMPARE(ScriptedResponder::shownSummaries().contains(QStringLiteral("Form: لیست پیام ها")), right);
+        QCOMPARE(ScriptedResponder::shownSummaries().contains(QStringLiteral("Form: لیست پیام ها")),
+                 right && procedure);
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Notificationdesc, ',' ORDER BY Company, UserID) "
                                       "FROM Tbl_Main_Notification")),
                  procedure ? QStringLiteral("تازه,دیگری,شرکت دیگر") : QStringLiteral("دیگری,شرکت دیگر"));
