@@ -231,14 +231,14 @@ private Q_SLOTS:
         const int before = form.Label_Unclassified->isHidden()
                                ? 0
                                : form.Label_Unclassified->text().section(u' ', 0, 0).toInt();
-        QVERIFY(fVoucher(90, QStringLiteral("1403/03/10"), 100, {{111, "70", "0"}, {121, "0", "70"}}));
+        // Dated after the period the other cases read, which the window is widened to.
+        QVERIFY(fVoucher(90, QStringLiteral("1403/09/10"), 100, {{111, "70", "0"}, {121, "0", "70"}}));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/09/30"));
         QVERIFY(form.pSPPerusal());
         QCOMPARE(total("Increase"), QStringLiteral("1,500"));
         QVERIFY(!form.Label_Unclassified->isHidden());
         QCOMPARE(form.Label_Unclassified->text().section(u' ', 0, 0).toInt(), before + 1);
         QVERIFY(form.Label_Unclassified->text().contains(QStringLiteral("«مدیریت وجوه نقد»")));
-        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 90; "
-                                   "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 90")));
     }
 
     // The turnover window: the amount box offers a line's total, reclassifies part of it, and the filter

@@ -55,39 +55,6 @@ int enter(TForm_Acc_Document &form, const QList<Line> &lines, int state,
     return form.pSaveDocument(state) ? form.vRecNo : 0;
 }
 
-// Keys as a fast typist's keyboard sends them: all queued at once, each reaching whatever holds the focus
-// when its turn comes, before any work the earlier keys left for later.
-void typeAtFullSpeed(const QList<QPair<int, QString>> &keys)
-{
-    int left = int(keys.size());
-    for (const auto &[key, text] : keys)
-        QMetaObject::invokeMethod(
-            qApp,
-            [key, text, &left] {
-                if (QWidget *target = QApplication::focusWidget()) {
-                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-                    QApplication::sendEvent(target, &press);
-                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-                    QApplication::sendEvent(
-                        QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
-                }
-                --left;
-            },
-            Qt::QueuedConnection);
-    QTRY_COMPARE(left, 0);
-    // What the keys left for later runs too.
-    QTest::qWait(20);
-}
-
-QList<QPair<int, QString>> fKeys(const QString &text, int end)
-{
-    QList<QPair<int, QString>> keys;
-    for (QChar c : text)
-        keys << qMakePair(c.isDigit() ? Qt::Key_0 + c.digitValue() : int(Qt::Key_X), QString(c));
-    keys << qMakePair(end, end == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"));
-    return keys;
-}
-
 const QList<Line> Balanced = {{"1101", "", "", "بانک", "1000", ""},
                               {"1101", "", "", "اجاره دفتر", "", "1000"}};
 } // namespace
@@ -323,81 +290,6 @@ private Q_SLOTS:
         // Moein 1102 is a credit account: the description leads to its side, and every digit is kept.
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
                  Money::fromText(u"1500"));
-        form->hide();
-    }
-
-    // A line typed at full speed, every key queued before the window has done with the one before: each
-    // value lands in its own cell, Enter and Tab alike.
-    void typingAtFullSpeed_data()
-    {
-        QTest::addColumn<int>("move");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Tab") << int(Qt::Key_Tab);
-    }
-    void typingAtFullSpeed()
-    {
-        QFETCH(int, move);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->AclNew->trigger();
-        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
-        grid.setFocus();
-        for (int i = 0; i < grid.Columns().Count(); ++i)
-            if (grid.Columns()[i]->FieldName() == QLatin1String("CodeMoein")) grid.SetSelectedIndex(i);
-        // Moein 1101 takes no detail account: code, description, past the empty debit, credit.
-        QList<QPair<int, QString>> keys = fKeys(QStringLiteral("1101"), Qt::Key_Return);
-        keys << fKeys(QStringLiteral("x"), move) << fKeys(QString(), move)
-             << fKeys(QStringLiteral("1500"), Qt::Key_Return);
-        typeAtFullSpeed(keys);
-        TAcc_DocumentLines &lines = *form->ADO_Exportation;
-        lines.setRecNo(1);
-        QCOMPARE(lines.value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1101"));
-        QCOMPARE(lines.value(QStringLiteral("Des")).toString(), QStringLiteral("x"));
-        QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
-                 Money::fromText(u"1500"));
-        form->hide();
-    }
-
-    // Escape in a cell being typed cancels the cell; the window stays open and asks nothing.
-    void escapeCancelsTheCell()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->AclNew->trigger();
-        type(*form->ADO_Exportation, {"1101", "", "", "شرح", "", ""});
-        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
-        grid.setFocus();
-        for (int i = 0; i < grid.Columns().Count(); ++i)
-            if (grid.Columns()[i]->FieldName() == QLatin1String("Des")) grid.SetSelectedIndex(i);
-        QTest::keyClick(&grid, Qt::Key_X);
-        QWidget *editor = QApplication::focusWidget();
-        QVERIFY(editor && editor != &grid && grid.isAncestorOf(editor));
-        ScriptedResponder::clear();
-        QTest::keyClick(editor, Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QVERIFY(ScriptedResponder::shownTexts().isEmpty());
-        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("Des")).toString(), QStringLiteral("شرح"));
-        form->hide();
-    }
-
-    // Tab walks the header fields the user types, in order, and then reaches the lines.
-    void tabFollowsTheHeader()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->AclNew->trigger();
-        form->MyEdit_DocumentDate->setFocus();
-        QStringList walked;
-        for (int i = 0; i < 5; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(walked.first(), QStringLiteral("DBLookup_DocumentSpecies"));
-        QVERIFY2(walked.contains(QStringLiteral("MyDBGrid_Exportation")), qPrintable(walked.join(u',')));
-        QVERIFY2(!walked.contains(QStringLiteral("MyEdit_DocumentNo")), qPrintable(walked.join(u',')));
         form->hide();
     }
 

@@ -9,6 +9,7 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "shell/menus/Menus.h"
 
 #include <QAction>
 #include <QDialog>
@@ -207,23 +208,22 @@ private Q_SLOTS:
     void finalisingAfterRenumbering_data()
     {
         QTest::addColumn<QVariant>("answer");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("no") << QVariant() << false;
-        QTest::newRow("renumbered") << QVariant(true) << true;
-        QTest::newRow("not renumbered") << QVariant(false) << true;
+        QTest::newRow("no") << QVariant();
+        QTest::newRow("renumbered") << QVariant(true);
+        QTest::newRow("not renumbered") << QVariant(false);
     }
     void finalisingAfterRenumbering()
     {
         QFETCH(QVariant, answer);
-        QFETCH(bool, opened);
-        registerForm("TForm_Acc_DocumentDefinite");
         Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.SortDocument"),
                                 [answer](const QVariantList &) { return answer; });
-        grant({449, 463});
-        click(open("PopupMenu_Accountancy", "TFrame_Acc_Main"), "NavBar_Item_DocumentDefinite");
-        QWidget *form = fFindForm(QStringLiteral("Form_Acc_DocumentDefinite"));
-        QCOMPARE(form != nullptr, opened);
-        if (form) QCOMPARE(form->property("Ok_Check").toBool(), answer.toBool());
+        const MenuItem item = fRenumberedFirst(fSingleItem(QStringLiteral("NavBar_Item_DocumentDefinite"),
+                                                           QStringLiteral("قطعي کردن اسناد"), 463,
+                                                           QStringLiteral("TForm_Acc_DocumentDefinite")));
+        QCOMPARE(item.guard(), answer.isValid());
+        QWidget form;
+        item.prepare(&form);
+        QCOMPARE(form.property("Ok_Check").toBool(), answer.toBool());
     }
 
     // Every caption of every module's menu is text for the user alone: no quotes, no annotation left
