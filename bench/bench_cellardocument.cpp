@@ -1,0 +1,172 @@
+// Warehouse receipts of 500 rows saved a second through dbo.SP_Clr_SaveDocument, with every check and trigger
+// on (rights, numbers, row checks, stock kept by delta), for one client and for eight at once (each a thread
+// with a connection and a warehouse of its own), against plain INSERTs of the same header and rows into
+// trigger-free copies of the document tables over the same connections, in one run. Aim: 0.8 or better.
+// Then one receipt of 500 rows saved again with every row rewritten, against its first save. Aim: about 1.
+// Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_cellardocument
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <functional>
+
+namespace {
+const double Seconds = 3.0;
+const int Company = 9902;
+const int Rows = 500;
+const QString Year = QStringLiteral("1403/01/01");
+using Save = std::function<void(const QSqlDatabase &, int client, int receipt)>;
+
+void pRun(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    const PgResult r = fExecParams(db, sql, values);
+    if (!r.ok()) throw SqlError(r.error());
+}
+
+QString fHeader(int client, int recNo = 0)
+{
+    return QStringLiteral(R"({"Company":%1,"RecNo":%2,"IndexDocument":1002,"FiscalYear":"%3","DocumentDate":)"
+                          R"("1403/02/01","RNCellar":%4,"RNFormal":7,"IndexState":1})")
+        .arg(Company)
+        .arg(recNo)
+        .arg(Year)
+        .arg(1000 + client);
+}
+
+// The 500 rows of a receipt: every item once, 1 to 9 units each.
+const QString Lines = [] {
+    QStringList rows;
+    for (int i = 1; i <= Rows; ++i)
+        rows << QStringLiteral(R"({"RNObject":%1,"RNScruple":101,"Value":"%2","Des":"ردیف %1"})")
+                    .arg(i)
+                    .arg(1 + i % 9);
+    return QString(QStringLiteral("[") + rows.join(QLatin1Char(',')) + QStringLiteral("]"));
+}();
+
+// Receipts a second over all clients, each with trigger-free copies of the document tables of its own.
+double fReceiptsPerSecond(int clients, const Save &save)
+{
+    std::vector<int> counts(clients, 0);
+    return fUnitsPerSecond(
+        clients, Seconds,
+        [&](const QSqlDatabase &db, int client) {
+            save(db, client, ++counts[client]);
+            return 1;
+        },
+        [](const QSqlDatabase &db, int) {
+            pRun(db, QStringLiteral(
+                         "CREATE TEMP TABLE IF NOT EXISTS bench_head (LIKE Tbl_Clr_HeadDocument INCLUDING "
+                         "DEFAULTS)"));
+            pRun(db,
+                 QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_detail (LIKE Tbl_Clr_DetailDocument "
+                                "INCLUDING DEFAULTS)"));
+            return 0;
+        });
+}
+
+void pClean()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
+    for (const char *table :
+         {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
+          "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!fOpenBenchDatabase()) return 1;
+    try {
+        pClean();
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
+            {Company});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                     "EndFiscalYear) VALUES (1, ?, '1403', ?, '1403/12/30')"),
+                 {Company, Year});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
+                     "SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),
+                 {Company, Rows});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) "
+                                "SELECT ?, 1000 + g, 'B' || g, 'انبار ' || g FROM generate_series(0, 8) g"),
+                 {Company});
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text));
+        return 1;
+    }
+    std::printf("synchronous_commit %s, fsync %s\n",
+                qPrintable(fSqlValue(QStringLiteral("SHOW synchronous_commit"))),
+                qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
+
+    const Save plain = [](const QSqlDatabase &db, int client, int receipt) {
+        const int recNo = client * 100000 + receipt;
+        pRun(db, QStringLiteral("BEGIN"));
+        pRun(db,
+             QStringLiteral(
+                 "INSERT INTO bench_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+                 "IndexDocument, RNCellar, RNFormal, IndexState, IssuantID) VALUES (?, ?, ?, ?, "
+                 "'1403/02/01', 1, 1002, ?, 7, 1, 0)"),
+             {recNo, Company, recNo, Year, 1000 + client});
+        pRun(db,
+             QStringLiteral(
+                 "INSERT INTO bench_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+                 "PriValue, Des, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) "
+                 "SELECT ?, ? * 1000 + x.n, ?, x.n, (x.v ->> 'RNObject')::integer, 101, "
+                 "(x.v ->> 'Value')::numeric, (x.v ->> 'Value')::numeric, x.v ->> 'Des', 1, "
+                 "'1403/02/01', ?, 1002, ? FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
+             {Company, recNo, recNo, Year, 1000 + client, Lines});
+        pRun(db, QStringLiteral("COMMIT"));
+    };
+    const Save saved = [](const QSqlDatabase &db, int client, int) {
+        pRun(db, QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"),
+             {fHeader(client), Lines});
+    };
+    int status = 0;
+    QElapsedTimer clock;
+    clock.start();
+    const int recNo =
+        fSqlValue(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"), {fHeader(8), Lines})
+            .toInt();
+    const double fresh = clock.elapsed() / 1000.0;
+    // The same receipt again, every stored row rewritten with another quantity.
+    const QString kept = fSqlValue(
+        QStringLiteral(
+            "SELECT jsonb_agg(jsonb_build_object('DRecNo', DRecNo, 'RNObject', RNObject, 'RNScruple', 101,"
+            " 'Value', (Value + 1)::text, 'Des', Des || ' *') ORDER BY Row)::text"
+            " FROM Tbl_Clr_DetailDocument WHERE Company = ? AND RefRecNo = ?"),
+        {Company, recNo});
+    clock.restart();
+    const int again = fSqlValue(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"),
+                                {fHeader(8, recNo), kept})
+                          .toInt();
+    const double resaved = clock.elapsed() / 1000.0;
+    if (recNo <= 0 || again != recNo) {
+        std::fprintf(stderr, "the receipt of %d rows failed\n", Rows);
+        status = 1;
+    } else {
+        std::printf("%d rows: saved new %.3f s (= 1); saved again %.3f s (%.2f)\n", Rows, fresh, resaved,
+                    resaved / fresh);
+    }
+    for (const int clients : {1, 8}) {
+        const double base = fReceiptsPerSecond(clients, plain);
+        const double through = fReceiptsPerSecond(clients, saved);
+        if (base <= 0 || through <= 0) {
+            std::fprintf(stderr, "a run failed\n");
+            status = 1;
+            break;
+        }
+        std::printf(
+            "%d client(s): plain INSERT %.1f receipts/s (= 1); SP_Clr_SaveDocument %.1f receipts/s (%.2f)\n",
+            clients, base, through, through / base);
+    }
+    pClean();
+    return status;
+}
