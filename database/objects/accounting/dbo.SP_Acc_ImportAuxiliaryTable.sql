@@ -1,5 +1,5 @@
--- Stages the vouchers of the interface table (Tbl_Acc_DetailDocument_Interface) as received vouchers of the
--- company and fiscal year, in one transaction: lines with one DocumentNo form one voucher, ordered by Row.
+-- Stages the company's vouchers of the interface table (Tbl_Acc_DetailDocument_Interface) as received vouchers
+-- of the company and fiscal year, in one transaction: lines with one DocumentNo form one voucher, ordered by Row.
 -- Refused whole, before anything is written, when the table is empty, a voucher's debits and credits
 -- differ (the first such number is named), a branch code is unknown, or a line fails the checks of
 -- dbo.Fun_Acc_StageVouchers. The table is left as it is. Needs the window's right (571). Returns the
@@ -18,10 +18,11 @@ BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 571);
     -- The rows read are the rows checked: the auxiliary system's writers wait until this import ends.
     LOCK TABLE Tbl_Acc_DetailDocument_Interface IN SHARE MODE;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocument_Interface) THEN
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocument_Interface i WHERE i.Company = p_company) THEN
         RAISE EXCEPTION 'در جدول مربوطه، اطلاعاتی برای انتقال وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
     SELECT i.DocumentNo INTO v_number FROM Tbl_Acc_DetailDocument_Interface i
+     WHERE i.Company = p_company
      GROUP BY i.DocumentNo HAVING sum(i.Debtor) <> sum(i.Creditor) ORDER BY i.DocumentNo LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', '      سند شماره ' || v_number || ' تراز نمی باشد!         ' || chr(13)
@@ -29,7 +30,7 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
     SELECT i.CodeArm INTO v_code FROM Tbl_Acc_DetailDocument_Interface i
-     WHERE btrim(coalesce(i.CodeArm, '')) <> ''
+     WHERE i.Company = p_company AND btrim(coalesce(i.CodeArm, '')) <> ''
        AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.CodeArm = btrim(i.CodeArm))
      ORDER BY i.DocumentNo, i.Row LIMIT 1;
     IF FOUND THEN
@@ -43,7 +44,8 @@ BEGIN
                'CodeProject', i.CodeProject, 'Des', i.Des, 'Debtor', i.Debtor::text, 'Creditor', i.Creditor::text)
            ORDER BY i.DocumentNo, i.Row, i.IDNo)
       INTO v_lines
-      FROM Tbl_Acc_DetailDocument_Interface i;
+      FROM Tbl_Acc_DetailDocument_Interface i
+     WHERE i.Company = p_company;
     RETURN dbo.Fun_Acc_StageVouchers(p_company, p_fiscalyear, v_lines);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_ImportAuxiliaryTable(integer, integer, varchar) FROM PUBLIC;

@@ -43,14 +43,14 @@ QList<int> stagedKeys()
     return keys;
 }
 
-// An interface-table line.
+// An interface-table line of company 1.
 bool interfaceLine(int number, int row, const QString &moein, const QString &debit, const QString &credit,
                    const QString &arm = {})
 {
     return UserRoles::fRun(
         QStringLiteral(
-            "INSERT INTO Tbl_Acc_DetailDocument_Interface (CodeArm, DocumentNo, DocumentDate, Row, "
-            "CodeMoein, Debtor, Creditor, Des) VALUES (?, ?, '1403/02/01', ?, ?, ?, ?, 'شرح')"),
+            "INSERT INTO Tbl_Acc_DetailDocument_Interface (Company, CodeArm, DocumentNo, DocumentDate, Row, "
+            "CodeMoein, Debtor, Creditor, Des) VALUES (1, ?, ?, '1403/02/01', ?, ?, ?, ?, 'شرح')"),
         {arm, number, row, moein, debit, credit});
 }
 
@@ -379,6 +379,16 @@ private Q_SLOTS:
         Session.UserCode = 22;
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM View_Acc_Temp_HeadDocumentAccounting")),
                  QStringLiteral("0"));
+        // The interface table too: company 1's lines are neither read, written nor imported by company 2.
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocument_Interface")),
+                 QStringLiteral("0"));
+        QVERIFY(!run(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocument_Interface (Company, DocumentNo, "
+                                    "DocumentDate) VALUES (1, 9, '1403/02/01')")));
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_DetailDocument_Interface SET Debtor = 99")));
+        Session.CompanyCode = 2;
+        const QString empty = sqlError([] { fImportInterfaceTable(); });
+        Session.CompanyCode = 1;
+        QVERIFY2(empty.contains(QStringLiteral("اطلاعاتی برای انتقال وجود ندارد")), qPrintable(empty));
         QVERIFY(!sqlError([&] { pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key}); }).isEmpty());
         Session.CompanyCode = 2;
         const QString none = sqlError([&] { pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key}); });
@@ -387,6 +397,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY2(none.isEmpty(), qPrintable(none));
         QCOMPARE(staged(), QStringLiteral("-1:2:10.0000 / -"));
+        QCOMPARE(value(QStringLiteral("SELECT sum(Debtor) FROM Tbl_Acc_DetailDocument_Interface")),
+                 QStringLiteral("10.0000"));
     }
 
     // The window lists each state's vouchers, issues the current one and tells its reference number.
