@@ -5,6 +5,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
@@ -94,4 +95,5 @@ void pRegisterWarehouseModule()
     });
     pRegisterCellarHooks();
     pRegisterItemForms();
+    pRegisterKindChooser();
 }

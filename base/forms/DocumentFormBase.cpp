@@ -89,7 +89,14 @@ void TDocumentFormBase::AclOkExecute()
     // Every line goes, so the server's line numbers are the grid's.
     if (vLines->isFiltered()) vGrid->ClearFilter();
     vLineError.reset();
-    if (!fInTransaction([this] { pSave(); })) {
+    if (!fInTransaction([this] {
+            try {
+                pSave();
+            } catch (const LineRefused &refused) {
+                vLineError = LineError{refused.line, refused.message};
+                throw ActionAborted();
+            }
+        })) {
         if (vLineError) {
             if (vLineError->line >= 1 && vLineError->line <= vLines->recordCount())
                 vLines->setRecNo(vLineError->line);

@@ -59,6 +59,15 @@ protected:
     void AclOkExecute() override;
     // Calls the save function; a line error aborts with the line noted for AclOkExecute.
     void pSave() override;
+    // For a pSave of its own (a document saved through a data layer): a refusal of one line (its position
+    // among the lines, from 1) thrown as LineRefused is handled as the save function's line error, and the
+    // saved document's key is given with pSetSavedKey.
+    struct LineRefused
+    {
+        int line;
+        QString message;
+    };
+    void pSetSavedKey(const QVariant &key) { vSavedKey = key; }
 
     DataSet *vHeader = nullptr;
     DataSet *vLines = nullptr;

@@ -1,0 +1,243 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Clr_Settings.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+
+// One key event per character, as a keyboard-wedge scanner sends them, then Enter.
+void pScan(QWidget *box, const QString &code)
+{
+    for (const QChar c : code)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Types into a cell of the row grid as a user does: the first key opens the cell's editor, Enter ends it.
+void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(rows.index(row, rows.fieldIndex(field)));
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(field));
+    QCOMPARE(editor->text(), text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+}
+
+// "item unit quantity" per stored row of the company's documents of a kind, in row order.
+QString fStoredRows(int kind)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(o.CodeObject || ' ' || d.RNScruple || ' ' || trim_scale(d.Value), ', ' "
+            "ORDER BY h.DocumentNo, d.Row) FROM Tbl_Clr_DetailDocument d "
+            "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+            "WHERE h.Company = 1 AND h.IndexDocument = ?"),
+        {kind});
+}
+} // namespace
+
+// The warehouse document window as a warehouse keeper uses it: a user with the rights of the warehouse's
+// kinds only, connected as the user's own role. The kind chooser lists what the keeper may view; a
+// receipt is typed by keyboard and by scanner and saved whole; a refused row brings the grid to it.
+class tst_CellarDocumentsWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    std::unique_ptr<TForm_Clr_CellarDocuments> openKind(int kind)
+    {
+        auto form = std::make_unique<TForm_Clr_CellarDocuments>();
+        TForm_Clr_TableDocuments::pPermissionOperation(kind, form.get());
+        if (!form->pManageForm(kind)) return {};
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get())) return {};
+        return form;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'آب معدنی', 118, "
+            "101, 1, 12);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority, "
+            "DefaultValue)"
+            " VALUES (1, 1, 2, 101, '6260100000017', 1, NULL), (1, 2, 2, 118, '6260100000024', 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'مواد');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار مرکزی', '001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
+            "'P7', 'فروشنده');")));
+        // The keeper: the purchase receipts' view, insert and edit rights, and the warehouse's.
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1060, 1061});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, Active) VALUES (1, 1, 500, 3, 1, 1, 1)")));
+        Session.CompanyCode = 1;
+        Session.UserCode = Keeper;
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    // The chooser shows the kinds of a menu's list whose view right the user holds, and nothing of a
+    // kind without a view right.
+    void chooserListsViewableKinds()
+    {
+        TForm_Clr_TableDocuments chooser;
+        chooser.pManagerForm(QStringLiteral("اسناد خريد"), QStringLiteral("{1002}{1003}{1081}{1082}"));
+        QCOMPARE(chooser.ListView_Documents->count(), 1);
+        QCOMPARE(chooser.ListView_Documents->item(0)->text(), QStringLiteral("رسيد خريد داخلي"));
+        QCOMPARE(chooser.height(), 1 * 90 + 50);
+        chooser.pManagerForm(QStringLiteral("اسناد انبارگرداني"), QStringLiteral("{1012}{1133}{}"));
+        QCOMPARE(chooser.ListView_Documents->count(), 0);
+        QCOMPARE(chooser.height(), 50);
+    }
+
+    // Typed and scanned rows make one receipt, saved with its rows by one call; a second scan of a
+    // barcode adds to its row.
+    void receiptByKeyboardAndScanner()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QCOMPARE(form->windowTitle(), QStringLiteral("رسيد خريد داخلي"));
+        form->AclNew->trigger();
+        QVERIFY(form->AclOk->isEnabled());
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/10"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QCOMPARE(form->MyEdit_NameCellar->text(), QStringLiteral("انبار مرکزی"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("فروشنده"));
+
+        // A row typed: the item by its code, then its quantity.
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("40"));
+
+        // Scans: a piece, the same piece again, then a carton.
+        form->Edit_Barcode->setFocus();
+        pScan(form->Edit_Barcode, QStringLiteral("6260100000017"));
+        pScan(form->Edit_Barcode, QStringLiteral("6260100000017"));
+        pScan(form->Edit_Barcode, QStringLiteral("6260100000024"));
+        QVERIFY(form->Edit_Barcode->text().isEmpty());
+        QCOMPARE(form->ADO_Exportation.recordCount(), 3);
+        QCOMPARE(form->ADO_Exportation.valueAt(1, QStringLiteral("Value")).toString(), QStringLiteral("2"));
+        QCOMPARE(form->ADO_Exportation.valueAt(1, QStringLiteral("RNScruple")).toInt(), 101);
+        QCOMPARE(form->ADO_Exportation.valueAt(2, QStringLiteral("RNScruple")).toInt(), 118);
+
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form->MyEdit_DocumentDate->text(), QStringLiteral("1403/05/10"));
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(fStoredRows(1002), QStringLiteral("1001 101 40, 1002 101 2, 1002 118 1"));
+        // The window shows the document as stored.
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(form->ADO_Exportation.recordCount(), 3);
+
+        // Edited: a quantity typed again and the last row removed.
+        form->AclEdit->trigger();
+        QVERIFY(form->AclOk->isEnabled());
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("45"));
+        form->ADO_Exportation.setRecNo(3);
+        form->AclDel->trigger();
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fStoredRows(1002), QStringLiteral("1001 101 45, 1002 101 2"));
+    }
+
+    // Scanning before a warehouse is chosen is refused and the code stays in the box.
+    void scanWithoutWarehouse()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->Edit_Barcode->setFocus();
+        pScan(form->Edit_Barcode, QStringLiteral("6260100000017"));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار انتخاب نشده است!")});
+        QCOMPARE(form->Edit_Barcode->text(), QStringLiteral("6260100000017"));
+        QCOMPARE(form->ADO_Exportation.recordCount(), 0);
+        form->AclUndo->trigger();
+    }
+
+    // A row the server refuses brings the grid to that row, with nothing written and the form still
+    // editing everything typed.
+    void refusedRowMovesTheGrid()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const QString before = fStoredRows(1002);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/05/10"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->Edit_Barcode->setFocus();
+        pScan(form->Edit_Barcode, QStringLiteral("6260100000017"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 1, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        form->ADO_Exportation.setRecNo(1);
+        form->AclOk->trigger();
+        // The second row has no quantity.
+        QCOMPARE(fShownMessages().size(), 1);
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(form->ADO_Exportation.recNo(), 2);
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        QCOMPARE(fStoredRows(1002), before);
+        form->AclUndo->trigger();
+    }
+};
+
+QTEST_MAIN(tst_CellarDocumentsWindow)
+#include "tst_cellardocumentswindow.moc"

@@ -1,0 +1,782 @@
+#include "documents/Unit_Clr_CellarDocuments.h"
+
+#include "Unit_Clr_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_ScruplePanel.h"
+#include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_Quantity.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<TForm_Clr_CellarDocuments> &openWindow()
+{
+    static QPointer<TForm_Clr_CellarDocuments> window;
+    return window;
+}
+
+// The header list of a kind in the session's company and fiscal year, with the names it shows.
+const QString HeadListSql = QStringLiteral(
+    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, h.IndexBase, h.RNCellar, c.CodeCellar, "
+    "c.NameCellar, h.RNFormal, f.vCodeFormal AS CodeFormal, f.NameFormal, h.RNGroupFormal, h.RNCostCenter, "
+    "cc.CodeCostCenter, cc.NameCostCenter, h.RNGroupCostFormal, h.RNProject, p.CodeProject, p.NameProject, "
+    "h.RNGroupProjectFormal, h.SumPrice AS Tot, h.ModifyUser AS Modifier, h.ModifyDate AS ModifyTime "
+    "FROM Tbl_Clr_HeadDocument h "
+    "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
+    "LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
+    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RNProject "
+    "WHERE h.Company = ? AND h.IndexDocument = ? AND h.FiscalYear = ? ORDER BY h.DocumentNo, h.RecNo");
+
+// The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
+// header's key only tells whether a document is shown.
+const QString RowsSql =
+    QStringLiteral("SELECT * FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ? "
+                   "AND ?::integer IS NOT NULL ORDER BY Row");
+
+QLabel *fLabel(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+TMyEdit *fNameBox(QWidget *parent)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+QString fStateText(int kind, int state)
+{
+    if (kind == 1162) return state == 0 ? QStringLiteral("بازرسی نشده") : QStringLiteral("بازرسی شده");
+    return QStringLiteral("موقت");
+}
+} // namespace
+
+TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_CellarDocuments"));
+    setLayoutDirection(Qt::RightToLeft);
+    openWindow() = this;
+
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(PageControl);
+    auto *list = new QWidget(PageControl);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+
+    MyEdit_DocumentNo = new TMyEdit(entry);
+    MyEdit_DocumentNo->setObjectName(QStringLiteral("MyEdit_DocumentNo"));
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_DocumentDate = new TMyEdit(entry);
+    MyEdit_DocumentDate->setObjectName(QStringLiteral("MyEdit_DocumentDate"));
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+    Label_Cellar = fLabel(QString(), entry);
+    MyEdit_CodeCellar = new TMyEdit(entry);
+    MyEdit_CodeCellar->setObjectName(QStringLiteral("MyEdit_CodeCellar"));
+    MyEdit_CodeCellar->SetEditMode(edDigit);
+    MyEdit_NameCellar = fNameBox(entry);
+    Label_Formal = fLabel(QString(), entry);
+    MyEdit_CodeFormal = new TMyEdit(entry);
+    MyEdit_CodeFormal->setObjectName(QStringLiteral("MyEdit_CodeFormal"));
+    MyEdit_NameFormal = fNameBox(entry);
+    Label_CostCenter = fLabel(QStringLiteral("مرکز هزينه :"), entry);
+    MyEdit_CodeCostCenter = new TMyEdit(entry);
+    MyEdit_CodeCostCenter->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
+    MyEdit_NameCostCenter = fNameBox(entry);
+    Label_Project = fLabel(QStringLiteral("فعالیت :"), entry);
+    MyEdit_CodeProject = new TMyEdit(entry);
+    MyEdit_CodeProject->setObjectName(QStringLiteral("MyEdit_CodeProject"));
+    MyEdit_NameProject = fNameBox(entry);
+    MyEdit_Des = new TMyEdit(entry);
+    MyEdit_Des->setObjectName(QStringLiteral("MyEdit_Des"));
+    connect(MyEdit_CodeCellar, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCellar);
+    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindFormal);
+    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCostCenter);
+    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindProject);
+
+    RadioGroup_Base = new QGroupBox(entry);
+    vBaseButtons = new QButtonGroup(this);
+    new QHBoxLayout(RadioGroup_Base);
+
+    auto *header = new QGridLayout;
+    header->addWidget(fLabel(QStringLiteral("شماره :"), entry), 0, 0);
+    header->addWidget(MyEdit_DocumentNo, 0, 1);
+    header->addWidget(fLabel(QStringLiteral("تاريخ :"), entry), 0, 2);
+    header->addWidget(MyEdit_DocumentDate, 0, 3);
+    header->addWidget(Label_Cellar, 1, 0);
+    header->addWidget(MyEdit_CodeCellar, 1, 1);
+    header->addWidget(MyEdit_NameCellar, 1, 2, 1, 2);
+    header->addWidget(Label_Formal, 2, 0);
+    header->addWidget(MyEdit_CodeFormal, 2, 1);
+    header->addWidget(MyEdit_NameFormal, 2, 2, 1, 2);
+    header->addWidget(Label_CostCenter, 3, 0);
+    header->addWidget(MyEdit_CodeCostCenter, 3, 1);
+    header->addWidget(MyEdit_NameCostCenter, 3, 2, 1, 2);
+    header->addWidget(Label_Project, 4, 0);
+    header->addWidget(MyEdit_CodeProject, 4, 1);
+    header->addWidget(MyEdit_NameProject, 4, 2, 1, 2);
+    header->addWidget(fLabel(QStringLiteral("شرح :"), entry), 5, 0);
+    header->addWidget(MyEdit_Des, 5, 1, 1, 3);
+
+    Edit_Barcode = new TClr_BarcodeBox(entry);
+    Edit_Barcode->setObjectName(QStringLiteral("Edit_Barcode"));
+    connect(Edit_Barcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
+        if (!pBarcodeManage(code)) Edit_Barcode->setText(code);
+    });
+
+    MyDBGrid_Exportation = new TMyDBGrid(entry);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    Panel_SelectScruple = new TClr_ScruplePanel(entry);
+    connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, [this] {
+        MyDBGrid_Exportation->setFocus();
+        pManageBottom();
+    });
+    Label_OtherScruple = fLabel(QString(), entry);
+    Label_OtherValue = fLabel(QString(), entry);
+    Label_SumValue = fLabel(QString(), entry);
+    Label_SumValue->setObjectName(QStringLiteral("Label_SumValue"));
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Label_OtherScruple);
+    bottom->addWidget(Label_OtherValue);
+    bottom->addStretch();
+    bottom->addWidget(fLabel(QStringLiteral("جمع مقدار :"), entry));
+    bottom->addWidget(Label_SumValue);
+
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(RadioGroup_Base);
+    entryLayout->addWidget(Edit_Barcode);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addWidget(Panel_SelectScruple);
+    entryLayout->addLayout(bottom);
+
+    MyDBGrid_ListHead = new TMyDBGrid(list);
+    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
+    MyDBGrid_ListHead->SetReadOnly(true);
+    const std::pair<const char *, QString> listColumns[] = {
+        {"DocumentNo", QStringLiteral("شماره")},      {"DocumentDate", QStringLiteral("تاريخ")},
+        {"CodeCellar", QStringLiteral("کد انبار")},   {"NameCellar", QStringLiteral("انبار")},
+        {"NameFormal", QStringLiteral("طرف مقابل")},  {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+        {"NameProject", QStringLiteral("فعالیت")},    {"Tot", QStringLiteral("جمع ريالي سند")},
+        {"Modifier", QStringLiteral("ویرایش کننده")}, {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
+    for (const auto &[field, title] : listColumns) {
+        TColumn *column = MyDBGrid_ListHead->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
+
+    AclInsert = fAddAction(
+        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pInsertRow(); },
+        QKeySequence(Qt::CTRL | Qt::Key_N));
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclFirst, AclBack,
+                         AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    ADO_HeadDocument.setSql(HeadListSql);
+    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pManageGrid();
+        pManageBottom();
+    });
+    connect(&ADO_Exportation, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft) { pRowEdited(topLeft); });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { pManageData(); });
+
+    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
+                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Des, RadioGroup_Base, Edit_Barcode});
+    addBrowseControls({MyDBGrid_ListHead});
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
+                QString());
+    MyDBGrid_ListHead->SetDataSource(&ADO_HeadDocument);
+    // A double click on a listed document shows it on the entry tab.
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) {
+        AclInsert->setEnabled(fEditing());
+        AclDel->setEnabled(fEditing());
+        pManageGrid();
+    });
+}
+
+TForm_Clr_CellarDocuments::~TForm_Clr_CellarDocuments()
+{
+    pReleaseLock();
+    try {
+        CellarDocumentsData::pClearStaging();
+    } catch (const SqlError &) {
+        // Left rows are the user's own and cleared by the next window.
+    }
+}
+
+TForm_Clr_CellarDocuments *TForm_Clr_CellarDocuments::fOpenWindow()
+{
+    return openWindow();
+}
+
+bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
+{
+    vIndexDocument = vIndex;
+    vSystem = 0;
+    vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
+    vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
+    vExport = vIndex >= 1081 && vIndex <= 1160;
+    pSetRight(Verb::New, vIndexInsert);
+    pSetRight(Verb::Edit, vIndexEdit);
+    pSetRight(Verb::Delete, vIndexDelete);
+    try {
+        vSettings = CellarDocumentsData::fKindSettings(vIndex).value_or(ClrKindSettings());
+        pSetupDocument();
+        CellarDocumentsData::pClearStaging();
+        ADO_HeadDocument.setSql(HeadListSql, {Session.CompanyCode, vIndex, Session.FiscalYearStart});
+        ADO_HeadDocument.open();
+        ADO_HeadDocument.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    AclSearchExecute();
+    return true;
+}
+
+void TForm_Clr_CellarDocuments::pSetupDocument()
+{
+    setWindowTitle(vSettings.NameKind);
+    Label_Cellar->setText(vSettings.NameCellar + QStringLiteral(" :"));
+    const bool hasFormal = fHasFormal(vSettings);
+    Label_Formal->setText(vIndexDocument == 1169 ? QStringLiteral("درخواست کننده:")
+                                                 : vSettings.NameFormal + QStringLiteral(" :"));
+    for (QWidget *w : {static_cast<QWidget *>(Label_Formal), static_cast<QWidget *>(MyEdit_CodeFormal),
+                       static_cast<QWidget *>(MyEdit_NameFormal)})
+        w->setVisible(hasFormal);
+    const bool noCellar = vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169;
+    for (QWidget *w : {static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(MyEdit_CodeCellar),
+                       static_cast<QWidget *>(MyEdit_NameCellar)})
+        w->setVisible(!noCellar);
+    for (QWidget *w :
+         {static_cast<QWidget *>(Label_CostCenter), static_cast<QWidget *>(MyEdit_CodeCostCenter),
+          static_cast<QWidget *>(MyEdit_NameCostCenter)})
+        w->setVisible(vSettings.CostCenter);
+    for (QWidget *w : {static_cast<QWidget *>(Label_Project), static_cast<QWidget *>(MyEdit_CodeProject),
+                       static_cast<QWidget *>(MyEdit_NameProject)})
+        w->setVisible(vSettings.Project);
+
+    MyDBGrid_ListHead->Columns()[7]->SetVisible(false);
+    MyDBGrid_ListHead->Columns()[2]->SetVisible(vIndexDocument != 1169);
+    MyDBGrid_ListHead->Columns()[5]->SetVisible(vIndexDocument != 1162);
+    vRowColumns = fRowColumns(vIndexDocument, vSettings, {false, ClrSession.ClrIsWeight, vShowPrice});
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    columns.Clear();
+    for (const RowColumnLayout &c : vRowColumns) {
+        TColumn *column = columns.Add();
+        column->SetFieldName(c.field);
+        column->Title().SetCaption(c.title);
+        column->SetVisible(c.shown);
+    }
+
+    // One radio button per base kind, captioned with the kind's name; the default one checked.
+    const auto oldButtons = vBaseButtons->buttons();
+    for (QAbstractButton *button : oldButtons) {
+        vBaseButtons->removeButton(button);
+        delete button;
+    }
+    const QStringList bases = fCodeList(vSettings.IndexBase);
+    for (int i = 0; i < bases.size(); ++i) {
+        const int base = bases[i].toInt();
+        const std::optional<ClrKindSettings> baseSettings =
+            base == 1000 ? std::nullopt : CellarDocumentsData::fKindSettings(base);
+        auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا")
+                                                     : (baseSettings ? baseSettings->NameKind : QString()),
+                                        RadioGroup_Base);
+        vBaseButtons->addButton(button, base);
+        RadioGroup_Base->layout()->addWidget(button);
+        if (bases[i] == vSettings.DefaultBase.trimmed()) button->setChecked(true);
+    }
+    RadioGroup_Base->setVisible(!bases.isEmpty());
+    RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
+}
+
+int TForm_Clr_CellarDocuments::fBaseKind() const
+{
+    const int id = vBaseButtons->checkedId();
+    return id < 0 ? 1000 : id;
+}
+
+// The header's fields from the list's current row.
+void TForm_Clr_CellarDocuments::AclFetchExecute()
+{
+    const DataSet &h = ADO_HeadDocument;
+    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
+    MyEdit_DocumentDate->setText(h.asString(QStringLiteral("DocumentDate")));
+    MyEdit_CodeCellar->setText(h.asString(QStringLiteral("CodeCellar")));
+    MyEdit_NameCellar->setText(h.asString(QStringLiteral("NameCellar")));
+    MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal")));
+    MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
+    MyEdit_CodeCostCenter->setText(h.asString(QStringLiteral("CodeCostCenter")));
+    MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
+    MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
+    MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
+    vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
+    vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
+    vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
+    vRNProject = h.value(QStringLiteral("RNProject")).toInt();
+    if (QAbstractButton *base = vBaseButtons->button(h.value(QStringLiteral("IndexBase")).toInt()))
+        base->setChecked(true);
+    // The stored rows become the user's staging rows, then the grid shows them.
+    const int recNo = h.value(QStringLiteral("RecNo")).toInt();
+    try {
+        CellarDocumentsData::fLoad(recNo);
+        pReOpenDataSet(ADO_Exportation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::AclClearExecute()
+{
+    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_NameCellar,
+                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
+                          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des})
+        edit->clear();
+    vRNCellar = vRNFormal = vRNCostCenter = vRNProject = 0;
+    if (QAbstractButton *base = vBaseButtons->button(vSettings.DefaultBase.trimmed().toInt()))
+        base->setChecked(true);
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::AclNewExecute()
+{
+    pReleaseLock();
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    MyEdit_DocumentDate->setText(fServerDate(10, QStringLiteral("FA")));
+    MyEdit_DocumentNo->setEnabled(false);
+    if (vRNCellar == 0 && (vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169)) {
+        QSqlQuery q = fOpenQuery(QStringLiteral(
+            "SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') ORDER BY CodeCellar LIMIT 1"));
+        if (q.next()) vRNCellar = q.value(0).toInt();
+    }
+}
+
+void TForm_Clr_CellarDocuments::AclEditExecute()
+{
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (fVerbDenied(Verb::Edit) || recNo == 0) return;
+    // Another session editing the document holds its lock.
+    const QString holder = CellarDocumentsData::fLock(recNo);
+    if (!holder.isEmpty()) {
+        pMsgError(holder);
+        return;
+    }
+    vLockedRecNo = recNo;
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) pReleaseLock();
+}
+
+void TForm_Clr_CellarDocuments::AclUndoExecute()
+{
+    TDocumentFormBase::AclUndoExecute();
+    if (!fEditing()) pReleaseLock();
+}
+
+void TForm_Clr_CellarDocuments::AclDeleteExecute()
+{
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (recNo == 0 || fVerbDenied(Verb::Delete) || fMsgDelete() != mrYes) return;
+    if (!fInTransaction([&] {
+            CellarDocumentsData::pDelete(recNo, ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+        }))
+        return;
+    pReOpenDataSet(ADO_HeadDocument, {});
+    AclSearchExecute();
+    pBalloonStatus(8);
+}
+
+void TForm_Clr_CellarDocuments::pReleaseLock()
+{
+    if (vLockedRecNo == 0) return;
+    try {
+        CellarDocumentsData::pUnlock(vLockedRecNo);
+    } catch (const SqlError &) {
+        // The lock ends with the session in any case.
+    }
+    vLockedRecNo = 0;
+}
+
+void TForm_Clr_CellarDocuments::closeEvent(QCloseEvent *event)
+{
+    TDocumentFormBase::closeEvent(event);
+    if (event->isAccepted()) pReleaseLock();
+}
+
+QVariantMap TForm_Clr_CellarDocuments::fHeaderValues()
+{
+    return {{QStringLiteral("IndexDocument"), vIndexDocument},
+            {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->MainValue().toInt()},
+            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("RNCellar"), vRNCellar == 0 ? QVariant() : QVariant(vRNCellar)},
+            {QStringLiteral("RNFormal"), vRNFormal == 0 ? QVariant() : QVariant(vRNFormal)},
+            {QStringLiteral("RNCostCenter"), vRNCostCenter == 0 ? QVariant() : QVariant(vRNCostCenter)},
+            {QStringLiteral("RNProject"), vRNProject == 0 ? QVariant() : QVariant(vRNProject)},
+            {QStringLiteral("IndexBase"), fBaseKind()},
+            {QStringLiteral("System"), vSystem},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("IndexState"),
+             vNew ? 1 : ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt()}};
+}
+
+bool TForm_Clr_CellarDocuments::fErrorInsert()
+{
+    if (MyDBGrid_Exportation->isVisible()) Panel_SelectScruple->hide();
+    return false;
+}
+
+void TForm_Clr_CellarDocuments::pSave()
+{
+    QVariantMap header = fHeaderValues();
+    header.insert(QStringLiteral("RecNo"),
+                  vNew ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
+    QList<QVariantMap> lines;
+    const QStringList fields = ADO_Exportation.fieldNames();
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, ADO_Exportation.valueAt(row, field));
+        line.insert(QStringLiteral("Row"), row + 1);
+        lines << line;
+    }
+    try {
+        const ClrSavedDocument saved = CellarDocumentsData::fSave(header, lines);
+        vRecNo = saved.RecNo;
+        pSetSavedKey(saved.RecNo);
+    } catch (const CellarDocumentRefused &refused) {
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
+    pReleaseLock();
+}
+
+void TForm_Clr_CellarDocuments::pFindCellar()
+{
+    vRNCellar = 0;
+    MyEdit_NameCellar->clear();
+    const QString code = MyEdit_CodeCellar->text().trimmed();
+    if (code.isEmpty()) return;
+    // Only warehouses of the kind's inventory kinds that the user may enter documents of.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT DISTINCT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
+                       "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
+                       "JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo "
+                       "JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
+                       "WHERE c.CodeCellar = ? AND k.CodeKind = ANY (string_to_array(?, ','))"),
+        {Session.CompanyCode, code, fCodeList(vSettings.KindCellar).join(u',')});
+    if (!q.next()) return;
+    vRNCellar = q.value(0).toInt();
+    MyEdit_NameCellar->setText(q.value(1).toString());
+}
+
+void TForm_Clr_CellarDocuments::pFindFormal()
+{
+    vRNFormal = 0;
+    MyEdit_NameFormal->clear();
+    const QString code = MyEdit_CodeFormal->text().trimmed();
+    if (code.isEmpty() || !fHasFormal(vSettings)) return;
+    // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, or
+    // detail accounts of the listed group kinds.
+    const QString sql =
+        vSettings.Cellar
+            ? QStringLiteral(
+                  "SELECT DISTINCT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
+                  "JOIN Tbl_Clr_CellarKind ck ON ck.Company = f.Company AND ck.RefCellar = f.RecNo "
+                  "JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
+                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND f.vCodeFormal = ? "
+                  "AND k.CodeKind = ANY (string_to_array(?, ','))")
+            : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
+                             "AND f.Active = 1 AND f.vCodeFormal = ? "
+                             "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, code, fCodeList(vSettings.StateFormal).join(u',')});
+    if (!q.next()) return;
+    vRNFormal = q.value(0).toInt();
+    MyEdit_NameFormal->setText(q.value(1).toString());
+}
+
+void TForm_Clr_CellarDocuments::pFindCostCenter()
+{
+    vRNCostCenter = 0;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter "
+                                            "WHERE Company = ? AND CodeCostCenter = ? AND Active = 1"),
+                             {Session.CompanyCode, MyEdit_CodeCostCenter->text().trimmed()});
+    const bool found = q.next();
+    vRNCostCenter = found ? q.value(0).toInt() : 0;
+    MyEdit_NameCostCenter->setText(found ? q.value(1).toString() : QString());
+}
+
+void TForm_Clr_CellarDocuments::pFindProject()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject "
+                                            "WHERE Company = ? AND CodeProject = ? AND Active = 1"),
+                             {Session.CompanyCode, MyEdit_CodeProject->text().trimmed()});
+    const bool found = q.next();
+    vRNProject = found ? q.value(0).toInt() : 0;
+    MyEdit_NameProject->setText(found ? q.value(1).toString() : QString());
+}
+
+int TForm_Clr_CellarDocuments::fNextRow() const
+{
+    int last = 0;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        last = std::max(last, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt());
+    return last + 1;
+}
+
+void TForm_Clr_CellarDocuments::pInsertRow()
+{
+    if (!fEditing()) return;
+    MyDBGrid_Exportation->ClearFilter();
+    ADO_Exportation.checkBrowseMode();
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
+    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
+    ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+    ADO_Exportation.post();
+    MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
+    MyDBGrid_Exportation->setFocus();
+}
+
+void TForm_Clr_CellarDocuments::pDeleteRow()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.deleteRecord();
+    pManageBottom();
+}
+
+bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
+            "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
+            "o.StylePrice, o.Standard FROM Tbl_Clr_DefineObject o "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    if (!q.next()) {
+        // The typed code stays, without an item, so the row cannot be saved as another item.
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("RNObject"), QVariant());
+        ADO_Exportation.setValue(QStringLiteral("NameObject"), QVariant());
+        ADO_Exportation.post();
+        pMsgNotExist(QStringLiteral("کالا"));
+        return false;
+    }
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
+    ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(3));
+    ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(4));
+    ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
+    ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
+    ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
+    ADO_Exportation.setValue(QStringLiteral("ActiveTolerance"), q.value(8));
+    ADO_Exportation.setValue(QStringLiteral("Tolerance"), q.value(9));
+    ADO_Exportation.setValue(QStringLiteral("ActivePrDate"), q.value(10));
+    ADO_Exportation.setValue(QStringLiteral("ActiveExDate"), q.value(11));
+    ADO_Exportation.setValue(QStringLiteral("StylePrice"), q.value(12));
+    ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
+    ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
+    ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
+    ADO_Exportation.post();
+    pConvertRow();
+    return true;
+}
+
+void TForm_Clr_CellarDocuments::pConvertRow()
+{
+    const ItemRatio ratio{fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Each"))),
+                          fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Equal"))),
+                          ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() != 0};
+    const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
+                        ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    const UnitQuantities both =
+        fConvertQuantity(fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))), inMain, ratio);
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("PriValue"), both.primary.toString());
+    ADO_Exportation.setValue(QStringLiteral("ForValue"), both.second.toString());
+    ADO_Exportation.post();
+}
+
+bool TForm_Clr_CellarDocuments::pBarcodeManage(const QString &code)
+{
+    if (!fEditing()) return false;
+    const bool noCellar = vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169;
+    if (vRNCellar == 0 && !noCellar) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
+        MyEdit_CodeCellar->setFocus();
+        return false;
+    }
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT b.RecNo, b.RNScruple, s.NameScruple, coalesce(b.DefaultValue, 0), "
+                           "o.CodeObject FROM Tbl_Clr_ObjectBarCode b "
+                           "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
+                           "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company "
+                           "AND s.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
+            {Session.CompanyCode, code});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    if (!q.next()) {
+        pMsgNotExist(QStringLiteral("بارکد"));
+        return false;
+    }
+    const int barcode = q.value(0).toInt();
+    Decimal quantity = fQuantityFromText(q.value(3).toString());
+    if (quantity.isZero()) quantity = *Decimal::fromText(u"1");
+    ADO_Exportation.checkBrowseMode();
+    // A second scan of a barcode adds to its row.
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        if (ADO_Exportation.valueAt(row, QStringLiteral("RNBarCode")).toInt() != barcode) continue;
+        ADO_Exportation.setRecNo(row + 1);
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(
+            QStringLiteral("Value"),
+            (fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))) + quantity).toString());
+        ADO_Exportation.post();
+        pConvertRow();
+        pManageBottom();
+        return true;
+    }
+    pInsertRow();
+    if (!fFillRowFromItem(q.value(4).toString())) return false;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNBarCode"), barcode);
+    ADO_Exportation.setValue(QStringLiteral("BarCode"), code);
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(1));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(2));
+    ADO_Exportation.setValue(QStringLiteral("Value"), quantity.toString());
+    ADO_Exportation.post();
+    pConvertRow();
+    pManageBottom();
+    Edit_Barcode->setFocus();
+    return true;
+}
+
+void TForm_Clr_CellarDocuments::pRowEdited(const QModelIndex &topLeft)
+{
+    // The grid writes each keystroke; the row is completed once the cell's editor closes.
+    if (!vCompleting && fEditing()) vEditedField = ADO_Exportation.fieldNames().value(topLeft.column());
+}
+
+void TForm_Clr_CellarDocuments::pManageData()
+{
+    const QString field = vEditedField;
+    vEditedField.clear();
+    if (field.isEmpty() || !fEditing()) return;
+    if (field.compare(QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0) {
+        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
+        if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+    } else if (field.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
+        pConvertRow();
+        try {
+            Panel_SelectScruple->fManagerPanel_Scruple(&ADO_Exportation, 1, false);
+        } catch (const SqlError &error) {
+            Panel_SelectScruple->hide();
+            pMsgSqlError(error);
+        }
+    }
+    pManageGrid();
+    pManageBottom();
+}
+
+RowEditState TForm_Clr_CellarDocuments::fRowEditState() const
+{
+    RowEditState row;
+    row.kind = vIndexDocument;
+    row.baseKind = fBaseKind();
+    row.editing = fEditing();
+    row.hasItem = ADO_Exportation.isOpen() && ADO_Exportation.value(QStringLiteral("RNObject")).toInt() != 0;
+    if (!row.hasItem) return row;
+    row.isService = ADO_Exportation.value(QStringLiteral("KindOfService")).toInt() == 2;
+    row.hasWeightNo = ADO_Exportation.value(QStringLiteral("WeightNo")).toInt() != 0;
+    row.hasMainUnit = ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() != 0;
+    row.itemUsesPrDate = ADO_Exportation.value(QStringLiteral("ActivePrDate")).toInt() == 1;
+    row.itemUsesExDate = ADO_Exportation.value(QStringLiteral("ActiveExDate")).toInt() == 1;
+    row.hasBaseNumber = ADO_Exportation.value(QStringLiteral("AdvertNo")).toLongLong() != 0;
+    row.usedLater = ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0;
+    row.rowState = ADO_Exportation.value(QStringLiteral("DIndexState")).toInt();
+    return row;
+}
+
+void TForm_Clr_CellarDocuments::pManageGrid()
+{
+    if (vRowColumns.isEmpty()) return;
+    const RowEditState row = fRowEditState();
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int c = 0; c < columns.Count() && c < RowColumnCount; ++c)
+        columns[c]->SetReadOnly(!fCellEditable(row, vRowColumns, c));
+}
+
+void TForm_Clr_CellarDocuments::pManageBottom()
+{
+    Decimal sum;
+    if (ADO_Exportation.isOpen())
+        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+            sum += fQuantityFromText(ADO_Exportation.valueAt(row, QStringLiteral("Value")).toString());
+    Label_SumValue->setText(InsertComma(sum.toString()));
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.value(QStringLiteral("PriScruple")).toInt() == 0) {
+        Label_OtherScruple->clear();
+        Label_OtherValue->clear();
+        return;
+    }
+    const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
+                        ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
+    Label_OtherScruple->setText(inMain ? QStringLiteral("مقـدار به واحــد  فرعی:")
+                                       : QStringLiteral("مقـدار به واحــد اصــلـي :"));
+    Label_OtherValue->setText(
+        InsertComma(fQuantityFromText(ADO_Exportation.asString(inMain ? QStringLiteral("ForValue")
+                                                                      : QStringLiteral("PriValue")))
+                        .toString()));
+}

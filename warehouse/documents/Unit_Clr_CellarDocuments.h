@@ -1,0 +1,138 @@
+#pragma once
+
+// The warehouse document window: one window for every document kind, laid out from the kind's settings
+// and the user's rights of the kind. The header list of the kind is the form's data set; the rows are the
+// user's staging rows of the document shown, held in the window while they are edited and saved with the
+// header by one call of the data layer (a refused row moves the grid to it). Rows are typed (an item by
+// its code or barcode, completed from the item), scanned into the barcode box, and switched between the
+// item's two units in the unit panel.
+
+#include "data/DataSet.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_DocumentLayout.h"
+#include "forms/DocumentFormBase.h"
+
+#include <QPointer>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TClr_BarcodeBox;
+class TClr_ScruplePanel;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_CellarDocuments : public TDocumentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_CellarDocuments(QWidget *parent = nullptr);
+    ~TForm_Clr_CellarDocuments() override;
+
+    // The document window open now, if any.
+    static TForm_Clr_CellarDocuments *fOpenWindow();
+
+    // Prepares the window for kind vIndex (the rights fields set first); false when it cannot (the user
+    // told).
+    bool pManageForm(int vIndex);
+
+    // The rights of the kind (0: not set, never held).
+    int vIndexInsert = 0;
+    int vIndexEdit = 0;
+    int vIndexDelete = 0;
+    int vIndexPricer = 0;
+    int vIndexMoein = 0;
+    int vIndexOk_Value = 0;
+    // Documents saved are system documents (callers that drive the window set it).
+    int vSystem = 0;
+    bool vShowPrice = false;
+    int vIndexDocument = 0;
+    bool vImport = false;
+    bool vExport = false;
+    // The key of the document saved last.
+    int vRecNo = 0;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    QLabel *Label_Cellar;
+    TMyEdit *MyEdit_CodeCellar;
+    TMyEdit *MyEdit_NameCellar;
+    QLabel *Label_Formal;
+    TMyEdit *MyEdit_CodeFormal;
+    TMyEdit *MyEdit_NameFormal;
+    QLabel *Label_CostCenter;
+    TMyEdit *MyEdit_CodeCostCenter;
+    TMyEdit *MyEdit_NameCostCenter;
+    QLabel *Label_Project;
+    TMyEdit *MyEdit_CodeProject;
+    TMyEdit *MyEdit_NameProject;
+    TMyEdit *MyEdit_Des;
+    QGroupBox *RadioGroup_Base;
+    QButtonGroup *vBaseButtons;
+    TClr_BarcodeBox *Edit_Barcode;
+    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_ListHead;
+    TClr_ScruplePanel *Panel_SelectScruple;
+    QLabel *Label_OtherScruple;
+    QLabel *Label_OtherValue;
+    QLabel *Label_SumValue;
+    QAction *AclInsert;
+    QAction *AclDel;
+
+    DataSet ADO_HeadDocument;
+    DataSet ADO_Exportation;
+
+    // The row columns as laid out for the kind.
+    QList<RowColumnLayout> vRowColumns;
+    ClrKindSettings vSettings;
+
+    // The scanned code as rows: the barcode's item in the barcode's unit, a new row or one more of the
+    // row already holding that barcode. False (the user told) when it cannot be taken.
+    bool pBarcodeManage(const QString &code);
+    // The current row completed from the item of that code; false (the user told) when there is none.
+    bool fFillRowFromItem(const QString &code);
+    // The state of the current row that decides its editable cells.
+    RowEditState fRowEditState() const;
+
+protected:
+    QVariantMap fHeaderValues() override;
+    void pSave() override;
+    bool fErrorInsert() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclUndoExecute() override;
+    void AclDeleteExecute() override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void pSetupDocument();
+    void pManageGrid();
+    void pRowEdited(const QModelIndex &topLeft);
+    void pManageData();
+    void pManageBottom();
+    void pFindCellar();
+    void pFindFormal();
+    void pFindCostCenter();
+    void pFindProject();
+    void pConvertRow();
+    void pInsertRow();
+    void pDeleteRow();
+    void pReleaseLock();
+    int fBaseKind() const;
+    int fNextRow() const;
+
+    int vRNCellar = 0;
+    int vRNFormal = 0;
+    int vRNCostCenter = 0;
+    int vRNProject = 0;
+    int vLockedRecNo = 0;
+    bool vCompleting = false;
+    // The row column typed into, completed when its editor closes.
+    QString vEditedField;
+};
