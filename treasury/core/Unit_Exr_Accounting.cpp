@@ -218,19 +218,6 @@ void TForm_Exr_Accounting::pLoad()
     }
     pLock(true);
     MyDBGrid_ListDetail->SetReadOnly(true);
-    MyDBGrid1 = new TMyDBGrid(this);
-    MyDBGrid1->setVisible(false);
-    for (const auto &[field, title] :
-         {std::pair{"CodeMoein", "کد معين"}, std::pair{"CodeFormal", "کد تفضيلي"},
-          std::pair{"CodeCostCenter", "کد مرکز مسئوليت"}, std::pair{"CodeProject", "کد پروژه"},
-          std::pair{"Debtor", "بدهکار(ريالي)"}, std::pair{"Creditor", "بستانکار(ريالي)"},
-          std::pair{"CodeValuta", "کد ارز"}, std::pair{"CurEqualRate", "نرخ برابری ارز"},
-          std::pair{"VDebtor", "بدهکار(ارزي)"}, std::pair{"VCreditor", "بستانکار(ارزي)"},
-          std::pair{"Des", "توضيحات"}, std::pair{"NameArm", "شعبه"}}) {
-        TColumn *column = MyDBGrid1->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(QString::fromUtf8(title));
-    }
     pManageButtons();
     pRefreshTotals();
 }
@@ -685,19 +672,7 @@ void TForm_Exr_Accounting::AclDelDocumentExecute()
 {
     const int advertNo = fVoucherAdvertNo();
     if (advertNo == 0 || fAccessDenied(QStringLiteral("حذف"), VoucherTakeBackRight)) return;
-    if (fMsgDelete() != mrYes) return;
-    QString message;
-    try {
-        TransactionScope transaction;
-        if (fExrTakeBackVoucher(advertNo, message) != 7) {
-            pMsgError(message);
-            return;
-        }
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
+    if (fMsgDelete() != mrYes || !fExrTakeBackVoucherShown(advertNo)) return;
     pReopenHead();
     pLoad();
     pBalloonStatus(8);

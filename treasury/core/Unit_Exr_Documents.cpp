@@ -255,19 +255,7 @@ void TForm_Exr_Documents::AclTakeBackExecute()
 {
     if (ADO_Vouchers->isEmpty() || fAccessDenied(QStringLiteral("حذف"), TakeBackRight)) return;
     if (fMsgDelete() != mrYes) return;
-    const int advertNo = ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
-    QString message;
-    try {
-        TransactionScope transaction;
-        if (fExrTakeBackVoucher(advertNo, message) != 7) {
-            pMsgError(message);
-            return;
-        }
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
+    if (!fExrTakeBackVoucherShown(ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt())) return;
     pRefresh();
     pMsgInfo(QStringLiteral("اطلاعات حذف شد."));
 }

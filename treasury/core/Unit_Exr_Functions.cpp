@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "definitions/Unit_Main_DesTemplate.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -170,6 +171,23 @@ int fExrTakeBackVoucher(int advertNo, QString &message)
     if (!q.next()) return 0;
     message = q.value(1).toString();
     return q.value(0).toInt();
+}
+
+bool fExrTakeBackVoucherShown(int advertNo)
+{
+    QString message;
+    try {
+        TransactionScope transaction;
+        if (fExrTakeBackVoucher(advertNo, message) != 7) {
+            pMsgError(message);
+            return false;
+        }
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return true;
 }
 
 int fExrSortDocuments(const QList<int> &kinds)

@@ -65,6 +65,8 @@ int fExrPostDocuments(const QList<int> &recNos, const ExrPostOptions &options);
 // Takes back the treasury voucher of that reference number in the session's fiscal year: 7 when it went
 // (its documents temporary again), otherwise the refusal's code with its message in message.
 int fExrTakeBackVoucher(int advertNo, QString &message);
+// The same in a transaction of its own, the refusal or error shown to the user: true when it went.
+bool fExrTakeBackVoucherShown(int advertNo);
 
 // Renumbers the documents of the kinds in the session's fiscal year; returns how many numbers changed.
 int fExrSortDocuments(const QList<int> &kinds);
