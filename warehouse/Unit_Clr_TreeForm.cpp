@@ -101,6 +101,22 @@ int TForm_Clr_Tree::fSelectedKey() const
     return current.isValid() ? Model->fKey(current).toInt() : 0;
 }
 
+void TForm_Clr_Tree::pManageForm(int item)
+{
+    vRNObject = item;
+    pOpenTree();
+    const int holder =
+        fSqlValue(
+            QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RNObject = ? ORDER BY RecNo LIMIT 1")
+                .arg(vSpec.memberNode, vSpec.memberTable),
+            {Session.CompanyCode, item})
+            .toInt();
+    if (!fSelectNode(holder)) {
+        TreeView->setCurrentIndex(Model->index(0, 0));
+        AclSearchExecute();
+    }
+}
+
 bool TForm_Clr_Tree::fSelectNode(int recNo)
 {
     const QModelIndex index = Model->fIndexOfKey(recNo);
@@ -146,9 +162,10 @@ void TForm_Clr_Tree::pOpenMembers()
                        " FROM %2 m JOIN %3 n ON n.Company = m.Company AND n.RecNo = m.%4"
                        " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject"
                        " WHERE m.Company = ? AND n.Router LIKE (SELECT s.Router FROM %3 s WHERE"
-                       " s.Company = m.Company AND s.RecNo = ?) || '%' ORDER BY o.CodeObject")
+                       " s.Company = m.Company AND s.RecNo = ?) || '%' AND (? = 0 OR m.RNObject = ?)"
+                       " ORDER BY o.CodeObject")
             .arg(vSpec.nameField, vSpec.memberTable, vSpec.nodeTable, vSpec.memberNode),
-        {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo});
+        {vSpec.routerKind, vRecNo, Session.CompanyCode, vRecNo, vRNObject, vRNObject});
     ADO_Members->close();
     ADO_Members->open();
     StatusBar->setText(ADO_Members->isEmpty()
@@ -364,6 +381,10 @@ void TForm_Clr_Tree::AclAddExecute()
     if (vRecNo == 0 || fEditing()) return;
     if (fAccessDenied(QStringLiteral("ايجاد"), vSpec.rightAdd)) return;
     if (fHasChildren(vRecNo, true)) return;
+    if (vRNObject != 0) {
+        fAddMembers({vRNObject});
+        return;
+    }
     QVariantList values;
     const QString condition = fMemberCondition(vRecNo, values);
     TForm_MultiList list(this);

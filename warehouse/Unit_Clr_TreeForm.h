@@ -46,6 +46,9 @@ public:
     QAction *AclDel;
     QAction *AclPrintPreview;
 
+    // One-item mode, for the item window: the tree holds only the nodes that may hold the item, the list only
+    // its rows, adding lists that item on the selected node; the node that holds it is selected.
+    void pManageForm(int item);
     // Selects the node of that key; false when the tree has none.
     bool fSelectNode(int recNo);
     int fSelectedKey() const;
@@ -60,7 +63,7 @@ public:
 protected:
     TForm_Clr_Tree(const ClrTreeSpec &spec, QWidget *parent);
 
-    // The tree's rows (another window keeps the roots).
+    // The tree's rows (another window keeps the roots); in one-item mode those that may hold vRNObject.
     virtual void pOpenTree() = 0;
     // The condition on items that may be listed on the node (" AND ..." over the item table o), with values.
     virtual QString fMemberCondition(int node, QVariantList &values) const = 0;
@@ -87,6 +90,7 @@ protected:
 
     ClrTreeSpec vSpec;
     int vRecNo = 0;
+    int vRNObject = 0; // the item of one-item mode, 0 otherwise
     bool vFreeLength = false;
 
 private:

@@ -262,9 +262,11 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     const QString keeper = MyEdit_CodeCellarage->text().trimmed();
     const QString formal = MyEdit_CodeFormal->text().trimmed();
     const int recNo = vNew ? 0 : vRecNo;
-    bool anyKind = false;
+    QStringList kinds;
     for (int i = 0; i < ListBox_Kinds->count(); ++i)
-        anyKind = anyKind || ListBox_Kinds->item(i)->checkState() == Qt::Checked;
+        if (ListBox_Kinds->item(i)->checkState() == Qt::Checked)
+            kinds << ListBox_Kinds->item(i)->data(Qt::UserRole).toString();
+    const bool anyKind = !kinds.isEmpty();
     QWidget *focus = MyEdit_CodeCellar;
     if (code.isEmpty() || code.size() < ClrSession.ClrLenCellar) {
         pMsgEnter(QStringLiteral("کد انبار"));
@@ -285,9 +287,13 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
                    {Session.CompanyCode, recNo, code})) {
         pMsgDuplicate(QStringLiteral("کد انبار"));
     } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo <> ? AND "
-                                  "replace(NameCellar, ' ', '') = replace(?, ' ', '')"),
-                   {Session.CompanyCode, recNo, name})) {
+                   // Within the kinds it holds, as the server holds it.
+                   QStringLiteral(
+                       "SELECT 1 FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind ck ON ck.Company = "
+                       "c.Company AND ck.RefCellar = c.RecNo WHERE c.Company = ? AND c.RecNo <> ? AND "
+                       "ck.RefKind = ANY (?::integer[]) AND replace(c.NameCellar, ' ', '') = "
+                       "replace(?, ' ', '')"),
+                   {Session.CompanyCode, recNo, QString(u'{' + kinds.join(u',') + u'}'), name})) {
         pMsgDuplicate(QStringLiteral("نام انبار"));
         focus = MyEdit_NameCellar;
     } else if (!anyKind) {

@@ -5,42 +5,39 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_Quantity.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-// The item list with the titles the grid shows; the kind code, when given, limits it (an empty code, which
-// reaches the server as NULL, gives every kind).
-const char *const ObjectListSql =
-    "SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject, o.LatinNameObject, o.TechnicalSpecs, "
-    "o.NationalCode,"
-    " o.RNScruple, o.RNSecScruple, o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ToleranceOut, o.Active,"
-    " o.Serial, o.DesObject, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AmountOrdered, o.AceNick,"
-    " o.TTMS_GoodsType, k.NameKind, s1.NameScruple, s2.NameScruple AS NameSecondScruple,"
-    " (SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND b.RNObject = o.RecNo"
-    "   AND b.RNScruple = o.RNScruple ORDER BY b.Priority LIMIT 1) AS BarCode,"
-    " CASE o.Active WHEN 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive"
-    " FROM Tbl_Clr_DefineObject o"
-    " LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, ?)"
-    " LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple"
-    " LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple"
-    " WHERE o.Company = ? AND (coalesce(?, '') = '' OR left(o.CodeObject, length(?)) = ?)";
+// The item list of the server's list function, for one kind code ("" for every kind) and a barcode priority.
+const char *const ObjectListSql = "SELECT * FROM Clr.SP_Objects(?, ?, ?, ?)";
 
 TMyEdit *fNumberEdit(QWidget *parent, int length)
 {
@@ -199,6 +196,107 @@ void TForm_Clr_ObjectControlStock::pSetEditable(bool editable)
     AclOk->setEnabled(editable);
 }
 
+TForm_Clr_ObjectCompleteInfo::TForm_Clr_ObjectCompleteInfo(int item, QWidget *parent)
+    : QDialog(parent), vRNObject(item)
+{
+    setObjectName(QStringLiteral("Form_Clr_ObjectCompleteInfo"));
+    setWindowTitle(QStringLiteral("عکس کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *toolBar = new QToolBar(this);
+    AclOk = toolBar->addAction(QStringLiteral("تاييد"));
+    AclOk->setShortcut(Qt::Key_F2);
+    connect(AclOk, &QAction::triggered, this, &TForm_Clr_ObjectCompleteInfo::AclOkExecute);
+    AclAddPicture = new QAction(QStringLiteral("اضافه کردن عکس"), this);
+    AclAddPicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(AclAddPicture, &QAction::triggered, this, [this] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, windowTitle(), QString(), QStringLiteral("*.jpg"));
+        if (!path.isEmpty()) pAddPicture(path);
+    });
+    AclDeletePicture = new QAction(QStringLiteral("حذف عکس انتخابي"), this);
+    AclDeletePicture->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(AclDeletePicture, &QAction::triggered, this, &TForm_Clr_ObjectCompleteInfo::pDeletePicture);
+    addActions({AclAddPicture, AclDeletePicture});
+    Image_Picture = new QLabel(this);
+    Image_Picture->setMinimumSize(320, 240);
+    Image_Picture->setAlignment(Qt::AlignCenter);
+    Image_Picture->setFrameShape(QFrame::Box);
+    Image_Picture->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Image_Picture);
+    QSqlQuery stored = fOpenQuery(
+        QStringLiteral("SELECT Picture FROM Tbl_Clr_PictureObject WHERE Company = ? AND RNObject = ?"),
+        {Session.CompanyCode, vRNObject});
+    if (stored.next()) vPicture = stored.value(0).toByteArray();
+    pShow();
+    AclOk->setEnabled(false);
+}
+
+void TForm_Clr_ObjectCompleteInfo::pShow()
+{
+    QPixmap picture;
+    if (!vPicture.isEmpty()) picture.loadFromData(vPicture);
+    Image_Picture->setPixmap(
+        picture.isNull() ? QPixmap() : picture.scaled(Image_Picture->minimumSize(), Qt::KeepAspectRatio));
+}
+
+bool TForm_Clr_ObjectCompleteInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image_Picture && event->type() == QEvent::MouseButtonPress) {
+        QMenu menu(this);
+        menu.addActions({AclAddPicture, AclDeletePicture});
+        menu.exec(QCursor::pos());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TForm_Clr_ObjectCompleteInfo::pAddPicture(const QString &path)
+{
+    if (!vPicture.isEmpty()) {
+        pMsgError(QStringLiteral("اول عکس رو حذف کن"));
+        return false;
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (QImage::fromData(bytes, "JPG").isNull()) {
+        pMsgInvalid(QStringLiteral("عکس"));
+        return false;
+    }
+    vPicture = bytes;
+    pShow();
+    AclOk->setEnabled(true);
+    return true;
+}
+
+void TForm_Clr_ObjectCompleteInfo::pDeletePicture()
+{
+    vPicture.clear();
+    pShow();
+    AclOk->setEnabled(true);
+}
+
+bool TForm_Clr_ObjectCompleteInfo::AclOkExecute()
+{
+    if (!AclOk->isEnabled()) return false;
+    try {
+        // One row per item: a second save replaces the picture.
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Clr_PictureObject (RecNo, Company, RNObject, Picture) VALUES "
+                           "(?, ?, ?, ?) ON CONFLICT (Company, RNObject) DO UPDATE SET Picture = "
+                           "EXCLUDED.Picture"),
+            {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_PictureObject")), Session.CompanyCode,
+             vRNObject, vPicture});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    AclOk->setEnabled(false);
+    accept();
+    return true;
+}
+
 TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineObject", QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
                       1032, 1033, 1034, QString()},
@@ -240,6 +338,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
           "شکر و کودهای شیمیایی ، سموم و بذر)",
           "سایر کالاها"})
         ComboBox_GoodsType->addItem(QString::fromUtf8(type), ComboBox_GoodsType->count());
+    MyEdit_RouterObject = new TMyEdit(this);
+    MyEdit_RouterObject->setReadOnly(true);
     Form_ScrupleSecond = new TForm_Clr_ObjectScrupleSecond(this);
     Form_ControlStock = new TForm_Clr_ObjectControlStock(this);
 
@@ -254,6 +354,7 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
     vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
     vFieldsLayout->addRow(QStringLiteral("نوع کالا/ 169 مکرر مالیاتی:"), ComboBox_GoodsType);
+    vFieldsLayout->addRow(QStringLiteral("گروه کالا انبار :"), MyEdit_RouterObject);
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     vFields.bindText(MyEdit_NameObject, QStringLiteral("NameObject"));
     vFields.bindText(MyEdit_LatinNameObject, QStringLiteral("LatinNameObject"));
@@ -264,6 +365,9 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
     addEditControls({MyEdit_CodeObject});
 
+    AclCompleteInfo = fAddAction(
+        "AclCompleteInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclCompleteInfoExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
     AclControlStock = fAddAction(
         "AclControlStock", QStringLiteral("کنترل موجودي"), [this] { AclControlStockExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_2));
@@ -273,7 +377,25 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclBarCode = fAddAction(
         "AclBarCode", QStringLiteral("بارکد"), [this] { AclBarCodeExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_4));
-    vToolBar->addActions({AclControlStock, AclScruple, AclBarCode, AclExit});
+    AclPhysical = fAddAction(
+        "AclPhysical", QStringLiteral("محل فيزيکي"), [this] { AclPhysicalExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_5));
+    AclGroupObject = fAddAction(
+        "AclGroupObject", QStringLiteral("گروه کالا انبار"), [this] { AclGroupObjectExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_6));
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمیمه"), [this] { AclAttachExecute(); });
+    AclCopyeName = fAddAction(
+        "AclCopyeName", QStringLiteral("کپی مسیر گروه در نام کالا"), [this] { AclCopyeNameExecute(); },
+        QKeySequence(Qt::Key_F5));
+    AclRefresh =
+        fAddAction("AclRefresh", QStringLiteral("تغيير نمايش بارکد"), [this] { AclRefreshExecute(); });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
+                                   [this] { AclDeleteSelectedExecute(); });
+    vToolBar->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
+                          AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected, AclExit});
     pFillUnits();
 
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
@@ -285,15 +407,26 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
               {QStringLiteral("BarCode"), QStringLiteral("بارکد اصلي")},
               {QStringLiteral("NameSecondScruple"), QStringLiteral("واحد سنجش فرعي")},
+              {QStringLiteral("SecBarCode"), QStringLiteral("بارکد فرعي")},
+              {QStringLiteral("NamePhysical"), QStringLiteral("محل فيزيکي")},
+              {QStringLiteral("RouterObject"), QStringLiteral("گروه کالا انبار")},
               {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
+              {QStringLiteral("GoodsTypeName"), QStringLiteral("نوع کالا")},
               {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فني")},
               {QStringLiteral("NationalCode"), QStringLiteral("ايران کد")}});
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    // A selection for printing left from before is dropped.
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
+             {Session.CompanyCode, Session.UserCode});
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, [this] {
         CADO_DefineObject(ComboBox_Kind->currentData().toString());
         AclSearchExecute();
     });
     connect(AclNew, &QAction::enabledChanged, ComboBox_Kind, &QWidget::setEnabled);
-    connect(AclEdit, &QAction::enabledChanged, AclBarCode, &QAction::setEnabled);
+    // The companion windows of a saved item, while browsing.
+    for (QAction *action :
+         {AclBarCode, AclPhysical, AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected})
+        connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
     resize(900, 600);
 }
 
@@ -305,7 +438,7 @@ void TForm_Clr_DefineObject::pFillUnits()
 void TForm_Clr_DefineObject::CADO_DefineObject(const QString &codeKind)
 {
     ADO_List->setSql(QLatin1String(ObjectListSql),
-                     {ClrSession.ClrLenKind, Session.CompanyCode, codeKind, codeKind, codeKind});
+                     {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, codeKind});
     ADO_List->setUniqueTable(vKeyTable);
     ADO_List->close();
     ADO_List->open();
@@ -318,6 +451,7 @@ void TForm_Clr_DefineObject::AclFetchExecute()
     const QString code = ADO_List->asString(QStringLiteral("CodeObject"));
     MyEdit_CodeKind->setText(code.left(ClrSession.ClrLenKind));
     MyEdit_CodeObject->setText(code.mid(ClrSession.ClrLenKind));
+    MyEdit_RouterObject->setText(ADO_List->asString(QStringLiteral("RouterObject")));
     auto *second = Form_ScrupleSecond;
     second->MyEdit_BaseScruple->setText(ADO_List->asString(QStringLiteral("NameScruple")));
     const int secondUnit = ADO_List->value(QStringLiteral("RNSecScruple")).toInt();
@@ -339,6 +473,7 @@ void TForm_Clr_DefineObject::AclClearExecute()
     vRecNo = 0;
     MyEdit_CodeKind->setText(ComboBox_Kind->currentData().toString());
     MyEdit_CodeObject->clear();
+    MyEdit_RouterObject->clear();
     Form_ScrupleSecond->pClear();
     Form_ControlStock->pClear();
 }
@@ -527,11 +662,142 @@ void TForm_Clr_DefineObject::AclScrupleExecute()
     fShowFormModal(*Form_ScrupleSecond);
 }
 
+void TForm_Clr_DefineObject::pReopen()
+{
+    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+    AclSearchExecute();
+}
+
 void TForm_Clr_DefineObject::AclBarCodeExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
     TForm_Clr_ObjectBarCode barcodes(this);
     barcodes.pManageForm(vRecNo);
     fShowFormModal(barcodes);
-    pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
+    pReopen();
+}
+
+void TForm_Clr_DefineObject::AclCompleteInfoExecute()
+{
+    if (ADO_List->isEmpty() || vRecNo == 0) return;
+    TForm_Clr_ObjectCompleteInfo picture(vRecNo, this);
+    fShowFormModal(picture);
+    if (!fEditing()) pReopen();
+}
+
+void TForm_Clr_DefineObject::AclPhysicalExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1035)) return;
+    TForm_Clr_PhysicalPlace places(this);
+    places.pManageForm(vRecNo);
+    fShowFormModal(places);
+    pReopen();
+}
+
+void TForm_Clr_DefineObject::AclGroupObjectExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    if (fAccessDenied(QStringLiteral("تغییر"), 1041)) return;
+    TForm_Clr_GroupObject groups(this);
+    groups.pManageForm(vRecNo);
+    fShowFormModal(groups);
+    pReopen();
+}
+
+void TForm_Clr_DefineObject::AclAttachExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    TForm_Main_AttachFile form(this);
+    // Without the right the files can only be opened.
+    form.vAccessEdit = !fAccessDenied(QString(), 1281);
+    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo, 2);
+    fShowFormModal(form);
+}
+
+void TForm_Clr_DefineObject::AclCopyeNameExecute()
+{
+    if (!fEditing()) return;
+    MyEdit_NameObject->setText(
+        MyEdit_RouterObject->text().replace(QStringLiteral("->"), QStringLiteral(" ")));
+}
+
+QList<int> TForm_Clr_DefineObject::fPriorities() const
+{
+    QList<int> priorities;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT DISTINCT Priority FROM Tbl_Clr_ObjectBarCode WHERE Company = ? ORDER BY Priority"),
+        {Session.CompanyCode});
+    while (q.next())
+        priorities << q.value(0).toInt();
+    return priorities;
+}
+
+void TForm_Clr_DefineObject::pSetPriority(int priority)
+{
+    if (priority == vPriority) return;
+    vPriority = priority;
+    CADO_DefineObject(ComboBox_Kind->currentData().toString());
+    AclSearchExecute();
+}
+
+void TForm_Clr_DefineObject::AclRefreshExecute()
+{
+    if (fEditing()) return;
+    const QList<int> priorities = fPriorities();
+    if (priorities.size() < 2) return;
+    QMenu menu(this);
+    for (int priority : priorities) {
+        QAction *item = menu.addAction(QStringLiteral("اولویت ") + QString::number(priority));
+        item->setCheckable(true);
+        item->setChecked(priority == vPriority);
+        connect(item, &QAction::triggered, this, [this, priority] { pSetPriority(priority); });
+    }
+    const QWidget *button = vToolBar->widgetForAction(AclRefresh);
+    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+void TForm_Clr_DefineObject::AclSelectAllExecute()
+{
+    if (fEditing()) return;
+    ADO_List->fetchAll();
+    MyDBGrid_List->selectAll();
+}
+
+void TForm_Clr_DefineObject::AclDeleteSelectedExecute()
+{
+    if (ADO_List->isEmpty() || fEditing() || !Session.CompanyIsPrimary) return;
+    QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    if (fMsgDelete() != mrYes) return;
+    QList<QPair<int, QString>> items;
+    for (int row : std::as_const(rows)) {
+        ADO_List->setRecNo(row + 1);
+        items.append({ADO_List->value(QStringLiteral("RecNo")).toInt(),
+                      ADO_List->asString(QStringLiteral("CodeObject"))});
+    }
+    // Each item on its own: what holds one, or the server's refusal, keeps it and is reported.
+    QStringList refused;
+    int deleted = 0;
+    for (const auto &[recNo, code] : std::as_const(items)) {
+        QSqlQuery use = fOpenQuery(QStringLiteral("SELECT Message FROM dbo.Fun_Clr_ObjectUse(?, ?, true)"),
+                                   {Session.CompanyCode, recNo});
+        if (use.next()) {
+            refused << code + QStringLiteral(": ") + use.value(0).toString();
+            continue;
+        }
+        try {
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, recNo});
+            ++deleted;
+        } catch (const SqlError &e) {
+            refused << code + QStringLiteral(": ") + e.text;
+        }
+    }
+    pReadList();
+    AclSearchExecute();
+    if (!refused.isEmpty()) pMsgError(QStringLiteral("کالاهای زیر حذف نشدند:\n") + refused.join(u'\n'));
+    if (deleted > 0) pBalloonStatus(8);
 }

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class TMyEdit;
 
 class TForm_Clr_ObjectScrupleSecond : public QDialog
@@ -53,6 +54,34 @@ public:
     void pSetEditable(bool editable);
 };
 
+// The item's picture (one JPEG), stored when confirmed; a shown picture is removed before another is added.
+class TForm_Clr_ObjectCompleteInfo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Clr_ObjectCompleteInfo(int item, QWidget *parent = nullptr);
+
+    QLabel *Image_Picture;
+    QAction *AclAddPicture;
+    QAction *AclDeletePicture;
+    QAction *AclOk;
+
+    // Shows the file's picture; refused (its message shown) while a picture is shown or the file is no JPEG.
+    bool pAddPicture(const QString &path);
+    void pDeletePicture();
+    // Stores the shown picture (none: an empty one) and closes; false, the error shown, when refused.
+    bool AclOkExecute();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pShow();
+    int vRNObject;
+    QByteArray vPicture;
+};
+
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
     Q_OBJECT
@@ -70,15 +99,39 @@ public:
     QComboBox *ComboBox_Scruple;
     QCheckBox *CheckBox_Active;
     QComboBox *ComboBox_GoodsType;
+    TMyEdit *MyEdit_RouterObject;
     TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;
     TForm_Clr_ObjectControlStock *Form_ControlStock;
+    QAction *AclCompleteInfo;
     QAction *AclControlStock;
     QAction *AclScruple;
     QAction *AclBarCode;
+    QAction *AclPhysical;
+    QAction *AclGroupObject;
+    QAction *AclAttach;
+    QAction *AclCopyeName;
+    QAction *AclRefresh;
+    QAction *AclSelectAll;
+    QAction *AclDeleteSelected;
 
+    void AclCompleteInfoExecute();
     void AclControlStockExecute();
     void AclScrupleExecute();
     void AclBarCodeExecute();
+    void AclPhysicalExecute();
+    void AclGroupObjectExecute();
+    void AclAttachExecute();
+    // The title from the group path, its separators made spaces.
+    void AclCopyeNameExecute();
+    // The barcode priorities of the company to choose from; nothing when there is only one.
+    void AclRefreshExecute();
+    void AclSelectAllExecute();
+    // Deletes the selected items that nothing holds, each on its own; the refused ones are reported together.
+    void AclDeleteSelectedExecute();
+    // The priorities of the company's barcodes, in order.
+    QList<int> fPriorities() const;
+    // Shows the barcodes of that priority in the list.
+    void pSetPriority(int priority);
     // Reopens the list for a kind code ("" for every kind).
     void CADO_DefineObject(const QString &codeKind);
     // The proposed code part for a prefix (a kind's or a group's code).
@@ -99,5 +152,8 @@ protected:
 
 private:
     void pFillUnits();
+    // Reopens the list on the current item after a companion window changed what it shows.
+    void pReopen();
     int vRecNo = 0;
+    int vPriority = 1;
 };

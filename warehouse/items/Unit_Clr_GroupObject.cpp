@@ -23,7 +23,17 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
 
 void TForm_Clr_GroupObject::pOpenTree()
 {
-    Model->pOpen({"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild", {}, "", "CodeGroup"});
+    // One item: the groups of its kind.
+    Model->pOpen(
+        {"Tbl_Clr_DefineGroupObject",
+         "RecNo",
+         "NameGroup",
+         "RNChild",
+         {},
+         " AND (? = 0 OR left(K1.CodeGroup, ?) = (SELECT left(o.CodeObject, ?) FROM Tbl_Clr_DefineObject o"
+         " WHERE o.Company = K1.Company AND o.RecNo = ?))",
+         "CodeGroup"},
+        {vRNObject, ClrSession.ClrLenKind, ClrSession.ClrLenKind, vRNObject});
     TreeView->expandAll();
 }
 

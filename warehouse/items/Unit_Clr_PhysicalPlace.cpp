@@ -22,15 +22,20 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
 
 void TForm_Clr_PhysicalPlace::pOpenTree()
 {
-    // Places of warehouses that hold at least one kind.
+    // Places of warehouses that hold at least one kind; for one item, a kind that takes every item or its
+    // own.
     Model->pOpen({"Tbl_Clr_PhysicalPlace",
                   "RecNo",
                   "NamePhysical",
                   "RNChild",
                   {},
-                  " AND EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck WHERE ck.Company = K1.Company"
-                  " AND ck.RefCellar = K1.RNCellar)",
-                  "CodePhysical"});
+                  " AND EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind ck JOIN Tbl_Clr_DefineCellarKind k"
+                  " ON k.Company = ck.Company AND k.RecNo = ck.RefKind WHERE ck.Company = K1.Company"
+                  " AND ck.RefCellar = K1.RNCellar AND (? = 0 OR k.IsAllCellar = 1 OR EXISTS (SELECT 1"
+                  " FROM Tbl_Clr_DefineObject o WHERE o.Company = K1.Company AND o.RecNo = ?"
+                  " AND left(o.CodeObject, length(k.CodeKind)) = k.CodeKind)))",
+                  "CodePhysical"},
+                 {vRNObject, vRNObject});
     TreeView->expandAll();
 }
 
