@@ -1,5 +1,6 @@
 -- Deletes a treasury document with its lines and articles in the caller's transaction and takes its
--- movements back out of the kept balances (a deletion that would leave a balance negative is refused).
+-- movements, and what documents sharing its instruments moved through it, back out of the kept balances (a
+-- deletion that would leave a balance negative is refused).
 -- Needs the kind's delete right; a posted document, or one another session is editing, stays.
 DROP FUNCTION IF EXISTS Exr.SP_DeleteDocument(integer, integer);
 CREATE FUNCTION Exr.SP_DeleteDocument(p_company integer, p_recno integer)
@@ -20,11 +21,18 @@ BEGIN
     IF NOT pg_try_advisory_xact_lock(Exr.Fun_EditMarkKey(p_company), p_recno) THEN
         RAISE EXCEPTION 'این سند در حال ویرایش توسط کاربر دیگری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
+    -- The documents sharing its instruments move again without it.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Related;
+    CREATE TEMP TABLE Tmp_Exr_Related ON COMMIT DROP AS
+    SELECT r.RecNo FROM Exr.Fun_RelatedDocuments(p_company, p_recno) r(RecNo);
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
     CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
-      FROM Exr.Fun_DocumentMovements(p_company, p_recno) m;
+      FROM (SELECT p_recno AS RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
+     CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
     DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    INSERT INTO pg_temp.Tmp_Exr_Movements
+    SELECT m.* FROM pg_temp.Tmp_Exr_Related r CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, r.RecNo) m;
     PERFORM Exr.SP_ApplyMovements(p_company);
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_DeleteDocument(integer, integer) FROM PUBLIC;

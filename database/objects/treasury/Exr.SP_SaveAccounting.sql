@@ -2,7 +2,7 @@
 -- transaction, and sets the document's state: 2 (a note, saved as it is) or 3 (temporary: the articles must
 -- be complete and balanced). Changed articles are updated, new ones (DRecNo 0) get keys, those no longer
 -- among the rows go; an automatic article keeps the line and operation it stems from, and a system article
--- (automatic, operation below 500) cannot go. Every account and reference must be the company's. Needs the
+-- (automatic, operation below 500) neither goes nor changes its amounts. Every account and reference must be the company's. Needs the
 -- kind's edit right; refused when the document is posted or another session holds its edit mark.
 DROP FUNCTION IF EXISTS Exr.SP_SaveAccounting(integer, integer, integer);
 CREATE FUNCTION Exr.SP_SaveAccounting(p_company integer, p_recno integer, p_state integer)
@@ -34,6 +34,19 @@ BEGIN
                   AND coalesce(a.Id_OperationConsts, 0) < 500
                   AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t WHERE t.DRecNo = a.DRecNo)) THEN
         RAISE EXCEPTION 'سند انتخابی جزء اسناد سیستمی می باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- The amounts of a system article are the ones the document gave it; the editor shows currency amounts
+    -- only for an account that takes a currency, so there an emptied one is no change.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                 JOIN Tbl_Exr_DetailAccounting a ON a.Company = p_company AND a.DRecNo = t.DRecNo
+                 LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = t.RNMoein
+                WHERE a.RefDRecNo > 0 AND coalesce(a.Id_OperationConsts, 0) < 500
+                  AND (coalesce(t.Debtor, 0) <> a.Debtor OR coalesce(t.Creditor, 0) <> a.Creditor
+                       OR (coalesce(t.VDebtor, 0) <> a.VDebtor
+                           AND (coalesce(t.VDebtor, 0) <> 0 OR coalesce(m.Formal, '') LIKE '%{8}%'))
+                       OR (coalesce(t.VCreditor, 0) <> a.VCreditor
+                           AND (coalesce(t.VCreditor, 0) <> 0 OR coalesce(m.Formal, '') LIKE '%{8}%')))) THEN
+        RAISE EXCEPTION 'مبلغ آرتیکل های سیستمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
                 WHERE coalesce(t.Debtor, 0) < 0 OR coalesce(t.Creditor, 0) < 0) THEN

@@ -116,11 +116,16 @@ BEGIN
         END IF;
     END IF;
 
-    -- What the stored document moved is undone before its new content is counted.
+    -- What the stored document and the documents sharing its instruments moved is undone before their new
+    -- content is counted.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Related;
+    CREATE TEMP TABLE Tmp_Exr_Related ON COMMIT DROP AS
+    SELECT r.RecNo FROM Exr.Fun_RelatedDocuments(p_company, h.RecNo, p_lines) r(RecNo);
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
     CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
-      FROM Exr.Fun_DocumentMovements(p_company, h.RecNo) m WHERE NOT v_new;
+      FROM (SELECT h.RecNo WHERE NOT v_new UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
+     CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
 
     -- Numbers, under the locks every writer of these numbers takes, held until the transaction ends.
     IF v_new OR h.DocumentNo IS NULL OR h.DocumentNo <= 0
@@ -226,6 +231,11 @@ BEGIN
         SELECT e.n::integer AS Ordinal, x.*
           FROM jsonb_array_elements(p_articles) WITH ORDINALITY AS e(v, n)
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
+        -- The articles tied to the lines of these kinds are the server's own.
+        IF h.IndexDocument IN (200, 201, 202, 207)
+           AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
+            RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
+        END IF;
         -- An article tied to a line names one of this document's lines.
         IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a
                     WHERE a.RefDRecNo > 0 AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t
@@ -259,7 +269,9 @@ BEGIN
         END IF;
     END IF;
 
-    INSERT INTO pg_temp.Tmp_Exr_Movements SELECT * FROM Exr.Fun_DocumentMovements(p_company, h.RecNo);
+    INSERT INTO pg_temp.Tmp_Exr_Movements
+    SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
+     CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
     PERFORM Exr.SP_ApplyMovements(p_company);
 
     RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo, v_message;

@@ -326,6 +326,64 @@ private Q_SLOTS:
         QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000"));
     }
 
+    // A system article (tied to a line, operation below 500) keeps the amounts its line gave it, whoever
+    // writes the scratch rows and whatever switch the session sets; a counter article (operation 500 and
+    // up) may change its amounts, and so may any article of a kind whose articles the client builds.
+    void systemAmountsKept_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("refused");
+        const QString refuse = QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET %1 WHERE Row = %2");
+        QTest::newRow("debit of the cash side") << refuse.arg(QStringLiteral("Debtor = 39000"), u"1") << true;
+        QTest::newRow("moved to the other side")
+            << refuse.arg(QStringLiteral("Debtor = 0, Creditor = 40000"), u"1") << true;
+        QTest::newRow("currency amount added") << refuse.arg(QStringLiteral("VDebtor = 5"), u"1") << true;
+        QTest::newRow("under a session switch")
+            << (QStringLiteral("SELECT set_config('tarvanel.posting', 'on', false);") +
+                refuse.arg(QStringLiteral("Debtor = 1"), u"1"))
+            << true;
+        QTest::newRow("counter article") << refuse.arg(QStringLiteral("Creditor = 39000"), u"2") << false;
+        QTest::newRow("description of the cash side")
+            << refuse.arg(QStringLiteral("Des = 'نقد'"), u"1") << false;
+    }
+
+    void systemAmountsKept()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, refused);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        const QString before = articles(recNo);
+        const QString error = saveEntries(recNo, "{DelTemp}{Fetch}", change, 2);
+        if (refused) {
+            QVERIFY(fRefused(error, QStringLiteral("مبلغ آرتیکل های سیستمی قابل تغییر نیست")));
+            QCOMPARE(articles(recNo), before);
+        } else {
+            QCOMPARE(error, QString());
+        }
+        // Nor may the save itself be handed articles tied to the lines of a kind the server builds.
+        const int lineKey =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {recNo})
+                .toInt();
+        const QList<QVariantMap> articles{{{QStringLiteral("RNMoein"), 10},
+                                           {QStringLiteral("RefDRecNo"), lineKey},
+                                           {QStringLiteral("Debtor"), 1},
+                                           {QStringLiteral("Des"), QStringLiteral("نقد")}}};
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument(
+                header(201, {{QStringLiteral("RecNo"), recNo}}),
+                {line(40000, {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("DRecNo"), lineKey}})},
+                articles);
+            QFAIL("articles of the lines taken from the client");
+        } catch (const SqlError &e) {
+            QVERIFY(fRefused(QString::fromUtf8(e.what()),
+                             QStringLiteral("آرتیکل های سیستمی این سند را سیستم می سازد")));
+        }
+    }
+
     // Workbook rows become the user's manual scratch rows; each refused row is reported with its reason and
     // the others are kept. Values stay values, whatever they hold.
     void importRows_data()

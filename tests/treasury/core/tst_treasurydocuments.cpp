@@ -90,6 +90,16 @@ QString kept(int isBank, int account)
                   {isBank, account});
 }
 
+// The kept balances of accounts B01 and B02 and of box C01, openings included.
+QString balances()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(coalesce(b.Kept, o.Opening)::numeric(19,0)::text, ' ' ORDER BY o.Ord)"
+        " FROM (VALUES (1, 1, 11, 0), (2, 1, 12, 500000), (3, 0, 1, 1000000)) o(Ord, IsBank, Account, "
+        "Opening)"
+        " LEFT JOIN Exr.Fun_RecomputeBalances(1) b ON b.IsBank = o.IsBank AND b.RefAccount = o.Account"));
+}
+
 // Rows where the kept balances and their recomputation from the documents differ.
 QString balanceFaults()
 {
@@ -439,6 +449,155 @@ private Q_SLOTS:
         QCOMPARE(fExrErrorStock(BoxC02, 0, lines, false, false, QString(), QStringLiteral("1403/03/01")),
                  refused);
         QCOMPARE(ExrStockCash(BoxC02, QStringLiteral("1403/03/01"), 802).toString(), QStringLiteral("100"));
+    }
+
+    // Every kind that moves money keeps the balances of accounts B01 (opening 0), B02 (500,000) and box C01
+    // (1,000,000), also where a follow-up document takes its amount or account from the instrument's first
+    // line; a movement that would take an account below zero is refused with the last document.
+    void balancesOfEveryKind_data()
+    {
+        QTest::addColumn<QVariantList>("documents");
+        QTest::addColumn<QString>("expected"); // B01 B02 C01
+        QTest::addColumn<QString>("refusal");
+        auto doc = [](int kind, const QVariantMap &head, const QVariantMap &line) {
+            QVariantMap d{{QStringLiteral("FiscalYear"), Year},
+                          {QStringLiteral("IndexDocument"), kind},
+                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("Line"), line}};
+            d.insert(head);
+            return QVariant(d);
+        };
+        const QString date = QStringLiteral("Date");
+        const QString onIssue = QStringLiteral("1403/02/01");
+        const QString later = QStringLiteral("1403/05/01");
+        auto cheque = [&](qint64 amount, int serial, const QString &due, int operation = 5) {
+            return QVariantMap{{QStringLiteral("Num"), amount},
+                               {QStringLiteral("Serial"), serial},
+                               {date, due},
+                               {QStringLiteral("Id_OperationConsts"), operation}};
+        };
+        const QVariantMap fromB02{{QStringLiteral("RNAccountBank"), BankClosed}};
+        const QVariantMap serialOnly{{QStringLiteral("Serial"), 1}};
+        QTest::newRow("cheque paid on issue, then returned")
+            << QVariantList{doc(203, fromB02, cheque(100000, 1, onIssue)), doc(206, {}, serialOnly)}
+            << QStringLiteral("0 500000 1000000") << QString();
+        QTest::newRow("dated cheque paid by its due document")
+            << QVariantList{doc(203, fromB02, cheque(100000, 1, later, 6)),
+                            doc(204, {{QStringLiteral("DocumentDate"), later}}, serialOnly)}
+            << QStringLiteral("0 400000 1000000") << QString();
+        QVariantMap toB01 = fromB02;
+        toB01.insert(QStringLiteral("RNAccountBank_Formal"), BankOpen);
+        toB01.insert(QStringLiteral("IndexKind"), 1);
+        QTest::newRow("cheque to the company's other account")
+            << QVariantList{doc(203, toB01, cheque(100000, 1, onIssue))}
+            << QStringLiteral("100000 400000 1000000") << QString();
+        QVariantMap forCash = fromB02;
+        forCash.insert(QStringLiteral("RNCash"), BoxC01);
+        forCash.insert(QStringLiteral("IndexKind"), 2);
+        QTest::newRow("cheque for cash") << QVariantList{doc(203, forCash, cheque(100000, 1, onIssue))}
+                                         << QStringLiteral("0 400000 1100000") << QString();
+        QTest::newRow("note paid on issue")
+            << QVariantList{doc(233, fromB02, {{QStringLiteral("Num"), 50000}, {date, onIssue}})}
+            << QStringLiteral("0 450000 1000000") << QString();
+        QTest::newRow("received cheque collected into B01")
+            << QVariantList{doc(207, {{QStringLiteral("CodeCash"), QStringLiteral("C01")}},
+                                cheque(70000, 3, later, 9)),
+                            doc(209,
+                                {{QStringLiteral("IndexKind"), 1},
+                                 {QStringLiteral("RNAccountBank_Formal"), BankOpen}},
+                                {{QStringLiteral("Serial"), 3}})}
+            << QStringLiteral("70000 500000 1000000") << QString();
+        auto letter = [](qint64 block, const QVariantMap &more = {}) {
+            QVariantMap l{{QStringLiteral("AggreementNumber"), QStringLiteral("G1")},
+                          {QStringLiteral("PriceBlock"), block}};
+            l.insert(more);
+            return l;
+        };
+        QTest::newRow("guarantee letter given, extended, returned")
+            << QVariantList{doc(220, fromB02, letter(200000)),
+                            doc(221, {},
+                                letter(50000, {{QStringLiteral("AdvertIndex"), 2},
+                                               {QStringLiteral("AdvertNo"), 1}})),
+                            doc(222, {}, letter(250000))}
+            << QStringLiteral("0 500000 1000000") << QString();
+        QTest::newRow("received guarantee letter cashed")
+            << QVariantList{doc(225, {},
+                                {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")},
+                                 {QStringLiteral("Num"), 80000}}),
+                            doc(226, {{QStringLiteral("RNAccountBank"), BankOpen}},
+                                {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")}})}
+            << QStringLiteral("80000 500000 1000000") << QString();
+        QTest::newRow("due cheque beyond the balance")
+            << QVariantList{doc(203, fromB02, cheque(600000, 1, later, 6)),
+                            doc(204, {{QStringLiteral("DocumentDate"), later}}, serialOnly)}
+            << QStringLiteral("0 500000 1000000") << QStringLiteral("موجودی حساب بانکی B02 کافی نیست");
+    }
+
+    void balancesOfEveryKind()
+    {
+        QFETCH(QVariantList, documents);
+        QFETCH(QString, expected);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, EditRight, DeleteRight)"
+            " SELECT k, 215, 216, 217 FROM unnest(ARRAY[203, 204, 206, 207, 209, 220, 221, 222, 225, 226, "
+            "233]) k ON CONFLICT DO NOTHING")));
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            QVariantMap header = documents[i].toMap();
+            const QVariantMap line = header.take(QStringLiteral("Line")).toMap();
+            const QString error = save(header, {line});
+            if (refusal.isEmpty() || i < documents.size() - 1)
+                QCOMPARE(error, QString());
+            else
+                QVERIFY2(error.contains(refusal), qPrintable(error));
+        }
+        QCOMPARE(balances(), expected);
+    }
+
+    // A due document pays what its cheque says now: a changed amount or serial of the cheque, or the due
+    // document deleted, moves the kept balance of B02 at once.
+    void followUpsMoveWithTheirInstrument()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, "
+                                "EditRight, DeleteRight) VALUES (203, 215, 216, 217), (204, 215, 216, 217) "
+                                "ON CONFLICT DO NOTHING")));
+        const QString later = QStringLiteral("1403/05/01");
+        QVariantMap issue{{QStringLiteral("FiscalYear"), Year},
+                          {QStringLiteral("IndexDocument"), 203},
+                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("RNAccountBank"), BankClosed}};
+        QVariantMap cheque{{QStringLiteral("Num"), 100000},
+                           {QStringLiteral("Serial"), 1},
+                           {QStringLiteral("Date"), later},
+                           {QStringLiteral("Id_OperationConsts"), 6}};
+        int issueNo = 0, dueNo = 0;
+        QCOMPARE(save(issue, {cheque}, std::nullopt, &issueNo), QString());
+        QCOMPARE(save({{QStringLiteral("FiscalYear"), Year},
+                       {QStringLiteral("IndexDocument"), 204},
+                       {QStringLiteral("DocumentDate"), later}},
+                      {{{QStringLiteral("Serial"), 1}}}, std::nullopt, &dueNo),
+                 QString());
+        QCOMPARE(balances(), QStringLiteral("0 400000 1000000"));
+        issue.insert(QStringLiteral("RecNo"), issueNo);
+        cheque.insert(
+            QStringLiteral("DRecNo"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {issueNo})
+                .toInt());
+        for (const auto &[column, value, expected] :
+             {std::tuple{"Num", 150000, "0 350000 1000000"}, std::tuple{"Serial", 2, "0 500000 1000000"},
+              std::tuple{"Serial", 1, "0 350000 1000000"}}) {
+            cheque.insert(QLatin1String(column), value);
+            QCOMPARE(save(issue, {cheque}), QString());
+            QCOMPARE(balances(), QLatin1String(expected));
+            QCOMPARE(balanceFaults(), QStringLiteral("0"));
+        }
+        {
+            TransactionScope transaction;
+            pExrDeleteDocument(dueNo);
+            transaction.commit();
+        }
+        QCOMPARE(balances(), QStringLiteral("0 500000 1000000"));
     }
 
     // The balances the windows show are those the documents leave at each date, and a user sees no balance of
