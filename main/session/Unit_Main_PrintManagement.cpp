@@ -56,6 +56,13 @@ void pMainConfigPrintTable()
     pRegisterPrintForm(1, QStringLiteral("Form_Main_Geography"), QStringLiteral("موقعيت هاي جغرافيايي"));
 }
 
+void pConfigAllPrintTables()
+{
+    pMainConfigPrintTable();
+    for (const QString &module : RegisteringModules)
+        Registry::fCallHook(module + QStringLiteral(".ConfigPrintTable"));
+}
+
 TForm_Main_PrintManagement::TForm_Main_PrintManagement(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Main_PrintManagement"));
@@ -180,9 +187,7 @@ void TForm_Main_PrintManagement::pEditingChanged(bool editing)
 void TForm_Main_PrintManagement::AclInsertFixRecordExecute()
 {
     BusyCursor busy;
-    pMainConfigPrintTable();
-    for (const QString &module : RegisteringModules)
-        Registry::fCallHook(module + QStringLiteral(".ConfigPrintTable"));
+    pConfigAllPrintTables();
 }
 
 void TForm_Main_PrintManagement::AclRefreshExecute()

@@ -17,6 +17,8 @@ class TMyDBGrid;
 void pRegisterPrintForm(int code, const QString &formName, const QString &caption);
 // The shell's reports.
 void pMainConfigPrintTable();
+// Every report: the shell's, then each module's that registered its ConfigPrintTable hook.
+void pConfigAllPrintTables();
 
 class TForm_Main_PrintManagement : public TFormBase
 {

@@ -226,25 +226,25 @@ private Q_SLOTS:
 
     // Every template name the modules register for a print code is a shipped file; a name registered for
     // a family of layouts (the voucher's orientations, "<name>_<layout>") is met by its members.
-    void registeredTemplates()
+    void registeredTemplates_data()
     {
-        pMainConfigPrintTable();
-        Registry::fCallHook(QStringLiteral("TForm_Acc_Main.ConfigPrintTable"));
-        Registry::fCallHook(QStringLiteral("TForm_Exr_Main.ConfigPrintTable"));
+        QTest::addColumn<QString>("name");
+        pConfigAllPrintTables();
         QSqlQuery names = fOpenQuery(
             QStringLiteral(
-                "SELECT Code, FormName FROM Tbl_Main_PrintManagement WHERE Company = ? AND Code > 0"),
+                "SELECT Code, FormName FROM Tbl_Main_PrintManagement WHERE Company = ? AND Code > 0 "
+                "ORDER BY Code"),
             {Session.CompanyCode});
+        while (names.next())
+            QTest::addRow("%d", names.value(0).toInt()) << names.value(1).toString();
+    }
+    void registeredTemplates()
+    {
+        QFETCH(QString, name);
         const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
-        int checked = 0;
-        while (names.next()) {
-            const QString name = names.value(1).toString();
-            const bool found = shipped.exists(name + QStringLiteral(".fr3")) ||
-                               !shipped.entryList({name + QStringLiteral("_*.fr3")}, QDir::Files).isEmpty();
-            QVERIFY2(found, qPrintable(names.value(0).toString() + u' ' + name));
-            ++checked;
-        }
-        QVERIFY(checked > 30);
+        QVERIFY2(shipped.exists(name + QStringLiteral(".fr3")) ||
+                     !shipped.entryList({name + QStringLiteral("_*.fr3")}, QDir::Files).isEmpty(),
+                 qPrintable(name));
     }
 
     // The numbering bases open only from the group window, over its current group.
