@@ -172,16 +172,11 @@ QString fImportTsz(const QString &path)
                              fImportStatusName(l.Status);
         if (!wrong.isEmpty()) return Invalid + QLatin1Char('\n') + wrong.join(QLatin1Char('\n'));
         QJsonArray lines;
-        for (const ImportLine &l : std::as_const(file.Lines))
-            lines.append(QJsonObject{{QStringLiteral("Voucher"), l.DocumentNo},
-                                     {QStringLiteral("DocumentDate"), l.DocumentDate},
-                                     {QStringLiteral("CodeMoein"), l.CodeMoein},
-                                     {QStringLiteral("CodeFormal"), l.CodeFormal},
-                                     {QStringLiteral("CodeCostCenter"), l.CodeCostCenter},
-                                     {QStringLiteral("CodeProject"), l.CodeProject},
-                                     {QStringLiteral("Des"), l.Des},
-                                     {QStringLiteral("Debtor"), l.Debtor},
-                                     {QStringLiteral("Creditor"), l.Creditor}});
+        for (const ImportLine &l : std::as_const(file.Lines)) {
+            QJsonObject o = fImportLineObject(l);
+            o[QStringLiteral("Voucher")] = l.DocumentNo;
+            lines.append(o);
+        }
         fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryFile(?, ?, ?, ?, ?::jsonb)"),
                    {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, file.FileID,
                     QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});

@@ -3,7 +3,6 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -13,7 +12,6 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
-#include "vouchers/Unit_Acc_Vouchers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,13 +20,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProgressBar>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 // A cell as text: numbers without exponent or trailing zeros.
@@ -207,49 +205,46 @@ bool fReadExcelVouchers(const QString &path, QList<ImportLine> &lines, QString &
     return true;
 }
 
+QJsonObject fImportLineObject(const ImportLine &l)
+{
+    QJsonObject o{{QStringLiteral("DocumentDate"), l.DocumentDate},
+                  {QStringLiteral("RNArm"), l.RNArm},
+                  {QStringLiteral("CodeMoein"), l.CodeMoein},
+                  {QStringLiteral("CodeFormal"), l.CodeFormal},
+                  {QStringLiteral("StateFormal"), l.StateFormal},
+                  {QStringLiteral("CodeCostCenter"), l.CodeCostCenter},
+                  {QStringLiteral("CodeProject"), l.CodeProject},
+                  {QStringLiteral("CodeValuta"), l.CodeValuta},
+                  {QStringLiteral("Des"), l.Des},
+                  {QStringLiteral("DateDetection"), l.DateDetection},
+                  {QStringLiteral("NoDetection"), l.NoDetection}};
+    // Amounts travel as the texts read, so they stay exact and the server judges them.
+    for (const auto &[name, text] : {std::pair{"Debtor", &l.Debtor},
+                                     {"Creditor", &l.Creditor},
+                                     {"CurEqualRate", &l.CurEqualRate},
+                                     {"VDebtor", &l.VDebtor},
+                                     {"VCreditor", &l.VCreditor}})
+        if (!text->isEmpty()) o[QLatin1String(name)] = *text;
+    for (const auto &[name, key] : {std::pair{"RNGroupFormal", l.RNGroupFormal},
+                                    {"RNGroupCostFormal", l.RNGroupCostFormal},
+                                    {"RNGroupProjectFormal", l.RNGroupProjectFormal}})
+        if (key) o[QLatin1String(name)] = key;
+    return o;
+}
+
 void pCheckImportLines(QList<ImportLine> &lines)
 {
     QJsonArray array;
-    for (const ImportLine &l : lines) {
-        QJsonObject o{{QStringLiteral("Row"), l.Row},
-                      {QStringLiteral("DRNArm"), l.RNArm},
-                      {QStringLiteral("Des"), l.Des},
-                      {QStringLiteral("CodeMoein"), l.CodeMoein},
-                      {QStringLiteral("CodeFormal"), l.CodeFormal},
-                      {QStringLiteral("StateFormal"), l.StateFormal},
-                      {QStringLiteral("CodeCostCenter"), l.CodeCostCenter},
-                      {QStringLiteral("CodeProject"), l.CodeProject},
-                      {QStringLiteral("CodeValuta"), l.CodeValuta},
-                      {QStringLiteral("DateDetection"), l.DateDetection},
-                      {QStringLiteral("NoDetection"), l.NoDetection}};
-        // Amounts travel as texts, so they stay exact; jsonb reads them into numeric.
-        const auto amount = [&](const char *key, const QString &text) {
-            if (!text.isEmpty() && fAmount(text)) o[QLatin1String(key)] = text;
-        };
-        amount("Debtor", l.Debtor);
-        amount("Creditor", l.Creditor);
-        amount("CurEqualRate", l.CurEqualRate);
-        amount("VDebtor", l.VDebtor);
-        amount("VCreditor", l.VCreditor);
-        if (l.RNGroupFormal) o[QStringLiteral("RNGroupFormal")] = l.RNGroupFormal;
-        if (l.RNGroupCostFormal) o[QStringLiteral("RNGroupCostFormal")] = l.RNGroupCostFormal;
-        if (l.RNGroupProjectFormal) o[QStringLiteral("RNGroupProjectFormal")] = l.RNGroupProjectFormal;
-        array.append(o);
-    }
+    for (const ImportLine &l : std::as_const(lines))
+        array.append(fImportLineObject(l));
     QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT \"Ordinal\", \"Status\", \"Line\"::text FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
+        QStringLiteral("SELECT \"Ordinal\", \"Status\" FROM dbo.Fun_Acc_CheckMFCP(?, ?::jsonb)"),
         {Session.CompanyCode, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
-    while (q.next()) {
-        ImportLine &l = lines[q.value(0).toInt() - 1];
-        l.Status = q.value(1).toInt();
-        l.Line = QJsonDocument::fromJson(q.value(2).toString().toUtf8()).object();
-    }
+    while (q.next())
+        lines[q.value(0).toInt() - 1].Status = q.value(1).toInt();
 }
 
-QList<ImportRefusal> fSaveImportedVouchers(const QList<ImportLine> &lines, int state,
-                                           const QString &documentDes,
-                                           const std::function<void(int, int)> &progress)
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes)
 {
     // Vouchers by branch and number, in the order of their first lines.
     QList<QPair<int, QString>> order;
@@ -259,38 +254,26 @@ QList<ImportRefusal> fSaveImportedVouchers(const QList<ImportLine> &lines, int s
         if (!vouchers.contains(key)) order.append(key);
         vouchers[key].append(&l);
     }
-    QList<ImportRefusal> refused;
-    int done = 0;
-    for (const auto &key : order) {
-        const QList<const ImportLine *> &voucherLines = vouchers[key];
-        QJsonArray array;
-        QString lineError;
-        for (const ImportLine *l : voucherLines) {
-            if (!l->NumbersValid)
-                lineError = QStringLiteral("در سطر ") + QString::number(l->SheetRow) +
-                            QStringLiteral(" مبلغ یا شماره سند عدد نیست");
-            array.append(l->Line);
-        }
-        if (!lineError.isEmpty()) {
-            refused.append({key.second, lineError});
-        } else {
-            VoucherToSave v;
-            v.FiscalYear = Session.FiscalYearStart;
-            v.DocumentStateNo = state;
-            v.DocumentDate = voucherLines.first()->DocumentDate;
-            v.IssuantID = Session.UserCode;
-            v.RNArm = key.first;
-            v.DocumentDes = documentDes + QLatin1Char(' ') + key.second;
-            v.Lines = QJsonDocument(array).toJson(QJsonDocument::Compact);
-            try {
-                fSaveDocument(v);
-            } catch (const SqlError &e) {
-                refused.append({key.second, e.text});
+    QJsonArray array;
+    for (const auto &key : std::as_const(order)) {
+        bool first = true;
+        for (const ImportLine *l : vouchers[key]) {
+            QJsonObject o = fImportLineObject(*l);
+            o[QStringLiteral("Voucher")] = QString(QString::number(key.first) + u'/' + key.second);
+            if (first) {
+                o[QStringLiteral("DocumentNo")] = key.second;
+                o[QStringLiteral("DocumentDes")] =
+                    QString(QStringLiteral("سند دریافتی از فایل اکسل، شماره ") + key.second);
+                first = false;
             }
+            array.append(o);
         }
-        if (progress) progress(++done, int(order.size()));
     }
-    return refused;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?)"),
+                   {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart,
+                    QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)), asNotes});
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
@@ -346,8 +329,6 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     pathRow->addWidget(new QLabel(QStringLiteral("مسير فايل:"), this));
     pathRow->addWidget(Edit_Path);
     Label_Status = new QLabel(this);
-    ProgressBar = new QProgressBar(this);
-    ProgressBar->setValue(0);
     m_model = new QStandardItemModel(0, int(Captions.size()), this);
     m_model->setHorizontalHeaderLabels(Captions);
     MyDBGrid1 = new QTableView(this);
@@ -363,7 +344,6 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     layout->addLayout(pathRow);
     layout->addWidget(MyDBGrid1, 1);
     layout->addWidget(Label_Status);
-    layout->addWidget(ProgressBar);
     resize(1000, 600);
 }
 
@@ -468,23 +448,16 @@ void TForm_Acc_ExcelToTSZ::pShowLines()
     ToolButton_Note->setEnabled(firstWrong != nullptr);
 }
 
-void TForm_Acc_ExcelToTSZ::pSend(int state, const QString &done)
+void TForm_Acc_ExcelToTSZ::pSend(bool asNotes, const QString &done)
 {
-    ProgressBar->setValue(0);
-    const QList<ImportRefusal> refused = fSaveImportedVouchers(
-        m_lines, state, QStringLiteral("سند دریافتی از فایل اکسل، شماره"), [this](int n, int count) {
-            ProgressBar->setMaximum(count);
-            ProgressBar->setValue(n);
-        });
-    m_sent = true;
-    if (refused.isEmpty()) {
-        pMsgInfo(done);
+    try {
+        fStageExcelVouchers(m_lines, asNotes);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
         return;
     }
-    QStringList text{QStringLiteral("اسناد زیر ثبت نشدند:")};
-    for (const ImportRefusal &r : refused)
-        text << QStringLiteral("سند شماره ") + r.DocumentNo + QStringLiteral(": ") + r.Message;
-    pMsgError(text.join(QLatin1Char('\n')));
+    m_sent = true;
+    pMsgInfo(done);
 }
 
 void TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick()
@@ -493,11 +466,11 @@ void TForm_Acc_ExcelToTSZ::ToolButton_ConvertClick()
     const QString question = m_sent ? QStringLiteral("اطلاعات ارسال شده آیا مجدد ارسال شود؟")
                                     : QStringLiteral("از ارسال اطلاعات اطمینان دارید؟");
     if (fMsgYesNo(question) != mrYes) return;
-    pSend(2, QStringLiteral("انجام شد"));
+    pSend(false, QStringLiteral("انجام شد"));
 }
 
 void TForm_Acc_ExcelToTSZ::ToolButton_NoteClick()
 {
     if (m_lines.isEmpty()) return;
-    pSend(1, QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
+    pSend(true, QStringLiteral("اسناد مشکل دار به صورت یاداشت ذخیده شدند"));
 }

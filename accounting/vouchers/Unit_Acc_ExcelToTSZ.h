@@ -1,8 +1,8 @@
 #pragma once
 
 // Vouchers received from outside, line by line: read from an Excel workbook (columns A to U from row 4),
-// checked against the chart by codes on the server, and saved voucher by voucher through the voucher save,
-// each voucher whole or not at all. Refused vouchers are listed with the server's reason.
+// checked against the chart by codes on the server, and handed whole to the staging area of received
+// vouchers, from where they are issued like those of the auxiliary systems.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -10,14 +10,12 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class TMyDBGrid;
 class QLineEdit;
 class QStandardItemModel;
 class QTableView;
-class QProgressBar;
 
 // One received line; codes as delivered (padded), amounts as exact texts.
 struct ImportLine
@@ -38,15 +36,8 @@ struct ImportLine
     bool DateStatus = true;
     bool NumbersValid = true; // every amount cell held a number
     int Status = 0;           // dbo.Fun_Acc_CheckMFCP's status
-    QJsonObject Line;         // the line with its keys, as the save takes it
 
     bool fWrong() const;
-};
-
-struct ImportRefusal
-{
-    QString DocumentNo;
-    QString Message;
 };
 
 // The Excel layout: rows of the first sheet from row 4; a row with B and C empty ends the data. False with
@@ -55,16 +46,16 @@ struct ImportRefusal
 bool fReadExcelVouchers(const QString &path, QList<ImportLine> &lines, QString &error, QString &stopMessage);
 // Code padded with zeros to length; longer or empty codes stay as they are.
 QString fPadCode(const QString &code, int length);
-// Fills Status, the date and number checks and the keys of every line in one server call. Throws SqlError.
+// The line as the server's import functions take it: codes, the keys given, amounts as the texts read.
+QJsonObject fImportLineObject(const ImportLine &l);
+// Fills the chart status of every line in one server call. Throws SqlError.
 void pCheckImportLines(QList<ImportLine> &lines);
 // The name of a status in the error list.
 QString fImportStatusName(int status);
-// Saves the lines as vouchers of the session's fiscal year in the given state, one voucher per branch and
-// number in the order of their first lines; the refused ones are returned. Each voucher is its own
-// transaction, or a part of the caller's under a savepoint. progress gets the vouchers done.
-QList<ImportRefusal> fSaveImportedVouchers(const QList<ImportLine> &lines, int state,
-                                           const QString &documentDes,
-                                           const std::function<void(int done, int count)> &progress = {});
+// Stages the lines as received vouchers of the session's fiscal year, one voucher per branch and number in
+// the order of their first lines, in one server call: the whole workbook or nothing. asNotes keeps vouchers
+// whose codes the chart does not take yet. Returns the number of vouchers. Throws SqlError.
+int fStageExcelVouchers(const QList<ImportLine> &lines, bool asNotes);
 
 class TForm_Acc_ExcelToTSZ : public TFormBase
 {
@@ -80,7 +71,6 @@ public:
 
     QLineEdit *Edit_Path = nullptr;
     QLabel *Label_Status = nullptr;
-    QProgressBar *ProgressBar = nullptr;
     QTableView *MyDBGrid1 = nullptr;
     QAction *ToolButton_Convert = nullptr;
     QAction *ToolButton_Note = nullptr;
@@ -91,7 +81,7 @@ public:
 
 private:
     void pShowLines();
-    void pSend(int state, const QString &done);
+    void pSend(bool asNotes, const QString &done);
 
     QList<ImportLine> m_lines;
     QStandardItemModel *m_model = nullptr;

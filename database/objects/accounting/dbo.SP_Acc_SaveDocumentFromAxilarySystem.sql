@@ -47,10 +47,14 @@ BEGIN
             ELSIF v_head.AdvertNo = -2 THEN
                 RAISE EXCEPTION 'این سند حذف شده است' USING ERRCODE = 'check_violation';
             END IF;
-            SELECT jsonb_agg(jsonb_build_object('Row', d.Row, 'DRNArm', v_head.RNArm, 'Des', d.Des,
-                                                'CodeMoein', d.CodeMoein, 'CodeFormal', d.CodeFormal,
-                                                'CodeCostCenter', d.CodeCostCenter, 'CodeProject', d.CodeProject,
-                                                'Debtor', d.Debtor, 'Creditor', d.Creditor) ORDER BY d.Row)
+            SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
+                       'Row', d.Row, 'DRNArm', v_head.RNArm, 'Des', d.Des, 'CodeMoein', d.CodeMoein,
+                       'CodeFormal', d.CodeFormal, 'StateFormal', d.StateFormal, 'CodeCostCenter', d.CodeCostCenter,
+                       'CodeProject', d.CodeProject, 'Debtor', d.Debtor, 'Creditor', d.Creditor,
+                       'CodeValuta', d.CodeValuta, 'CurEqualRate', d.CurEqualRate, 'VDebtor', d.VDebtor,
+                       'VCreditor', d.VCreditor, 'RNGroupFormal', d.RNGroupFormal,
+                       'RNGroupCostFormal', d.RNGroupCostFormal, 'RNGroupProjectFormal', d.RNGroupProjectFormal,
+                       'DateDetection', d.DateDetection, 'NoDetection', d.NoDetection)) ORDER BY d.Row)
               INTO v_lines
               FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = v_head.RecNo;
             IF v_lines IS NULL THEN
@@ -67,7 +71,7 @@ BEGIN
             SELECT s.RecNo, s.AdvertNo INTO v_saved
               FROM dbo.SP_Acc_SaveDocument(p_company, p_userid, 0, p_fiscalyear, 2, v_head.SystemDocument,
                                            v_head.DocumentDate, p_userid, coalesce(v_head.CodeDocumentSpecies, 100),
-                                           v_head.Attach, v_head.RNArm, NULL, v_lines) s;
+                                           v_head.Attach, v_head.RNArm, v_head.DocumentDes, v_lines) s;
             UPDATE Tbl_Acc_HeadDocumentAccounting h SET BuildID = 9
              WHERE h.Company = p_company AND h.RecNo = v_saved.RecNo;
             UPDATE Tbl_Acc_Temp_HeadDocumentAccounting t SET AdvertNo = v_saved.AdvertNo,

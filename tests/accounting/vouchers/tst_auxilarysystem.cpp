@@ -369,6 +369,15 @@ private Q_SLOTS:
         QVERIFY(sqlError([&] {
                     pAuxiliaryAction(QStringLiteral("DeleteTemp"), {key});
                 }).contains(QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید")));
+        // The workbook import has its own right.
+        ImportLine workbookLine;
+        workbookLine.DocumentNo = QStringLiteral("1");
+        workbookLine.DocumentDate = QStringLiteral("1403/02/01");
+        workbookLine.CodeMoein = QStringLiteral("1101");
+        workbookLine.Debtor = QStringLiteral("10");
+        QVERIFY(sqlError([&] {
+                    fStageExcelVouchers({workbookLine}, true);
+                }).contains(QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید")));
         // Acting under another user's name is refused.
         Session.UserCode = 1;
         QVERIFY(sqlError([&] {

@@ -4,11 +4,12 @@
 #include "data/Session.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Acc_AuxilarySystem.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
 #include <QTemporaryDir>
 
-// Vouchers read from Excel workbooks, checked by codes and saved each whole or not at all.
+// Vouchers read from Excel workbooks, checked by codes and staged as received vouchers, whole or not at all.
 namespace {
 using namespace VoucherTest;
 
@@ -144,38 +145,94 @@ private Q_SLOTS:
         QVERIFY(lines[1].fWrong());
     }
 
-    // Each voucher is saved whole or not at all; every refused one is listed with its reason.
-    void refusedVouchersAreListed()
+    // A workbook's vouchers go to the staging area whole or not at all, grouped by number whatever their
+    // order; as notes, codes the chart lacks yet wait there too, but dates and amounts are judged either way.
+    void workbookIsStagedWhole_data()
     {
+        QTest::addColumn<QList<Row>>("rows");
+        QTest::addColumn<bool>("asNotes");
+        QTest::addColumn<QString>("staged");
+        QTest::addColumn<QString>("error");
+        const QString date = QStringLiteral("1403/02/01");
+        const QList<Row> right = {line(1, date, 1, 1101, QVariant(), 0, 500, QVariant()),
+                                  line(2, date, 1, 1101, QVariant(), 0, 300, QVariant()),
+                                  line(1, date, 2, 1102, 7, 2, QVariant(), 500),
+                                  line(2, date, 2, 1101, QVariant(), 0, QVariant(), 200)};
+        const QString both = QStringLiteral("1:2:500.0000 2:2:300.0000");
+        QTest::newRow("right") << right << false << both << QString();
+        QTest::newRow("right as notes") << right << true << both << QString();
+        QList<Row> unknown = right;
+        unknown[3] = line(2, date, 2, 9999, QVariant(), 0, QVariant(), 200);
+        QTest::newRow("unknown Moein")
+            << unknown << false << QString() << QStringLiteral("کد حساب نامعتبر است");
+        QTest::newRow("unknown Moein as notes") << unknown << true << both << QString();
+        QList<Row> text = right;
+        text[3] = line(2, date, 2, 1101, QVariant(), 0, QVariant(), QStringLiteral("۱۰ ریال"));
+        QTest::newRow("text amount") << text << false << QString()
+                                     << QStringLiteral("تاریخ یا مبلغ نامعتبر است");
+        QTest::newRow("text amount as notes")
+            << text << true << QString() << QStringLiteral("تاریخ یا مبلغ نامعتبر است");
+        QList<Row> badDate = right;
+        badDate[2].resize(21);
+        badDate[2][19] = QStringLiteral("1403/13/01"); // the follow-up date
+        QTest::newRow("follow-up in month thirteen, as notes")
+            << badDate << true << QString() << QStringLiteral("تاریخ یا مبلغ نامعتبر است");
+    }
+    void workbookIsStagedWhole()
+    {
+        QFETCH(QList<Row>, rows);
+        QFETCH(bool, asNotes);
+        QFETCH(QString, staged);
+        QFETCH(QString, error);
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Acc_Temp_HeadDocumentAccounting CASCADE")));
+        QTemporaryDir dir;
+        QList<ImportLine> lines;
+        QString readError, stop;
+        QVERIFY(fReadExcelVouchers(writeBook(dir, rows), lines, readError, stop));
+        QString refusal;
+        try {
+            QCOMPARE(fStageExcelVouchers(lines, asNotes), 2);
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        QVERIFY2(error.isEmpty() ? refusal.isEmpty() : refusal.contains(error), qPrintable(refusal));
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT coalesce(string_agg(h.DocumentNo || ':' || (SELECT count(*) FROM "
+                     "Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = h.RecNo) || ':' || "
+                     "(SELECT sum(d.Debtor) FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = "
+                     "h.RecNo), ' ' ORDER BY h.RecNo), '') FROM Tbl_Acc_Temp_HeadDocumentAccounting h "
+                     "WHERE h.AdvertNo = -1")),
+                 staged);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
+    // An issued workbook voucher keeps what its lines gave beyond codes and amounts, and its description.
+    void issuedVoucherKeepsTheWorkbookLines()
+    {
+        QVERIFY(run(QStringLiteral("TRUNCATE Tbl_Acc_Temp_HeadDocumentAccounting CASCADE")));
+        const QString date = QStringLiteral("1403/02/01");
+        Row debit = line(4, date, 1, 1102, 7, 2, 500, QVariant());
+        debit.resize(21);
+        debit[19] = QStringLiteral("1403/03/15");
+        debit[20] = QStringLiteral("پ-12");
         QTemporaryDir dir;
         QList<ImportLine> lines;
         QString error, stop;
-        const QString date = QStringLiteral("1403/02/01");
-        QVERIFY(
-            fReadExcelVouchers(writeBook(dir, {line(1, date, 1, 1101, QVariant(), 0, 500, QVariant()),
-                                               line(1, date, 2, 1102, 7, 2, QVariant(), 500),
-                                               line(2, date, 1, 1101, QVariant(), 0, 300, QVariant()),
-                                               line(2, date, 2, 1101, QVariant(), 0, QVariant(), 200),
-                                               line(3, date, 1, 1101, QVariant(), 0, "۱۰ ریال", QVariant()),
-                                               line(3, date, 2, 1101, QVariant(), 0, QVariant(), 10)}),
-                               lines, error, stop));
-        QCOMPARE(lines.size(), 6);
-        pCheckImportLines(lines);
-        int calls = 0;
-        const QList<ImportRefusal> refused =
-            fSaveImportedVouchers(lines, 2, QStringLiteral("اکسل"), [&](int, int) { ++calls; });
-        QCOMPARE(calls, 3);
-        QCOMPARE(refused.size(), 2);
-        QCOMPARE(refused[0].DocumentNo, QStringLiteral("2"));
-        QVERIFY2(refused[0].Message.contains(QStringLiteral("تراز نمی باشد")),
-                 qPrintable(refused[0].Message));
-        QCOMPARE(refused[1].DocumentNo, QStringLiteral("3"));
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
-                 QStringLiteral("1"));
-        QCOMPARE(value(QStringLiteral(
-                     "SELECT string_agg(coalesce(RNPersona, 0) || ':' || Debtor || ':' || Creditor, "
-                     "' ' ORDER BY Row) FROM Tbl_Acc_DetailDocumentAccounting")),
-                 QStringLiteral("0:500.0000:0.0000 7:0.0000:500.0000"));
+        QVERIFY(fReadExcelVouchers(
+            writeBook(dir, {debit, line(4, date, 2, 1101, QVariant(), 0, QVariant(), 500)}), lines, error,
+            stop));
+        QCOMPARE(fStageExcelVouchers(lines, false), 1);
+        pAuxiliaryAction(
+            QStringLiteral("Issue"),
+            {value(QStringLiteral("SELECT RecNo FROM Tbl_Acc_Temp_HeadDocumentAccounting")).toInt()});
+        QCOMPARE(
+            value(QStringLiteral("SELECT h.DocumentDes || ' / ' || h.BuildID || ' / ' || string_agg("
+                                 "coalesce(d.RNPersona, 0) || ':' || coalesce(d.DateDetection, '') || ':' || "
+                                 "coalesce(d.NoDetection, ''), ' ' ORDER BY d.Row) FROM "
+                                 "Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d "
+                                 "ON d.RefRecNo = h.RecNo GROUP BY h.RecNo, h.DocumentDes, h.BuildID")),
+            QStringLiteral("سند دریافتی از فایل اکسل، شماره 4 / 9 / 7:1403/03/15:پ-12 0::"));
     }
 
     // Choosing a file first offers the sample workbook of the columns; its link and the list of kind
