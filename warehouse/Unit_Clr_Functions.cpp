@@ -1,5 +1,6 @@
 #include "Unit_Clr_Functions.h"
 
+#include "Unit_Clr_Settings.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -27,4 +28,59 @@ int fCellarByCode(const QString &code, const QString &right)
         pMsgServerRefusal(e);
     }
     return 0;
+}
+
+QString fPhysicalPlaceFilter(const QString &field, const QString &cellarCode, QVariantList &values)
+{
+    if (cellarCode.isEmpty()) return {};
+    values << Session.CompanyCode << ClrSession.ClrLenCellar << cellarCode;
+    return QStringLiteral(
+               " AND %1 IN (SELECT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po "
+               "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
+               "WHERE po.Company = ? AND substr(p.CodePhysical, 1, ?) = ?)")
+        .arg(field);
+}
+
+QString fPhysicalPlaceRecNoFilter(const QString &field, const QString &place, QVariantList &values)
+{
+    bool number = true;
+    const int key = place.isEmpty() ? 0 : place.toInt(&number);
+    if (!number) return {};
+    if (Session.ModuleFlags.UpdateReplication) {
+        values << Session.CompanyCode << key;
+        return QStringLiteral(" AND %1 IN (SELECT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po "
+                              "WHERE po.Company = ? AND po.RNPhysical = ?)")
+            .arg(field);
+    }
+    values << ClrSession.ClrLenCellar << Session.CompanyCode << key;
+    return QStringLiteral(
+               " AND %1 IN (SELECT po.RNObject FROM Tbl_Clr_PhysicalPlaceObject po "
+               "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = po.Company AND p.RecNo = po.RNPhysical "
+               "JOIN Tbl_Clr_PhysicalPlace t ON t.Company = p.Company AND substr(p.CodePhysical, 1, ?) = "
+               "t.CodePhysical WHERE po.Company = ? AND t.RecNo = ?)")
+        .arg(field);
+}
+
+QString fDocumentKindName(int kind)
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce((SELECT NameKind FROM Tbl_Clr_SetupDocuments "
+                                    "WHERE Company = ? AND IndexKind = ?), (SELECT FormName FROM "
+                                    "Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ? LIMIT 1), '')"),
+                     {Session.CompanyCode, kind, Session.CompanyCode, kind});
+}
+
+bool fHasClosingDocument(int rnCellar)
+{
+    if (rnCellar == 0) return false;
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                       "IndexDocument = 1160 AND RNCellar = ? AND FiscalYear = ? LIMIT 1"),
+                        {Session.CompanyCode, rnCellar, Session.FiscalYearStart});
+}
+
+int fFirstPhysicalPlace(int rnCellar)
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce((SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
+                                    "Company = ? AND RNCellar = ? AND RNChild = 0 LIMIT 1), 0)"),
+                     {Session.CompanyCode, rnCellar})
+        .toInt();
 }

@@ -17,3 +17,22 @@ QString fUserCellarsCondition(const QString &right, QVariantList &values);
 // The key of the company's warehouse of that code when the session's user holds the right for it; else 0,
 // with the message shown (an unknown code, or the server's refusal).
 int fCellarByCode(const QString &code, const QString &right);
+
+// The conditions below keep a pick list's items (the column `field` holds an item's key) to the items kept
+// in physical places. A place's code begins with the code of its warehouse (the warehouse's own root place)
+// over the first ClrLenCellar characters. The values they compare with are appended to values.
+
+// Items kept in any place of the warehouse of that code; empty (no restriction) for an empty code.
+QString fPhysicalPlaceFilter(const QString &field, const QString &cellarCode, QVariantList &values);
+// Items kept in one place (with UpdateReplication on), or in every place under the same warehouse code as
+// that place (off); a key that is not a number ("%%") gives no restriction, an empty key or 0 lets no item
+// pass.
+QString fPhysicalPlaceRecNoFilter(const QString &field, const QString &place, QVariantList &values);
+
+// The name of a document kind: the warehouse kind's NameKind, else the sale form's name of that index,
+// else empty.
+QString fDocumentKindName(int kind);
+// Whether the warehouse has its period-end document (kind 1160) in the session's fiscal year.
+bool fHasClosingDocument(int rnCellar);
+// The warehouse's root physical place (its own), 0 when it has none.
+int fFirstPhysicalPlace(int rnCellar);

@@ -1,16 +1,22 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
 #include "text/Unit_SolarCalendar.h"
@@ -26,10 +32,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,7 +52,8 @@ const QString HeadListSql = QStringLiteral(
     "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, h.IndexBase, h.RNCellar, c.CodeCellar, "
     "c.NameCellar, h.RNFormal, f.vCodeFormal AS CodeFormal, f.NameFormal, h.RNGroupFormal, h.RNCostCenter, "
     "cc.CodeCostCenter, cc.NameCostCenter, h.RNGroupCostFormal, h.RNProject, p.CodeProject, p.NameProject, "
-    "h.RNGroupProjectFormal, h.SumPrice AS Tot, h.ModifyUser AS Modifier, h.ModifyDate AS ModifyTime "
+    "h.RNGroupProjectFormal, h.System, h.SumPrice AS Tot, h.ModifyUser AS Modifier, h.ModifyDate AS "
+    "ModifyTime "
     "FROM Tbl_Clr_HeadDocument h "
     "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
     "LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal "
@@ -71,11 +80,28 @@ TMyEdit *fNameBox(QWidget *parent)
     return edit;
 }
 
-QString fStateText(int kind, int state)
+QToolButton *fPickerButton(const char *name, QWidget *parent)
 {
-    if (kind == 1162) return state == 0 ? QStringLiteral("بازرسی نشده") : QStringLiteral("بازرسی شده");
-    return QStringLiteral("موقت");
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    return button;
 }
+
+// The columns whose cells open a picker.
+bool fHasPicker(const QString &field)
+{
+    static const QStringList fields{"NameKindOf",  "NamePhysical", "BarCode",    "CodeObject",
+                                    "NameObject",  "Value",        "CodeFormal", "CodeCostCenter",
+                                    "CodeProject", "CodeMoein",    "Des"};
+    return fields.contains(field, Qt::CaseInsensitive);
+}
+
+bool fNoCellarKind(int kind)
+{
+    return kind == 1167 || kind == 1168 || kind == 1169;
+}
+
 } // namespace
 
 TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumentFormBase(parent)
@@ -119,6 +145,18 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindFormal);
     connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCostCenter);
     connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindProject);
+    BitBtn_SelectCellar = fPickerButton("BitBtn_SelectCellar", entry);
+    BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", entry);
+    BitBtn_SelectCostCenter = fPickerButton("BitBtn_SelectCostCenter", entry);
+    BitBtn_SelectProject = fPickerButton("BitBtn_SelectProject", entry);
+    connect(BitBtn_SelectCellar, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pSelectCellar(); }); });
+    connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pSelectFormal(); }); });
+    connect(BitBtn_SelectCostCenter, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pSelectCostCenter(); }); });
+    connect(BitBtn_SelectProject, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { pSelectProject(); }); });
 
     RadioGroup_Base = new QGroupBox(entry);
     vBaseButtons = new QButtonGroup(this);
@@ -132,15 +170,19 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     header->addWidget(Label_Cellar, 1, 0);
     header->addWidget(MyEdit_CodeCellar, 1, 1);
     header->addWidget(MyEdit_NameCellar, 1, 2, 1, 2);
+    header->addWidget(BitBtn_SelectCellar, 1, 4);
     header->addWidget(Label_Formal, 2, 0);
     header->addWidget(MyEdit_CodeFormal, 2, 1);
     header->addWidget(MyEdit_NameFormal, 2, 2, 1, 2);
+    header->addWidget(BitBtn_SelectFormal, 2, 4);
     header->addWidget(Label_CostCenter, 3, 0);
     header->addWidget(MyEdit_CodeCostCenter, 3, 1);
     header->addWidget(MyEdit_NameCostCenter, 3, 2, 1, 2);
+    header->addWidget(BitBtn_SelectCostCenter, 3, 4);
     header->addWidget(Label_Project, 4, 0);
     header->addWidget(MyEdit_CodeProject, 4, 1);
     header->addWidget(MyEdit_NameProject, 4, 2, 1, 2);
+    header->addWidget(BitBtn_SelectProject, 4, 4);
     header->addWidget(fLabel(QStringLiteral("شرح :"), entry), 5, 0);
     header->addWidget(MyEdit_Des, 5, 1, 1, 3);
 
@@ -149,6 +191,13 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(Edit_Barcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
         if (!pBarcodeManage(code)) Edit_Barcode->setText(code);
     });
+    toolButton_Barcode = fPickerButton("toolButton_Barcode", entry);
+    toolButton_Barcode->setToolTip(QStringLiteral("بارکد کالا..."));
+    connect(toolButton_Barcode, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { toolButton_BarcodeClick(); }); });
+    auto *scanner = new QHBoxLayout;
+    scanner->addWidget(Edit_Barcode);
+    scanner->addWidget(toolButton_Barcode);
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
@@ -171,7 +220,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(RadioGroup_Base);
-    entryLayout->addWidget(Edit_Barcode);
+    entryLayout->addLayout(scanner);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_SelectScruple);
     entryLayout->addLayout(bottom);
@@ -196,10 +245,23 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pInsertRow(); },
         QKeySequence(Qt::CTRL | Qt::Key_N));
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
+    AclRelocation =
+        fAddAction("AclRelocation", QStringLiteral("درج در سطر جاري"), [this] { AclRelocationExecute(); });
+    AclCopyRow = fAddAction(
+        "AclCopyRow", QStringLiteral("کپی سطر"), [this] { AclCopyRowExecute(); }, Qt::Key_F5);
+    AclCopy = fAddAction(
+        "AclCopy", QStringLiteral("کپی عطف"), [this] { AclCopyExecute(); }, Qt::Key_F4);
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    Acl_Ok_value =
+        fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
+    AclCancel = fAddAction("AclCancel", QStringLiteral("برگشت از تاييد"), [this] { AclCancelExecute(); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
+            [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclInsert,
+                         AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -216,7 +278,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { pManageData(); });
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
-                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Des, RadioGroup_Base, Edit_Barcode});
+                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Des, RadioGroup_Base, Edit_Barcode,
+                     BitBtn_SelectCellar, BitBtn_SelectFormal, BitBtn_SelectCostCenter, BitBtn_SelectProject,
+                     toolButton_Barcode});
     addBrowseControls({MyDBGrid_ListHead});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
@@ -225,11 +289,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     // A double click on a listed document shows it on the entry tab.
     connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
             [this] { PageControl->setCurrentIndex(0); });
-    connect(AclOk, &QAction::enabledChanged, this, [this](bool) {
-        AclInsert->setEnabled(fEditing());
-        AclDel->setEnabled(fEditing());
-        pManageGrid();
-    });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
 }
 
 TForm_Clr_CellarDocuments::~TForm_Clr_CellarDocuments()
@@ -279,20 +340,16 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     const bool hasFormal = fHasFormal(vSettings);
     Label_Formal->setText(vIndexDocument == 1169 ? QStringLiteral("درخواست کننده:")
                                                  : vSettings.NameFormal + QStringLiteral(" :"));
-    for (QWidget *w : {static_cast<QWidget *>(Label_Formal), static_cast<QWidget *>(MyEdit_CodeFormal),
-                       static_cast<QWidget *>(MyEdit_NameFormal)})
-        w->setVisible(hasFormal);
-    const bool noCellar = vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169;
-    for (QWidget *w : {static_cast<QWidget *>(Label_Cellar), static_cast<QWidget *>(MyEdit_CodeCellar),
-                       static_cast<QWidget *>(MyEdit_NameCellar)})
-        w->setVisible(!noCellar);
-    for (QWidget *w :
-         {static_cast<QWidget *>(Label_CostCenter), static_cast<QWidget *>(MyEdit_CodeCostCenter),
-          static_cast<QWidget *>(MyEdit_NameCostCenter)})
-        w->setVisible(vSettings.CostCenter);
-    for (QWidget *w : {static_cast<QWidget *>(Label_Project), static_cast<QWidget *>(MyEdit_CodeProject),
-                       static_cast<QWidget *>(MyEdit_NameProject)})
-        w->setVisible(vSettings.Project);
+    const auto show = [](const QList<QWidget *> &widgets, bool shown) {
+        for (QWidget *w : widgets)
+            w->setVisible(shown);
+    };
+    show({Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal, BitBtn_SelectFormal}, hasFormal);
+    show({Label_Cellar, MyEdit_CodeCellar, MyEdit_NameCellar, BitBtn_SelectCellar},
+         !fNoCellarKind(vIndexDocument));
+    show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
+         vSettings.CostCenter);
+    show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
 
     MyDBGrid_ListHead->Columns()[7]->SetVisible(false);
     MyDBGrid_ListHead->Columns()[2]->SetVisible(vIndexDocument != 1169);
@@ -305,6 +362,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
         column->SetFieldName(c.field);
         column->Title().SetCaption(c.title);
         column->SetVisible(c.shown);
+        if (fHasPicker(c.field)) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
 
     // One radio button per base kind, captioned with the kind's name; the default one checked.
@@ -316,10 +374,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     const QStringList bases = fCodeList(vSettings.IndexBase);
     for (int i = 0; i < bases.size(); ++i) {
         const int base = bases[i].toInt();
-        const std::optional<ClrKindSettings> baseSettings =
-            base == 1000 ? std::nullopt : CellarDocumentsData::fKindSettings(base);
-        auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا")
-                                                     : (baseSettings ? baseSettings->NameKind : QString()),
+        auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
         RadioGroup_Base->layout()->addWidget(button);
@@ -353,6 +408,11 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
     vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
     vRNProject = h.value(QStringLiteral("RNProject")).toInt();
+    vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
+    vRNGroupCostFormal = h.value(QStringLiteral("RNGroupCostFormal")).toInt();
+    vRNGroupProjectFormal = h.value(QStringLiteral("RNGroupProjectFormal")).toInt();
+    vRNPhysical = Session.ModuleFlags.UpdateReplication ? 0 : fFirstPhysicalPlace(vRNCellar);
+    vNamePhysical.clear();
     if (QAbstractButton *base = vBaseButtons->button(h.value(QStringLiteral("IndexBase")).toInt()))
         base->setChecked(true);
     // The stored rows become the user's staging rows, then the grid shows them.
@@ -373,6 +433,9 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
                           MyEdit_CodeProject, MyEdit_NameProject, MyEdit_Des})
         edit->clear();
     vRNCellar = vRNFormal = vRNCostCenter = vRNProject = 0;
+    vRNGroupFormal = vRNGroupCostFormal = vRNGroupProjectFormal = 0;
+    vRNPhysical = 0;
+    vNamePhysical.clear();
     if (QAbstractButton *base = vBaseButtons->button(vSettings.DefaultBase.trimmed().toInt()))
         base->setChecked(true);
     pManageBottom();
@@ -452,6 +515,11 @@ QVariantMap TForm_Clr_CellarDocuments::fHeaderValues()
             {QStringLiteral("RNFormal"), vRNFormal == 0 ? QVariant() : QVariant(vRNFormal)},
             {QStringLiteral("RNCostCenter"), vRNCostCenter == 0 ? QVariant() : QVariant(vRNCostCenter)},
             {QStringLiteral("RNProject"), vRNProject == 0 ? QVariant() : QVariant(vRNProject)},
+            {QStringLiteral("RNGroupFormal"), vRNGroupFormal == 0 ? QVariant() : QVariant(vRNGroupFormal)},
+            {QStringLiteral("RNGroupCostFormal"),
+             vRNGroupCostFormal == 0 ? QVariant() : QVariant(vRNGroupCostFormal)},
+            {QStringLiteral("RNGroupProjectFormal"),
+             vRNGroupProjectFormal == 0 ? QVariant() : QVariant(vRNGroupProjectFormal)},
             {QStringLiteral("IndexBase"), fBaseKind()},
             {QStringLiteral("System"), vSystem},
             {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
@@ -507,6 +575,10 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     if (!q.next()) return;
     vRNCellar = q.value(0).toInt();
     MyEdit_NameCellar->setText(q.value(1).toString());
+    if (!Session.ModuleFlags.UpdateReplication) {
+        vRNPhysical = fFirstPhysicalPlace(vRNCellar);
+        vNamePhysical = q.value(1).toString();
+    }
 }
 
 void TForm_Clr_CellarDocuments::pFindFormal()
@@ -644,62 +716,96 @@ void TForm_Clr_CellarDocuments::pConvertRow()
     ADO_Exportation.post();
 }
 
+namespace {
+struct BarcodeRow
+{
+    int recNo = 0;
+    QVariant unit;
+    QVariant unitName;
+    Decimal quantity;
+    QString item;
+};
+
+// The company's barcode of that exact text: its key, unit, default quantity (1 when none) and item code.
+std::optional<BarcodeRow> fBarcode(const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT b.RecNo, b.RNScruple, s.NameScruple, coalesce(b.DefaultValue, 0), "
+                       "o.CodeObject FROM Tbl_Clr_ObjectBarCode b "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
+                       "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company "
+                       "AND s.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return std::nullopt;
+    BarcodeRow row{q.value(0).toInt(), q.value(1), q.value(2), fQuantityFromText(q.value(3).toString()),
+                   q.value(4).toString()};
+    if (row.quantity.isZero()) row.quantity = *Decimal::fromText(u"1");
+    return row;
+}
+} // namespace
+
+bool TForm_Clr_CellarDocuments::fFillRowFromBarcode(const QString &code)
+{
+    const std::optional<BarcodeRow> barcode = fBarcode(code);
+    if (!barcode) {
+        pMsgNotExist(QStringLiteral("بارکد"));
+        return false;
+    }
+    // A quantity typed before the barcode stays; otherwise the barcode's own.
+    const Decimal typed = fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value")));
+    if (!fFillRowFromItem(barcode->item)) return false;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNBarCode"), barcode->recNo);
+    ADO_Exportation.setValue(QStringLiteral("BarCode"), code);
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), barcode->unit);
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), barcode->unitName);
+    ADO_Exportation.setValue(QStringLiteral("Value"),
+                             (typed.isZero() ? barcode->quantity : typed).toString());
+    ADO_Exportation.post();
+    pConvertRow();
+    return true;
+}
+
 bool TForm_Clr_CellarDocuments::pBarcodeManage(const QString &code)
 {
-    if (!fEditing()) return false;
-    const bool noCellar = vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169;
-    if (vRNCellar == 0 && !noCellar) {
+    if (!fEditing() || fEditLocked()) return false;
+    if (vRNCellar == 0 && !fNoCellarKind(vIndexDocument)) {
         pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
         MyEdit_CodeCellar->setFocus();
         return false;
     }
-    QSqlQuery q;
+    std::optional<BarcodeRow> barcode;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT b.RecNo, b.RNScruple, s.NameScruple, coalesce(b.DefaultValue, 0), "
-                           "o.CodeObject FROM Tbl_Clr_ObjectBarCode b "
-                           "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
-                           "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company "
-                           "AND s.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
-            {Session.CompanyCode, code});
+        barcode = fBarcode(code);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
     }
-    if (!q.next()) {
+    if (!barcode) {
         pMsgNotExist(QStringLiteral("بارکد"));
         return false;
     }
-    const int barcode = q.value(0).toInt();
-    Decimal quantity = fQuantityFromText(q.value(3).toString());
-    if (quantity.isZero()) quantity = *Decimal::fromText(u"1");
     ADO_Exportation.checkBrowseMode();
     // A second scan of a barcode adds to its row.
     for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
-        if (ADO_Exportation.valueAt(row, QStringLiteral("RNBarCode")).toInt() != barcode) continue;
+        if (ADO_Exportation.valueAt(row, QStringLiteral("RNBarCode")).toInt() != barcode->recNo) continue;
         ADO_Exportation.setRecNo(row + 1);
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.edit();
         ADO_Exportation.setValue(
             QStringLiteral("Value"),
-            (fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))) + quantity).toString());
+            (fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))) + barcode->quantity)
+                .toString());
         ADO_Exportation.post();
         pConvertRow();
         pManageBottom();
         return true;
     }
     pInsertRow();
-    if (!fFillRowFromItem(q.value(4).toString())) return false;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNBarCode"), barcode);
-    ADO_Exportation.setValue(QStringLiteral("BarCode"), code);
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(1));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(2));
-    ADO_Exportation.setValue(QStringLiteral("Value"), quantity.toString());
-    ADO_Exportation.post();
-    pConvertRow();
+    if (!fFillRowFromBarcode(code)) return false;
     pManageBottom();
+    pManageLock();
     Edit_Barcode->setFocus();
     return true;
 }
@@ -718,6 +824,13 @@ void TForm_Clr_CellarDocuments::pManageData()
     if (field.compare(QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0) {
         const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
         if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+    } else if (field.compare(QLatin1String("BarCode"), Qt::CaseInsensitive) == 0) {
+        const QString code = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
+        if (!code.isEmpty() && fFillRowFromBarcode(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+    } else if (field.compare(QLatin1String("CodeFormal"), Qt::CaseInsensitive) == 0 ||
+               field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0 ||
+               field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0) {
+        pFillDetailRow(field);
     } else if (field.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
         pConvertRow();
         try {
@@ -779,4 +892,583 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         InsertComma(fQuantityFromText(ADO_Exportation.asString(inMain ? QStringLiteral("ForValue")
                                                                       : QStringLiteral("PriValue")))
                         .toString()));
+}
+
+// The actions and controls by mode, document state and kind.
+
+bool TForm_Clr_CellarDocuments::fEditLocked() const
+{
+    // A stored document past its temporary state keeps its items and quantities.
+    return fEditing() && !vNew && ADO_HeadDocument.isOpen() &&
+           ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
+}
+
+void TForm_Clr_CellarDocuments::AclSearchExecute()
+{
+    TDocumentFormBase::AclSearchExecute();
+    pManageLock();
+}
+
+void TForm_Clr_CellarDocuments::AclOkExecute()
+{
+    TDocumentFormBase::AclOkExecute();
+    pManageLock();
+}
+
+void TForm_Clr_CellarDocuments::pManageLock()
+{
+    const bool editing = fEditing();
+    const bool open = editing && !fEditLocked();
+    const bool shown = !editing && ADO_HeadDocument.isOpen() && !ADO_HeadDocument.isEmpty();
+    const int state = shown ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() : 0;
+    const bool system = shown && ADO_HeadDocument.value(QStringLiteral("System")).toInt() == 1;
+    const int kind = vIndexDocument;
+    const bool closed = shown && kind <= 1160 &&
+                        fHasClosingDocument(ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt());
+    // The base has set New, Edit and Delete by the mode and the rights' presence; the document narrows them.
+    AclEdit->setEnabled(AclEdit->isEnabled() && shown && (state <= 3 || kind == 1162) && !system && !closed);
+    AclDelete->setEnabled(AclDelete->isEnabled() && shown && (state <= 1 || kind == 1162) && !system);
+    Acl_Ok_value->setEnabled(shown && state <= 1 && !system && kind != 1162);
+    AclCancel->setEnabled(!Acl_Ok_value->isEnabled() && shown && state == 2 && !system && kind != 1162);
+    for (QAction *action : {AclInsert, AclDel, AclRelocation})
+        action->setEnabled(open);
+    for (QLineEdit *edit :
+         {static_cast<QLineEdit *>(MyEdit_DocumentDate), static_cast<QLineEdit *>(MyEdit_CodeCellar),
+          static_cast<QLineEdit *>(Edit_Barcode)})
+        edit->setReadOnly(!open);
+    BitBtn_SelectCellar->setEnabled(open);
+    AclCopyRow->setEnabled(open && !ADO_Exportation.isEmpty());
+    AclCopy->setEnabled(editing && fBaseKind() == 1000);
+    AclShowList->setEnabled(editing);
+    pManageGrid();
+}
+
+// Quantity confirmation and its cancellation.
+
+void TForm_Clr_CellarDocuments::pShowDocument(int recNo)
+{
+    ADO_HeadDocument.close();
+    ADO_HeadDocument.open();
+    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+    if (PageControl->currentIndex() == 0) MyDBGrid_Exportation->setFocus();
+}
+
+void TForm_Clr_CellarDocuments::Acl_Ok_valueExecute()
+{
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (fEditing() || recNo == 0) return;
+    if (fAccessDenied(QStringLiteral("تایید"), vIndexOk_Value)) return;
+    try {
+        CellarDocumentsData::fConfirm(recNo, ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+    } catch (const CellarDocumentRefused &refused) {
+        pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowDocument(recNo);
+}
+
+void TForm_Clr_CellarDocuments::AclCancelExecute()
+{
+    const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (fEditing() || recNo == 0) return;
+    if (fAccessDenied(QStringLiteral("تایید"), 1269)) return;
+    if (fMsgYesNo(QStringLiteral("آیا سند از تایید برگردد")) != mrYes) return;
+    fInTransaction([&] {
+        CellarDocumentsData::pCancelConfirm(recNo,
+                                            ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+    });
+    pShowDocument(recNo);
+}
+
+// Row tools.
+
+void TForm_Clr_CellarDocuments::pNumberRows()
+{
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    const int current = ADO_Exportation.recNo();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        if (ADO_Exportation.value(QStringLiteral("Row")).toInt() == row) continue;
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Row"), row);
+        ADO_Exportation.post();
+    }
+    ADO_Exportation.setRecNo(current);
+}
+
+void TForm_Clr_CellarDocuments::AclCopyRowExecute()
+{
+    if (!fEditing() || fEditLocked() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    QVariantMap copy;
+    for (const QString &field : ADO_Exportation.fieldNames())
+        copy.insert(field, ADO_Exportation.value(field));
+    // The copy is a new row of this document, not yet stored nor used by any other.
+    for (const char *field : {"AutoNumber", "DRecNo", "UseRecNo"})
+        copy.remove(QLatin1String(field));
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.append();
+    for (auto it = copy.cbegin(); it != copy.cend(); ++it)
+        ADO_Exportation.setValue(it.key(), it.value());
+    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
+    ADO_Exportation.post();
+    pManageLock();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::AclRelocationExecute()
+{
+    if (!fEditing() || fEditLocked()) return;
+    if (ADO_Exportation.isEmpty()) {
+        pInsertRow();
+        return;
+    }
+    MyDBGrid_Exportation->ClearFilter();
+    ADO_Exportation.checkBrowseMode();
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.insert();
+        ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+        ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
+        ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+        ADO_Exportation.post();
+    }
+    pNumberRows();
+    MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
+    MyDBGrid_Exportation->setFocus();
+    pManageLock();
+}
+
+void TForm_Clr_CellarDocuments::AclCopyExecute()
+{
+    if (!fEditing() || fBaseKind() != 1000 || ADO_Exportation.isEmpty() ||
+        MyDBGrid_Exportation->SelectedIndex() != colAdvertNo ||
+        !fCellEditable(fRowEditState(), vRowColumns, colAdvertNo))
+        return;
+    ADO_Exportation.checkBrowseMode();
+    const QVariant first = ADO_Exportation.valueAt(0, QStringLiteral("AdvertNo"));
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("AdvertNo"), first);
+    ADO_Exportation.post();
+}
+
+// Pickers.
+
+void TForm_Clr_CellarDocuments::pRunPicker(const std::function<void()> &picker)
+{
+    if (!fEditing()) return;
+    try {
+        picker();
+    } catch (const SqlError &error) {
+        pDefaultCursor();
+        pMsgSqlError(error);
+    }
+    pManageLock();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::pShowList()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (column < 0 || column >= vRowColumns.size() || !fCellEditable(fRowEditState(), vRowColumns, column))
+        return;
+    ADO_Exportation.checkBrowseMode();
+    switch (column) {
+    case colNameKindOf:
+        pKindOfService();
+        break;
+    case colNamePhysical:
+        pPhysical();
+        break;
+    case colBarCode:
+        pBarCode();
+        break;
+    case colCodeObject:
+    case colNameObject:
+        pObject(column == colNameObject);
+        break;
+    case colValue:
+        Panel_SelectScruple->fManagerPanel_Scruple(&ADO_Exportation, 1, false);
+        break;
+    case colCodeFormal:
+    case colCodeCostCenter:
+    case colCodeProject:
+        pRowFormal(vRowColumns[column].field);
+        break;
+    case colCodeMoein:
+        pMoein();
+        break;
+    case colDes:
+        pDes();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm_Clr_CellarDocuments::pAppendRow()
+{
+    ADO_Exportation.checkBrowseMode();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
+    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
+    ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pObject(bool byName)
+{
+    QVariantList values;
+    QString term = QStringLiteral(" AND Active = 1");
+    // Items kept in the document warehouse's places (services and requests name no warehouse).
+    if (!fNoCellarKind(vIndexDocument) && vRNPhysical != 0)
+        term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتین"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), term, values, true,
+                  0, 0, false);
+    list.ConfigForm(600);
+    list.pSetFocusDefault(byName ? 2 : 0);
+    if (list.exec() != QDialog::Accepted) return;
+    QStringList codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
+    }
+    if (codes.isEmpty()) return;
+    pScreenCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("CodeObject"), codes[i]);
+            ADO_Exportation.post();
+        }
+        fFillRowFromItem(codes[i]);
+    }
+    ADO_Exportation.setRecNo(first);
+    MyDBGrid_Exportation->SetSelectedIndex(colValue);
+    MyDBGrid_Exportation->setFocus();
+}
+
+QStringList TForm_Clr_CellarDocuments::fChooseBarcodes(int onlyItem)
+{
+    QVariantList values;
+    QString term;
+    if (onlyItem != 0) {
+        term += QStringLiteral(" AND RNObject = ?");
+        values << onlyItem;
+    }
+    if (!fNoCellarKind(vIndexDocument))
+        term += fPhysicalPlaceFilter(QStringLiteral("RNObject"), MyEdit_CodeCellar->text().trimmed(), values);
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("130"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(
+        QStringLiteral("(SELECT b.Company, b.RecNo, b.BarCode, b.RNObject, o.CodeObject, "
+                       "o.NameObject, b.DefaultValue FROM Tbl_Clr_ObjectBarCode b "
+                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) "
+                       "AS t"),
+        QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);
+    list.ConfigForm(496);
+    QStringList codes;
+    if (list.exec() != QDialog::Accepted) return codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("BarCode"));
+    }
+    return codes;
+}
+
+void TForm_Clr_CellarDocuments::pBarCode()
+{
+    const int item = vIndexDocument == 1007 ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
+    const QStringList codes = fChooseBarcodes(item);
+    if (codes.isEmpty()) return;
+    pScreenCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        fFillRowFromBarcode(codes[i]);
+    }
+    ADO_Exportation.setRecNo(first);
+}
+
+void TForm_Clr_CellarDocuments::toolButton_BarcodeClick()
+{
+    if (vRNCellar == 0 && !fNoCellarKind(vIndexDocument)) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
+        MyEdit_CodeCellar->setFocus();
+        return;
+    }
+    for (const QString &code : fChooseBarcodes(0))
+        if (!pBarcodeManage(code)) break;
+}
+
+void TForm_Clr_CellarDocuments::pPhysical()
+{
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("(SELECT DISTINCT p.RecNo, p.CodePhysical, p.NamePhysical, p.Company, "
+                       "p.RNCellar FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_PhysicalPlaceObject po "
+                       "ON po.Company = p.Company AND po.RNPhysical = p.RecNo) AS t"),
+        QStringLiteral("لیست محل های فیزیکی"), QStringLiteral("CodePhysical"),
+        QStringLiteral("کد محل فیزیکی"), QStringLiteral("NamePhysical"), QStringLiteral("عنوان محل فیزیکی"),
+        QStringLiteral(" AND RNCellar = ?"), QVariantList{vRNCellar}, false);
+    list.ConfigForm(496);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    vRNPhysical = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    vNamePhysical = list.ADO_MultiList->asString(QStringLiteral("NamePhysical"));
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNPhysical"), vRNPhysical);
+    ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
+    // An item not kept in the chosen place leaves the row.
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item != 0 && fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ? "
+                                                "AND RNObject = ? AND RNPhysical = ?"),
+                                 {Session.CompanyCode, item, vRNPhysical}))
+        for (const char *field : {"RNObject", "CodeObject", "NameObject"})
+            ADO_Exportation.setValue(QLatin1String(field), QVariant());
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pKindOfService()
+{
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
+                                 "UNION ALL SELECT 2, ?, 'خدمات') AS t"),
+                  QStringLiteral("نوع خرید"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                  QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
+                  {Session.CompanyCode, Session.CompanyCode}, false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("KindOfService"),
+                             list.ADO_MultiList->value(QStringLiteral("RecNo")));
+    ADO_Exportation.setValue(QStringLiteral("NameKindOf"),
+                             list.ADO_MultiList->value(QStringLiteral("ServiceName")));
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pDes()
+{
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Main.StandardDes"));
+    list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
+                  QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
+                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 5"), false);
+    if (list.exec() == QDialog::Accepted && !list.fChosenRecNos().isEmpty()) {
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Des"),
+                                 list.ADO_MultiList->value(QStringLiteral("Description")));
+        ADO_Exportation.post();
+    }
+}
+
+void TForm_Clr_CellarDocuments::pMoein()
+{
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                  QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("CodeMoein"),
+                             list.ADO_MultiList->value(QStringLiteral("CodeMoein")));
+    ADO_Exportation.post();
+}
+
+namespace {
+// The detail-account kinds a document's counterpart may be: warehouses (9) when the counterpart is a
+// warehouse, else the kind's listed kinds; cost centres are kind 4, projects kind 5.
+QList<int> fFormalKinds(const ClrKindSettings &settings)
+{
+    if (settings.Cellar) return {9};
+    QList<int> kinds;
+    for (const QString &code : fCodeList(settings.StateFormal))
+        kinds << code.toInt();
+    return kinds;
+}
+
+struct DetailField
+{
+    QString key, code, name, group;
+    QList<int> kinds;
+    QString caption;
+};
+
+DetailField fDetailField(const QString &field, const ClrKindSettings &settings)
+{
+    if (field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0)
+        return {"RNCostCenter",      "CodeCostCenter", "NameCostCenter", "DRNGroupCostFormal", {4},
+                "لیست مراکز مسئولیت"};
+    if (field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0)
+        return {"RNProject", "CodeProject", "NameProject", "DRNGroupProjectFormal", {5}, "لیست پروزه ها"};
+    return {"RNFormal", "CodeFormal", "NameFormal", "DRNGroupFormal", fFormalKinds(settings), "لیست تفضیلی"};
+}
+} // namespace
+
+void TForm_Clr_CellarDocuments::pRowFormal(const QString &field)
+{
+    const DetailField f = fDetailField(field, vSettings);
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = f.kinds;
+    picker.pManageForm(QString(), f.caption, filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(f.key, picker.vRNFormal.toInt());
+    ADO_Exportation.setValue(f.code, picker.vCodeFormal);
+    ADO_Exportation.setValue(f.name, picker.vNameFormal);
+    ADO_Exportation.setValue(
+        f.group, picker.vRNGroupFormal.toInt() == 0 ? QVariant() : QVariant(picker.vRNGroupFormal.toInt()));
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
+{
+    const DetailField f = fDetailField(field, vSettings);
+    const QString code = ADO_Exportation.asString(f.code).trimmed();
+    QStringList kinds;
+    for (int kind : f.kinds)
+        kinds << QString::number(kind);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, vCodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
+                       "AND vCodeFormal = ? AND StateFormal::text = ANY (string_to_array(?, ',')) LIMIT 1"),
+        {Session.CompanyCode, code, kinds.join(u',')});
+    const bool found = !code.isEmpty() && q.next();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(f.key, found ? q.value(0) : QVariant());
+    ADO_Exportation.setValue(f.code, found ? q.value(1) : QVariant());
+    ADO_Exportation.setValue(f.name, found ? q.value(2) : QVariant());
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pSelectCellar()
+{
+    QVariantList values;
+    QString term = fUserCellarsCondition(QStringLiteral("ViewDocument"), values);
+    // Warehouses of the kind's inventory kinds.
+    term += QStringLiteral(" AND RecNo IN (SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
+                           "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
+                           "WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, ',')))");
+    values << Session.CompanyCode << fCodeList(vSettings.KindCellar).join(u',');
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  QStringLiteral("CodeCellar"), QStringLiteral("کد"), QStringLiteral("NameCellar"),
+                  QStringLiteral("عنوان"), term, values, false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    MyEdit_CodeCellar->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    pFindCellar();
+}
+
+void TForm_Clr_CellarDocuments::pSelectFormal()
+{
+    // With rows entered on a base document the counterpart is the base's, except where the kind takes it
+    // from the user.
+    const bool rows =
+        ADO_Exportation.recordCount() > 1 ||
+        (!ADO_Exportation.isEmpty() && ADO_Exportation.value(QStringLiteral("RNObject")).toInt() != 0);
+    const int base = fBaseKind();
+    const bool normalCellar = vIndexDocument != 1007 && vIndexDocument != 1011;
+    if (rows && !(normalCellar && base == 1000)) {
+        static const QList<int> ownFormal{1121, 1122, 1124, 1125, 1132, 1135};
+        if (!(base <= 1166 && (ownFormal.contains(vIndexDocument) || base == 1166))) return;
+    }
+    if (vSettings.Cellar) {
+        // Another warehouse of the accepted inventory kinds, never the document's own.
+        QVariantList values{MyEdit_CodeCellar->text().trimmed(), Session.CompanyCode,
+                            fCodeList(vSettings.StateFormal).join(u',')};
+        TForm_MultiList list(this);
+        list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
+        list.FormInit(
+            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
+            QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+            QStringLiteral("عنوان"),
+            QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND vCodeFormal <> ? AND RecNo IN "
+                           "(SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
+                           "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
+                           "ck.RefKind WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, "
+                           "',')))"),
+            values, false);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        vRNGroupFormal = 0;
+        MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("vCodeFormal")));
+        MyEdit_NameFormal->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+        return;
+    }
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = fFormalKinds(vSettings);
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    vRNFormal = picker.vRNFormal.toInt();
+    vRNGroupFormal = picker.vRNGroupFormal.toInt();
+    MyEdit_CodeFormal->setText(picker.vCodeFormal);
+    MyEdit_NameFormal->setText(picker.vNameFormal);
+}
+
+void TForm_Clr_CellarDocuments::pSelectCostCenter()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {4};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                       filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    MyEdit_CodeCostCenter->setText(picker.vCodeFormal);
+    pFindCostCenter();
+    vRNGroupCostFormal = picker.vRNGroupFormal.toInt();
+}
+
+void TForm_Clr_CellarDocuments::pSelectProject()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {5};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    MyEdit_CodeProject->setText(picker.vCodeFormal);
+    pFindProject();
+    vRNGroupProjectFormal = picker.vRNGroupFormal.toInt();
 }

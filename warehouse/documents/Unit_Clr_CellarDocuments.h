@@ -13,6 +13,7 @@
 #include "forms/DocumentFormBase.h"
 
 #include <QPointer>
+#include <functional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -80,8 +81,19 @@ public:
     QLabel *Label_OtherScruple;
     QLabel *Label_OtherValue;
     QLabel *Label_SumValue;
+    QToolButton *BitBtn_SelectCellar;
+    QToolButton *BitBtn_SelectFormal;
+    QToolButton *BitBtn_SelectCostCenter;
+    QToolButton *BitBtn_SelectProject;
+    QToolButton *toolButton_Barcode;
     QAction *AclInsert;
     QAction *AclDel;
+    QAction *AclRelocation;
+    QAction *AclCopyRow;
+    QAction *AclCopy;
+    QAction *AclShowList;
+    QAction *Acl_Ok_value;
+    QAction *AclCancel;
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
@@ -98,10 +110,33 @@ public:
     // The state of the current row that decides its editable cells.
     RowEditState fRowEditState() const;
 
+    // The picker of the row grid's focused column (its ellipsis button, F7); each entry marked in a list
+    // that offers several becomes a row of its own, completed as if its code had been typed.
+    void pShowList();
+    // The header's pickers: the warehouse, the counterpart, the cost centre and the project.
+    void pSelectCellar();
+    void pSelectFormal();
+    void pSelectCostCenter();
+    void pSelectProject();
+    // The barcode list beside the scanner box: each barcode marked runs as if it had been scanned.
+    void toolButton_BarcodeClick();
+
+    // Quantity confirmation and its cancellation of the document shown, by the server (which checks the
+    // rights and the stored state again).
+    void Acl_Ok_valueExecute();
+    void AclCancelExecute();
+    // Row tools while editing: a copy of the current row appended; an empty row inserted at the current
+    // one; the base number of the first row shown copied into the current row.
+    void AclCopyRowExecute();
+    void AclRelocationExecute();
+    void AclCopyExecute();
+
 protected:
     QVariantMap fHeaderValues() override;
     void pSave() override;
     bool fErrorInsert() override;
+    void AclSearchExecute() override;
+    void AclOkExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclNewExecute() override;
@@ -112,6 +147,30 @@ protected:
 
 private:
     void pSetupDocument();
+    // Enables the actions and controls by the mode, the document's state and the kind.
+    void pManageLock();
+    bool fEditLocked() const;
+    // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
+    QStringList fChooseBarcodes(int onlyItem);
+    void pObject(bool byName);
+    void pBarCode();
+    void pPhysical();
+    void pKindOfService();
+    void pDes();
+    void pMoein();
+    // The row's counterpart, cost centre or project (kind: 0 counterpart, 4 cost centre, 5 project) from
+    // the detail-account picker.
+    void pRowFormal(const QString &field);
+    // A row's counterpart, cost centre or project by its typed code.
+    void pFillDetailRow(const QString &field);
+    bool fFillRowFromBarcode(const QString &code);
+    // Appends a row as the new-row defaults make it, leaving the focus where it is.
+    void pAppendRow();
+    // Renumbers the rows by their position.
+    void pNumberRows();
+    void pShowDocument(int recNo);
+    // Runs a picker; a database error is shown with the standard message and the fields keep their values.
+    void pRunPicker(const std::function<void()> &picker);
     void pManageGrid();
     void pRowEdited(const QModelIndex &topLeft);
     void pManageData();
@@ -132,6 +191,12 @@ private:
     int vRNCostCenter = 0;
     int vRNProject = 0;
     int vLockedRecNo = 0;
+    int vRNGroupFormal = 0;
+    int vRNGroupCostFormal = 0;
+    int vRNGroupProjectFormal = 0;
+    // The place new rows take, and the item picker's place.
+    int vRNPhysical = 0;
+    QString vNamePhysical;
     bool vCompleting = false;
     // The row column typed into, completed when its editor closes.
     QString vEditedField;

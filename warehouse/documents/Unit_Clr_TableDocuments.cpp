@@ -152,6 +152,17 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
         form->show();
         return true;
     }
+    // The server reads a kind's documents only for a user who holds its view, insert or edit right.
+    try {
+        const ClrKindRights rights = CellarDocumentsData::fKindRights(kind);
+        if (!fHoldsRight(rights.View) && !fHoldsRight(rights.Insert) && !fHoldsRight(rights.Edit)) {
+            pMsgNoPermission(QStringLiteral("مشاهده"));
+            return false;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
     // One document window at a time: the open one is closed (and released) first.
     if (auto *previous = TForm_Clr_CellarDocuments::fOpenWindow()) {
         if (!previous->close()) return false;

@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -10,12 +11,15 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -43,6 +47,40 @@ void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, co
     QCOMPARE(editor->text(), text);
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::sendPostedEvents();
+}
+
+// Runs steps on the modal window (a picker) that the next action opens, once it is shown.
+void onNextModal(const std::function<void(QWidget *)> &steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        if (QWidget *modal = QApplication::activeModalWidget()) steps(modal);
+    });
+}
+
+// Chooses the rows of a pick list whose field holds one of the texts, and confirms.
+void pPick(const QString &field, const QStringList &texts, int *offered = nullptr)
+{
+    onNextModal([=](QWidget *modal) {
+        auto *list = qobject_cast<TForm_MultiList *>(modal);
+        QVERIFY(list);
+        if (offered) *offered = list->ADO_MultiList->recordCount();
+        QItemSelectionModel *selection = list->MyDBGrid_ListMulti->selectionModel();
+        for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+            if (texts.contains(list->ADO_MultiList->valueAt(row, field).toString()))
+                selection->select(list->ADO_MultiList->index(row, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->ADO_MultiList->locate({field}, {texts.first()});
+        list->AclOk->trigger();
+    });
+}
+
+// The rows' values of a field, in order.
+QStringList fColumn(const DataSet &rows, const QString &field)
+{
+    QStringList values;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        values << rows.valueAt(row, field).toString();
+    return values;
 }
 
 // "item unit quantity" per stored row of the company's documents of a kind, in row order.
@@ -101,11 +139,16 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار مرکزی', '001');"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
-            "'P7', 'فروشنده');")));
+            "'P7', 'فروشنده');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT o.RecNo, "
+            "1, "
+            "o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE p.Company = 1 AND "
+            "p.RNCellar = 500 AND p.RNChild = 0;")));
         // The keeper: the purchase receipts' view, insert and edit rights, and the warehouse's.
-        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1060, 1061});
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                                    "ViewDocument, InsertDocument, Active) VALUES (1, 1, 500, 3, 1, 1, 1)")));
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1060, 1061, 1268, 1269});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue, Active) VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1)")));
         Session.CompanyCode = 1;
         Session.UserCode = Keeper;
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -235,6 +278,103 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_Exportation.recNo(), 2);
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
         QCOMPARE(fStoredRows(1002), before);
+        form->AclUndo->trigger();
+    }
+
+    // A kind whose view right the user lacks does not open.
+    void kindWithoutRightDoesNotOpen()
+    {
+        QVERIFY(!TForm_Clr_TableDocuments::fOpenKind(1081, nullptr));
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه مشاهده اطلاعات را ندارد.")});
+        QVERIFY(!TForm_Clr_CellarDocuments::fOpenWindow());
+    }
+
+    // The keeper's receipt moves the stock when saved; its quantities are confirmed and the confirmation
+    // taken back from the window, each action offered only in the states it applies to.
+    void keeperConfirmsAReceipt()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const Money before = CellarDocumentsData::fOnHand(500, 1);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/06/01"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("7"));
+        QVERIFY(!form->Acl_Ok_value->isEnabled());
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE((CellarDocumentsData::fOnHand(500, 1) - before).toString(), QStringLiteral("7"));
+        const auto offered = [&] {
+            return QStringList{form->Acl_Ok_value->isEnabled() ? "confirm" : "",
+                               form->AclCancel->isEnabled() ? "cancel" : "",
+                               form->AclEdit->isEnabled() ? "edit" : "",
+                               form->AclDelete->isEnabled() ? "delete" : ""}
+                .join(u' ')
+                .simplified();
+        };
+        QCOMPARE(offered(), QStringLiteral("confirm edit delete"));
+
+        form->Acl_Ok_value->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
+        QCOMPARE(offered(), QStringLiteral("cancel edit"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclCancel->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آیا سند از تایید برگردد")});
+        QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 1);
+        QCOMPARE(offered(), QStringLiteral("confirm edit delete"));
+        QCOMPARE((CellarDocumentsData::fOnHand(500, 1) - before).toString(), QStringLiteral("7"));
+    }
+
+    // The header's and the rows' pickers: the warehouse and the counterpart chosen from their lists, two
+    // items marked at once become two completed rows; rows inserted and copied are numbered in order.
+    void pickersAndRowTools()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        pPick(QStringLiteral("CodeCellar"), {QStringLiteral("101")});
+        form->BitBtn_SelectCellar->click();
+        QCOMPARE(form->MyEdit_NameCellar->text(), QStringLiteral("انبار مرکزی"));
+        onNextModal([](QWidget *modal) {
+            auto *picker = qobject_cast<TForm_Acc_SelectFormal *>(modal);
+            QVERIFY(picker);
+            QVERIFY(picker->ADO_ListFormals->locate({QStringLiteral("CodeFormal")}, {QStringLiteral("P7")}));
+            picker->AclOkExecute();
+        });
+        form->BitBtn_SelectFormal->click();
+        QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("فروشنده"));
+
+        // Both items are kept in the warehouse's places.
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
+        int offered = 0;
+        pPick(QStringLiteral("CodeObject"), {QStringLiteral("1001"), QStringLiteral("1002")}, &offered);
+        form->AclShowList->trigger();
+        QCOMPARE(offered, 2);
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("NameObject")),
+                 (QStringList{QStringLiteral("پیچ"), QStringLiteral("آب معدنی")}));
+        QCOMPARE(form->ADO_Exportation.recNo(), 1);
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colValue));
+
+        form->ADO_Exportation.setRecNo(2);
+        form->AclRelocation->trigger();
+        form->ADO_Exportation.setRecNo(1);
+        form->AclCopyRow->trigger();
+        QCOMPARE(
+            fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
+            (QStringList{QStringLiteral("1001"), QString(), QStringLiteral("1002"), QStringLiteral("1001")}));
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("Row")),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                              QStringLiteral("4")}));
+        QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
     }
 };
