@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
 #include "chart/Unit_Acc_SelectFormal.h"
@@ -376,6 +377,49 @@ private Q_SLOTS:
                               QStringLiteral("4")}));
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
+    }
+
+    // The place conditions of the pick lists: a warehouse's code over the first ClrLenCellar characters
+    // of its places' codes, or one place; both items are kept in the warehouse's own place "101".
+    void placeConditions_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("cellar");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("warehouse code") << 3 << "101" << QString() << "1001,1002";
+        QTest::newRow("shorter code") << 3 << "10" << QString() << "";
+        QTest::newRow("shorter length") << 2 << "10" << QString() << "1001,1002";
+        QTest::newRow("no code") << 3 << "" << QString() << "1001,1002";
+        QTest::newRow("the place") << 3 << QString() << "root"
+                                   << "1001,1002";
+        QTest::newRow("no place") << 3 << QString() << "0"
+                                  << "";
+        QTest::newRow("any place") << 3 << QString() << "%%"
+                                   << "1001,1002";
+    }
+    void placeConditions()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, cellar);
+        QFETCH(QString, place);
+        QFETCH(QString, items);
+        const int saved = ClrSession.ClrLenCellar;
+        ClrSession.ClrLenCellar = length;
+        QVariantList values{1};
+        const QString term = place.isNull()
+                                 ? fPhysicalPlaceFilter(QStringLiteral("RecNo"), cellar, values)
+                                 : fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"),
+                                                             place == QLatin1String("root")
+                                                                 ? QString::number(fFirstPhysicalPlace(500))
+                                                                 : place,
+                                                             values);
+        ClrSession.ClrLenCellar = saved;
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(CodeObject, ',' ORDER BY CodeObject), '') "
+                                       "FROM Tbl_Clr_DefineObject WHERE Company = ?") +
+                            term,
+                        values),
+                 items);
     }
 };
 
