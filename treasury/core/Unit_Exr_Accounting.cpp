@@ -14,18 +14,25 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_DM_Main.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
 constexpr int VoucherTakeBackRight = 325;
+constexpr int ExportRight = 30;
 const QString StateChangedMessage = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
 
 struct ArticleColumn
@@ -49,7 +56,51 @@ const ArticleColumn ArticleColumns[] = {
     {"VCreditor", "بستانکار(ارزي)", 90},
     {"Date", "تاريخ پيگيري", 80},
     {"Serial", "شماره پيگیري", 80},
+    {"NameArm", "شعبه", 100},
 };
+enum ArticleColumnIndex
+{
+    ColAccount = 1,
+    ColFormal = 2,
+    ColCostCenter = 3,
+    ColProject = 4,
+    ColDes = 5,
+    ColDebtor = 6,
+    ColCreditor = 7,
+    ColValuta = 8,
+    ColRate = 9,
+    ColVDebtor = 10,
+    ColVCreditor = 11,
+    ColDate = 12,
+    ColSerial = 13,
+    ColArm = 14
+};
+// What the current column copies from another row (F4), by column.
+const QHash<int, QStringList> CopyGroups{
+    {ColAccount, {"CodeMoein", "NameMoein", "RNMoein", "NameTotal", "NameGroup", "Formal"}},
+    {ColFormal,
+     {"CodeFormal", "NameFormal", "StateFormal", "RNOther", "RNPersona", "RNCompany", "RNCredibility",
+      "RNAccountBank", "RNCash", "RNCellar", "RNAsset", "RNSaleGroupObject", "RNSaleGroupCustomer"}},
+    {ColCostCenter, {"CodeCostCenter", "NameCostCenter", "RNCostcenter"}},
+    {ColProject, {"CodeProject", "NameProject", "RNProject"}},
+    {ColValuta, {"CodeValuta", "NameValuta", "RNValuta"}},
+    {ColArm, {"NameArm", "RNArm"}},
+    {ColDebtor, {"Debtor"}},
+    {ColCreditor, {"Creditor"}},
+    {ColRate, {"CurEqualRate"}},
+    {ColVDebtor, {"VDebtor"}},
+    {ColVCreditor, {"VCreditor"}},
+    {ColDes, {"Des"}},
+    {ColDate, {"Date"}},
+    {ColSerial, {"Serial"}}};
+
+// An amount typed in a cell: empty or not a number counts as 0.
+bool fZero(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toString().toDouble(&ok);
+    return !ok || number == 0;
+}
 
 // Whether an account's kinds (its Formal text) name the kind.
 bool fAccountTakes(const QString &formal, int kind)
@@ -86,6 +137,13 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
             column->SetUseSaparator(true);
     }
     MyDBGrid_ListDetail->SetReadOnly(true);
+    MyDBGrid_ListDetail->installEventFilter(this);
+    // A cell edited with Enter moves on once its editor has closed.
+    connect(MyDBGrid_ListDetail->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache && fEditing())
+                    QTimer::singleShot(0, this, [this] { pJumpNextColumn(); });
+            });
     MyDBGrid1 = new TMyDBGrid(this);
     MyDBGrid1->setVisible(false);
     for (const auto &[field, title] :
@@ -99,7 +157,10 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(QString::fromUtf8(title));
     }
-    connect(ADO_Accounting, &DataSet::currentChanged, this, [this] { pManageButtons(); });
+    connect(ADO_Accounting, &DataSet::currentChanged, this, [this] {
+        pManageButtons();
+        pApplyEditable();
+    });
 
     AclMemo = fAddAction("AclMemo", QStringLiteral("یادداشت"), [this] { AclMemoExecute(); });
     AclMemo->setShortcut(Qt::Key_F8);
@@ -125,10 +186,28 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     AclShowDocument =
         fAddAction("AclShowDocument", QStringLiteral("اسناد"), [this] { AclShowDocumentExecute(); });
     AclShowDocument->setToolTip(QStringLiteral("ليست اسناد"));
+    AclACopyColume =
+        fAddAction("AclACopyColume", QStringLiteral("کپی ستون"), [this] { AclACopyColumeExecute(); });
+    AclACopyColume->setShortcut(Qt::Key_F4);
+    AclFillArm = fAddAction("AclFillArm", QStringLiteral("شعب"), [this] { AclFillArmExecute(); });
+    AclFillArm->setToolTip(QStringLiteral("بروزرسانی شعب در ردیف ها"));
+    AclExport = fAddAction("AclExport", QStringLiteral("خروجي اکسل"), [this] { AclExportExecute(); });
+    DBLookup_Arm = new QComboBox(this);
+    Label_Arm = new QLabel(QStringLiteral("شعبه:"), this);
+    DM_Main().CADO_DefineArm(true);
+    for (int row = 0; row < DM_Main().ADO_DefineArm.recordCount(); ++row)
+        DBLookup_Arm->addItem(DM_Main().ADO_DefineArm.valueAt(row, QStringLiteral("NameArm")).toString(),
+                              DM_Main().ADO_DefineArm.valueAt(row, QStringLiteral("RecNo")));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclEdit, AclMemo, AclInterim, AclUndo, AclDelete, AclNewRow, AclDeleteRow,
-                         AclACopyRow, AclPaste, AclAChangeColumn, AclImport, AclShowDocument, AclShowVoucher,
-                         AclDelDocument, AclExit});
+                         AclACopyRow, AclPaste, AclACopyColume, AclAChangeColumn, AclImport, AclFillArm,
+                         AclExport, AclShowDocument, AclShowVoucher, AclDelDocument, AclExit});
+    // With no branch the user may view, neither the box nor the column shows.
+    const bool branches = DBLookup_Arm->count() > 0;
+    Label_Arm->setVisible(branches);
+    DBLookup_Arm->setVisible(branches);
+    AclFillArm->setVisible(branches);
+    MyDBGrid_ListDetail->Columns().Items(ColArm)->SetVisible(branches);
 
     MyEdit_DocumentDes = new TMyEdit(this);
     MyEdit_DocumentDes->setMaxLength(500);
@@ -155,7 +234,11 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     Label_Footer = new QLabel(this);
     Label_Footer->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
+    auto *top = new QHBoxLayout;
+    top->addWidget(toolBar, 1);
+    top->addWidget(Label_Arm);
+    top->addWidget(DBLookup_Arm);
+    layout->addLayout(top);
     layout->addWidget(MyDBGrid_ListDetail, 1);
     layout->addWidget(Label_Footer);
     layout->addWidget(Label_Totals);
@@ -228,8 +311,8 @@ void TForm_Exr_Accounting::pManageButtons()
     const bool editing = fEditing();
     AclEdit->setEnabled(!editing && vState >= 1 && vState <= 3);
     AclDelete->setEnabled(!editing && (vState == 2 || vState == 3));
-    for (QAction *a :
-         {AclMemo, AclInterim, AclNewRow, AclDeleteRow, AclImport, AclACopyRow, AclPaste, AclAChangeColumn})
+    for (QAction *a : {AclMemo, AclInterim, AclNewRow, AclDeleteRow, AclImport, AclACopyRow, AclPaste,
+                       AclACopyColume, AclAChangeColumn, AclFillArm})
         a->setEnabled(editing);
     const bool posted = fVoucherAdvertNo() > 0;
     Panel_Acc->setVisible(!editing && !posted && vState >= 1 && vState <= 3);
@@ -324,6 +407,111 @@ void TForm_Exr_Accounting::AclEditExecute()
     pLock(false);
     MyDBGrid_ListDetail->SetReadOnly(false);
     pManageButtons();
+    pApplyEditable();
+    MyDBGrid_ListDetail->setFocus();
+}
+
+QSet<int> TForm_Exr_Accounting::fEditableColumns() const
+{
+    if (!ADO_Accounting->isOpen() || ADO_Accounting->isEmpty()) return {};
+    auto value = [&](const char *field) { return ADO_Accounting->value(QLatin1String(field)); };
+    const bool manual = value("RefDRecNo").toInt() == 0;
+    const bool account = !value("RNMoein").isNull();
+    const bool multiple = value("MultipleMode").toBool();
+    const int operation = value("Id_OperationConsts").toInt();
+    const bool free = operation >= 500;
+    const QString formal = value("Formal").toString();
+    bool detail = false;
+    for (int kind : {1, 2, 3, 6, 7, 9, 10, 11, 12, 13})
+        detail = detail || fAccountTakes(formal, kind);
+    const bool currency = fAccountTakes(formal, 8);
+    const bool bankAdvice =
+        value("IndexDocument").toInt() == 200 && operation == 34 && account &&
+        fSqlValue(
+            QStringLiteral("SELECT RNMoein FROM Tbl_Exr_DefineOperation WHERE Company = ?"
+                           " AND Id_OperationConsts = 34 AND Active = 1 ORDER BY IsDefault DESC LIMIT 1"),
+            {Session.CompanyCode})
+                .toInt() == value("RNMoein").toInt();
+    const bool followUp = account && fSqlValue(QStringLiteral("SELECT IsDetection FROM Tbl_Acc_DefineMoein"
+                                                              " WHERE Company = ? AND RecNo = ?"),
+                                               {Session.CompanyCode, value("RNMoein")})
+                                             .toInt() == 1;
+    QSet<int> editable;
+    auto allow = [&](int column, bool when) {
+        if (when) editable.insert(column);
+    };
+    allow(ColAccount, manual || (account && multiple));
+    allow(ColFormal, detail && (manual || bankAdvice || (account && multiple)));
+    allow(ColCostCenter, fAccountTakes(formal, 4));
+    allow(ColProject, fAccountTakes(formal, 5));
+    allow(ColDes, account);
+    allow(ColDebtor, (account && manual && fZero(value("Creditor"))) || free);
+    allow(ColCreditor, (account && manual && fZero(value("Debtor"))) || free);
+    allow(ColValuta, currency && manual);
+    allow(ColRate, currency && manual);
+    allow(ColVDebtor, (currency && manual && fZero(value("VCreditor"))) || free);
+    allow(ColVCreditor, (currency && manual && fZero(value("VDebtor"))) || free);
+    allow(ColDate, followUp);
+    allow(ColSerial, followUp);
+    allow(ColArm, account && DBLookup_Arm->count() > 0);
+    return editable;
+}
+
+void TForm_Exr_Accounting::pApplyEditable()
+{
+    const QSet<int> editable = fEditing() ? fEditableColumns() : QSet<int>();
+    for (int i = 0; i < MyDBGrid_ListDetail->Columns().Count(); ++i)
+        MyDBGrid_ListDetail->Columns().Items(i)->SetReadOnly(!editable.contains(i));
+}
+
+bool TForm_Exr_Accounting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_ListDetail && event->type() == QEvent::KeyPress && fEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pJumpNextColumn();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste) && findChild<TForm_Exr_ShowDocument *>()) {
+            pPasteVoucherLines();
+            return true;
+        }
+    }
+    return TFormBase::eventFilter(watched, event);
+}
+
+void TForm_Exr_Accounting::pJumpNextColumn()
+{
+    if (!fEditing() || ADO_Accounting->isEmpty()) return;
+    int column = MyDBGrid_ListDetail->SelectedIndex();
+    try {
+        ADO_Accounting->checkBrowseMode();
+        pResolveCodes();
+        pReadArticles();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    auto shown = [&](const char *field) { return !ADO_Accounting->asString(QLatin1String(field)).isEmpty(); };
+    const QSet<int> editable = fEditableColumns();
+    if (column == ColAccount && ADO_Accounting->value(QStringLiteral("RNMoein")).isNull()) return;
+    // A code that named nothing keeps the cell.
+    if (editable.contains(column) &&
+        ((column == ColFormal && !shown("NameFormal")) ||
+         (column == ColCostCenter && !shown("NameCostCenter")) ||
+         (column == ColProject && !shown("NameProject")) || (column == ColValuta && !shown("NameValuta"))))
+        return;
+    for (int next = column + 1; next <= ColArm; ++next)
+        if (editable.contains(next) && MyDBGrid_ListDetail->Columns().Items(next)->Visible())
+            return MyDBGrid_ListDetail->SetSelectedIndex(next);
+    if (ADO_Accounting->recNo() < ADO_Accounting->recordCount()) {
+        ADO_Accounting->setRecNo(ADO_Accounting->recNo() + 1);
+        const QSet<int> first = fEditableColumns();
+        for (int next = ColAccount; next <= ColArm; ++next)
+            if (first.contains(next)) return MyDBGrid_ListDetail->SetSelectedIndex(next);
+        return;
+    }
+    AclNewRowExecute();
 }
 
 void TForm_Exr_Accounting::AclUndoExecute()
@@ -438,17 +626,27 @@ void TForm_Exr_Accounting::AclNewRowExecute()
         pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Row = Row + 1"
                                 " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND Row > ?"),
                  {Session.CompanyCode, Session.CompanyCode, after});
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, DRecNo)"
-                                " VALUES (?, Main.Fun_SessionUserID(?), ?, 0)"),
-                 {Session.CompanyCode, Session.CompanyCode, after + 1});
+        pInsertRow(after + 1);
         transaction.commit();
         ADO_Accounting->close();
         ADO_Accounting->open();
         ADO_Accounting->locate({QStringLiteral("Row")}, {after + 1});
+        MyDBGrid_ListDetail->SetSelectedIndex(ColAccount);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
     pRefreshTotals();
+}
+
+void TForm_Exr_Accounting::pInsertRow(int row)
+{
+    const bool branch = DBLookup_Arm->count() > 0 && DBLookup_Arm->currentIndex() >= 0;
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, DRecNo, RNArm, NameArm)"
+                 " VALUES (?, Main.Fun_SessionUserID(?), ?, 0, ?, ?)"),
+             {Session.CompanyCode, Session.CompanyCode, row,
+              branch ? DBLookup_Arm->currentData() : QVariant(QMetaType(QMetaType::Int)),
+              branch ? QVariant(DBLookup_Arm->currentText()) : QVariant(QMetaType(QMetaType::QString))});
 }
 
 void TForm_Exr_Accounting::AclDeleteRowExecute()
@@ -584,6 +782,113 @@ void TForm_Exr_Accounting::AclPasteExecute()
     pReadArticles();
 }
 
+void TForm_Exr_Accounting::AclACopyColumeExecute()
+{
+    if (!fEditing() || ADO_Accounting->isEmpty()) return;
+    const int column = MyDBGrid_ListDetail->SelectedIndex();
+    const QVariant source =
+        vAutoNumber.isValid() ? vAutoNumber
+        : ADO_Accounting->recNo() > 1
+            ? ADO_Accounting->valueAt(ADO_Accounting->recNo() - 2, QStringLiteral("AutoNumber"))
+            : QVariant();
+    vAutoNumber = QVariant();
+    const bool manual = ADO_Accounting->value(QStringLiteral("RefDRecNo")).toInt() == 0;
+    // A group whose column the row may not edit stays; an automatic row takes only cost centre and project.
+    if (!source.isValid() || !CopyGroups.contains(column) || !fEditableColumns().contains(column) ||
+        (!manual && column != ColCostCenter && column != ColProject))
+        return;
+    QStringList set, from;
+    for (const QString &field : CopyGroups.value(column)) {
+        set << field;
+        from << QStringLiteral("s.") + field;
+    }
+    try {
+        ADO_Accounting->checkBrowseMode();
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting t SET (%1) = (%2)"
+                           " FROM Tbl_Exr_TempDetailAccounting s WHERE t.AutoNumber = ? AND s.AutoNumber = ?"
+                           " AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)")
+                .arg(set.join(QStringLiteral(", ")), from.join(QStringLiteral(", "))),
+            {ADO_Accounting->value(QStringLiteral("AutoNumber")), source, Session.CompanyCode,
+             Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadArticles();
+    pApplyEditable();
+}
+
+void TForm_Exr_Accounting::AclFillArmExecute()
+{
+    if (!fEditing() || DBLookup_Arm->count() == 0 || DBLookup_Arm->currentIndex() < 0) return;
+    try {
+        ADO_Accounting->checkBrowseMode();
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET RNArm = ?, NameArm = ?"
+                           " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) AND RNArm IS NULL"),
+            {DBLookup_Arm->currentData(), DBLookup_Arm->currentText(), Session.CompanyCode,
+             Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadArticles();
+}
+
+void TForm_Exr_Accounting::AclExportExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجي اکسل"), ExportRight)) return;
+    ADO_Accounting->checkBrowseMode();
+    const QString title = QStringLiteral("ليست ") + windowTitle();
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(ADO_Accounting, MyDBGrid_ListDetail, title, title);
+    form.exec();
+}
+
+void TForm_Exr_Accounting::pPasteVoucherLines()
+{
+    const TForm_Exr_ShowDocument *picker = findChild<TForm_Exr_ShowDocument *>();
+    if (!fEditing() || !picker || picker->ADO_Lines->isEmpty()) return;
+    DataSet *lines = picker->ADO_Lines;
+    QList<int> rows = picker->MyDBGrid_Lines->SelectedRows();
+    if (rows.size() < 2) rows = {lines->recNo() - 1};
+    const int voucher = picker->ADO_Documents->value(QStringLiteral("RecNo")).toInt();
+    try {
+        ADO_Accounting->checkBrowseMode();
+        if (ADO_Accounting->isEmpty()) AclNewRowExecute();
+        TransactionScope transaction;
+        for (int row : rows) {
+            // The last row, once it has an account, is followed by a new one; an automatic row is passed.
+            while (ADO_Accounting->value(QStringLiteral("RefDRecNo")).toInt() > 0 ||
+                   (ADO_Accounting->recNo() == ADO_Accounting->recordCount() &&
+                    !ADO_Accounting->value(QStringLiteral("CodeMoein")).toString().isEmpty())) {
+                if (ADO_Accounting->recNo() < ADO_Accounting->recordCount()) {
+                    ADO_Accounting->setRecNo(ADO_Accounting->recNo() + 1);
+                    continue;
+                }
+                const int last = ADO_Accounting->value(QStringLiteral("Row")).toInt();
+                pInsertRow(last + 1);
+                ADO_Accounting->close();
+                ADO_Accounting->open();
+                ADO_Accounting->locate({QStringLiteral("Row")}, {last + 1});
+            }
+            pExrPasteVoucherLine(voucher, lines->valueAt(row, QStringLiteral("DRecNo")).toInt(),
+                                 ADO_Accounting->value(QStringLiteral("AutoNumber")));
+            const QVariant pasted = ADO_Accounting->value(QStringLiteral("AutoNumber"));
+            ADO_Accounting->close();
+            ADO_Accounting->open();
+            ADO_Accounting->locate({QStringLiteral("AutoNumber")}, {pasted});
+            if (ADO_Accounting->recNo() < ADO_Accounting->recordCount())
+                ADO_Accounting->setRecNo(ADO_Accounting->recNo() + 1);
+        }
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRefreshTotals();
+}
+
 void TForm_Exr_Accounting::AclAChangeColumnExecute()
 {
     if (!fEditing() || ADO_Accounting->isEmpty()) return;
@@ -653,11 +958,11 @@ void TForm_Exr_Accounting::AclShowVoucherExecute()
 
 void TForm_Exr_Accounting::AclShowDocumentExecute()
 {
-    if (!Form_ShowDocument) Form_ShowDocument = new TForm_Exr_ShowDocument(this);
-    Form_ShowDocument->pRefresh();
-    Form_ShowDocument->exec();
+    TForm_Exr_ShowDocument *picker = findChild<TForm_Exr_ShowDocument *>();
+    if (!picker) picker = new TForm_Exr_ShowDocument(this);
+    picker->pRefresh();
+    picker->exec();
 }
-
 void TForm_Exr_Accounting::pReadArticles()
 {
     const QVariant current =

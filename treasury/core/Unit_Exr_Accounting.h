@@ -8,10 +8,12 @@
 
 #include "forms/FormBase.h"
 
+#include <QSet>
 #include <QStringList>
 
 class DataSet;
 class QCheckBox;
+class QComboBox;
 class TForm_Exr_ShowDocument;
 class QLabel;
 class TMyDBGrid;
@@ -40,6 +42,9 @@ public:
     TMyEdit *MyEdit_Attach;
     QCheckBox *CheckBox_Sort;
     QCheckBox *CheckBox_Selected;
+    // The branches the user may view; hidden with the branch column when there is none.
+    QComboBox *DBLookup_Arm;
+    QLabel *Label_Arm;
     QAction *AclMemo;
     QAction *AclInterim;
     QAction *AclNewRow;
@@ -52,6 +57,9 @@ public:
     QAction *AclACopyRow;
     QAction *AclPaste;
     QAction *AclAChangeColumn;
+    QAction *AclACopyColume;
+    QAction *AclFillArm;
+    QAction *AclExport;
 
     void AclMemoExecute();
     void AclNewRowExecute();
@@ -62,13 +70,28 @@ public:
     void AclPasteExecute();
     // Debit and credit swapped on the selected manual rows (the current one when fewer than two).
     void AclAChangeColumnExecute();
+    // The current column's group of fields from the marked row (else the row above) into the current row.
+    void AclACopyColumeExecute();
+    // The chosen branch into every row without one.
+    void AclFillArmExecute();
+    // The articles to a workbook, under right 30.
+    void AclExportExecute();
+    // The grid columns of the current row the user may edit (0 row number to 14 branch): an automatic
+    // article keeps its account (unless it may take another of its operation), its currency and, below
+    // operation 500, its amounts.
+    QSet<int> fEditableColumns() const;
+    // Enter in the grid: the typed code resolved, then the next editable cell, a new row after the last.
+    void pJumpNextColumn();
+    // The voucher picker's selected lines (else its current line) into the current and following manual
+    // rows, rows appended as needed.
+    void pPasteVoucherLines();
     // Manual articles from a workbook's first sheet (rows from 4 until column A is empty), after offering
     // the empty template.
     void AclImportExecute();
     // One voucher for the document, with the panel's options.
     void AclSendDocumentExecute();
     void AclShowVoucherExecute();
-    // The voucher picker, made once and kept, whose lines can be copied here.
+    // The voucher picker, made once and kept as the editor's child, whose lines can be copied here.
     void AclShowDocumentExecute();
     // The scratch rows read again, staying on the current row.
     void pReadArticles();
@@ -81,6 +104,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void AclEditExecute() override;
     // Saves the entries as temporary (AclInterim).
     void AclOkExecute() override;
@@ -96,9 +120,12 @@ private:
     void pManageButtons();
     int fState() const;
     void pReopenHead();
+    // The columns the current row may not edit become read-only.
+    void pApplyEditable();
+    // A new scratch row numbered row, with the chosen branch.
+    void pInsertRow(int row);
 
     DataSet *ADO_HeadDocument = nullptr;
-    TForm_Exr_ShowDocument *Form_ShowDocument = nullptr;
     int vRecNo = 0;
     QVariant vAutoNumber;
     int vState = 0;

@@ -136,6 +136,29 @@ int fExrCopyVoucherLines(int voucherRecNo)
     return q.numRowsAffected();
 }
 
+void pExrPasteVoucherLine(int voucherRecNo, int lineDRecNo, const QVariant &autoNumber)
+{
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET (CodeMoein, CodeFormal, CodeCostCenter, CodeProject,"
+            " CodeValuta, Des, Debtor, Creditor, VDebtor, VCreditor, Date, Serial, RNMoein, RNOther, "
+            "RNPersona,"
+            " RNCompany, RNCredibility, RNAccountBank, RNCash, RNCellar, RNAsset, RNSaleGroupObject,"
+            " RNSaleGroupCustomer, RNCostcenter, RNProject, RNValuta, NameMoein, NameFormal, NameCostCenter,"
+            " NameProject, NameValuta, NameGroup, NameTotal, Formal, StateFormal)"
+            " = (l.CodeMoein, l.CodeFormal, l.CodeCostCenter, l.CodeProject, l.CodeValuta, l.Des, l.Debtor,"
+            " l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection, l.RNMoein, l.RNOther,"
+            " l.RNPersona, l.RNCompany, l.RNCredibility, l.RNAccountBank, l.RNCash, l.RNCellar, l.RNAsset,"
+            " l.RNSaleGroupObject, l.RNSaleGroupCustomer, l.RNCostCenter, l.RNProject, l.RNValuta,"
+            " l.NameMoein, l.NameFormal, l.NameCostCenter, l.NameProject, l.NameValuta, l.NameGroup,"
+            " l.NameTotal, l.Formal, l.StateFormal) FROM (") +
+            fExrVoucherLinesSql() +
+            QStringLiteral(") l WHERE l.DRecNo = ? AND t.AutoNumber = ? AND t.Company = ?"
+                           " AND t.UserID = Main.Fun_SessionUserID(?) AND coalesce(t.RefDRecNo, 0) <= 0"),
+        {Session.CompanyCode, voucherRecNo, lineDRecNo, autoNumber, Session.CompanyCode,
+         Session.CompanyCode});
+}
+
 void pExrDeleteDocument(int recNo)
 {
     pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteDocument(?, ?)"), {Session.CompanyCode, recNo});

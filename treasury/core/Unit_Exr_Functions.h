@@ -42,6 +42,8 @@ QString fExrVoucherLinesSql();
 // Appends the lines of a voucher (its RecNo) to the session user's scratch rows as manual articles,
 // numbered on after the last row; returns how many.
 int fExrCopyVoucherLines(int voucherRecNo);
+// One line of a voucher (its DRecNo) into the session user's manual scratch row of that AutoNumber.
+void pExrPasteVoucherLine(int voucherRecNo, int lineDRecNo, const QVariant &autoNumber);
 // Deletes a document with its lines and articles.
 void pExrDeleteDocument(int recNo);
 

@@ -67,6 +67,8 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
                                 {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
                                 {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
                                this);
+    // Several lines may be chosen to paste into the articles (Ctrl+V there).
+    MyDBGrid_Lines->SetOptions(MyDBGrid_Lines->Options() | dgMultiSelect);
     connect(ADO_Documents, &DataSet::currentChanged, this, [this] { pReadLines(); });
 
     AclCopyDocument =

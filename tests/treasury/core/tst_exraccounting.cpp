@@ -55,6 +55,19 @@ int fReceipt(const QString &date = QStringLiteral("1403/02/01"))
     return recNo;
 }
 
+// The editor of the document, shown and editing.
+void openEditor(TForm_Exr_Accounting &form, DataSet &head, int recNo)
+{
+    head.setSql(QStringLiteral("SELECT RecNo, IndexDocument, IndexState FROM Tbl_Exr_HeadDocument"
+                               " WHERE Company = ?"),
+                {1});
+    head.open();
+    QVERIFY(head.locate({QStringLiteral("RecNo")}, {recNo}));
+    form.pManageForm(&head);
+    form.show();
+    form.AclEdit->trigger();
+}
+
 // A new row after the current one, filled as the user types it.
 void addRow(TForm_Exr_Accounting &form, const QVariantMap &values)
 {
@@ -289,6 +302,103 @@ private Q_SLOTS:
                      "Debtor::numeric(19,0) || ':' || Creditor::numeric(19,0), ', ' ORDER BY Row)"
                      " FROM Tbl_Exr_TempDetailAccounting")),
                  QStringLiteral("1:1101:40000:0, 2:1101:0:40000, 3:1201:0:40000"));
+    }
+
+    // What the user may edit follows the row: the cash side of a receipt keeps its account and amounts, its
+    // counter article (operation 500) takes other amounts, a manual row has one side and a description once
+    // it has an account; the grid's columns follow the current row.
+    void editableColumns_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cash side") << 1 << QStringLiteral("5,14");
+        QTest::newRow("manual debit") << 2 << QStringLiteral("1,5,6,14");
+        QTest::newRow("counter article") << 3 << QStringLiteral("1,2,5,6,7,10,11,14");
+    }
+
+    void editableColumns()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, expected);
+        DataSet head;
+        TForm_Exr_Accounting form;
+        openEditor(form, head, fReceipt());
+        addRow(form,
+               {{QStringLiteral("CodeMoein"), QStringLiteral("1103")}, {QStringLiteral("Debtor"), 500}});
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {row}));
+        QList<int> editable = form.fEditableColumns().values();
+        std::sort(editable.begin(), editable.end());
+        QStringList columns, writable;
+        for (int c : editable)
+            columns << QString::number(c);
+        for (int c = 0; c < form.MyDBGrid_ListDetail->Columns().Count(); ++c)
+            if (!form.MyDBGrid_ListDetail->Columns().Items(c)->ReadOnly()) writable << QString::number(c);
+        QCOMPARE(columns.join(u','), expected);
+        QCOMPARE(writable.join(u','), expected);
+    }
+
+    // Enter resolves the typed account and moves to the next cell the row may edit; after the last row's
+    // last one a new row takes the chosen branch; F4 copies the current column's group from the row above;
+    // the branch fills rows without one; Ctrl+V writes the picker's chosen voucher lines over the following
+    // manual rows; the export needs its right.
+    void keysOfTheGrid()
+    {
+        const int posted = fReceipt();
+        {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({posted}, {}) > 0);
+            transaction.commit();
+        }
+        DataSet head;
+        TForm_Exr_Accounting form;
+        openEditor(form, head, fReceipt());
+        QCOMPARE(form.DBLookup_Arm->count(), 1);
+        QVERIFY(!form.DBLookup_Arm->isHidden());
+        QCOMPARE(form.DBLookup_Arm->currentText(), QStringLiteral("مرکزی"));
+        form.AclNewRow->trigger();
+        QCOMPARE(form.MyDBGrid_ListDetail->SelectedIndex(), 1);
+        form.ADO_Accounting->edit();
+        form.ADO_Accounting->setValue(QStringLiteral("CodeMoein"), QStringLiteral("1103"));
+        form.ADO_Accounting->post();
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("NameMoein")), QStringLiteral("کارمزد"));
+        QCOMPARE(form.MyDBGrid_ListDetail->SelectedIndex(), 5);
+        // From the row's last cell to the next row's first editable one, and from the last row's to a new row.
+        form.MyDBGrid_ListDetail->SetSelectedIndex(14);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(form.ADO_Accounting->value(QStringLiteral("Row")).toInt(), 3);
+        QCOMPARE(form.MyDBGrid_ListDetail->SelectedIndex(), 1);
+        form.MyDBGrid_ListDetail->SetSelectedIndex(14);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(form.ADO_Accounting->recordCount(), 4);
+        QCOMPARE(form.ADO_Accounting->value(QStringLiteral("RNArm")).toInt(), 1);
+
+        // The new row takes the account of the row above; the branch fills rows without one.
+        form.AclACopyColume->trigger();
+        QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("CodeMoein")), QStringLiteral("1201"));
+        form.AclFillArm->trigger();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(coalesce(RNArm, 0)::text, ',' ORDER BY Row) "
+                                          "FROM Tbl_Exr_TempDetailAccounting")),
+                 QStringLiteral("1,1,1,1"));
+
+        auto *picker = new TForm_Exr_ShowDocument(&form);
+        picker->pRefresh();
+        QCOMPARE(picker->ADO_Lines->recordCount(), 2);
+        picker->MyDBGrid_Lines->selectionModel()->select(
+            QItemSelection(picker->MyDBGrid_Lines->model()->index(0, 0),
+                           picker->MyDBGrid_Lines->model()->index(1, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {3}));
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(Debtor + Creditor, "
+                     "0)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting WHERE Row > 2")),
+                 QStringLiteral("3:1201:40000, 4:1201:0, 5:1101:40000, 6:1201:40000"));
+
+        ScriptedResponder::clear();
+        form.AclExport->trigger();
+        QCOMPARE(fShownMessages().size(), 1);
     }
 
     void entriesPostedAndTakenBack()
