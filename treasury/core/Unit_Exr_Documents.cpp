@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -24,6 +26,8 @@
 
 namespace {
 constexpr int IssueRight = 323;
+constexpr int EditRight = 324;
+constexpr int TreasurySystem = 500;
 constexpr int TakeBackRight = 325;
 } // namespace
 
@@ -36,15 +40,6 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     pNoQuestionOnLeaving();
 
     ADO_Ready = new DataSet(this);
-    ADO_Ready->setSql(
-        QStringLiteral(
-            "SELECT H.RecNo, H.IndexDocument, H.DocumentNo, H.DocumentDate, H.SumRial, H.CodeFormal"
-            " FROM Tbl_Exr_HeadDocument H"
-            " WHERE H.Company = ? AND H.FiscalYear = ? AND H.IndexState = 3 AND H.Accounting = 1"
-            " AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocuments L"
-            "  WHERE L.Company = H.Company AND L.AdvertRecNo = H.RecNo)"
-            " ORDER BY H.DocumentDate, H.DayNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
     ADO_Vouchers = new DataSet(this);
     ADO_Vouchers->setSql(
         QStringLiteral("SELECT B.RecNo, B.AdvertNo, B.DocumentDate, V.DocumentNo, V.DocumentState, V.Issuant,"
@@ -63,9 +58,11 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
                        " WHERE Company = ? AND UserID = Main.Fun_SessionUserID(?) ORDER BY Row"),
         {Session.CompanyCode, Session.CompanyCode});
     MyDBGrid_Ready = fListGrid(ADO_Ready,
-                               {{QStringLiteral("IndexDocument"), QStringLiteral("نوع سند")},
-                                {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-                                {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+                               {{QStringLiteral("NameDocument"), QStringLiteral("نوع رسيد")},
+                                {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                                {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                {QStringLiteral("UserName"), QStringLiteral("صادرکننده")},
+                                {QStringLiteral("AdvertNo"), QStringLiteral("عطف حسابداری")},
                                 {QStringLiteral("CodeFormal"), QStringLiteral("طرف مقابل")},
                                 {QStringLiteral("SumRial"), QStringLiteral("مبلغ")}},
                                this);
@@ -112,8 +109,20 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     AclSelectAll =
         fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); });
     AclLView = fAddAction("AclLView", QStringLiteral("نمایش جزییات سند"), [this] { AclLViewExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    // Reached by their keys: a new voucher header (Ctrl+Ins) and the current voucher's documents (F3).
+    AclNew->setVisible(true);
+    AclEdit->setVisible(true);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclIssue, AclSelectAll, AclLView, AclTakeBack, AclExit});
+    toolBar->addActions({AclIssue, AclSelectAll, AclLView, AclFilter, AclTakeBack, AclExit});
+    Radio_NotIssued = new QRadioButton(QStringLiteral("اسناد صادر نشده"), this);
+    Radio_Issued = new QRadioButton(QStringLiteral("اسناد صادر شده"), this);
+    Radio_NotIssued->setChecked(true);
+    for (QRadioButton *radio : {Radio_NotIssued, Radio_Issued})
+        connect(radio, &QRadioButton::clicked, this, [this] {
+            vVoucher = 0;
+            pModeChanged();
+        });
 
     auto *options = new QFormLayout;
     options->addRow(QStringLiteral("تاریخ سند :"), MyEdit_DocumentDate);
@@ -124,9 +133,14 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     boxes->addWidget(CheckBox_Selected);
     boxes->addStretch();
     options->addRow(boxes);
-    auto *ready = new QGroupBox(QStringLiteral("اسناد موقت بدون سند حسابداری"), this);
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(Radio_NotIssued);
+    modes->addWidget(Radio_Issued);
+    modes->addStretch();
+    auto *ready = new QGroupBox(QStringLiteral("اسناد خزانه"), this);
     auto *readyLayout = new QVBoxLayout(ready);
     readyLayout->addLayout(options);
+    readyLayout->addLayout(modes);
     readyLayout->addWidget(MyDBGrid_Ready);
     auto *issued = new QGroupBox(QStringLiteral("اسناد حسابداری صادر شده"), this);
     (new QVBoxLayout(issued))->addWidget(MyDBGrid_Vouchers);
@@ -139,6 +153,7 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     layout->addWidget(MyDBGrid_Details, 2);
     setDataSet(ADO_Vouchers);
     pRefresh();
+    pManageButtons();
     resize(900, 560);
 }
 
@@ -149,8 +164,39 @@ TForm_Exr_Documents::~TForm_Exr_Documents()
 
 void TForm_Exr_Documents::pRefresh()
 {
+    // One row per document with a line, of the users whose treasury documents the user may see; the
+    // filter's condition names the document t1, its lines dd and its voucher t3.
+    QString sql = QStringLiteral(
+        "SELECT t1.RecNo, t1.IndexDocument, coalesce(td.NameDocument, t1.IndexDocument::text) AS "
+        "NameDocument,"
+        " t1.DocumentNo, t1.DocumentDate, t1.SumRial, t1.CodeFormal, t3.AdvertNo, u.UserName"
+        " FROM Tbl_Exr_HeadDocument t1"
+        " LEFT JOIN Tbl_Exr_DetailDocuments l ON l.Company = t1.Company AND l.AdvertRecNo = t1.RecNo"
+        " LEFT JOIN Tbl_Exr_HeadDocuments t3 ON t3.Company = l.Company AND t3.RecNo = l.RefRecNo"
+        " LEFT JOIN Tbl_Main_TableDocument td ON td.Company = t1.Company AND td.IndexDocument = "
+        "t1.IndexDocument"
+        " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = t1.Company AND u.UserID = t1.IssuantID"
+        " WHERE t1.Company = ? AND t1.FiscalYear = ? AND t1.Accounting = 1 AND t1.IssuantID IN ");
+    sql += fViewableUsers(TreasurySystem);
+    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+    if (vVoucher > 0) {
+        sql += QStringLiteral(" AND t3.RecNo = ? AND t1.IndexState = 4");
+        values << vVoucher;
+    } else if (Radio_Issued->isChecked()) {
+        sql += QStringLiteral(" AND l.RefRecNo IS NOT NULL");
+    } else {
+        sql += QStringLiteral(" AND l.RefRecNo IS NULL AND t1.IndexState = 3");
+    }
+    sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument dd"
+                          " WHERE dd.Company = t1.Company AND dd.RefRecNo = t1.RecNo");
+    if (!vFilterSql.isEmpty()) {
+        sql += QStringLiteral(" AND ") + vFilterSql;
+        values += vFilterValues;
+    }
+    sql += QStringLiteral(") ORDER BY t1.DocumentDate, t1.DayNo");
     try {
         ADO_Ready->close();
+        ADO_Ready->setSql(sql, values);
         ADO_Ready->open();
         ADO_Vouchers->close();
         ADO_Vouchers->open();
@@ -159,6 +205,87 @@ void TForm_Exr_Documents::pRefresh()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+}
+
+void TForm_Exr_Documents::pModeChanged()
+{
+    try {
+        TransactionScope transaction;
+        pExrManageTempDetailAccounting(QStringLiteral("{DelTemp}"), 0);
+        transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pRefresh();
+    pManageButtons();
+}
+
+void TForm_Exr_Documents::pManageButtons()
+{
+    AclIssue->setEnabled(vVoucher == 0 && Radio_NotIssued->isChecked());
+}
+
+void TForm_Exr_Documents::AclNewExecute()
+{
+    if (fAccessDenied(QStringLiteral("ايجاد"), IssueRight)) return;
+    vVoucher = 0;
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    MyEdit_Attach->clear();
+    MyEdit_Des->clear();
+    CheckBox_Sort->setChecked(false);
+    CheckBox_Selected->setChecked(true);
+    Radio_NotIssued->setChecked(true);
+    pModeChanged();
+    MyEdit_DocumentDate->setFocus();
+}
+
+void TForm_Exr_Documents::AclEditExecute()
+{
+    if (ADO_Vouchers->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), EditRight)) return;
+    vVoucher = ADO_Vouchers->value(QStringLiteral("RecNo")).toInt();
+    // Neither mode while one voucher's documents are shown.
+    for (QRadioButton *radio : {Radio_NotIssued, Radio_Issued})
+        radio->setAutoExclusive(false);
+    Radio_NotIssued->setChecked(false);
+    Radio_Issued->setChecked(false);
+    for (QRadioButton *radio : {Radio_NotIssued, Radio_Issued})
+        radio->setAutoExclusive(true);
+    MyEdit_DocumentDate->setText(ADO_Vouchers->value(QStringLiteral("DocumentDate")).toString());
+    pModeChanged();
+    MyDBGrid_Ready->selectAll();
+    AclLViewExecute();
+}
+
+void TForm_Exr_Documents::AclFilterExecute()
+{
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("t3.AdvertNo"), QStringLiteral("شماره عطف حسابداری"));
+        filter.pAddItemInt(QStringLiteral("t1.DocumentNo"), QStringLiteral("شماره سند خزانه"));
+        filter.pAddItemDBGrid(QStringLiteral("t1.IssuantID"), QStringLiteral("صادر کننده"),
+                              QStringLiteral("Tbl_Main_DefineUser"), QString(),
+                              QStringLiteral("UserID,UserName"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("dd.DRNAccountBank"), QStringLiteral("حساب بانکی"),
+                              QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 7 "),
+                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("t1.IndexDocument"), QStringLiteral("نوع رسید خزانه"),
+                              QStringLiteral("Tbl_Main_TableDocument"),
+                              QStringLiteral(" And IndexDocument Between 200 And 219"),
+                              QStringLiteral("IndexDocument,NameDocument"), QStringLiteral("کد,عنوان رسید"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemInt(QStringLiteral("t1.AdvertNo"), QStringLiteral("شماره عطف و سند خزانه"));
+        filter.pAddItemDate(QStringLiteral("t1.DocumentDate"), QStringLiteral("تاریخ رسید خزانه"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
+        vFilterValues = clause.values;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pRefresh();
 }
 
 void TForm_Exr_Documents::AclSelectAllExecute()
@@ -247,6 +374,7 @@ void TForm_Exr_Documents::AclIssueExecute()
         return;
     }
     pRefresh();
+    ADO_Vouchers->locate({QStringLiteral("AdvertNo")}, {advertNo});
     pMsgInfo(QStringLiteral("سند حسابداری با شماره عطف: ") + QString::number(advertNo) +
              QStringLiteral(" صادر شد"));
 }
@@ -256,6 +384,11 @@ void TForm_Exr_Documents::AclTakeBackExecute()
     if (ADO_Vouchers->isEmpty() || fAccessDenied(QStringLiteral("حذف"), TakeBackRight)) return;
     if (fMsgDelete() != mrYes) return;
     if (!fExrTakeBackVoucherShown(ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt())) return;
+    if (vVoucher == ADO_Vouchers->value(QStringLiteral("RecNo")).toInt()) {
+        vVoucher = 0;
+        Radio_NotIssued->setChecked(true);
+        pManageButtons();
+    }
     pRefresh();
     pMsgInfo(QStringLiteral("اطلاعات حذف شد."));
 }

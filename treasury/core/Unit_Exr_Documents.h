@@ -1,8 +1,9 @@
 #pragma once
 
-// Batch voucher issue: the temporary treasury documents of the session's fiscal year not yet in a voucher,
-// of which the user chooses any number and issues one voucher (right 323), and the vouchers issued so far,
-// any of which can be taken back (right 325), its documents becoming temporary again. The server checks the
+// Batch voucher issue: the treasury documents of the session's fiscal year of the users whose documents the
+// user may see, in a mode: those temporary and in no voucher, of which the user chooses any number and issues
+// one voucher (right 323); those in a voucher; or those of one voucher (right 324). The vouchers issued so
+// far can be taken back (right 325), their documents becoming temporary again. The server checks the
 // rights again and posts and takes back in one transaction each.
 
 #include "data/DataSet.h"
@@ -10,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -33,10 +35,14 @@ public:
     TMyEdit *MyEdit_Des;
     QCheckBox *CheckBox_Sort;
     QCheckBox *CheckBox_Selected;
+    // The mode: documents not yet issued, or issued; neither while one voucher's documents are shown.
+    QRadioButton *Radio_NotIssued;
+    QRadioButton *Radio_Issued;
     QAction *AclIssue;
     QAction *AclTakeBack;
     QAction *AclSelectAll;
     QAction *AclLView;
+    QAction *AclFilter;
 
     // One voucher for the selected documents (the current one unless two or more are selected).
     void AclIssueExecute();
@@ -47,4 +53,23 @@ public:
     void AclLViewExecute();
     // Both lists read again.
     void pRefresh();
+    // The filter dialog's condition on the document list.
+    void AclFilterExecute();
+    // The voucher whose documents are listed; 0 in the two modes.
+    int fShownVoucher() const { return vVoucher; }
+
+protected:
+    // A new voucher header: the options emptied, the documents not yet issued listed.
+    void AclNewExecute() override;
+    // The current voucher's documents listed.
+    void AclEditExecute() override;
+
+private:
+    // The user's scratch rows cleared, the document list read for the mode.
+    void pModeChanged();
+    void pManageButtons();
+
+    int vVoucher = 0;
+    QString vFilterSql;
+    QVariantList vFilterValues;
 };

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QItemSelectionModel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(VoucherTest::fSetUpYear());
         QVERIFY(VoucherTest::fSetUpKolChart());
         QVERIFY(fSetUpArticleChart());
-        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 217, 323, 325});
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 217, 323, 324, 325});
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
                                 "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
@@ -229,6 +230,39 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Ready->recordCount(), 3);
         QCOMPARE(form.ADO_Vouchers->recordCount(), 0);
         Q_UNUSED(documents)
+    }
+
+    // The document list by mode: not yet issued (issue allowed), issued (with their voucher's reference), or
+    // one voucher's documents with their articles loaded (F3); a new header lists the unissued ones again.
+    void batchModes()
+    {
+        for (const QString &date :
+             {QStringLiteral("1403/02/01"), QStringLiteral("1403/02/03"), QStringLiteral("1403/02/05")})
+            fReceipt(date);
+        TForm_Exr_Documents form;
+        form.show();
+        form.MyDBGrid_Ready->selectAll();
+        form.AclIssue->trigger();
+        const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
+        QVERIFY(advertNo > 0);
+        QCOMPARE(form.ADO_Ready->recordCount(), 0);
+
+        form.Radio_Issued->click();
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        QCOMPARE(form.ADO_Ready->value(QStringLiteral("AdvertNo")).toInt(), advertNo);
+        QVERIFY(!form.AclIssue->isEnabled());
+
+        form.AclEdit->trigger();
+        QCOMPARE(form.fShownVoucher(), form.ADO_Vouchers->value(QStringLiteral("RecNo")).toInt());
+        QVERIFY(!form.Radio_Issued->isChecked() && !form.Radio_NotIssued->isChecked());
+        QCOMPARE(form.ADO_Ready->recordCount(), 3);
+        QCOMPARE(form.ADO_Details->recordCount(), 6);
+
+        form.AclNew->trigger();
+        QVERIFY(form.Radio_NotIssued->isChecked());
+        QCOMPARE(form.ADO_Ready->recordCount(), 0);
+        QCOMPARE(form.ADO_Details->recordCount(), 0);
+        QVERIFY(form.AclIssue->isEnabled());
     }
 
     // A workbook's rows from the fourth until column A is empty become manual articles; a refused row is
@@ -364,7 +398,8 @@ private Q_SLOTS:
         QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
         QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("NameMoein")), QStringLiteral("کارمزد"));
         QCOMPARE(form.MyDBGrid_ListDetail->SelectedIndex(), 5);
-        // From the row's last cell to the next row's first editable one, and from the last row's to a new row.
+        // From the row's last cell to the next row's first editable one, and from the last row's to a new
+        // row.
         form.MyDBGrid_ListDetail->SetSelectedIndex(14);
         QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
         QCOMPARE(form.ADO_Accounting->value(QStringLiteral("Row")).toInt(), 3);
@@ -391,10 +426,11 @@ private Q_SLOTS:
             QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {3}));
         QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(fSqlValue(QStringLiteral(
-                     "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(Debtor + Creditor, "
-                     "0)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting WHERE Row > 2")),
-                 QStringLiteral("3:1201:40000, 4:1201:0, 5:1101:40000, 6:1201:40000"));
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(Row || ':' || CodeMoein || ':' || coalesce(Debtor + Creditor, "
+                "0)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_TempDetailAccounting WHERE Row > 2")),
+            QStringLiteral("3:1201:40000, 4:1201:0, 5:1101:40000, 6:1201:40000"));
 
         ScriptedResponder::clear();
         form.AclExport->trigger();
