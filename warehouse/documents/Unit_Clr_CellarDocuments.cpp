@@ -160,6 +160,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
 
     RadioGroup_Base = new QGroupBox(entry);
     vBaseButtons = new QButtonGroup(this);
+    connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) { pBaseClicked(kind); });
     new QHBoxLayout(RadioGroup_Base);
 
     auto *header = new QGridLayout;
@@ -378,16 +379,33 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
         RadioGroup_Base->layout()->addWidget(button);
-        if (bases[i] == vSettings.DefaultBase.trimmed()) button->setChecked(true);
     }
+    pSetBase(vSettings.DefaultBase.trimmed().toInt());
     RadioGroup_Base->setVisible(!bases.isEmpty());
     RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
 }
 
 int TForm_Clr_CellarDocuments::fBaseKind() const
 {
-    const int id = vBaseButtons->checkedId();
-    return id < 0 ? 1000 : id;
+    return vBaseKind;
+}
+
+void TForm_Clr_CellarDocuments::pSetBase(int kind)
+{
+    vBaseKind = kind == 0 ? 1000 : kind;
+    if (QAbstractButton *button = vBaseButtons->button(vBaseKind)) button->setChecked(true);
+}
+
+bool TForm_Clr_CellarDocuments::fLockBox() const
+{
+    return ADO_Exportation.recordCount() > 1 ||
+           (!ADO_Exportation.isEmpty() && ADO_Exportation.value(QStringLiteral("RNObject")).toInt() != 0);
+}
+
+void TForm_Clr_CellarDocuments::pBaseClicked(int kind)
+{
+    pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
+    pManageLock();
 }
 
 // The header's fields from the list's current row.
@@ -413,8 +431,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     vRNGroupProjectFormal = h.value(QStringLiteral("RNGroupProjectFormal")).toInt();
     vRNPhysical = Session.ModuleFlags.UpdateReplication ? 0 : fFirstPhysicalPlace(vRNCellar);
     vNamePhysical.clear();
-    if (QAbstractButton *base = vBaseButtons->button(h.value(QStringLiteral("IndexBase")).toInt()))
-        base->setChecked(true);
+    pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
     // The stored rows become the user's staging rows, then the grid shows them.
     const int recNo = h.value(QStringLiteral("RecNo")).toInt();
     try {
@@ -436,8 +453,7 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
     vRNGroupFormal = vRNGroupCostFormal = vRNGroupProjectFormal = 0;
     vRNPhysical = 0;
     vNamePhysical.clear();
-    if (QAbstractButton *base = vBaseButtons->button(vSettings.DefaultBase.trimmed().toInt()))
-        base->setChecked(true);
+    pSetBase(vSettings.DefaultBase.trimmed().toInt());
     pManageBottom();
 }
 
@@ -1222,6 +1238,7 @@ void TForm_Clr_CellarDocuments::pBarCode()
 
 void TForm_Clr_CellarDocuments::toolButton_BarcodeClick()
 {
+    if (fEditLocked()) return;
     if (vRNCellar == 0 && !fNoCellarKind(vIndexDocument)) {
         pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
         MyEdit_CodeCellar->setFocus();
@@ -1404,9 +1421,7 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
 {
     // With rows entered on a base document the counterpart is the base's, except where the kind takes it
     // from the user.
-    const bool rows =
-        ADO_Exportation.recordCount() > 1 ||
-        (!ADO_Exportation.isEmpty() && ADO_Exportation.value(QStringLiteral("RNObject")).toInt() != 0);
+    const bool rows = fLockBox();
     const int base = fBaseKind();
     const bool normalCellar = vIndexDocument != 1007 && vIndexDocument != 1011;
     if (rows && !(normalCellar && base == 1000)) {

@@ -184,6 +184,12 @@ private:
     void pDeleteRow();
     void pReleaseLock();
     int fBaseKind() const;
+    // Checks the base kind's button and makes it the active base kind.
+    void pSetBase(int kind);
+    // A click on a base kind takes it only while a document is edited whose rows hold nothing yet.
+    void pBaseClicked(int kind);
+    // The rows hold data: more than one row, or one with an item.
+    bool fLockBox() const;
     int fNextRow() const;
 
     int vRNCellar = 0;
@@ -191,6 +197,7 @@ private:
     int vRNCostCenter = 0;
     int vRNProject = 0;
     int vLockedRecNo = 0;
+    int vBaseKind = 1000;
     int vRNGroupFormal = 0;
     int vRNGroupCostFormal = 0;
     int vRNGroupProjectFormal = 0;

@@ -15,8 +15,10 @@
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
@@ -145,8 +147,10 @@ private Q_SLOTS:
             "1, "
             "o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE p.Company = 1 AND "
             "p.RNCellar = 500 AND p.RNChild = 0;")));
-        // The keeper: the purchase receipts' view, insert and edit rights, and the warehouse's.
-        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1059, 1060, 1061, 1268, 1269});
+        // The keeper: the purchase receipts' and the semi-finished issues' view, insert and edit rights, the
+        // confirmation and its cancellation, and the warehouse's.
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1059, 1060, 1061, 1114, 1115, 1116, 1268, 1269});
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
             "InsertDocument, ConfValue, NotConfValue, Active) VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1)")));
@@ -285,7 +289,7 @@ private Q_SLOTS:
     // A kind whose view right the user lacks does not open.
     void kindWithoutRightDoesNotOpen()
     {
-        QVERIFY(!TForm_Clr_TableDocuments::fOpenKind(1081, nullptr));
+        QVERIFY(!TForm_Clr_TableDocuments::fOpenKind(1082, nullptr));
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کاربر اجازه مشاهده اطلاعات را ندارد.")});
         QVERIFY(!TForm_Clr_CellarDocuments::fOpenWindow());
     }
@@ -420,6 +424,27 @@ private Q_SLOTS:
                             term,
                         values),
                  items);
+    }
+
+    // A base kind is chosen while the rows hold nothing; once a row has an item the choice stays.
+    void baseKindKeptOnceRowsHoldData()
+    {
+        auto form = openKind(1083);
+        QVERIFY(form);
+        QCOMPARE(form->vBaseButtons->checkedId(), 1000);
+        form->AclNew->trigger();
+        QAbstractButton *receipt = form->vBaseButtons->button(1004);
+        QVERIFY(receipt);
+        receipt->click();
+        QCOMPARE(form->vBaseButtons->checkedId(), 1004);
+        form->vBaseButtons->button(1000)->click();
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        receipt->click();
+        QCOMPARE(form->vBaseButtons->checkedId(), 1000);
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
     }
 };
 
