@@ -47,14 +47,24 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
     return window;
 }
 
-// The header list of a kind in the session's company and fiscal year, with the names it shows.
+// The header list of a kind in the session's company and fiscal year, with the names it shows: the state's
+// text, the base kind's name and the users who issued, confirmed, priced and last changed each document.
 const QString HeadListSql = QStringLiteral(
-    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, h.IndexBase, h.RNCellar, c.CodeCellar, "
+    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, CASE WHEN h.IndexState = 2 THEN 'تایید' "
+    "WHEN h.IndexState = 3 THEN 'قیمت گذاری' WHEN h.IndexState = 4 THEN 'سند تکمیل نشده' "
+    "WHEN h.IndexState = 5 THEN 'سند حسابداری' WHEN h.IndexDocument <> 1162 THEN 'موقت' "
+    "WHEN h.IndexState = 0 THEN 'بازرسی نشده' ELSE 'بازرسی شده' END AS State, h.IndexBase, "
+    "b.NameKind AS Base, ui.UserName AS Issuant, us.UserName AS Seconder, up.UserName AS Pricer, "
+    "h.RNCellar, c.CodeCellar, "
     "c.NameCellar, h.RNFormal, f.vCodeFormal AS CodeFormal, f.NameFormal, h.RNGroupFormal, h.RNCostCenter, "
     "cc.CodeCostCenter, cc.NameCostCenter, h.RNGroupCostFormal, h.RNProject, p.CodeProject, p.NameProject, "
-    "h.RNGroupProjectFormal, h.System, h.SumPrice AS Tot, h.ModifyUser AS Modifier, h.ModifyDate AS "
-    "ModifyTime "
-    "FROM Tbl_Clr_HeadDocument h "
+    "h.RNGroupProjectFormal, h.System, h.SumPrice AS Tot, coalesce(um.UserName, h.ModifyUser) AS Modifier, "
+    "h.ModifyDate AS ModifyTime FROM Tbl_Clr_HeadDocument h "
+    "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase "
+    "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
+    "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
+    "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID "
+    "LEFT JOIN Tbl_Main_DefineUser um ON um.Company = h.Company AND um.SQLUserName = h.ModifyUser "
     "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
     "LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal "
     "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
@@ -230,11 +240,21 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetReadOnly(true);
     const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},      {"DocumentDate", QStringLiteral("تاريخ")},
-        {"CodeCellar", QStringLiteral("کد انبار")},   {"NameCellar", QStringLiteral("انبار")},
-        {"NameFormal", QStringLiteral("طرف مقابل")},  {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
-        {"NameProject", QStringLiteral("فعالیت")},    {"Tot", QStringLiteral("جمع ريالي سند")},
-        {"Modifier", QStringLiteral("ویرایش کننده")}, {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
+        {"DocumentNo", QStringLiteral("شماره")},
+        {"DocumentDate", QStringLiteral("تاريخ")},
+        {"Base", QStringLiteral("نوع سند مبنا")},
+        {"State", QStringLiteral("وضعيت")},
+        {"CodeCellar", QStringLiteral("کد انبار")},
+        {"NameCellar", QStringLiteral("انبار")},
+        {"NameFormal", QStringLiteral("طرف مقابل")},
+        {"Issuant", QStringLiteral("صادر کننده")},
+        {"Seconder", QStringLiteral("تاييد کننده")},
+        {"Pricer", QStringLiteral("قيمت گذار")},
+        {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+        {"NameProject", QStringLiteral("فعالیت")},
+        {"Tot", QStringLiteral("جمع ريالي سند")},
+        {"Modifier", QStringLiteral("ویرایش کننده")},
+        {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
     for (const auto &[field, title] : listColumns) {
         TColumn *column = MyDBGrid_ListHead->Columns().Add();
         column->SetFieldName(QLatin1String(field));
@@ -352,9 +372,19 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
 
-    MyDBGrid_ListHead->Columns()[7]->SetVisible(false);
-    MyDBGrid_ListHead->Columns()[2]->SetVisible(vIndexDocument != 1169);
-    MyDBGrid_ListHead->Columns()[5]->SetVisible(vIndexDocument != 1162);
+    TDBGridColumns &list = MyDBGrid_ListHead->Columns();
+    const auto listColumn = [&list](const char *field) {
+        for (int c = 0; c < list.Count(); ++c)
+            if (list[c]->FieldName() == QLatin1String(field)) return list[c];
+        return static_cast<TColumn *>(nullptr);
+    };
+    listColumn("Tot")->SetVisible(false);
+    listColumn("CodeCellar")->SetVisible(vIndexDocument != 1169);
+    listColumn("NameCellar")->SetVisible(!fNoCellarKind(vIndexDocument));
+    listColumn("NameFormal")->SetVisible(hasFormal && !fNoCellarKind(vIndexDocument));
+    listColumn("NameFormal")->Title().SetCaption(vSettings.NameFormal);
+    listColumn("NameCostCenter")->SetVisible(vIndexDocument != 1162 && vSettings.CostCenter);
+    listColumn("NameProject")->SetVisible(vSettings.Project);
     vRowColumns = fRowColumns(vIndexDocument, vSettings, {false, ClrSession.ClrIsWeight, vShowPrice});
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();

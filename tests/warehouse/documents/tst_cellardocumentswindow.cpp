@@ -329,11 +329,18 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 2);
         QCOMPARE(offered(), QStringLiteral("cancel edit"));
+        // The list names the state and the users who issued and confirmed it.
+        QCOMPARE(
+            QStringList({form->ADO_HeadDocument.asString(QStringLiteral("State")),
+                         form->ADO_HeadDocument.asString(QStringLiteral("Issuant")),
+                         form->ADO_HeadDocument.asString(QStringLiteral("Seconder"))}),
+            (QStringList{QStringLiteral("تایید"), QStringLiteral("انباردار"), QStringLiteral("انباردار")}));
 
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclCancel->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آیا سند از تایید برگردد")});
         QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt(), 1);
+        QCOMPARE(form->ADO_HeadDocument.asString(QStringLiteral("State")), QStringLiteral("موقت"));
         QCOMPARE(offered(), QStringLiteral("confirm edit delete"));
         QCOMPARE((CellarDocumentsData::fOnHand(500, 1) - before).toString(), QStringLiteral("7"));
     }
