@@ -65,6 +65,10 @@ TForm_Clr_TableDocuments::TForm_Clr_TableDocuments(QWidget *parent) : QDialog(pa
     ListView_Documents->setResizeMode(QListView::Adjust);
     ListView_Documents->setMovement(QListView::Static);
     ListView_Documents->setIconSize(QSize(32, 32));
+    // One kind a line, its whole name under its icon (the height grows 90 points a kind).
+    ListView_Documents->setWordWrap(true);
+    ListView_Documents->setGridSize(QSize(170, 86));
+    setFixedWidth(190);
     ListView_Documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ListView_Documents, &QListWidget::itemDoubleClicked, this,
             &TForm_Clr_TableDocuments::ListView_DocumentsDblClick);
