@@ -214,10 +214,13 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
         "v.Company) OR v.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = "
         "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
     CADO_HeadDocument.setKeyFields({QStringLiteral("RecNo")});
-    ADO_Lines.setSql(QStringLiteral("SELECT d.Company, d.RefRecNo, d.Row, d.CodeMoein, d.CodeFormal, "
-                                    "d.CodeCostCenter, d.CodeProject, d.Des, "
-                                    "d.Debtor, d.Creditor FROM Tbl_Acc_Temp_DetailDocumentAccounting d "
-                                    "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"));
+    ADO_Lines.setSql(QStringLiteral(
+        "SELECT d.Company, d.RefRecNo, d.Row, d.CodeMoein, d.CodeFormal, d.CodeCostCenter, d.CodeProject, d.Des, "
+        "d.Debtor, d.Creditor, d.CodeValuta, d.CurEqualRate, d.VDebtor, d.VCreditor, d.DateDetection, "
+        "d.NoDetection, a.NameArm FROM Tbl_Acc_Temp_DetailDocumentAccounting d "
+        "JOIN Tbl_Acc_Temp_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo "
+        "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = h.RNArm "
+        "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"));
     ADO_Lines.setMasterSource(&CADO_HeadDocument, {QStringLiteral("Company"), QStringLiteral("RecNo")});
 
     MyDBGrid_ListHead = fListGrid(&CADO_HeadDocument,
@@ -239,10 +242,17 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
                                 {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                                 {QStringLiteral("Des"), QStringLiteral("توضيحات")},
                                 {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
-                                {QStringLiteral("Creditor"), QStringLiteral("بستانکار")}},
+                                {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
+                                {QStringLiteral("CodeValuta"), QStringLiteral("کد ارز")},
+                                {QStringLiteral("CurEqualRate"), QStringLiteral("نرخ برابری ارز")},
+                                {QStringLiteral("VDebtor"), QStringLiteral("بدهکار ارزی")},
+                                {QStringLiteral("VCreditor"), QStringLiteral("بستانکار ارزی")},
+                                {QStringLiteral("DateDetection"), QStringLiteral("تاریخ پیگیری")},
+                                {QStringLiteral("NoDetection"), QStringLiteral("شماره پیگیری")},
+                                {QStringLiteral("NameArm"), QStringLiteral("شعبه")}},
                                this);
     MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_Lines"));
-    for (int amount : {6, 7})
+    for (int amount : {6, 7, 10, 11})
         MyDBGrid_Lines->Columns()[amount]->SetUseSaparator(true);
 
     QAction *tsz = fAddAction("ToolButton_ImportTSZ", QStringLiteral("دريافت اسناد از فايل تاروانل"),

@@ -6,6 +6,7 @@
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ColorChart.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "report/ReportEditor.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 constexpr int LevelCount = 5;
@@ -301,6 +303,25 @@ TForm_Acc_DocumentForPrint::TForm_Acc_DocumentForPrint(QWidget *parent) : TFormB
     CheckBox_Brief->setObjectName(QStringLiteral("CheckBox_Brief"));
     levelGrid->addWidget(CheckBox_Brief, LevelCount, 0, 1, LevelCount + 1);
     connect(CheckBox_Brief, &QCheckBox::clicked, this, &TForm_Acc_DocumentForPrint::pBriefClicked);
+    for (int n = 1; n <= int(Shape_Color.size()); ++n) {
+        auto *box = new QToolButton(levels);
+        box->setObjectName(QStringLiteral("Shape_Color%1").arg(n));
+        box->setToolTip(QStringLiteral("انتخاب رنگ"));
+        box->setAutoFillBackground(true);
+        box->setFixedSize(22, 22);
+        connect(box, &QToolButton::clicked, this, [this, n] { pColorClicked(n); });
+        Shape_Color[n - 1] = box;
+        if (n <= LevelCount) levelGrid->addWidget(box, n - 1, LevelCount + 1);
+    }
+    levelGrid->addWidget(new QLabel(QStringLiteral("آرتيکل اسناد"), levels), LevelCount + 1, 0);
+    levelGrid->addWidget(Shape_Color[LevelCount], LevelCount + 1, LevelCount + 1);
+    Label_Color = new QToolButton(levels);
+    Label_Color->setObjectName(QStringLiteral("Label_Color"));
+    Label_Color->setText(QStringLiteral("رنگ"));
+    Label_Color->setToolTip(QStringLiteral("تنظيمات پيش فرض"));
+    Label_Color->setAutoRaise(true);
+    connect(Label_Color, &QToolButton::clicked, this, &TForm_Acc_DocumentForPrint::pDefaultColors);
+    levelGrid->addWidget(Label_Color, LevelCount + 2, LevelCount + 1);
 
     auto *orders = new QGroupBox(this);
     auto *orderBox = new QVBoxLayout(orders);
@@ -389,6 +410,63 @@ void TForm_Acc_DocumentForPrint::pManagerForm(const QString &fiscalYear, const Q
 {
     vFiscalYear = fiscalYear;
     vListAdvert = advertNos;
+    pPaintColors();
+}
+
+namespace {
+// Colours are kept as the templates write them: red in the low byte, blue in the high one.
+QColor fStoredColor(const QString &text)
+{
+    if (text.isEmpty()) return {};
+    const uint n = text.toUInt();
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
+
+int fStoredValue(const QColor &color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+} // namespace
+
+QColor TForm_Acc_DocumentForPrint::fColor(int n) const
+{
+    return fStoredColor(fSqlValue(
+        QStringLiteral("SELECT Color%1 FROM Acc.Tbl_ColorDocument WHERE Company = ? AND IndexKind = ?")
+            .arg(n),
+        {Session.CompanyCode, fColorKind()}));
+}
+
+void TForm_Acc_DocumentForPrint::pPaintColors()
+{
+    for (int n = 1; n <= int(Shape_Color.size()); ++n) {
+        const QColor color = fColor(n);
+        Shape_Color[n - 1]->setStyleSheet(
+            color.isValid() ? QStringLiteral("background-color: %1").arg(color.name()) : QString());
+    }
+}
+
+void TForm_Acc_DocumentForPrint::pColorClicked(int n)
+{
+    const QColor color = fChooseColor(fColor(n), this);
+    if (!color.isValid()) return;
+    // One statement: two users storing the first colour of the company at once both succeed.
+    if (!fExecSQL(
+            QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color%1) VALUES (?, ?, ?) "
+                           "ON CONFLICT (Company, IndexKind) DO UPDATE SET Color%1 = EXCLUDED.Color%1")
+                .arg(n),
+            {Session.CompanyCode, fColorKind(), fStoredValue(color)}))
+        return;
+    pPaintColors();
+}
+
+void TForm_Acc_DocumentForPrint::pDefaultColors()
+{
+    if (!fExecSQL(
+            QStringLiteral("UPDATE Acc.Tbl_ColorDocument SET Color1 = NULL, Color2 = NULL, Color3 = NULL, "
+                           "Color4 = NULL, Color5 = NULL, Color6 = NULL WHERE Company = ? AND IndexKind = ?"),
+            {Session.CompanyCode, fColorKind()}))
+        return;
+    pPaintColors();
 }
 
 void TForm_Acc_DocumentForPrint::pManagerSummary(const QString &fiscalYear, const QList<int> &advertNos,
@@ -397,6 +475,7 @@ void TForm_Acc_DocumentForPrint::pManagerSummary(const QString &fiscalYear, cons
     pManagerForm(fiscalYear, advertNos);
     vSummaryNo = summaryNo;
     vSummaryDate = summaryDate;
+    pPaintColors();
     for (QWidget *voucherOnly : std::initializer_list<QWidget *>{
              CheckBox_Brief, vLayoutBox, CheckBox_State, CheckBox_AdvertNo, CheckBox_DaysNo, CheckBox_Species,
              CheckBox_Detection, CheckBox_Latin})

@@ -17,6 +17,7 @@
 class QCheckBox;
 class QGroupBox;
 class QRadioButton;
+class QToolButton;
 
 // The print levels, in their fixed order.
 enum class VoucherPrintLevel
@@ -97,6 +98,14 @@ public:
     std::array<QCheckBox *, 5> CheckBox_Level; // Kol, Moein, detail, cost centre, project
     std::array<std::array<QRadioButton *, 5>, 5> RadioButton_Priority; // [level][position - 1]
     QCheckBox *CheckBox_Brief;
+    // The company's print colours of this kind of print: the five levels and the voucher lines.
+    std::array<QToolButton *, 6> Shape_Color;
+    QToolButton *Label_Color; // back to the default colours
+    // Chooses the colour of box n (1 to 6) and keeps it for the company.
+    void pColorClicked(int n);
+    void pDefaultColors();
+    // The stored colour of box n, invalid for the default.
+    QColor fColor(int n) const;
     QRadioButton *RadioButton_Row;
     QRadioButton *RadioButton_Account;
     QRadioButton *RadioButton_Debtor;
@@ -128,6 +137,8 @@ private:
     void pBriefClicked();
     void pReadOptions();
     void pWriteOptions() const;
+    int fColorKind() const { return vSummaryNo > 0 ? 3 : 1; }
+    void pPaintColors();
 
     QString vFiscalYear;
     QList<int> vListAdvert;

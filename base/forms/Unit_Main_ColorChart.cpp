@@ -37,6 +37,17 @@ TForm_Main_ColorChart::TForm_Main_ColorChart(TForm_Main_PreviewChar *chart) : QD
     resize(380, 300);
 }
 
+QColor fChooseColor(const QColor &initial, QWidget *parent)
+{
+    if (ScriptedResponder::active()) {
+        ShownDialog d;
+        d.kind = QStringLiteral("ColorDialog");
+        d.text = initial.name();
+        return QColor(ScriptedResponder::respond(d, {}));
+    }
+    return QColorDialog::getColor(initial, parent);
+}
+
 void TForm_Main_ColorChart::pPaintPanel(int i)
 {
     Panels.at(i)->setStyleSheet(QStringLiteral("background-color: %1").arg(vChart->fSeriesColor(i).name()));
@@ -44,15 +55,7 @@ void TForm_Main_ColorChart::pPaintPanel(int i)
 
 void TForm_Main_ColorChart::pChooseColor(int i)
 {
-    QColor color;
-    if (ScriptedResponder::active()) {
-        ShownDialog d;
-        d.kind = QStringLiteral("ColorDialog");
-        d.text = vChart->fSeriesColor(i).name();
-        color = QColor(ScriptedResponder::respond(d, {}));
-    } else {
-        color = QColorDialog::getColor(vChart->fSeriesColor(i), this);
-    }
+    const QColor color = fChooseColor(vChart->fSeriesColor(i), this);
     if (!color.isValid()) return;
     vChart->pSetSeriesColor(i, color);
     pPaintPanel(i);

@@ -3,12 +3,16 @@
 // The series colours window: one line per series of the chart, its caption and a panel of its colour;
 // clicking the panel chooses another colour.
 
+#include <QColor>
 #include <QDialog>
 #include <QList>
 
 class QPushButton;
 class TForm_Main_PreviewChar;
 class TMyEdit;
+
+// The colour dialog on initial (the scripted responder's answer under tests); invalid when cancelled.
+QColor fChooseColor(const QColor &initial, QWidget *parent);
 
 class TForm_Main_ColorChart : public QDialog
 {

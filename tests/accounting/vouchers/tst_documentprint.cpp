@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "VoucherTestSupport.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 // The voucher print: the rows by the chosen levels and order, the run totals, and the printed voucher.
 namespace {
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -211,6 +214,74 @@ private Q_SLOTS:
         form.pConfPrint(2);
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("الویت تکراری  انتخاب شده است.")});
+    }
+
+    // The colour boxes keep the company's colours per print kind: a chosen colour is shown again by the
+    // next window of that kind only, a cancelled choice keeps the old one, and "رنگ" clears them.
+    void colourBoxes()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_ColorDocument")));
+        {
+            TForm_Acc_DocumentForPrint form;
+            form.pManagerForm(Year, {7});
+            for (const auto &[box, answer] : {std::pair{2, "#ff8040"}, {6, "#008080"}, {6, ""}}) {
+                ScriptedResponder::queueAnswer(QLatin1String(answer));
+                form.Shape_Color[box - 1]->click();
+            }
+        }
+        TForm_Acc_DocumentForPrint voucher;
+        voucher.pManagerForm(Year, {7});
+        QCOMPARE(voucher.fColor(2), QColor(QStringLiteral("#ff8040")));
+        QCOMPARE(voucher.fColor(6), QColor(QStringLiteral("#008080")));
+        QVERIFY(!voucher.fColor(1).isValid());
+        QVERIFY(voucher.Shape_Color[1]->styleSheet().contains(QStringLiteral("#ff8040")));
+        TForm_Acc_DocumentForPrint summary;
+        summary.pManagerSummary(Year, {7}, 1, QStringLiteral("1403/02/01"));
+        QVERIFY(!summary.fColor(2).isValid());
+        voucher.Label_Color->click();
+        QVERIFY(!voucher.fColor(2).isValid());
+        QVERIFY(voucher.Shape_Color[1]->styleSheet().isEmpty());
+    }
+
+    // As users' own roles: colours need the print right, and stay within the user's company.
+    void coloursAsUsers_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("allowed");
+        const QString insert =
+            QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color1) "
+                           "VALUES (1, 1, 255) ON CONFLICT (Company, IndexKind) DO UPDATE SET "
+                           "Color1 = 255");
+        QTest::newRow("printer") << 1 << QList<int>{31} << insert << true;
+        QTest::newRow("no print right") << 1 << QList<int>{} << insert << false;
+        QTest::newRow("another company's row") << 2 << QList<int>{31} << insert << false;
+        QTest::newRow("delete") << 1 << QList<int>{31} << QStringLiteral("DELETE FROM Acc.Tbl_ColorDocument")
+                                << false;
+    }
+    void coloursAsUsers()
+    {
+        QFETCH(int, company);
+        QFETCH(QList<int>, rights);
+        QFETCH(QString, sql);
+        QFETCH(bool, allowed);
+        static int user = 40;
+        ++user;
+        const QString password = QStringLiteral("Pass 1234!");
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) "
+                                               "VALUES (1, 'a'), (2, 'b') ON CONFLICT DO NOTHING")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color1) VALUES (1, 1, 7) "
+                           "ON CONFLICT (Company, IndexKind) DO UPDATE SET Color1 = 7")));
+        UserRoles::pAddUser(user, QStringLiteral("User %1").arg(user), password, rights, company);
+        QCOMPARE(UserRoles::fConnectAs(company, user, password), QString());
+        const bool ran = run(sql);
+        UserRoles::pRestoreInstallation();
+        const QString stored =
+            value(QStringLiteral("SELECT Color1 FROM Acc.Tbl_ColorDocument WHERE Company = 1"));
+        QCOMPARE(ran && stored == QLatin1String("255"), allowed);
+        QCOMPARE(stored, allowed ? QStringLiteral("255") : QStringLiteral("7"));
     }
 };
 
