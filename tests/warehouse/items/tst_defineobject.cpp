@@ -4,6 +4,7 @@
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -24,6 +25,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -508,6 +512,131 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(RNObject::text, ',') FROM Tbl_Clr_PhysicalPlaceObject")),
             QStringLiteral("1"));
+    }
+
+    // From the item: its group and its places, each window holding the item alone (the groups of its kind,
+    // the places of warehouses that take it); the list then shows the place and the group path, and the title
+    // can be made from that path.
+    void groupAndPlacesOfOneItem()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) "
+                                "VALUES (2, 1, '2', 'قطعات')")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+            "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101), (1, 2, '2000001', 'چرخ', 101)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, "
+                                "CodeFormal) VALUES (500, 1, '101', 'مرکزی', '001')")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup, Router)"
+            " SELECT 900, 1, RecNo, '101', 'پیچ ها', Router || '{900}' FROM Tbl_Clr_DefineGroupObject"
+            " WHERE Company = 1 AND CodeGroup = '1'")));
+        {
+            TForm_Clr_GroupObject groups;
+            groups.pManageForm(2);
+            QCOMPARE(groups.Model->fValue(groups.Model->index(0, 0), QStringLiteral("CodeGroup")).toString(),
+                     QStringLiteral("2"));
+            groups.pManageForm(1);
+            QVERIFY(groups.fSelectNode(900));
+            groups.AclAdd->trigger();
+            QCOMPARE(groups.ADO_Members->recordCount(), 1);
+        }
+        {
+            TForm_Clr_PhysicalPlace places;
+            places.pManageForm(2);
+            QCOMPARE(places.Model->rowCount(), 0);
+            places.pManageForm(1);
+            places.AclAdd->trigger();
+            QCOMPARE(places.ADO_Members->asString(QStringLiteral("CodeObject")), QStringLiteral("1000001"));
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        TForm_Clr_DefineObject form;
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {1}));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("NamePhysical")) + u'|' +
+                     form.ADO_List->asString(QStringLiteral("RouterObject")),
+                 QStringLiteral("مرکزی|مواد->پیچ ها"));
+        form.AclEdit->trigger();
+        form.AclCopyeName->trigger();
+        QCOMPARE(form.MyEdit_NameObject->text(), QStringLiteral("مواد پیچ ها"));
+    }
+
+    // The picture: a JPEG is shown and stored with OK, another is refused until the shown one is removed, and
+    // a removed picture is stored empty.
+    void picture()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        QTemporaryDir dir;
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString jpeg = dir.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(image.save(jpeg, "JPG"));
+        const QString text = dir.filePath(QStringLiteral("b.jpg"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        const QString stored = QStringLiteral(
+            "SELECT count(*) || ':' || coalesce(sum(length(Picture)), 0) FROM Tbl_Clr_PictureObject");
+        {
+            TForm_Clr_ObjectCompleteInfo window(1);
+            QVERIFY(!window.AclOk->isEnabled());
+            QVERIFY(!window.pAddPicture(text));
+            QVERIFY(window.pAddPicture(jpeg));
+            QVERIFY(!window.pAddPicture(jpeg));
+            QCOMPARE(fShownMessages().last(), QStringLiteral("اول عکس رو حذف کن"));
+            QVERIFY(window.AclOkExecute());
+        }
+        QCOMPARE(fValue(stored), QStringLiteral("1:%1").arg(QFileInfo(jpeg).size()));
+        {
+            TForm_Clr_ObjectCompleteInfo window(1);
+            QVERIFY(!window.Image_Picture->pixmap().isNull());
+            window.pDeletePicture();
+            QVERIFY(window.AclOkExecute());
+        }
+        QCOMPARE(fValue(stored), QStringLiteral("1:0"));
+    }
+
+    // Deleting the selected items: those nothing holds go, each held one stays and is reported with its
+    // reason.
+    void deleteSelected()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', "
+                                "101), (1, 3, '1000003', 'واشر', 101)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, "
+                                    "BarCode, Priority) VALUES (1, 1, 2, 101, '6260002', 1)")));
+        TForm_Clr_DefineObject form;
+        form.AclSelectAll->trigger();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteSelected->trigger();
+        QCOMPARE(items(), QStringLiteral("1000002:مهره"));
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("کالاهای زیر حذف نشدند:\n1000002: برای کالای انتخابی بارکد تعریف شده است."));
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+    }
+
+    // The list shows the barcodes of the chosen priority; the choice is offered only when there are two.
+    void barcodePriority()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, "
+                                    "BarCode, Priority) VALUES (1, 1, 1, 101, '6260001', 1)")));
+        TForm_Clr_DefineObject form;
+        QCOMPARE(form.fPriorities(), QList<int>{1});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, "
+                                    "BarCode, Priority) VALUES (2, 1, 1, 101, '6260009', 2)")));
+        QCOMPARE(form.fPriorities(), (QList<int>{1, 2}));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("BarCode")), QStringLiteral("6260001"));
+        form.pSetPriority(2);
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("BarCode")), QStringLiteral("6260009"));
     }
 
     // Every report the module registers ships its template, and the template reads.

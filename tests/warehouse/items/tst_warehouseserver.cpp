@@ -475,6 +475,141 @@ private Q_SLOTS:
         QVERIFY(!range.contains(*Decimal::fromText(u"25.21")));
         QCOMPARE(fQuantityFromText(QStringLiteral("1,250")).toString(), QStringLiteral("1250"));
     }
+
+    // Warehouses that share an inventory kind have different titles, spaces ignored, whoever writes: when a
+    // warehouse takes a kind and when its title changes. In another kind the title may stand again.
+    void cellarTitleWithinKind_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("refused");
+        const QString takeKind = QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (9, 1, 503, %1)");
+        const QString rename = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET NameCellar = '%1' WHERE Company = 1 AND RecNo = 503");
+        for (const bool asUser : {false, true}) {
+            const char *who = asUser ? "user" : "installation";
+            QTest::addRow("%s: takes a kind whose warehouse has the title", who)
+                << rename.arg(QStringLiteral("انبارالف")) + u';' + takeKind.arg(1) << asUser << true;
+            QTest::addRow("%s: renamed to a title of its kind", who)
+                << takeKind.arg(1) + u';' + rename.arg(QStringLiteral(" انبار  الف")) << asUser << true;
+            QTest::addRow("%s: the title in another kind", who)
+                << rename.arg(QStringLiteral("انبار الف")) + u';' + takeKind.arg(3) << asUser << false;
+        }
+    }
+    void cellarTitleWithinKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, asUser);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM unnest(ARRAY[1023, "
+                           "1024, 1037]) r ON CONFLICT DO NOTHING")));
+        if (asUser) QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QSqlQuery q(asUser ? QSqlDatabase::database(Connection::Main)
+                           : QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        bool done = true;
+        for (const QString &statement : sql.split(u';'))
+            done = done && q.exec(statement);
+        const QString error = q.lastError().text();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY2(done == !refused, qPrintable(error));
+        if (refused) QVERIFY2(error.contains(QStringLiteral("نام انبار تکراري مي باشد")), qPrintable(error));
+    }
+
+    // A warehouse's detail code that a voucher line carries (naming the warehouse, or by the code) is not
+    // changed by anyone; one no voucher carries is.
+    void detailCodeInVouchers_data()
+    {
+        QTest::addColumn<int>("warehouse");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("refused");
+        for (const bool asUser : {false, true}) {
+            const char *who = asUser ? "user" : "installation";
+            QTest::addRow("%s: a line names the warehouse", who) << 500 << asUser << true;
+            QTest::addRow("%s: a line carries the code", who) << 501 << asUser << true;
+            QTest::addRow("%s: no line", who) << 503 << asUser << false;
+        }
+    }
+    void detailCodeInVouchers()
+    {
+        QFETCH(int, warehouse);
+        QFETCH(bool, asUser);
+        QFETCH(bool, refused);
+        for (const char *statement :
+             {"INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, 1024 ON CONFLICT DO NOTHING",
+              "DELETE FROM Tbl_Acc_DetailDocumentAccounting", "DELETE FROM Tbl_Acc_HeadDocumentAccounting",
+              "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+              "DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02')",
+              "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNCellar, CodeFormal)"
+              " VALUES (1, 1, 1, 500, '001'), (1, 2, 1, NULL, '002')"})
+            QVERIFY(fRun(QString::fromUtf8(statement)));
+        if (asUser) QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QSqlQuery q(asUser ? QSqlDatabase::database(Connection::Main)
+                           : QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done =
+            q.exec(QStringLiteral(
+                       "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = '0099' WHERE Company = 1 AND RecNo = %1")
+                       .arg(warehouse));
+        const QString error = q.lastError().text();
+        const int changed = q.numRowsAffected();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(done, !refused);
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("کد تفضیلی در اسناد حسابداری استفاده شده است.")),
+                     qPrintable(error));
+        else
+            QCOMPARE(changed, 1);
+    }
+
+    // The item list function: the session's company only, the barcodes of the priority asked, the first
+    // place and the group path, and, while the user has items picked for printing, only those.
+    void itemList_data()
+    {
+        QTest::addColumn<int>("user"); // 0: the installation's role
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("every kind") << 0 << 1 << 1 << "%%"
+                                    << "1000001:6260001:: 1000002::انبار الف:مواد->پیچ ها 1000004:::";
+        QTest::newRow("another priority") << 0 << 1 << 2 << ""
+                                          << "1000001::: 1000002::انبار الف:مواد->پیچ ها 1000004:::";
+        QTest::newRow("a kind with no items") << 0 << 1 << 1 << "4"
+                                              << "";
+        QTest::newRow("picked for printing") << 3 << 1 << 1 << "%%"
+                                             << "1000002::انبار الف:مواد->پیچ ها";
+        QTest::newRow("another user of the company") << 2 << 1 << 1 << "%%"
+                                                     << "1000001:6260001:: 1000002::انبار الف:مواد->پیچ ها "
+                                                        "1000004:::";
+        QTest::newRow("another company's user naming company 1") << 4 << 1 << 1 << "%%"
+                                                                 << "";
+    }
+    void itemList()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(int, priority);
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo; INSERT INTO Tbl_Clr_TempListRecNo "
+                                    "(Company, UserID, RecNo) VALUES (1, 3, 2)")));
+        const QString sql =
+            QStringLiteral("SELECT coalesce(string_agg(CodeObject || ':' || coalesce(BarCode, '') || ':' || "
+                           "coalesce(NamePhysical, '') || ':' || coalesce(RouterObject, ''), ' ' ORDER BY "
+                           "CodeObject), '') FROM Clr.SP_Objects(%1, 1, %2, '%3')")
+                .arg(company)
+                .arg(priority)
+                .arg(kind);
+        if (user == 0) {
+            QCOMPARE(fValue(sql), expected);
+            return;
+        }
+        QCOMPARE(fConnectAs(user == 4 ? 2 : 1, user, Password), QString());
+        QCOMPARE(fUserValue(sql), expected);
+    }
 };
 
 QTEST_MAIN(tst_WarehouseServer)
