@@ -392,6 +392,9 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_A));
+    Acl_Allow_Edit_For_Supporters = fAddAction(
+        "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
+        [this] { Acl_Allow_Edit_For_SupportersExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
     vToolBar->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
@@ -504,6 +507,18 @@ void TForm_Clr_DefineObject::AclNewExecute()
     fSetFocus(MyEdit_NameObject);
 }
 
+bool TForm_Clr_DefineObject::fIsUseScruple(int unit) const
+{
+    return vRecNo != 0 && fSqlValue(QStringLiteral("SELECT dbo.Fun_Clr_ScrupleInUse(?, ?, ?)"),
+                                    {Session.CompanyCode, vRecNo, unit}) == u"true";
+}
+
+void TForm_Clr_DefineObject::Acl_Allow_Edit_For_SupportersExecute()
+{
+    if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36, 0, true)) return;
+    MyEdit_NameObject->setReadOnly(false);
+}
+
 bool TForm_Clr_DefineObject::fErrorDelete(bool deleting)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Message, Membership FROM dbo.Fun_Clr_ObjectUse(?, ?, ?)"),
@@ -521,9 +536,11 @@ void TForm_Clr_DefineObject::AclEditExecute()
     if (ADO_List->isEmpty()) return;
     TForm_Clr_List::AclEditExecute();
     if (!fEditing()) return;
-    // A used item keeps its code.
+    // A used item keeps its code and title, and the main unit it is counted in.
     const bool used = fErrorDelete(false);
     MyEdit_CodeObject->setReadOnly(used);
+    MyEdit_NameObject->setReadOnly(used);
+    ComboBox_Scruple->setEnabled(!fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt()));
     Form_ScrupleSecond->pSetEditable(true);
 }
 

@@ -113,6 +113,7 @@ public:
     QAction *AclRefresh;
     QAction *AclSelectAll;
     QAction *AclDeleteSelected;
+    QAction *Acl_Allow_Edit_For_Supporters;
 
     void AclCompleteInfoExecute();
     void AclControlStockExecute();
@@ -128,6 +129,10 @@ public:
     void AclSelectAllExecute();
     // Deletes the selected items that nothing holds, each on its own; the refused ones are reported together.
     void AclDeleteSelectedExecute();
+    // With right 36 the title of a used item is opened for editing.
+    void Acl_Allow_Edit_For_SupportersExecute();
+    // Whether the current item is counted in that unit (barcodes, document rows).
+    bool fIsUseScruple(int unit) const;
     // The priorities of the company's barcodes, in order.
     QList<int> fPriorities() const;
     // Shows the barcodes of that priority in the list.

@@ -610,6 +610,59 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(user == 4 ? 2 : 1, user, Password), QString());
         QCOMPARE(fUserValue(sql), expected);
     }
+
+    // While documents use an item its title stays unless the user holds right 36; the main unit it is counted
+    // in (barcodes, document rows) stays for everyone. Tried as a user with the item's edit right.
+    void usedItemKeeps_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("retitleRight");
+        QTest::addColumn<QString>("refusal"); // empty: allowed
+        const QString unit = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET RNScruple = 118 WHERE Company = 1 AND RecNo = %1");
+        const QString title = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineObject SET NameObject = '%1' WHERE Company = 1 AND RecNo = 2");
+        QTest::newRow("main unit with barcodes")
+            << unit.arg(1) << true << "واحد سنجش اصلی این کالا استفاده شده است و قابل تغییر نیست.";
+        QTest::newRow("main unit in document rows")
+            << unit.arg(2) << true << "واحد سنجش اصلی این کالا استفاده شده است و قابل تغییر نیست.";
+        QTest::newRow("main unit of an unused item") << unit.arg(4) << false << "";
+        QTest::newRow("title of a used item") << title.arg(QStringLiteral("مهره نو")) << false
+                                              << "این کالا در اسناد دیگر سیستم استفاد شده است.";
+        QTest::newRow("title of a used item, right 36") << title.arg(QStringLiteral("مهره نو")) << true << "";
+        QTest::newRow("title's spaces of a used item") << title.arg(QStringLiteral(" مهره")) << false << "";
+    }
+    void usedItemKeeps()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, retitleRight);
+        QFETCH(QString, refusal);
+        for (const char *statement :
+             {"DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 3 AND StateIndex IN (36, "
+              "1033)",
+              "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, 1033",
+              "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+              "IndexDocument, RNCellar) VALUES (1, 1, 1, '1403/01/01', '1403/01/01', 1002, 500) ON CONFLICT "
+              "DO NOTHING",
+              "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, RNObject, "
+              "RNScruple, "
+              "PriValue, DRNCellar) VALUES (1, 1, 1, 1002, 2, 101, 1, 500) ON CONFLICT DO NOTHING"})
+            QVERIFY(fRun(QString::fromUtf8(statement)));
+        if (retitleRight)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, 36")));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(sql);
+        const QString error = q.lastError().text();
+        const int changed = q.numRowsAffected();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY2(done == refusal.isEmpty(), qPrintable(error));
+        if (refusal.isEmpty())
+            QCOMPARE(changed, 1);
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+    }
 };
 
 QTEST_MAIN(tst_WarehouseServer)

@@ -1,0 +1,43 @@
+-- Whether an item is counted in one of its units anywhere: its barcodes and the rows of the documents of
+-- every system that name the item with a unit. Tables and columns that do not exist yet (later modules) are
+-- passed over; a probe that fails raises, so a check that cannot run never lets a change through.
+DROP FUNCTION IF EXISTS dbo.Fun_Clr_ScrupleInUse(integer, integer, integer);
+CREATE OR REPLACE FUNCTION dbo.Fun_Clr_ScrupleInUse(p_company integer, p_item integer, p_unit integer)
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_probe text[];
+    v_relation regclass;
+    v_used boolean;
+BEGIN
+    -- A user's role asks about its own company only.
+    IF NOT Main.Fun_IsInstallationRole() AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
+        RAISE EXCEPTION 'permission denied: company %', p_company USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- probe: schema, table, item column, unit column
+    FOREACH v_probe SLICE 1 IN ARRAY ARRAY[
+        ['dbo', 'tbl_clr_objectbarcode', 'rnobject', 'rnscruple'],
+        ['dbo', 'tbl_clr_detaildocument', 'rnobject', 'rnscruple'],
+        ['sal', 'tbl_detaildocument', 'rnobject', 'rnscruple'],
+        ['clr', 'tbl_detailorderbuy', 'rnobject', 'rnscruple'],
+        ['sal', 'tbl_detailsaleprice', 'refobject', 'refscruple'],
+        ['dbo', 'tbl_por_newproducttree', 'rnobject', 'rnscruple']]
+    LOOP
+        v_relation := to_regclass(format('%I.%I', v_probe[1], v_probe[2]));
+        CONTINUE WHEN v_relation IS NULL;
+        CONTINUE WHEN (SELECT count(*) FROM pg_attribute WHERE attrelid = v_relation
+                          AND attname IN (v_probe[3], v_probe[4]) AND attnum > 0 AND NOT attisdropped) < 2;
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s WHERE company = $1 AND %I = $2 AND %I = $3)', v_relation,
+                       v_probe[3], v_probe[4])
+           INTO v_used USING p_company, p_item, p_unit;
+        IF v_used THEN
+            RETURN true;
+        END IF;
+    END LOOP;
+    RETURN false;
+END $$;
+
+REVOKE ALL ON FUNCTION dbo.Fun_Clr_ScrupleInUse(integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Clr_ScrupleInUse(integer, integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.Fun_Clr_ScrupleInUse IS
+    'Whether an item is counted in a unit by its barcodes or document rows. Called by TForm_Clr_DefineObject before an edit and by Trg_Clr_DefineObject_Use.';
