@@ -116,9 +116,10 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         columns += u',' + m;
         values += QStringLiteral(",1");
     }
-    // Accounting is on by default; the test names every module it wants.
-    if (!modules.contains(QStringLiteral("ShowAccounting"))) {
-        columns += QStringLiteral(",ShowAccounting");
+    // Accounting and the warehouse are on by default; the test names every module it wants.
+    for (const QString onByDefault : {QStringLiteral("ShowAccounting"), QStringLiteral("ShowCellar")}) {
+        if (modules.contains(onByDefault)) continue;
+        columns += u',' + onByDefault;
         values += QStringLiteral(",0");
     }
     QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (%1) VALUES (%2)").arg(columns, values), {id}));
@@ -302,7 +303,7 @@ private Q_SLOTS:
                  QStringLiteral("3"));
         // Only the modules this build ships are in use: a module that is not there asks for no settings.
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
-        QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowCellar);
+        QVERIFY(Session.ModuleFlags.ShowCellar && !Session.ModuleFlags.ShowSalaryFee);
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();
