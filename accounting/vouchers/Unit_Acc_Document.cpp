@@ -860,8 +860,9 @@ bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
         // An open cell editor takes its own Enter: it is written and the move follows its closing
         // (pRunJump); the Enter it passes on to the grid is not a second one.
         if (enter && watched == MyDBGrid_Exportation && fEditing()) {
+            // (The grid counts as its own ancestor: only a cell editor inside it holds the move back.)
             QWidget *focus = QApplication::focusWidget();
-            if (!focus || !MyDBGrid_Exportation->isAncestorOf(focus)) pManageJump();
+            if (focus == MyDBGrid_Exportation || !MyDBGrid_Exportation->isAncestorOf(focus)) pManageJump();
             return true;
         }
         if (enter && fEditing()) {

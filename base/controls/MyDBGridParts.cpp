@@ -289,6 +289,28 @@ QWidget *TMyDBGridDelegate::createEditor(QWidget *parent, const QStyleOptionView
     return edit;
 }
 
+bool TMyDBGridDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // Enter and Tab close a line editor at once: the default closes it a turn of the event loop later, or
+    // moves on from a grid its own write may have laid out anew, and keys typed meanwhile would land in the
+    // cell being left. Tab then moves as it does in the grid itself.
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit || edit->validator() || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!enter && !tab) return QStyledItemDelegate::eventFilter(object, event);
+    Q_EMIT commitData(edit);
+    Q_EMIT closeEditor(edit, enter ? QAbstractItemDelegate::SubmitModelCache : QAbstractItemDelegate::NoHint);
+    if (tab) {
+        m_grid->setFocus();
+        QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(m_grid, &again);
+    }
+    return true;
+}
+
 void TMyDBGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     const QString text = m_grid->editText(index);

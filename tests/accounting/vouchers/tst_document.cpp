@@ -55,6 +55,36 @@ int enter(TForm_Acc_Document &form, const QList<Line> &lines, int state,
     return form.pSaveDocument(state) ? form.vRecNo : 0;
 }
 
+// Keys as a fast typist's keyboard sends them (\n is Enter, \t is Tab): all queued at once, each reaching
+// whatever holds the focus when its turn comes, before any work the earlier keys left for later.
+void typeAtFullSpeed(const QString &keys)
+{
+    int left = int(keys.size());
+    for (const QChar c : keys) {
+        const int key = c == u'\n'    ? int(Qt::Key_Return)
+                        : c == u'\t'  ? int(Qt::Key_Tab)
+                        : c.isDigit() ? Qt::Key_0 + c.digitValue()
+                                      : int(Qt::Key_X);
+        const QString text = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        QMetaObject::invokeMethod(
+            qApp,
+            [key, text, &left] {
+                if (QWidget *target = QApplication::focusWidget()) {
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                    QApplication::sendEvent(target, &press);
+                    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+                    QApplication::sendEvent(
+                        QApplication::focusWidget() ? QApplication::focusWidget() : target, &release);
+                }
+                --left;
+            },
+            Qt::QueuedConnection);
+    }
+    QTRY_COMPARE(left, 0);
+    // What the keys left for later runs too.
+    QTest::qWait(20);
+}
+
 const QList<Line> Balanced = {{"1101", "", "", "بانک", "1000", ""},
                               {"1101", "", "", "اجاره دفتر", "", "1000"}};
 } // namespace
@@ -64,6 +94,14 @@ class tst_Document : public QObject
     Q_OBJECT
 
     std::unique_ptr<TForm_Acc_Document> form;
+
+    // The window shown and active, so keys reach the widget holding the focus.
+    bool shownActive()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        return QTest::qWaitForWindowActive(form.get());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -261,9 +299,7 @@ private Q_SLOTS:
     // A line typed with the keyboard alone: each code typed where the focus is, Enter after it.
     void keyboardOnlyLine()
     {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(shownActive());
         form->AclNew->trigger();
         TMyDBGrid &grid = *form->MyDBGrid_Exportation;
         grid.setFocus();
@@ -290,6 +326,110 @@ private Q_SLOTS:
         // Moein 1102 is a credit account: the description leads to its side, and every digit is kept.
         QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
                  Money::fromText(u"1500"));
+        form->hide();
+    }
+
+    // A line typed at full speed, every key queued before the window has done with the one before: each
+    // value lands in its own cell, Enter and Tab alike, and Enter walks every cell the line takes in order.
+    void typingAtFullSpeed_data()
+    {
+        QTest::addColumn<QString>("keys"); // \n is Enter, \t is Tab
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<QString>("debtor");
+        QTest::addColumn<QString>("creditor");
+        // Moein 1101 takes no detail account: code, description, past the empty debit, credit.
+        QTest::newRow("Enter") << "1101\nx\n\n1500\n"
+                               << "1101||||x"
+                               << "0"
+                               << "1500";
+        QTest::newRow("Tab") << "1101\nx\t\t1500\n"
+                             << "1101||||x"
+                             << "0"
+                             << "1500";
+        // Moein 1102 takes a person and a cost centre, and is a credit account.
+        QTest::newRow("every cell by Enter") << "1102\n2001\n301\nx\n1500\n"
+                                             << "1102|2001|علی|301|x"
+                                             << "0"
+                                             << "1500";
+    }
+    void typingAtFullSpeed()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, cells);
+        QFETCH(QString, debtor);
+        QFETCH(QString, creditor);
+        QVERIFY(shownActive());
+        form->AclNew->trigger();
+        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
+        grid.setFocus();
+        for (int i = 0; i < grid.Columns().Count(); ++i)
+            if (grid.Columns()[i]->FieldName() == QLatin1String("CodeMoein")) grid.SetSelectedIndex(i);
+        typeAtFullSpeed(keys);
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        QCOMPARE(lines.recordCount(), 2); // the last Enter opened the next line
+        lines.setRecNo(1);
+        QStringList typed;
+        for (const char *field : {"CodeMoein", "CodeFormal", "NameFormal", "CodeCostCenter", "Des"})
+            typed << lines.value(QLatin1String(field)).toString();
+        QCOMPARE(typed.join(u'|'), cells);
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("Debtor")).toString()), Money::fromText(debtor));
+        QCOMPARE(Money::fromText(lines.value(QStringLiteral("Creditor")).toString()),
+                 Money::fromText(creditor));
+        form->hide();
+    }
+
+    // Escape in a cell being typed cancels the cell; the window stays open and asks nothing.
+    void escapeCancelsTheCell()
+    {
+        QVERIFY(shownActive());
+        form->AclNew->trigger();
+        type(*form->ADO_Exportation, {"1101", "", "", "شرح", "", ""});
+        TMyDBGrid &grid = *form->MyDBGrid_Exportation;
+        grid.setFocus();
+        for (int i = 0; i < grid.Columns().Count(); ++i)
+            if (grid.Columns()[i]->FieldName() == QLatin1String("Des")) grid.SetSelectedIndex(i);
+        QTest::keyClick(&grid, Qt::Key_X);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != &grid && grid.isAncestorOf(editor));
+        ScriptedResponder::clear();
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        QVERIFY(ScriptedResponder::shownTexts().isEmpty());
+        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("Des")).toString(), QStringLiteral("شرح"));
+        form->hide();
+    }
+
+    // Escape in the list of saved vouchers leaves the window with no question about saving.
+    void escapeInTheListAsksNothing()
+    {
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(shownActive());
+        form->PageControl->setCurrentIndex(1);
+        form->MyDBGrid_ListHead->setFocus();
+        ScriptedResponder::clear();
+        QTest::keyClick(form->MyDBGrid_ListHead, Qt::Key_Escape);
+        QVERIFY(ScriptedResponder::shownTexts().isEmpty());
+        QTRY_VERIFY(!form->isVisible());
+        form->PageControl->setCurrentIndex(0);
+    }
+
+    // Tab walks the header fields the user types, in order, and then reaches the lines.
+    void tabFollowsTheHeader()
+    {
+        QVERIFY(shownActive());
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focus = QApplication::focusWidget();
+            walked << (focus == form->CheckBox_Selected ? QStringLiteral("CheckBox_Selected")
+                                                        : focus->objectName());
+        }
+        // No branches here: the branch box is hidden and passed by.
+        QCOMPARE(walked.join(u','),
+                 QStringLiteral("DBLookup_DocumentSpecies,MyEdit_Attach,MyEdit_DocumentDes,"
+                                "CheckBox_Selected,MyDBGrid_Exportation"));
         form->hide();
     }
 
