@@ -345,7 +345,9 @@ void TForm_Main_DefineCompany::AclFetchExecute()
 {
     const DataSet &row = DM_Main().ADO_DefineCompany;
     pOpenProvinces();
-    ComboBox_KindOfCompany->setCurrentIndex(fPosition(row, QStringLiteral("KindOfCompany")));
+    // A company never described yet (the first start's) is taken as a new one is: a legal person.
+    const int kind = fPosition(row, QStringLiteral("KindOfCompany"));
+    ComboBox_KindOfCompany->setCurrentIndex(kind < 0 ? 1 : kind);
     MyEdit_NameCompany->setText(row.asString(QStringLiteral("NameCompany")));
     MyEdit_NationalCode->setText(row.asString(QStringLiteral("NationalCode")));
     MyEdit_RegistryNo->setText(row.asString(QStringLiteral("RegistryNo")));
@@ -357,7 +359,9 @@ void TForm_Main_DefineCompany::AclFetchExecute()
     Memo_AddressCompany->setPlainText(row.asString(QStringLiteral("AddressCompany")));
     MyEdit_CompanyOwner->setText(row.asString(QStringLiteral("CompanyOwner")));
     ComboBox_Nationality->setCurrentIndex(fPosition(row, QStringLiteral("Nationality")));
-    ComboBox_TypeSabte->setCurrentIndex(fPosition(row, QStringLiteral("TypeSabte")));
+    // Nor has it said it registered for the economic code, so no user name is asked of it yet.
+    const int registration = fPosition(row, QStringLiteral("TypeSabte"));
+    ComboBox_TypeSabte->setCurrentIndex(registration < 0 ? NotPreRegistered : registration);
     MyEdit_UserName->setText(row.asString(QStringLiteral("UserName")));
     ComboBox_TypeBand->setCurrentIndex(fPosition(row, QStringLiteral("TypeBand")));
     MyEdit_EconomicCode->setText(row.asString(QStringLiteral("EconomicCode")));
@@ -413,7 +417,7 @@ bool TForm_Main_DefineCompany::fErrorInsert()
     if (!fLegalPerson()) {
         for (TMyEdit *edit : {MyEdit_Name1, MyEdit_Family1})
             if (edit->text().trimmed().isEmpty()) {
-                pMsgEnter(QStringLiteral("نام و نام خانوادگی"));
+                pMsgEnter(QStringLiteral("نام و نام خانوادگی (صاحب امضاء مجاز اول)"));
                 return fail(edit);
             }
         return fInvalidEntry();

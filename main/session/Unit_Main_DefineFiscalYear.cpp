@@ -172,7 +172,9 @@ void TForm_Main_DefineFiscalYear::pDefine()
     const int lang = basis.next() ? basis.value(0).toInt() : 0;
     // Only a solar or a Gregorian basis gives dates; "-" and a row saved without a choice give none.
     if (lang != 1 && lang != 2) {
-        pMsgError(QStringLiteral("مبنای تاریخی سیستم نباید خالی باشد!!"));
+        // The second line says where the basis is chosen.
+        pMsgError(QStringLiteral("مبنای تاریخی سیستم نباید خالی باشد!!\nمبنای تاریخی را در «تنظيمات سيستم» > "
+                                 "«مديريت سيستم» > «مبناي تاريخي سيستم» انتخاب کنید."));
         return;
     }
     Session.ReportLanguage = lang;

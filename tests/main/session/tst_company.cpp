@@ -139,6 +139,25 @@ private Q_SLOTS:
         QCOMPARE(registered.caption, QStringLiteral("معرفي شرکت"));
     }
 
+    // The company the first start makes has a title only: its title typed alone saves it as a legal person
+    // not registered for the economic code.
+    void firstCompanyTakenAsLegal()
+    {
+        form.reset();
+        QVERIFY(
+            run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET NameCompany = '', KindOfCompany = NULL, "
+                               "CompanyKind = NULL, Name1 = NULL, Family1 = NULL, TypeSabte = NULL, "
+                               "UserName = NULL WHERE CompanyID = 1")));
+        openForm();
+        QCOMPARE(form->ComboBox_KindOfCompany->currentIndex(), 1);
+        edit();
+        form->MyEdit_NameCompany->setText(QStringLiteral("شرکت نو"));
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{"Balloon: اطلاعات ثبت شد."});
+        QCOMPARE(stored(QStringLiteral("NameCompany,KindOfCompany,TypeSabte")),
+                 QStringLiteral("شرکت نو,1,2"));
+    }
+
     // A changed tax office: choosing the province reloads its districts and administrations.
     void saveLegalPerson()
     {
@@ -201,16 +220,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("family1");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("natural person without a family name") << 0 << "x" << 0 << "u"
-                                                              << "علی"
-                                                              << " "
-                                                              << "لطفا نام و نام خانوادگی را وارد کنيد."
-                                                              << "MyEdit_Family1";
-        QTest::newRow("natural person without a name") << 0 << "x" << 0 << "u"
-                                                       << ""
-                                                       << "رضایی"
-                                                       << "لطفا نام و نام خانوادگی را وارد کنيد."
-                                                       << "MyEdit_Name1";
+        QTest::newRow("natural person without a family name")
+            << 0 << "x" << 0 << "u"
+            << "علی"
+            << " "
+            << "لطفا نام و نام خانوادگی (صاحب امضاء مجاز اول) را وارد کنيد."
+            << "MyEdit_Family1";
+        QTest::newRow("natural person without a name")
+            << 0 << "x" << 0 << "u"
+            << ""
+            << "رضایی"
+            << "لطفا نام و نام خانوادگی (صاحب امضاء مجاز اول) را وارد کنيد."
+            << "MyEdit_Name1";
         QTest::newRow("legal person without a title") << 1 << "  " << 0 << "u"
                                                       << ""
                                                       << ""

@@ -202,10 +202,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("without the right") << QList<int>{475} << 1 << "Yes"
                                            << "MessageDlg: کاربر اجازه تغییر سال مالی اطلاعات را ندارد.";
-        QTest::newRow("no date basis") << QList<int>{476} << 0 << "Yes"
-                                       << "MessageDlg: مبنای تاریخی سیستم نباید خالی باشد!!";
-        QTest::newRow("saved without a basis") << QList<int>{476} << -1 << "Yes"
-                                               << "MessageDlg: مبنای تاریخی سیستم نباید خالی باشد!!";
+        const QString noBasis =
+            QStringLiteral("MessageDlg: مبنای تاریخی سیستم نباید خالی باشد!!\nمبنای تاریخی "
+                           "را در «تنظيمات سيستم» > «مديريت سيستم» > «مبناي تاريخي "
+                           "سيستم» انتخاب کنید.");
+        QTest::newRow("no date basis") << QList<int>{476} << 0 << "Yes" << noBasis;
+        QTest::newRow("saved without a basis") << QList<int>{476} << -1 << "Yes" << noBasis;
         QTest::newRow("answered no") << QList<int>{476} << 1 << "No"
                                      << "MessageDlg: آيا سال مالي جديد ايجاد شود؟";
     }
