@@ -23,12 +23,14 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
@@ -216,6 +218,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(Panel_SelectScruple, &TClr_ScruplePanel::done, this, [this] {
         MyDBGrid_Exportation->setFocus();
         pManageBottom();
+        pJumpNextColumn();
     });
     Label_OtherScruple = fLabel(QString(), entry);
     Label_OtherValue = fLabel(QString(), entry);
@@ -296,7 +299,10 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(&ADO_Exportation, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft) { pRowEdited(topLeft); });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pManageData(); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pManageData(hint == QAbstractItemDelegate::SubmitModelCache);
+            });
+    MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCellar, MyEdit_CodeFormal,
                      MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Des, RadioGroup_Base, Edit_Barcode,
@@ -862,17 +868,20 @@ void TForm_Clr_CellarDocuments::pRowEdited(const QModelIndex &topLeft)
     if (!vCompleting && fEditing()) vEditedField = ADO_Exportation.fieldNames().value(topLeft.column());
 }
 
-void TForm_Clr_CellarDocuments::pManageData()
+void TForm_Clr_CellarDocuments::pManageData(bool jump)
 {
     const QString field = vEditedField;
     vEditedField.clear();
     if (field.isEmpty() || !fEditing()) return;
     if (field.compare(QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0) {
+        // Found: on to the quantity; not found: the cell stays for another code.
         const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
         if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+        jump = false;
     } else if (field.compare(QLatin1String("BarCode"), Qt::CaseInsensitive) == 0) {
         const QString code = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
         if (!code.isEmpty() && fFillRowFromBarcode(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+        jump = false;
     } else if (field.compare(QLatin1String("CodeFormal"), Qt::CaseInsensitive) == 0 ||
                field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0 ||
                field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0) {
@@ -880,7 +889,8 @@ void TForm_Clr_CellarDocuments::pManageData()
     } else if (field.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
         pConvertRow();
         try {
-            Panel_SelectScruple->fManagerPanel_Scruple(&ADO_Exportation, 1, false);
+            // The unit panel, when it opens, takes the Enter; its confirmation moves on.
+            if (Panel_SelectScruple->fManagerPanel_Scruple(&ADO_Exportation, 1, false)) jump = false;
         } catch (const SqlError &error) {
             Panel_SelectScruple->hide();
             pMsgSqlError(error);
@@ -888,6 +898,40 @@ void TForm_Clr_CellarDocuments::pManageData()
     }
     pManageGrid();
     pManageBottom();
+    if (jump) pJumpNextColumn();
+}
+
+void TForm_Clr_CellarDocuments::pJumpNextColumn()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const RowEditState row = fRowEditState();
+    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < vRowColumns.size(); ++c)
+        if (vRowColumns[c].shown && fCellEditable(row, vRowColumns, c)) {
+            MyDBGrid_Exportation->SetSelectedIndex(c);
+            return;
+        }
+    if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
+        if (!fEditLocked()) pInsertRow();
+        return;
+    }
+    ADO_Exportation.next();
+    MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
+}
+
+bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a cell that is not being edited moves on as it does after an edit (an Enter that ends an
+    // edit reaches the grid from the cell's editor, which has the focus; its move follows the edit).
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
+        QApplication::focusWidget() == MyDBGrid_Exportation) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ADO_Exportation.checkBrowseMode();
+            pJumpNextColumn();
+            return true;
+        }
+    }
+    return TDocumentFormBase::eventFilter(watched, event);
 }
 
 RowEditState TForm_Clr_CellarDocuments::fRowEditState() const

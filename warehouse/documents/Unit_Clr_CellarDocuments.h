@@ -144,6 +144,7 @@ protected:
     void AclUndoExecute() override;
     void AclDeleteExecute() override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pSetupDocument();
@@ -173,7 +174,10 @@ private:
     void pRunPicker(const std::function<void()> &picker);
     void pManageGrid();
     void pRowEdited(const QModelIndex &topLeft);
-    void pManageData();
+    // Completes the row by the cell just typed; with jump (the cell ended by Enter) the focus moves on.
+    void pManageData(bool jump);
+    // Enter's move: the next editable cell of the row, else a new row after the last one or the next row.
+    void pJumpNextColumn();
     void pManageBottom();
     void pFindCellar();
     void pFindFormal();

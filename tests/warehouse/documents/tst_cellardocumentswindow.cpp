@@ -453,6 +453,27 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
     }
+
+    // Enter moves through a row's editable cells; past the last one of the last row it starts a new row.
+    void enterMovesOn()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colValue));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("3"));
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colDes));
+        QTest::keyClick(form->MyDBGrid_Exportation, Qt::Key_Return);
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        QCOMPARE(form->ADO_Exportation.recNo(), 2);
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colCodeObject));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
 };
 
 QTEST_MAIN(tst_CellarDocumentsWindow)
