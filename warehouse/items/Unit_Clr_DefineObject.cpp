@@ -397,8 +397,12 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         [this] { Acl_Allow_Edit_For_SupportersExecute(); }, QKeySequence(Qt::SHIFT | Qt::Key_F12));
     AclDeleteSelected = fAddAction("AclDeleteSelected", QStringLiteral("حذف انتخاب شده ها"),
                                    [this] { AclDeleteSelectedExecute(); });
-    vToolBar->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
-                          AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected, AclExit});
+    // The item's companion windows on a second row, so that the window fits the screen.
+    auto *companions = new QToolBar(this);
+    companions->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
+                            AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected});
+    static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
+    vToolBar->addAction(AclExit);
     pFillUnits();
 
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
