@@ -8,12 +8,15 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "vouchers/Unit_Acc_DocumentForPrint.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QItemSelectionModel>
 #include <QSplitter>
 #include <QToolBar>
 
@@ -73,8 +76,18 @@ TForm_Exr_ShowDocument::TForm_Exr_ShowDocument(TForm_Exr_Accounting *editor)
 
     AclCopyDocument =
         fAddAction("AclCopyDocument", QStringLiteral("کپی سند"), [this] { AclCopyDocumentExecute(); });
+    AclPrint = fAddAction("AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); });
+    AclPrint->setShortcut(Qt::CTRL | Qt::Key_P);
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
+    AclExportTo->setShortcut(Qt::CTRL | Qt::Key_E);
+    AclSelectAll =
+        fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] { MyDBGrid_Lines->selectAll(); });
+    AclSelectAll->setShortcut(Qt::CTRL | Qt::Key_A);
+    AclSelectToEnd =
+        fAddAction("AclSelectToEnd", QStringLiteral("انتخاب تا انتها"), [this] { AclSelectToEndExecute(); });
+    AclSelectToEnd->setShortcut(Qt::CTRL | Qt::Key_B);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclCopyDocument, AclExit});
+    toolBar->addActions({AclCopyDocument, AclPrint, AclExportTo, AclSelectAll, AclSelectToEnd, AclExit});
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(MyDBGrid_Documents);
     split->addWidget(MyDBGrid_Lines);
@@ -124,4 +137,31 @@ void TForm_Exr_ShowDocument::AclCopyDocumentExecute()
     }
     vEditor->pReadArticles();
     pMsgInfo(QStringLiteral("سند کپی شد!"));
+}
+
+void TForm_Exr_ShowDocument::AclPrintExecute()
+{
+    if (ADO_Documents->isEmpty()) return;
+    TForm_Acc_DocumentForPrint print(this);
+    print.pManagerForm(Session.FiscalYearStart, {ADO_Documents->value(QStringLiteral("AdvertNo")).toInt()});
+    print.exec();
+}
+
+void TForm_Exr_ShowDocument::AclExportToExecute()
+{
+    if (ADO_Documents->isEmpty()) return;
+    const QString title = QStringLiteral("ريز اسناد");
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(ADO_Lines, MyDBGrid_Lines, title, title);
+    form.exec();
+}
+
+void TForm_Exr_ShowDocument::AclSelectToEndExecute()
+{
+    if (ADO_Lines->isEmpty()) return;
+    const QAbstractItemModel *model = MyDBGrid_Lines->model();
+    MyDBGrid_Lines->selectionModel()->select(
+        QItemSelection(model->index(ADO_Lines->recNo() - 1, 0),
+                       model->index(ADO_Lines->recordCount() - 1, model->columnCount() - 1)),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }

@@ -22,11 +22,21 @@ public:
     TMyDBGrid *MyDBGrid_Documents;
     TMyDBGrid *MyDBGrid_Lines;
     QAction *AclCopyDocument;
+    QAction *AclPrint;
+    QAction *AclExportTo;
+    QAction *AclSelectAll;
+    QAction *AclSelectToEnd;
 
     // The lists read again.
     void pRefresh();
     // The chosen voucher's lines appended to the editor's articles, only while it is editing them.
     void AclCopyDocumentExecute();
+    // The shown voucher in the vouchers' print window.
+    void AclPrintExecute();
+    // The shown voucher's lines through the export window, titled "ريز اسناد".
+    void AclExportToExecute();
+    // The lines from the current one to the last chosen.
+    void AclSelectToEndExecute();
 
 private:
     void pReadLines();

@@ -420,10 +420,9 @@ private Q_SLOTS:
         auto *picker = new TForm_Exr_ShowDocument(&form);
         picker->pRefresh();
         QCOMPARE(picker->ADO_Lines->recordCount(), 2);
-        picker->MyDBGrid_Lines->selectionModel()->select(
-            QItemSelection(picker->MyDBGrid_Lines->model()->index(0, 0),
-                           picker->MyDBGrid_Lines->model()->index(1, 0)),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        picker->ADO_Lines->first();
+        picker->AclSelectToEnd->trigger();
+        QCOMPARE(picker->MyDBGrid_Lines->SelectedRows(), (QList<int>{0, 1}));
         QVERIFY(form.ADO_Accounting->locate({QStringLiteral("Row")}, {3}));
         QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(
