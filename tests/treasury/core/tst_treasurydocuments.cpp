@@ -600,6 +600,78 @@ private Q_SLOTS:
         QCOMPARE(balances(), QStringLiteral("0 500000 1000000"));
     }
 
+    // A due document saved while its cheque's amount is being changed in another session waits for that
+    // change and pays the new amount: the kept balance stays what the documents say.
+    void followUpWaitsForItsInstrument()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, "
+                                "EditRight, DeleteRight) VALUES (203, 215, 216, 217), (204, 215, 216, 217) "
+                                "ON CONFLICT DO NOTHING")));
+        QVariantMap issue{{QStringLiteral("FiscalYear"), Year},
+                          {QStringLiteral("IndexDocument"), 203},
+                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("RNAccountBank"), BankClosed}};
+        QVariantMap cheque{{QStringLiteral("Num"), 100000},
+                           {QStringLiteral("Serial"), 7},
+                           {QStringLiteral("Date"), QStringLiteral("1403/05/01")},
+                           {QStringLiteral("Id_OperationConsts"), 6}};
+        int issueNo = 0;
+        QCOMPARE(save(issue, {cheque}, std::nullopt, &issueNo), QString());
+        issue.insert(QStringLiteral("RecNo"), issueNo);
+        // The change keeps its number, so it takes no numbering lock the payer would wait for.
+        issue.insert(
+            QStringLiteral("DocumentNo"),
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {issueNo})
+                .toInt());
+        cheque.insert(
+            QStringLiteral("DRecNo"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {issueNo})
+                .toInt());
+        cheque.insert(QStringLiteral("Num"), 450000);
+        const QVariantMap due{{QStringLiteral("FiscalYear"), Year},
+                              {QStringLiteral("IndexDocument"), 204},
+                              {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")}};
+        auto saving = [](const QVariantMap &header, const QVariantMap &line) {
+            return QStringLiteral(
+                       "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(header), jsonRow(line));
+        };
+        // The payer's session is open before the change begins, so only a lock can hold its save back.
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        std::atomic<bool> ready = false, go = false, finished = false;
+        QString errorB;
+        std::thread payer([&] {
+            errorB = fOpenConnection(QStringLiteral("Payer"), base);
+            ready = true;
+            while (!go)
+                std::this_thread::yield();
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("Payer"), false);
+                const PgResult paid = fExecText(b, saving(due, {{QStringLiteral("Serial"), 7}}));
+                errorB = paid.ok() ? QString() : paid.error();
+            }
+            pRemoveConnection(QStringLiteral("Payer"));
+            finished = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ready, 10000);
+        QCOMPARE(fOpenConnection(QStringLiteral("Changer"), base), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("Changer"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        const PgResult changed = fExecText(a, saving(issue, cheque));
+        QVERIFY2(changed.ok(), qPrintable(changed.error()));
+        go = true;
+        QTest::qWait(1500);
+        const bool waited = !finished;
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        payer.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("Changer"));
+        QVERIFY(waited);
+        QCOMPARE(errorB, QString());
+        QCOMPARE(balances(), QStringLiteral("0 50000 1000000"));
+    }
+
     // The balances the windows show are those the documents leave at each date, and a user sees no balance of
     // an account the user may not use.
     void balancesShown()
