@@ -54,8 +54,8 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Main_StandardDes, Main.Tbl_System")));
         QVERIFY(fGrantOnly({33, 34, 35}));
         QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar, ShowAsset) "
-                           "VALUES (1, 1, 1, 0)")));
+            QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar, ShowAsset, "
+                           "ShowExchange) VALUES (1, 1, 1, 0, 0)")));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
     }
@@ -99,8 +99,8 @@ private Q_SLOTS:
     // Without a system switched on nothing can be saved; the pick list's new item opens this window.
     void noSystem()
     {
-        QVERIFY(
-            UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = 0")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "UPDATE Main.Tbl_System SET ShowAccounting = 0, ShowCellar = 0, ShowExchange = 0")));
         TForm_Main_StandardDes form;
         QCOMPARE(form.ComboBox_System->count(), 0);
         form.AclNew->trigger();

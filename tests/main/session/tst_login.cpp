@@ -116,12 +116,12 @@ void addCompany(int id, const QString &name, const QStringList &modules)
         columns += u',' + m;
         values += QStringLiteral(",1");
     }
-    // Accounting and the warehouse are on by default; the test names every module it wants.
-    for (const QString onByDefault : {QStringLiteral("ShowAccounting"), QStringLiteral("ShowCellar")}) {
-        if (modules.contains(onByDefault)) continue;
-        columns += u',' + onByDefault;
-        values += QStringLiteral(",0");
-    }
+    // The shipped modules are on by default; the test names every module it wants.
+    for (const char *shipped : {"ShowAccounting", "ShowCellar", "ShowExchange"})
+        if (!modules.contains(QLatin1String(shipped))) {
+            columns += u',' + QLatin1String(shipped);
+            values += QStringLiteral(",0");
+        }
     QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (%1) VALUES (%2)").arg(columns, values), {id}));
 }
 
@@ -301,9 +301,11 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = 1 "
                                       "AND StateIndex IN (6, 10, 11)")),
                  QStringLiteral("3"));
-        // Only the modules this build ships are in use: a module that is not there asks for no settings.
+        // The modules this build ships are in use from the first log-in, so their menus are there; a module
+        // that is not there asks for no settings.
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
-        QVERIFY(Session.ModuleFlags.ShowCellar && !Session.ModuleFlags.ShowSalaryFee);
+        QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange);
+        QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowSale);
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();

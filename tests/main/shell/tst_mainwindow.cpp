@@ -167,8 +167,8 @@ private Q_SLOTS:
                                    "Tbl_Main_DefineFiscalYear, Tbl_Main_Notification")));
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Active) "
                                    "VALUES (1, 'شرکت نمونه', 1), (2, 'شرکت دوم', 1)")));
-        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar) "
-                                   "VALUES (1, 1, 1)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowCellar, "
+                                   "ShowExchange) VALUES (1, 1, 1, 0)")));
         QVERIFY(
             run(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear VALUES (10, 1, '1401', '1401/01/01', "
                                "'1401/12/29'), (11, 1, '1402', '1402/01/01', '1402/12/29'), (12, 1, '1403', "
