@@ -63,3 +63,31 @@ public:
     virtual ~IPayrollNavBar() = default;
     virtual void pAddCodingProcesses(const QString &Caption, const QList<CodingProcess> &Processes) = 0;
 };
+
+// A sale process as an item of the sales bar.
+struct SaleProcess
+{
+    int RecNo = 0;
+    QString ProcessName;
+    int ImageIndex = 0;
+};
+
+// The sales module's process items: the company's processes that the session's user may view, added to
+// the sales operations group when the bar is built, and the handler they share.
+class ISalesProcessMenu
+{
+public:
+    virtual ~ISalesProcessMenu() = default;
+    virtual QList<SaleProcess> fViewableProcesses() = 0;
+    // Shows the one process-forms window with the caption, listing the process's forms.
+    virtual void pOpenProcess(const QString &Caption, int Process, QWidget *owner) = 0;
+};
+
+// The budget module's reading of the company's budget basis: true keeps resources as assets and uses as
+// liabilities and owners' equity, and four items of the budget bar and their windows say so.
+class IBudgetBasis
+{
+public:
+    virtual ~IBudgetBasis() = default;
+    virtual bool fAssetsBasis() = 0;
+};

@@ -21,6 +21,12 @@ QHash<QString, QList<MenuGroup>> &menus()
     return registered;
 }
 
+QHash<QString, QList<std::function<void(TNavBar *, QWidget *)>>> &finishes()
+{
+    static QHash<QString, QList<std::function<void(TNavBar *, QWidget *)>>> registered;
+    return registered;
+}
+
 MenuItem fItem(const QString &name, const QString &caption, int tag, MenuWay way, const QString &target)
 {
     return MenuItem{name, caption, tag, way, target, {}, {}, {}};
@@ -215,9 +221,15 @@ QStringList fFrameClasses()
     return menus().keys();
 }
 
+void pAddFinish(const QString &frameClass, std::function<void(TNavBar *bar, QWidget *mainWindow)> finish)
+{
+    finishes()[frameClass] << std::move(finish);
+}
+
 void pClear()
 {
     menus().clear();
+    finishes().clear();
 }
 } // namespace ModuleMenus
 
@@ -315,4 +327,6 @@ TFrame_Menu::TFrame_Menu(const QString &frameClass, const QString &navBarName, Q
                     [item, mainWindow] { pOpenMenuItem(item, mainWindow); });
         }
     }
+    for (const auto &finish : finishes().value(frameClass))
+        finish(NavBar, mainWindow);
 }

@@ -97,6 +97,9 @@ void pAdd(const QString &frameClass, const QList<MenuGroup> &groups);
 QList<MenuGroup> fGroups(const QString &frameClass);
 // The frame classes that have a menu.
 QStringList fFrameClasses();
+// Runs once the frame's bar is built from the data, for what its module adds at that moment (items or
+// captions that depend on the user or the company).
+void pAddFinish(const QString &frameClass, std::function<void(TNavBar *bar, QWidget *mainWindow)> finish);
 void pClear();
 } // namespace ModuleMenus
 

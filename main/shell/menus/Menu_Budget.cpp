@@ -1,5 +1,66 @@
 #include "shell/menus/Menus.h"
 
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+
+namespace {
+// The captions of an item whose bar link and window say "assets" and "liabilities" when the company keeps
+// its budget on that basis; the forecasts' grids retitle their code and title columns too.
+struct AssetsCaption
+{
+    const char *item;
+    QString link;
+    QString window;
+    QStringList columns;
+};
+
+const QList<AssetsCaption> &assetsCaptions()
+{
+    static const QList<AssetsCaption> captions{
+        {"NavBar_Item_Resource", QStringLiteral("دارایی ها"), QStringLiteral("تعریف دارایی ها"), {}},
+        {"NavBar_Item_Costs",
+         QStringLiteral("بدهی ها و حقوق مالکانه"),
+         QStringLiteral("تعریف دارای ها و حقوق مالکانه"),
+         {}},
+        {"NavBar_Item_EstimateResource",
+         QStringLiteral("پیش بینی دارایی ها"),
+         QStringLiteral("پیش بینی دارایی ها"),
+         {QStringLiteral("کد دارایی"), QStringLiteral("عنوان دارایی")}},
+        {"NavBar_Item_EstimateCosts",
+         QStringLiteral("پیش بینی بدهی و حقوق مالکانه"),
+         QStringLiteral("پیش بینی بدیهی ها و حقوق مالکانه"),
+         {QStringLiteral("کد بدهی ها"), QStringLiteral("عنوان بدهی ها")}}};
+    return captions;
+}
+
+// Without the budget module the designed captions stand.
+bool fAssetsBasis()
+{
+    IBudgetBasis *basis = Registry::fService<IBudgetBasis>();
+    return basis && basis->fAssetsBasis();
+}
+
+// The basis is read again when the window opens, as it may have changed since log-in.
+std::function<void(QWidget *)> fAssetsWindow(const char *item)
+{
+    return [item](QWidget *form) {
+        if (!fAssetsBasis()) return;
+        for (const AssetsCaption &caption : assetsCaptions()) {
+            if (QLatin1String(caption.item) != QLatin1String(item)) continue;
+            form->setWindowTitle(caption.window);
+            auto *grid = form->findChild<QAbstractItemView *>(QStringLiteral("MyDBGrid_DefineObject"));
+            if (grid && grid->model())
+                for (int i = 0; i < caption.columns.size(); ++i)
+                    grid->model()->setHeaderData(2 + i, Qt::Horizontal, caption.columns[i]);
+        }
+    };
+}
+} // namespace
+
 // The budget menu.
 void pAddBudgetMenu()
 {
@@ -36,9 +97,10 @@ void pAddBudgetMenu()
                     fModalItem(QStringLiteral("NavBar_ItemTopic"), QStringLiteral("تعریف فعالیت"), 0,
                                QStringLiteral("TForm_Main_Topic")),
                     fModalItem(QStringLiteral("NavBar_Item_Resource"), QStringLiteral("تعریف منابع"), 7126,
-                               QStringLiteral("TForm_Bud_DefineResource")),
+                               QStringLiteral("TForm_Bud_DefineResource"),
+                               fAssetsWindow("NavBar_Item_Resource")),
                     fModalItem(QStringLiteral("NavBar_Item_Costs"), QStringLiteral("تعریف مصارف"), 7127,
-                               QStringLiteral("TForm_Bud_DefineCosts")),
+                               QStringLiteral("TForm_Bud_DefineCosts"), fAssetsWindow("NavBar_Item_Costs")),
                     fModalItem(QStringLiteral("NavBar_Item_DefineShareStock"), QStringLiteral("تعریف سهام"),
                                7130, QStringLiteral("TForm_Bud_DefineShareStock"))}),
             fGroup(
@@ -110,9 +172,11 @@ void pAddBudgetMenu()
                                QStringLiteral("TForm_Bud_EstimatCostOverhead")),
                     fModalItem(QStringLiteral("NavBar_Item_EstimateResource"),
                                QStringLiteral("پیش بینی دریافت منابع"), 7125,
-                               QStringLiteral("TForm_Bud_EstimateResource")),
+                               QStringLiteral("TForm_Bud_EstimateResource"),
+                               fAssetsWindow("NavBar_Item_EstimateResource")),
                     fModalItem(QStringLiteral("NavBar_Item_EstimateCosts"), QStringLiteral("پیش بینی مصارف"),
-                               7128, QStringLiteral("TForm_Bud_EstimateCosts")),
+                               7128, QStringLiteral("TForm_Bud_EstimateCosts"),
+                               fAssetsWindow("NavBar_Item_EstimateCosts")),
                     fModalItem(QStringLiteral("NavBar_Item_EstimateShareStock"),
                                QStringLiteral("پیش بینی فروش سهام"), 7131,
                                QStringLiteral("TForm_Bud_EstimateShareStock")),
@@ -174,4 +238,10 @@ void pAddBudgetMenu()
                     fSingleItem(QStringLiteral("NavBar_Item_ReportCash"), QStringLiteral("مدیریت وجه نقد"),
                                 508, QStringLiteral("TForm_Bud_CashReport"))}),
         });
+    ModuleMenus::pAddFinish(QStringLiteral("TFrame_Bud_Main"), [](TNavBar *bar, QWidget *) {
+        if (!fAssetsBasis()) return;
+        for (const AssetsCaption &caption : assetsCaptions())
+            if (auto *link = bar->findChild<TNavBarItem *>(QLatin1String(caption.item)))
+                link->setText(caption.link);
+    });
 }

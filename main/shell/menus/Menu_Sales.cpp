@@ -1,5 +1,10 @@
 #include "shell/menus/Menus.h"
 
+#include "controls/NavBar.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Session.h"
+
 // The sales menu; the sales module adds one item per sale process at log-in.
 void pAddSalesMenu()
 {
@@ -133,4 +138,23 @@ void pAddSalesMenu()
                          QStringLiteral("سند حسابداري فروش برگشتي"), 3137,
                          QStringLiteral("TForm_Sal_Document"),
                          fEntryCall(QStringLiteral("TForm_Sal_Document.pManagerForm"), {false}))})});
+    // The process items follow the fixed items of the operations group and show whenever it shows.
+    ModuleMenus::pAddFinish(QStringLiteral("TFrame_Sal_Main"), [](TNavBar *bar, QWidget *mainWindow) {
+        ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>();
+        if (!menu || !Session.ModuleFlags.ShowSale) return;
+        const QList<SaleProcess> processes = menu->fViewableProcesses();
+        if (processes.isEmpty()) return;
+        auto *group = bar->findChild<TNavBarGroup *>(QStringLiteral("NavBar_Group_Operation"));
+        if (!group)
+            group =
+                bar->addGroup(QStringLiteral("NavBar_Group_Operation"), QStringLiteral("عمليات فروش"), 3114);
+        for (const SaleProcess &process : processes) {
+            TNavBarItem *link = group->addLink(QStringLiteral("NavBar_Item_Process%1").arg(process.RecNo),
+                                               process.ProcessName, -1);
+            QObject::connect(link, &QPushButton::clicked, link, [link, recNo = process.RecNo, mainWindow] {
+                if (ISalesProcessMenu *menu = Registry::fService<ISalesProcessMenu>())
+                    menu->pOpenProcess(link->text(), recNo, mainWindow);
+            });
+        }
+    });
 }

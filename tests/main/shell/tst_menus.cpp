@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -38,6 +39,35 @@ QStringList shownNames(const TNavBar *bar)
     }
     return names;
 }
+
+// The shown links of a bar with their captions.
+QStringList shownCaptions(const TNavBar *bar)
+{
+    QStringList captions;
+    for (const TNavBarGroup *group : bar->groups())
+        for (const TNavBarItem *item : group->links())
+            if (!group->isHidden() && !item->isHidden()) captions << item->objectName() + u'=' + item->text();
+    return captions;
+}
+
+// What the sales and budget modules would offer the shell.
+struct StandInSales : ISalesProcessMenu
+{
+    QStringList opened;
+    QList<SaleProcess> fViewableProcesses() override
+    {
+        return {{12, QStringLiteral("فروش نقدی"), 0}, {15, QStringLiteral("فروش اقساطی"), 0}};
+    }
+    void pOpenProcess(const QString &Caption, int Process, QWidget *) override
+    {
+        opened << Caption + u':' + QString::number(Process);
+    }
+};
+
+struct StandInBudget : IBudgetBasis
+{
+    bool fAssetsBasis() override { return true; }
+};
 } // namespace
 
 // The modules' own menus, with a few of their windows offered as a module would offer them.
@@ -75,7 +105,8 @@ private Q_SLOTS:
         for (const char *form :
              {"TForm_Exr_PaidCheque", "TForm_Exr_UsancePaidCheque", "TForm_Exr_CashOperation",
               "TForm_Main_DefineFiscalYear", "TForm_Car_ReferReason", "TForm_Acc_Document",
-              "TForm_Acc_DefineDocumentSpecies"})
+              "TForm_Acc_DefineDocumentSpecies", "TForm_Sal_SalePrice", "TForm_Bud_DefineResource",
+              "TForm_Bud_EstimateCosts"})
             registerForm(form);
         Registry::pRegisterHook(QStringLiteral("TForm_Main_ChangeFiscalYear.ShowForm"),
                                 [](const QVariantList &) { return QVariant(); });
@@ -228,6 +259,76 @@ private Q_SLOTS:
 
     // Every caption of every module's menu is text for the user alone: no quotes, no annotation left
     // over from where it came from (a hint's number), no empty caption.
+    // The sales bar takes the processes its module offers after the fixed operations, sharing one handler;
+    // the budget bar takes its module's captions of the assets basis. Without the modules both stay as
+    // designed.
+    void moduleAdditions_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("frameClass");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList fixedSales{"NavBar_Item_SalePrice=اعلاميه قيمت"};
+        const QList<int> salesRights{3114, 3115};
+        QTest::newRow("sales, no module") << false << "PopupMenu_Sale"
+                                          << "TFrame_Sal_Main" << salesRights << fixedSales;
+        QTest::newRow("sales, processes") << true << "PopupMenu_Sale"
+                                          << "TFrame_Sal_Main" << salesRights
+                                          << fixedSales + QStringList{"NavBar_Item_Process12=فروش نقدی",
+                                                                      "NavBar_Item_Process15=فروش اقساطی"};
+        QTest::newRow("sales, processes without the group's right")
+            << true << "PopupMenu_Sale"
+            << "TFrame_Sal_Main" << QList<int>{3115} << QStringList{};
+        const QList<int> budgetRights{7034, 7126, 7038, 7128};
+        QTest::newRow("budget, no module")
+            << false << "PopupMenu_Budget"
+            << "TFrame_Bud_Main" << budgetRights
+            << QStringList{"NavBar_Item_Resource=تعریف منابع", "NavBar_Item_EstimateCosts=پیش بینی مصارف"};
+        QTest::newRow("budget, assets basis")
+            << true << "PopupMenu_Budget"
+            << "TFrame_Bud_Main" << budgetRights
+            << QStringList{"NavBar_Item_Resource=دارایی ها",
+                           "NavBar_Item_EstimateCosts=پیش بینی بدهی و حقوق مالکانه"};
+    }
+    void moduleAdditions()
+    {
+        QFETCH(bool, registered);
+        QFETCH(QString, entry);
+        QFETCH(QString, frameClass);
+        QFETCH(QList<int>, rights);
+        QFETCH(QStringList, shown);
+        StandInSales sales;
+        StandInBudget budget;
+        if (registered) {
+            Registry::pRegisterService<ISalesProcessMenu>(&sales);
+            Registry::pRegisterService<IBudgetBasis>(&budget);
+        }
+        const ModuleSwitches switches = Session.ModuleFlags;
+        Session.ModuleFlags.ShowSale = Session.ModuleFlags.ShowBudget = true;
+        // The bars are built with the main window, as after a log-in.
+        cleanup();
+        init();
+        grant(rights);
+        mainWindow->fModuleAction(entry)->trigger();
+        TNavBar *bar = mainWindow->fFrame(frameClass)->NavBar;
+        QCOMPARE(shownCaptions(bar), shown);
+        if (registered && shown.size() > 2) {
+            click(bar, "NavBar_Item_Process15");
+            click(bar, "NavBar_Item_Process12");
+            QCOMPARE(sales.opened, (QStringList{"فروش اقساطی:15", "فروش نقدی:12"}));
+        }
+        if (frameClass == QLatin1String("TFrame_Bud_Main")) {
+            ScriptedResponder::clear();
+            click(bar, "NavBar_Item_Resource");
+            QCOMPARE(ScriptedResponder::shown().value(0).caption,
+                     registered ? QStringLiteral("تعریف دارایی ها") : QStringLiteral("فرم آزمایشی"));
+        }
+        Registry::pUnregisterService<ISalesProcessMenu>(&sales);
+        Registry::pUnregisterService<IBudgetBasis>(&budget);
+        Session.ModuleFlags = switches;
+    }
+
     void captionsArePlainText()
     {
         const QRegularExpression annotation(QStringLiteral("[\"<>]|\\(hint|^\\s*$"));
