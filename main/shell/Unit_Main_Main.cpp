@@ -8,6 +8,7 @@
 #include "session/Unit_Main_ChangePassWordUser.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_About.h"
+#include "shell/Unit_Main_PreviewHelp.h"
 #include "shell/Unit_Main_ChangeLanguage.h"
 #include "shell/Unit_Main_ChangeStyle.h"
 #include "shell/Unit_Main_FormSystems.h"
@@ -71,6 +72,7 @@ void TForm_Main_Main::pRegister()
         });
     Registry::pRegisterFormClass<TForm_Main_FormSystems>("TForm_Main_FormSystems");
     TForm_Main_About::pRegister();
+    TForm_Main_PreviewHelp::pRegister();
     TForm_Main_ChangeLanguage::pRegister();
     TForm_Main_ChangeStyle::pRegister();
     Registry::pRegisterFormClass<TForm_Main_ReportingService>("TForm_Main_ReportingService");
