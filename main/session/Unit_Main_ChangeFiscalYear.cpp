@@ -53,8 +53,8 @@ const QList<YearUse> &yearUses()
         {5,
          "انبار و حسابداري انبار",
          &ModuleSwitches::ShowCellar,
-         {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_PeriodInventory",
-          "Tbl_Clr_StandardPeriod", "Clr.Tbl_HeadOrderBuy", "Clr.Tbl_HeadWeight"}},
+         {"Tbl_Clr_HeadDocument", "Tbl_Clr_PeriodInventory", "Tbl_Clr_StandardPeriod", "Clr.Tbl_HeadOrderBuy",
+          "Clr.Tbl_HeadWeight"}},
         {1,
          "خزانه داري",
          &ModuleSwitches::ShowExchange,
@@ -209,14 +209,15 @@ QStringList TForm_Main_ChangeFiscalYear::fModulesUsing(const QString &start) con
         if (use.shown && !(Session.ModuleFlags.*use.shown)) continue;
         asked << &use;
         for (const QString &table : use.tables) {
-            const QString column = table == QLatin1String("Tbl_Clr_DetailDocument")
-                                       ? QStringLiteral("DFiscalYear")
-                                       : QStringLiteral("FiscalYear");
-            parts << QStringLiteral(
-                         "(SELECT %1 AS val, %2 AS pos FROM %3 WHERE Company = ? AND %4 = ? LIMIT 1)")
+            // Warehouse documents of kinds the user may not read count too: asked of the server.
+            const QString probe =
+                table == QLatin1String("Tbl_Clr_HeadDocument")
+                    ? QStringLiteral("WHERE Clr.Fun_DocumentsExist(?, ?, NULL)")
+                    : QStringLiteral("FROM %1 WHERE Company = ? AND FiscalYear = ? LIMIT 1").arg(table);
+            parts << QStringLiteral("(SELECT %1 AS val, %2 AS pos %3)")
                          .arg(use.module)
                          .arg(parts.size())
-                         .arg(table, column);
+                         .arg(probe);
             values << Session.CompanyCode << start;
         }
     }

@@ -47,7 +47,8 @@ PgResult fCall(const QString &sql, const QVariantList &values)
     static const QRegularExpression coded(QStringLiteral("^کد خطا:(\\d+)\\s+(.*)$"),
                                           QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = coded.match(result.error());
-    if (match.hasMatch()) throw CellarDocumentRefused(match.captured(1).toInt(), 0, match.captured(2));
+    if (match.hasMatch())
+        throw CellarDocumentRefused(match.captured(1).toInt(), 0, match.captured(2), result.errorDetail());
     const QString state = result.sqlState();
     // The functions' own refusals, a constraint, a missing right, a lock held elsewhere.
     if (state.startsWith(QLatin1String("P0")) || state.startsWith(QLatin1String("23")) ||

@@ -9,8 +9,9 @@
 //
 // A refusal throws CellarDocumentRefused: Code is the code of a check of the whole document (1-20; 0 for a
 // refusal without one and for a refused row), Line the refused row (its position among the lines, from 1;
-// 0 for the document) and text the message to show as it stands. Any other database failure throws
-// SqlError.
+// 0 for the document), text the message to show as it stands and Detail what goes with it (code 17: the
+// later confirmed documents' rows, one a line: date, number, item code and name). Any other database
+// failure throws SqlError.
 
 #include "data/Unit_Sql.h"
 #include "text/Money.h"
@@ -23,12 +24,13 @@
 class CellarDocumentRefused : public SqlError
 {
 public:
-    CellarDocumentRefused(int code, int line, const QString &message)
-        : SqlError(message), Code(code), Line(line)
+    CellarDocumentRefused(int code, int line, const QString &message, const QString &detail = {})
+        : SqlError(message), Code(code), Line(line), Detail(detail)
     {
     }
     int Code;
     int Line;
+    QString Detail;
 };
 
 // One row of Tbl_Clr_SetupDocuments: what the window shows and allows for a kind.

@@ -218,7 +218,8 @@ bool TForm_Clr_DefineCellar::fErrorChange(bool show)
     const QList<Check> checks{
         {QStringLiteral("SELECT 1 FROM Tbl_Clr_PermissionCellar WHERE Company = ? AND RNCellar = ? LIMIT 1"),
          "برای انبار حقوق دسترسی مشخص شده است.", true},
-        {QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RNCellar = ? LIMIT 1"),
+        // Documents of every kind, also those the user may not read.
+        {QStringLiteral("SELECT 1 WHERE Clr.Fun_DocumentsExist(?, NULL, ?)"),
          "انبار انتخابی در عملیات انبار استفاده شده است.", false},
         {QStringLiteral(
              "SELECT 1 FROM Tbl_Clr_PhysicalPlace c JOIN Tbl_Clr_PhysicalPlace r ON r.Company = c.Company"
@@ -229,14 +230,8 @@ bool TForm_Clr_DefineCellar::fErrorChange(bool show)
              "o.Company"
              " AND r.RecNo = o.RNPhysical AND r.RNChild = 0 WHERE o.Company = ? AND r.RNCellar = ? LIMIT 1"),
          "در انبار انتخابی کالا وجود دارد.", false}};
-    // Warehouse documents name their warehouse once their module has added the column.
-    const bool documents =
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = "
-                                    "'dbo' AND table_name = 'tbl_clr_headdocument' AND column_name = "
-                                    "'rncellar'"));
     for (const Check &check : checks) {
         if (check.onlyShown && !show) continue;
-        if (check.sql.contains(QLatin1String("HeadDocument")) && !documents) continue;
         if (!fSqlIsEmpty(check.sql, {Session.CompanyCode, vRecNo})) {
             if (show) pMsgError(QString::fromUtf8(check.message));
             return true;

@@ -1,10 +1,13 @@
 -- Whether documents of the fiscal year (by its start date) use the numbering of a system: for treasury,
 -- purchase, warehouse and sales documents those of the given kinds, for accounting, asset and budget
 -- vouchers those of the year whatever the kinds.
+-- Reads as its owner: documents of kinds the user may not read count too.
 CREATE OR REPLACE FUNCTION Main.Fun_NumberingInUse(p_company integer, p_code_system integer,
                                                    p_start_fiscal_year text, p_kinds integer[])
-RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
-    SELECT CASE p_code_system
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    RETURN CASE p_code_system
         WHEN 1 THEN EXISTS (SELECT 1 FROM dbo.Tbl_Exr_HeadDocument
                              WHERE Company = p_company AND FiscalYear = p_start_fiscal_year
                                AND IndexDocument = ANY (p_kinds))
@@ -26,8 +29,9 @@ RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         WHEN 8 THEN EXISTS (SELECT 1 FROM dbo.Tbl_Bud_HeadDocumentAccounting
                              WHERE Company = p_company AND FiscalYear = p_start_fiscal_year)
         ELSE false
-    END
-$$;
+    END;
+END $$;
+REVOKE ALL ON FUNCTION Main.Fun_NumberingInUse(integer, integer, text, integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.Fun_NumberingInUse(integer, integer, text, integer[]) TO tarvanel_user;
 
 -- Whether documents use the base: those of its system, fiscal year and kinds.

@@ -10,7 +10,7 @@ BEGIN
     END IF;
     CREATE TEMP TABLE Tmp_Clr_Lines ON COMMIT DROP AS
     SELECT e.n::integer AS Line, x.AutoNumber, coalesce(x.DRecNo, 0) AS DRecNo, x.RecNoAdvert, x.IndexAdvert,
-           x.AdvertNo, x.RNBarCode, nullif(x.RNObject, 0) AS RNObject, coalesce(x.KindOfService, 1) AS KindOfService,
+           x.AdvertNo, nullif(x.RNBarCode, 0) AS RNBarCode, nullif(x.RNObject, 0) AS RNObject, coalesce(x.KindOfService, 1) AS KindOfService,
            nullif(x.RNScruple, 0) AS RNScruple, nullif(x.RNFormal, 0) AS RNFormal,
            nullif(x.RNCostCenter, 0) AS RNCostCenter, nullif(x.RNProject, 0) AS RNProject, x.RecNoReceipt,
            x.IndexReceipt, x.NoReceipt, nullif(btrim(x.PrDate, ' /'), '') AS PrDate,

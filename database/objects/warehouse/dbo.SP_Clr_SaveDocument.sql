@@ -33,6 +33,11 @@ DECLARE
     v_numbering record;
     v_automatic boolean;
     v_given integer;
+    v_number_due boolean;
+    v_given_changed boolean;
+    v_day_due boolean;
+    v_guess_number integer;
+    v_guess_day integer;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_count integer;
     v_key integer;
@@ -137,6 +142,20 @@ BEGIN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
     END IF;
+    -- Goods move between warehouses of one inventory kind, unless one of them takes every kind.
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNCellar IS NOT NULL
+       AND v_kind NOT IN (1010, 1011, 1129) AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind c
+                         JOIN Tbl_Clr_DefineCellarKind k ON k.Company = c.Company AND k.RecNo = c.RefKind
+                        WHERE c.Company = v_company AND c.RefCellar IN (h.RNCellar, h.RNFormal) AND k.IsAllCellar = 1)
+       AND EXISTS ((SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar
+                    EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal)
+                   UNION ALL
+                   (SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal
+                    EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar)) THEN
+        RAISE EXCEPTION '%', 'کد خطا:13  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
+            || ' باید از یک نوع باشند.' USING ERRCODE = 'check_violation';
+    END IF;
     IF h.RNCellar IS NOT NULL AND v_kind < 1161 AND coalesce(v_old.IndexState, 1) <= 1 THEN
         IF v_kind = 1001 THEN
             SELECT d.DocumentNo, d.DocumentDate, k.NameKind INTO v_bad
@@ -158,6 +177,57 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:16  تاریخ سند نمی تواند قبل از تاریخ سند ابتدای دوره باشد.'
                 USING ERRCODE = 'check_violation';
         END IF;
+        -- An item is in one opening document of the warehouse and year (per attribute text).
+        IF v_kind = 1001 THEN
+            SELECT o.CodeObject, o.NameObject, d.DocumentNo INTO v_bad
+              FROM pg_temp.Tmp_Clr_Lines l
+              JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.RNObject = l.RNObject
+                                           AND r.DRNCellar = h.RNCellar AND r.DIndexDocument = 1001
+                                           AND r.DFiscalYear = h.FiscalYear AND r.RefRecNo <> v_recno
+                                           AND coalesce(btrim(r.SerialObject), '') = coalesce(btrim(l.SerialObject), '')
+              JOIN Tbl_Clr_HeadDocument d ON d.Company = r.Company AND d.RecNo = r.RefRecNo
+              JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = l.RNObject
+             ORDER BY l.Line LIMIT 1;
+            IF FOUND THEN
+                RAISE EXCEPTION '%', 'کد خطا:15  کالای"' || v_bad.CodeObject || ' ' || v_bad.NameObject
+                    || '" در سند ابتدای دوره شماره "' || v_bad.DocumentNo || '" استفاده شده است.'
+                    USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
+        -- Later documents of the warehouse priced automatically and already confirmed (or priced, with the
+        -- company's confirmed-documents control off) hold these items' figures: listed in the detail.
+        SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
+                          ORDER BY d.DocumentDate, d.DayNo, r.Row) INTO v_text
+          FROM Tbl_Clr_HeadDocument d
+          JOIN Tbl_Clr_DetailDocument r ON r.Company = d.Company AND r.RefRecNo = d.RecNo
+          JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+         WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
+           AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
+           AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
+                                                   WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
+           AND (d.DocumentDate > h.DocumentDate
+                OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
+                    AND d.DayNo > v_old.DayNo))
+           AND r.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        IF v_text IS NOT NULL THEN
+            RAISE EXCEPTION '%', 'کد خطا:17  برای کالاهای وارد شده زیر اسنادی با وضعیت تایید شده(ریالی /تعدادی) وجود دارد!'
+                USING ERRCODE = 'check_violation', DETAIL = v_text;
+        END IF;
+        -- The warehouse's automatic pricing has reached this date for these items.
+        SELECT max(x.Date) INTO v_text
+          FROM Tbl_Clr_CardexObject x
+          JOIN Tbl_Clr_DetailDocument r ON r.Company = x.Company AND r.DRecNo = x.RefDRecNo
+          JOIN Tbl_Clr_HeadDocument d ON d.Company = r.Company AND d.RecNo = r.RefRecNo AND d.AutoPrice = 1
+         WHERE x.Company = v_company AND x.RNCellar = h.RNCellar AND x.IsPrice = 1
+           AND x.DocumentDate BETWEEN v_year.StartFiscalYear AND v_year.EndFiscalYear
+           AND x.Date >= h.DocumentDate
+           AND x.RNObject IN (SELECT l.RNObject FROM pg_temp.Tmp_Clr_Lines l);
+        IF coalesce(dbo.Fun_Main_ValidSolarDate(v_text), false) THEN
+            RAISE EXCEPTION '%', 'کد خطا:18  آخرین قیمت گذاری انبار"'
+                || (SELECT c.CodeCellar || ' ' || c.NameCellar FROM Tbl_Clr_DefineCellar c
+                     WHERE c.Company = v_company AND c.RecNo = h.RNCellar)
+                || '" تا تاریخ "' || v_text || '" می باشد.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
 
     -- Row checks: the first failing test of the first refused row.
@@ -177,7 +247,10 @@ BEGIN
             DETAIL = v_count::text, HINT = '7';
     END IF;
 
-    -- Number and day sequence, under the locks every writer of these numbers takes.
+    -- Number and day sequence. Both are issued last, under the locks every writer of these numbers takes
+    -- and holds to the commit (numbers without gaps), so that concurrent saves queue for as short a time
+    -- as can be; until then the rows carry a guess read without the locks, and a header whose number is
+    -- due holds the provisional number -RecNo, which no other document can hold.
     SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
@@ -185,32 +258,31 @@ BEGIN
      LIMIT 1;
     v_automatic := coalesce(v_numbering.Automatic, 1) = 1;
     v_given := nullif(h.DocumentNo, 0);
-    PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
-    IF (v_automatic OR v_given IS NULL)
-       AND (v_new OR v_old.RNCellar IS DISTINCT FROM h.RNCellar OR v_old.FiscalYear <> h.FiscalYear) THEN
-        SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO h.DocumentNo FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = v_kind
-           AND coalesce(d.RNCellar, 0) = coalesce(h.RNCellar, 0);
-        h.DocumentNo := greatest(h.DocumentNo, coalesce(v_numbering.StartNumber, 1));
+    v_number_due := (v_automatic OR v_given IS NULL)
+        AND (v_new OR v_old.RNCellar IS DISTINCT FROM h.RNCellar OR v_old.FiscalYear <> h.FiscalYear);
+    v_given_changed := NOT v_number_due AND v_given IS NOT NULL
+        AND (v_new OR v_given <> v_old.DocumentNo OR v_old.RNCellar IS DISTINCT FROM h.RNCellar
+             OR v_old.FiscalYear <> h.FiscalYear);
+    v_day_due := v_new OR v_old.DocumentDate <> h.DocumentDate OR coalesce(v_old.DayNo, 0) = 0;
+    IF v_number_due THEN
+        h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
     ELSIF v_given IS NULL THEN
         h.DocumentNo := v_old.DocumentNo;
-    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
-                   WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = v_kind
-                     AND coalesce(d.RNCellar, 0) = coalesce(h.RNCellar, 0) AND d.DocumentNo = v_given
-                     AND d.RecNo <> v_recno) THEN
+    ELSIF v_given_changed AND Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, v_recno) THEN
         RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
     END IF;
     IF v_numbering.StartNumber IS NOT NULL
        AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
         RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_new OR v_old.DocumentDate <> h.DocumentDate OR coalesce(v_old.DayNo, 0) = 0 THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
+    v_guess_number := h.DocumentNo;
+    IF v_day_due THEN
         SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
          WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate;
     ELSE
         h.DayNo := v_old.DayNo;
     END IF;
+    v_guess_day := h.DayNo;
 
     -- The header: what the client may not set comes from the stored row or the session.
     h.ModifyUser := session_user::text;
@@ -238,6 +310,9 @@ BEGIN
             h.SeconderID := v_user;
         END IF;
     END IF;
+    IF v_number_due THEN
+        h.DocumentNo := -h.RecNo;
+    END IF;
     IF v_new THEN
         INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
     ELSE
@@ -247,7 +322,7 @@ BEGIN
             RNGroupCostFormal = h.RNGroupCostFormal, RNGroupProjectFormal = h.RNGroupProjectFormal,
             RNCostCenter = h.RNCostCenter, RNProject = h.RNProject, DateDetection = h.DateDetection,
             NoDetection = h.NoDetection, SumPrice = h.SumPrice, IndexState = h.IndexState,
-            SeconderID = h.SeconderID, AutoPrice = h.AutoPrice, PriceMethod = h.PriceMethod, FullDes = h.FullDes,
+            SeconderID = h.SeconderID, AutoPrice = h.AutoPrice, PriceMethod = h.PriceMethod, Des = h.Des, FullDes = h.FullDes,
             System = h.System, RefSale = h.RefSale, RefTreaty = coalesce(h.RefTreaty, d.RefTreaty),
             Selected = h.Selected, RefMaster = h.RefMaster, ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
          WHERE d.Company = v_company AND d.RecNo = h.RecNo;
@@ -303,7 +378,7 @@ BEGIN
         DDocumentDate = h.DocumentDate, DDayNo = h.DayNo, DFiscalYear = h.FiscalYear, DIndexDocument = v_kind,
         DRNCellar = h.RNCellar, RNPhysical = l.RNPhysical, SerialObject = l.SerialObject,
         DRNGroupFormal = l.DRNGroupFormal, DRNGroupCostFormal = l.DRNGroupCostFormal,
-        DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
+        DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), v_guess_number),
         MethodsCode = l.MethodsCode
       FROM pg_temp.Tmp_Clr_Lines l
      WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
@@ -327,7 +402,7 @@ BEGIN
                l.RNCostCenter, l.RNProject, l.RecNoReceipt, l.IndexReceipt, l.NoReceipt, l.PrDate, l.ExDate,
                l.ValueTotal, l.Value, l.ConfDate, l.PriValue, l.ForValue, l.Des, 1, l.RefWeight, h.DocumentDate,
                h.DayNo, h.FiscalYear, v_kind, h.RNCellar, l.RNPhysical, l.SerialObject, l.DRNGroupFormal,
-               l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
+               l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), v_guess_number),
                l.MethodsCode
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE l.DRecNo >= v_key;
@@ -360,6 +435,37 @@ BEGIN
                                             PriValue = l.PriValue, ForValue = l.ForValue
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user;
+    END IF;
+    -- The number and day sequence, now under their locks; the rows follow when the guess was wrong.
+    IF v_number_due OR v_given_changed THEN
+        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+        IF v_number_due THEN
+            h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar,
+                                                   v_numbering.StartNumber);
+            IF v_numbering.StartNumber IS NOT NULL AND h.DocumentNo > v_numbering.EndNumber THEN
+                RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.'
+                    USING ERRCODE = 'check_violation';
+            END IF;
+        ELSIF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
+            RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+        END IF;
+    END IF;
+    IF v_day_due THEN
+        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
+        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
+           AND d.RecNo <> h.RecNo;
+    END IF;
+    IF v_number_due OR h.DayNo <> v_guess_day THEN
+        UPDATE Tbl_Clr_HeadDocument d SET DocumentNo = h.DocumentNo, DayNo = h.DayNo
+         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+    END IF;
+    IF h.DocumentNo <> v_guess_number OR h.DayNo <> v_guess_day THEN
+        UPDATE Tbl_Clr_DetailDocument d
+           SET DDayNo = h.DayNo,
+               DetectNumber = CASE WHEN coalesce(l.DetectNumber, 0) = 0 THEN h.DocumentNo ELSE d.DetectNumber END
+          FROM pg_temp.Tmp_Clr_Lines l
+         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo;
     END IF;
     RETURN h.RecNo;
 END $$;

@@ -60,7 +60,8 @@ template <typename F> QString fRefusal(F &&call)
     try {
         call();
     } catch (const CellarDocumentRefused &e) {
-        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text) +
+               (e.Detail.isEmpty() ? QString() : QStringLiteral("|") + e.Detail);
     } catch (const SqlError &e) {
         return QStringLiteral("sql:") + e.text;
     }
@@ -115,6 +116,7 @@ private Q_SLOTS:
         Session.UserCode = 0;
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
                                     "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
+                                    "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
                                     "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0;"
                                     "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
     }
@@ -327,6 +329,85 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // The checks against other documents of the warehouse: one inventory kind on both sides of a transfer,
+    // an item in one opening document, no later confirmed document priced automatically, no pricing run
+    // reaching the date. A prior document is saved first, then changed by the case's statements.
+    void checksAgainstOtherDocuments_data()
+    {
+        QTest::addColumn<int>("priorKind");
+        QTest::addColumn<QString>("priorSql");
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("refusal");
+        const QString kinds = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'مواد'),"
+            " (2, 1, '2', 'کالا'), (3, 1, '3', 'همه') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_DefineCellarKind SET IsAllCellar = CASE RecNo WHEN 3 THEN 1 ELSE 0 END;");
+        QVariantMap transfer = fHeader(1007, QStringLiteral("1403/02/01"));
+        transfer.insert(QStringLiteral("RNFormal"), OtherCellar);
+        const QVariantMap item = fLine(1, QStringLiteral("1"));
+        QTest::newRow("transfer between kinds")
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 2)" << transfer
+            << item << QStringLiteral("13/0:انبار تحویل گیرنده و انبار تحویل دهنده باید از یک نوع باشند.");
+        QTest::newRow("transfer within a kind")
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 1)" << transfer
+            << item << QString();
+        QTest::newRow("transfer to a warehouse of every kind")
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 3)" << transfer
+            << item << QString();
+        const QVariantMap opening = fHeader(1001, QStringLiteral("1403/01/01"));
+        QTest::newRow("item in another opening document")
+            << 1001 << QString() << opening << item
+            << QStringLiteral("15/0:کالای\"1001 پیچ\" در سند ابتدای دوره شماره \"1\" استفاده شده است.");
+        QVariantMap coloured = item;
+        coloured.insert(QStringLiteral("SerialObject"), QStringLiteral("قرمز"));
+        QTest::newRow("same item, other attributes") << 1001 << QString() << opening << coloured << QString();
+        const QVariantMap earlier = fHeader(1002, QStringLiteral("1403/01/15"));
+        QTest::newRow("later document confirmed")
+            << 1002 << "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 1" << earlier << item
+            << QStringLiteral("17/0:برای کالاهای وارد شده زیر اسنادی با وضعیت تایید شده(ریالی /تعدادی) وجود "
+                              "دارد!|1403/02/01  1  1001  پیچ");
+        QTest::newRow("later document confirmed, other item")
+            << 1002 << "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 1" << earlier
+            << fLine(3, QStringLiteral("1")) << QString();
+        QTest::newRow("later document priced by hand")
+            << 1002 << "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 0" << earlier << item
+            << QString();
+        QTest::newRow("later document temporary")
+            << 1002 << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1" << earlier << item << QString();
+        QTest::newRow("pricing run past the date")
+            << 1002
+            << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
+               "INSERT INTO Tbl_Clr_CardexObject (Company, RefDRecNo, RNCellar, RNObject, Date, "
+               "DocumentDate, "
+               "IsPrice) SELECT 1, DRecNo, 500, 1, '1403/04/01', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+            << fHeader(1002, QStringLiteral("1403/03/01")) << item
+            << QStringLiteral(
+                   "18/0:آخرین قیمت گذاری انبار\"101 انبار الف\" تا تاریخ \"1403/04/01\" می باشد.");
+        QTest::newRow("pricing run before the date")
+            << 1002
+            << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
+               "INSERT INTO Tbl_Clr_CardexObject (Company, RefDRecNo, RNCellar, RNObject, Date, "
+               "DocumentDate, "
+               "IsPrice) SELECT 1, DRecNo, 500, 1, '1403/02/20', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+            << fHeader(1002, QStringLiteral("1403/03/01")) << item << QString();
+    }
+    void checksAgainstOtherDocuments()
+    {
+        QFETCH(int, priorKind);
+        QFETCH(QString, priorSql);
+        QFETCH(QVariantMap, header);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, refusal);
+        if (priorKind != 0)
+            CellarDocumentsData::fSave(fHeader(priorKind, priorKind == 1001 ? QStringLiteral("1403/01/01")
+                                                                            : QStringLiteral("1403/02/01")),
+                                       QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        if (!priorSql.isEmpty()) QVERIFY(fRun(priorSql));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, QList<QVariantMap>{line}); }), refusal);
+    }
+
     // A number typed for a kind numbered by hand must be free in its year, kind and warehouse; automatic
     // numbers count per warehouse.
     void numbers()
@@ -411,6 +492,113 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { CellarDocumentsData::fLoad(receipt.RecNo); }), QString());
         QVERIFY(!CellarDocumentsData::fStagingInUse());
         QCOMPARE(fStockDrift(), QString());
+    }
+
+    // The header's description is saved and loaded with it, and changed by a later save.
+    void headerDescription()
+    {
+        asKeeper();
+        QVariantMap header = fHeader(1002, QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("Des"), QStringLiteral("خرید فوری"));
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
+        const int recNo = CellarDocumentsData::fSave(header, one).RecNo;
+        QCOMPARE(CellarDocumentsData::fLoad(recNo).value(QStringLiteral("des")).toString(),
+                 QStringLiteral("خرید فوری"));
+        header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("Des"), QStringLiteral("خرید عادی"));
+        CellarDocumentsData::fSave(header, one);
+        QCOMPARE(CellarDocumentsData::fLoad(recNo).value(QStringLiteral("des")).toString(),
+                 QStringLiteral("خرید عادی"));
+    }
+
+    // Whether a fiscal year, a warehouse or a numbering is in use counts the documents of every kind, also
+    // for a user who may read none of them; another company is not asked about.
+    void useChecksSeeEveryKind_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("the year") << "SELECT Clr.Fun_DocumentsExist(1, '1403/01/01', NULL)"
+                                  << "true";
+        QTest::newRow("another year") << "SELECT Clr.Fun_DocumentsExist(1, '1402/01/01', NULL)"
+                                      << "false";
+        QTest::newRow("the warehouse") << "SELECT Clr.Fun_DocumentsExist(1, NULL, 500)"
+                                       << "true";
+        QTest::newRow("another warehouse") << "SELECT Clr.Fun_DocumentsExist(1, NULL, 501)"
+                                           << "false";
+        QTest::newRow("the numbering") << "SELECT Main.Fun_NumberingInUse(1, 5, '1403/01/01', '{1002}')"
+                                       << "true";
+        QTest::newRow("another company's documents") << "SELECT Clr.Fun_DocumentsExist(2, NULL, NULL)"
+                                                     << "refused";
+        QTest::newRow("another company's numbering")
+            << "SELECT Main.Fun_NumberingInUse(2, 5, '1403/01/01', '{1002}')"
+            << "refused";
+    }
+    void useChecksSeeEveryKind()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, answer);
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUserCount(QStringLiteral("Tbl_Clr_HeadDocument")), 0);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        const QString outcome = !q.exec(sql) ? QStringLiteral("refused")
+                                : q.next()
+                                    ? (q.value(0).toBool() ? QStringLiteral("true") : QStringLiteral("false"))
+                                    : QString();
+        QCOMPARE(outcome, answer);
+    }
+
+    // A barcode, a place or a warehouse deleted while another session saves a document naming it waits
+    // for that save and is then refused: the use check cannot miss rows not yet committed.
+    void deleteWaitsForUncommittedDocument_data()
+    {
+        QTest::addColumn<QString>("deletion");
+        QTest::newRow("barcode") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 700";
+        QTest::newRow("place") << "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 600";
+        QTest::newRow("warehouse") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 500";
+    }
+    void deleteWaitsForUncommittedDocument()
+    {
+        QFETCH(QString, deletion);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical)"
+            " VALUES (600, 1, 0, 500, 'P1', 'قفسه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (700, 1, 1, 101, '6260000000001', 1) ON CONFLICT DO NOTHING")));
+        asKeeper();
+        QVariantMap line = fLine(1, QStringLiteral("1"));
+        line.insert(QStringLiteral("RNPhysical"), 600);
+        line.insert(QStringLiteral("RNBarCode"), 700);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{line});
+        QString deleteError = QStringLiteral("not run");
+        std::thread deleter([&] {
+            {
+                if (!fOpenConnection(QStringLiteral("deleter"), TestDatabase::fInstallationTarget())
+                         .isEmpty())
+                    return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("deleter")));
+                // Whatever happens, nothing of the fixture goes.
+                q.exec(QStringLiteral("BEGIN"));
+                deleteError = q.exec(deletion) ? QString() : q.lastError().text();
+                q.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("deleter"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(main.commit());
+        deleter.join();
+        QVERIFY(waiting);
+        QVERIFY2(!deleteError.isEmpty(), "the deletion went through");
+        QVERIFY2(deleteError != QLatin1String("not run"), "no connection");
     }
 
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);
@@ -502,6 +690,51 @@ private Q_SLOTS:
         QVERIFY2(secondError.contains(QStringLiteral("برابر منفی 1 عدد می شود")), qPrintable(secondError));
         QCOMPARE(fStock(Cellar, 3), QStringLiteral("0"));
         QCOMPARE(fStockDrift(), QString());
+    }
+
+    // Two users save receipts of one kind and warehouse at once: the second, whose number and day sequence
+    // were guessed before the first committed, waits for the numbering lock and takes the next ones, and its
+    // rows follow its header.
+    void numbersOfConcurrentSaves()
+    {
+        asKeeper();
+        const QString receipt = QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1002,\"FiscalYear\":\"1403/01/01\","
+            "\"DocumentDate\":\"1403/02/01\",\"RNCellar\":500,\"RNFormal\":7}', "
+            "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"},{\"RNObject\":2,\"RNScruple\":101,"
+            "\"Value\":\"2\",\"DetectNumber\":77}]')");
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QSqlQuery first(main);
+        QVERIFY2(first.exec(receipt), qPrintable(first.lastError().text()));
+        QString secondError = QStringLiteral("not run");
+        std::thread second([&] {
+            {
+                if (!fConnectAs(1, 4, Password, QStringLiteral("racer")).isEmpty()) return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
+                secondError = q.exec(receipt) ? QString() : q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(main.commit());
+        second.join();
+        QVERIFY(waiting);
+        QCOMPARE(secondError, QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DocumentNo || '/' || DayNo, ' ' ORDER BY DocumentNo) "
+                                  "FROM Tbl_Clr_HeadDocument")),
+            QStringLiteral("1/1 2/2"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.DocumentNo || ':' || d.DetectNumber || '/' || d.DDayNo, ' ' "
+                "ORDER BY h.DocumentNo, d.Row) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
+                "ON d.Company = h.Company AND d.RefRecNo = h.RecNo")),
+            QStringLiteral("1:1/1 1:77/1 2:2/2 2:77/2"));
     }
 
     // A random mix of a thousand saves, edits, deletions, confirmations and cancellations, some of them
