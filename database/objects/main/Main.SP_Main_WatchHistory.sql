@@ -15,10 +15,23 @@ BEGIN
                  'dbo.Tbl_Ass_HeadAsset', 'dbo.Tbl_Ass_DetailAsset', 'dbo.Tbl_Fee_BehoofDetail']) AS n
               WHERE to_regclass(n) IS NOT NULL
     LOOP
-        EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker AFTER INSERT OR UPDATE OR DELETE ON %s '
-                       'FOR EACH ROW EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
-        EXECUTE format('COMMENT ON TRIGGER Trg_HistoryLogMaker ON %s IS %L', t,
-                       'Records every change of the table in the row history (Main.Trg_Main_HistoryLogMaker).');
+        -- One trigger a statement, not a row: a statement of many rows records them in one insert.
+        EXECUTE format('DROP TRIGGER IF EXISTS Trg_HistoryLogMaker ON %s', t);
+        EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Insert AFTER INSERT ON %s '
+                       'REFERENCING NEW TABLE AS Main_History_Rows '
+                       'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
+        EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Update AFTER UPDATE ON %s '
+                       'REFERENCING NEW TABLE AS Main_History_Rows '
+                       'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
+        EXECUTE format('CREATE OR REPLACE TRIGGER Trg_HistoryLogMaker_Delete AFTER DELETE ON %s '
+                       'REFERENCING OLD TABLE AS Main_History_Rows '
+                       'FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker()', t);
+        EXECUTE format('COMMENT ON TRIGGER Trg_HistoryLogMaker_Insert ON %s IS %L', t,
+                       'Records the inserted rows in the row history (Main.Trg_Main_HistoryLogMaker).');
+        EXECUTE format('COMMENT ON TRIGGER Trg_HistoryLogMaker_Update ON %s IS %L', t,
+                       'Records the changed rows in the row history (Main.Trg_Main_HistoryLogMaker).');
+        EXECUTE format('COMMENT ON TRIGGER Trg_HistoryLogMaker_Delete ON %s IS %L', t,
+                       'Records the deleted rows in the row history (Main.Trg_Main_HistoryLogMaker).');
     END LOOP;
 END $$;
 

@@ -95,6 +95,20 @@ private Q_SLOTS:
                                              "xsi:nil=\"true\" />")));
     }
 
+    // A statement of many rows records each of them, in order; one that changes no row records nothing.
+    void statementOfManyRows()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, NamePersona) "
+                                    "VALUES (1, 41, 'a'), (1, 42, 'b')")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'y' WHERE RecNo > 40")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET FamilyPersona = 'z' WHERE RecNo < 0")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo > 40")));
+        QCOMPARE(history(), QStringLiteral("1:dbo.tbl_acc_definepersona:41 1:dbo.tbl_acc_definepersona:42 "
+                                           "2:dbo.tbl_acc_definepersona:41 2:dbo.tbl_acc_definepersona:42 "
+                                           "3:dbo.tbl_acc_definepersona:41 3:dbo.tbl_acc_definepersona:42"));
+    }
+
     // The history window shows the range's rows of the chosen kinds, with the user's name and table title;
     // the detail shows the row decoded, null columns empty, titles from the data dictionary.
     void windowAndDetail()
