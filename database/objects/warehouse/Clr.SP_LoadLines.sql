@@ -1,43 +1,62 @@
 -- The rows of a warehouse document as the save and the row check read them: pg_temp.Tmp_Clr_Lines, one row
 -- per element of p_lines (the staging table's columns by name, any letter case) with its position as Line,
 -- quantities read from texts with thousands separators, and the quantity in the item's main and second
--- units (PriValue, ForValue, 4 places) worked out here from the item, never taken from the client.
+-- units (PriValue, ForValue, 4 places) worked out here from the item, never taken from the client. The
+-- table lives as long as the session and is emptied at each commit and each call, so that a save does not
+-- create and drop a table each time.
 CREATE OR REPLACE FUNCTION Clr.SP_LoadLines(p_company integer, p_lines jsonb)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_text text := p_lines::text;
+    v_key text;
 BEGIN
-    IF to_regclass('pg_temp.tmp_clr_lines') IS NOT NULL THEN
-        DROP TABLE pg_temp.Tmp_Clr_Lines;
-    END IF;
-    CREATE TEMP TABLE Tmp_Clr_Lines ON COMMIT DROP AS
-    SELECT e.n::integer AS Line, x.AutoNumber, coalesce(x.DRecNo, 0) AS DRecNo, x.RecNoAdvert, x.IndexAdvert,
-           x.AdvertNo, nullif(x.RNBarCode, 0) AS RNBarCode, nullif(x.RNObject, 0) AS RNObject, coalesce(x.KindOfService, 1) AS KindOfService,
-           nullif(x.RNScruple, 0) AS RNScruple, nullif(x.RNFormal, 0) AS RNFormal,
-           nullif(x.RNCostCenter, 0) AS RNCostCenter, nullif(x.RNProject, 0) AS RNProject, x.RecNoReceipt,
-           x.IndexReceipt, x.NoReceipt, nullif(btrim(x.PrDate, ' /'), '') AS PrDate,
-           nullif(btrim(x.ExDate, ' /'), '') AS ExDate, nullif(btrim(x.ConfDate, ' /'), '') AS ConfDate,
-           coalesce(nullif(replace(btrim(x.Value), ',', ''), '')::numeric, 0) AS Value,
-           coalesce(nullif(replace(btrim(x.ValueTotal), ',', ''), '')::numeric, 0) AS ValueTotal,
-           x.Des, x.RefWeight, coalesce(x.WeightNo, 0) AS WeightNo, nullif(x.RNPhysical, 0) AS RNPhysical,
-           x.SerialObject, x.DRNGroupFormal, x.DRNGroupCostFormal, x.DRNGroupProjectFormal, x.DetectNumber,
-           x.MethodsCode, x.StylePrice, NULL::numeric AS PriValue, NULL::numeric AS ForValue
-      FROM jsonb_array_elements(p_lines) WITH ORDINALITY AS e(v, n)
-     CROSS JOIN LATERAL jsonb_to_record((SELECT jsonb_object_agg(lower(k.key), k.value) FROM jsonb_each(e.v) k))
-           AS x(autonumber integer, drecno integer, recnoadvert integer, indexadvert integer, advertno bigint,
-                rnbarcode integer, rnobject integer, kindofservice integer, rnscruple integer, rnformal integer,
-                rncostcenter integer, rnproject integer, recnoreceipt integer, indexreceipt integer,
-                noreceipt integer, prdate text, exdate text, confdate text, value text, valuetotal text, des text,
-                refweight integer, weightno integer, rnphysical integer, serialobject text, drngroupformal integer,
-                drngroupcostformal integer, drngroupprojectformal integer, detectnumber integer,
-                methodscode integer, styleprice integer);
-    UPDATE pg_temp.Tmp_Clr_Lines l SET PriValue = round(x.PriValue, 4), ForValue = round(x.ForValue, 4)
-      FROM (SELECT t.Line, c.PriValue, c.ForValue
-              FROM pg_temp.Tmp_Clr_Lines t
-              JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = t.RNObject,
-                   LATERAL dbo.Fun_Clr_ConvertQuantity(t.Value, t.RNScruple = o.RNScruple, o.Each, o.Equal,
-                                                       o.RNSecScruple IS NOT NULL) c
-             WHERE t.KindOfService <> 2) x
-     WHERE x.Line = l.Line;
-    UPDATE pg_temp.Tmp_Clr_Lines l SET PriValue = l.Value, ForValue = 0 WHERE l.KindOfService = 2;
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Lines (
+        Line integer, AutoNumber integer, DRecNo integer, RecNoAdvert integer, IndexAdvert integer,
+        AdvertNo bigint, RNBarCode integer, RNObject integer, KindOfService integer, RNScruple integer,
+        RNFormal integer, RNCostCenter integer, RNProject integer, RecNoReceipt integer, IndexReceipt integer,
+        NoReceipt integer, PrDate text, ExDate text, ConfDate text, Value numeric, ValueTotal numeric, Des text,
+        RefWeight integer, WeightNo integer, RNPhysical integer, SerialObject text, DRNGroupFormal integer,
+        DRNGroupCostFormal integer, DRNGroupProjectFormal integer, DetectNumber integer, MethodsCode integer,
+        StylePrice integer, PriValue numeric, ForValue numeric
+    ) ON COMMIT DELETE ROWS;
+    DELETE FROM pg_temp.Tmp_Clr_Lines;
+    -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
+    FOR v_key IN SELECT DISTINCT m[1] FROM regexp_matches(v_text, '"([A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*)":', 'g') m LOOP
+        v_text := replace(v_text, '"' || v_key || '":', '"' || lower(v_key) || '":');
+    END LOOP;
+    INSERT INTO pg_temp.Tmp_Clr_Lines
+    SELECT l.*, CASE WHEN l.KindOfService = 2 THEN l.Value ELSE round(c.PriValue, 4) END,
+           CASE WHEN l.KindOfService = 2 THEN 0 ELSE round(c.ForValue, 4) END
+      FROM (SELECT x.n::integer AS Line, x.AutoNumber, coalesce(x.DRecNo, 0), x.RecNoAdvert, x.IndexAdvert,
+                   x.AdvertNo, nullif(x.RNBarCode, 0), nullif(x.RNObject, 0) AS RNObject,
+                   coalesce(x.KindOfService, 1) AS KindOfService, nullif(x.RNScruple, 0) AS RNScruple,
+                   nullif(x.RNFormal, 0), nullif(x.RNCostCenter, 0), nullif(x.RNProject, 0), x.RecNoReceipt,
+                   x.IndexReceipt, x.NoReceipt, nullif(btrim(x.PrDate, ' /'), ''), nullif(btrim(x.ExDate, ' /'), ''),
+                   nullif(btrim(x.ConfDate, ' /'), ''),
+                   coalesce(nullif(replace(btrim(x.Value), ',', ''), '')::numeric, 0) AS Value,
+                   coalesce(nullif(replace(btrim(x.ValueTotal), ',', ''), '')::numeric, 0),
+                   x.Des, x.RefWeight, coalesce(x.WeightNo, 0), nullif(x.RNPhysical, 0), x.SerialObject,
+                   x.DRNGroupFormal, x.DRNGroupCostFormal, x.DRNGroupProjectFormal, x.DetectNumber, x.MethodsCode,
+                   x.StylePrice
+              FROM ROWS FROM (jsonb_to_recordset(v_text::jsonb)
+                       AS (autonumber integer, drecno integer, recnoadvert integer, indexadvert integer,
+                           advertno bigint, rnbarcode integer, rnobject integer, kindofservice integer,
+                           rnscruple integer, rnformal integer, rncostcenter integer, rnproject integer,
+                           recnoreceipt integer, indexreceipt integer, noreceipt integer, prdate text, exdate text,
+                           confdate text, value text, valuetotal text, des text, refweight integer,
+                           weightno integer, rnphysical integer, serialobject text, drngroupformal integer,
+                           drngroupcostformal integer, drngroupprojectformal integer, detectnumber integer,
+                           methodscode integer, styleprice integer))
+                   WITH ORDINALITY AS x(AutoNumber, DRecNo, RecNoAdvert, IndexAdvert, AdvertNo, RNBarCode,
+                                        RNObject, KindOfService, RNScruple, RNFormal, RNCostCenter, RNProject,
+                                        RecNoReceipt, IndexReceipt, NoReceipt, PrDate, ExDate, ConfDate, Value,
+                                        ValueTotal, Des, RefWeight, WeightNo, RNPhysical, SerialObject,
+                                        DRNGroupFormal, DRNGroupCostFormal, DRNGroupProjectFormal, DetectNumber,
+                                        MethodsCode, StylePrice, n)) l
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = l.RNObject AND l.KindOfService <> 2
+      LEFT JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(l.Value, l.RNScruple = o.RNScruple, o.Each, o.Equal,
+                                                    o.RNSecScruple IS NOT NULL) c ON o.RecNo IS NOT NULL
+     ORDER BY l.Line;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_LoadLines(integer, jsonb) FROM PUBLIC;
 

@@ -344,10 +344,10 @@ BEGIN
 
     -- Stock: every figure this save touches is locked first, in key order, and checked once at the end,
     -- so that the order of the statements below cannot refuse a document whose outcome is sound.
-    IF to_regclass('pg_temp.tmp_clr_moves') IS NOT NULL THEN
-        DROP TABLE pg_temp.Tmp_Clr_Moves;
-    END IF;
-    CREATE TEMP TABLE Tmp_Clr_Moves ON COMMIT DROP AS
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Moves (RNCellar integer, RNObject integer, RNPhysical integer,
+                                                   Delta numeric, Line integer) ON COMMIT DELETE ROWS;
+    DELETE FROM pg_temp.Tmp_Clr_Moves;
+    INSERT INTO pg_temp.Tmp_Clr_Moves
     SELECT m.RNCellar, m.RNObject, m.RNPhysical, sum(m.Qty) AS Delta, min(m.Line) AS Line
       FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, coalesce(d.RNPhysical, 0) AS RNPhysical,
                    -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
