@@ -202,10 +202,13 @@ QString CellarDocumentsData::fCheckRow(const QVariantMap &header, const QVariant
     return result.rows() > 0 ? result.text(0, 0) : QString();
 }
 
-int CellarDocumentsData::fConfirm(int recNo, int loadedState)
+int CellarDocumentsData::fConfirm(int recNo, int loadedState, QString *message)
 {
-    return fIntResult(QStringLiteral("SELECT Clr.SP_ConfirmDocument(?, ?, ?)"),
-                      {recNo, loadedState, Session.CompanyCode});
+    const PgResult result =
+        fCall(QStringLiteral("SELECT State, Message FROM Clr.SP_ConfirmDocument(?, ?, ?)"),
+              {recNo, loadedState, Session.CompanyCode});
+    if (message) *message = result.rows() > 0 ? result.text(0, 1) : QString();
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 
 void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)

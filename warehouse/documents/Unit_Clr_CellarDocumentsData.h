@@ -114,8 +114,9 @@ public:
     static QString fCheckRow(const QVariantMap &header, const QVariantMap &line, int *code = nullptr);
 
     // Quantity confirmation, its cancellation and deletion of a stored document; loadedState is the state
-    // the window shows, refused when the stored one differs. Confirmation returns the new header state.
-    static int fConfirm(int recNo, int loadedState);
+    // the window shows, refused when the stored one differs. Confirmation returns the new header state and,
+    // in message, what to show of the receipt it issued for a transfer or consignment issue (or empty).
+    static int fConfirm(int recNo, int loadedState, QString *message = nullptr);
     static void pCancelConfirm(int recNo, int loadedState);
     static void pDelete(int recNo, int loadedState);
 

@@ -2,15 +2,19 @@
 -- right unless the kind is 1169): its temporary rows become priced (3) when their price rows add up to
 -- something, else confirmed (2); the header becomes 3 when no row stays at 2, 2 when one does and the kind
 -- is 1160 or lower or 1167, 1168, 1169, 1172, else stays 1. p_loaded_state is the state the caller shows;
--- the stored one, read again under the row lock, must be it. Returns the header's new state.
-CREATE OR REPLACE FUNCTION Clr.SP_ConfirmDocument(p_recno integer, p_loaded_state integer,
-                                                  p_company integer DEFAULT NULL)
-RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- the stored one, read again under the row lock, must be it. A transfer or consignment issue first issues
+-- its receipt when the company asks for it (dbo.SP_Clr_AutomaticSaveDocument), in the same transaction.
+-- Returns the header's new state and the message to show (empty when there is none).
+DROP FUNCTION IF EXISTS Clr.SP_ConfirmDocument(integer, integer, integer);
+CREATE FUNCTION Clr.SP_ConfirmDocument(p_recno integer, p_loaded_state integer, p_company integer DEFAULT NULL,
+                                       OUT State integer, OUT Message text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_old Tbl_Clr_HeadDocument%ROWTYPE;
     v_state integer;
 BEGIN
+    Message := '';
     PERFORM Clr.SP_RequireRight(1268);
     v_old := Clr.Fun_LockedHeader(v_actor.Company, v_actor.UserID, p_recno);
     IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0
@@ -22,6 +26,10 @@ BEGIN
     END IF;
     IF v_old.IndexState <> p_loaded_state THEN
         RAISE EXCEPTION 'وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_old.IndexDocument IN (1125, 1126)
+       AND coalesce((SELECT m.Clr_AutomaticShfCellar FROM Main.Tbl_SystemManager m WHERE m.Company = v_actor.Company), 0) = 1 THEN
+        Message := dbo.SP_Clr_AutomaticSaveDocument(v_actor.Company, v_old.IndexDocument, p_recno);
     END IF;
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = CASE WHEN coalesce((SELECT sum(p.Tot) FROM Tbl_Clr_DetailPrice p
@@ -36,10 +44,10 @@ BEGIN
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = v_state,
                                       SeconderID = CASE WHEN v_state > 1 THEN v_actor.UserID ELSE h.SeconderID END
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
-    RETURN v_state;
+    State := v_state;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_ConfirmDocument(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_ConfirmDocument(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_ConfirmDocument IS
-    'Confirms the quantities of a warehouse document; returns its new state. Called by CellarDocumentsData::fConfirm.';
+    'Confirms the quantities of a warehouse document, issuing the automatic receipt of an issue; returns its new state and message. Called by CellarDocumentsData::fConfirm.';

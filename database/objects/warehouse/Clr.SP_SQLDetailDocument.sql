@@ -1,7 +1,8 @@
 -- The session user's staging rows: "{DelTemp}" empties them; "{Fetch}" fills them with the rows of stored
 -- document p_recno (which the user must be able to read), in Row order, with their item, unit and place
--- names, quantities as the grid shows them, SaveRecord 0, and UseRecNo 1 where a later warehouse row is
--- based on the row. Tokens are acted on in that order.
+-- names, the codes and names of their counterpart, cost centre and project and the code of their account,
+-- quantities as the grid shows them (thousands separated, every decimal kept), SaveRecord 0, and UseRecNo 1
+-- where a later warehouse row is based on the row. Tokens are acted on in that order.
 CREATE OR REPLACE FUNCTION Clr.SP_SQLDetailDocument(p_recno integer, p_operation text, p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -20,8 +21,9 @@ BEGIN
             Company, UserID, Row, DRecNo, RecNoAdvert, IndexAdvert, AdvertNo, RNBarCode, BarCode, RNObject,
             CodeObject, NameObject, KindOfService, NameKindOf, MethodsCode, StylePrice, RNScruple, NameScruple,
             PriScruple, ForScruple, Each, Equal, ActiveTolerance, Tolerance, Value, ValueTotal, PriValue, ForValue,
-            ActivePrDate, ActiveExDate, PrDate, ExDate, ConfDate, Des, RNFormal, DRNGroupFormal, RNCostCenter,
-            DRNGroupCostFormal, RNProject, DRNGroupProjectFormal, RecNoReceipt, IndexReceipt, NoReceipt,
+            ActivePrDate, ActiveExDate, PrDate, ExDate, ConfDate, Des, RNFormal, CodeFormal, NameFormal,
+            DRNGroupFormal, RNCostCenter, CodeCostCenter, NameCostCenter, DRNGroupCostFormal, RNProject,
+            CodeProject, NameProject, DRNGroupProjectFormal, CodeMoein, RecNoReceipt, IndexReceipt, NoReceipt,
             NameReceipt, RNPhysical, NamePhysical, DRNCellar, RefWeight, SerialObject, MinBacklog, MaxBacklog,
             AceOrdered, AceNick, DIndexState, UseRecNo, SaveRecord, DetectNumber, Standard, DRefMaster,
             DRegistryKey)
@@ -29,10 +31,11 @@ BEGIN
                b.BarCode, coalesce(d.RNObject, d.RNService), o.CodeObject, o.NameObject, coalesce(d.KindOfService, 1),
                CASE WHEN d.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END, d.MethodsCode, o.StylePrice, d.RNScruple,
                u.NameScruple, o.RNScruple, coalesce(o.RNSecScruple, 0), o.Each, o.Equal, o.ActiveTolerance,
-               o.Tolerance, to_char(d.Value, 'FM999,999,999,999,990.####'),
-               to_char(d.ValueTotal, 'FM999,999,999,999,990.####'), d.PriValue, d.ForValue, o.ActivePrDate,
-               o.ActiveExDate, d.PrDate, d.ExDate, d.ConfDate, d.Des, d.RNDFormal, d.DRNGroupFormal, d.RNDCostCenter,
-               d.DRNGroupCostFormal, d.RNDProject, d.DRNGroupProjectFormal, d.RecNoReceipt, d.IndexReceipt,
+               o.Tolerance, rtrim(to_char(d.Value, 'FM999,999,999,999,990.9999'), '.'),
+               rtrim(to_char(d.ValueTotal, 'FM999,999,999,999,990.9999'), '.'), d.PriValue, d.ForValue, o.ActivePrDate,
+               o.ActiveExDate, d.PrDate, d.ExDate, d.ConfDate, d.Des, d.RNDFormal, f.CodeFormal, f.NameFormal,
+               d.DRNGroupFormal, d.RNDCostCenter, cc.CodeCostCenter, cc.NameCostCenter, d.DRNGroupCostFormal,
+               d.RNDProject, pr.CodeProject, pr.NameProject, d.DRNGroupProjectFormal, m.CodeMoein, d.RecNoReceipt, d.IndexReceipt,
                d.NoReceipt, k.NameKind, d.RNPhysical, p.NamePhysical, d.DRNCellar, d.RefWeight, d.SerialObject,
                o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, d.DIndexState,
                CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument l
@@ -45,6 +48,11 @@ BEGIN
           LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = d.Company AND b.RecNo = d.RNBarCode
           LEFT JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = d.RNPhysical
           LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.IndexReceipt
+          LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v
+                              WHERE v.Company = d.Company AND v.RecNo = d.RNDFormal LIMIT 1) f ON true
+          LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = d.Company AND cc.RecNo = d.RNDCostCenter
+          LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = d.Company AND pr.RecNo = d.RNDProject
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.AccRNMoein
          WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno
          ORDER BY d.Row, d.DRecNo;
     END IF;

@@ -251,6 +251,9 @@ BEGIN
     -- and holds to the commit (numbers without gaps), so that concurrent saves queue for as short a time
     -- as can be; until then the rows carry a guess read without the locks, and a header whose number is
     -- due holds the provisional number -RecNo, which no other document can hold.
+    -- The header's key first: the key counter's row stays locked to the commit, so a save that gets it
+    -- after another's commit reads that one's number and day sequence in its guesses.
+    h.RecNo := CASE WHEN v_new THEN Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_HeadDocument') ELSE v_recno END;
     SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
@@ -288,13 +291,11 @@ BEGIN
     h.ModifyUser := session_user::text;
     h.ModifyDate := to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS');
     IF v_new THEN
-        h.RecNo := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
         h.IssuantID := v_user;
         h.SeconderID := 0;
         h.PricerID := 0;
         h.IndexState := 1;
     ELSE
-        h.RecNo := v_recno;
         h.IssuantID := v_old.IssuantID;
         h.SeconderID := v_old.SeconderID;
         h.PricerID := v_old.PricerID;

@@ -511,6 +511,99 @@ private Q_SLOTS:
                  QStringLiteral("خرید عادی"));
     }
 
+    // Confirming a transfer issue issues its receipt into the counterpart warehouse when the company asks
+    // for it, in the same transaction: rows based on the issue's, stock moved into the receiving warehouse.
+    void transferIssueReceipt_data()
+    {
+        QTest::addColumn<int>("automatic");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("receipt");
+        QTest::newRow("asked for") << 1 << "\nسند رسید انتقالی انبار با شماره\"1\" در انبار ب صادر شد.*"
+                                   << "1007/1126/501/500:1126/1/3";
+        QTest::newRow("not asked for") << 0 << ""
+                                       << "";
+    }
+    void transferIssueReceipt()
+    {
+        QFETCH(int, automatic);
+        QFETCH(QString, message);
+        QFETCH(QString, receipt);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Clr_AutomaticShfCellar) "
+                                "VALUES (1, ?) ON CONFLICT (Company) DO UPDATE SET Clr_AutomaticShfCellar = "
+                                "EXCLUDED.Clr_AutomaticShfCellar"),
+                 {automatic}));
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+        QVariantMap header = fHeader(1126, QStringLiteral("1403/02/02"));
+        header.insert(QStringLiteral("RNFormal"), OtherCellar);
+        const int issue =
+            CellarDocumentsData::fSave(header, QList<QVariantMap>{fLine(1, QStringLiteral("3"))}).RecNo;
+        QString shown;
+        QCOMPARE(CellarDocumentsData::fConfirm(issue, 1, &shown), 2);
+        QCOMPARE(shown, message);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT concat_ws('/', h.IndexDocument, h.IndexBase, h.RNCellar, h.RNFormal) || ':' || "
+                "concat_ws('/', d.IndexAdvert, d.AdvertNo, trim_scale(d.PriValue)) FROM Tbl_Clr_HeadDocument "
+                "h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE "
+                "h.IndexDocument = 1007")),
+            receipt);
+        QCOMPARE(fStock(OtherCellar, 1), automatic ? QStringLiteral("3") : QStringLiteral("0"));
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // A stored document loaded into the staging rows shows its quantities with every decimal and the codes
+    // and names of its cost centre, and saved again from them keeps its quantities.
+    void loadKeepsWhatWasSaved()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                                    "NameCostCenter) VALUES (1, 8, '08', 'تولید') ON CONFLICT DO NOTHING")));
+        asKeeper();
+        QVariantMap line = fLine(1, QStringLiteral("1,234.5"));
+        line.insert(QStringLiteral("RNCostCenter"), 8);
+        const int recNo =
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{line})
+                .RecNo;
+        CellarDocumentsData::fLoad(recNo);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', Value, CodeCostCenter, NameCostCenter) FROM "
+                                       "Tbl_Clr_TempExportation WHERE UserID = 3")),
+                 QStringLiteral("1,234.5|08|تولید"));
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo));
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("1234.5"));
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // The header list of a kind: the documents of the warehouses the user may use, with their texts; none
+    // for a user who may not read the kind.
+    void headerList_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("installation") << 0 << "1|موقت|101|انبار الف|انباردار 2|موقت|102|انبار ب";
+        QTest::newRow("keeper") << Keeper << "1|موقت|101|انبار الف|انباردار";
+        QTest::newRow("no rights") << NoRights << "";
+    }
+    void headerList()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, list);
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        pRestoreInstallation();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        if (user != 0) QCOMPARE(fConnectAs(1, user, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(q.exec(QStringLiteral("SELECT string_agg(concat_ws('|', DocumentNo, State, CodeCellar, "
+                                       "NameCellar, Issuant), ' ' ORDER BY CodeCellar) FROM "
+                                       "Clr.SP_SQLHeadDocument(1002, '1403/01/01', NULL, 1)")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), list);
+    }
+
     // Whether a fiscal year, a warehouse or a numbering is in use counts the documents of every kind, also
     // for a user who may read none of them; another company is not asked about.
     void useChecksSeeEveryKind_data()
