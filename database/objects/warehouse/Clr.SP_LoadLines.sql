@@ -10,15 +10,17 @@ DECLARE
     v_text text := p_lines::text;
     v_key text;
 BEGIN
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Lines (
-        Line integer, AutoNumber integer, DRecNo integer, RecNoAdvert integer, IndexAdvert integer,
-        AdvertNo bigint, RNBarCode integer, RNObject integer, KindOfService integer, RNScruple integer,
-        RNFormal integer, RNCostCenter integer, RNProject integer, RecNoReceipt integer, IndexReceipt integer,
-        NoReceipt integer, PrDate text, ExDate text, ConfDate text, Value numeric, ValueTotal numeric, Des text,
-        RefWeight integer, WeightNo integer, RNPhysical integer, SerialObject text, DRNGroupFormal integer,
-        DRNGroupCostFormal integer, DRNGroupProjectFormal integer, DetectNumber integer, MethodsCode integer,
-        StylePrice integer, PriValue numeric, ForValue numeric
-    ) ON COMMIT DELETE ROWS;
+    IF to_regclass('pg_temp.tmp_clr_lines') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Clr_Lines (
+            Line integer, AutoNumber integer, DRecNo integer, RecNoAdvert integer, IndexAdvert integer,
+            AdvertNo bigint, RNBarCode integer, RNObject integer, KindOfService integer, RNScruple integer,
+            RNFormal integer, RNCostCenter integer, RNProject integer, RecNoReceipt integer, IndexReceipt integer,
+            NoReceipt integer, PrDate text, ExDate text, ConfDate text, Value numeric, ValueTotal numeric, Des text,
+            RefWeight integer, WeightNo integer, RNPhysical integer, SerialObject text, DRNGroupFormal integer,
+            DRNGroupCostFormal integer, DRNGroupProjectFormal integer, DetectNumber integer, MethodsCode integer,
+            StylePrice integer, PriValue numeric, ForValue numeric
+        ) ON COMMIT DELETE ROWS;
+    END IF;
     DELETE FROM pg_temp.Tmp_Clr_Lines;
     -- Keys in lower case: in JSON's text a quote that ends a key is never escaped, one inside a value always.
     FOR v_key IN SELECT DISTINCT m[1] FROM regexp_matches(v_text, '"([A-Za-z0-9_]*[A-Z][A-Za-z0-9_]*)":', 'g') m LOOP

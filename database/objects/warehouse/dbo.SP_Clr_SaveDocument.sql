@@ -345,8 +345,10 @@ BEGIN
 
     -- Stock: every figure this save touches is locked first, in key order, and checked once at the end,
     -- so that the order of the statements below cannot refuse a document whose outcome is sound.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Moves (RNCellar integer, RNObject integer, RNPhysical integer,
-                                                   Delta numeric, Line integer) ON COMMIT DELETE ROWS;
+    IF to_regclass('pg_temp.tmp_clr_moves') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Clr_Moves (RNCellar integer, RNObject integer, RNPhysical integer, Delta numeric,
+                                         Line integer) ON COMMIT DELETE ROWS;
+    END IF;
     DELETE FROM pg_temp.Tmp_Clr_Moves;
     INSERT INTO pg_temp.Tmp_Clr_Moves
     SELECT m.RNCellar, m.RNObject, m.RNPhysical, sum(m.Qty) AS Delta, min(m.Line) AS Line

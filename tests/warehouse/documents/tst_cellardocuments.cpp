@@ -580,7 +580,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("list");
-        QTest::newRow("installation") << 0 << "1|موقت|101|انبار الف|انباردار 2|موقت|102|انبار ب";
+        QTest::newRow("installation") << 0 << "1|موقت|101|انبار الف|انباردار 1|موقت|102|انبار ب";
         QTest::newRow("keeper") << Keeper << "1|موقت|101|انبار الف|انباردار";
         QTest::newRow("no rights") << NoRights << "";
     }
