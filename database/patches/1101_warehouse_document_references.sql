@@ -1,7 +1,8 @@
--- Warehouse documents: the header's short description, and references by foreign key from the documents to
--- the warehouses, physical places and barcodes they name, so that a warehouse, place or barcode deleted
--- while another session saves a document naming it waits for that save and is then refused (a use check
--- alone cannot see rows not yet committed). "No place" and "no barcode" are stored as empty, never 0.
+-- Warehouse documents: the header's short description, and references by foreign key from the rows to the
+-- physical places and barcodes they name (the header's warehouse is held by Clr.Trg_Clr_HeadDocument_Cellar,
+-- since a goods request names a person there), so that a place or barcode deleted while another session
+-- saves a document naming it waits for that save and is then refused (a use check alone cannot see rows not
+-- yet committed). "No place" and "no barcode" are stored as empty, never 0.
 
 ALTER TABLE Tbl_Clr_HeadDocument ADD COLUMN IF NOT EXISTS Des varchar(200);
 
@@ -10,9 +11,7 @@ UPDATE Tbl_Clr_DetailDocument SET RNPhysical = NULL WHERE RNPhysical = 0;
 UPDATE Tbl_Clr_DetailDocument SET RNBarCode = NULL WHERE RNBarCode = 0;
 DO $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_clr_headdocument_cellar') THEN
-        ALTER TABLE Tbl_Clr_HeadDocument ADD CONSTRAINT Tbl_Clr_HeadDocument_Cellar
-            FOREIGN KEY (Company, RNCellar) REFERENCES Tbl_Clr_DefineCellar (Company, RecNo);
+    IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_clr_detaildocument_place') THEN
         ALTER TABLE Tbl_Clr_DetailDocument ADD CONSTRAINT Tbl_Clr_DetailDocument_Place
             FOREIGN KEY (Company, RNPhysical) REFERENCES Tbl_Clr_PhysicalPlace (Company, RecNo);
         ALTER TABLE Tbl_Clr_DetailDocument ADD CONSTRAINT Tbl_Clr_DetailDocument_BarCode
