@@ -117,6 +117,40 @@ Money Exact::convert(int decimals) const
     return Money::fromScaled(scaled);
 }
 
+Decimal Exact::toDecimal() const
+{
+    const Wide scaled = roundedQuotient(checkedProduct(numerator, power10(Decimal::Decimals)), denominator);
+    if (magnitude(scaled) >= power10(Decimal::MaxWholeDigits + Decimal::Decimals))
+        throw std::overflow_error("converted value too large");
+    return Decimal::fromScaled(scaled);
+}
+
+Exact Exact::truncated() const
+{
+    return Exact(numerator / denominator, 1);
+}
+
+Exact operator+(const Exact &a, const Exact &b)
+{
+    const Exact::Wide common = gcd(a.denominator, b.denominator);
+    const Exact::Wide scaleA = b.denominator / common, scaleB = a.denominator / common;
+    Exact::Wide sum;
+    if (__builtin_add_overflow(checkedProduct(a.numerator, scaleA), checkedProduct(b.numerator, scaleB),
+                               &sum))
+        throw std::overflow_error("exact sum too large");
+    return Exact(sum, checkedProduct(a.denominator, scaleA));
+}
+
+Exact operator-(const Exact &a, const Exact &b)
+{
+    return a + -b;
+}
+
+std::strong_ordering operator<=>(const Exact &a, const Exact &b)
+{
+    return (a - b).numerator <=> 0;
+}
+
 Exact operator*(const Exact &a, const Exact &b)
 {
     // Cross-cancelling first keeps the parts as small as the value allows.

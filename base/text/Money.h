@@ -73,9 +73,19 @@ public:
     // The value rounded once at 10^-decimals (0 keeps whole rials, -3 rounds to thousands), halves away
     // from zero. decimals lies in -20..Money::Decimals; anything else throws std::out_of_range.
     Money convert(int decimals) const;
+    // The value rounded once at Decimal's last place, halves away from zero.
+    Decimal toDecimal() const;
+    // The whole part, cut toward zero (a division of whole numbers that keeps no fraction).
+    Exact truncated() const;
+    bool isZero() const { return numerator == 0; }
 
+    friend Exact operator+(const Exact &a, const Exact &b);
+    friend Exact operator-(const Exact &a, const Exact &b);
+    friend Exact operator-(const Exact &a) { return Exact(-a.numerator, a.denominator); }
     friend Exact operator*(const Exact &a, const Exact &b);
     friend Exact operator/(const Exact &a, const Exact &b);
+    friend bool operator==(const Exact &, const Exact &) = default; // both are kept reduced
+    friend std::strong_ordering operator<=>(const Exact &a, const Exact &b);
 
 private:
     __extension__ using Wide = __int128;
@@ -86,5 +96,8 @@ private:
     Wide denominator; // always positive
 };
 
+Exact operator+(const Exact &a, const Exact &b);
+Exact operator-(const Exact &a, const Exact &b);
 Exact operator*(const Exact &a, const Exact &b);
 Exact operator/(const Exact &a, const Exact &b);
+std::strong_ordering operator<=>(const Exact &a, const Exact &b);
