@@ -69,7 +69,7 @@ void TForm_Clr_List::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
     // Only the primary company creates and deletes master data; the others receive it.
-    if (!Session.CompanyIsPrimary) {
+    if (vSpec.primaryCompanyOnly && !Session.CompanyIsPrimary) {
         AclNew->setEnabled(false);
         AclDelete->setEnabled(false);
     }

@@ -21,7 +21,8 @@ struct ClrListSpec
     int rightNew = 0;
     int rightEdit = 0;
     int rightDelete = 0;
-    QString printTemplate; // empty: no print action
+    QString printTemplate;          // empty: no print action
+    bool primaryCompanyOnly = true; // only the primary company creates and deletes rows
 };
 
 class TForm_Clr_List : public TFormBase

@@ -11,6 +11,7 @@
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "specials/Unit_Clr_SpecialForms.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -64,6 +65,7 @@ void pWarehouseConfigPrintTable()
         {1004, "Rep_Clr_DefineScruple", "معرفي واحد سنجش"},
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
+        {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
@@ -95,5 +97,6 @@ void pRegisterWarehouseModule()
     });
     pRegisterCellarHooks();
     pRegisterItemForms();
+    pRegisterSpecialForms();
     pRegisterKindChooser();
 }

@@ -1,6 +1,7 @@
 -- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
 -- and of every row, the number and day sequence under the shared numbering locks, the header, the rows (keys
--- taken in one block) and the on-hand stock, which moves by delta. Any refusal leaves nothing written.
+-- taken in one block), the on-hand stock, which moves by delta, and the rows' serials from the user's scratch
+-- serials (Clr.SP_SaveRowSerials). Any refusal leaves nothing written.
 --
 -- p_header: the header's columns by name in any letter case (RecNo null or 0 for a new document; DocumentNo
 --   0 or missing for the next number; IndexState the state the caller loaded). The installation role names
@@ -432,6 +433,7 @@ BEGIN
         END IF;
         RAISE EXCEPTION '%', v_text USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Clr.SP_SaveRowSerials(v_company, v_user);
 
     IF v_staging THEN
         UPDATE Tbl_Clr_TempExportation t SET DRecNo = l.DRecNo, Row = l.Line, SaveRecord = 0,

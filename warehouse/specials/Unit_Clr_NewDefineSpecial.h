@@ -1,0 +1,56 @@
+#pragma once
+
+// The company's specials (item attributes): title, kind, bounds, code length, unit and formula. A special
+// attached to a group, named in another formula or valued by items is neither changed nor deleted; the
+// server refuses such deletes and formulas that lead back to their own special.
+
+#include "Unit_Clr_ListForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class TMyEdit;
+
+class TForm_Clr_NewDefineSpecial : public TForm_Clr_List
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_NewDefineSpecial(QWidget *parent = nullptr);
+
+    // Whether the session's company has any special (the item window shows its specials actions then).
+    static bool fFoundTable();
+
+    TMyEdit *MyEdit_SpecialName;
+    QComboBox *ComboBox_Kind;
+    TMyEdit *MyEdit_MinValue;
+    TMyEdit *MyEdit_MaxValue;
+    QCheckBox *CheckBox_IsActive;
+    TMyEdit *MyEdit_LengthSpecialCode;
+    QCheckBox *CheckBox_ShowInRecive;
+    QCheckBox *CheckBox_UseClrAmount;
+    QComboBox *ComboBox_Scruple;
+    QPushButton *Button_Formul;
+
+    // Another special of the company has the typed name, spaces ignored, and the typed code length.
+    bool fRepeatName() const;
+    // True, its message shown, when items carry values of the current special.
+    bool fErrorChange();
+    // True when the server allows changing or deleting the current special; else its reason is shown.
+    bool fSpecialChangeAllowed();
+    void pFormulClick();
+
+protected:
+    void AclSearchExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    // Empty bounds and no unit are stored as nothing; a unit only for kind 7.
+    void pSave() override;
+
+private:
+    // Bounds only for whole and decimal numbers, the unit only for kind 7, the formula button only while
+    // browsing kinds 6 and 7.
+    void pKindRule(bool kindChanged);
+};

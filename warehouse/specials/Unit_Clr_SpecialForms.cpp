@@ -1,0 +1,11 @@
+#include "specials/Unit_Clr_SpecialForms.h"
+
+#include "data/Registry.h"
+#include "specials/Unit_Clr_DefaultSpecialValue.h"
+#include "specials/Unit_Clr_NewDefineSpecial.h"
+
+void pRegisterSpecialForms()
+{
+    Registry::pRegisterFormClass<TForm_Clr_NewDefineSpecial>("TForm_Clr_NewDefineSpecial");
+    Registry::pRegisterFormClass<TForm_Clr_DefaultSpecialValue>("TForm_Clr_DefaultSpecialValue");
+}
