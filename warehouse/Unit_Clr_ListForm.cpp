@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QToolBar>
 
 TForm_Clr_List::TForm_Clr_List(const ClrListSpec &spec, QWidget *parent) : TFormBase(parent), vSpec(spec)
@@ -54,6 +55,9 @@ void TForm_Clr_List::pAddGrid(const QList<QPair<QString, QString>> &columns)
 {
     MyDBGrid_List = fListGrid(ADO_List, columns, this);
     MyDBGrid_List->SetShowFilterBar(true);
+    // The fields above never squeeze the list to its header: a few rows stay in sight.
+    MyDBGrid_List->setMinimumHeight(MyDBGrid_List->verticalHeader()->defaultSectionSize() * 2 +
+                                    MyDBGrid_List->horizontalHeader()->sizeHint().height() * 2);
     layout()->addWidget(MyDBGrid_List);
     addEditControls(vFields.fControls());
     addBrowseControls({MyDBGrid_List});

@@ -434,7 +434,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     for (QAction *action :
          {AclBarCode, AclPhysical, AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
-    resize(900, 600);
+    // Tall enough for the fields and a few rows of the list on a 768-pixel screen.
+    resize(900, 720);
 }
 
 void TForm_Clr_DefineObject::pFillUnits()
