@@ -1,7 +1,8 @@
 // Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
 // one client and for eight at once (each a thread with a connection and a user of its own), against plain
 // INSERTs of the same header and lines into logged, trigger-free copies of the voucher tables with their
-// indexes over the same connections, in one run: both commit through the same disk. Aim: 0.8 or better.
+// indexes over the same connections, in one run: both commit through the same disk. Aim: 0.8 or better;
+// eight clients at three times one client's rate or better. The saves commit as the program does.
 // Then the same saves with 1,000,000 vouchers already in the year, against the empty year's rate (aim:
 // 0.8 or better: a save's cost does not grow with the year). Then a voucher of 10,000 lines saved new and
 // saved again with two of its lines dropped and the rest rewritten, against its own first save. Aim: about
@@ -11,6 +12,7 @@
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
 
 #include "BenchSupport.h"
+#include "data/Unit_Transactions.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -171,12 +173,15 @@ int main(int argc, char **argv)
              {Company, recNo, recNo});
         pRun(db, QStringLiteral("COMMIT"));
     };
+    // Committed as the program commits: durable before the save is reported.
     const Save saved = [](const QSqlDatabase &db, int client, int) {
+        TransactionScope transaction(db);
         pRun(db,
              QStringLiteral(
                  "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
                  "'سند', ?::jsonb, 1)"),
              {Company, 1000 + client, Year, 1000 + client, Lines});
+        transaction.commit();
     };
     int status = 0;
     // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.
@@ -200,6 +205,11 @@ int main(int argc, char **argv)
         std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
                     again / fresh);
     }
+    // The large voucher's rows are gone from the staging again: the planner learns it, as autovacuum would
+    // tell it, before the steady saves are timed.
+    for (const char *table : {"Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_HeadDocumentAccounting",
+                              "Tbl_Acc_DetailDocumentAccounting"})
+        pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
     double emptyYear = 0;
     for (const int clients : {1, 8}) {
         const double base = fVouchersPerSecond(clients, plain);
@@ -209,10 +219,14 @@ int main(int argc, char **argv)
             status = 1;
             break;
         }
-        if (clients == 1) emptyYear = through;
         std::printf(
             "%d client(s): plain INSERT %.0f vouchers/s (= 1); SP_Acc_SaveDocument %.0f vouchers/s (%.2f)\n",
             clients, base, through, through / base);
+        if (clients == 1)
+            emptyYear = through;
+        else
+            std::printf("%d clients save %.2f times one client's rate (aim: 3 or more)\n", clients,
+                        through / emptyYear);
     }
     if (status == 0) {
         const int vouchers = qEnvironmentVariableIntValue("BENCH_VOUCHERS") > 0

@@ -55,15 +55,27 @@ QString fDescription(const QSqlError &error)
     return text.isEmpty() ? error.driverText() : text;
 }
 
+void pExec(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) throw SqlError(q.lastError().text());
+}
+
 // Commits the outermost transaction of db. Without an open transaction the server would report a commit
 // of nothing as done; a transaction aborted by a failed statement is rolled back by the commit, which Qt
-// reports as a failure.
+// reports as a failure. The commit is seen by others, and lets go of its locks (a document number's
+// above all, which the next saver waits for), without waiting for the disk; the caller hears of it only
+// once the disk holds it: a statement that writes the log and commits waiting for the disk flushes the
+// log up to itself, and so past this commit. Were the server to fall in between, the commit would be
+// lost with everything written after it, never reported as done.
 void pCommitOpenTransaction(QSqlDatabase db)
 {
     const TransactionState state = fTransactionState(db);
     if (state != TransactionState::Open && state != TransactionState::Failed)
         throw SqlError(QStringLiteral("CommitTrans: the connection has no open transaction"));
+    if (state == TransactionState::Open) pExec(db, QStringLiteral("SET LOCAL synchronous_commit = off"));
     if (!db.commit()) throw SqlError(db.lastError().text());
+    pExec(db, QStringLiteral("SELECT pg_logical_emit_message(true, 'tarvanel', 'commit')"));
 }
 
 // Rolls back the transaction of db when one is open; false when there was none.

@@ -156,18 +156,17 @@ BEGIN
         END IF;
     END LOOP;
 
-    SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
-      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-    v_recno := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+    -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
     INSERT INTO Tbl_Acc_HeadDocumentAccounting
         (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
          DocumentStateNo, Tot, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
-    VALUES (v_recno, p_company, p_fiscalyear, v_document, v_advert, v_days, p_documentdate, p_codedocument, 2,
+    VALUES (v_recno, p_company, p_fiscalyear, -v_recno, -v_recno, -v_recno, p_documentdate, p_codedocument, 2,
             CASE WHEN p_codedocument = 106 THEN round(v_debit, 0) ELSE v_debit END, 0, p_issuantid, 0, v_build,
             v_arm, p_documentdes, CASE WHEN p_codedocument = 111 THEN coalesce(p_attach, 0) ELSE 0 END,
             coalesce(p_selected, 1));
 
-    v_first_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
+    v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
     -- The voucher integrity triggers let the posting interface alone change a posted voucher.
     PERFORM Main.SP_SwitchRule('posting', true);
     INSERT INTO Tbl_Acc_DetailDocumentAccounting
@@ -197,6 +196,12 @@ BEGIN
     IF v_recorded <> v_documents THEN
         RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
     END IF;
+
+    -- The numbering lock is held to the commit: taken last, it is held only as long as the commit itself.
+    SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
+      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
+    UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentNo = v_document, AdvertNo = v_advert, DaysNo = v_days
+     WHERE h.Company = p_company AND h.RecNo = v_recno;
 
     RETURN QUERY SELECT v_recno, v_document, v_advert, v_days;
 END $$;

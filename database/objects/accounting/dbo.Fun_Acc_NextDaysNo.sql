@@ -1,6 +1,7 @@
 -- The next daily number of a company's date, under the numbering lock of the voucher numbers, held until
 -- the writer's transaction ends, so two writers never take one number (the header's unique daily number
--- backs it, and its index serves the read whatever the year holds).
+-- backs it, and its index serves the read whatever the year holds). A voucher not yet numbered holds a
+-- number below 1, which does not count.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_NextDaysNo(integer, varchar);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NextDaysNo(p_company integer, p_fiscalyear varchar,
                                                   p_documentdate varchar)
@@ -8,7 +9,8 @@ RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Acc_HeadDocumentAccounting.DocumentNo')));
     RETURN (SELECT coalesce(max(h.DaysNo), 0) + 1 FROM Tbl_Acc_HeadDocumentAccounting h
-             WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentDate = p_documentdate);
+             WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentDate = p_documentdate
+               AND h.DaysNo > 0);
 END $$;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_NextDaysNo IS

@@ -1,9 +1,9 @@
 -- Saves the voucher a user has staged (Tbl_Acc_AccountingDocumentIssueTemp) or sends as p_lines: refuses
 -- while the company's vouchers are renumbered or while another live user holds the voucher's edit mark;
 -- checks the header, that every line is a debit or a credit with no negative amount and, for a full save
--- (state 2), the balance and every line against its Moein's tokens; issues the numbers of a new voucher,
--- and the daily number of a re-dated one, under the shared numbering lock; writes the header and moves the
--- staged lines into the voucher. The first failing check
+-- (state 2), the balance and every line against its Moein's tokens; writes the header and moves the staged
+-- lines into the voucher; last, issues the numbers of a new voucher, and the daily number of a re-dated
+-- one, under the shared numbering lock. The first failing check
 -- raises its message; the caller's transaction decides what stays. Lines with a message on a
 -- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
 --
@@ -52,6 +52,9 @@ BEGIN
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
+    -- One save at a time from a user's staging, whatever the sessions: the lines are read by several
+    -- statements, and another save's rows must not join them between two.
+    PERFORM pg_advisory_xact_lock(p_company, hashtext('tbl_acc_accountingdocumentissuetemp:' || p_userid));
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
 
@@ -137,13 +140,12 @@ BEGIN
         IF coalesce(v_start, 0) = 0 THEN
             RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
-        SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
-          FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-        v_recno := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
              DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
-        VALUES (v_recno, p_company, p_fiscalyear, v_document, v_advert, v_days, p_documentdate,
+        VALUES (v_recno, p_company, p_fiscalyear, -v_recno, -v_recno, -v_recno, p_documentdate,
                 p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
                 CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
                 p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1));
@@ -165,14 +167,12 @@ BEGIN
                       AND h.DocumentDate > p_documentdate AND h.RecNo <> v_recno) THEN
             RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
         END IF;
-        IF v_stored_date IS DISTINCT FROM p_documentdate THEN
-            v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
-        END IF;
         UPDATE Tbl_Acc_HeadDocumentAccounting h
            SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
                DocumentStateNo = v_state, RNArm = v_arm, DocumentDes = p_documentdes,
                Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1),
-               DaysNo = coalesce(v_days, h.DaysNo), ModifyDate = localtimestamp, ModifyUser = session_user
+               DaysNo = CASE WHEN h.DocumentDate IS DISTINCT FROM p_documentdate THEN -v_recno ELSE h.DaysNo END,
+               ModifyDate = localtimestamp, ModifyUser = session_user
          WHERE h.Company = p_company AND h.RecNo = v_recno;
 
         -- Lines no staged row carries any more go, with their analyses: one difference of two sets, whatever
@@ -220,7 +220,7 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                         WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t.DRecNo);
     IF v_new_lines > 0 THEN
-        v_first_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
+        v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
@@ -242,7 +242,18 @@ BEGIN
 
     PERFORM set_config('enable_nestloop', v_nestloop, true);
 
-    UPDATE Tbl_Acc_HeadDocumentAccounting h SET Tot = v_debit WHERE h.Company = p_company AND h.RecNo = v_recno;
+    -- The numbers come last: the numbering lock they take is held to the commit, and so only as long as the
+    -- commit itself, not through the checks and inserts above.
+    IF coalesce(p_recno, 0) = 0 THEN
+        SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
+          FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
+    ELSIF v_stored_date IS DISTINCT FROM p_documentdate THEN
+        v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
+    END IF;
+    UPDATE Tbl_Acc_HeadDocumentAccounting h
+       SET Tot = v_debit, DocumentNo = coalesce(v_document, h.DocumentNo),
+           AdvertNo = coalesce(v_advert, h.AdvertNo), DaysNo = coalesce(v_days, h.DaysNo)
+     WHERE h.Company = p_company AND h.RecNo = v_recno;
     RETURN QUERY
     SELECT h.RecNo, h.Company, h.DocumentNo, h.FiscalYear, h.DocumentDate, h.AdvertNo, h.DaysNo,
            h.CodeDocumentSpecies, h.DocumentStateNo, h.Attach, h.Tot, h.VTot, h.SystemDocument, h.IssuantID,

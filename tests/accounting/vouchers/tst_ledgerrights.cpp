@@ -301,6 +301,9 @@ private Q_SLOTS:
             QStringLiteral("SELECT * FROM Acc.SP_DeleteDocumentAccounting(1, $U, %1, '1403/01/01', %2)");
         row("posted voucher taken back", takeBack.arg(postedAdvert).arg(TestModuleBuild), holders);
         row("another module's voucher taken back", takeBack.arg(postedAdvert).arg(6), {});
+        row("keys taken from a session's block",
+            QStringLiteral("SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_Acc_HeadDocumentAccounting')"),
+            {Installation});
         // Only the year-end functions, which check their rights, write through it.
         row("year-end voucher written directly",
             QStringLiteral(
@@ -324,6 +327,28 @@ private Q_SLOTS:
             QVERIFY2(outcome.refused, qPrintable(user + u" was not refused"));
             QCOMPARE(ledgerCounts(), before);
         }
+    }
+
+    // A user who made the session's key block table first, to hand the save keys of their choosing, is
+    // refused, and the voucher keeps no forged key.
+    void forgedKeyBlockIsRefused()
+    {
+        const QString before = ledgerCounts();
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("CREATE TEMP TABLE tmp_main_keyblock (Company integer, "
+                                                 "SchemaName text, TableName text, NextKey bigint, LastKey "
+                                                 "bigint, PRIMARY KEY (Company, SchemaName, TableName))"))
+                     .refused);
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("INSERT INTO pg_temp.tmp_main_keyblock VALUES (1, 'dbo', "
+                                                 "'tbl_acc_headdocumentaccounting', %1, %1)")
+                                      .arg(temporary))
+                     .refused);
+        const Outcome outcome = fRunAlone(
+            Entry, QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, 6, 0, '1403/01/01', 2, 0, "
+                                  "'1403/02/01', 6, 100, 0, 0, 'جعلی', '%1')")
+                       .arg(Lines));
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("DROP TABLE pg_temp.tmp_main_keyblock")).refused);
+        QVERIFY2(outcome.refused, "the save took a key from the user's table");
+        QCOMPARE(ledgerCounts(), before);
     }
 
     // A posting code names its module and right in the catalogue, which only the installation writes.

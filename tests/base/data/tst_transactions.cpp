@@ -15,6 +15,7 @@
 #include <functional>
 #include <iostream>
 #include <latch>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -127,6 +128,40 @@ private Q_SLOTS:
         QVERIFY(fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Key")) > key);
     }
 
+    // The commit lets go of its locks before the disk holds it, but the caller hears of it only after: by
+    // then the server's log is flushed past the commit.
+    void commitIsOnDiskWhenReported_data()
+    {
+        QTest::addColumn<bool>("scope");
+        QTest::newRow("transaction scope") << true;
+        QTest::newRow("CommitTrans") << false;
+    }
+    void commitIsOnDiskWhenReported()
+    {
+        QFETCH(bool, scope);
+        QVERIFY(fExecSQL(QStringLiteral("SET synchronous_commit = on")));
+        QString written;
+        {
+            std::optional<TransactionScope> transaction;
+            if (scope)
+                transaction.emplace();
+            else
+                pBeginTrans(true, {}, {});
+            pExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES (1, 1)"));
+            written = fSqlValue(QStringLiteral("SELECT pg_current_wal_insert_lsn()::text"));
+            if (scope)
+                transaction->commit();
+            else
+                pCommitTrans(true);
+        }
+        const QString flushed = fSqlValue(QStringLiteral("SELECT pg_current_wal_flush_lsn()::text"));
+        QVERIFY(fExecSQL(QStringLiteral("RESET synchronous_commit")));
+        QCOMPARE(mainState(), TransactionState::None);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_Plain")), QStringLiteral("1"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT ?::pg_lsn > ?::pg_lsn"), {flushed, written}),
+                 QStringLiteral("true"));
+    }
+
     // Keys written by other means (imports, rows received from another server) are never handed out again.
     void firstKeyIsAboveTheCompanysKeys_data()
     {
@@ -201,6 +236,46 @@ private Q_SLOTS:
             return keys;
         });
         QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_Blocks")));
+    }
+
+    // Keys served from sessions' blocks, some taken in transactions that roll back, beside keys taken
+    // from the counter itself: no key that reached a committed write is handed out again, also of a block
+    // given back by a rollback, nor one at or below the table's largest.
+    void keysFromSessionBlocksNeverOverlap()
+    {
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_Blocked (RecNo integer, Company integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Blocked VALUES (1200, 1)")));
+        pCheckKeysFromClients(
+            8, 40, 1201,
+            [](const QSqlDatabase &db, int client, int call) {
+                const int count = 1 + (client * 7 + call) % 600;
+                if (client == 0) {
+                    const int first =
+                        fTakeKeys(db, 1, QStringLiteral("dbo"), QStringLiteral("Tbl_Blocked"), count);
+                    QList<int> keys;
+                    for (int k = 0; k < count; ++k)
+                        keys << first + k;
+                    return keys;
+                }
+                const bool rolledBack = call % 3 == 1;
+                const QString sql =
+                    QStringLiteral("%1SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_Blocked', %2)")
+                        .arg(rolledBack ? QStringLiteral("BEGIN; ") : QString())
+                        .arg(count);
+                const PgResult r = fExecText(db, sql);
+                if (!r.ok()) throw SqlError(r.error());
+                if (rolledBack) {
+                    if (!fExecText(db, QStringLiteral("ROLLBACK")).ok())
+                        throw SqlError(QStringLiteral("rollback"));
+                    return QList<int>{};
+                }
+                QList<int> keys;
+                for (int k = 0; k < count; ++k)
+                    keys << r.text(0, 0).toInt() + k;
+                return keys;
+            },
+            false);
+        QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_Blocked")));
     }
 
     // A replicated database takes its keys inside this server's range, above the keys already there, and
@@ -695,9 +770,10 @@ private Q_SLOTS:
 
 private:
     // Clients, each a thread with a connection of its own, call take (which throws SqlError) calls times
-    // at once; the keys they get are all different and run without a gap from firstKey.
+    // at once; the keys they get are all different and run from firstKey, without a gap when gapFree.
     void pCheckKeysFromClients(int clients, int calls, int firstKey,
-                               const std::function<QList<int>(const QSqlDatabase &, int, int)> &take)
+                               const std::function<QList<int>(const QSqlDatabase &, int, int)> &take,
+                               bool gapFree = true)
     {
         const ConnectionTarget target = fConnectionTarget(Connection::Tunnel);
         std::latch ready(clients);
@@ -729,7 +805,7 @@ private:
         }
         QCOMPARE(all.size(), handedOut);
         QCOMPARE(*std::min_element(all.begin(), all.end()), firstKey);
-        QCOMPARE(*std::max_element(all.begin(), all.end()), firstKey + handedOut - 1);
+        if (gapFree) QCOMPARE(*std::max_element(all.begin(), all.end()), firstKey + handedOut - 1);
     }
 
     void pInsertPlain(int recNo)

@@ -1,0 +1,49 @@
+-- Keys of a table for the server functions that write many documents at once from several sessions (a
+-- voucher's save and its posting): served from a block this session took earlier, so the counter row is
+-- locked, until the taking transaction ends, once per block rather than by every save. The block lives in
+-- a temporary table of the session owned by this function's owner: a rolled-back transaction gives back
+-- its block and the counter's step together. A table of that name a user made first is refused. With a
+-- server key range the keys come from the counter itself, so a block never passes the range's end. Keys a
+-- session leaves unused are lost, as keys may be. Not executable by users' roles.
+CREATE OR REPLACE FUNCTION Main.Fun_TakeKeysByBlock(p_company integer, p_schema text, p_table text,
+                                                    p_count integer DEFAULT 1)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    c_block constant integer := 1000;
+    v_schema text := lower(btrim(p_schema, '[] '));
+    v_table text := lower(btrim(p_table, '[] '));
+    v_owner oid;
+    v_first bigint;
+BEGIN
+    IF p_count IS NULL OR p_count < 1 THEN
+        RAISE EXCEPTION 'a block of % keys', p_count USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Main.Fun_ServerKeyRange(p_company, v_schema)) THEN
+        RETURN Main.Fun_TakeKeys(p_company, v_schema, v_table, p_count);
+    END IF;
+    SELECT c.relowner INTO v_owner FROM pg_class c WHERE c.oid = to_regclass('pg_temp.tmp_main_keyblock');
+    IF NOT FOUND THEN
+        CREATE TEMP TABLE tmp_main_keyblock (Company integer, SchemaName text, TableName text,
+                                             NextKey bigint NOT NULL, LastKey bigint NOT NULL,
+                                             PRIMARY KEY (Company, SchemaName, TableName));
+    ELSIF v_owner IS DISTINCT FROM (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
+        RAISE EXCEPTION 'permission denied: pg_temp.tmp_main_keyblock' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    UPDATE pg_temp.tmp_main_keyblock b SET NextKey = b.NextKey + p_count
+     WHERE b.Company = p_company AND b.SchemaName = v_schema AND b.TableName = v_table
+       AND b.LastKey - b.NextKey + 1 >= p_count
+    RETURNING b.NextKey - p_count INTO v_first;
+    IF FOUND THEN
+        RETURN v_first;
+    END IF;
+    v_first := Main.Fun_TakeKeys(p_company, v_schema, v_table, greatest(p_count, c_block));
+    INSERT INTO pg_temp.tmp_main_keyblock AS b (Company, SchemaName, TableName, NextKey, LastKey)
+    VALUES (p_company, v_schema, v_table, v_first + p_count, v_first + greatest(p_count, c_block) - 1)
+    ON CONFLICT (Company, SchemaName, TableName)
+    DO UPDATE SET NextKey = excluded.NextKey, LastKey = excluded.LastKey;
+    RETURN v_first;
+END $$;
+REVOKE ALL ON FUNCTION Main.Fun_TakeKeysByBlock(integer, text, text, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Main.Fun_TakeKeysByBlock IS
+    'The next keys of a table from a block kept by the session, unchecked. Called by dbo.SP_Acc_SaveDocument and Acc.SP_SendAndSaveDocument.';
