@@ -61,19 +61,26 @@ void pExec(const QSqlDatabase &db, const QString &sql)
     if (!q.exec(sql)) throw SqlError(q.lastError().text());
 }
 
+// Begins the outermost transaction of db. Its commit will be seen by others, and let go of its locks (a
+// document number's above all, which the next saver waits for), without waiting for the disk; set at the
+// start, so that no step of the commit waits for this client.
+void pBeginOpenTransaction(QSqlDatabase db)
+{
+    if (!db.transaction()) throw SqlError(db.lastError().text());
+    pExec(db, QStringLiteral("SET LOCAL synchronous_commit = off"));
+}
+
 // Commits the outermost transaction of db. Without an open transaction the server would report a commit
 // of nothing as done; a transaction aborted by a failed statement is rolled back by the commit, which Qt
-// reports as a failure. The commit is seen by others, and lets go of its locks (a document number's
-// above all, which the next saver waits for), without waiting for the disk; the caller hears of it only
-// once the disk holds it: a statement that writes the log and commits waiting for the disk flushes the
-// log up to itself, and so past this commit. Were the server to fall in between, the commit would be
-// lost with everything written after it, never reported as done.
+// reports as a failure. The caller hears of the commit only once the disk holds it: a statement that
+// writes the log and commits waiting for the disk flushes the log up to itself, and so past the commit.
+// Were the server to fall in between, the commit would be lost with everything written after it, never
+// reported as done.
 void pCommitOpenTransaction(QSqlDatabase db)
 {
     const TransactionState state = fTransactionState(db);
     if (state != TransactionState::Open && state != TransactionState::Failed)
         throw SqlError(QStringLiteral("CommitTrans: the connection has no open transaction"));
-    if (state == TransactionState::Open) pExec(db, QStringLiteral("SET LOCAL synchronous_commit = off"));
     if (!db.commit()) throw SqlError(db.lastError().text());
     pExec(db, QStringLiteral("SELECT pg_logical_emit_message(true, 'tarvanel', 'commit')"));
 }
@@ -108,7 +115,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db) : m_db(db)
 {
     switch (fTransactionState(m_db)) {
     case TransactionState::None:
-        if (!m_db.transaction()) throw SqlError(m_db.lastError().text());
+        pBeginOpenTransaction(m_db);
         return;
     case TransactionState::Open: {
         // Scopes end in the reverse order of their start, so a running number names each one apart.
@@ -161,7 +168,7 @@ void pBeginTrans(bool Active, const QString &Schema, const QString &Table)
     const TransactionState state = fTransactionState(db);
     if (state == TransactionState::Open || state == TransactionState::Failed)
         throw SqlError(QStringLiteral("BeginTrans: a transaction is already open on the main connection"));
-    if (!db.transaction()) throw SqlError(db.lastError().text());
+    pBeginOpenTransaction(db);
 }
 
 void pCommitTrans(bool Active)
