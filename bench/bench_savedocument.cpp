@@ -205,11 +205,12 @@ int main(int argc, char **argv)
         std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
                     again / fresh);
     }
-    // The large voucher's rows are gone from the staging again: the planner learns it, as autovacuum would
-    // tell it, before the steady saves are timed.
+    // The large voucher's staged rows go, and their dead rows with them, as autovacuum would see to it,
+    // before the steady saves are timed.
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ?"), {Company});
     for (const char *table : {"Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_HeadDocumentAccounting",
                               "Tbl_Acc_DetailDocumentAccounting"})
-        pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+        pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
     double emptyYear = 0;
     for (const int clients : {1, 8}) {
         const double base = fVouchersPerSecond(clients, plain);
