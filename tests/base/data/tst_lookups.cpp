@@ -234,13 +234,15 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QVERIFY(run(QStringLiteral(
             "TRUNCATE Tbl_Clr_GroupObject, Tbl_Clr_DefineSerialBarcode, Clr.Tbl_DefineGroupObjectSpec,"
-            " Clr.Tbl_NewDefineSpecial;"
+            " Clr.Tbl_NewDefineSpecial, Tbl_Clr_DefineGroupObject CASCADE;"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (Company, RecNo, CodeGroup, NameGroup) VALUES"
+            " (1, 10, '10', 'a'), (1, 11, '11', 'b'), (1, 12, '12', 'c'), (2, 10, '10', 'a');"
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES"
             " (1, 100, 10), (1, 101, 11), (1, 102, 12), (2, 105, 10);"
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (Company, RNGroup, Kind, IsActive) VALUES"
             " (1, 10, 1, 1), (1, 11, 1, 0), (1, 12, 2, 1), (2, 10, 1, 1);"
-            "INSERT INTO Clr.Tbl_NewDefineSpecial (Company, RecNo, IndexKind) VALUES (1, 1, 7), (1, 2, 3),"
-            " (2, 1, 7);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (Company, RecNo, IndexKind, SpecialName, LengthSpecialCode)"
+            " VALUES (1, 1, 7, 'x', 1), (1, 2, 3, 'y', 1), (2, 1, 7, 'x', 1);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType) VALUES"
             " (1, 11, 1, 2), (1, 12, 2, 2), (1, 12, 1, 1), (2, 10, 1, 2)")));
         QTEST(fObjectSerialBarcode(item), "serial");
