@@ -106,29 +106,34 @@ BEGIN
         RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- Every line checked in one statement; the first failing line in order names the message.
     IF v_full THEN
-        FOR v_line IN
-            SELECT t.*, coalesce(m.Formal, '') AS MoeinFormal, m.RecNo AS MoeinFound
-              FROM Tbl_Acc_AccountingDocumentIssueTemp t
-              LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoein
-             WHERE t.Company = p_company AND t.UserID = p_userid
-             ORDER BY t.Row, t.AutoNumber
-        LOOP
-            v_message := dbo.Fun_Acc_CheckVoucherLine(
-                v_line.MoeinFormal, v_line.MoeinFound IS NOT NULL, p_codedocumentspecies, v_line.Des,
-                ARRAY[v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility,
-                      v_line.RNAccountBank, v_line.RNCellar, v_line.RNAsset, v_line.RNCash,
-                      v_line.RNSaleGroupObject, v_line.RNSaleGroupCustomer],
-                v_line.RNCostcenter, v_line.RNProject, v_line.RNValuta, v_line.Debtor, v_line.Creditor,
-                v_line.VDebtor, v_line.VCreditor, v_line.CurEqualRate);
-            IF v_message IS NOT NULL THEN
-                IF p_systemdocument IN (4, 5) THEN
-                    v_state := 1;
-                ELSE
-                    RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_message USING ERRCODE = 'check_violation';
-                END IF;
+        SELECT t.Row, dbo.Fun_Acc_CheckVoucherLine(
+                   coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, t.Des,
+                   ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
+                         t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
+                   t.RNCostcenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
+                   t.CurEqualRate) AS Message
+          INTO v_line
+          FROM Tbl_Acc_AccountingDocumentIssueTemp t
+          LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoein
+         WHERE t.Company = p_company AND t.UserID = p_userid
+           AND dbo.Fun_Acc_CheckVoucherLine(
+                   coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_codedocumentspecies, t.Des,
+                   ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
+                         t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
+                   t.RNCostcenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
+                   t.CurEqualRate) IS NOT NULL
+         ORDER BY t.Row, t.AutoNumber
+         LIMIT 1;
+        IF FOUND THEN
+            IF p_systemdocument IN (4, 5) THEN
+                v_state := 1;
+            ELSE
+                RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_line.Message
+                    USING ERRCODE = 'check_violation';
             END IF;
-        END LOOP;
+        END IF;
     END IF;
 
     IF v_recno = 0 THEN

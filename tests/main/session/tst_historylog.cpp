@@ -90,7 +90,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE sql_user = ?"),
                         {fRoleName(1, 5)}),
                  QStringLiteral("3"));
-        QVERIFY(fValue(QStringLiteral("SELECT xml_value FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
+        QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
                     .contains(QStringLiteral("<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
                                              "xsi:nil=\"true\" />")));
     }
@@ -145,7 +145,7 @@ private Q_SLOTS:
             "'Company', 'ش')")));
         TForm_Main_HistoryLogDetail detail;
         detail.pShowXml(
-            fValue(QStringLiteral("SELECT xml_value FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1")),
+            fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1")),
             QStringLiteral("dbo.tbl_acc_definepersona"));
         QStringList titles;
         QStringList cells;
