@@ -4,7 +4,8 @@
 -- account comes from the instrument's earlier line (same Series and Serial, or AggreementNumber of a guarantee
 -- letter): Exr.Fun_RelatedDocuments names the documents whose movements a change of one document can touch.
 --   cash: receipts in, payments out; cheques and notes issued for cash (sub-kind 2) into the box; a bank
---     withdrawal transferred to the box;
+--     withdrawal transferred to the box; these two not when the line's article of operation 0 is booked to
+--     the person who stands for the cash (AsCash), whose money comes in by a cash receipt of its own;
 --   bank advices: deposits into, withdrawals out of the line's account (with the fee when the line has a
 --     counter party), a withdrawal transferred into the company's other account;
 --   cheques (203) and notes (233): paid on issue out of the document's account, and into the counter account
@@ -30,6 +31,11 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                coalesce(d.DRNValuta, h.RNValuta, h.Base) AS Valuta, h.Base,
                coalesce(d.DRNPersona, h.RNPersona, d.DRNCompany, h.RNCompany) IS NOT NULL AS HasParty
           FROM h JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo),
+    -- Lines whose cash side is booked to the person standing for the cash.
+    toCashPerson AS (
+        SELECT a.RefDRecNo AS DRecNo FROM Tbl_Exr_DetailAccounting a
+          JOIN Tbl_Acc_DefinePersona p ON p.Company = a.Company AND p.RecNo = a.RNPersona AND p.AsCash = 1
+         WHERE a.Company = p_company AND a.RefRecNo = p_recno AND a.Id_OperationConsts = 0),
     -- The instrument's earlier line of the kinds given, latest first.
     earlier AS (
         SELECT l.DRecNo, e.Kind, e.Num, e.Rial, e.Valuta, e.Bank, e.PaidOnIssue, e.PriceBlock
@@ -75,6 +81,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         UNION ALL
         SELECT l.DRecNo, 0::smallint, l.DRNCash, l.Valuta, l.IndexKind1 = 4, l.Num, l.Rial
           FROM l WHERE l.IndexDocument = 200 AND l.IndexKind = 1 AND l.DRNCash IS NOT NULL
+                   AND l.DRecNo NOT IN (SELECT c.DRecNo FROM toCashPerson c)
         UNION ALL
         -- Cheques and notes paid on issue leave the document's account.
         SELECT l.DRecNo, 1::smallint, l.HeadBank, NULL, false, -l.Num, -l.Rial
@@ -90,6 +97,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         SELECT l.DRecNo, 0::smallint, l.CounterCash, b.RNValuta, false, l.Num, l.Rial
           FROM l LEFT JOIN Tbl_Acc_DefineAccountBank b ON b.Company = p_company AND b.RecNo = l.HeadBank
          WHERE l.IndexDocument IN (203, 233) AND l.IndexKind = 2
+           AND l.DRecNo NOT IN (SELECT c.DRecNo FROM toCashPerson c)
         UNION ALL
         -- An issued instrument paid at its due date, or one paid on issue that came back.
         SELECT l.DRecNo, 1::smallint, e.Bank, e.Valuta, false,

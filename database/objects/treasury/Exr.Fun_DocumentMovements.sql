@@ -9,4 +9,4 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
 $$;
 
 COMMENT ON FUNCTION Exr.Fun_DocumentMovements IS
-    'The bank and cash movements of one stored treasury document. Called by Exr.SP_SaveDocument, Exr.SP_DeleteDocument and Exr.Fun_RecomputeBalances.';
+    'The bank and cash movements of one stored treasury document. Called by Exr.SP_SaveDocument, Exr.SP_DeleteDocument, Exr.SP_SaveAccounting and Exr.Fun_RecomputeBalances.';

@@ -39,4 +39,4 @@ END $$;
 REVOKE ALL ON FUNCTION Exr.SP_ApplyMovements(integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.SP_ApplyMovements IS
-    'Applies a saving transaction''s bank and cash movements to the kept balances, refusing a negative one. Called by Exr.SP_SaveDocument and Exr.SP_DeleteDocument.';
+    'Applies a saving transaction''s bank and cash movements to the kept balances, refusing a negative one. Called by Exr.SP_SaveDocument, Exr.SP_DeleteDocument and Exr.SP_SaveAccounting.';

@@ -2,8 +2,10 @@
 -- transaction, and sets the document's state: 2 (a note, saved as it is) or 3 (temporary: the articles must
 -- be complete and balanced). Changed articles are updated, new ones (DRecNo 0) get keys, those no longer
 -- among the rows go; an automatic article keeps the line and operation it stems from, and a system article
--- (automatic, operation below 500) neither goes nor changes its amounts. Every account and reference must be the company's. Needs the
--- kind's edit right; refused when the document is posted or another session holds its edit mark.
+-- (automatic, operation below 500) neither goes nor changes its amounts, and its account changes only to
+-- another of its operation's; no automatic article changes its currency or rate. Every account and reference
+-- must be the company's. Needs the kind's edit right; refused when the document is posted or another session
+-- holds its edit mark.
 DROP FUNCTION IF EXISTS Exr.SP_SaveAccounting(integer, integer, integer);
 CREATE FUNCTION Exr.SP_SaveAccounting(p_company integer, p_recno integer, p_state integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -48,6 +50,27 @@ BEGIN
                            AND (coalesce(t.VCreditor, 0) <> 0 OR coalesce(m.Formal, '') LIKE '%{8}%')))) THEN
         RAISE EXCEPTION 'مبلغ آرتیکل های سیستمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
     END IF;
+    -- An automatic article keeps the currency and rate of its line.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                 JOIN Tbl_Exr_DetailAccounting a ON a.Company = p_company AND a.DRecNo = t.DRecNo
+                WHERE a.RefDRecNo > 0
+                  AND (t.RNValuta IS DISTINCT FROM a.RNValuta OR coalesce(t.CurEqualRate, 0) <> a.CurEqualRate)) THEN
+        RAISE EXCEPTION 'ارز و نرخ ارز آرتیکل های سیستمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A system article's account may become only another active account of its operation in the same
+    -- currency kind, the choice the editor offers.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
+                 JOIN Tbl_Exr_DetailAccounting a ON a.Company = p_company AND a.DRecNo = t.DRecNo
+                WHERE a.RefDRecNo > 0 AND coalesce(a.Id_OperationConsts, 0) < 500
+                  AND t.RNMoein IS DISTINCT FROM a.RNMoein
+                  AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DefineOperation n
+                                    JOIN Tbl_Exr_DefineOperation o
+                                      ON o.Company = n.Company AND o.Id_OperationConsts = n.Id_OperationConsts
+                                     AND o.IsValuta = n.IsValuta AND o.RNMoein = a.RNMoein
+                                   WHERE n.Company = p_company AND n.Id_OperationConsts = a.Id_OperationConsts
+                                     AND n.RNMoein = t.RNMoein AND n.Active = 1)) THEN
+        RAISE EXCEPTION 'معین انتخابی جزء معین های این عملیات نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Entries t
                 WHERE coalesce(t.Debtor, 0) < 0 OR coalesce(t.Creditor, 0) < 0) THEN
         RAISE EXCEPTION 'مبلغ نمی تواند منفی باشد' USING ERRCODE = 'check_violation';
@@ -70,6 +93,12 @@ BEGIN
                                         WHERE b.Company = p_company AND b.RecNo = t.RNArm))) THEN
         RAISE EXCEPTION 'کد حساب نامعتبر است' USING ERRCODE = 'foreign_key_violation';
     END IF;
+
+    -- Where the cash side of a line is booked decides whether it reaches the box: the document moves again.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
+    CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
+    SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
+      FROM Exr.Fun_DocumentMovements(p_company, p_recno) m;
 
     DELETE FROM Tbl_Exr_DetailAccounting a
      WHERE a.Company = p_company AND a.RefRecNo = p_recno
@@ -117,6 +146,8 @@ BEGIN
                 USING ERRCODE = 'check_violation';
         END IF;
     END IF;
+    INSERT INTO pg_temp.Tmp_Exr_Movements SELECT m.* FROM Exr.Fun_DocumentMovements(p_company, p_recno) m;
+    PERFORM Exr.SP_ApplyMovements(p_company);
     UPDATE Tbl_Exr_HeadDocument d SET IndexState = p_state WHERE d.Company = p_company AND d.RecNo = p_recno;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveAccounting(integer, integer, integer) FROM PUBLIC;

@@ -136,7 +136,8 @@ private Q_SLOTS:
             "TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, Tbl_Acc_StockCash, "
             "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE;"
             "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-            "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+            "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1);"
+            "DELETE FROM Tbl_Exr_DefineOperation WHERE Company = 1 AND RecNo > 6")));
     }
 
     // Each everyday kind gets its articles inside the save; complete, balanced ones make it temporary.
@@ -326,42 +327,72 @@ private Q_SLOTS:
         QCOMPARE(articles(recNo), QStringLiteral("D 10 501 40000, C 11 601 40000"));
     }
 
-    // A system article (tied to a line, operation below 500) keeps the amounts its line gave it, whoever
-    // writes the scratch rows and whatever switch the session sets; a counter article (operation 500 and
-    // up) may change its amounts, and so may any article of a kind whose articles the client builds.
-    void systemAmountsKept_data()
+    // A system article (tied to a line, operation below 500) keeps the amounts its line gave it, and its
+    // account changes only to another active one of its operation in the same currency kind; no automatic
+    // article changes its currency or rate; whoever writes the scratch rows and whatever switch the session
+    // sets. A counter article (operation 500 and up) may change its amounts and account, and so may any
+    // article of a kind whose articles the client builds.
+    void systemArticlesKept_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("refusal");
         const QString refuse = QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET %1 WHERE Row = %2");
-        QTest::newRow("debit of the cash side") << refuse.arg(QStringLiteral("Debtor = 39000"), u"1") << true;
+        const QString amounts = QStringLiteral("مبلغ آرتیکل های سیستمی قابل تغییر نیست");
+        const QString currency = QStringLiteral("ارز و نرخ ارز آرتیکل های سیستمی قابل تغییر نیست");
+        const QString account = QStringLiteral("معین انتخابی جزء معین های این عملیات نمی باشد");
+        QTest::newRow("debit of the cash side")
+            << refuse.arg(QStringLiteral("Debtor = 39000"), u"1") << amounts;
         QTest::newRow("moved to the other side")
-            << refuse.arg(QStringLiteral("Debtor = 0, Creditor = 40000"), u"1") << true;
-        QTest::newRow("currency amount added") << refuse.arg(QStringLiteral("VDebtor = 5"), u"1") << true;
+            << refuse.arg(QStringLiteral("Debtor = 0, Creditor = 40000"), u"1") << amounts;
+        QTest::newRow("currency amount added") << refuse.arg(QStringLiteral("VDebtor = 5"), u"1") << amounts;
         QTest::newRow("under a session switch")
             << (QStringLiteral("SELECT set_config('tarvanel.posting', 'on', false);") +
                 refuse.arg(QStringLiteral("Debtor = 1"), u"1"))
-            << true;
-        QTest::newRow("counter article") << refuse.arg(QStringLiteral("Creditor = 39000"), u"2") << false;
+            << amounts;
+        QTest::newRow("currency of the cash side")
+            << refuse.arg(QStringLiteral("RNValuta = 802"), u"1") << currency;
+        QTest::newRow("rate of the counter article")
+            << (QStringLiteral("SELECT set_config('tarvanel.posting', 'on', false);") +
+                refuse.arg(QStringLiteral("CurEqualRate = 2"), u"2"))
+            << currency;
+        QTest::newRow("account of another operation")
+            << refuse.arg(QStringLiteral("RNMoein = 13"), u"1") << account;
+        QTest::newRow("the operation's currency account")
+            << refuse.arg(QStringLiteral("RNMoein = 15"), u"1") << account;
+        QTest::newRow("the operation's inactive account")
+            << refuse.arg(QStringLiteral("RNMoein = 14"), u"1") << account;
+        QTest::newRow("the operation's other account")
+            << refuse.arg(QStringLiteral("RNMoein = 12"), u"1") << QString();
+        QTest::newRow("counter article: amount and account")
+            << refuse.arg(QStringLiteral("Creditor = 39000, RNMoein = 13"), u"2") << QString();
         QTest::newRow("description of the cash side")
-            << refuse.arg(QStringLiteral("Des = 'نقد'"), u"1") << false;
+            << refuse.arg(QStringLiteral("Des = 'نقد'"), u"1") << QString();
+        QTest::newRow("a direct write of the articles")
+            << QStringLiteral("UPDATE Tbl_Exr_DetailAccounting SET RNValuta = 802, RNMoein = 13")
+            << QStringLiteral("permission denied");
     }
 
-    void systemAmountsKept()
+    void systemArticlesKept()
     {
         QFETCH(QString, change);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
+        // Operation 0 has, besides its default account, another one, a currency one and an inactive one.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, "
+                                    "Id_OperationConsts, NameOperation, RNMoein, "
+                                    "IsValuta, Active) VALUES (1, 7, 0, 'دریافت بانکی', 12, 0, 1), (1, 8, 0, "
+                                    "'دریافت ارزی', 15, 1, 1),"
+                                    " (1, 9, 0, 'دریافت قدیم', 14, 0, 0)")));
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
         int recNo = 0;
         QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
                  QString());
         const QString before = articles(recNo);
         const QString error = saveEntries(recNo, "{DelTemp}{Fetch}", change, 2);
-        if (refused) {
-            QVERIFY(fRefused(error, QStringLiteral("مبلغ آرتیکل های سیستمی قابل تغییر نیست")));
-            QCOMPARE(articles(recNo), before);
-        } else {
+        if (refusal.isEmpty()) {
             QCOMPARE(error, QString());
+        } else {
+            QVERIFY(fRefused(error, refusal));
+            QCOMPARE(articles(recNo), before);
         }
         // Nor may the save itself be handed articles tied to the lines of a kind the server builds.
         const int lineKey =
@@ -382,6 +413,55 @@ private Q_SLOTS:
             QVERIFY(fRefused(QString::fromUtf8(e.what()),
                              QStringLiteral("آرتیکل های سیستمی این سند را سیستم می سازد")));
         }
+    }
+
+    // A bank withdrawal into a cash box reaches the box, unless its cash side is booked to the person who
+    // stands for the cash (whose money comes in by a cash receipt of its own); booking it elsewhere in the
+    // editor moves the box at once, and the kept balances stay those the documents give.
+    void withdrawalToTheCashPerson_data()
+    {
+        QTest::addColumn<int>("asCash");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nobody stands for the cash") << 0 << QStringLiteral("1040000");
+        QTest::newRow("booked to the cash person") << 1 << QStringLiteral("1000000");
+    }
+
+    void withdrawalToTheCashPerson()
+    {
+        QFETCH(int, asCash);
+        QFETCH(QString, box);
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                           "AsCash) VALUES (1, 701, '701', 'نقد', %1) ON CONFLICT (Company, RecNo) "
+                           "DO UPDATE SET AsCash = EXCLUDED.AsCash")
+                .arg(asCash)));
+        // The box's kept balance; a box nothing moved keeps its opening million.
+        const QString boxBalance =
+            QStringLiteral("SELECT coalesce((SELECT Kept::numeric(19,0) FROM Exr.Fun_RecomputeBalances(1) "
+                           "WHERE IsBank = 0 AND RefAccount = 1), 1000000)");
+        const QString faults =
+            QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed");
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QCOMPARE(save(header(200, {{QStringLiteral("IndexKind"), 0}}),
+                      {line(100000, {{QStringLiteral("DRNPersona"), Person},
+                                     {QStringLiteral("DRNAccountBank"), Bank}})}),
+                 QString());
+        int recNo = 0;
+        QCOMPARE(
+            save(header(200, {{QStringLiteral("IndexKind"), 1}}),
+                 {line(40000, {{QStringLiteral("DRNAccountBank"), Bank}, {QStringLiteral("DRNCash"), 1}})},
+                 &recNo),
+            QString());
+        QCOMPARE(fValue(boxBalance), box);
+        QCOMPARE(fValue(faults), QStringLiteral("0"));
+
+        QCOMPARE(saveEntries(recNo, "{DelTemp}{Fetch}",
+                             QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET RNPersona = 601 "
+                                            "WHERE Id_OperationConsts = 0"),
+                             2),
+                 QString());
+        QCOMPARE(fValue(boxBalance), QStringLiteral("1040000"));
+        QCOMPARE(fValue(faults), QStringLiteral("0"));
     }
 
     // Workbook rows become the user's manual scratch rows; each refused row is reported with its reason and
