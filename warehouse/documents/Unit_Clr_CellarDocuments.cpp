@@ -12,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -49,29 +51,18 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
     return window;
 }
 
-// The header list of a kind in the session's company and fiscal year, with the names it shows: the state's
-// text, the base kind's name and the users who issued, confirmed, priced and last changed each document.
-const QString HeadListSql = QStringLiteral(
-    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexState, CASE WHEN h.IndexState = 2 THEN 'تایید' "
-    "WHEN h.IndexState = 3 THEN 'قیمت گذاری' WHEN h.IndexState = 4 THEN 'سند تکمیل نشده' "
-    "WHEN h.IndexState = 5 THEN 'سند حسابداری' WHEN h.IndexDocument <> 1162 THEN 'موقت' "
-    "WHEN h.IndexState = 0 THEN 'بازرسی نشده' ELSE 'بازرسی شده' END AS State, h.IndexBase, "
-    "b.NameKind AS Base, ui.UserName AS Issuant, us.UserName AS Seconder, up.UserName AS Pricer, "
-    "h.RNCellar, c.CodeCellar, "
-    "c.NameCellar, h.RNFormal, f.vCodeFormal AS CodeFormal, f.NameFormal, h.RNGroupFormal, h.RNCostCenter, "
-    "cc.CodeCostCenter, cc.NameCostCenter, h.RNGroupCostFormal, h.RNProject, p.CodeProject, p.NameProject, "
-    "h.RNGroupProjectFormal, h.System, h.SumPrice AS Tot, coalesce(um.UserName, h.ModifyUser) AS Modifier, "
-    "h.ModifyDate AS ModifyTime FROM Tbl_Clr_HeadDocument h "
-    "LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase "
-    "LEFT JOIN Tbl_Main_DefineUser ui ON ui.Company = h.Company AND ui.UserID = h.IssuantID "
-    "LEFT JOIN Tbl_Main_DefineUser us ON us.Company = h.Company AND us.UserID = h.SeconderID "
-    "LEFT JOIN Tbl_Main_DefineUser up ON up.Company = h.Company AND up.UserID = h.PricerID "
-    "LEFT JOIN Tbl_Main_DefineUser um ON um.Company = h.Company AND um.SQLUserName = h.ModifyUser "
-    "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
-    "LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = h.RNFormal "
-    "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
-    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RNProject "
-    "WHERE h.Company = ? AND h.IndexDocument = ? AND h.FiscalYear = ? ORDER BY h.DocumentNo, h.RecNo");
+// The header list of a kind in the session's company and fiscal year, of the issuers whose documents the
+// user may see (the user's own and those the warehouse system's group rights show).
+const QString HeadListSql =
+    QStringLiteral("SELECT * FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?)");
+constexpr int WarehouseSystem = 2500;
+
+QVariantList fHeadListValues(int kind)
+{
+    QString users = fViewableUsers(WarehouseSystem);
+    users.remove(u'(').remove(u')').remove(u' ');
+    return {kind, Session.FiscalYearStart, users, Session.CompanyCode};
+}
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -105,13 +96,41 @@ bool fHasPicker(const QString &field)
 {
     static const QStringList fields{"NameKindOf",  "NamePhysical", "BarCode",    "CodeObject",
                                     "NameObject",  "Value",        "CodeFormal", "CodeCostCenter",
-                                    "CodeProject", "CodeMoein",    "Des"};
+                                    "CodeProject", "CodeMoein",    "Des",        "NoReceipt"};
     return fields.contains(field, Qt::CaseInsensitive);
 }
 
 bool fNoCellarKind(int kind)
 {
     return kind == 1167 || kind == 1168 || kind == 1169;
+}
+
+// A consignment warehouse or one its own server owns: the warehouses other parties' goods, or a branch's,
+// are kept in. prefix: the warehouse table's alias with its dot, or empty.
+QString fSpecialCellar(const QString &prefix)
+{
+    return QStringLiteral("(%1IsAmani = 1 OR %1ServerCodeOwner::text = %1CodeCellar)").arg(prefix);
+}
+
+// The warehouses a kind's documents may name: consignment receipts and returns of others' goods only such
+// warehouses; transfers and the opening receipt any; every other kind only ordinary ones.
+QString fCellarKindTerm(int kind, const QString &prefix)
+{
+    if (kind == 1085 || kind == 1006) return QStringLiteral(" AND ") + fSpecialCellar(prefix);
+    if (kind == 1007 || kind == 1126 || kind == 1001) return {};
+    return QStringLiteral(" AND %1IsAmani = 0").arg(prefix);
+}
+
+// A transfer's counterpart warehouse is of the same sort as the document's own (both special or both
+// ordinary); the term on a counterpart's code column, or empty for other kinds.
+QString fCounterpartCellarTerm(int kind, int rnCellar, const QString &codeColumn, QVariantList &values)
+{
+    if (kind != 1126 && kind != 1007) return {};
+    values << Session.CompanyCode << Session.CompanyCode << rnCellar;
+    return QStringLiteral(
+               " AND (%1 IN (SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND %2)) = "
+               "coalesce((SELECT %2 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?), false)")
+        .arg(codeColumn, fSpecialCellar(QString()));
 }
 
 } // namespace
@@ -224,9 +243,25 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Label_OtherValue = fLabel(QString(), entry);
     Label_SumValue = fLabel(QString(), entry);
     Label_SumValue->setObjectName(QStringLiteral("Label_SumValue"));
+    Label_PlaceStock = fLabel(QStringLiteral("موجودی محل :"), entry);
+    Label_PlaceStock->setObjectName(QStringLiteral("Label_PlaceStock"));
+    Label_CompanyStock = fLabel(QStringLiteral("موجودی کل :"), entry);
+    Label_CompanyStock->setObjectName(QStringLiteral("Label_CompanyStock"));
+    MyEdit_PlaceStock = fNameBox(entry);
+    MyEdit_PlaceStock->setObjectName(QStringLiteral("MyEdit_PlaceStock"));
+    MyEdit_CompanyStock = fNameBox(entry);
+    MyEdit_CompanyStock->setObjectName(QStringLiteral("MyEdit_CompanyStock"));
+    for (QLabel *label : {Label_PlaceStock, Label_CompanyStock}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label_OtherScruple);
     bottom->addWidget(Label_OtherValue);
+    bottom->addWidget(Label_PlaceStock);
+    bottom->addWidget(MyEdit_PlaceStock);
+    bottom->addWidget(Label_CompanyStock);
+    bottom->addWidget(MyEdit_CompanyStock);
     bottom->addStretch();
     bottom->addWidget(fLabel(QStringLiteral("جمع مقدار :"), entry));
     bottom->addWidget(Label_SumValue);
@@ -280,17 +315,19 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Acl_Ok_value =
         fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
     AclCancel = fAddAction("AclCancel", QStringLiteral("برگشت از تاييد"), [this] { AclCancelExecute(); });
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclInsert,
-                         AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
+                         AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
 
-    ADO_HeadDocument.setSql(HeadListSql);
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         pManageGrid();
@@ -349,7 +386,7 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         vSettings = CellarDocumentsData::fKindSettings(vIndex).value_or(ClrKindSettings());
         pSetupDocument();
         CellarDocumentsData::pClearStaging();
-        ADO_HeadDocument.setSql(HeadListSql, {Session.CompanyCode, vIndex, Session.FiscalYearStart});
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndex));
         ADO_HeadDocument.open();
         ADO_HeadDocument.last();
     } catch (const SqlError &error) {
@@ -458,6 +495,8 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
     MyEdit_CodeProject->setText(h.asString(QStringLiteral("CodeProject")));
     MyEdit_NameProject->setText(h.asString(QStringLiteral("NameProject")));
+    MyEdit_Des->setText(h.asString(QStringLiteral("Des")));
+    vFullDes = h.asString(QStringLiteral("FullDes"));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
     vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
@@ -489,6 +528,7 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
     vRNGroupFormal = vRNGroupCostFormal = vRNGroupProjectFormal = 0;
     vRNPhysical = 0;
     vNamePhysical.clear();
+    vFullDes.clear();
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
     pManageBottom();
 }
@@ -573,6 +613,8 @@ QVariantMap TForm_Clr_CellarDocuments::fHeaderValues()
             {QStringLiteral("RNGroupProjectFormal"),
              vRNGroupProjectFormal == 0 ? QVariant() : QVariant(vRNGroupProjectFormal)},
             {QStringLiteral("IndexBase"), fBaseKind()},
+            {QStringLiteral("Des"), MyEdit_Des->text().trimmed()},
+            {QStringLiteral("FullDes"), vFullDes.isEmpty() ? QVariant() : QVariant(vFullDes)},
             {QStringLiteral("System"), vSystem},
             {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
             {QStringLiteral("IndexState"),
@@ -622,7 +664,8 @@ void TForm_Clr_CellarDocuments::pFindCellar()
                        "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
                        "JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo "
                        "JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
-                       "WHERE c.CodeCellar = ? AND k.CodeKind = ANY (string_to_array(?, ','))"),
+                       "WHERE c.CodeCellar = ? AND k.CodeKind = ANY (string_to_array(?, ','))") +
+            fCellarKindTerm(vIndexDocument, QStringLiteral("c.")),
         {Session.CompanyCode, code, fCodeList(vSettings.KindCellar).join(u',')});
     if (!q.next()) return;
     vRNCellar = q.value(0).toInt();
@@ -641,7 +684,7 @@ void TForm_Clr_CellarDocuments::pFindFormal()
     if (code.isEmpty() || !fHasFormal(vSettings)) return;
     // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, or
     // detail accounts of the listed group kinds.
-    const QString sql =
+    QString sql =
         vSettings.Cellar
             ? QStringLiteral(
                   "SELECT DISTINCT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
@@ -652,7 +695,10 @@ void TForm_Clr_CellarDocuments::pFindFormal()
             : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
                              "AND f.Active = 1 AND f.vCodeFormal = ? "
                              "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, code, fCodeList(vSettings.StateFormal).join(u',')});
+    QVariantList values{Session.CompanyCode, code, fCodeList(vSettings.StateFormal).join(u',')};
+    if (vSettings.Cellar)
+        sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.vCodeFormal"), values);
+    QSqlQuery q = fOpenQuery(sql, values);
     if (!q.next()) return;
     vRNFormal = q.value(0).toInt();
     MyEdit_NameFormal->setText(q.value(1).toString());
@@ -920,6 +966,11 @@ void TForm_Clr_CellarDocuments::pJumpNextColumn()
 
 bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == Label_PlaceStock || watched == Label_CompanyStock) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        pManageStock();
+        return true;
+    }
     // Enter on a cell that is not being edited moves on as it does after an edit (an Enter that ends an
     // edit reaches the grid from the cell's editor, which has the focus; its move follows the edit).
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
@@ -950,6 +1001,7 @@ RowEditState TForm_Clr_CellarDocuments::fRowEditState() const
     row.hasBaseNumber = ADO_Exportation.value(QStringLiteral("AdvertNo")).toLongLong() != 0;
     row.usedLater = ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0;
     row.rowState = ADO_Exportation.value(QStringLiteral("DIndexState")).toInt();
+    row.specificIdentification = ADO_Exportation.value(QStringLiteral("StylePrice")).toInt() == 3;
     return row;
 }
 
@@ -1016,8 +1068,11 @@ void TForm_Clr_CellarDocuments::pManageLock()
     const bool closed = shown && kind <= 1160 &&
                         fHasClosingDocument(ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt());
     // The base has set New, Edit and Delete by the mode and the rights' presence; the document narrows them.
-    AclEdit->setEnabled(AclEdit->isEnabled() && shown && (state <= 3 || kind == 1162) && !system && !closed);
-    AclDelete->setEnabled(AclDelete->isEnabled() && shown && (state <= 1 || kind == 1162) && !system);
+    const QString issuer = shown ? ADO_HeadDocument.asString(QStringLiteral("IssuantID")) : QString();
+    AclEdit->setEnabled(AclEdit->isEnabled() && shown && (state <= 3 || kind == 1162) && !system && !closed &&
+                        fGroupUserAccess(issuer, QStringLiteral("Edit"), WarehouseSystem));
+    AclDelete->setEnabled(AclDelete->isEnabled() && shown && (state <= 1 || kind == 1162) && !system &&
+                          fGroupUserAccess(issuer, QStringLiteral("Delete"), WarehouseSystem));
     Acl_Ok_value->setEnabled(shown && state <= 1 && !system && kind != 1162);
     AclCancel->setEnabled(!Acl_Ok_value->isEnabled() && shown && state == 2 && !system && kind != 1162);
     for (QAction *action : {AclInsert, AclDel, AclRelocation})
@@ -1030,6 +1085,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclCopyRow->setEnabled(open && !ADO_Exportation.isEmpty());
     AclCopy->setEnabled(editing && fBaseKind() == 1000);
     AclShowList->setEnabled(editing);
+    AclFullDes->setEnabled(editing || shown);
     pManageGrid();
 }
 
@@ -1196,6 +1252,9 @@ void TForm_Clr_CellarDocuments::pShowList()
         break;
     case colDes:
         pDes();
+        break;
+    case colNoReceipt:
+        pNoReceipt();
         break;
     default:
         break;
@@ -1474,8 +1533,12 @@ void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
 void TForm_Clr_CellarDocuments::pSelectCellar()
 {
     QVariantList values;
-    QString term = fUserCellarsCondition(QStringLiteral("ViewDocument"), values);
-    // Warehouses of the kind's inventory kinds.
+    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
+    // Active warehouses of the kind's inventory kinds and sort, not closed for the year.
+    term += fCellarKindTerm(vIndexDocument, QString()) + QStringLiteral(" AND Active = 1");
+    term += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument e WHERE e.Company = ? AND "
+                           "e.RNCellar = RecNo AND e.IndexDocument = 1160 AND e.FiscalYear = ?)");
+    values << Session.CompanyCode << Session.FiscalYearStart;
     term += QStringLiteral(" AND RecNo IN (SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
                            "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
                            "WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, ',')))");
@@ -1516,7 +1579,8 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
                            "(SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
                            "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
                            "ck.RefKind WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, "
-                           "',')))"),
+                           "',')))") +
+                fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("vCodeFormal"), values),
             values, false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -1560,4 +1624,100 @@ void TForm_Clr_CellarDocuments::pSelectProject()
     MyEdit_CodeProject->setText(picker.vCodeFormal);
     pFindProject();
     vRNGroupProjectFormal = picker.vRNGroupFormal.toInt();
+}
+
+void TForm_Clr_CellarDocuments::pNoReceipt()
+{
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0 || vRNCellar == 0) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {
+        {"NameKind", QStringLiteral("نوع سند")},      {"DocumentNo", QStringLiteral("شماره")},
+        {"DocumentDate", QStringLiteral("تاریخ")},    {"CodeObject", QStringLiteral("کد کالا")},
+        {"NameObject", QStringLiteral("عنوان کالا")}, {"NameScruple", QStringLiteral("واحد سنجش")},
+        {"Value", QStringLiteral("مقدار")},           {"Debris", QStringLiteral("مانده")},
+        {"NameFormal", QStringLiteral("طرف مقابل")},  {"SerialObject", QStringLiteral("ویژگی")}};
+    for (const auto &[field, title] : columns)
+        list.ColumnAdd(QLatin1String(field), title, QStringLiteral("70"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_OpenReceipts(?, ?, ?)"), QStringLiteral("لیست اسناد"),
+                  QString(), {vRNCellar, item, MyEdit_DocumentDate->text()}, false, 0, 0, false, true);
+    list.ConfigForm(650);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const DataSet &chosen = *list.ADO_MultiList;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RecNoReceipt"), chosen.value(QStringLiteral("DRecNo")));
+    ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), chosen.value(QStringLiteral("IndexDocument")));
+    ADO_Exportation.setValue(QStringLiteral("NoReceipt"), chosen.value(QStringLiteral("DocumentNo")));
+    ADO_Exportation.setValue(QStringLiteral("NameReceipt"), chosen.value(QStringLiteral("NameKind")));
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::AclFullDesExecute()
+{
+    const bool editing = fEditing();
+    const int recNo = editing ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    if (!editing && recNo == 0) return;
+    Form_FullDes->setWindowTitle(QStringLiteral("توضیحات سند انبار"));
+    Form_FullDes->pManageForm(vFullDes, editing, vIndexEdit, recNo);
+    Form_FullDes->exec();
+    if (editing) {
+        vFullDes = Form_FullDes->fText();
+        return;
+    }
+    if (Form_FullDes->fText() == vFullDes) return;
+    // Written on its own: the list shows it again, on the same document.
+    pShowDocument(recNo);
+}
+
+void TForm_Clr_CellarDocuments::pManageStock()
+{
+    MyEdit_PlaceStock->clear();
+    MyEdit_CompanyStock->clear();
+    const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
+    if (item == 0) return;
+    pScreenCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
+    // The kept stock by warehouse and place (a row without a place counts at its warehouse's root place),
+    // in the item's main unit.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.RNCellar, c.NameCellar, coalesce(nullif(s.RNPhysical, 0), root.RecNo, 0) AS Place, "
+            "sum(s.Qty), u.NameScruple, round(sum(s.Qty)) <> 0 FROM Clr.Tbl_Stock s "
+            "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+            "LEFT JOIN LATERAL (SELECT p.RecNo FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = s.Company "
+            "AND p.RNCellar = s.RNCellar AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1) root ON true "
+            "WHERE s.Company = ? AND s.RNObject = ? GROUP BY 1, 2, 3, 5, c.CodeCellar "
+            "ORDER BY c.CodeCellar, 3"),
+        {Session.CompanyCode, item});
+    const int rowPlace = ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt();
+    Decimal company;
+    Decimal place;
+    QString others;
+    int root = 0;
+    if (rowPlace == 0 && vRNCellar != 0)
+        root = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND "
+                                        "RNCellar = ? AND RNChild = 0 ORDER BY RecNo LIMIT 1"),
+                         {Session.CompanyCode, vRNCellar})
+                   .toInt();
+    const int own = rowPlace != 0 ? rowPlace : root;
+    while (q.next()) {
+        const Decimal qty = fQuantityFromText(q.value(3).toString());
+        company += qty;
+        if (q.value(0).toInt() == vRNCellar && q.value(2).toInt() == own) {
+            place += qty;
+            continue;
+        }
+        if (!q.value(5).toBool()) continue;
+        others += u'\n' + q.value(1).toString() + QStringLiteral(" : ") + InsertComma(qty.toString()) + u' ' +
+                  q.value(4).toString();
+    }
+    MyEdit_PlaceStock->setText(InsertComma(place.toString()));
+    MyEdit_CompanyStock->setText(InsertComma(company.toString()));
+    if (!others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
 }

@@ -22,6 +22,7 @@ class QTabWidget;
 class QToolButton;
 class TClr_BarcodeBox;
 class TClr_ScruplePanel;
+class TForm_Clr_FullDes;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -81,6 +82,12 @@ public:
     QLabel *Label_OtherScruple;
     QLabel *Label_OtherValue;
     QLabel *Label_SumValue;
+    // The item's stock at the row's place and in the company; a click on either label lists its stock in
+    // the other places.
+    QLabel *Label_PlaceStock;
+    QLabel *Label_CompanyStock;
+    TMyEdit *MyEdit_PlaceStock;
+    TMyEdit *MyEdit_CompanyStock;
     QToolButton *BitBtn_SelectCellar;
     QToolButton *BitBtn_SelectFormal;
     QToolButton *BitBtn_SelectCostCenter;
@@ -94,6 +101,8 @@ public:
     QAction *AclShowList;
     QAction *Acl_Ok_value;
     QAction *AclCancel;
+    QAction *AclFullDes;
+    TForm_Clr_FullDes *Form_FullDes;
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
@@ -130,6 +139,12 @@ public:
     void AclCopyRowExecute();
     void AclRelocationExecute();
     void AclCopyExecute();
+    // The long description: kept with the document while it is edited, written on its own for a stored
+    // one (after edit in the description window).
+    void AclFullDesExecute();
+    // The current row's item in stock: the row's place and the company in the bottom panel, and every
+    // other place holding some in an information box.
+    void pManageStock();
 
 protected:
     QVariantMap fHeaderValues() override;
@@ -158,6 +173,9 @@ private:
     void pPhysical();
     void pKindOfService();
     void pDes();
+    // The receipt row an issue row draws on: receipts of the item in the document's warehouse, up to the
+    // document's date, with a quantity left.
+    void pNoReceipt();
     void pMoein();
     // The row's counterpart, cost centre or project (kind: 0 counterpart, 4 cost centre, 5 project) from
     // the detail-account picker.
@@ -208,6 +226,8 @@ private:
     // The place new rows take, and the item picker's place.
     int vRNPhysical = 0;
     QString vNamePhysical;
+    // The document's long description (saved with it).
+    QString vFullDes;
     bool vCompleting = false;
     // The row column typed into, completed when its editor closes.
     QString vEditedField;

@@ -244,6 +244,11 @@ void CellarDocumentsData::pUnlock(int recNo)
     fCall(QStringLiteral("SELECT Clr.SP_LockDocument(?, false, ?)"), {recNo, Session.CompanyCode});
 }
 
+void CellarDocumentsData::pSetFullDes(int recNo, const QString &text)
+{
+    fCall(QStringLiteral("SELECT Clr.SP_SetDocumentFullDes(?, ?, ?)"), {recNo, text, Session.CompanyCode});
+}
+
 Money CellarDocumentsData::fOnHand(int rnCellar, int rnObject, int place)
 {
     const QString text =

@@ -130,6 +130,10 @@ public:
     static QString fLock(int recNo);
     static void pUnlock(int recNo);
 
+    // The long description of a stored document, written on its own (the kind's edit right, an issuer the
+    // user may edit for, no other session editing it).
+    static void pSetFullDes(int recNo, const QString &text);
+
     // On-hand stock of an item in a warehouse in its main unit: of one physical place (0: rows without a
     // place), or of every place when place is negative.
     static Money fOnHand(int rnCellar, int rnObject, int place = -1);

@@ -1,5 +1,5 @@
--- The edit lock of a warehouse document. p_take true: one conditional update takes it for this session
--- when it is free, already this session's, or held by a session that is gone (Clr.Fun_EditLockHeld), and
+-- The edit lock of a warehouse document, taken only on a document whose issuer the user may edit for.
+-- p_take true: one conditional update takes it for this session when it is free, already this session's, or held by a session that is gone (Clr.Fun_EditLockHeld), and
 -- returns null; otherwise returns the refusal naming the holder. With it the session takes a session
 -- advisory lock that shows it alive. p_take false: frees this session's lock.
 CREATE OR REPLACE FUNCTION Clr.SP_LockDocument(p_recno integer, p_take boolean, p_company integer DEFAULT NULL)
@@ -22,12 +22,22 @@ BEGIN
                                                       ELSE Clr.Fun_ReadableKinds() END)) THEN
         RETURN 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.';
     END IF;
-    UPDATE Tbl_Clr_HeadDocument h SET LockPid = pg_backend_pid(), LockUserID = v_actor.UserID
-     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno
-       AND NOT Clr.Fun_EditLockHeld(h.Company, h.RecNo, h.LockPid);
-    IF FOUND THEN
-        PERFORM pg_advisory_lock(v_key, p_recno);
-        RETURN NULL;
+    -- Another user's document only as the group rights let this user edit that user's documents; one that
+    -- another session is editing is reported as such to anyone.
+    IF Clr.Fun_IssuerAllowed(v_actor.Company, v_actor.UserID,
+                             (SELECT h.IssuantID FROM Tbl_Clr_HeadDocument h
+                               WHERE h.Company = v_actor.Company AND h.RecNo = p_recno), 'Edit') THEN
+        UPDATE Tbl_Clr_HeadDocument h SET LockPid = pg_backend_pid(), LockUserID = v_actor.UserID
+         WHERE h.Company = v_actor.Company AND h.RecNo = p_recno
+           AND NOT Clr.Fun_EditLockHeld(h.Company, h.RecNo, h.LockPid);
+        IF FOUND THEN
+            PERFORM pg_advisory_lock(v_key, p_recno);
+            RETURN NULL;
+        END IF;
+    ELSIF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
+                       WHERE h.Company = v_actor.Company AND h.RecNo = p_recno
+                         AND Clr.Fun_EditLockHeld(h.Company, h.RecNo, h.LockPid)) THEN
+        RETURN 'شما مجوز دسترسی به این قسمت را ندارید';
     END IF;
     SELECT u.UserName INTO v_holder
       FROM Tbl_Clr_HeadDocument h JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.LockUserID

@@ -11,7 +11,8 @@ RETURNS TABLE (RecNo integer, DocumentNo integer, DocumentDate text, DayNo integ
                RNCostCenter integer, CodeCostCenter text, NameCostCenter text, RNProject integer, CodeProject text,
                NameProject text, Des text, FullDes text, DateDetection text, NoDetection text, AutoPrice integer,
                System integer, RefSale integer, IssuantID integer, Issuant text, Seconder text, Pricer text,
-               Tot text, Modifier text, ModifyTime text)
+               Tot text, Modifier text, ModifyTime text, RNGroupFormal integer, RNGroupCostFormal integer,
+               RNGroupProjectFormal integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
@@ -35,13 +36,13 @@ BEGIN
               FROM Tbl_Clr_DetailDocument r
               JOIN Tbl_Clr_CardexObject x ON x.Company = r.Company AND x.RefDRecNo = r.DRecNo
              WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo),
-           um.UserName::text, h.ModifyDate::text
+           um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
       LEFT JOIN Tbl_Clr_SetupDocuments b ON b.Company = h.Company AND b.IndexKind = h.IndexBase
       LEFT JOIN LATERAL (SELECT d.NameDocument FROM Tbl_Main_TableDocument d
                           WHERE d.Company = h.Company AND d.IndexDocument = h.IndexBase LIMIT 1) t ON true
-      LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v
+      LEFT JOIN LATERAL (SELECT v.vCodeFormal AS CodeFormal, v.NameFormal FROM View_Acc_ListFormal v
                           WHERE v.Company = h.Company AND v.RecNo = h.RNFormal LIMIT 1) f ON true
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject

@@ -721,6 +721,10 @@ private Q_SLOTS:
     // The edit lock: one holder at a time; a holder whose session is gone holds nothing.
     void editLock()
     {
+        // The second user may edit the keeper's documents.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                    "AccessView, AccessEdit) VALUES (1, 4, ?, 2500, 1, 1)"),
+                     {Keeper}));
         asKeeper();
         const ClrSavedDocument receipt = CellarDocumentsData::fSave(
             fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
@@ -887,6 +891,58 @@ private Q_SLOTS:
         QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock WHERE Qty < 0")) ==
                 QLatin1String("0"));
         QVERIFY(refused > 0 && refused < 900);
+    }
+
+    // Another issuer's document is edited (its lock, its long description) and deleted only as the
+    // warehouse system's group rights let the user; a user without the kind's edit right writes no long
+    // description, called directly.
+    void otherIssuersDocuments_data()
+    {
+        QTest::addColumn<QString>("grant");
+        QTest::addColumn<QString>("outcome");
+        const QString refused = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("no group right")
+            << "0,0,0"
+            << "lock:" + refused + " des:0/0:" + refused + " delete:0/0:" + refused;
+        QTest::newRow("view only") << "1,0,0"
+                                   << "lock:" + refused + " des:0/0:" + refused + " delete:0/0:" + refused;
+        QTest::newRow("edit") << "1,1,0"
+                              << "lock: des: delete:0/0:" + refused;
+        QTest::newRow("delete") << "1,0,1"
+                                << "lock:" + refused + " des:0/0:" + refused + " delete:";
+    }
+    void otherIssuersDocuments()
+    {
+        QFETCH(QString, grant);
+        QFETCH(QString, outcome);
+        const QStringList flags = grant.split(u',');
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser WHERE Company = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, "
+                           "AccessEdit, AccessDelete) VALUES (1, ?, 4, 2500, ?, ?, ?)"),
+            {Keeper, flags[0].toInt(), flags[1].toInt(), flags[2].toInt()}));
+        QCOMPARE(fConnectAs(1, 4, Password), QString());
+        Session.UserCode = 4;
+        const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                     QList<QVariantMap>{fLine(1, QStringLiteral("1"))})
+                              .RecNo;
+        asKeeper();
+        QStringList seen;
+        seen << QStringLiteral("lock:") + CellarDocumentsData::fLock(recNo);
+        CellarDocumentsData::pUnlock(recNo);
+        seen << QStringLiteral("des:") +
+                    fRefusal([&] { CellarDocumentsData::pSetFullDes(recNo, QStringLiteral("شرح")); });
+        seen << QStringLiteral("delete:") + fRefusal([&] { CellarDocumentsData::pDelete(recNo, 1); });
+        QCOMPARE(seen.join(u' '), outcome);
+
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QVERIFY(fRefusal([&] {
+                    CellarDocumentsData::pSetFullDes(recNo, QStringLiteral("x"));
+                }).startsWith(QLatin1String("0/0:")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = ? AND "
+                                       "FullDes = 'x'"),
+                        {recNo}),
+                 QStringLiteral("0"));
     }
 
 private:

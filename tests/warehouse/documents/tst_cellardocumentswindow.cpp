@@ -5,14 +5,17 @@
 #include "UserRoles.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAbstractButton>
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -97,6 +101,46 @@ QString fStoredRows(int kind)
             "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
             "WHERE h.Company = 1 AND h.IndexDocument = ?"),
         {kind});
+}
+
+// A document saved by the session's user through the data layer: its kind, date and lines of "item
+// quantity" (a third part names the receipt row drawn on); its key.
+int fSaveDocument(int kind, const QString &date, const QList<QVariantMap> &lines)
+{
+    const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                             {QStringLiteral("IndexDocument"), kind},
+                             {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                             {QStringLiteral("DocumentDate"), date},
+                             {QStringLiteral("RNCellar"), 500},
+                             {QStringLiteral("RNFormal"), 7},
+                             {QStringLiteral("IndexState"), 1}};
+    try {
+        return CellarDocumentsData::fSave(header, lines).RecNo;
+    } catch (const SqlError &error) {
+        qWarning("%s", qPrintable(error.text));
+        return 0;
+    }
+}
+
+QVariantMap fItemLine(int item, const QString &value, int receipt = 0)
+{
+    QVariantMap line{{QStringLiteral("RNObject"), item},
+                     {QStringLiteral("RNScruple"), 101},
+                     {QStringLiteral("Value"), value},
+                     {QStringLiteral("DRecNo"), 0}};
+    if (receipt != 0) {
+        line.insert(QStringLiteral("RecNoReceipt"), receipt);
+        line.insert(QStringLiteral("IndexReceipt"), 1002);
+    }
+    return line;
+}
+
+int fFirstRow(int recNo)
+{
+    return fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND "
+                                 "RefRecNo = ?"),
+                  {recNo})
+        .toInt();
 }
 } // namespace
 
@@ -471,6 +515,194 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
         QCOMPARE(form->ADO_Exportation.recNo(), 2);
         QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), int(colCodeObject));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
+    // The receipt picker of an issue row offers the receipts of the row's item in the document's warehouse,
+    // up to the document's date, with what is left of each; the choice names the receipt in the row.
+    void receiptPickerOffersOpenReceipts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "StylePrice) "
+            "VALUES (3, 1, '1003', 'لوله', 101, 3);"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT 3, 1, 3, "
+            "p.RecNo FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = 1 AND p.RNCellar = 500 AND p.RNChild = 0;"
+            "UPDATE Tbl_Clr_SetupDocuments SET RowReceipt = 1, KindCellar = '1', CostCenter = 0, Project = 0 "
+            "WHERE Company = 1 AND "
+            "IndexKind = 1083")));
+        const int early =
+            fSaveDocument(1002, QStringLiteral("1403/07/01"), {fItemLine(3, QStringLiteral("10"))});
+        fSaveDocument(1002, QStringLiteral("1403/07/02"), {fItemLine(1, QStringLiteral("10"))});
+        fSaveDocument(1002, QStringLiteral("1403/09/01"), {fItemLine(3, QStringLiteral("4"))});
+        fSaveDocument(1083, QStringLiteral("1403/07/20"),
+                      {fItemLine(3, QStringLiteral("6"), fFirstRow(early))});
+        const int spent =
+            fSaveDocument(1002, QStringLiteral("1403/07/03"), {fItemLine(3, QStringLiteral("2"))});
+        fSaveDocument(1083, QStringLiteral("1403/07/21"),
+                      {fItemLine(3, QStringLiteral("2"), fFirstRow(spent))});
+
+        auto form = openKind(1083);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/08/01"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1003"));
+        form->MyDBGrid_Exportation->SetSelectedIndex(colNoReceipt);
+        QStringList offered;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered
+                    << QStringLiteral("%1 %2 %3")
+                           .arg(list->ADO_MultiList->valueAt(row, QStringLiteral("DocumentDate")).toString(),
+                                fQuantityFromText(
+                                    list->ADO_MultiList->valueAt(row, QStringLiteral("Value")).toString())
+                                    .toString(),
+                                fQuantityFromText(
+                                    list->ADO_MultiList->valueAt(row, QStringLiteral("Debris")).toString())
+                                    .toString());
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("1403/07/01 10 4")});
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoReceipt")).toInt(), fFirstRow(early));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("IndexReceipt")).toInt(), 1002);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("NameReceipt")),
+                 QStringLiteral("رسيد خريد داخلي"));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
+    // The long description: typed while a document is entered it is saved with it; on a stored document it
+    // is read-only until edit, then written at once; Esc leaves it as it was.
+    void longDescription()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/01"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("1"));
+        onNextModal([](QWidget *modal) {
+            auto *des = qobject_cast<TForm_Clr_FullDes *>(modal);
+            QVERIFY(des);
+            QVERIFY(des->AclOk->isEnabled());
+            QTest::keyClicks(des->Memo_FullDes, QStringLiteral("line one"));
+            des->AclOk->trigger();
+        });
+        form->AclFullDes->trigger();
+        QCOMPARE(form->Form_FullDes->fText(), QStringLiteral("line one"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const int recNo = form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        const auto stored = [recNo] {
+            return fValue(
+                QStringLiteral("SELECT FullDes FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = ?"),
+                {recNo});
+        };
+        QCOMPARE(stored(), QStringLiteral("line one"));
+
+        // Typing is refused before edit, and Esc after edit drops what was typed.
+        onNextModal([](QWidget *modal) {
+            auto *des = qobject_cast<TForm_Clr_FullDes *>(modal);
+            QVERIFY(!des->AclOk->isEnabled());
+            QTest::keyClicks(des->Memo_FullDes, QStringLiteral("X"));
+            QCOMPARE(des->Memo_FullDes->toPlainText(), QStringLiteral("line one"));
+            des->AclEdit->trigger();
+            QTest::keyClicks(des->Memo_FullDes, QStringLiteral(" two"));
+            QTest::keyClick(des, Qt::Key_Escape);
+        });
+        form->AclFullDes->trigger();
+        QCOMPARE(stored(), QStringLiteral("line one"));
+        onNextModal([](QWidget *modal) {
+            auto *des = qobject_cast<TForm_Clr_FullDes *>(modal);
+            des->AclEdit->trigger();
+            des->Memo_FullDes->moveCursor(QTextCursor::End);
+            QTest::keyClicks(des->Memo_FullDes, QStringLiteral(" two"));
+            des->AclOk->trigger();
+        });
+        form->AclFullDes->trigger();
+        QCOMPARE(stored(), QStringLiteral("line one two"));
+        QCOMPARE(form->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), recNo);
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // The stock display: the row's place and the company in the bottom panel, the other warehouses holding
+    // the item in an information box.
+    void stockDisplay()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار دوم', '002');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 1);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, Active) VALUES (2, 1, 501, 3, 1, 1, 1)")));
+        const QVariantMap header{{QStringLiteral("RecNo"), 0},
+                                 {QStringLiteral("IndexDocument"), 1002},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/10/02")},
+                                 {QStringLiteral("RNCellar"), 501},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexState"), 1}};
+        CellarDocumentsData::fSave(header, QList<QVariantMap>{fItemLine(1, QStringLiteral("1250"))});
+        const QString here = fValue(QStringLiteral("SELECT trim_scale(sum(Qty)) FROM Clr.Tbl_Stock WHERE "
+                                                   "Company = 1 AND RNCellar = 500 AND RNObject = 1"));
+
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QTest::mouseClick(form->Label_PlaceStock, Qt::LeftButton);
+        QCOMPARE(form->MyEdit_PlaceStock->text(), InsertComma(here));
+        QCOMPARE(form->MyEdit_CompanyStock->text(),
+                 InsertComma(fValue(QStringLiteral("SELECT trim_scale(sum(Qty)) FROM Clr.Tbl_Stock WHERE "
+                                                   "Company = 1 AND RNObject = 1"))));
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("موجودی کالا در انبارهای دیگر: \nانبار دوم : 1,250 ") +
+                             fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE "
+                                                   "Company = 1 AND RecNo = 101"))});
+        form->AclUndo->trigger();
+    }
+
+    // The warehouse a kind names: an ordinary kind neither offers nor takes a consignment warehouse.
+    void consignmentWarehouseKeptToItsKinds()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, IsAmani)"
+            " VALUES (502, 1, '103', 'انبار امانی', '003', 1);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (3, 1, 502, 1);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, Active) VALUES (3, 1, 502, 3, 1, 1, 1)")));
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("103"));
+        QCOMPARE(form->MyEdit_NameCellar->text(), QString());
+        QStringList offered;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            offered = fColumn(*list->ADO_MultiList, QStringLiteral("CodeCellar"));
+            list->AclOk->trigger();
+        });
+        form->BitBtn_SelectCellar->click();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
     }
