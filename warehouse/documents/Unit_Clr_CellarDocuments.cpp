@@ -355,6 +355,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { PageControl->setCurrentIndex(0); });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
+    // Tall enough for several rows under the header on a 1366x768 screen.
+    resize(1150, 700);
 }
 
 TForm_Clr_CellarDocuments::~TForm_Clr_CellarDocuments()
