@@ -1,6 +1,8 @@
 #include "vouchers/Unit_Acc_AuxilarySystem.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -10,6 +12,8 @@
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
 #include <QAction>
@@ -19,10 +23,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QXmlStreamReader>
 
@@ -215,12 +220,27 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
         "v.Company AND u.UserID = ? AND u.AccessView = 1)) ORDER BY v.DocumentDate, v.RecNo"));
     CADO_HeadDocument.setKeyFields({QStringLiteral("RecNo")});
     ADO_Lines.setSql(QStringLiteral(
-        "SELECT d.Company, d.RefRecNo, d.Row, d.CodeMoein, d.CodeFormal, d.CodeCostCenter, d.CodeProject, d.Des, "
-        "d.Debtor, d.Creditor, d.CodeValuta, d.CurEqualRate, d.VDebtor, d.VCreditor, d.DateDetection, "
-        "d.NoDetection, a.NameArm FROM Tbl_Acc_Temp_DetailDocumentAccounting d "
-        "JOIN Tbl_Acc_Temp_HeadDocumentAccounting h ON h.RecNo = d.RefRecNo "
-        "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = h.RNArm "
-        "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row"));
+        "WITH k AS (SELECT ?::integer AS Company, ?::integer AS RecNo), r AS (SELECT x.\"Ordinal\" AS "
+        "Ordinal, "
+        "x.\"Line\" AS l FROM k CROSS JOIN LATERAL dbo.Fun_Acc_ReceivedLines(k.Company, k.RecNo) x) "
+        "SELECT (l->>'Row')::integer AS Row, l->>'CodeMoein' AS CodeMoein, l->>'CodeFormal' AS CodeFormal, "
+        "l->>'CodeCostCenter' AS CodeCostCenter, l->>'CodeProject' AS CodeProject, l->>'Des' AS Des, "
+        "coalesce((l->>'Debtor')::numeric(19,4), 0) AS Debtor, "
+        "coalesce((l->>'Creditor')::numeric(19,4), 0) AS Creditor, l->>'CodeValuta' AS CodeValuta, "
+        "(l->>'CurEqualRate')::numeric(19,8) AS CurEqualRate, (l->>'VDebtor')::numeric(19,4) AS VDebtor, "
+        "(l->>'VCreditor')::numeric(19,4) AS VCreditor, l->>'DateDetection' AS DateDetection, "
+        "l->>'NoDetection' AS NoDetection, a.NameArm, (l->>'RNMoein')::integer AS RNMoein, m.NameMoein, "
+        "m.Formal AS ListFormal, m.IsDetection, v.NameValuta, dbo.Fun_Acc_InactiveCode(k.Company, "
+        "(l->>'RNMoein')::integer, coalesce((l->>'RNOther')::integer, (l->>'RNPersona')::integer, "
+        "(l->>'RNCompany')::integer, (l->>'RNCredibility')::integer, (l->>'RNAccountBank')::integer, "
+        "(l->>'RNCellar')::integer, (l->>'RNAsset')::integer, (l->>'RNCash')::integer, "
+        "(l->>'RNSaleGroupObject')::integer, (l->>'RNSaleGroupCustomer')::integer), "
+        "(l->>'RNCostcenter')::integer, (l->>'RNProject')::integer) AS Inactive "
+        "FROM k CROSS JOIN r "
+        "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = k.Company AND a.RecNo = (l->>'DRNArm')::integer "
+        "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = k.Company AND m.RecNo = (l->>'RNMoein')::integer "
+        "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = k.Company AND v.RecNo = (l->>'RNValuta')::integer "
+        "ORDER BY r.Ordinal"));
     ADO_Lines.setMasterSource(&CADO_HeadDocument, {QStringLiteral("Company"), QStringLiteral("RecNo")});
 
     MyDBGrid_ListHead = fListGrid(&CADO_HeadDocument,
@@ -267,10 +287,13 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
         "AclInterim", QStringLiteral("صدور سند"), [this] { AclInterimExecute(); }, QKeySequence(Qt::Key_F2));
     ToolButton_Accounting = fAddAction("ToolButton_Accounting", QStringLiteral("نمايش سند"),
                                        [this] { ToolButton_AccountingClick(); });
-    AclDelete->setVisible(true);
+    for (QAction *a : {AclEdit, AclDelete, AclUndo, AclOk})
+        a->setVisible(true);
+    // The issue (F2) saves in the issuing state too; the base's save only marks that state.
+    AclOk->setShortcut({});
     auto *tools = new QToolBar(this);
-    tools->addActions({tsz, table, ToolButton_ImportExcel, AclInterim, AclDelete, ToolButton_Accounting,
-                       AclFirst, AclBack, AclNext, AclLast, AclExit});
+    tools->addActions({tsz, table, ToolButton_ImportExcel, AclEdit, AclInterim, AclUndo, AclDelete,
+                       ToolButton_Accounting, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
     auto *modes = new QButtonGroup(this);
     auto *modeRow = new QHBoxLayout;
@@ -296,19 +319,53 @@ TForm_Acc_AuxilarySystem::TForm_Acc_AuxilarySystem(QWidget *parent) : TFormBase(
     modeRow->addWidget(BitBtn_Exportall);
     modeRow->addWidget(BitBtn_DeleteAll);
 
-    auto *split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(MyDBGrid_ListHead);
-    split->addWidget(MyDBGrid_Lines);
-    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, MyDBGrid_Lines,
-            qOverload<>(&QWidget::setFocus));
+    // The entry tab: the received voucher in hand; its date and lines are as delivered.
+    MyEdit_DocumentDate = new TMyEdit(this);
+    MyEdit_DocumentDate->setObjectName(QStringLiteral("MyEdit_DocumentDate"));
+    MyEdit_DocumentDate->setReadOnly(true);
+    MyEdit_DocumentState = new TMyEdit(this);
+    MyEdit_DocumentState->setReadOnly(true);
+    Label_SumDebtor = new QLabel(this);
+    Label_SumCreditor = new QLabel(this);
+    Label_Remain = new QLabel(this);
+    auto *entry = new QWidget(this);
+    auto *header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("تاريخ سند"), this));
+    header->addWidget(MyEdit_DocumentDate);
+    header->addWidget(new QLabel(QStringLiteral("وضعيت"), this));
+    header->addWidget(MyEdit_DocumentState);
+    header->addStretch();
+    auto *sums = new QHBoxLayout;
+    for (const auto &[caption, label] :
+         {std::pair{"جمع بدهکار", Label_SumDebtor}, std::pair{"جمع بستانکار", Label_SumCreditor},
+          std::pair{"اختلاف", Label_Remain}}) {
+        sums->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        sums->addWidget(label);
+    }
+    sums->addStretch();
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_Lines, 1);
+    entryLayout->addLayout(sums);
+    auto *list = new QWidget(this);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addLayout(modeRow);
+    listLayout->addWidget(MyDBGrid_ListHead, 1);
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this, [this] { pShowReceived(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 0) AclFetchExecute();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
-    layout->addLayout(modeRow);
-    layout->addWidget(split, 1);
+    layout->addWidget(PageControl, 1);
 
     setDataSet(&CADO_HeadDocument);
     RadioButton_Sender->setChecked(true);
     pSetMode(3);
+    PageControl->setCurrentIndex(1);
     resize(1000, 620);
 }
 
@@ -317,7 +374,6 @@ void TForm_Acc_AuxilarySystem::pSetMode(int mode)
     Typeofradio = mode;
     BitBtn_Exportall->setEnabled(mode == 3);
     BitBtn_DeleteAll->setEnabled(mode != 1);
-    AclInterim->setEnabled(mode != 2);
     ToolButton_Accounting->setEnabled(mode == 2);
     pReopen();
 }
@@ -327,6 +383,89 @@ void TForm_Acc_AuxilarySystem::pReopen()
     CADO_HeadDocument.setSql(CADO_HeadDocument.sql(), {Session.CompanyCode, Session.FiscalYearStart,
                                                        Session.FiscalYearEnd, Typeofradio, Session.UserCode});
     pReOpenDataSet(CADO_HeadDocument, QStringLiteral("RecNo"));
+    AclSearchExecute();
+}
+
+void TForm_Acc_AuxilarySystem::pShowReceived()
+{
+    if (CADO_HeadDocument.isEmpty()) return;
+    PageControl->setCurrentIndex(0);
+    AclSearchExecute();
+}
+
+void TForm_Acc_AuxilarySystem::AclSearchExecute()
+{
+    TFormBase::AclSearchExecute();
+    pLockReceived();
+}
+
+void TForm_Acc_AuxilarySystem::AclFetchExecute()
+{
+    MyEdit_DocumentDate->setText(CADO_HeadDocument.value(QStringLiteral("DocumentDate")).toString());
+    MyEdit_DocumentState->setText(CADO_HeadDocument.value(QStringLiteral("DocumentState")).toString());
+    const VoucherTotals t = fTotals();
+    Label_SumDebtor->setText(fVoucherAmount(t.Debtor));
+    Label_SumCreditor->setText(fVoucherAmount(t.Creditor));
+    Label_Remain->setText(fVoucherAmount(t.Debtor - t.Creditor));
+}
+
+void TForm_Acc_AuxilarySystem::AclClearExecute()
+{
+    for (TMyEdit *e : {MyEdit_DocumentDate, MyEdit_DocumentState})
+        e->clear();
+    for (QLabel *l : {Label_SumDebtor, Label_SumCreditor, Label_Remain})
+        l->clear();
+}
+
+VoucherTotals TForm_Acc_AuxilarySystem::fTotals() const
+{
+    VoucherTotals t;
+    const auto money = [this](int row, const char *field) {
+        return Money::fromText(ADO_Lines.valueAt(row, QLatin1String(field)).toString()).value_or(Money());
+    };
+    for (int row = 0; row < ADO_Lines.recordCount(); ++row) {
+        t.Debtor += money(row, "Debtor");
+        t.Creditor += money(row, "Creditor");
+        t.VDebtor += money(row, "VDebtor");
+        t.VCreditor += money(row, "VCreditor");
+    }
+    return t;
+}
+
+void TForm_Acc_AuxilarySystem::pLockReceived()
+{
+    const bool editing = fEditing();
+    const bool any = !CADO_HeadDocument.isEmpty();
+    AclEdit->setEnabled(!editing && any && Typeofradio == 3);
+    AclInterim->setEnabled(any && Typeofradio != 2);
+    AclDelete->setEnabled(!editing && any && Typeofradio != 1);
+    PageControl->setTabEnabled(1, !editing);
+}
+
+void TForm_Acc_AuxilarySystem::AclEditExecute()
+{
+    if (CADO_HeadDocument.isEmpty() || Typeofradio != 3) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 456,
+                      CADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
+        return;
+    const int arm = CADO_HeadDocument.value(QStringLiteral("RNArm")).toInt();
+    if (fClosingDocumentExists(0, arm ? QVariant(arm) : QVariant())) return;
+    for (int row = 0; row < ADO_Lines.recordCount(); ++row)
+        if (const QString inactive = ADO_Lines.valueAt(row, QStringLiteral("Inactive")).toString();
+            !inactive.isEmpty())
+            return pMsgError(inactive);
+    if (fActiveArm())
+        if (const QString refusal = fErrorArm(arm, QStringLiteral("AccessEdit")); !refusal.isEmpty())
+            return pMsgError(refusal);
+    TFormBase::AclEditExecute();
+    pLockReceived();
+    PageControl->setCurrentIndex(0);
+    fSetFocus(MyEdit_DocumentDate);
+}
+
+void TForm_Acc_AuxilarySystem::AclOkExecute()
+{
+    AclInterimExecute();
 }
 
 QList<int> TForm_Acc_AuxilarySystem::fChosenKeys() const
@@ -390,6 +529,19 @@ void TForm_Acc_AuxilarySystem::AclInterimExecute()
         return;
     }
     if (fAccessDenied(QStringLiteral("ايجاد"), 572, key)) return;
+    // The checks of a temporary voucher on the lines as the chart resolves them now; a refusal leaves
+    // the voucher received.
+    AclFetchExecute();
+    const int arm = CADO_HeadDocument.value(QStringLiteral("RNArm")).toInt();
+    const QString armRefusal = fActiveArm() ? fErrorArm(arm, QStringLiteral("AccessEdit")) : QString();
+    if (!armRefusal.isEmpty()) return pMsgError(armRefusal);
+    if (fErrorValue(MyEdit_DocumentDate, fTotals(), true, Session.FiscalYearStart) ||
+        fErrorRow(ADO_Lines, MyDBGrid_Lines,
+                  CADO_HeadDocument.value(QStringLiteral("CodeDocumentSpecies")).toInt(), fActiveArm(),
+                  fActiveValuta())) {
+        pReopen();
+        return;
+    }
     pAuxiliaryAction(QStringLiteral("Issue"), {key});
     pReopen();
     const QString issued = fSqlValue(

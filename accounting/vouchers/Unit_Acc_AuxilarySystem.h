@@ -16,6 +16,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
 #include <QByteArray>
@@ -42,9 +43,12 @@ int fImportInterfaceTable();
 // SqlError; nothing is done then.
 void pAuxiliaryAction(const QString &action, const QList<int> &keys);
 
+class QLabel;
 class QRadioButton;
 class QPushButton;
+class QTabWidget;
 class TMyDBGrid;
+class TMyEdit;
 
 class TForm_Acc_AuxilarySystem : public TFormBase
 {
@@ -57,8 +61,11 @@ public:
     void AclImportTSZExecute(const QString &path = {});
     void ToolButton_ImportTableClick();
     void ToolButton_ImportExcelClick();
-    // The current received voucher issued, or a discarded one restored.
+    // The current received voucher issued after the checks of a temporary voucher, or a discarded one
+    // restored.
     void AclInterimExecute();
+    // The list's current voucher shown on the entry tab.
+    void pShowReceived();
     // The current received voucher (or the selected ones) discarded, or an issued voucher taken back.
     void AclDeleteExecute() override;
     void BitBtn_ExportallClick();
@@ -69,7 +76,14 @@ public:
     int Typeofradio = 3;
 
     DataSet CADO_HeadDocument;
+    // The shown voucher's lines resolved against the chart (names, the Moein's tokens, inactive codes).
     DataSet ADO_Lines;
+    QTabWidget *PageControl = nullptr;
+    TMyEdit *MyEdit_DocumentDate = nullptr;
+    TMyEdit *MyEdit_DocumentState = nullptr;
+    QLabel *Label_SumDebtor = nullptr;
+    QLabel *Label_SumCreditor = nullptr;
+    QLabel *Label_Remain = nullptr;
     TMyDBGrid *MyDBGrid_ListHead = nullptr;
     TMyDBGrid *MyDBGrid_Lines = nullptr;
     QRadioButton *RadioButton_Sender = nullptr;
@@ -81,7 +95,17 @@ public:
     QAction *AclInterim = nullptr;
     QAction *ToolButton_Accounting = nullptr;
 
+protected:
+    // The issuing step: the voucher's checks, then the form waits on the entry tab for the issue.
+    void AclEditExecute() override;
+    void AclSearchExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclOkExecute() override;
+
 private:
+    void pLockReceived();
+    VoucherTotals fTotals() const;
     // The selected rows' keys, or the current row's when fewer than two are selected.
     QList<int> fChosenKeys() const;
     void pReopen();

@@ -136,11 +136,6 @@ bool fDocumentExists(const QString &sql, const QVariantList &values)
                 .isEmpty();
 }
 
-QString fText(const Money &m)
-{
-    return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
-}
-
 TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
 {
     auto *edit = new TMyEdit(owner);
@@ -149,6 +144,11 @@ TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
     return edit;
 }
 } // namespace
+
+QString fVoucherAmount(const Money &m)
+{
+    return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
+}
 
 bool fActiveArm()
 {
@@ -769,9 +769,9 @@ void TForm_Acc_Document::pManageGrid()
 void TForm_Acc_Document::pSumRecord()
 {
     const VoucherTotals t = ADO_Exportation->isOpen() ? ADO_Exportation->fTotals() : VoucherTotals();
-    Label_SumDebtor->setText(fText(t.Debtor));
-    Label_SumCreditor->setText(fText(t.Creditor));
-    Label_Remain->setText(fText(t.Debtor - t.Creditor));
+    Label_SumDebtor->setText(fVoucherAmount(t.Debtor));
+    Label_SumCreditor->setText(fVoucherAmount(t.Creditor));
+    Label_Remain->setText(fVoucherAmount(t.Debtor - t.Creditor));
     Label_VSumDebtor->setText(t.VDebtor.toString());
     Label_VSumCreditor->setText(t.VCreditor.toString());
     Label_VRemain->setText((t.VDebtor - t.VCreditor).toString());
@@ -1008,9 +1008,26 @@ void TForm_Acc_Document::pShowList(const QString &field)
 
 // The voucher's actions
 
+QString fErrorArm(int arm, const QString &access)
+{
+    if (!arm) return {};
+    const bool edit = access == QLatin1String("AccessEdit");
+    if (fDocumentExists(
+            QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? "
+                           "AND u.RNArm = ? AND ") +
+                (edit ? QStringLiteral("u.AccessEdit = 1") : QStringLiteral("u.AccessDelete = 1")),
+            {Session.CompanyCode, Session.UserCode, arm}))
+        return {};
+    const QString name =
+        fSqlValue(QStringLiteral("SELECT NameArm FROM Tbl_Main_DefineArm WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, arm});
+    return QStringLiteral("کاربر به شعبه ") + DocumentQuote + name + DocumentQuote +
+           QStringLiteral(" دسترسی ") + (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) +
+           QStringLiteral("  ندارد.");
+}
+
 QString TForm_Acc_Document::fRefusal(const QString &access) const
 {
-    const QVariant arm = vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant();
     // The year end as the server holds it for every writer: a closed year, or a closing voucher under the
     // next year's opening voucher. A question that fails refuses.
     try {
@@ -1025,37 +1042,16 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     // The first inactive code of a line; each of the four is looked at whether or not the others are there.
     const QString inactive = fSqlValue(
         QStringLiteral(
-            "SELECT CASE WHEN m.Active = 0 THEN 'کد معین \"' || m.CodeMoein WHEN f.Active = 0 THEN 'کد "
-            "تفضیلی \"' "
-            "|| f.CodeFormal WHEN c.Active = 0 THEN 'کد مرکز هزینه \"' || c.CodeCostCenter ELSE 'کد فعالیت "
-            "\"' || "
-            "p.CodeProject END || '\" غیر فعال می باشد.' FROM Tbl_Acc_DetailDocumentAccounting d "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(d.RNOther, "
-            "d.RNPersona, "
-            "d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, "
-            "d.RNSaleGroupObject, "
-            "d.RNSaleGroupCustomer) "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-            "WHERE d.Company = ? AND d.RefRecNo = ? AND (m.Active = 0 OR f.Active = 0 OR c.Active = 0 OR "
-            "p.Active = 0) "
-            "ORDER BY d.Row LIMIT 1"),
+            "SELECT i.Message FROM Tbl_Acc_DetailDocumentAccounting d CROSS JOIN LATERAL "
+            "dbo.Fun_Acc_InactiveCode(d.Company, d.RNMoein, coalesce(d.RNOther, d.RNPersona, d.RNCompany, "
+            "d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject, "
+            "d.RNSaleGroupCustomer), d.RNCostcenter, d.RNProject) i(Message) "
+            "WHERE d.Company = ? AND d.RefRecNo = ? AND i.Message IS NOT NULL ORDER BY d.Row LIMIT 1"),
         {Session.CompanyCode, vRecNo});
     if (!inactive.isEmpty()) return inactive;
-    // The user's right to the voucher's branch.
-    if (vBranches && vArmOfVoucher) {
-        const bool edit = access == QLatin1String("AccessEdit");
-        if (!fDocumentExists(
-                QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
-                               "u.RNArm = ? AND ") +
-                    (edit ? QStringLiteral("u.AccessEdit = 1") : QStringLiteral("u.AccessDelete = 1")),
-                {Session.CompanyCode, Session.UserCode, vArmOfVoucher}))
-            return QStringLiteral("کاربر به شعبه ") + DocumentQuote + DBLookup_Arm->currentText() +
-                   DocumentQuote + QStringLiteral(" دسترسی ") +
-                   (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) + QStringLiteral("  ندارد.");
+    if (vBranches) {
+        if (const QString arm = fErrorArm(vArmOfVoucher, access); !arm.isEmpty()) return arm;
     }
-    Q_UNUSED(arm)
     // A voucher tied to a voucher of another company.
     if (fDocumentExists(
             QStringLiteral(
@@ -1106,29 +1102,34 @@ void TForm_Acc_Document::AclEditExecute()
 
 void TForm_Acc_Document::AclOkExecute()
 {
-    if (fEditing() && (fErrorRowMemo() || fErrorValue(true) || fErrorRow())) return;
+    if (fEditing() &&
+        (fErrorRowMemo(*ADO_Exportation) ||
+         fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), true, vFiscalYear) ||
+         fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fCurrentSpecies(), vBranches, vCurrency)))
+        return;
     pSaveDocument(2);
 }
 
 void TForm_Acc_Document::AclMemoExecute()
 {
-    if (fEditing() && (fErrorRowMemo() || fErrorValue(false))) return;
+    if (fEditing() && (fErrorRowMemo(*ADO_Exportation) ||
+                       fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), false, vFiscalYear)))
+        return;
     pSaveDocument(1);
 }
 
 // The checks before a save: the window tells what the server would refuse, in the words the users know,
 // and points at the place. The server holds the same rules for every writer.
 
-bool TForm_Acc_Document::fErrorValue(bool vInterim)
+bool fErrorValue(TMyEdit *dateEdit, const VoucherTotals &t, bool vInterim, const QString &fiscalYear)
 {
-    const QString date = MyEdit_DocumentDate->text();
-    const auto refuse = [this](const QString &message) {
+    const QString date = dateEdit->text();
+    const auto refuse = [dateEdit](const QString &message) {
         pMsgError(message);
-        fSetFocus(MyEdit_DocumentDate);
+        fSetFocus(dateEdit);
         return true;
     };
     if (!fValidSolarDate(date)) return refuse(QStringLiteral("تاریخ سند نا معتبر می باشد."));
-    const VoucherTotals t = ADO_Exportation->fTotals();
     if (vInterim && t.Debtor != t.Creditor) {
         pMsgError(QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
         return true;
@@ -1138,7 +1139,7 @@ bool TForm_Acc_Document::fErrorValue(bool vInterim)
     if (vInterim &&
         fDocumentExists(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
                                        "FiscalYear = ? AND DocumentStateNo = 4 AND DocumentDate > ?"),
-                        {Session.CompanyCode, vFiscalYear, date}))
+                        {Session.CompanyCode, fiscalYear, date}))
         return refuse(QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
     if (vInterim && t.Debtor.isZero() && t.Creditor.isZero()) {
         pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
@@ -1150,11 +1151,10 @@ bool TForm_Acc_Document::fErrorValue(bool vInterim)
     return false;
 }
 
-bool TForm_Acc_Document::fErrorRow()
+bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool currency)
 {
-    DataSet &lines = *ADO_Exportation;
     lines.checkBrowseMode();
-    const bool species116 = fCurrentSpecies() == 116;
+    const bool species116 = species == 116;
     const auto filled = [&lines](const char *field) {
         return !lines.value(QLatin1String(field)).toString().trimmed().isEmpty();
     };
@@ -1163,7 +1163,7 @@ bool TForm_Acc_Document::fErrorRow()
     };
     for (int row = 0; row < lines.recordCount(); ++row) {
         lines.setRecNo(row + 1);
-        const QStringList editable = ADO_Exportation->fEditableFields();
+        const QStringList editable = fEditableLineFields(lines, species, branches, currency);
         const auto open = [&editable](const char *field) { return editable.contains(QLatin1String(field)); };
         struct Need
         {
@@ -1171,7 +1171,7 @@ bool TForm_Acc_Document::fErrorRow()
             const char *field;
             const char *name;
         };
-        const bool currency = !species116 && open("CodeValuta");
+        const bool withCurrency = !species116 && open("CodeValuta");
         const Need needs[] = {
             {!filled("CodeMoein") && !filled("RNMoein"), "CodeMoein", "کد معین"},
             {open("CodeFormal") && !filled("CodeFormal"), "CodeFormal", "كد تفصيلي"},
@@ -1179,27 +1179,26 @@ bool TForm_Acc_Document::fErrorRow()
             {open("CodeProject") && !filled("CodeProject"), "CodeProject", "کد فعالیت"},
             {!filled("Des"), "Des", "شرح سند"},
             {!nonZero("Debtor") && !nonZero("Creditor"), "Debtor", "مبلغ بدهکار یا بستانکار"},
-            {currency && !filled("CodeValuta"), "CodeValuta", "کد ارز"},
-            {currency && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
-            {currency && !nonZero("VDebtor") && !nonZero("VCreditor"), "VDebtor",
+            {withCurrency && !filled("CodeValuta"), "CodeValuta", "کد ارز"},
+            {withCurrency && !nonZero("CurEqualRate"), "CurEqualRate", "نرخ برابری ارز"},
+            {withCurrency && !nonZero("VDebtor") && !nonZero("VCreditor"), "VDebtor",
              "مبلغ بدهکار و بستانکار ارزی"}};
         for (const Need &need : needs) {
             if (!need.missing) continue;
             pMsgError(QStringLiteral("لطفا ") + QString::fromUtf8(need.name) +
                       QStringLiteral(" را وارد کنيد."));
-            for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i)
-                if (fFieldOf(i) == QLatin1String(need.field)) MyDBGrid_Exportation->SetSelectedIndex(i);
-            MyDBGrid_Exportation->setFocus();
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns()[i]->FieldName() == QLatin1String(need.field)) grid->SetSelectedIndex(i);
+            grid->setFocus();
             return true;
         }
     }
     return false;
 }
 
-bool TForm_Acc_Document::fErrorRowMemo()
+bool fErrorRowMemo(DataSet &lines)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
-    DataSet &lines = *ADO_Exportation;
     lines.checkBrowseMode();
     for (int row = 0; row < lines.recordCount(); ++row)
         for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"})

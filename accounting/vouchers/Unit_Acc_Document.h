@@ -8,6 +8,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 class QCheckBox;
@@ -23,6 +24,22 @@ bool fActiveArm();
 bool fActiveValuta();
 // Whether an active Moein of the company has follow-up numbers.
 bool fActiveDetection();
+
+// The checks of a voucher before a save, shared by the windows that save vouchers from lines in hand (the
+// entry window and the auxiliary-system window); the server holds the same rules for every writer.
+// The header's checks (vInterim: for a temporary voucher, which must balance), with the date typed and the
+// lines' totals; true at the first failure, its message shown (a date refused takes the focus).
+bool fErrorValue(TMyEdit *date, const VoucherTotals &totals, bool vInterim, const QString &fiscalYear);
+// The first line that lacks what its Moein and the voucher's species require; true with its message, the
+// grid on the missing cell.
+bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool currency);
+// True, with its message, when a line's account code is not a number.
+bool fErrorRowMemo(DataSet &lines);
+// A voucher's rial amount as the voucher windows show it (decimals only with a base currency that has them).
+QString fVoucherAmount(const Money &m);
+// The refusal when the user lacks the branch's right (access "AccessEdit" or "AccessDelete"); empty when
+// the right is held or there is no branch.
+QString fErrorArm(int arm, const QString &access);
 
 class TForm_Acc_Document : public TFormBase
 {
@@ -48,14 +65,6 @@ public:
     void AclPrintExecute();
     void AclTransferExecute();
     void AclExportToExecute();
-    // The header's checks before a save (vInterim: for a temporary voucher, which must balance); true at
-    // the first failure, its message shown.
-    bool fErrorValue(bool vInterim);
-    // The first line that lacks what its Moein and the voucher's kind require; true with its message, the
-    // grid on the missing cell.
-    bool fErrorRow();
-    // True, with its message, when a line's account code is not a number.
-    bool fErrorRowMemo();
     // The voucher's attached files; afterwards the header counts them.
     void AclAttachExecute();
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.

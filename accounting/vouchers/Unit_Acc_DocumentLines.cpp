@@ -437,23 +437,28 @@ void TAcc_DocumentLines::pSwapSides(const QString &field)
     pRefresh();
 }
 
-QStringList TAcc_DocumentLines::fEditableFields() const
+QStringList fEditableLineFields(const DataSet &lines, int species, bool branches, bool currency)
 {
-    if (isEmpty()) return {QStringLiteral("CodeMoein")};
+    if (lines.isEmpty()) return {QStringLiteral("CodeMoein")};
     VoucherLineState line;
-    line.ListFormal = value(QStringLiteral("ListFormal")).toString();
-    line.MoeinKnown = !value(QStringLiteral("NameMoein")).toString().isEmpty();
-    line.ValutaKnown = !value(QStringLiteral("NameValuta")).toString().isEmpty();
-    line.DebtorZero = fZero(value(QStringLiteral("Debtor")));
-    line.CreditorZero = fZero(value(QStringLiteral("Creditor")));
-    line.VDebtorZero = fZero(value(QStringLiteral("VDebtor")));
-    line.VCreditorZero = fZero(value(QStringLiteral("VCreditor")));
-    line.IsDetection = value(QStringLiteral("IsDetection")).toInt() == 1;
-    QStringList fields = fEditableLineFields(line, vSpecies, vBranches);
-    if (!vCurrency)
+    line.ListFormal = lines.value(QStringLiteral("ListFormal")).toString();
+    line.MoeinKnown = !lines.value(QStringLiteral("NameMoein")).toString().isEmpty();
+    line.ValutaKnown = !lines.value(QStringLiteral("NameValuta")).toString().isEmpty();
+    line.DebtorZero = fZero(lines.value(QStringLiteral("Debtor")));
+    line.CreditorZero = fZero(lines.value(QStringLiteral("Creditor")));
+    line.VDebtorZero = fZero(lines.value(QStringLiteral("VDebtor")));
+    line.VCreditorZero = fZero(lines.value(QStringLiteral("VCreditor")));
+    line.IsDetection = lines.value(QStringLiteral("IsDetection")).toInt() == 1;
+    QStringList fields = fEditableLineFields(line, species, branches);
+    if (!currency)
         for (const char *c : {"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"})
             fields.removeAll(QLatin1String(c));
     return fields;
+}
+
+QStringList TAcc_DocumentLines::fEditableFields() const
+{
+    return fEditableLineFields(*this, vSpecies, vBranches, vCurrency);
 }
 
 VoucherTotals TAcc_DocumentLines::fTotals() const

@@ -27,6 +27,9 @@ struct VoucherLineState
 
 // The fields of a line that may be typed, for a voucher of that species, with or without branches.
 QStringList fEditableLineFields(const VoucherLineState &line, int species, bool branches);
+// The same for the current line of a lines dataset (its Moein's tokens in ListFormal, names, amounts);
+// without currency columns the currency fields are left out.
+QStringList fEditableLineFields(const DataSet &lines, int species, bool branches, bool currency);
 // The detail kinds the tokens allow as "1,2" (cost centre, project and currency left out); "0" for none.
 QString fListFormal(const QString &tokens);
 // The reference column of a detail kind ("RNPersona" for 2); empty for kinds without one.

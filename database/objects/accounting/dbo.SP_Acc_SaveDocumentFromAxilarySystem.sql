@@ -47,27 +47,17 @@ BEGIN
             ELSIF v_head.AdvertNo = -2 THEN
                 RAISE EXCEPTION 'این سند حذف شده است' USING ERRCODE = 'check_violation';
             END IF;
-            SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
-                       'Row', d.Row, 'DRNArm', v_head.RNArm, 'Des', d.Des, 'CodeMoein', d.CodeMoein,
-                       'CodeFormal', d.CodeFormal, 'StateFormal', d.StateFormal, 'CodeCostCenter', d.CodeCostCenter,
-                       'CodeProject', d.CodeProject, 'Debtor', d.Debtor, 'Creditor', d.Creditor,
-                       'CodeValuta', d.CodeValuta, 'CurEqualRate', d.CurEqualRate, 'VDebtor', d.VDebtor,
-                       'VCreditor', d.VCreditor, 'RNGroupFormal', d.RNGroupFormal,
-                       'RNGroupCostFormal', d.RNGroupCostFormal, 'RNGroupProjectFormal', d.RNGroupProjectFormal,
-                       'DateDetection', d.DateDetection, 'NoDetection', d.NoDetection)) ORDER BY d.Row)
-              INTO v_lines
-              FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = v_head.RecNo;
-            IF v_lines IS NULL THEN
+            IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_Temp_DetailDocumentAccounting d WHERE d.RefRecNo = v_head.RecNo) THEN
                 RAISE EXCEPTION 'سند دریافتی % سطری ندارد', v_head.RecNo USING ERRCODE = 'check_violation';
             END IF;
-            SELECT c."Ordinal", c."Status" INTO v_fault FROM dbo.Fun_Acc_CheckMFCP(p_company, v_lines) c
+            SELECT c."Ordinal", c."Status" INTO v_fault FROM dbo.Fun_Acc_ReceivedLines(p_company, v_head.RecNo) c
              WHERE c."Status" <> 0 ORDER BY c."Ordinal" LIMIT 1;
             IF FOUND THEN
                 RAISE EXCEPTION 'سند دریافتی % سطر % : کد حساب نامعتبر است (وضعیت %)', v_head.RecNo,
                     v_fault."Ordinal", v_fault."Status" USING ERRCODE = 'check_violation';
             END IF;
             SELECT jsonb_agg(c."Line" ORDER BY c."Ordinal") INTO v_lines
-              FROM dbo.Fun_Acc_CheckMFCP(p_company, v_lines) c;
+              FROM dbo.Fun_Acc_ReceivedLines(p_company, v_head.RecNo) c;
             SELECT s.RecNo, s.AdvertNo INTO v_saved
               FROM dbo.SP_Acc_SaveDocument(p_company, p_userid, 0, p_fiscalyear, 2, v_head.SystemDocument,
                                            v_head.DocumentDate, p_userid, coalesce(v_head.CodeDocumentSpecies, 100),

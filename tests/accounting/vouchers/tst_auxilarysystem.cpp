@@ -410,6 +410,67 @@ private Q_SLOTS:
                  QStringLiteral("10.0000"));
     }
 
+    // The issuing step and the issue check the received voucher as a temporary voucher: the edit right, an
+    // inactive account, a missing description, an invalid date, unbalanced amounts; a refusal
+    // leaves it received and the ledger untouched.
+    void issueChecked_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("deniedRight");
+        QTest::addColumn<QString>("message");
+        const QString nothing;
+        QTest::newRow("no edit right")
+            << nothing << 456 << QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد.");
+        QTest::newRow("inactive Moein")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 10") << 0
+            << QStringLiteral("کد معین \"1101\" غیر فعال می باشد.");
+        QTest::newRow("no description")
+            << QStringLiteral("UPDATE Tbl_Acc_Temp_DetailDocumentAccounting SET Des = '' WHERE Row = 2") << 0
+            << QStringLiteral("لطفا شرح سند را وارد کنيد.");
+        QTest::newRow("invalid date")
+            << QStringLiteral("UPDATE Tbl_Acc_Temp_HeadDocumentAccounting SET DocumentDate = '1403/07/31'")
+            << 0 << QStringLiteral("تاریخ سند نا معتبر می باشد.");
+        QTest::newRow("unbalanced")
+            << QStringLiteral("UPDATE Tbl_Acc_Temp_DetailDocumentAccounting SET Creditor = 7 WHERE Row = 2")
+            << 0 << QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)");
+        QTest::newRow("sound") << nothing << 0 << QString();
+    }
+    void issueChecked()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, deniedRight);
+        QFETCH(QString, message);
+        QVERIFY(interfaceLine(1, 1, "1101", "10", "0"));
+        QVERIFY(interfaceLine(1, 2, "1101", "0", "10"));
+        QCOMPARE(fImportInterfaceTable(), 1);
+        if (!fault.isEmpty()) QVERIFY(UserRoles::fRun(fault));
+        pSetRightsLookup([deniedRight](int, int, int right) { return right != deniedRight; });
+        ScriptedResponder::start();
+        QString shown;
+        {
+            TForm_Acc_AuxilarySystem form;
+            form.pShowReceived();
+            QCOMPARE(form.PageControl->currentIndex(), 0);
+            QCOMPARE(form.ADO_Lines.recordCount(), 2);
+            form.AclEdit->trigger();
+            if (form.fEditing()) {
+                QVERIFY(!form.PageControl->isTabEnabled(1));
+                form.AclOk->trigger();
+            }
+            shown = ScriptedResponder::shownTexts().join(u'|');
+        }
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1")));
+        if (message.isEmpty()) {
+            QCOMPARE(staged(), QStringLiteral("issued:2:10.0000 / 2:9"));
+        } else {
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+            QVERIFY(staged().startsWith(QStringLiteral("-1:2:")));
+            QVERIFY(staged().endsWith(QStringLiteral(" / -")));
+        }
+    }
+
     // The window lists each state's vouchers, issues the current one and tells its reference number.
     void windowIssuesAndLists()
     {
