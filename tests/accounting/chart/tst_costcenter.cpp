@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
 #include "chart/Unit_Acc_DefineProject.h"
@@ -7,9 +8,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,6 +27,15 @@ bool run(const QString &sql, const QVariantList &values = {})
 QString value(const QString &sql, const QVariantList &values = {})
 {
     return fSqlValue(sql, values);
+}
+// The lines of a PDF as poppler's reader lays them out, left to right as printed (folded text).
+QStringList fLayoutLines(const QString &pdf)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                               QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    reader.waitForFinished(30000);
+    return fFoldedText(QString::fromUtf8(reader.readAllStandardOutput())).split(u'\n');
 }
 } // namespace
 
@@ -211,6 +224,37 @@ private Q_SLOTS:
                      "SELECT coalesce(RNGroupFormal::text, 'none') || ':' || IndexTypeTask"
                      " || ':' || StateFormal FROM Tbl_Acc_DefineCostCenter WHERE CodeCostCenter = '008'")),
                  QStringLiteral("none:2:4"));
+    }
+
+    // The printed list puts each type under its own caption: the activity under "نوع فعالیت", the
+    // responsibility under "نوع مسئولیت".
+    void printedTypesUnderTheirCaptions()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter, IndexTypeTask) VALUES (1, 1, '101', 'کارگاه', 2, 1)")));
+        TForm_Acc_DefineCostCenter form;
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Acc_DefineCostCenter"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_List);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        // The two captions stand in the order of the two values under them.
+        const QStringList lines = fLayoutLines(pdf);
+        const auto position = [&lines](const char *text) {
+            for (const QString &line : lines)
+                if (const qsizetype at = line.indexOf(fFoldedText(QString::fromUtf8(text))); at >= 0)
+                    return at;
+            return qsizetype(-1);
+        };
+        const qsizetype responsibility = position("نوع مسئولیت"), activity = position("نوع فعالیت");
+        const qsizetype income = position("درآمد"), administrative = position("اداری");
+        QVERIFY2(responsibility >= 0 && activity >= 0 && income >= 0 && administrative >= 0,
+                 qPrintable(lines.join(u'\n')));
+        QCOMPARE(responsibility < activity, income < administrative);
     }
 
     // The save checks of both kinds: a title may not repeat any detail account's (spaces ignored), a code
