@@ -122,15 +122,15 @@ QString fCellarKindTerm(int kind, const QString &prefix)
 }
 
 // A transfer's counterpart warehouse is of the same sort as the document's own (both special or both
-// ordinary); the term on a counterpart's code column, or empty for other kinds.
-QString fCounterpartCellarTerm(int kind, int rnCellar, const QString &codeColumn, QVariantList &values)
+// ordinary); the term on the counterpart's key column (a warehouse's own key), or empty for other kinds.
+QString fCounterpartCellarTerm(int kind, int rnCellar, const QString &keyColumn, QVariantList &values)
 {
     if (kind != 1126 && kind != 1007) return {};
     values << Session.CompanyCode << Session.CompanyCode << rnCellar;
     return QStringLiteral(
-               " AND (%1 IN (SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND %2)) = "
+               " AND (%1 IN (SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND %2)) = "
                "coalesce((SELECT %2 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?), false)")
-        .arg(codeColumn, fSpecialCellar(QString()));
+        .arg(keyColumn, fSpecialCellar(QString()));
 }
 
 } // namespace
@@ -698,8 +698,12 @@ void TForm_Clr_CellarDocuments::pFindFormal()
                              "AND f.Active = 1 AND f.vCodeFormal = ? "
                              "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
     QVariantList values{Session.CompanyCode, code, fCodeList(vSettings.StateFormal).join(u',')};
-    if (vSettings.Cellar)
-        sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.vCodeFormal"), values);
+    if (vSettings.Cellar) {
+        // Never the document's own warehouse.
+        sql += QStringLiteral(" AND f.RecNo <> ?");
+        values << vRNCellar;
+        sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.RecNo"), values);
+    }
     QSqlQuery q = fOpenQuery(sql, values);
     if (!q.next()) return;
     vRNFormal = q.value(0).toInt();
@@ -1569,20 +1573,19 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
     }
     if (vSettings.Cellar) {
         // Another warehouse of the accepted inventory kinds, never the document's own.
-        QVariantList values{MyEdit_CodeCellar->text().trimmed(), Session.CompanyCode,
-                            fCodeList(vSettings.StateFormal).join(u',')};
+        QVariantList values{vRNCellar, Session.CompanyCode, fCodeList(vSettings.StateFormal).join(u',')};
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
         list.FormInit(
             QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
             QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
             QStringLiteral("عنوان"),
-            QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND vCodeFormal <> ? AND RecNo IN "
+            QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND RecNo <> ? AND RecNo IN "
                            "(SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
                            "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
                            "ck.RefKind WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, "
                            "',')))") +
-                fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("vCodeFormal"), values),
+                fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
             values, false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

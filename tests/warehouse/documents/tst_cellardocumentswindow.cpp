@@ -705,6 +705,29 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{QStringLiteral("101"), QStringLiteral("102")}));
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
+        form.reset();
+
+        // A transfer from an ordinary warehouse names another ordinary one, never a consignment one nor its
+        // own.
+        for (int right : {1154, 1155, 1156})
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        form = openKind(1126);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QCOMPARE(form->MyEdit_NameCellar->text(), QStringLiteral("انبار مرکزی"));
+        for (const char *code : {"003", "001"}) {
+            form->MyEdit_CodeFormal->clear();
+            QTest::keyClicks(form->MyEdit_CodeFormal, QLatin1String(code));
+            QCOMPARE(form->MyEdit_NameFormal->text(), QString());
+        }
+        form->MyEdit_CodeFormal->clear();
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("002"));
+        QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("انبار دوم"));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
     }
 };
 
