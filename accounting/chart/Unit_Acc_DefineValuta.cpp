@@ -15,6 +15,8 @@
 #include "forms/Unit_MultiList.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -277,7 +279,11 @@ void TForm_Acc_DefineValuta::pSave()
                                                      "Tbl_Acc_DefineValuta WHERE Company = ?"),
                                       {Session.CompanyCode})
                                 .toInt();
-        codeValuta = largest <= LastStandardNumber ? largest + LastStandardNumber : largest + 1;
+        // Never a standard currency's number, so every standard currency can still be picked (with
+        // none defined yet, M + 26 would take the last standard number).
+        codeValuta = largest <= LastStandardNumber
+                         ? std::max(largest + LastStandardNumber, LastStandardNumber + 1)
+                         : largest + 1;
     }
     // One default currency per company: the others lose the flag before this one takes it.
     if (CheckBox_DefaultValue->isChecked())

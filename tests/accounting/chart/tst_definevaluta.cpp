@@ -141,15 +141,15 @@ private Q_SLOTS:
         QVERIFY2(shown.first().startsWith(QStringLiteral("Form: ")), qPrintable(shown.first()));
     }
 
-    // A currency defined freely takes the number after the standard ones, or after the largest free one;
-    // New proposes the code after the largest (zeros only when the company has none).
+    // A currency defined freely takes a number after the standard ones (never one of theirs), or after the
+    // largest free one; New proposes the code after the largest (zeros only when the company has none).
     void numbering_data()
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<int>("number");
         QTest::newRow("none") << ""
-                              << "000" << 26;
+                              << "000" << 27;
         QTest::newRow("rial only") << "(1, 5, '001', 1)"
                                    << "002" << 27;
         QTest::newRow("after a free one") << "(1, 5, '001', 1), (1, 6, '007', 27)"
