@@ -1,13 +1,15 @@
 // Warehouse receipts of 500 rows saved a second through dbo.SP_Clr_SaveDocument, with every check and trigger
 // on (rights, numbers, row checks, stock kept by delta), for one client and for eight at once (each a thread
 // with a connection and a warehouse of its own), against plain INSERTs of the same header and rows into
-// trigger-free copies of the document tables over the same connections, in one run. Aim: 0.8 or better.
+// logged, trigger-free copies of the document tables with their indexes over the same connections, in one
+// run: both commit through the same disk, the saves as the program commits. Aim: 0.8 or better.
 // Then one receipt of 500 rows saved again with every row rewritten, against its first save. Aim: about 1.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_cellardocument
 
 #include "BenchSupport.h"
+#include "data/Unit_Transactions.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -46,29 +48,35 @@ const QString Lines = [] {
     return QString(QStringLiteral("[") + rows.join(QLatin1Char(',')) + QStringLiteral("]"));
 }();
 
-// Receipts a second over all clients, each with trigger-free copies of the document tables of its own.
+// Receipts a second over all clients; each run numbers its plain receipts apart from the earlier runs'.
+int Runs = 0;
 double fReceiptsPerSecond(int clients, const Save &save)
 {
-    std::vector<int> counts(clients, 0);
-    return fUnitsPerSecond(
-        clients, Seconds,
-        [&](const QSqlDatabase &db, int client) {
-            save(db, client, ++counts[client]);
-            return 1;
-        },
-        [](const QSqlDatabase &db, int) {
-            pRun(db, QStringLiteral(
-                         "CREATE TEMP TABLE IF NOT EXISTS bench_head (LIKE Tbl_Clr_HeadDocument INCLUDING "
-                         "DEFAULTS)"));
-            pRun(db,
-                 QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS bench_detail (LIKE Tbl_Clr_DetailDocument "
-                                "INCLUDING DEFAULTS)"));
-            return 0;
-        });
+    std::vector<int> counts(clients, ++Runs * 10000);
+    return fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
+        save(db, client, ++counts[client]);
+        return 1;
+    });
+}
+
+void pDropReference()
+{
+    for (const char *table : {"bench_clr_head", "bench_clr_detail"})
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+}
+
+// The reference's tables: logged copies of the document tables with their defaults, constraints and
+// indexes, and no trigger, so a plain insert pays the same write-ahead log and commit as a save.
+void pCreateReference()
+{
+    pDropReference();
+    pExecSQL(QStringLiteral("CREATE TABLE bench_clr_head (LIKE Tbl_Clr_HeadDocument INCLUDING ALL)"));
+    pExecSQL(QStringLiteral("CREATE TABLE bench_clr_detail (LIKE Tbl_Clr_DetailDocument INCLUDING ALL)"));
 }
 
 void pClean()
 {
+    pDropReference();
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
     for (const char *table :
          {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
@@ -98,6 +106,7 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) "
                                 "SELECT ?, 1000 + g, 'B' || g, 'انبار ' || g FROM generate_series(0, 8) g"),
                  {Company});
+        pCreateReference();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
         return 1;
@@ -111,13 +120,13 @@ int main(int argc, char **argv)
         pRun(db, QStringLiteral("BEGIN"));
         pRun(db,
              QStringLiteral(
-                 "INSERT INTO bench_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+                 "INSERT INTO bench_clr_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
                  "IndexDocument, RNCellar, RNFormal, IndexState, IssuantID) VALUES (?, ?, ?, ?, "
                  "'1403/02/01', 1, 1002, ?, 7, 1, 0)"),
              {recNo, Company, recNo, Year, 1000 + client});
         pRun(db,
              QStringLiteral(
-                 "INSERT INTO bench_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+                 "INSERT INTO bench_clr_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
                  "PriValue, Des, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) "
                  "SELECT ?, ? * 1000 + x.n, ?, x.n, (x.v ->> 'RNObject')::integer, 101, "
                  "(x.v ->> 'Value')::numeric, (x.v ->> 'Value')::numeric, x.v ->> 'Des', 1, "
@@ -125,9 +134,12 @@ int main(int argc, char **argv)
              {Company, recNo, recNo, Year, 1000 + client, Lines});
         pRun(db, QStringLiteral("COMMIT"));
     };
+    // Committed as the program commits: durable before the save is reported.
     const Save saved = [](const QSqlDatabase &db, int client, int) {
+        TransactionScope transaction(db);
         pRun(db, QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"),
              {fHeader(client), Lines});
+        transaction.commit();
     };
     int status = 0;
     QElapsedTimer clock;

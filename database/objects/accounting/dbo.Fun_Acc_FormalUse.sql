@@ -50,7 +50,8 @@ BEGIN
     END LOOP;
 END $$;
 
-GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_FormalUse(integer, integer, text, boolean, text[]) TO tarvanel_user;
+-- Probes any table by name: run only inside the owner's use checks, which take the company from the session.
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_FormalUse(integer, integer, text, boolean, text[]) FROM PUBLIC, tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_FormalUse IS
-    'The systems whose tables hold a detail account. Called by Fun_Acc_CostCenterUse and Fun_Acc_ProjectUse.';
+    'The systems whose tables hold a detail account. Called by the detail-account use checks (dbo.Fun_Acc_CostCenterUse and its kin).';

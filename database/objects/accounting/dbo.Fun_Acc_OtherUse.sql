@@ -1,8 +1,9 @@
 -- The systems that use a detail account of kind other, probed by its RecNo in every table that refers to one; p_notes counts note
 -- vouchers too (a delete), without it they are passed over (an edit of code and title).
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_OtherUse(p_company integer, p_recno integer, p_notes boolean)
-RETURNS TABLE (SystemNo integer, Caption text) LANGUAGE plpgsql STABLE AS $$
+RETURNS TABLE (SystemNo integer, Caption text) LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN QUERY SELECT u.SystemNo, u.Caption
       FROM dbo.Fun_Acc_FormalUse(p_company, p_recno,
                (SELECT CodeOther FROM dbo.Tbl_Acc_DefineOther WHERE Company = p_company AND RecNo = p_recno),
@@ -11,6 +12,7 @@ BEGIN
         ['2', 'حسابداري', 'acc', 'tbl_detaildocument', 'rnother', 'key', 'notes']]) u;
 END $$;
 
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_OtherUse(integer, integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_OtherUse(integer, integer, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_OtherUse IS

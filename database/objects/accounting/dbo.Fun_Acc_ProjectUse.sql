@@ -2,8 +2,9 @@
 -- note vouchers too (a delete), without it they are passed over (an edit of code and title).
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_ProjectUse(integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ProjectUse(p_company integer, p_recno integer, p_notes boolean)
-RETURNS TABLE (SystemNo integer, Caption text) LANGUAGE plpgsql STABLE AS $$
+RETURNS TABLE (SystemNo integer, Caption text) LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN QUERY SELECT u.SystemNo, u.Caption
       FROM dbo.Fun_Acc_FormalUse(p_company, p_recno,
                (SELECT CodeProject FROM dbo.Tbl_Acc_DefineProject WHERE Company = p_company AND RecNo = p_recno),
@@ -35,6 +36,7 @@ BEGIN
         ['4', 'تعریف ایستگاه', 'dbo', 'tbl_main_stationspecifications', 'rnproject', 'key', '']]) u;
 END $$;
 
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_ProjectUse(integer, integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ProjectUse(integer, integer, boolean) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_ProjectUse IS

@@ -22,7 +22,8 @@ BEGIN
        INTO v_found USING p_company, p_value;
     RETURN v_found;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_Referenced(text, text, integer, text) TO tarvanel_user;
+-- Probes any table by name: run only inside the owner's use checks, which take the company from the session.
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_Referenced(text, text, integer, text) FROM PUBLIC, tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_Referenced IS
     'Whether a row of a company in a table, where it exists, holds a value. Called by dbo.Fun_Acc_ValutaInUse and dbo.Fun_Acc_ArmInUse.';

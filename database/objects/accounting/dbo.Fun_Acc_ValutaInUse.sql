@@ -1,8 +1,9 @@
 -- Whether anything names the currency: sale price lists, voucher lines and cash boxes' balances by its key,
 -- bank accounts and treasury rows by its detail code.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_ValutaInUse(p_company integer, p_rec_no integer)
-RETURNS boolean LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN dbo.Fun_Acc_Referenced('Sal.Tbl_HeadSalePrice', 'RNValuta', p_company, p_rec_no::text)
         OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_DetailDocumentAccounting', 'RNValuta', p_company, p_rec_no::text)
         OR dbo.Fun_Acc_Referenced('dbo.Tbl_Acc_StockCash', 'RefValuta', p_company, p_rec_no::text)
@@ -16,6 +17,7 @@ BEGIN
                        FROM dbo.Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = p_rec_no),
                     false);
 END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Acc_ValutaInUse(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_ValutaInUse(integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_ValutaInUse IS

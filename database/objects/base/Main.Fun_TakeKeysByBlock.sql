@@ -46,4 +46,4 @@ END $$;
 REVOKE ALL ON FUNCTION Main.Fun_TakeKeysByBlock(integer, text, text, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Main.Fun_TakeKeysByBlock IS
-    'The next keys of a table from a block kept by the session, unchecked. Called by dbo.SP_Acc_SaveDocument and Acc.SP_SendAndSaveDocument.';
+    'The next keys of a table from a block kept by the session, unchecked. Called by dbo.SP_Acc_SaveDocument, Acc.SP_SendAndSaveDocument, dbo.SP_Clr_SaveDocument and dbo.SP_Clr_AutomaticSaveDocument.';

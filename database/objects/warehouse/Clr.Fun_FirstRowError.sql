@@ -2,7 +2,7 @@
 -- row, the check's code and its message; no row when every row passes. Tests in the order of the row
 -- procedure: item, physical place (when the company keeps places), unit, the inspection quantities and
 -- confirmation date of kind 1162, the quantity of other kinds (a negative one too), production and expiry
--- dates, the receipt number of specific identification, and the unit scale.
+-- dates, the receipt number of specific identification, the unit scale, and the row account's code.
 CREATE OR REPLACE FUNCTION Clr.Fun_FirstRowError(p_company integer, p_kind integer, p_document_date text,
                                                  p_auto_price integer, p_index_base integer)
 RETURNS TABLE (Line integer, Code integer, Message text)
@@ -38,7 +38,8 @@ BEGIN
                              AND (coalesce(p_index_base, 0) <= 1000 OR p_index_base >= 1161)
                              AND coalesce(l.NoReceipt, 0) < 1 THEN 106
                         WHEN l.KindOfService <> 2 AND l.PriValue = 0 THEN 1061
-                   END AS Code, o.NameObject
+                        WHEN l.CodeMoein IS NOT NULL AND l.AccRNMoein IS NULL THEN 109
+                   END AS Code, o.NameObject, l.CodeMoein
               FROM pg_temp.Tmp_Clr_Lines l
               LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = l.RNObject
                                               AND l.KindOfService <> 2 AND o.Active = 1) q
@@ -59,6 +60,7 @@ BEGIN
                                     WHEN 1052 THEN 'تاریخ تولید نمی تواند بزرگتر از تاریخ انقضاء باشد.'
                                     WHEN 106 THEN 'شماره رسید کالایی که نوع قیمت گذاری آنها شناسایی ویژه است باید مشخص شود.'
                                     WHEN 1061 THEN ' اشکالی در ثبت مقیاس کالا بوجود آمده است - ' || coalesce(q.NameObject, '')
+                                    WHEN 109 THEN 'کد معین "' || q.CodeMoein || '" تعریف نشده است.'
                                 END AS Message) r
      WHERE q.Code IS NOT NULL
      ORDER BY q.Line LIMIT 1;

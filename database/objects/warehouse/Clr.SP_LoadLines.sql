@@ -1,7 +1,8 @@
 -- The rows of a warehouse document as the save and the row check read them: pg_temp.Tmp_Clr_Lines, one row
 -- per element of p_lines (the staging table's columns by name, any letter case) with its position as Line,
 -- quantities read from texts with thousands separators, and the quantity in the item's main and second
--- units (PriValue, ForValue, 4 places) worked out here from the item, never taken from the client. The
+-- units (PriValue, ForValue, 4 places) worked out here from the item, never taken from the client, and the
+-- row account's key (AccRNMoein) from its code (CodeMoein), as the window's pickers carry codes. The
 -- table lives as long as the session and is emptied at each commit and each call, so that a save does not
 -- create and drop a table each time.
 CREATE OR REPLACE FUNCTION Clr.SP_LoadLines(p_company integer, p_lines jsonb)
@@ -18,7 +19,7 @@ BEGIN
             NoReceipt integer, PrDate text, ExDate text, ConfDate text, Value numeric, ValueTotal numeric, Des text,
             RefWeight integer, WeightNo integer, RNPhysical integer, SerialObject text, DRNGroupFormal integer,
             DRNGroupCostFormal integer, DRNGroupProjectFormal integer, DetectNumber integer, MethodsCode integer,
-            StylePrice integer, PriValue numeric, ForValue numeric
+            StylePrice integer, CodeMoein text, PriValue numeric, ForValue numeric, AccRNMoein integer
         ) ON COMMIT DELETE ROWS;
     END IF;
     DELETE FROM pg_temp.Tmp_Clr_Lines;
@@ -28,7 +29,7 @@ BEGIN
     END LOOP;
     INSERT INTO pg_temp.Tmp_Clr_Lines
     SELECT l.*, CASE WHEN l.KindOfService = 2 THEN l.Value ELSE round(c.PriValue, 4) END,
-           CASE WHEN l.KindOfService = 2 THEN 0 ELSE round(c.ForValue, 4) END
+           CASE WHEN l.KindOfService = 2 THEN 0 ELSE round(c.ForValue, 4) END, m.RecNo
       FROM (SELECT x.n::integer AS Line, x.AutoNumber, coalesce(x.DRecNo, 0), x.RecNoAdvert, x.IndexAdvert,
                    x.AdvertNo, nullif(x.RNBarCode, 0), nullif(x.RNObject, 0) AS RNObject,
                    coalesce(x.KindOfService, 1) AS KindOfService, nullif(x.RNScruple, 0) AS RNScruple,
@@ -39,7 +40,7 @@ BEGIN
                    coalesce(nullif(replace(btrim(x.ValueTotal), ',', ''), '')::numeric, 0),
                    x.Des, x.RefWeight, coalesce(x.WeightNo, 0), nullif(x.RNPhysical, 0), x.SerialObject,
                    x.DRNGroupFormal, x.DRNGroupCostFormal, x.DRNGroupProjectFormal, x.DetectNumber, x.MethodsCode,
-                   x.StylePrice
+                   x.StylePrice, nullif(btrim(x.CodeMoein), '') AS CodeMoein
               FROM ROWS FROM (jsonb_to_recordset(v_text::jsonb)
                        AS (autonumber integer, drecno integer, recnoadvert integer, indexadvert integer,
                            advertno bigint, rnbarcode integer, rnobject integer, kindofservice integer,
@@ -48,16 +49,17 @@ BEGIN
                            confdate text, value text, valuetotal text, des text, refweight integer,
                            weightno integer, rnphysical integer, serialobject text, drngroupformal integer,
                            drngroupcostformal integer, drngroupprojectformal integer, detectnumber integer,
-                           methodscode integer, styleprice integer))
+                           methodscode integer, styleprice integer, codemoein text))
                    WITH ORDINALITY AS x(AutoNumber, DRecNo, RecNoAdvert, IndexAdvert, AdvertNo, RNBarCode,
                                         RNObject, KindOfService, RNScruple, RNFormal, RNCostCenter, RNProject,
                                         RecNoReceipt, IndexReceipt, NoReceipt, PrDate, ExDate, ConfDate, Value,
                                         ValueTotal, Des, RefWeight, WeightNo, RNPhysical, SerialObject,
                                         DRNGroupFormal, DRNGroupCostFormal, DRNGroupProjectFormal, DetectNumber,
-                                        MethodsCode, StylePrice, n)) l
+                                        MethodsCode, StylePrice, CodeMoein, n)) l
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = l.RNObject AND l.KindOfService <> 2
       LEFT JOIN LATERAL dbo.Fun_Clr_ConvertQuantity(l.Value, l.RNScruple = o.RNScruple, o.Each, o.Equal,
                                                     o.RNSecScruple IS NOT NULL) c ON o.RecNo IS NOT NULL
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.CodeMoein = l.CodeMoein
      ORDER BY l.Line;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_LoadLines(integer, jsonb) FROM PUBLIC;

@@ -11,6 +11,15 @@ DECLARE
     v_hint text;
     v_line integer;
 BEGIN
+    -- Most documents carry no serials: then there is nothing to write and no work table to make.
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempSerialObject t
+                    WHERE t.Company = p_company AND t.UserID = p_user AND t.TagSystem = 1)
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
+                         JOIN Tbl_Clr_SerialObject s ON s.Company = p_company AND s.TagSystem = 1
+                                                    AND s.RefDRecNoClr = l.DRecNo
+                        WHERE l.DRecNo > 0) THEN
+        RETURN;
+    END IF;
     CREATE TEMP TABLE Tmp_Clr_RowSerials ON COMMIT DROP AS
     SELECT l.Line, l.DRecNo, t.RNSerialBarcode, t.RNObject, t.SerialFix, t.SerialCounter
       FROM pg_temp.Tmp_Clr_Lines l

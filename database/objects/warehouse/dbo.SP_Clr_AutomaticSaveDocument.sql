@@ -38,7 +38,7 @@ BEGIN
     END IF;
 
     h := v_issue;
-    h.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_HeadDocument');
+    h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_HeadDocument');
     h.IndexDocument := CASE p_kind WHEN 1126 THEN 1007 ELSE 1045 END;
     h.IndexBase := p_kind;
     h.RNCellar := v_cellar.RecNo;
@@ -55,7 +55,7 @@ BEGIN
 
     SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d WHERE d.Company = p_company AND d.RefRecNo = p_recno;
     IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
+        v_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
         INSERT INTO Tbl_Clr_DetailDocument
         SELECT (jsonb_populate_record(d, jsonb_build_object(
                    'drecno', v_key + row_number() OVER (ORDER BY d.Row, d.DRecNo) - 1, 'refrecno', h.RecNo,

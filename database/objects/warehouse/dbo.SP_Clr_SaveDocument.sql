@@ -1,6 +1,6 @@
 -- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
 -- and of every row, the number and day sequence under the shared numbering locks, the header, the rows (keys
--- taken in one block), the on-hand stock, which moves by delta, and the rows' serials from the user's scratch
+-- taken from the session's key blocks), the on-hand stock, which moves by delta, and the rows' serials from the user's scratch
 -- serials (Clr.SP_SaveRowSerials). Any refusal leaves nothing written.
 --
 -- p_header: the header's columns by name in any letter case (RecNo null or 0 for a new document; DocumentNo
@@ -231,8 +231,13 @@ BEGIN
         END IF;
     END IF;
 
-    -- Row checks: the first failing test of the first refused row.
-    SELECT * INTO v_bad FROM Clr.Fun_FirstRowError(v_company, v_kind, h.DocumentDate, h.AutoPrice, h.IndexBase);
+    -- Row checks: the first failing test of the first refused row, its serials and attributes after the rest.
+    SELECT q.Line, q.Code, q.Message INTO v_bad
+      FROM (SELECT e.*, 1 AS Step FROM Clr.Fun_FirstRowError(v_company, v_kind, h.DocumentDate, h.AutoPrice, h.IndexBase) e
+            UNION ALL
+            SELECT e.*, 2 FROM Clr.Fun_FirstSerialError(v_company, v_user, v_recno, v_kind, h.RNCellar, h.FiscalYear,
+                                                         h.DocumentDate) e) q
+     ORDER BY q.Line, q.Step LIMIT 1;
     IF v_bad.Line IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text,
             HINT = v_bad.Code::text;
@@ -252,9 +257,8 @@ BEGIN
     -- and holds to the commit (numbers without gaps), so that concurrent saves queue for as short a time
     -- as can be; until then the rows carry a guess read without the locks, and a header whose number is
     -- due holds the provisional number -RecNo, which no other document can hold.
-    -- The header's key first: the key counter's row stays locked to the commit, so a save that gets it
-    -- after another's commit reads that one's number and day sequence in its guesses.
-    h.RecNo := CASE WHEN v_new THEN Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_HeadDocument') ELSE v_recno END;
+    -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter.
+    h.RecNo := CASE WHEN v_new THEN Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument') ELSE v_recno END;
     SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
@@ -368,27 +372,31 @@ BEGIN
     ON CONFLICT (Company, RNCellar, RNObject, RNPhysical) DO UPDATE SET Qty = s.Qty;
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', true);
 
-    DELETE FROM Tbl_Clr_DetailDocument d
-     WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo);
-    UPDATE Tbl_Clr_DetailDocument d SET
-        Row = l.Line, RecNoAdvert = l.RecNoAdvert, IndexAdvert = l.IndexAdvert, AdvertNo = l.AdvertNo,
-        RNBarCode = l.RNBarCode, RNObject = CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
-        RNService = CASE WHEN l.KindOfService = 2 THEN l.RNObject END, KindOfService = l.KindOfService,
-        RNScruple = l.RNScruple, RNDFormal = l.RNFormal, RNDCostCenter = l.RNCostCenter, RNDProject = l.RNProject,
-        RecNoReceipt = l.RecNoReceipt, IndexReceipt = l.IndexReceipt, NoReceipt = l.NoReceipt, PrDate = l.PrDate,
-        ExDate = l.ExDate, ValueTotal = l.ValueTotal, Value = l.Value, ConfDate = l.ConfDate,
-        PriValue = l.PriValue, ForValue = l.ForValue, Des = l.Des, RefWeight = l.RefWeight,
-        DDocumentDate = h.DocumentDate, DDayNo = h.DayNo, DFiscalYear = h.FiscalYear, DIndexDocument = v_kind,
-        DRNCellar = h.RNCellar, RNPhysical = l.RNPhysical, SerialObject = l.SerialObject,
-        DRNGroupFormal = l.DRNGroupFormal, DRNGroupCostFormal = l.DRNGroupCostFormal,
-        DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), v_guess_number),
-        MethodsCode = l.MethodsCode
-      FROM pg_temp.Tmp_Clr_Lines l
-     WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
+    -- A new document has no stored rows: its statements would only run the rows' triggers for nothing.
+    IF NOT v_new THEN
+        DELETE FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo);
+        UPDATE Tbl_Clr_DetailDocument d SET
+            Row = l.Line, RecNoAdvert = l.RecNoAdvert, IndexAdvert = l.IndexAdvert, AdvertNo = l.AdvertNo,
+            RNBarCode = l.RNBarCode, RNObject = CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
+            RNService = CASE WHEN l.KindOfService = 2 THEN l.RNObject END, KindOfService = l.KindOfService,
+            RNScruple = l.RNScruple, RNDFormal = l.RNFormal, RNDCostCenter = l.RNCostCenter, RNDProject = l.RNProject,
+            AccRNMoein = l.AccRNMoein,
+            RecNoReceipt = l.RecNoReceipt, IndexReceipt = l.IndexReceipt, NoReceipt = l.NoReceipt, PrDate = l.PrDate,
+            ExDate = l.ExDate, ValueTotal = l.ValueTotal, Value = l.Value, ConfDate = l.ConfDate,
+            PriValue = l.PriValue, ForValue = l.ForValue, Des = l.Des, RefWeight = l.RefWeight,
+            DDocumentDate = h.DocumentDate, DDayNo = h.DayNo, DFiscalYear = h.FiscalYear, DIndexDocument = v_kind,
+            DRNCellar = h.RNCellar, RNPhysical = l.RNPhysical, SerialObject = l.SerialObject,
+            DRNGroupFormal = l.DRNGroupFormal, DRNGroupCostFormal = l.DRNGroupCostFormal,
+            DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), v_guess_number),
+            MethodsCode = l.MethodsCode
+          FROM pg_temp.Tmp_Clr_Lines l
+         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
+    END IF;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
+        v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
         UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
           FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
                  WHERE t.DRecNo = 0) k
@@ -399,7 +407,7 @@ BEGIN
                                             ExDate, ValueTotal, Value, ConfDate, PriValue, ForValue, Des, DIndexState,
                                             RefWeight, DDocumentDate, DDayNo, DFiscalYear, DIndexDocument, DRNCellar,
                                             RNPhysical, SerialObject, DRNGroupFormal, DRNGroupCostFormal,
-                                            DRNGroupProjectFormal, DetectNumber, MethodsCode)
+                                            DRNGroupProjectFormal, DetectNumber, MethodsCode, AccRNMoein)
         SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert, l.IndexAdvert, l.AdvertNo, l.RNBarCode,
                CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
                CASE WHEN l.KindOfService = 2 THEN l.RNObject END, l.KindOfService, l.RNScruple, l.RNFormal,
@@ -407,7 +415,7 @@ BEGIN
                l.ValueTotal, l.Value, l.ConfDate, l.PriValue, l.ForValue, l.Des, 1, l.RefWeight, h.DocumentDate,
                h.DayNo, h.FiscalYear, v_kind, h.RNCellar, l.RNPhysical, l.SerialObject, l.DRNGroupFormal,
                l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), v_guess_number),
-               l.MethodsCode
+               l.MethodsCode, l.AccRNMoein
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE l.DRecNo >= v_key;
     END IF;

@@ -315,6 +315,10 @@ private Q_SLOTS:
                                      << QStringLiteral("0/1:مقدار کالا را وارد کنید");
         QTest::newRow("negative quantity") << header << QList<QVariantMap>{fLine(1, QStringLiteral("-5"))}
                                            << QStringLiteral("0/1:مقدار کالا را وارد کنید");
+        QVariantMap badAccount = fLine(1, QStringLiteral("1"));
+        badAccount.insert(QStringLiteral("CodeMoein"), QStringLiteral("9999"));
+        QTest::newRow("unknown row account") << header << QList<QVariantMap>{badAccount}
+                                             << QStringLiteral("0/1:کد معین \"9999\" تعریف نشده است.");
         QTest::newRow("another document's row")
             << header << QList<QVariantMap>{fLine(1, QStringLiteral("1"), 999)}
             << QStringLiteral("0/1:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
@@ -554,22 +558,32 @@ private Q_SLOTS:
     }
 
     // A stored document loaded into the staging rows shows its quantities with every decimal and the codes
-    // and names of its cost centre, and saved again from them keeps its quantities.
+    // and names of its cost centre and row account, and saved again from them keeps its quantities and its
+    // row account (another company's account of the same code is not taken).
     void loadKeepsWhatWasSaved()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
-                                    "NameCostCenter) VALUES (1, 8, '08', 'تولید') ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                           "NameCostCenter) VALUES (1, 8, '08', 'تولید') ON CONFLICT DO NOTHING;"
+                           "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal)"
+                           " VALUES (2, 31, '1101', 'دیگری', 0), (1, 30, '1101', 'موجودی', 0)"
+                           " ON CONFLICT DO NOTHING")));
         asKeeper();
         QVariantMap line = fLine(1, QStringLiteral("1,234.5"));
         line.insert(QStringLiteral("RNCostCenter"), 8);
+        line.insert(QStringLiteral("CodeMoein"), QStringLiteral("1101"));
         const int recNo =
             CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{line})
                 .RecNo;
         CellarDocumentsData::fLoad(recNo);
-        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('|', Value, CodeCostCenter, NameCostCenter) FROM "
-                                       "Tbl_Clr_TempExportation WHERE UserID = 3")),
-                 QStringLiteral("1,234.5|08|تولید"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('|', Value, CodeCostCenter, NameCostCenter, CodeMoein) FROM "
+                     "Tbl_Clr_TempExportation WHERE UserID = 3")),
+                 QStringLiteral("1,234.5|08|تولید|1101"));
         CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(AccRNMoein::text, ',') FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("30"));
         QCOMPARE(fStock(Cellar, 1), QStringLiteral("1234.5"));
         QCOMPARE(fStockDrift(), QString());
     }
@@ -604,8 +618,9 @@ private Q_SLOTS:
         QCOMPARE(q.value(0).toString(), list);
     }
 
-    // Whether a fiscal year, a warehouse or a numbering is in use counts the documents of every kind, also
-    // for a user who may read none of them; another company is not asked about.
+    // Whether a fiscal year, a warehouse, a numbering or an account's cost centre is in use counts the
+    // documents of every kind, also for a user who may read none of them; another company is not asked
+    // about, nor may a user run the accounting checks' probes of any table by name.
     void useChecksSeeEveryKind_data()
     {
         QTest::addColumn<QString>("sql");
@@ -624,6 +639,24 @@ private Q_SLOTS:
                                                      << "refused";
         QTest::newRow("another company's numbering")
             << "SELECT Main.Fun_NumberingInUse(2, 5, '1403/01/01', '{1002}')"
+            << "refused";
+        QTest::newRow("the cost centre")
+            << "SELECT EXISTS (SELECT FROM dbo.Fun_Acc_CostCenterUse(1, 8, true))"
+            << "true";
+        QTest::newRow("the project") << "SELECT EXISTS (SELECT FROM dbo.Fun_Acc_ProjectUse(1, 9, false))"
+                                     << "true";
+        QTest::newRow("another cost centre")
+            << "SELECT EXISTS (SELECT FROM dbo.Fun_Acc_CostCenterUse(1, 6, true))"
+            << "false";
+        QTest::newRow("another company's cost centre")
+            << "SELECT EXISTS (SELECT FROM dbo.Fun_Acc_CostCenterUse(2, 8, true))"
+            << "refused";
+        QTest::newRow("the probe by table name")
+            << "SELECT dbo.Fun_Acc_Referenced('dbo.Tbl_Clr_HeadDocument', 'RNCellar', 1, '500')"
+            << "refused";
+        QTest::newRow("the probe of detail accounts")
+            << "SELECT EXISTS (SELECT FROM dbo.Fun_Acc_FormalUse(1, 8, NULL, true, "
+               "ARRAY[['5', 'x', 'dbo', 'tbl_clr_headdocument', 'rncostcenter', 'key', '']]))"
             << "refused";
     }
     void useChecksSeeEveryKind()

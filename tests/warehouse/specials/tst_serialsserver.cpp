@@ -18,10 +18,13 @@ constexpr int Keeper = 3;
 constexpr int Second = 4;
 constexpr int Piece = 1; // an item whose group's serials are pieces
 constexpr int Batch = 2; // an item whose group's serials are batch barcodes
+constexpr int Cloth = 3; // an item whose group keeps the stock of a compulsory attribute
+constexpr int Glass = 4; // the same with a barcode attribute
 constexpr int PieceStructure = 1;
 constexpr int BatchStructure = 2;
 
-// One document of a scenario, as "kind cellar item:serial:quantity ...": "1002 500 1:S1:1 1:S2:1".
+// One document of a scenario, as "kind cellar item:serial:quantity ...": "1002 500 1:S1:1 1:S2:1"; the
+// serial "-" none, and of an attribute item its attribute text.
 struct Move
 {
     int kind = 0;
@@ -63,14 +66,17 @@ void pStage(const Move &move)
         q.exec(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject; DELETE FROM Tbl_Clr_TempExportation")));
     int row = 0;
     for (const auto &[item, serial, quantity] : move.rows) {
-        QVERIFY(
-            q.prepare(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
-                                     "RNScruple, Value) VALUES (1, ?, ?, ?, 101, ?) RETURNING AutoNumber")));
+        const bool attribute = item == Cloth || item == Glass;
+        QVERIFY(q.prepare(QStringLiteral(
+            "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, Value, "
+            "SerialObject) VALUES (1, ?, ?, ?, 101, ?, ?) RETURNING AutoNumber")));
         q.addBindValue(Session.UserCode);
         q.addBindValue(++row);
         q.addBindValue(item);
         q.addBindValue(quantity);
+        q.addBindValue(attribute && serial != u'-' ? serial : QString());
         QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+        if (attribute || serial == u'-') continue;
         const int autoNumber = q.value(0).toInt();
         QVERIFY(q.prepare(
             QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, "
@@ -140,18 +146,25 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
-            " VALUES (10, 1, 0, '01', 'موبایل'), (11, 1, 0, '02', 'رنگ');"
+            " VALUES (10, 1, 0, '01', 'موبایل'), (11, 1, 0, '02', 'رنگ'), (12, 1, 0, '03', 'پارچه'),"
+            " (13, 1, 0, '04', 'شیشه');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
             "Equal)"
-            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (2, 1, '1002', 'رنگ سفید', 101, 0, 0);"
-            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 2, 11);"
+            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (2, 1, '1002', 'رنگ سفید', 101, 0, 0),"
+            " (3, 1, '1003', 'چلوار', 101, 0, 0), (4, 1, '1004', 'جام', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 2, 11),"
+            " (1, 3, 12), (1, 4, 13);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode)"
+            " VALUES (1, 1, 'رنگ پارچه', 10), (2, 1, 'شماره شیشه', 10);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, IsCompulsory, "
+            "ControlStock, IsBarCode) VALUES (1, 12, 2, 1, 1, 1, 0), (1, 13, 2, 2, 1, 1, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
             "Kind)"
             " VALUES (1, 1, 10, '1403/01/01', 'سریال', 1, 1), (2, 1, 11, '1403/01/01', 'بارکد', 1, 2);")));
-        // Purchase receipts (1002), general issues (1122), transfer receipts (1007) of both warehouses.
-        const QList<int> rights{1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087};
+        // Opening documents (1001), purchase receipts (1002), general issues (1122) of both warehouses.
+        const QList<int> rights{1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
         pAddUser(Second, QStringLiteral("دوم"), Password, rights);
         QVERIFY(fRun(
@@ -177,7 +190,8 @@ private Q_SLOTS:
         asKeeper();
     }
 
-    // Documents saved in order, each with its outcome ("" saved, else a piece of its refusal and its line).
+    // Documents saved in order, each with its outcome ("" saved, else a piece of its refusal and its line):
+    // the stock of serials, then the checks of each row's serials and attributes.
     void moves_data()
     {
         QTest::addColumn<QStringList>("documents");
@@ -188,8 +202,30 @@ private Q_SLOTS:
         QTest::newRow("issued before it is received")
             << QStringList{"1002 500 1:S8:1", "1122 500 1:S7:1", "1002 500 1:S7:1", "1122 500 1:S7:1"}
             << QStringList{"", "1:موجود نیست", "", ""};
-        QTest::newRow("a piece received twice") << QStringList{"1002 500 1:S1:1", "1002 501 1:S2:1 1:S1:1"}
-                                                << QStringList{"", "2:قبلا دریافت شده"};
+        QTest::newRow("a piece received twice")
+            << QStringList{"1002 500 1:S1:1", "1002 501 1:S2:1 1:S1:1"}
+            << QStringList{"", "2:سریالهای انتخابی کالای \"گوشی\" در سیستم موجود است"};
+        QTest::newRow("one serial twice in a receipt")
+            << QStringList{"1002 500 1:S2:1 1:S1:1 1:S1:1"} << QStringList{"2:\"گوشی\" تکراری می باشد"};
+        QTest::newRow("without a serial") << QStringList{"1002 500 1:S1:1 1:-:1", "1122 500 1:-:1"}
+                                          << QStringList{"2:کالای \"گوشی\" نمی تواند بدون سریال ثبت شود",
+                                                         "1:کالای \"گوشی\" نمی تواند بدون سریال ثبت شود"};
+        QTest::newRow("without a barcode")
+            << QStringList{"1002 500 2:-:3", "1001 500 2:-:3"}
+            << QStringList{"1:کالای \"رنگ سفید\" نمی تواند بدون بارکد ثبت شود",
+                           "1:کالای سریال \"رنگ سفید\"\n بدون سریال نمی تواند ثبت شود\""};
+        QTest::newRow("without its attribute")
+            << QStringList{"1002 500 3:-:2"} << QStringList{"1:کالای ویزگی پذیر \"چلوار\"\n بدون ویژگی"};
+        QTest::newRow("an attribute beyond its stock")
+            << QStringList{"1002 500 3:سبز:5 3:قرمز:1", "1122 500 3:قرمز:1 3:سبز:6", "1122 500 3:آبی:1",
+                           "1122 500 3:سبز:5"}
+            << QStringList{"",
+                           "2:موجودی کالای\"چلوار\" در انبار \"انبار الف\"\n با ویژگی های \"سبز\"در تاریخ  "
+                           "1403/02/01برابر منفی 1 عدد می شود!",
+                           "1:با ویژگی های \"آبی\"", ""};
+        QTest::newRow("a barcode attribute received twice")
+            << QStringList{"1002 500 4:X1:1", "1002 500 4:X1:1", "1002 500 4:X2:1"}
+            << QStringList{"", "1:کالای بارکد پذیر \"جام\"\n با ویژگی های \"X1در تاریخ  1403/02/01\"", ""};
         QTest::newRow("issued from the other warehouse")
             << QStringList{"1002 500 1:S1:1", "1002 501 1:S2:1", "1122 501 1:S1:1"}
             << QStringList{"", "", "1:انبار ب"};
