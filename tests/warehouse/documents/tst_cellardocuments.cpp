@@ -584,6 +584,13 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(AccRNMoein::text, ',') FROM Tbl_Clr_DetailDocument")),
             QStringLiteral("30"));
+        // A key sent without its code is not taken: the account comes from a code of the company only.
+        QVariantMap byKey = fLine(3, QStringLiteral("1"));
+        byKey.insert(QStringLiteral("AccRNMoein"), 31);
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{byKey});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(AccRNMoein::text, ',') FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("30"));
         QCOMPARE(fStock(Cellar, 1), QStringLiteral("1234.5"));
         QCOMPARE(fStockDrift(), QString());
     }
