@@ -4,8 +4,11 @@
 #include "controls/TreeModel.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "specials/Unit_Clr_GroupObjectSpec.h"
 
+#include <QToolBar>
 #include <QTreeView>
 
 TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
@@ -16,9 +19,25 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
                       QStringLiteral("Rep_Clr_DefineGroupObject")},
                      parent)
 {
+    AclGroupSpecials =
+        fAddAction("AclGroupSpecials", QStringLiteral("تعيين ويژگي هاي گروه"), [this] { pGroupSpecials(); });
+    findChild<QToolBar *>()->addAction(AclGroupSpecials);
     pOpenTree();
     TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();
+}
+
+void TForm_Clr_GroupObject::pGroupSpecials()
+{
+    const int group = fSelectedKey();
+    if (group == 0) {
+        pMsgSelect(QStringLiteral("گروه کالا"));
+        return;
+    }
+    TForm_Clr_GroupObjectSpec form(this);
+    form.vGroupObject_RecNo = group;
+    form.StatusBar->setText(QStringLiteral("   گروه کالا: ") + MyEdit_Name->text());
+    fShowFormModal(form);
 }
 
 void TForm_Clr_GroupObject::pOpenTree()

@@ -12,6 +12,10 @@ class TForm_Clr_GroupObject : public TForm_Clr_Tree
 public:
     explicit TForm_Clr_GroupObject(QWidget *parent = nullptr);
 
+    QAction *AclGroupSpecials;
+    // The specials of the selected group, in their window.
+    void pGroupSpecials();
+
 protected:
     void pOpenTree() override;
     QString fMemberCondition(int node, QVariantList &values) const override;
