@@ -18,6 +18,7 @@
 #include "items/Unit_Clr_ObjectBarCode.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "specials/Unit_Clr_NewObjectSpecial.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -383,6 +384,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclGroupObject = fAddAction(
         "AclGroupObject", QStringLiteral("گروه کالا انبار"), [this] { AclGroupObjectExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_6));
+    AclObjectSpecial =
+        fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { AclObjectSpecialExecute(); });
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمیمه"), [this] { AclAttachExecute(); });
     AclCopyeName = fAddAction(
         "AclCopyeName", QStringLiteral("کپی مسیر گروه در نام کالا"), [this] { AclCopyeNameExecute(); },
@@ -400,7 +403,7 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     // The item's companion windows on a second row, so that the window fits the screen.
     auto *companions = new QToolBar(this);
     companions->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
-                            AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected});
+                            AclGroupObject, AclObjectSpecial, AclAttach, AclRefresh, AclDeleteSelected});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
     vToolBar->addAction(AclExit);
     pFillUnits();
@@ -431,8 +434,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     });
     connect(AclNew, &QAction::enabledChanged, ComboBox_Kind, &QWidget::setEnabled);
     // The companion windows of a saved item, while browsing.
-    for (QAction *action :
-         {AclBarCode, AclPhysical, AclGroupObject, AclAttach, AclRefresh, AclDeleteSelected})
+    for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclAttach, AclRefresh,
+                            AclDeleteSelected})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
     // Tall enough for the fields and a few rows of the list on a 768-pixel screen.
     resize(900, 720);
@@ -725,6 +728,33 @@ void TForm_Clr_DefineObject::AclGroupObjectExecute()
     groups.pManageForm(vRecNo);
     fShowFormModal(groups);
     pReopen();
+}
+
+void TForm_Clr_DefineObject::AclObjectSpecialExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    QSqlQuery group = fOpenQuery(
+        QStringLiteral("SELECT g.RecNo, g.CodeGroup, g.NameGroup FROM Tbl_Clr_GroupObject m JOIN "
+                       "Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND g.RecNo = m.RNGroup "
+                       "WHERE m.Company = ? AND m.RNObject = ?"),
+        {Session.CompanyCode, vRecNo});
+    if (!group.next()) {
+        pMsgError(QStringLiteral("کالا در هیچ گروه کالایی قرار ندارد."));
+        return;
+    }
+    TForm_Clr_NewObjectSpecial form(this);
+    form.vCodeGroup = group.value(1).toString();
+    form.MyEdit_Group->setText(group.value(2).toString());
+    form.Execute(group.value(0).toInt(), vRecNo, false);
+    // Nothing stored: the item keeps what it had.
+    if (form.vObjectSpecialDes.isEmpty()) return;
+    if (fInTransaction([&] {
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Clr_DefineObject SET DesObject = ?, CodeSpecialObject = ? WHERE "
+                               "Company = ? AND RecNo = ?"),
+                {form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
+        }))
+        pReopen();
 }
 
 void TForm_Clr_DefineObject::AclAttachExecute()

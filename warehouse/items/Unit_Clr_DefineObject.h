@@ -108,6 +108,7 @@ public:
     QAction *AclBarCode;
     QAction *AclPhysical;
     QAction *AclGroupObject;
+    QAction *AclObjectSpecial;
     QAction *AclAttach;
     QAction *AclCopyeName;
     QAction *AclRefresh;
@@ -121,6 +122,8 @@ public:
     void AclBarCodeExecute();
     void AclPhysicalExecute();
     void AclGroupObjectExecute();
+    // The values of the item's fixed specials; the description and code they give go into the item.
+    void AclObjectSpecialExecute();
     void AclAttachExecute();
     // The title from the group path, its separators made spaces.
     void AclCopyeNameExecute();

@@ -3,9 +3,11 @@
 #include "data/Registry.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
 #include "specials/Unit_Clr_NewDefineSpecial.h"
+#include "specials/Unit_Clr_NewObjectSpecial.h"
 
 void pRegisterSpecialForms()
 {
     Registry::pRegisterFormClass<TForm_Clr_NewDefineSpecial>("TForm_Clr_NewDefineSpecial");
     Registry::pRegisterFormClass<TForm_Clr_DefaultSpecialValue>("TForm_Clr_DefaultSpecialValue");
+    Registry::pRegisterFormClass<TForm_Clr_NewObjectSpecial>("TForm_Clr_NewObjectSpecial");
 }
