@@ -7,6 +7,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "specials/Unit_Clr_GroupObjectSpec.h"
+#include "specials/Unit_DefineSerialBarcode.h"
 
 #include <QToolBar>
 #include <QTreeView>
@@ -21,10 +22,24 @@ TForm_Clr_GroupObject::TForm_Clr_GroupObject(QWidget *parent)
 {
     AclGroupSpecials =
         fAddAction("AclGroupSpecials", QStringLiteral("تعيين ويژگي هاي گروه"), [this] { pGroupSpecials(); });
-    findChild<QToolBar *>()->addAction(AclGroupSpecials);
+    AclSerialBarcode = fAddAction("AclSerialBarcode", QStringLiteral("تعیین ساختار سریال و بارکد"),
+                                  [this] { pSerialBarcode(); });
+    findChild<QToolBar *>()->addActions({AclGroupSpecials, AclSerialBarcode});
     pOpenTree();
     TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();
+}
+
+void TForm_Clr_GroupObject::pSerialBarcode()
+{
+    const int group = fSelectedKey();
+    if (group == 0) {
+        pMsgSelect(QStringLiteral("گروه کالا"));
+        return;
+    }
+    TForm_DefineSerialBarcode form(this);
+    form.vRNGroup = group;
+    fShowFormModal(form);
 }
 
 void TForm_Clr_GroupObject::pGroupSpecials()

@@ -13,8 +13,10 @@ public:
     explicit TForm_Clr_GroupObject(QWidget *parent = nullptr);
 
     QAction *AclGroupSpecials;
-    // The specials of the selected group, in their window.
+    QAction *AclSerialBarcode;
+    // The specials and the serial structures of the selected group, in their windows.
     void pGroupSpecials();
+    void pSerialBarcode();
 
 protected:
     void pOpenTree() override;

@@ -47,14 +47,22 @@ private Q_SLOTS:
     void init() { ScriptedResponder::start(); }
     void cleanup() { ScriptedResponder::stop(); }
 
-    // The group window opens the window for its selected group only.
+    // The group window opens the windows of its selected group.
+    void openedFromGroupWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("specials") << "AclGroupSpecials" << "تعیین ویژگی های گروه کالا";
+        QTest::newRow("serial structures") << "AclSerialBarcode" << "تعریف ساختار سریال و بارکد";
+    }
     void openedFromGroupWindow()
     {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
         TForm_Clr_GroupObject groups;
         QVERIFY(groups.fSelectNode(10));
-        groups.AclGroupSpecials->trigger();
-        QCOMPARE(ScriptedResponder::shownSummaries(),
-                 QStringList{QStringLiteral("Form: تعیین ویژگی های گروه کالا")});
+        groups.findChild<QAction *>(action)->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + caption});
     }
 
     void attachAndCorrect()
