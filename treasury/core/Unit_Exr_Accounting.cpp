@@ -1,5 +1,6 @@
 #include "core/Unit_Exr_Accounting.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
@@ -13,6 +14,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
@@ -94,6 +96,13 @@ const QHash<int, QStringList> CopyGroups{
     {ColDate, {"Date"}},
     {ColSerial, {"Serial"}}};
 
+// The detail reference a scratch row (alias %1) holds for its kind.
+const QString FormalReference = QStringLiteral(
+    "CASE %1.StateFormal WHEN 1 THEN %1.RNOther WHEN 2 THEN %1.RNPersona WHEN 3 THEN %1.RNCompany"
+    " WHEN 6 THEN %1.RNCredibility WHEN 7 THEN %1.RNAccountBank WHEN 9 THEN %1.RNCellar"
+    " WHEN 10 THEN %1.RNAsset WHEN 11 THEN %1.RNCash WHEN 12 THEN %1.RNSaleGroupObject"
+    " WHEN 13 THEN %1.RNSaleGroupCustomer END");
+
 // An amount typed in a cell: empty or not a number counts as 0.
 bool fZero(const QVariant &value)
 {
@@ -136,6 +145,9 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
         if (f.endsWith(QLatin1String("btor")) || f.endsWith(QLatin1String("editor")))
             column->SetUseSaparator(true);
     }
+    for (int column : {ColAccount, ColFormal, ColCostCenter, ColProject, ColDes, ColValuta, ColArm})
+        MyDBGrid_ListDetail->Columns().Items(column)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    connect(MyDBGrid_ListDetail, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
     MyDBGrid_ListDetail->SetReadOnly(true);
     MyDBGrid_ListDetail->installEventFilter(this);
     // A cell edited with Enter moves on once its editor has closed.
@@ -192,6 +204,8 @@ TForm_Exr_Accounting::TForm_Exr_Accounting(QWidget *parent) : TFormBase(parent)
     AclFillArm = fAddAction("AclFillArm", QStringLiteral("شعب"), [this] { AclFillArmExecute(); });
     AclFillArm->setToolTip(QStringLiteral("بروزرسانی شعب در ردیف ها"));
     AclExport = fAddAction("AclExport", QStringLiteral("خروجي اکسل"), [this] { AclExportExecute(); });
+    AcShowList = fAddAction("AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); });
+    AcShowList->setShortcut(Qt::Key_F7);
     DBLookup_Arm = new QComboBox(this);
     Label_Arm = new QLabel(QStringLiteral("شعبه:"), this);
     DM_Main().CADO_DefineArm(true);
@@ -372,8 +386,8 @@ void TForm_Exr_Accounting::pResolveCodes()
             " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = x.Company AND v.CodeFormal = x.CodeValuta") +
             mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber"),
         who);
-    // A detail code takes the first kind the account lists; the reference of its kind is set, the others
-    // emptied.
+    // A detail code keeps the account it names already, else takes the first kind the account lists; the
+    // reference of its kind is set, the others emptied.
     pExecSQL(
         QStringLiteral(
             "UPDATE Tbl_Exr_TempDetailAccounting t SET NameFormal = f.NameFormal, StateFormal = "
@@ -392,8 +406,10 @@ void TForm_Exr_Accounting::pResolveCodes()
             " LEFT JOIN LATERAL (SELECT l.RecNo, l.NameFormal, l.StateFormal FROM View_Acc_ListFormal l"
             "  WHERE l.Company = x.Company AND l.CodeFormal = x.CodeFormal AND l.StateFormal NOT IN (4, 5, 8)"
             "  AND position('{' || l.StateFormal || '}' IN coalesce(x.Formal, '')) > 0"
-            "  ORDER BY l.StateFormal LIMIT 1) f ON true") +
-            mine + QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"),
+            "  ORDER BY l.RecNo IS NOT DISTINCT FROM ") +
+            FormalReference.arg(QStringLiteral("x")) +
+            QStringLiteral(" DESC, l.StateFormal LIMIT 1) f ON true") + mine +
+            QStringLiteral(" AND x.AutoNumber = t.AutoNumber AND coalesce(x.CodeFormal, '') <> ''"),
         who);
 }
 
@@ -486,6 +502,7 @@ void TForm_Exr_Accounting::pJumpNextColumn()
     int column = MyDBGrid_ListDetail->SelectedIndex();
     try {
         ADO_Accounting->checkBrowseMode();
+        if (column == ColFormal && !fChooseFormal()) return;
         pResolveCodes();
         pReadArticles();
     } catch (const SqlError &e) {
@@ -512,6 +529,153 @@ void TForm_Exr_Accounting::pJumpNextColumn()
         return;
     }
     AclNewRowExecute();
+}
+
+void TForm_Exr_Accounting::pSetFormal(int recNo)
+{
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Exr_TempDetailAccounting t SET CodeFormal = l.CodeFormal, NameFormal = l.NameFormal,"
+            " StateFormal = l.StateFormal, DRNGroupFormal = l.RNGroupFormal,"
+            " RNOther = CASE l.StateFormal WHEN 1 THEN l.RecNo END,"
+            " RNPersona = CASE l.StateFormal WHEN 2 THEN l.RecNo END,"
+            " RNCompany = CASE l.StateFormal WHEN 3 THEN l.RecNo END,"
+            " RNCredibility = CASE l.StateFormal WHEN 6 THEN l.RecNo END,"
+            " RNAccountBank = CASE l.StateFormal WHEN 7 THEN l.RecNo END,"
+            " RNCellar = CASE l.StateFormal WHEN 9 THEN l.RecNo END,"
+            " RNAsset = CASE l.StateFormal WHEN 10 THEN l.RecNo END,"
+            " RNCash = CASE l.StateFormal WHEN 11 THEN l.RecNo END,"
+            " RNSaleGroupObject = CASE l.StateFormal WHEN 12 THEN l.RecNo END,"
+            " RNSaleGroupCustomer = CASE l.StateFormal WHEN 13 THEN l.RecNo END"
+            " FROM View_Acc_ListFormal l WHERE l.Company = t.Company AND l.RecNo = ?"
+            " AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)"),
+        {recNo, ADO_Accounting->value(QStringLiteral("AutoNumber")), Session.CompanyCode,
+         Session.CompanyCode});
+}
+
+bool TForm_Exr_Accounting::fChooseFormal()
+{
+    // The detail accounts of the typed code in the kinds the account lists, unless the row holds one already.
+    const QString matches = fSqlValue(
+        QStringLiteral("SELECT string_agg(l.RecNo::text, ',') FROM Tbl_Exr_TempDetailAccounting t"
+                       " JOIN View_Acc_ListFormal l ON l.Company = t.Company AND l.CodeFormal = t.CodeFormal"
+                       "  AND l.StateFormal NOT IN (4, 5, 8)"
+                       "  AND position('{' || l.StateFormal || '}' IN coalesce(t.Formal, '')) > 0"
+                       " WHERE t.AutoNumber = ? AND t.Company = ? AND t.UserID = Main.Fun_SessionUserID(?)"
+                       "  AND NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal h WHERE h.Company = t.Company"
+                       "   AND h.CodeFormal = t.CodeFormal AND h.RecNo = ") +
+            FormalReference.arg(QStringLiteral("t")) + QStringLiteral(")"),
+        {ADO_Accounting->value(QStringLiteral("AutoNumber")), Session.CompanyCode, Session.CompanyCode});
+    if (matches.count(u',') == 0) return true;
+    TForm_MultiList list(this);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
+                  QStringLiteral("TypeFormal"), QStringLiteral("نوع"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"),
+                  QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {matches}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return false;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    pSetFormal(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+    return true;
+}
+
+void TForm_Exr_Accounting::pShowList()
+{
+    if (!fEditing() || ADO_Accounting->isEmpty()) return;
+    const int column = MyDBGrid_ListDetail->SelectedIndex();
+    if (!fEditableColumns().contains(column)) return;
+    auto value = [&](const char *field) { return ADO_Accounting->value(QLatin1String(field)); };
+    const QVariant row = value("AutoNumber");
+    // The chosen code into the row's column; the typed-code resolution fills the rest.
+    auto setCode = [&](const char *field, const QVariant &code) {
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET %1 = ? WHERE AutoNumber = ?"
+                                " AND Company = ? AND UserID = Main.Fun_SessionUserID(?)")
+                     .arg(QLatin1String(field)),
+                 {code, row, Session.CompanyCode, Session.CompanyCode});
+    };
+    try {
+        ADO_Accounting->checkBrowseMode();
+        if (column == ColFormal || column == ColCostCenter || column == ColProject) {
+            SelectFormalFilter filter;
+            const QString formal = value("Formal").toString();
+            if (column == ColCostCenter)
+                filter.kinds = {4};
+            else if (column == ColProject)
+                filter.kinds = {5};
+            else
+                for (int kind : {1, 2, 3, 6, 7, 9, 10, 11, 12, 13})
+                    if (fAccountTakes(formal, kind)) filter.kinds << kind;
+            TForm_Acc_SelectFormal picker(this);
+            picker.pManageForm(QStringLiteral("View_Acc_ListFormal"),
+                               column == ColFormal       ? QStringLiteral("لیست تفضیلی ها")
+                               : column == ColCostCenter ? QStringLiteral("لیست مراکز مسئولیت")
+                                                         : QStringLiteral("لیست فعالیت ها"),
+                               filter, false);
+            fShowFormModal(picker);
+            if (picker.vCodeFormal.isEmpty()) return;
+            if (column == ColFormal)
+                pSetFormal(picker.vRNFormal.toInt());
+            else
+                setCode(column == ColCostCenter ? "CodeCostCenter" : "CodeProject", picker.vCodeFormal);
+        } else {
+            TForm_MultiList list(this);
+            if (column == ColAccount && value("RefDRecNo").toInt() > 0 &&
+                value("Id_OperationConsts").toInt() < 500)
+                // An automatic article takes only another account of its operation in its currency kind.
+                list.FormInit(QStringLiteral("View_Exr_DefinedOperations"),
+                              QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"),
+                              QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
+                              QStringLiteral(" And Id_OperationConsts = ? And IsValuta = ? And Active = 1"),
+                              {value("Id_OperationConsts"), value("IsValuta").toBool() ? 1 : 0}, false);
+            else if (column == ColAccount)
+                list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                              QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                              QStringLiteral("عنوان"), QStringLiteral(" And Active = 1"), false);
+            else if (column == ColDes) {
+                list.pPopupForm(QStringLiteral("Main.StandardDes"));
+                list.FormInit(QStringLiteral("Tbl_Main_StandardDes"),
+                              QStringLiteral("لیست شرح های استاندارد"), QStringLiteral("DesName"),
+                              QStringLiteral("عنوان"), QStringLiteral("Description"), QStringLiteral("شرح"),
+                              QStringLiteral(" And SystemCode = 1"), false);
+            } else if (column == ColValuta) {
+                list.pPopupForm(QStringLiteral("Acc_DefineValuta"));
+                list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                              QStringLiteral("CodeFormal"), QStringLiteral("کد"),
+                              QStringLiteral("NameValuta"), QStringLiteral("عنوان"),
+                              QStringLiteral(" And Active = 1"), false);
+            } else if (column == ColArm)
+                list.FormInit(QStringLiteral("Tbl_Main_DefineArm"), QStringLiteral("لیست شعب"),
+                              QStringLiteral("CodeArm"), QStringLiteral("کد"), QStringLiteral("NameArm"),
+                              QStringLiteral("عنوان"),
+                              QStringLiteral(" And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u"
+                                             " WHERE u.Company = ? AND u.UserID = ? AND u.AccessView = 1)"),
+                              {Session.CompanyCode, Session.UserCode}, false);
+            else
+                return;
+            fShowFormModal(list);
+            const QList<int> chosen = list.fChosenRecNos();
+            if (chosen.isEmpty()) return;
+            DataSet &picked = *list.ADO_MultiList;
+            picked.setRecNo(chosen.first());
+            if (column == ColAccount)
+                setCode("CodeMoein", picked.value(QStringLiteral("CodeMoein")));
+            else if (column == ColDes)
+                setCode("Des", picked.value(QStringLiteral("Description")));
+            else if (column == ColValuta)
+                setCode("CodeValuta", picked.value(QStringLiteral("CodeFormal")));
+            else {
+                setCode("RNArm", picked.value(QStringLiteral("RecNo")));
+                setCode("NameArm", picked.value(QStringLiteral("NameArm")));
+            }
+        }
+        pResolveCodes();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReadArticles();
+    pApplyEditable();
 }
 
 void TForm_Exr_Accounting::AclUndoExecute()

@@ -60,6 +60,7 @@ public:
     QAction *AclACopyColume;
     QAction *AclFillArm;
     QAction *AclExport;
+    QAction *AcShowList;
 
     void AclMemoExecute();
     void AclNewRowExecute();
@@ -101,6 +102,15 @@ public:
     int fVoucherAdvertNo() const;
     // Every row holds what its account requires; the first missing item is named and its cell selected.
     bool fRowCheck();
+    // F7 or a cell's ellipsis: the picker of the current column, when the row may edit it; the choice is
+    // written to the row.
+    void pShowList();
+    // A detail account (View_Acc_ListFormal.RecNo) into the current row: code, name, kind and the
+    // reference of its kind, the others emptied.
+    void pSetFormal(int recNo);
+    // Enter on a detail code that several of the account's kinds share: the user chooses among them.
+    // False when he chose none.
+    bool fChooseFormal();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -13,13 +13,16 @@
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -69,6 +72,20 @@ void openEditor(TForm_Exr_Accounting &form, DataSet &head, int recNo)
     form.AclEdit->trigger();
 }
 
+// Runs steps on the modal window the next action opens, once it is shown: chooses the row of a pick list
+// whose field holds the text and confirms; records what the list offered.
+void pPick(const QString &field, const QString &text, QStringList *offered = nullptr)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        for (int row = 0; offered && row < list->ADO_MultiList->recordCount(); ++row)
+            *offered << list->ADO_MultiList->valueAt(row, field).toString();
+        QVERIFY(list->ADO_MultiList->locate({field}, {text}));
+        list->AclOk->trigger();
+    });
+}
+
 // A new row after the current one, filled as the user types it.
 void addRow(TForm_Exr_Accounting &form, const QVariantMap &values)
 {
@@ -102,7 +119,13 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
                                 "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-                                "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1)")));
+                                "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1);"
+                                // A company sharing the customer's code; a standard description.
+                                "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany)"
+                                " VALUES (1, 901, '601', 'شرکت الف');"
+                                "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, "
+                                "Description) VALUES (1, 1, 1, 'کارمزد', 'کارمزد بانکی'),"
+                                " (1, 2, 2, 'حسابداری', 'شرح حسابداری')")));
     }
 
     void cleanupTestCase()
@@ -434,6 +457,51 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclExport->trigger();
         QCOMPARE(fShownMessages().size(), 1);
+    }
+
+    // A detail code that a person and a company share, in an account taking both, offers the choice
+    // between them, and the row keeps the one chosen; the pickers of a cell (F7) write the choice into it.
+    void pickersAndSharedCodes()
+    {
+        DataSet head;
+        TForm_Exr_Accounting form;
+        openEditor(form, head, fReceipt());
+        // The pickers are shown and answered by pPick.
+        ScriptedResponder::stop();
+        form.AclNewRow->trigger();
+        QStringList offered;
+        pPick(QStringLiteral("CodeMoein"), QStringLiteral("1201"), &offered);
+        form.AcShowList->trigger();
+        QVERIFY(offered.contains(QStringLiteral("1103")));
+        QCOMPARE(form.ADO_Accounting->value(QStringLiteral("RNMoein")).toInt(), 11);
+
+        form.ADO_Accounting->edit();
+        form.ADO_Accounting->setValue(QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        form.ADO_Accounting->post();
+        form.MyDBGrid_ListDetail->SetSelectedIndex(2);
+        offered.clear();
+        pPick(QStringLiteral("NameFormal"), QStringLiteral("شرکت الف"), &offered);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(offered, (QStringList{QStringLiteral("مشتری"), QStringLiteral("شرکت الف")}));
+        auto detail = [&] {
+            return fSqlValue(QStringLiteral("SELECT StateFormal || ':' || coalesce(RNPersona, 0) || ':' || "
+                                            "coalesce(RNCompany, 0) || ':' || NameFormal FROM "
+                                            "Tbl_Exr_TempDetailAccounting WHERE coalesce(RefDRecNo, 0) = 0"));
+        };
+        QCOMPARE(detail(), QStringLiteral("3:0:901:شرکت الف"));
+        QCOMPARE(form.MyDBGrid_ListDetail->SelectedIndex(), 5);
+        // Enter again keeps the company, asking nothing.
+        form.MyDBGrid_ListDetail->SetSelectedIndex(2);
+        QTest::keyClick(form.MyDBGrid_ListDetail, Qt::Key_Return);
+        QCOMPARE(detail(), QStringLiteral("3:0:901:شرکت الف"));
+
+        // The treasury's own standard descriptions only.
+        form.MyDBGrid_ListDetail->SetSelectedIndex(5);
+        offered.clear();
+        pPick(QStringLiteral("Description"), QStringLiteral("کارمزد بانکی"), &offered);
+        form.AcShowList->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("کارمزد بانکی")});
+        QCOMPARE(form.ADO_Accounting->asString(QStringLiteral("Des")), QStringLiteral("کارمزد بانکی"));
     }
 
     void entriesPostedAndTakenBack()
