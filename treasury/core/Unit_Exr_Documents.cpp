@@ -10,12 +10,14 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -102,6 +104,11 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), this);
     CheckBox_Selected->setToolTip(QStringLiteral("نمایش یا عدم نمایش در گزارشات"));
     CheckBox_Selected->setChecked(true);
+    DBLookup_Arm = new QComboBox(this);
+    DM_Main().CADO_DefineArm(true);
+    for (int row = 0; row < DM_Main().ADO_DefineArm.recordCount(); ++row)
+        DBLookup_Arm->addItem(DM_Main().ADO_DefineArm.valueAt(row, QStringLiteral("NameArm")).toString(),
+                              DM_Main().ADO_DefineArm.valueAt(row, QStringLiteral("RecNo")));
 
     AclIssue = fAddAction("AclIssue", QStringLiteral("صدور سند حسابداری"), [this] { AclIssueExecute(); });
     AclTakeBack =
@@ -128,6 +135,8 @@ TForm_Exr_Documents::TForm_Exr_Documents(QWidget *parent) : TFormBase(parent)
     options->addRow(QStringLiteral("تاریخ سند :"), MyEdit_DocumentDate);
     options->addRow(QStringLiteral("تعداد پیوست :"), MyEdit_Attach);
     options->addRow(QStringLiteral("شرح سند :"), MyEdit_Des);
+    options->addRow(QStringLiteral("شعبه :"), DBLookup_Arm);
+    options->setRowVisible(DBLookup_Arm, DBLookup_Arm->count() > 0);
     auto *boxes = new QHBoxLayout;
     boxes->addWidget(CheckBox_Sort);
     boxes->addWidget(CheckBox_Selected);
@@ -363,6 +372,8 @@ void TForm_Exr_Documents::AclIssueExecute()
     options.Des = MyEdit_Des->text().trimmed();
     options.Sort = CheckBox_Sort->isChecked();
     options.Selected = CheckBox_Selected->isChecked();
+    options.Arm = DBLookup_Arm->currentData().toInt();
+    if (DM_Main().fErrorArm(options.Arm)) return;
     int advertNo = 0;
     try {
         TransactionScope transaction;

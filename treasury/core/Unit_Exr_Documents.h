@@ -10,6 +10,7 @@
 #include "forms/FormBase.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class TMyDBGrid;
@@ -35,6 +36,8 @@ public:
     TMyEdit *MyEdit_Des;
     QCheckBox *CheckBox_Sort;
     QCheckBox *CheckBox_Selected;
+    // The voucher's branch among those the user may view; hidden when there is none.
+    QComboBox *DBLookup_Arm;
     // The mode: documents not yet issued, or issued; neither while one voucher's documents are shown.
     QRadioButton *Radio_NotIssued;
     QRadioButton *Radio_Issued;

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -116,16 +117,18 @@ private Q_SLOTS:
         QVERIFY(VoucherTest::fSetUpKolChart());
         QVERIFY(fSetUpArticleChart());
         pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 217, 323, 324, 325});
-        QVERIFY(
-            fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
-                                "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
-                                "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1);"
-                                // A company sharing the customer's code; a standard description.
-                                "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany)"
-                                " VALUES (1, 901, '601', 'شرکت الف');"
-                                "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, "
-                                "Description) VALUES (1, 1, 1, 'کارمزد', 'کارمزد بانکی'),"
-                                " (1, 2, 2, 'حسابداری', 'شرح حسابداری')")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
+                           "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+                           "RateValuta, Stock, Active) VALUES (1, 1, 1, 801, 1000000, 1, 1000000, 1);"
+                           // The cashier's vouchers are in his branch, where he may issue and delete them.
+                           "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2;"
+                           // A company sharing the customer's code; a standard description.
+                           "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany)"
+                           " VALUES (1, 901, '601', 'شرکت الف');"
+                           "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, "
+                           "Description) VALUES (1, 1, 1, 'کارمزد', 'کارمزد بانکی'),"
+                           " (1, 2, 2, 'حسابداری', 'شرح حسابداری')")));
     }
 
     void cleanupTestCase()
@@ -244,6 +247,11 @@ private Q_SLOTS:
         const int advertNo = form.ADO_Vouchers->value(QStringLiteral("AdvertNo")).toInt();
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("سند حسابداری با شماره عطف: %1 صادر شد").arg(advertNo)});
+        // The voucher is the branch's the box shows, the one branch the user may view.
+        QCOMPARE(form.DBLookup_Arm->currentText(), QStringLiteral("مرکزی"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNArm::text, ',') FROM Tbl_Acc_HeadDocumentAccounting")),
+            QStringLiteral("1"));
 
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclTakeBack->trigger();
