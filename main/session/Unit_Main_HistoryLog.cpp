@@ -58,7 +58,8 @@ QString fHistorySql()
                "dbo.Fun_Main_MiladiToShamsi(T1.fulldatetime) || "
                "'-' || to_char(T1.fulldatetime, 'HH24:MI:SS') AS fulldatetime2, CASE lower(T1.table_name)%1 "
                "END "
-               "AS table_name, Main.Fun_HistoryXml(T1.table_name, T1.row_value) AS xml_value, T1.table_name AS tableName, T1.action_type, T1.fulldatetime, "
+               "AS table_name, Main.Fun_HistoryXml(T1.table_name, T1.row_value) AS xml_value, T1.table_name "
+               "AS tableName, T1.action_type, T1.fulldatetime, "
                "CASE T1.action_type WHEN 1 THEN 'افزودن' WHEN 2 THEN 'ویرایش' WHEN 3 THEN 'حذف' END AS AT "
                "FROM dbo.Tbl_Main_HistoryLog T1 WHERE T1.fulldatetime >= ? AND T1.fulldatetime < ? "
                "AND T1.action_type = ANY (?::int[]) ORDER BY T1.id_no")

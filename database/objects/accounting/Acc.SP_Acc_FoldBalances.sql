@@ -1,4 +1,4 @@
--- Adds the committed differences of the session's company (any company for the installation role) into
+-- Adds the committed differences (of the Moeins and of the detail accounts) of the session's company (any company for the installation role) into
 -- its kept balances and drops the balances that came to nothing. One fold per company at a time; a fold
 -- that finds another running leaves its work to it. Writers are never held up: they only append.
 CREATE OR REPLACE FUNCTION Acc.SP_Acc_FoldBalances(p_company integer)
@@ -21,6 +21,19 @@ BEGIN
            VDebtor = b.VDebtor + EXCLUDED.VDebtor, VCreditor = b.VCreditor + EXCLUDED.VCreditor,
            Lines = b.Lines + EXCLUDED.Lines;
     DELETE FROM Acc.Tbl_MonthBalance b WHERE b.Company = p_company AND b.Lines = 0;
+    WITH gone AS (DELETE FROM Acc.Tbl_MonthDetailBalanceDelta x WHERE x.Company = p_company RETURNING x.*)
+    INSERT INTO Acc.Tbl_MonthDetailBalance AS b
+    SELECT g.Company, g.DetailKind, g.RNDetail, g.FiscalYear, g.Month, g.RNMoein, g.RNArm, g.CodeDocumentSpecies,
+           g.DocumentStateNo, sum(g.Debtor), sum(g.Creditor), sum(g.VDebtor), sum(g.VCreditor), sum(g.Lines)
+      FROM gone g
+     GROUP BY g.Company, g.DetailKind, g.RNDetail, g.FiscalYear, g.Month, g.RNMoein, g.RNArm,
+              g.CodeDocumentSpecies, g.DocumentStateNo
+    ON CONFLICT (Company, DetailKind, RNDetail, FiscalYear, Month, RNMoein, RNArm, CodeDocumentSpecies,
+                 DocumentStateNo) DO UPDATE
+       SET Debtor = b.Debtor + EXCLUDED.Debtor, Creditor = b.Creditor + EXCLUDED.Creditor,
+           VDebtor = b.VDebtor + EXCLUDED.VDebtor, VCreditor = b.VCreditor + EXCLUDED.VCreditor,
+           Lines = b.Lines + EXCLUDED.Lines;
+    DELETE FROM Acc.Tbl_MonthDetailBalance b WHERE b.Company = p_company AND b.Lines = 0;
 END $$;
 
 REVOKE ALL ON FUNCTION Acc.SP_Acc_FoldBalances(integer) FROM PUBLIC;

@@ -143,18 +143,26 @@ BEGIN
                                   ELSE v_selection_refused END
             USING ERRCODE = 'check_violation';
     END IF;
-    FOR v_line IN SELECT * FROM pg_temp.Tmp_Acc_PostingLines t ORDER BY t.Row LOOP
-        v_message := dbo.Fun_Acc_CheckVoucherLine(
-            v_line.MoeinFormal, v_line.MoeinFound IS NOT NULL, p_codedocument, v_line."Des",
-            ARRAY[v_line."RNOther", v_line."RNPersona", v_line."RNCompany", v_line."RNCredibility",
-                  v_line."RNAccountBank", v_line."RNCellar", v_line."RNAsset", v_line."RNCash",
-                  v_line."RNSaleGroupObject", v_line."RNSaleGroupCustomer"],
-            v_line."RNCostcenter", v_line."RNProject", v_line."RNValuta", v_line."Debtor", v_line."Creditor",
-            v_line."VDebtor", v_line."VCreditor", v_line."CurEqualRate");
-        IF v_message IS NOT NULL THEN
-            RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_message USING ERRCODE = 'check_violation';
-        END IF;
-    END LOOP;
+    -- Every line checked in one statement; the first failing line in order names the message.
+    SELECT t.Row, dbo.Fun_Acc_CheckVoucherLine(
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des",
+               ARRAY[t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar",
+                     t."RNAsset", t."RNCash", t."RNSaleGroupObject", t."RNSaleGroupCustomer"],
+               t."RNCostcenter", t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
+               t."CurEqualRate") AS Message
+      INTO v_line
+      FROM pg_temp.Tmp_Acc_PostingLines t
+     WHERE dbo.Fun_Acc_CheckVoucherLine(
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des",
+               ARRAY[t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar",
+                     t."RNAsset", t."RNCash", t."RNSaleGroupObject", t."RNSaleGroupCustomer"],
+               t."RNCostcenter", t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
+               t."CurEqualRate") IS NOT NULL
+     ORDER BY t.Row
+     LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_line.Message USING ERRCODE = 'check_violation';
+    END IF;
 
     v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
     -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.

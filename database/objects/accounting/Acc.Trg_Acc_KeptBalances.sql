@@ -1,6 +1,7 @@
--- Keeps the ledger's balances (Acc.Tbl_MonthBalance) by delta for every writer: each statement on the
--- voucher lines, and each on the headers that moves vouchers to another year, month, branch, species or
--- state, appends its differences, summed per key, to Acc.Tbl_MonthBalanceDelta. A balance is the lines
+-- Keeps the ledger's balances (Acc.Tbl_MonthBalance, and below the Moein Acc.Tbl_MonthDetailBalance) by
+-- delta for every writer: each statement on the voucher lines, and each on the headers that moves vouchers
+-- to another year, month, branch, species or state, appends its differences, summed per key, to the
+-- deltas (Acc.SP_Acc_AppendBalanceDeltas). A balance is the lines
 -- joined to their headers; a statement changes one of the two tables, so its difference is what its new
 -- rows bring with the other table as it is, less what its old rows took. A header is inserted before its
 -- lines and deleted after them (the lines' foreign key), so those statements move no balance. Emptying
@@ -13,71 +14,77 @@ BEGIN
     IF TG_OP = 'TRUNCATE' THEN
         DELETE FROM Acc.Tbl_MonthBalanceDelta;
         DELETE FROM Acc.Tbl_MonthBalance;
+        DELETE FROM Acc.Tbl_MonthDetailBalanceDelta;
+        DELETE FROM Acc.Tbl_MonthDetailBalance;
     ELSIF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
-        INSERT INTO Acc.Tbl_MonthBalanceDelta
-        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(h.Sign * d.Debtor),
-               sum(h.Sign * d.Creditor), sum(h.Sign * d.VDebtor), sum(h.Sign * d.VCreditor), sum(h.Sign)
-          FROM (SELECT 1 AS Sign, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm,
-                       n.CodeDocumentSpecies, n.DocumentStateNo
-                  FROM Balance_New n
-                EXCEPT ALL
-                SELECT 1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies,
-                       o.DocumentStateNo
-                  FROM Balance_Old o
-                UNION ALL
-                (SELECT -1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies,
-                        o.DocumentStateNo
-                   FROM Balance_Old o
-                 EXCEPT ALL
-                 SELECT -1, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies,
-                        n.DocumentStateNo
-                   FROM Balance_New n)) h
-          JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
-         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+        PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+            SELECT ROW(h.Sign, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+                   coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
+                   d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+              FROM (SELECT 1 AS Sign, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo
+                      FROM Balance_New n
+                    EXCEPT ALL
+                    SELECT 1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo
+                      FROM Balance_Old o
+                    UNION ALL
+                    (SELECT -1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo
+                       FROM Balance_Old o
+                     EXCEPT ALL
+                     SELECT -1, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo
+                       FROM Balance_New n)) h
+              JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
     ELSIF TG_OP = 'INSERT' THEN
-        INSERT INTO Acc.Tbl_MonthBalanceDelta
-        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(d.Debtor), sum(d.Creditor),
-               sum(d.VDebtor), sum(d.VCreditor), count(*)
-          FROM Balance_New d
-          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+        PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+            SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+                   coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
+                   d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+              FROM Balance_New d
+              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
     ELSIF TG_OP = 'DELETE' THEN
-        INSERT INTO Acc.Tbl_MonthBalanceDelta
-        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, -sum(d.Debtor), -sum(d.Creditor),
-               -sum(d.VDebtor), -sum(d.VCreditor), -count(*)
-          FROM Balance_Old d
-          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+        PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+            SELECT ROW(-1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+                   coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
+                   d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+              FROM Balance_Old d
+              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
     ELSE
         -- Lines whose amounts and keys did not change move nothing.
-        INSERT INTO Acc.Tbl_MonthBalanceDelta
-        SELECT h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
-               coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-               coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, sum(d.Sign * d.Debtor),
-               sum(d.Sign * d.Creditor), sum(d.Sign * d.VDebtor), sum(d.Sign * d.VCreditor), sum(d.Sign)
-          FROM (SELECT 1 AS Sign, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor,
-                       n.VCreditor
-                  FROM Balance_New n
-                EXCEPT ALL
-                SELECT 1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor,
-                       o.VCreditor
-                  FROM Balance_Old o
-                UNION ALL
-                (SELECT -1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor,
-                        o.VCreditor
-                   FROM Balance_Old o
-                 EXCEPT ALL
-                 SELECT -1, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor,
-                        n.VCreditor
-                   FROM Balance_New n)) d
-          JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-         GROUP BY 1, 2, 3, 4, 5, 6, 7;
+        PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
+            SELECT ROW(d.Sign, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
+                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
+                   coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
+                   d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
+                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+              FROM (SELECT 1 AS Sign, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor, n.VCreditor, n.RNOther, n.RNPersona, n.RNCompany,
+                       n.RNCostcenter, n.RNProject, n.RNCredibility, n.RNAccountBank, n.RNCellar, n.RNAsset, n.RNCash,
+                       n.RNSaleGroupObject, n.RNSaleGroupCustomer
+                      FROM Balance_New n
+                    EXCEPT ALL
+                    SELECT 1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor, o.VCreditor, o.RNOther, o.RNPersona, o.RNCompany,
+                       o.RNCostcenter, o.RNProject, o.RNCredibility, o.RNAccountBank, o.RNCellar, o.RNAsset, o.RNCash,
+                       o.RNSaleGroupObject, o.RNSaleGroupCustomer
+                      FROM Balance_Old o
+                    UNION ALL
+                    (SELECT -1, o.Company, o.RefRecNo, o.RNMoein, o.DRNArm, o.Debtor, o.Creditor, o.VDebtor, o.VCreditor, o.RNOther, o.RNPersona, o.RNCompany,
+                       o.RNCostcenter, o.RNProject, o.RNCredibility, o.RNAccountBank, o.RNCellar, o.RNAsset, o.RNCash,
+                       o.RNSaleGroupObject, o.RNSaleGroupCustomer
+                       FROM Balance_Old o
+                     EXCEPT ALL
+                     SELECT -1, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor, n.VCreditor, n.RNOther, n.RNPersona, n.RNCompany,
+                       n.RNCostcenter, n.RNProject, n.RNCredibility, n.RNAccountBank, n.RNCellar, n.RNAsset, n.RNCash,
+                       n.RNSaleGroupObject, n.RNSaleGroupCustomer
+                       FROM Balance_New n)) d
+              JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
     END IF;
     RETURN NULL;
 END $$;

@@ -11,7 +11,8 @@ namespace {
 using namespace VoucherTest;
 const QString NextYear = QStringLiteral("1404/01/01");
 const QString Entry = QStringLiteral("Entry");
-// Groups 1 balance sheet, 6 profit and loss; Moeins 10 cash, 12 retained earnings, 20 sales, 21 expenses.
+// Groups 1 balance sheet, 6 profit and loss; Moeins 10 cash, 12 retained earnings, 20 sales, 21 expenses,
+// 13 debtors (by persona and cost centre).
 const QString Chart = QStringLiteral(
     "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
     "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 2, 4);"
@@ -21,8 +22,8 @@ const QString Chart = QStringLiteral(
     " (1, 1, 1, '11', 'جاری'), (1, 2, 2, '61', 'عملیاتی');"
     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES"
     " (1, 10, 1, '1101', 'صندوق', ''), (1, 12, 1, '1103', 'سود انباشته', ''), (1, 20, 2, '6101', 'فروش', ''),"
-    " (1, 21, 2, '6102', 'هزینه', '')");
-const int Moeins[] = {10, 20, 21};
+    " (1, 21, 2, '6102', 'هزینه', ''), (1, 13, 1, '1104', 'بدهکاران', '{2}{4}')");
+const int Moeins[] = {10, 20, 21, 13};
 
 // The kept balances of company 1 and the sums of its lines, each as sorted text.
 const QString KeyText = QStringLiteral(
@@ -36,6 +37,33 @@ QString kept()
             "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM Acc.Fun_Acc_KeptBalances(1)")
             .arg(KeyText));
 }
+// The same for the balances per detail account, against the lines under each detail reference they hold.
+const QString DetailKeyText = QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + KeyText;
+QString keptDetails()
+{
+    return UserRoles::fValue(
+        QStringLiteral(
+            "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM Acc.Fun_Acc_KeptDetailBalances(1)")
+            .arg(DetailKeyText));
+}
+QString detailsFromLines()
+{
+    return UserRoles::fValue(
+        QStringLiteral(
+            "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM (SELECT r.DetailKind, r.RNDetail, "
+            "h.FiscalYear, substr(h.DocumentDate, 1, 7) AS Month, d.RNMoein, CASE WHEN d.DRNArm > 0 THEN "
+            "d.DRNArm WHEN h.RNArm > 0 THEN h.RNArm ELSE 0 END AS RNArm, h.CodeDocumentSpecies, "
+            "h.DocumentStateNo, sum(d.Debtor) AS Debtor, sum(d.Creditor) AS Creditor, sum(d.VDebtor) AS "
+            "VDebtor, sum(d.VCreditor) AS VCreditor, count(*) AS Lines FROM Tbl_Acc_HeadDocumentAccounting "
+            "h, Tbl_Acc_DetailDocumentAccounting d, LATERAL (VALUES (1, d.RNOther), (2, d.RNPersona), (3, "
+            "d.RNCompany), (4, d.RNCostcenter), (5, d.RNProject), (6, d.RNCredibility), (7, "
+            "d.RNAccountBank), (9, d.RNCellar), (10, d.RNAsset), (11, d.RNCash), (12, "
+            "d.RNSaleGroupObject), (13, d.RNSaleGroupCustomer)) r(DetailKind, RNDetail) WHERE d.Company = "
+            "1 AND h.Company = 1 AND h.RecNo = d.RefRecNo AND r.RNDetail <> 0 GROUP BY 1, 2, 3, 4, 5, 6, "
+            "7, 8) x")
+            .arg(DetailKeyText));
+}
+
 QString fromLines()
 {
     return UserRoles::fValue(
@@ -50,8 +78,8 @@ QString fromLines()
             .arg(KeyText));
 }
 
-// Balanced lines as the save takes them: debits on random accounts and branches, one credit against them;
-// the first line rewrites line keep when given.
+// Balanced lines as the save takes them: debits on random accounts and branches, one credit against them,
+// a persona and a cost centre on the debtors' lines; the first line rewrites line keep when given.
 QString randomLines(QRandomGenerator &rng, int keep = 0)
 {
     QStringList lines;
@@ -61,14 +89,19 @@ QString randomLines(QRandomGenerator &rng, int keep = 0)
         const qint64 amount = i < debits ? 1 + rng.bounded(100000) : total;
         total += i < debits ? amount : 0;
         const int arm = rng.bounded(3);
-        lines << QStringLiteral(R"({"Row": %1, "RNMoein": %2, "Des": "ردیف", "%3": %4.%5%6%7})")
+        const int moein = Moeins[rng.bounded(4)];
+        lines << QStringLiteral(R"({"Row": %1, "RNMoein": %2, "Des": "ردیف", "%3": %4.%5%6%7%8})")
                      .arg(i + 1)
-                     .arg(Moeins[rng.bounded(3)])
+                     .arg(moein)
                      .arg(i < debits ? "Debtor" : "Creditor")
                      .arg(amount / 100)
                      .arg(amount % 100, 2, 10, QLatin1Char('0'))
                      .arg(arm ? QStringLiteral(R"(, "DRNArm": %1)").arg(arm + 4) : QString())
-                     .arg(i == 0 && keep ? QStringLiteral(R"(, "DRecNo": %1)").arg(keep) : QString());
+                     .arg(i == 0 && keep ? QStringLiteral(R"(, "DRecNo": %1)").arg(keep) : QString())
+                     .arg(moein == 13 ? QStringLiteral(R"(, "RNPersona": %1, "RNCostcenter": %2)")
+                                            .arg(1 + rng.bounded(3))
+                                            .arg(1 + rng.bounded(2))
+                                      : QString());
     }
     return u'[' + lines.join(u',') + u']';
 }
@@ -158,6 +191,8 @@ void pMixedLedger(quint32 seed)
             QVERIFY(UserRoles::fRun(QStringLiteral("SELECT Acc.SP_Acc_FoldBalances(1)")));
         }
         QVERIFY2(kept() == fromLines(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(what)));
+        QVERIFY2(keptDetails() == detailsFromLines(),
+                 qPrintable(QStringLiteral("details, step %1: %2").arg(step).arg(what)));
     }
     // The year closes as one branch: every voucher back to temporary, the lines' own branches gone, which
     // moves their balances once more.
@@ -165,6 +200,7 @@ void pMixedLedger(quint32 seed)
                                            "WHERE DocumentStateNo <> 2")));
     QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET DRNArm = NULL")));
     QCOMPARE(kept(), fromLines());
+    QCOMPARE(keptDetails(), detailsFromLines());
     QVERIFY(UserRoles::fValue(QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_CloseAccount(1, 1, ?, ?, "
                                              "'1403/12/30', 1, '{20,21}', 0, 1, 1)"),
                               {Year, Year})
@@ -174,13 +210,17 @@ void pMixedLedger(quint32 seed)
     const QString closing = yearEnd(QStringLiteral("End"), Year, QStringLiteral("1403/12/30"));
     QVERIFY2(closing.startsWith(QLatin1String("1:")), qPrintable(closing));
     QCOMPARE(kept(), fromLines());
+    QCOMPARE(keptDetails(), detailsFromLines());
     QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 4")));
     const QString opening = yearEnd(QStringLiteral("Start"), NextYear, NextYear);
     QVERIFY2(opening.startsWith(QLatin1String("1:")), qPrintable(opening));
     QCOMPARE(kept(), fromLines());
     QVERIFY(UserRoles::fRun(QStringLiteral("SELECT Acc.SP_Acc_FoldBalances(1)")));
     QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Acc.Tbl_MonthBalanceDelta")), "0");
+    QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Acc.Tbl_MonthDetailBalanceDelta")), "0");
     QCOMPARE(kept(), fromLines());
+    QCOMPARE(keptDetails(), detailsFromLines());
+    QVERIFY(!keptDetails().isEmpty());
 }
 
 } // namespace
@@ -242,6 +282,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QVERIFY(UserRoles::fRun(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(1)")));
         QCOMPARE(kept(), fromLines());
+        QCOMPARE(keptDetails(), detailsFromLines());
     }
 
     // The review and the turnover's opening read from the kept balances give what the lines give (the
@@ -308,6 +349,20 @@ private Q_SLOTS:
                                                 "0, 1)";
         QTest::newRow("change a balance") << "UPDATE Acc.Tbl_MonthBalance SET Debtor = Debtor + 1";
         QTest::newRow("drop the differences") << "DELETE FROM Acc.Tbl_MonthBalanceDelta";
+        QTest::newRow("insert a detail balance")
+            << "INSERT INTO Acc.Tbl_MonthDetailBalance VALUES (1, 2, 1, '1403/01/01', '1403/01', 13, 0, 100, "
+               "2, 5, 0, 0, 0, 1)";
+        QTest::newRow("insert a detail difference")
+            << "INSERT INTO Acc.Tbl_MonthDetailBalanceDelta VALUES (1, 2, 1, '1403/01/01', '1403/01', 13, 0, "
+               "100, 2, 5, 0, 0, 0, 1)";
+        QTest::newRow("change a detail balance")
+            << "UPDATE Acc.Tbl_MonthDetailBalance SET Debtor = Debtor + 1";
+        QTest::newRow("drop the detail differences") << "DELETE FROM Acc.Tbl_MonthDetailBalanceDelta";
+        QTest::newRow("append differences")
+            << "SELECT Acc.SP_Acc_AppendBalanceDeltas(ARRAY[ROW(1, 1, '1403/01/01', '1403/01', 13, 0, 100, "
+               "2, "
+               "5, 0, 0, 0, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+               "NULL)::Acc.Typ_BalanceLine])";
         QTest::newRow("recompute") << "SELECT Acc.SP_Acc_RecomputeBalances(1)";
         QTest::newRow("fold another company's") << "SELECT Acc.SP_Acc_FoldBalances(2)";
     }
@@ -315,11 +370,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, statement);
         const QSqlDatabase db = QSqlDatabase::database(Entry, false);
-        const PgResult saved =
-            fExecParams(db,
-                        QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 2, 0, ?, 2, 0, "
-                                       "'1403/05/05', 2, 100, 0, 0, 'سند', ?::jsonb, 1)"),
-                        {Year, QStringLiteral(R"([{"Row": 1, "RNMoein": 10, "Des": "ب", "Debtor": 7},
+        const PgResult saved = fExecParams(
+            db,
+            QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 2, 0, ?, 2, 0, "
+                           "'1403/05/05', 2, 100, 0, 0, 'سند', ?::jsonb, 1)"),
+            {Year,
+             QStringLiteral(
+                 R"([{"Row": 1, "RNMoein": 13, "Des": "ب", "Debtor": 7, "RNPersona": 1, "RNCostcenter": 1},
                                                       {"Row": 2, "RNMoein": 20, "Des": "ب", "Creditor": 7}])")});
         QVERIFY2(saved.ok(), qPrintable(saved.error()));
         QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Acc.Tbl_MonthBalance VALUES (2, '1403/01/01', "
@@ -327,8 +384,12 @@ private Q_SLOTS:
         const QString before = kept();
         QCOMPARE(before, fromLines());
         QVERIFY(!before.isEmpty());
+        const QString beforeDetails = keptDetails();
+        QCOMPARE(beforeDetails, detailsFromLines());
+        QVERIFY(!beforeDetails.isEmpty());
         QVERIFY(!fExecText(db, statement).ok());
         QCOMPARE(kept(), before);
+        QCOMPARE(keptDetails(), beforeDetails);
         QCOMPARE(fExecText(db, QStringLiteral("SELECT count(*) FROM Acc.Tbl_MonthBalance WHERE Company = 2"))
                      .text(0, 0),
                  "0");

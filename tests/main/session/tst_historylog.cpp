@@ -90,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE sql_user = ?"),
                         {fRoleName(1, 5)}),
                  QStringLiteral("3"));
-        QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
+        QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
+                                      "Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
                     .contains(QStringLiteral("<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
                                              "xsi:nil=\"true\" />")));
     }
@@ -144,9 +145,9 @@ private Q_SLOTS:
             "(1, 1, 1, 'NamePersona', 'نام شخص'), (2, 1, 2, 'FamilyPersona', 'نام شخص'), (3, 1, 3, "
             "'Company', 'ش')")));
         TForm_Main_HistoryLogDetail detail;
-        detail.pShowXml(
-            fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1")),
-            QStringLiteral("dbo.tbl_acc_definepersona"));
+        detail.pShowXml(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
+                                              "Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1")),
+                        QStringLiteral("dbo.tbl_acc_definepersona"));
         QStringList titles;
         QStringList cells;
         for (int c = 0; c < detail.vModel->columnCount(); ++c) {
