@@ -1,8 +1,12 @@
 -- Every detail account of every kind in one list; StateFormal is the kind. Keys come from one series, so
--- RecNo names one account whatever its kind.
+-- RecNo names one account whatever its kind. The kind's title is an expression, not a join, so that a page
+-- in key order is read from each table's key index.
 CREATE OR REPLACE VIEW dbo.View_Acc_ListFormal WITH (security_invoker = true) AS
 SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameFormalEN, L.StateFormal,
-       K.TypeFormal::varchar(50) AS TypeFormal, L.Active,
+       (CASE L.StateFormal WHEN 1 THEN 'سایر' WHEN 2 THEN 'اشخاص' WHEN 3 THEN 'شرکت ها' WHEN 4 THEN 'مراكز مسئوليت'
+             WHEN 5 THEN 'فعالیت' WHEN 6 THEN 'اعتبارات اسنادي' WHEN 7 THEN 'حسابهاي بانكي' WHEN 8 THEN 'ارز'
+             WHEN 9 THEN 'انبار' WHEN 10 THEN 'اموال و دارايي ثابت' WHEN 11 THEN 'صندوق' WHEN 12 THEN 'گروه کالا فروش'
+             WHEN 13 THEN 'گروه مشتريان' END)::varchar(50) AS TypeFormal, L.Active,
        (CASE WHEN L.Active = 1 THEN 'فعال' ELSE 'غير فعال' END)::varchar(10) AS SActive,
        L.DateOpen, L.CodeValuta, L.RNValuta, L.Caption, L.RNGroupFormal,
        NULL::integer AS RefMasterKey, NULL::integer AS RefMasterCompany
@@ -14,7 +18,7 @@ SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameForm
       FROM dbo.Tbl_Acc_DefineOther
     UNION ALL
     SELECT RecNo, Company, CodePersona, CodePersona,
-           TRIM(COALESCE(NamePersona, '') || ' ' || COALESCE(FamilyPersona, '')), LatinCaption, 2,
+           TRIM(COALESCE(NamePersona, '') || ' ' || COALESCE(FamilyPersona, ''))::varchar(200), LatinCaption, 2,
            Active, NULL, NULL, NULL, Caption, RNGroupFormal
       FROM dbo.Tbl_Acc_DefinePersona
     UNION ALL
@@ -61,10 +65,6 @@ SELECT L.RecNo, L.Company, L.CodeFormal, L.vCodeFormal, L.NameFormal, L.NameForm
     SELECT RecNo, Company, CodeFormal, CodeFormal, GroupName, NULL, 13,
            1::smallint, NULL, NULL, NULL, NULL, NULL
       FROM Sal.Tbl_GroupCustomer
-  ) L
-  JOIN (VALUES (1, 'سایر'), (2, 'اشخاص'), (3, 'شرکت ها'), (4, 'مراكز مسئوليت'), (5, 'فعالیت'),
-               (6, 'اعتبارات اسنادي'), (7, 'حسابهاي بانكي'), (8, 'ارز'), (9, 'انبار'), (10, 'اموال و دارايي ثابت'),
-               (11, 'صندوق'), (12, 'گروه کالا فروش'), (13, 'گروه مشتريان')) K(Kind, TypeFormal)
-    ON K.Kind = L.StateFormal;
+  ) L;
 
 GRANT SELECT ON dbo.View_Acc_ListFormal TO tarvanel_user;
