@@ -535,6 +535,11 @@ void TForm_Main_SystemManager::pBuildCellar()
     for (const auto &[column, caption] : switches)
         fSwitch(TabCellar, layout, QLatin1String(column), QString::fromUtf8(caption), false);
     CheckBox_ClrUseTolerance = qobject_cast<QCheckBox *>(fControl(QStringLiteral("Clr_UseTolerance")));
+    CheckBox_UpdateReplication = new QCheckBox(QStringLiteral("استفاده از محل فیزیکی کالا"), page);
+    CheckBox_UpdateReplication->setObjectName(QStringLiteral("CheckBox_UpdateReplication"));
+    layout->addRow(CheckBox_UpdateReplication);
+    vControls.insert(QStringLiteral("updatereplication"), CheckBox_UpdateReplication);
+    vGoverned << CheckBox_UpdateReplication;
     connect(CheckBox_ClrUseTolerance, &QCheckBox::clicked, this,
             &TForm_Main_SystemManager::CheckBox_ClrUseToleranceClick);
 }
@@ -870,6 +875,11 @@ void TForm_Main_SystemManager::AclSearchExecute()
         AclClearExecute();
     else
         AclFetchExecute();
+    if (fTabInUse(TabCellar))
+        CheckBox_UpdateReplication->setChecked(
+            fSqlValue(QStringLiteral("SELECT UpdateReplication FROM Main.Tbl_System WHERE Company = ?"),
+                      {Session.CompanyCode})
+                .toInt() == 1);
 }
 
 void TForm_Main_SystemManager::AclUndoExecute()
@@ -1009,6 +1019,9 @@ void TForm_Main_SystemManager::AclOkExecute()
              {TabAccounting, TabMain, TabSalaryFee, TabCellar, TabSale, TabAsset, TabBudget, TabExr})
             if (fTabInUse(tab)) pPostTab(tab, row);
         row.post();
+        if (fTabInUse(TabCellar))
+            pExecSQL(QStringLiteral("SELECT Main.SP_SetPhysicalPlaces(?, ?)"),
+                     {Session.CompanyCode, CheckBox_UpdateReplication->isChecked()});
     });
     if (!saved) {
         // Nothing was written: the row is read again and the user's values stay for a correction.

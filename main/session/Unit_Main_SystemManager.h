@@ -54,6 +54,8 @@ public:
     TMyEdit *ButtonedEdit_FishNegativebalanceClearingBehoof;
     QToolButton *ToolButton_FishNegativebalanceClearingBehoof;
     QCheckBox *CheckBox_ClrUseTolerance;
+    // The company's physical-place switch; it lives in Main.Tbl_System and is written by its own function.
+    QCheckBox *CheckBox_UpdateReplication;
     TMyEdit *MyEdit_ClrSaleCode;
     QToolButton *ToolButton_ClrSaleCode;
     QRadioButton *RadioButton_BudgetSources;

@@ -14,6 +14,7 @@
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
@@ -35,6 +36,7 @@
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The item list of the server's list function, for one kind code ("" for every kind) and a barcode priority.
@@ -49,8 +51,10 @@ TMyEdit *fNumberEdit(QWidget *parent, int length)
     return edit;
 }
 
+// Keeps the unit chosen before, when it is still there.
 void pFillUnitBox(QComboBox *box, bool withNone)
 {
+    const QVariant chosen = box->currentData();
     box->clear();
     if (withNone) box->addItem(QString(), 0);
     QSqlQuery q =
@@ -59,6 +63,7 @@ void pFillUnitBox(QComboBox *box, bool withNone)
                    {Session.CompanyCode});
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0).toInt());
+    if (chosen.isValid()) box->setCurrentIndex(box->findData(chosen));
 }
 } // namespace
 
@@ -353,8 +358,25 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("شرح لاتين :"), MyEdit_LatinNameObject);
     vFieldsLayout->addRow(QStringLiteral("مشخصات فني :"), MyEdit_TechnicalSpecs);
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
-    vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
-    vFieldsLayout->addRow(QStringLiteral("نوع کالا/ 169 مکرر مالیاتی:"), ComboBox_GoodsType);
+    AclShowScruple = new QAction(QStringLiteral("..."), this);
+    AclShowScruple->setObjectName(QStringLiteral("AclShowScruple"));
+    AclShowScruple->setToolTip(QStringLiteral("معرفي واحد سنجش"));
+    connect(AclShowScruple, &QAction::triggered, this, [this] { AclShowScrupleExecute(); });
+    auto *unitButton = new QToolButton(this);
+    unitButton->setDefaultAction(AclShowScruple);
+    auto *unit = new QHBoxLayout;
+    unit->addWidget(ComboBox_Scruple, 1);
+    unit->addWidget(unitButton);
+    ToolButton_GoodsType = new QToolButton(this);
+    ToolButton_GoodsType->setObjectName(QStringLiteral("ToolButton_GoodsType"));
+    ToolButton_GoodsType->setText(QStringLiteral("ثبت"));
+    ToolButton_GoodsType->setToolTip(QStringLiteral("ثبت نوع کالا برای کالاهای انتخاب شده"));
+    connect(ToolButton_GoodsType, &QToolButton::clicked, this, [this] { ToolButton_GoodsTypeClick(); });
+    auto *goodsType = new QHBoxLayout;
+    goodsType->addWidget(ComboBox_GoodsType, 1);
+    goodsType->addWidget(ToolButton_GoodsType);
+    vFieldsLayout->addRow(QStringLiteral("واحد سنجش :"), unit);
+    vFieldsLayout->addRow(QStringLiteral("نوع کالا/ 169 مکرر مالیاتی:"), goodsType);
     vFieldsLayout->addRow(QStringLiteral("گروه کالا انبار :"), MyEdit_RouterObject);
     vFieldsLayout->addRow(QString(), CheckBox_Active);
     vFields.bindText(MyEdit_NameObject, QStringLiteral("NameObject"));
@@ -437,6 +459,11 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclAttach, AclRefresh,
                             AclDeleteSelected})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
+    connect(AclEdit, &QAction::enabledChanged, ToolButton_GoodsType, &QWidget::setEnabled);
+    // The units window while an item is entered, unless its main unit is held (AclEditExecute).
+    connect(AclOk, &QAction::enabledChanged, AclShowScruple, &QAction::setEnabled);
+    AclShowScruple->setEnabled(AclOk->isEnabled());
+    ToolButton_GoodsType->setEnabled(AclEdit->isEnabled());
     // Tall enough for the fields and a few rows of the list on a 768-pixel screen.
     resize(900, 720);
 }
@@ -549,6 +576,7 @@ void TForm_Clr_DefineObject::AclEditExecute()
     MyEdit_CodeObject->setReadOnly(used);
     MyEdit_NameObject->setReadOnly(used);
     ComboBox_Scruple->setEnabled(!fIsUseScruple(FieldBinder::fLookupKey(ComboBox_Scruple).toInt()));
+    AclShowScruple->setEnabled(ComboBox_Scruple->isEnabled());
     Form_ScrupleSecond->pSetEditable(true);
 }
 
@@ -671,20 +699,61 @@ void TForm_Clr_DefineObject::AclControlStockExecute()
     fShowFormModal(*Form_ControlStock);
 }
 
-void TForm_Clr_DefineObject::AclScrupleExecute()
+bool TForm_Clr_DefineObject::fSecondUnitAllowed()
 {
     if (MyEdit_NameObject->text().trimmed().isEmpty() ||
         FieldBinder::fLookupKey(ComboBox_Scruple).toInt() <= 0) {
         pMsgInfo(QStringLiteral("ابتدا مشخصات کالا را وارد کنید"));
-        return;
+        return false;
     }
     if (ADO_List->value(QStringLiteral("Serial")).toInt() == 1 && !vNew) {
         pMsgInfo(QStringLiteral(" تعریف واحد سنجش دوم برای کالای سریال پذیر ،امکان پذیر نیست!"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void TForm_Clr_DefineObject::AclScrupleExecute()
+{
+    if (!fSecondUnitAllowed()) return;
     Form_ScrupleSecond->MyEdit_BaseScruple->setText(ComboBox_Scruple->currentText());
     Form_ScrupleSecond->pSetEditable(fEditing());
     fShowFormModal(*Form_ScrupleSecond);
+}
+
+void TForm_Clr_DefineObject::AclShowScrupleExecute()
+{
+    if (!fEditing() || !ComboBox_Scruple->isEnabled() || !fSecondUnitAllowed()) return;
+    {
+        TForm_Clr_DefineScruple units(this);
+        fShowFormModal(units);
+    }
+    pFillUnits();
+    pFillUnitBox(Form_ScrupleSecond->ComboBox_NameSecScruple, true);
+}
+
+void TForm_Clr_DefineObject::ToolButton_GoodsTypeClick()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    const QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    // Read before the rows are walked: each row shown fills the box with its own type.
+    const int goodsType = FieldBinder::fLookupKey(ComboBox_GoodsType).toInt();
+    QStringList keys;
+    for (int row : rows) {
+        ADO_List->setRecNo(row + 1);
+        keys << ADO_List->value(QStringLiteral("RecNo")).toString();
+    }
+    try {
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET TTMS_GoodsType = ? WHERE Company = ? AND RecNo = "
+                           "ANY (?::integer[])"),
+            {goodsType, Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pReopen();
 }
 
 void TForm_Clr_DefineObject::pReopen()

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QToolButton;
 class TMyEdit;
 
 class TForm_Clr_ObjectScrupleSecond : public QDialog
@@ -99,6 +100,8 @@ public:
     QComboBox *ComboBox_Scruple;
     QCheckBox *CheckBox_Active;
     QComboBox *ComboBox_GoodsType;
+    // Gives the chosen goods type to every selected item of the list.
+    QToolButton *ToolButton_GoodsType;
     TMyEdit *MyEdit_RouterObject;
     TForm_Clr_ObjectScrupleSecond *Form_ScrupleSecond;
     TForm_Clr_ObjectControlStock *Form_ControlStock;
@@ -113,11 +116,14 @@ public:
     QAction *AclCopyeName;
     QAction *AclRefresh;
     QAction *AclSelectAll;
+    QAction *AclShowScruple;
     QAction *AclDeleteSelected;
     QAction *Acl_Allow_Edit_For_Supporters;
 
     void AclCompleteInfoExecute();
     void AclControlStockExecute();
+    // Whether the second unit may be chosen now; else its message is shown.
+    bool fSecondUnitAllowed();
     void AclScrupleExecute();
     void AclBarCodeExecute();
     void AclPhysicalExecute();
@@ -130,6 +136,9 @@ public:
     // The barcode priorities of the company to choose from; nothing when there is only one.
     void AclRefreshExecute();
     void AclSelectAllExecute();
+    // The units window, then both unit boxes refilled, their choices kept.
+    void AclShowScrupleExecute();
+    void ToolButton_GoodsTypeClick();
     // Deletes the selected items that nothing holds, each on its own; the refused ones are reported together.
     void AclDeleteSelectedExecute();
     // With right 36 the title of a used item is opened for editing.

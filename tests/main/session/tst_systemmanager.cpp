@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
@@ -401,7 +402,8 @@ private Q_SLOTS:
                " INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (2, 1, '1', "
                "'دارایی')"
             << QStringList{} << QStringList{"AccLenGroup"};
-        QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) VALUES (1, 1, '1', 'مواد')"
+        QTest::newRow("inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, "
+                                           "NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
         QTest::newRow("priced wastage")
             << "INSERT INTO Tbl_Clr_CardexObject (Company, IsPrice, IndexDocument) VALUES (1, 1, 1011)"
@@ -610,6 +612,80 @@ private Q_SLOTS:
         QVERIFY(refused);
         QVERIFY(allowed);
         QCOMPARE(stored(QStringLiteral("MainRSName")), QStringLiteral("user"));
+    }
+
+    // The physical-place switch is a column of the module switches, read and written with the warehouse tab.
+    void physicalPlaceSwitch()
+    {
+        QVERIFY(run(ValidRow));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company = 1")));
+        openForm();
+        QVERIFY(!box(QStringLiteral("UpdateReplication"))->isChecked());
+        startEdit(TForm_Main_SystemManager::TabCellar);
+        box(QStringLiteral("UpdateReplication"))->setChecked(true);
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{SavedMessage});
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT UpdateReplication FROM Main.Tbl_System WHERE Company = 1")),
+                 QStringLiteral("1"));
+        openForm();
+        QVERIFY(box(QStringLiteral("UpdateReplication"))->isChecked());
+        QVERIFY(!writable(box(QStringLiteral("UpdateReplication"))));
+    }
+
+    // A user changes the switch only through its function, with right 28 and for the session's company.
+    void physicalPlaceSwitchOnTheServer_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("done");
+        const QString call = QStringLiteral("SELECT Main.SP_SetPhysicalPlaces(%1, true)");
+        QTest::newRow("function") << call.arg(1) << QList<int>{27, 28} << true;
+        QTest::newRow("function without right 28") << call.arg(1) << QList<int>{27} << false;
+        QTest::newRow("function for another company") << call.arg(2) << QList<int>{27, 28} << false;
+        QTest::newRow("direct update") << "UPDATE Main.Tbl_System SET UpdateReplication = 1 WHERE Company = 1"
+                                       << QList<int>{27, 28} << false;
+        QTest::newRow("direct insert")
+            << "INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (2, 1)" << QList<int>{27, 28}
+            << false;
+        QTest::newRow("session setting")
+            << "SELECT set_config('tarvanel.company', '2', false), Main.SP_SetPhysicalPlaces(2, true)"
+            << QList<int>{27, 28} << false;
+    }
+    void physicalPlaceSwitchOnTheServer()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, done);
+        const QString role = TestDatabase::fName() + QStringLiteral("_sm_5");
+        const QString password = QStringLiteral("Pass 1234!");
+        const QString connection = QStringLiteral("SystemManagerUser");
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_System WHERE Company IN (1, 2)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (Company) VALUES (1), (2)")));
+        QVERIFY(run(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                        .arg(fQuotedIdent(role), fQuoted(password))));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName) VALUES (5, 1, 'علی', '$argon2id$old', 1, ?)"),
+            {role}));
+        setRights(rights);
+        ConnectionTarget target = fConnectionTarget(Connection::Main);
+        target.UserName = role;
+        target.Password = password;
+        QVERIFY(fOpenConnection(connection, target).isEmpty());
+        bool went = false;
+        QString error;
+        {
+            QSqlQuery q(QSqlDatabase::database(connection, false));
+            went = q.exec(sql);
+            error = q.lastError().text();
+        }
+        pRemoveConnection(connection);
+        QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
+        QVERIFY2(went == done, qPrintable(error));
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT string_agg(Company || ':' || UpdateReplication, ' ' ORDER BY "
+                                     "Company) FROM Main.Tbl_System WHERE Company IN (1, 2)")),
+            done ? QStringLiteral("1:1 2:0") : QStringLiteral("1:0 2:0"));
     }
 
     void registeredForTheShell()

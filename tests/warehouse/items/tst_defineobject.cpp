@@ -3,6 +3,7 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Clr_Settings.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
@@ -28,12 +29,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 #include <QTreeView>
 #include <future>
 #include <thread>
@@ -619,6 +622,46 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().last(),
                  QStringLiteral("کالاهای زیر حذف نشدند:\n1000002: برای کالای انتخابی بارکد تعریف شده است."));
         QCOMPARE(form.ADO_List->recordCount(), 1);
+    }
+
+    // The goods type goes to the selected items alone; the units window, opened while an item is entered,
+    // leaves both unit boxes with the units made meanwhile and the choices they had.
+    void goodsTypeOfSelectedAndUnitsWindow()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) VALUES (1, 1, '1000001', 'پیچ', 101), (1, 2, '1000002', 'مهره', "
+                                "101), (1, 3, '1000003', 'واشر', 101)")));
+        TForm_Clr_DefineObject form;
+        QVERIFY(form.ToolButton_GoodsType->isEnabled());
+        QVERIFY(!form.AclShowScruple->isEnabled());
+        form.ADO_List->fetchAll();
+        for (int row : {0, 2})
+            form.MyDBGrid_List->selectionModel()->select(form.MyDBGrid_List->model()->index(row, 0),
+                                                         QItemSelectionModel::Select |
+                                                             QItemSelectionModel::Rows);
+        form.ComboBox_GoodsType->setCurrentIndex(3);
+        form.ToolButton_GoodsType->click();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodeObject || ':' || TTMS_GoodsType, ' ' ORDER BY "
+                                       "CodeObject) FROM Tbl_Clr_DefineObject")),
+                 QStringLiteral("1000001:3 1000002:0 1000003:3"));
+        QCOMPARE(form.ADO_List->recordCount(), 3);
+
+        form.AclEdit->trigger();
+        QVERIFY(form.AclShowScruple->isEnabled());
+        QVERIFY(!form.ToolButton_GoodsType->isEnabled());
+        const int mainUnit = FieldBinder::fLookupKey(form.ComboBox_Scruple).toInt();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES "
+                                    "(900, 1, 'بسته ۱۲ تایی')")));
+        ScriptedResponder::clear();
+        form.AclShowScruple->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form: ")));
+        QCOMPARE(FieldBinder::fLookupKey(form.ComboBox_Scruple).toInt(), mainUnit);
+        for (QComboBox *box : {form.ComboBox_Scruple, form.Form_ScrupleSecond->ComboBox_NameSecScruple})
+            QVERIFY(box->findData(900) >= 0);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineScruple WHERE RecNo = 900")));
     }
 
     // The list shows the barcodes of the chosen priority; the choice is offered only when there are two.

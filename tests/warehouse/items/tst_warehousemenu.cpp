@@ -2,18 +2,26 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
+#include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_PhysicalPlace.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "session/Unit_Main_SystemManager.h"
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 // A new installation's first administrator reaches the warehouse's master-data windows from the warehouse
 // menu: the module's rights come with the installation, and a company without warehouse settings works
@@ -66,6 +74,93 @@ private Q_SLOTS:
         link->click();
         // The modal window was shown (and answered at once), with no complaint before it.
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + caption});
+    }
+
+    // Places are off for a new company. The administrator turns them on in the system manager; after the
+    // next log-in the place tree takes new places, and a document row then needs its place.
+    void placesTurnedOn()
+    {
+        const auto restore = qScopeGuard([] { Session.ModuleFlags.UpdateReplication = false; });
+        const auto placesOn = [] {
+            return UserRoles::fValue(
+                QStringLiteral("SELECT UpdateReplication FROM Main.Tbl_System WHERE Company = ?"),
+                {Session.CompanyCode});
+        };
+        QCOMPARE(placesOn(), QStringLiteral("0"));
+        for (const char *statement :
+             {"INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES "
+              "(1, ?, '1403/01/01', '1403/12/29')",
+              "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES "
+              "(1, ?, "
+              "'1000001', 'پیچ', 101)",
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+              "(500, ?, '101', 'مرکزی', '001')",
+              "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (90, ?, '9', "
+              "'کالا')",
+              "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (90, ?, 500, 90)"})
+            QVERIFY(UserRoles::fRun(QString::fromUtf8(statement), {Session.CompanyCode}));
+        // The administrator keeps this warehouse, as its rights window would give.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, "
+                           "UserID, ViewDocument, InsertDocument) VALUES (1, ?, 500, ?, 1, 1)"),
+            {Session.CompanyCode, Session.UserCode}));
+        const int root = UserRoles::fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
+                                                          "RNCellar = 500 AND RNChild = 0"))
+                             .toInt();
+        {
+            TForm_Clr_PhysicalPlace places;
+            QVERIFY(places.fSelectNode(root));
+            ScriptedResponder::clear();
+            places.AclNew->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("محل فیزیکی برای شما فعال نیست")});
+        }
+        {
+            TForm_Main_SystemManager manager;
+            manager.setAttribute(Qt::WA_DontShowOnScreen);
+            manager.show();
+            manager.PageControl1->setCurrentIndex(TForm_Main_SystemManager::TabCellar);
+            QVERIFY(!manager.CheckBox_UpdateReplication->isChecked());
+            manager.AclEdit->trigger();
+            manager.CheckBox_UpdateReplication->setChecked(true);
+            ScriptedResponder::clear();
+            manager.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("جهت اعمال تغییرات از سیستم خارج شوید.")});
+        }
+        QCOMPARE(placesOn(), QStringLiteral("1"));
+        // The next log-in copies the switch (the log-in's own tests check the copy).
+        Session.ModuleFlags.UpdateReplication = true;
+
+        TForm_Clr_PhysicalPlace places;
+        QVERIFY(places.fSelectNode(root));
+        places.AclNew->trigger();
+        places.MyEdit_Name->setText(QStringLiteral("قفسه الف"));
+        places.AclOk->trigger();
+        const int shelf =
+            UserRoles::fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNChild = ?"),
+                              {root})
+                .toInt();
+        QVERIFY(shelf != 0);
+
+        const QVariantMap header{{QStringLiteral("IndexDocument"), 1002},
+                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                                 {QStringLiteral("RNCellar"), 500},
+                                 {QStringLiteral("RNFormal"), 7},
+                                 {QStringLiteral("IndexState"), 1}};
+        QVariantMap line{{QStringLiteral("RNObject"), 1},
+                         {QStringLiteral("RNScruple"), 101},
+                         {QStringLiteral("Value"), QStringLiteral("2")}};
+        QString refusal;
+        try {
+            CellarDocumentsData::fSave(header, QList<QVariantMap>{line});
+        } catch (const CellarDocumentRefused &e) {
+            refusal = QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+        }
+        QCOMPARE(refusal, QStringLiteral("0/1:محل فیزیکی را وارد کنید"));
+        line.insert(QStringLiteral("RNPhysical"), shelf);
+        QVERIFY(CellarDocumentsData::fSave(header, QList<QVariantMap>{line}).RecNo != 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <thread>
 
 using namespace UserRoles;
 
@@ -562,6 +563,78 @@ private Q_SLOTS:
                      qPrintable(error));
         else
             QCOMPARE(changed, 1);
+    }
+
+    // Two sessions at once: the first's statements run in its open transaction, the second's wait for it and
+    // are refused once it commits. Both run under the installation role: the rules hold for every writer.
+    void concurrentSaves_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        const QString title =
+            QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار د' WHERE "
+                           "Company = 1 AND RecNo = %1;"
+                           "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) "
+                           "VALUES (%2, 1, %1, 1)");
+        QTest::newRow("one warehouse title")
+            << title.arg(503).arg(9) << title.arg(501).arg(10) << "نام انبار تکراري مي باشد";
+        const QString line = QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNCellar, CodeFormal) "
+            "VALUES (1, 1, 1, 503, '003')");
+        const QString code = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = '0099' WHERE Company = 1 AND RecNo = 503");
+        QTest::newRow("voucher, then the detail code")
+            << line << code << "کد تفضیلی در اسناد حسابداری استفاده شده است.";
+        QTest::newRow("detail code, then the voucher") << code << line << "کد تفضیلی انبار تغییر کرده است";
+    }
+    void concurrentSaves()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        const auto reset = [] {
+            return fRun(QStringLiteral(
+                "DELETE FROM Tbl_Acc_DetailDocumentAccounting; DELETE FROM Tbl_Acc_HeadDocumentAccounting;"
+                "DELETE FROM Tbl_Clr_CellarKind WHERE RecNo IN (9, 10);"
+                "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = '003', NameCellar = 'انبار ج' WHERE RecNo = "
+                "503;"
+                "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب' WHERE RecNo = 501"));
+        };
+        QVERIFY(reset());
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        for (const QString &statement : first.split(u';'))
+            QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+        QString secondError = QStringLiteral("not run");
+        std::thread other([&] {
+            {
+                if (!fOpenConnection(QStringLiteral("second"), TestDatabase::fInstallationTarget()).isEmpty())
+                    return;
+                QSqlQuery q2(QSqlDatabase::database(QStringLiteral("second")));
+                q2.exec(QStringLiteral("BEGIN"));
+                secondError.clear();
+                for (const QString &statement : second.split(u';'))
+                    if (!q2.exec(statement)) {
+                        secondError = q2.lastError().text();
+                        break;
+                    }
+                q2.exec(QStringLiteral("ROLLBACK"));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("second"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(q.exec(QStringLiteral("COMMIT")));
+        other.join();
+        QVERIFY(reset());
+        QVERIFY2(waiting, qPrintable(secondError));
+        QVERIFY2(secondError.contains(refusal), qPrintable(secondError));
     }
 
     // The item list function: the session's company only, the barcodes of the priority asked, the first
