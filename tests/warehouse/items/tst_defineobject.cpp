@@ -91,7 +91,10 @@ private Q_SLOTS:
             "Tbl_Clr_DefineObject, Tbl_Clr_DefineGroupObject, Tbl_Clr_DefineCellarKind, Main.Tbl_GeneratePK, "
             "Tbl_Main_DefineAccessUser CASCADE;"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
-            "'مواد');")));
+            "'مواد');"
+            // The company keeps places; the window asks the log-in's copy of the switch.
+            "INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1) ON CONFLICT (Company) DO "
+            "UPDATE SET UpdateReplication = 1;")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 1, RecNo FROM "
                                     "Main.Tbl_SystemActionForms WHERE RecNo > 0")));
         dm = std::make_unique<TDM_Main>();

@@ -64,6 +64,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (1, 1, 2, 900);"
             "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
             " SELECT 1, 1, 2, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 500;"
+            "INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1);"
             // Rows nothing holds, for the deletes.
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (3, 1, '4', "
             "'یدکی');"
@@ -563,6 +564,49 @@ private Q_SLOTS:
                      qPrintable(error));
         else
             QCOMPARE(changed, 1);
+    }
+
+    // Below the warehouses' roots places change only while the company keeps them, whoever writes; the roots
+    // follow their warehouses whatever the switch.
+    void placesNeedTheSwitch_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("refused");
+        const char *statements[][2] = {
+            {"new place",
+             "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+             "NamePhysical, Router) VALUES (5002, 1, 5001, 500, '1010101', 'طبقه', '{5002}')"},
+            {"renamed place", "UPDATE Tbl_Clr_PhysicalPlace SET NamePhysical = 'قفسه نو' WHERE RecNo = 5001"},
+            {"deleted place", "DELETE FROM Tbl_Clr_PhysicalPlace WHERE RecNo = 5001"},
+            {"warehouse renamed with its root",
+             "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار الف نو' WHERE Company = 1 AND RecNo = 500"},
+        };
+        for (const bool asUser : {false, true})
+            for (const auto &[name, sql] : statements)
+                QTest::addRow("%s: %s", asUser ? "user" : "installation", name)
+                    << QString::fromUtf8(sql) << asUser << !QByteArray(name).startsWith("warehouse");
+    }
+    void placesNeedTheSwitch()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, asUser);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM unnest(ARRAY[1024, 1036, "
+            "1037, 1038]) r ON CONFLICT DO NOTHING;"
+            "UPDATE Main.Tbl_System SET UpdateReplication = 0 WHERE Company = 1")));
+        if (asUser) QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QSqlQuery q(asUser ? QSqlDatabase::database(Connection::Main)
+                           : QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(sql);
+        const QString error = q.lastError().text();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Main.Tbl_System SET UpdateReplication = 1 WHERE Company = 1")));
+        QVERIFY2(done == !refused, qPrintable(error));
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("محل فیزیکی برای شما فعال نیست")), qPrintable(error));
     }
 
     // Two sessions at once: the first's statements run in its open transaction, the second's wait for it and
