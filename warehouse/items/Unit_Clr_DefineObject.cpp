@@ -360,6 +360,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("ایران کد :"), MyEdit_NationalCode);
     AclShowScruple = new QAction(QStringLiteral("..."), this);
     AclShowScruple->setObjectName(QStringLiteral("AclShowScruple"));
+    // A button shows the icon text, which drops a trailing "..." unless set.
+    AclShowScruple->setIconText(QStringLiteral("..."));
     AclShowScruple->setToolTip(QStringLiteral("معرفي واحد سنجش"));
     connect(AclShowScruple, &QAction::triggered, this, [this] { AclShowScrupleExecute(); });
     auto *unitButton = new QToolButton(this);
