@@ -464,6 +464,30 @@ private Q_SLOTS:
         QCOMPARE(fValue(faults), QStringLiteral("0"));
     }
 
+    // Once the treasury books to the cash person, its mark stays whoever writes it: a changed mark would
+    // move the boxes of documents already saved.
+    void cashPersonKeptOnceBooked()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                           "AsCash) VALUES (1, 701, '701', 'نقد', 1) ON CONFLICT (Company, RecNo) "
+                           "DO UPDATE SET AsCash = 1")));
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QCOMPARE(save(header(200, {{QStringLiteral("IndexKind"), 0}}),
+                      {line(100000, {{QStringLiteral("DRNPersona"), Person},
+                                     {QStringLiteral("DRNAccountBank"), Bank}})}),
+                 QString());
+        QCOMPARE(
+            save(header(200, {{QStringLiteral("IndexKind"), 1}}),
+                 {line(40000, {{QStringLiteral("DRNAccountBank"), Bank}, {QStringLiteral("DRNCash"), 1}})}),
+            QString());
+        QVERIFY(!fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET AsCash = 0 WHERE Company = 1 AND RecNo = 701")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT AsCash FROM Tbl_Acc_DefinePersona WHERE Company = 1 AND RecNo = 701")),
+                 QStringLiteral("1"));
+    }
+
     // Workbook rows become the user's manual scratch rows; each refused row is reported with its reason and
     // the others are kept. Values stay values, whatever they hold.
     void importRows_data()
