@@ -525,35 +525,43 @@ private Q_SLOTS:
     void detailCodeInVouchers_data()
     {
         QTest::addColumn<int>("warehouse");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("asUser");
         QTest::addColumn<bool>("refused");
+        const QString formal = QStringLiteral("CodeFormal = '0099'");
         for (const bool asUser : {false, true}) {
             const char *who = asUser ? "user" : "installation";
-            QTest::addRow("%s: a line names the warehouse", who) << 500 << asUser << true;
-            QTest::addRow("%s: a line carries the code", who) << 501 << asUser << true;
-            QTest::addRow("%s: no line", who) << 503 << asUser << false;
+            QTest::addRow("%s: a line names the warehouse", who) << 500 << formal << asUser << true;
+            QTest::addRow("%s: a line carries the code", who) << 501 << formal << asUser << true;
+            // A warehouse without a detail code of its own is known in the ledger by its warehouse code.
+            QTest::addRow("%s: a line carries the warehouse code", who)
+                << 504 << QStringLiteral("CodeCellar = '0104'") << asUser << true;
+            QTest::addRow("%s: no line", who) << 503 << formal << asUser << false;
         }
     }
     void detailCodeInVouchers()
     {
         QFETCH(int, warehouse);
+        QFETCH(QString, change);
         QFETCH(bool, asUser);
         QFETCH(bool, refused);
         for (const char *statement :
              {"INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, 1024 ON CONFLICT DO NOTHING",
+              "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES "
+              "(504, 1, '104', 'انبار ه') ON CONFLICT DO NOTHING",
               "DELETE FROM Tbl_Acc_DetailDocumentAccounting", "DELETE FROM Tbl_Acc_HeadDocumentAccounting",
               "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
               "DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02')",
               "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNCellar, CodeFormal)"
-              " VALUES (1, 1, 1, 500, '001'), (1, 2, 1, NULL, '002')"})
+              " VALUES (1, 1, 1, 500, '001'), (1, 2, 1, NULL, '002'), (1, 3, 1, NULL, '104')"})
             QVERIFY(fRun(QString::fromUtf8(statement)));
         if (asUser) QCOMPARE(fConnectAs(1, 3, Password), QString());
         QSqlQuery q(asUser ? QSqlDatabase::database(Connection::Main)
                            : QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(q.exec(QStringLiteral("BEGIN")));
         const bool done =
-            q.exec(QStringLiteral(
-                       "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = '0099' WHERE Company = 1 AND RecNo = %1")
+            q.exec(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET %1 WHERE Company = 1 AND RecNo = %2")
+                       .arg(change)
                        .arg(warehouse));
         const QString error = q.lastError().text();
         const int changed = q.numRowsAffected();
