@@ -14,4 +14,4 @@ $$;
 REVOKE ALL ON FUNCTION Clr.Fun_IssuerAllowed(integer, integer, integer, text) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.Fun_IssuerAllowed IS
-    'Whether a user may view, edit or delete the warehouse documents of an issuer. Called by Clr.SP_LockDocument, Clr.SP_DeleteDocument and Clr.SP_SetDocumentFullDes.';
+    'Whether a user may view, edit or delete the warehouse documents of an issuer. Called by Clr.SP_LockDocument, dbo.SP_Clr_SaveDocument, Clr.SP_DeleteDocument and Clr.SP_SetDocumentFullDes.';

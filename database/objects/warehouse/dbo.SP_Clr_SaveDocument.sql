@@ -12,7 +12,8 @@
 -- Refusals: a header check raises "کد خطا:" + code + two blanks + message (codes of the save controller); a
 -- row check raises SQLSTATE TL001 with the message, the row's position (from 1) as DETAIL and its code as
 -- HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
--- for a stored one, the warehouse's insert right; the stored state read again under the row lock; another
+-- for a stored one and, for another issuer's document, the group right to edit that issuer's documents
+-- (Clr.Fun_IssuerAllowed), the warehouse's insert right; the stored state read again under the row lock; another
 -- live session's edit lock refuses.
 -- Result: the document's RecNo.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocument(jsonb, jsonb);
@@ -82,6 +83,9 @@ BEGIN
             RAISE EXCEPTION '%', 'این سند در حال ویرایش توسط کاربر ' || coalesce(v_text, '') || ' می باشد'
                 USING ERRCODE = 'lock_not_available';
         END IF;
+        IF NOT Clr.Fun_IssuerAllowed(v_company, v_user, v_old.IssuantID, 'Edit') THEN
+            RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+        END IF;
     END IF;
 
     -- Date and fiscal year.
@@ -105,6 +109,18 @@ BEGIN
         END IF;
         IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = h.RNCellar) THEN
             RAISE EXCEPTION 'برای انبار انتخابی دسترسی ندارید.' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+        -- The sort of warehouse the kind keeps its goods in: consignment receipts and returns of others' goods
+        -- a consignment or own-server warehouse, transfers and the opening receipt any, other kinds an
+        -- ordinary one. Held when the warehouse is chosen, so that a document the server made (a
+        -- confirmation's automatic receipt) is saved again as it stands.
+        IF v_kind NOT IN (1001, 1007, 1126) AND v_old.RNCellar IS DISTINCT FROM h.RNCellar
+           AND ((v_kind IN (1085, 1006) AND NOT Clr.Fun_SpecialCellar(v_company, h.RNCellar))
+                OR (v_kind NOT IN (1085, 1006) AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                                                            WHERE c.Company = v_company AND c.RecNo = h.RNCellar
+                                                              AND c.IsAmani <> 0))) THEN
+            RAISE EXCEPTION '%', 'کد خطا:1  ' || coalesce(v_set.NameCellar, 'انبار') || ' وارد نشده است!'
+                USING ERRCODE = 'check_violation';
         END IF;
     END IF;
     IF coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0' AND h.RNFormal IS NULL
@@ -142,6 +158,13 @@ BEGIN
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A transfer's two warehouses are of one sort, both special or both ordinary.
+    IF v_kind IN (1007, 1126) AND coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNCellar IS NOT NULL
+       AND (v_old.RNCellar IS DISTINCT FROM h.RNCellar OR v_old.RNFormal IS DISTINCT FROM h.RNFormal)
+       AND Clr.Fun_SpecialCellar(v_company, h.RNCellar) <> Clr.Fun_SpecialCellar(v_company, h.RNFormal) THEN
+        RAISE EXCEPTION '%', 'کد خطا:2  ' || coalesce(v_set.NameFormal, '') || ' وارد نشده است!'
+            USING ERRCODE = 'check_violation';
     END IF;
     -- Goods move between warehouses of one inventory kind, unless one of them takes every kind.
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNCellar IS NOT NULL

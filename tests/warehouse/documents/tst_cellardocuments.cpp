@@ -16,6 +16,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = QStringLiteral("1403/01/01");
 constexpr int Keeper = 3;
 constexpr int NoRights = 2;
+constexpr int ConsignmentKeeper = 5;
 constexpr int Cellar = 500;
 constexpr int OtherCellar = 501;
 
@@ -97,9 +98,15 @@ private Q_SLOTS:
                  {1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087, 1268, 1269});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
         pAddUser(4, QStringLiteral("دوم"), Password, {1059, 1060, 1061, 1084, 1085, 1086});
+        // The consignment keeper: purchase receipts, consignment receipts (1006), transfer receipts (1007),
+        // consignment issues (1125) and their returns (1045), and the confirmation, in both warehouses.
+        pAddUser(
+            ConsignmentKeeper, QStringLiteral("امین"), Password,
+            {1059, 1060, 1061, 1139, 1140, 1141, 1159, 1160, 1161, 1134, 1135, 1136, 1144, 1145, 1146, 1268});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument, ConfValue, NotConfValue)"
-                                    " VALUES (1, 1, 500, 3, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 0, 0)")));
+                                    " VALUES (1, 1, 500, 3, 1, 1, 1, 1), (2, 1, 500, 4, 1, 1, 0, 0),"
+                                    " (3, 1, 500, 5, 1, 1, 1, 1), (4, 1, 501, 5, 1, 1, 1, 1)")));
     }
 
     void cleanupTestCase()
@@ -117,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
                                     "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
                                     "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
-                                    "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0;"
+                                    "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
+                                    "ServerCodeOwner = NULL, CodeCellarage = NULL;"
                                     "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
     }
 
@@ -495,6 +503,108 @@ private Q_SLOTS:
                  QStringLiteral("0/0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
         QCOMPARE(fRefusal([&] { CellarDocumentsData::fLoad(receipt.RecNo); }), QString());
         QVERIFY(!CellarDocumentsData::fStagingInUse());
+        QCOMPARE(fStockDrift(), QString());
+    }
+
+    // The sort of warehouse a kind takes, held by the save a user calls directly: consignment receipts a
+    // consignment or own-server warehouse, transfers any, other kinds an ordinary one; a transfer's two
+    // warehouses of one sort and never the same.
+    void cellarSorts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("formal");
+        QTest::addColumn<QString>("sorts");
+        QTest::addColumn<QString>("refusal");
+        const QString consignment =
+            QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET IsAmani = 1 WHERE RecNo = ");
+        const QString ownServer = QStringLiteral(
+            "UPDATE Tbl_Clr_DefineCellar SET ServerCodeOwner = CodeCellar::smallint WHERE RecNo = ");
+        QTest::newRow("purchase into a consignment warehouse")
+            << 1002 << 7 << consignment + "500" << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        QTest::newRow("purchase into an own-server warehouse") << 1002 << 7 << ownServer + "500" << QString();
+        QTest::newRow("consignment receipt into an ordinary warehouse")
+            << 1006 << 7 << QString() << QStringLiteral("1/0:انبار كالاي اماني وارد نشده است!");
+        QTest::newRow("consignment receipt into a consignment warehouse")
+            << 1006 << 7 << consignment + "500" << QString();
+        QTest::newRow("consignment receipt into an own-server warehouse")
+            << 1006 << 7 << ownServer + "500" << QString();
+        QTest::newRow("transfer from a consignment warehouse into an ordinary one")
+            << 1007 << OtherCellar << consignment + "501"
+            << QStringLiteral("2/0:انبار تحویل دهنده وارد نشده است!");
+        QTest::newRow("transfer from an ordinary warehouse into a consignment one")
+            << 1007 << OtherCellar << consignment + "500"
+            << QStringLiteral("2/0:انبار تحویل دهنده وارد نشده است!");
+        QTest::newRow("transfer between special warehouses")
+            << 1007 << OtherCellar << consignment + "500;" + ownServer + "501" << QString();
+        QTest::newRow("transfer into the same warehouse")
+            << 1007 << Cellar << QString()
+            << QStringLiteral("12/0:انبار تحویل گیرنده و انبار تحویل دهنده نمی تواند یکی باشد.");
+    }
+    void cellarSorts()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, formal);
+        QFETCH(QString, sorts);
+        QFETCH(QString, refusal);
+        if (!sorts.isEmpty()) QVERIFY(fRun(sorts));
+        QCOMPARE(fConnectAs(1, ConsignmentKeeper, Password), QString());
+        Session.UserCode = ConsignmentKeeper;
+        QVariantMap header = fHeader(kind, QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("RNFormal"), formal);
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(header, QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+                 }),
+                 refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")),
+                 refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // The return a consignment issue's confirmation makes goes into the consignment warehouse of the
+    // counterpart, which a user's own return may not name; saved again by the user as it stands, it is kept.
+    void consignmentReturnIntoConsignmentWarehouse()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 7, '7001', "
+            "'امانتدار') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_DefineCellar SET IsAmani = 1, CodeCellarage = '7001' WHERE RecNo = 501;"
+            "INSERT INTO Main.Tbl_SystemManager (Company, Clr_AutomaticShfCellar) VALUES (1, 1)"
+            " ON CONFLICT (Company) DO UPDATE SET Clr_AutomaticShfCellar = 1")));
+        QCOMPARE(fConnectAs(1, ConsignmentKeeper, Password), QString());
+        Session.UserCode = ConsignmentKeeper;
+        const int purchase = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                        QList<QVariantMap>{fLine(1, QStringLiteral("5"))})
+                                 .RecNo;
+        const int issue = CellarDocumentsData::fSave(fHeader(1125, QStringLiteral("1403/02/02")),
+                                                     QList<QVariantMap>{fLine(1, QStringLiteral("3"))})
+                              .RecNo;
+        QString shown;
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fConfirm(issue, 1, &shown); }), QString());
+        QVERIFY(shown.contains(QStringLiteral("برگشت امانی")));
+        const int receipt =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1045"))
+                .toInt();
+        QVERIFY(receipt > 0);
+        QCOMPARE(fStock(OtherCellar, 1), QStringLiteral("3"));
+
+        CellarDocumentsData::fLoad(receipt);
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1045, QStringLiteral("1403/02/02"), OtherCellar, receipt));
+                 }),
+                 QString());
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1045, QStringLiteral("1403/02/03"), OtherCellar),
+                                                QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+                 }),
+                 QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!"));
+        // Nor may a stored purchase move into it.
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1002, QStringLiteral("1403/02/01"), OtherCellar, purchase),
+                         QList<QVariantMap>{fLine(1, QStringLiteral("5"))});
+                 }),
+                 QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!"));
+        QCOMPARE(fStock(OtherCellar, 1), QStringLiteral("3"));
         QCOMPARE(fStockDrift(), QString());
     }
 
@@ -933,23 +1043,23 @@ private Q_SLOTS:
         QVERIFY(refused > 0 && refused < 900);
     }
 
-    // Another issuer's document is edited (its lock, its long description) and deleted only as the
-    // warehouse system's group rights let the user; a user without the kind's edit right writes no long
-    // description, called directly.
+    // Another issuer's document is edited (its lock, its long description, a direct save) and deleted only
+    // as the warehouse system's group rights let the user; a user without the kind's edit right writes no
+    // long description, called directly.
     void otherIssuersDocuments_data()
     {
         QTest::addColumn<QString>("grant");
         QTest::addColumn<QString>("outcome");
         const QString refused = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
-        QTest::newRow("no group right")
-            << "0,0,0"
-            << "lock:" + refused + " des:0/0:" + refused + " delete:0/0:" + refused;
+        const QString denied = " des:0/0:" + refused + " save:0/0:" + refused + " stock:1";
+        QTest::newRow("no group right") << "0,0,0"
+                                        << "lock:" + refused + denied + " delete:0/0:" + refused;
         QTest::newRow("view only") << "1,0,0"
-                                   << "lock:" + refused + " des:0/0:" + refused + " delete:0/0:" + refused;
+                                   << "lock:" + refused + denied + " delete:0/0:" + refused;
         QTest::newRow("edit") << "1,1,0"
-                              << "lock: des: delete:0/0:" + refused;
+                              << "lock: des: save: stock:7 delete:0/0:" + refused;
         QTest::newRow("delete") << "1,0,1"
-                                << "lock:" + refused + " des:0/0:" + refused + " delete:";
+                                << "lock:" + refused + denied + " delete:";
     }
     void otherIssuersDocuments()
     {
@@ -972,6 +1082,11 @@ private Q_SLOTS:
         CellarDocumentsData::pUnlock(recNo);
         seen << QStringLiteral("des:") +
                     fRefusal([&] { CellarDocumentsData::pSetFullDes(recNo, QStringLiteral("شرح")); });
+        seen << QStringLiteral("save:") + fRefusal([&] {
+                    CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo),
+                                               QList<QVariantMap>{fLine(1, QStringLiteral("7"))});
+                });
+        seen << QStringLiteral("stock:") + fStock(Cellar, 1);
         seen << QStringLiteral("delete:") + fRefusal([&] { CellarDocumentsData::pDelete(recNo, 1); });
         QCOMPARE(seen.join(u' '), outcome);
 
