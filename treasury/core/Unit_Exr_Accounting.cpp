@@ -1096,6 +1096,8 @@ void TForm_Exr_Accounting::AclSendDocumentExecute()
     options.Des = MyEdit_DocumentDes->text().trimmed();
     options.Sort = CheckBox_Sort->isChecked();
     options.Selected = CheckBox_Selected->isChecked();
+    options.Arm = DBLookup_Arm->currentData().toInt();
+    if (DM_Main().fErrorArm(options.Arm)) return;
     int advertNo = 0;
     try {
         TransactionScope transaction;

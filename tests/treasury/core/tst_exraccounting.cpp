@@ -564,6 +564,11 @@ private Q_SLOTS:
         QVERIFY(form.Panel_Acc->isHidden());
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(form.AclDelDocument->isEnabled());
+        // The voucher is issued in the branch the box shows.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNArm::text, ',') FROM Tbl_Acc_HeadDocumentAccounting")),
+            form.DBLookup_Arm->currentData().toString());
+        QVERIFY(!form.DBLookup_Arm->currentData().toString().isEmpty());
 
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelDocument->trigger();
