@@ -18,6 +18,7 @@
 #include "session/Unit_DM_Update.h"
 #include "session/Unit_Main_ChangePassWordUser.h"
 #include "session/Unit_Main_FirstAdministrator.h"
+#include "session/Unit_Main_SystemManager.h"
 #include "shell/Unit_Main.h"
 #include "text/Unit_Text.h"
 
@@ -867,12 +868,8 @@ void TForm_Main_LogIn::pCompleteLogIn()
     pCodingProcesses();
     pWriteRememberedRow();
     pControlUsers(this, TOperationType::OpLogIn, 0, {}, {}, {});
-    for (const char *hook :
-         {"TForm_Acc_Main.pDefaultValue", "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
-          "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue", "TForm_NewFin_Main.pDefaultValue",
-          "TForm_Bud_Main.pMenuProcess"})
-        pCallHook(QLatin1String(hook));
-    if (Session.ModuleFlags.ShowBudget) pCallHook(QStringLiteral("TForm_Bud_Main.pDefaultValue"));
+    pReadModuleOptions();
+    pCallHook(QStringLiteral("TForm_Bud_Main.pMenuProcess"));
     vMainWindow->Tag = 1;
     pSetApplicationTag(2);
     pFinish(Accepted);

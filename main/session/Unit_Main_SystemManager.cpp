@@ -248,6 +248,15 @@ public:
 };
 } // namespace
 
+void pReadModuleOptions()
+{
+    for (const char *hook :
+         {"TForm_Acc_Main.pDefaultValue", "TForm_Fee_Main.pDefaultValue", "TForm_Clr_Main.pDefaultValue",
+          "TForm_Sal_Main.pDefaultValue", "TForm_Ass_Main.pDefaultValue", "TForm_NewFin_Main.pDefaultValue"})
+        Registry::fCallHook(QLatin1String(hook));
+    if (Session.ModuleFlags.ShowBudget) Registry::fCallHook(QStringLiteral("TForm_Bud_Main.pDefaultValue"));
+}
+
 TForm_Main_SystemManager::TForm_Main_SystemManager(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Main_SystemManager"));
@@ -1030,6 +1039,8 @@ void TForm_Main_SystemManager::AclOkExecute()
         return;
     }
     DM_Main().CADO_SystemManager();
+    // The code lengths the open windows check take effect at once, not at the next log-in.
+    pReadModuleOptions();
     AclSearchExecute();
     pMsgInfo(QStringLiteral("جهت اعمال تغییرات از سیستم خارج شوید."));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The company's settings row (Main.Tbl_SystemManager): code lengths of every chart, module defaults and
-// switches, password rules and the report server. The modules read the row at log-in, so a saved change
-// takes effect at the next log-in. A code length freezes once records coded with it exist.
+// switches, password rules and the report server. The modules read the row at log-in and again after each
+// save (pReadModuleOptions). A code length freezes once records coded with it exist.
 
 #include "data/DataSet.h"
 #include "forms/FieldBinder.h"
@@ -20,6 +20,9 @@ class QTabWidget;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
+
+// Each module reads its settings (code lengths and switches) from the row into the session.
+void pReadModuleOptions();
 
 class TForm_Main_SystemManager : public TFormBase
 {
