@@ -284,11 +284,15 @@ void TForm_Main::pBuildStatusBar()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int w = (screen ? screen->size().width() : 1024) / 9;
     const int widths[StatusPanelCount] = {w + 100, w, w, w - 30, w - 30, w + 60, w, w};
+    // In a narrow window the other panels give way, so that the solar date, the fiscal year and the user
+    // keep their whole text (a right-to-left caption cut at the left loses the year's first digit).
+    const bool whole[StatusPanelCount] = {false, false, true, false, false, true, true, false};
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        panel->setAlignment(Qt::AlignCenter); // and never narrower than its text
+        panel->setAlignment(Qt::AlignCenter);
+        if (!whole[i]) panel->setMinimumWidth(1);
         vStatusPanels << panel;
         bar->addWidget(panel, widths[i]);
     }
@@ -511,7 +515,6 @@ void TForm_Main::AclFormShowExecute()
     pWorkingFiscalYear();
     pNotifications();
     pLocalizeForm(this);
-    showMaximized();
 }
 
 // The database must keep Persian text (UTF-8) and sort it as Persian, or the program cannot compute

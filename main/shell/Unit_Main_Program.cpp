@@ -50,8 +50,7 @@ int fRunProgram(const QStringList &arguments)
     if (!access.DataModuleCreate()) return 1;
     QStringList logIn = arguments;
     const int recreated = int(std::size(ModuleDataModules)) - KeptByChangeOfUser;
-    // The main window opens maximised, and after a change of user as the last user left it.
-    Qt::WindowStates windowState = Qt::WindowMaximized;
+    Qt::WindowStates windowState = FirstMainWindowState;
     for (bool first = true;; first = false) {
         if (!first) Session = SessionValues();
         TDM_Main dmMain;
@@ -68,15 +67,25 @@ int fRunProgram(const QStringList &arguments)
             if (!mainWindow->fStartUp(logIn)) return 0;
             logIn.clear(); // a change of user asks who logs in
             Form_MyMsgDialog();
-            mainWindow->setWindowState(windowState);
-            mainWindow->show();
+            pShowMainWindow(*mainWindow, windowState);
             changeUser = false;
             const int exitCode = QApplication::exec();
             if (!changeUser) return exitCode;
-            windowState = mainWindow->windowState() & ~Qt::WindowMinimized;
+            windowState = fStateForNextUser(*mainWindow);
         }
         pDataModules("Free", recreated);
     }
+}
+
+Qt::WindowStates fStateForNextUser(const QWidget &leftWindow)
+{
+    return leftWindow.windowState() & ~Qt::WindowMinimized;
+}
+
+void pShowMainWindow(TForm_Main &mainWindow, Qt::WindowStates state)
+{
+    mainWindow.setWindowState(state);
+    mainWindow.show();
 }
 
 void pChangeUser()

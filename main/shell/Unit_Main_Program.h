@@ -13,8 +13,18 @@
 // is on screen (the start-up benchmark).
 
 #include <QStringList>
+#include <Qt>
+
+class QWidget;
+class TForm_Main;
 
 int fRunProgram(const QStringList &arguments);
+
+// The main window opens maximised; after a change of user it opens as the last user left it, never
+// minimised. The state is read from the window being left and given to the next user's window.
+constexpr Qt::WindowStates FirstMainWindowState = Qt::WindowMaximized;
+Qt::WindowStates fStateForNextUser(const QWidget &leftWindow);
+void pShowMainWindow(TForm_Main &mainWindow, Qt::WindowStates state);
 
 // For the shut-down form: logs the log-out, frees the document-kind choosers and ends this run's loop; the
 // program then starts again with a new log-in.

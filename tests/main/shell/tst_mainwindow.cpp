@@ -13,9 +13,11 @@
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "shell/Unit_Main_Program.h"
 
 #include <QDir>
 #include <QGlyphRun>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -540,6 +542,70 @@ private Q_SLOTS:
         QWidget *frame = mainWindow->fShownFrame();
         QVERIFY(frame->mapTo(mainWindow.get(), QPoint(0, 0)).x() > mainWindow->width() / 2);
         QVERIFY(inkPixels(frame->grab().toImage()) > 200);
+    }
+
+    // A change of user opens the next user's window as the last one was left (not minimised), and the
+    // window's own start-up does not change it.
+    void stateKeptForTheNextUser_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("left");
+        QTest::addColumn<Qt::WindowStates>("expected");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized)
+                                   << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("minimised from maximised")
+            << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMaximized);
+    }
+    void stateKeptForTheNextUser()
+    {
+        QFETCH(Qt::WindowStates, left);
+        QFETCH(Qt::WindowStates, expected);
+        QVERIFY(started(false));
+        pShowMainWindow(*mainWindow, FirstMainWindowState);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(mainWindow->windowState(), Qt::WindowStates(Qt::WindowMaximized));
+        mainWindow->setWindowState(left);
+        const Qt::WindowStates kept = fStateForNextUser(*mainWindow);
+
+        // The next user's run, as the program makes it anew.
+        mainWindow.reset();
+        dm.reset();
+        Session = SessionValues();
+        Session.RunMode = 2;
+        TestDatabase::pReconnectInstallation();
+        dm = std::make_unique<TDM_Main>();
+        mainWindow = std::make_unique<TForm_Main>();
+        pSetApplicationTag(0);
+        QVERIFY2(started(false), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        pShowMainWindow(*mainWindow, kept);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(mainWindow->windowState(), expected);
+    }
+
+    // In a window too narrow for every panel's text the solar date, the fiscal year and the user keep
+    // theirs; the other panels give way.
+    void statusPanelsKeepTheirText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1024") << 1024;
+        QTest::newRow("800") << 800;
+    }
+    void statusPanelsKeepTheirText()
+    {
+        QFETCH(int, width);
+        QVERIFY(started());
+        mainWindow->showNormal();
+        mainWindow->resize(width, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        QCoreApplication::processEvents();
+        for (int index : {2, 5, 6}) {
+            const auto *panel = mainWindow->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(index));
+            QVERIFY(panel);
+            QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
+                     qPrintable(panel->text()));
+        }
     }
 
     // Without a shut-down form, closing leaves the program with its log-out; with one, the form decides
