@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -105,6 +106,10 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
     }
+    // The kinds' titles stay readable however much width the flags beside them take.
+    CheckListBox_Formal->setMinimumWidth(CheckListBox_Formal->sizeHintForColumn(0) +
+                                         2 * CheckListBox_Formal->frameWidth() +
+                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     CheckBox_Active = new QCheckBox(QStringLiteral("فعـــــــــــال"), this);
     CheckBox_IsDetection = new QCheckBox(QStringLiteral("ارتباط با شماره و تــــــاريخ پيگيري"), this);
     CheckBox_BudgetReporting = new QCheckBox(QStringLiteral("مشــــــارکت در گزارشات بودجه"), this);

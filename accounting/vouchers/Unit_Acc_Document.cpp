@@ -627,12 +627,9 @@ void TForm_Acc_Document::pReadVoucherList()
 {
     const int recNo = vRecNo;
     const bool editing = fEditing();
-    {
-        const QSignalBlocker quiet(ADO_HeadDocument);
-        CADO_HeadDocument(vFilter);
-        if (recNo) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
-    }
-    MyDBGrid_ListHead->reset();
+    // Not quietly: the list's grid learns of the new rows only from the model's own signals.
+    CADO_HeadDocument(vFilter);
+    if (recNo) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
     if (!editing) AclSearchExecute();
 }
 
@@ -1155,14 +1152,20 @@ bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool
 {
     lines.checkBrowseMode();
     const bool species116 = species == 116;
+    // (A null number reads as "0", so null is checked first.)
     const auto filled = [&lines](const char *field) {
-        return !lines.value(QLatin1String(field)).toString().trimmed().isEmpty();
+        const QVariant v = lines.value(QLatin1String(field));
+        return !v.isNull() && !v.toString().trimmed().isEmpty();
     };
     const auto nonZero = [&lines](const char *field) {
         return !Money::fromText(lines.value(QLatin1String(field)).toString()).value_or(Money()).isZero();
     };
     for (int row = 0; row < lines.recordCount(); ++row) {
         lines.setRecNo(row + 1);
+        // An empty line (the one the entry grid keeps at hand) is no line of the voucher: the save drops it.
+        if (!filled("CodeMoein") && !filled("RNMoein") && !filled("Des") && !nonZero("Debtor") &&
+            !nonZero("Creditor"))
+            continue;
         const QStringList editable = fEditableLineFields(lines, species, branches, currency);
         const auto open = [&editable](const char *field) { return editable.contains(QLatin1String(field)); };
         struct Need
@@ -1303,12 +1306,8 @@ void TForm_Acc_Document::AclDeleteExecute()
                       Session.FiscalYearName);
     const int position = ADO_HeadDocument->recNo();
     vRecNo = 0;
-    {
-        const QSignalBlocker quiet(ADO_HeadDocument);
-        CADO_HeadDocument(vFilter);
-        ADO_HeadDocument->setRecNo(std::min(position, ADO_HeadDocument->recordCount()));
-    }
-    MyDBGrid_ListHead->reset();
+    CADO_HeadDocument(vFilter);
+    ADO_HeadDocument->setRecNo(std::min(position, ADO_HeadDocument->recordCount()));
     AclSearchExecute();
     pBalloonStatus(8);
 }

@@ -76,6 +76,16 @@ private Q_SLOTS:
                            " Formal) VALUES (1, 20, 10, '1101', 'صندوق ریالی', '{2}')")));
     }
 
+    // At the window's own size every detail kind's title is whole beside the flags.
+    void kindTitlesReadable()
+    {
+        TForm_Acc_DefineMoein form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QListWidget *list = form.CheckListBox_Formal;
+        QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
+    }
+
     // Items 2, 4 and 8 give {2}{4}{8}; the code is the Kol's followed by the typed digits.
     void newMoeinUnderItsKol()
     {

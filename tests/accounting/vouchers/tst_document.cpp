@@ -12,6 +12,7 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -520,6 +521,42 @@ private Q_SLOTS:
                  QStringLiteral("1"));
     }
 
+    // A voucher saved or deleted in the open window shows in its list at once.
+    void listFollowsSaveAndDelete()
+    {
+        const QHeaderView &rows = *form->MyDBGrid_ListHead->verticalHeader();
+        QCOMPARE(rows.count(), 0);
+        QVERIFY(enter(*form, Balanced, 2));
+        QVERIFY(enter(*form, Balanced, 2));
+        QCOMPARE(rows.count(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclDelete->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("1"));
+        QCOMPARE(rows.count(), 1);
+    }
+
+    // The empty line that Enter after the last amount opened is not part of the voucher: a temporary save
+    // takes the typed lines and says only that it saved them.
+    void emptyLineAtHandIsLeftOut()
+    {
+        form->AclNew->trigger();
+        form->MyEdit_DocumentDes->setText(QStringLiteral("سند"));
+        TAcc_DocumentLines &lines = *form->ADO_Exportation;
+        for (int i = 0; i < Balanced.size(); ++i) {
+            if (i > 0) lines.pAppendLine();
+            type(lines, Balanced[i]);
+        }
+        lines.pAppendLine();
+        ScriptedResponder::clear();
+        form->AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اطلاعات ثبت شد.")});
+        QCOMPARE(
+            value(QStringLiteral("SELECT DocumentStateNo || '|' || (SELECT count(*) FROM "
+                                 "Tbl_Acc_DetailDocumentAccounting) FROM Tbl_Acc_HeadDocumentAccounting")),
+            QStringLiteral("2|2"));
+    }
+
     // Saving a temporary voucher names what is wrong before the server is asked; nothing is saved.
     void checksBeforeSave_data()
     {
@@ -530,6 +567,8 @@ private Q_SLOTS:
                                     << "سند براي موقت شدن تراز نمي باشد.(ریالی)";
         QTest::newRow("no amount") << QString() << QStringList{"1101|الف||", "1101|ب||"}
                                    << "مبلغ سند را وارد کنيد.";
+        QTest::newRow("no Moein") << QString() << QStringList{"|الف|1000|", "1101|ب||1000"}
+                                  << "لطفا کد معین را وارد کنيد.";
         QTest::newRow("no line description")
             << QString() << QStringList{"1101||1000|", "1101|ب||1000"} << "لطفا شرح سند را وارد کنيد.";
         QTest::newRow("outside the year") << "1404/01/05" << QStringList{"1101|الف|1000|", "1101|ب||1000"}
