@@ -28,6 +28,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
@@ -284,18 +285,35 @@ void TForm_Main::pBuildStatusBar()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int w = (screen ? screen->size().width() : 1024) / 9;
     const int widths[StatusPanelCount] = {w + 100, w, w, w - 30, w - 30, w + 60, w, w};
-    // In a narrow window the other panels give way, so that the solar date, the fiscal year and the user
-    // keep their whole text (a right-to-left caption cut at the left loses the year's first digit).
-    const bool whole[StatusPanelCount] = {false, false, true, false, false, true, true, false};
     for (int i = 0; i < StatusPanelCount; ++i) {
         auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        panel->setAlignment(Qt::AlignCenter);
-        if (!whole[i]) panel->setMinimumWidth(1);
+        panel->setAlignment(Qt::AlignCenter); // and never narrower than its text, while there is room
         vStatusPanels << panel;
         bar->addWidget(panel, widths[i]);
     }
+}
+
+// In a window too narrow for every panel's text the other panels give way, so that the solar date, the
+// fiscal year and the user keep their whole text (a right-to-left caption cut at the left loses the year's
+// first digit).
+void TForm_Main::pFitStatusPanels()
+{
+    static constexpr bool Whole[StatusPanelCount] = {false, false, true, false, false, true, true, false};
+    const int spacing = std::max(statusBar()->layout()->spacing(), 0);
+    int needed = BitBtn_Package->sizeHint().width();
+    for (const QLabel *panel : std::as_const(vStatusPanels))
+        needed += panel->sizeHint().width() + spacing;
+    const bool room = needed <= width();
+    for (int i = 0; i < vStatusPanels.size(); ++i)
+        if (!Whole[i]) vStatusPanels[i]->setMinimumWidth(room ? 0 : 1);
+}
+
+void TForm_Main::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    pFitStatusPanels();
 }
 
 void TForm_Main::pBuildMenus()
@@ -667,6 +685,7 @@ void TForm_Main::pSetPicture(int pictureNo, bool save)
 void TForm_Main::pSetStatusPanel(int index, const QString &text)
 {
     if (QLabel *panel = vStatusPanels.value(index)) panel->setText(text);
+    pFitStatusPanels();
 }
 
 QString TForm_Main::fStatusPanel(int index) const

@@ -93,6 +93,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -103,6 +104,7 @@ private:
     void pBuildMenus();
     void pBuildModules();
     void pBuildStatusBar();
+    void pFitStatusPanels();
     void pModuleClick(int entryIndex);
     void pAdministrationClick(int entryIndex);
     void pReadServerDate();

@@ -584,23 +584,26 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->windowState(), expected);
     }
 
-    // In a window too narrow for every panel's text the solar date, the fiscal year and the user keep
-    // theirs; the other panels give way.
+    // A window wide enough shows every panel's whole text; in one too narrow the solar date, the fiscal
+    // year and the user keep theirs and the other panels give way.
     void statusPanelsKeepTheirText_data()
     {
         QTest::addColumn<int>("width");
-        QTest::newRow("1024") << 1024;
-        QTest::newRow("800") << 800;
+        QTest::addColumn<QList<int>>("whole");
+        QTest::newRow("1600") << 1600 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("1024") << 1024 << QList<int>{2, 5, 6};
+        QTest::newRow("800") << 800 << QList<int>{2, 5, 6};
     }
     void statusPanelsKeepTheirText()
     {
         QFETCH(int, width);
+        QFETCH(QList<int>, whole);
         QVERIFY(started());
         mainWindow->showNormal();
         mainWindow->resize(width, 700);
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
         QCoreApplication::processEvents();
-        for (int index : {2, 5, 6}) {
+        for (int index : whole) {
             const auto *panel = mainWindow->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(index));
             QVERIFY(panel);
             QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(panel->text()),
