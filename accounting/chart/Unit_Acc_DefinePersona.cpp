@@ -223,6 +223,7 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     nationality->addWidget(RadioButton_Iranian);
     nationality->addWidget(RadioButton_Foreign);
     nationality->addWidget(CheckBox_Active);
+    // Three columns of fields, so that the list below keeps a few rows in sight on a 768-pixel screen.
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("کد تفضیلی :"), MyEdit_CodePersona);
     fields->addRow(QStringLiteral("عنوان :"), MyEdit_Caption);
@@ -231,9 +232,6 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     fields->addRow(QStringLiteral("ملیت :"), nationality);
     fields->addRow(QStringLiteral("کد ملی :"), MyEdit_NationalCode);
     fields->addRow(QStringLiteral("کد اقتصادی :"), MyEdit_CodeEconomic);
-    fields->addRow(QStringLiteral("نوع مودی :"), ComboBox_KindPersona);
-    fields->addRow(QStringLiteral("نوع شخص :"), Tax->ComboBox_KindId);
-    fields->addRow(QStringLiteral("طبقه بندی :"), Tax->ComboBox_CategoryId);
     fields->addRow(QStringLiteral("گروه تفضیلی :"), MyEdit_formalType);
     auto *more = new QFormLayout;
     more->addRow(QStringLiteral("تلفن :"), MyEdit_Tel);
@@ -243,15 +241,20 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     more->addRow(QStringLiteral("عنوان لاتین :"), MyEdit_LatinCaption);
     more->addRow(QStringLiteral("نام لاتین :"), MyEdit_LatinNamePersona);
     more->addRow(QStringLiteral("نام خانوادگی لاتین :"), MyEdit_LatinFamilyPersona);
-    more->addRow(QStringLiteral("استان :"), Tax->ComboBox_Ostan);
-    more->addRow(QStringLiteral("حوزه مالیاتی :"), Tax->ComboBox_Domain);
-    more->addRow(QStringLiteral("استان سامانه مودیان :"), Tax->ComboBox_TTMSOstan);
-    more->addRow(QStringLiteral("شهر سامانه مودیان :"), Tax->ComboBox_TTMSShahr);
     more->addRow(QStringLiteral("آدرس :"), MyEdit_Address);
     more->addRow(QStringLiteral("کد پستی :"), MyEdit_PostalCode);
+    auto *tax = new QFormLayout;
+    tax->addRow(QStringLiteral("نوع مودی :"), ComboBox_KindPersona);
+    tax->addRow(QStringLiteral("نوع شخص :"), Tax->ComboBox_KindId);
+    tax->addRow(QStringLiteral("طبقه بندی :"), Tax->ComboBox_CategoryId);
+    tax->addRow(QStringLiteral("استان :"), Tax->ComboBox_Ostan);
+    tax->addRow(QStringLiteral("حوزه مالیاتی :"), Tax->ComboBox_Domain);
+    tax->addRow(QStringLiteral("استان سامانه مودیان :"), Tax->ComboBox_TTMSOstan);
+    tax->addRow(QStringLiteral("شهر سامانه مودیان :"), Tax->ComboBox_TTMSShahr);
     auto *columns = new QHBoxLayout;
     columns->addLayout(fields);
     columns->addLayout(more);
+    columns->addLayout(tax);
     columns->addWidget(GroupBox_OtherEntities);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -289,7 +292,7 @@ TForm_Acc_DefinePersona::TForm_Acc_DefinePersona(QWidget *parent) : TFormBase(pa
     CheckBox_Active->setVisible(!fAccessDenied(QString(), 419));
     Tax->pOpen();
     setDataSet(ADO_DefinePersona);
-    resize(1100, 700);
+    resize(1340, 700);
 }
 
 TForm_Acc_DefinePersona::~TForm_Acc_DefinePersona()
