@@ -215,7 +215,7 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
     });
     setDataSet(ADO_DefineMoein);
     pManagerForm(QString(), QString(), 0);
-    resize(1000, 620);
+    resize(1250, 720);
 }
 
 TForm_Acc_DefineMoein::~TForm_Acc_DefineMoein()

@@ -155,7 +155,7 @@ TForm_Acc_DefineTotal::TForm_Acc_DefineTotal(QWidget *parent) : TFormBase(parent
         connect(AclEdit, &QAction::enabledChanged, browse, &QAction::setEnabled);
     setDataSet(ADO_DefineTotal);
     pManagerForm(QString(), QString(), 0);
-    resize(760, 560);
+    resize(760, 700);
 }
 
 TForm_Acc_DefineTotal::~TForm_Acc_DefineTotal()
