@@ -472,7 +472,7 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     layout->addLayout(gridRow, 1);
     setDataSet(ADO_TempAccountPerusal);
     addBrowseControls({MyDBGrid_ListAccountPerusal});
-    resize(1200, 680);
+    resize(1200, 730);
 
     // The currency and branch levels only where the company uses them.
     bool valuta = false, arm = false;
