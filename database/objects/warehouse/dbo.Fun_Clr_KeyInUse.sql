@@ -11,9 +11,7 @@ DECLARE
     v_used boolean;
 BEGIN
     -- A user's role asks about its own company only.
-    IF NOT Main.Fun_IsInstallationRole() AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'permission denied: company %', p_company USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     FOR v_column IN
         SELECT c.oid::regclass AS relation, a.attname
           FROM pg_class c

@@ -13,9 +13,7 @@ DECLARE
     v_used boolean;
 BEGIN
     -- A user's role asks about its own company only.
-    IF NOT Main.Fun_IsInstallationRole() AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'permission denied: company %', p_company USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     -- probe: schema, table, column, extra condition, 'member' or 'use', message
     FOREACH v_probe SLICE 1 IN ARRAY ARRAY[
         ['dbo', 'tbl_clr_physicalplaceobject', 'rnobject', '', 'member',
