@@ -1,7 +1,8 @@
 -- Saves a warehouse document, header and rows, in the caller's transaction: the checks of the whole document
 -- and of every row, the number and day sequence under the shared numbering locks, the header, the rows (keys
--- taken from the session's key blocks), the on-hand stock, which moves by delta, and the rows' serials from the user's scratch
--- serials (Clr.SP_SaveRowSerials). Any refusal leaves nothing written.
+-- taken from the session's key blocks), the on-hand stock and the stock per attribute text, which move by delta, and the
+-- rows' serials and special sets from the user's scratch serials and sets (Clr.SP_SaveRowSerials,
+-- Clr.SP_SaveRowSpecials; a row's attribute text follows its attached values). Any refusal leaves nothing written.
 --
 -- p_header: the header's columns by name in any letter case (RecNo null or 0 for a new document; DocumentNo
 --   0 or missing for the next number; IndexState the state the caller loaded). The installation role names
@@ -45,6 +46,7 @@ DECLARE
     v_key integer;
     v_bad record;
     v_text text;
+    v_special_moves jsonb;
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -141,6 +143,7 @@ BEGIN
                                     FROM Tbl_Clr_TempExportation t
                                    WHERE t.Company = v_company AND t.UserID = v_user)
                              ELSE p_lines END);
+    PERFORM Clr.SP_RowSpecialKeys(v_company, v_user);
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines;
     IF v_count = 0 THEN
         RAISE EXCEPTION '%', 'کد خطا:5  هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!' USING ERRCODE = 'check_violation';
@@ -393,6 +396,7 @@ BEGIN
     SELECT v_company, m.RNCellar, m.RNObject, m.RNPhysical, 0 FROM pg_temp.Tmp_Clr_Moves m
      WHERE m.Delta <> 0 ORDER BY m.RNCellar, m.RNObject, m.RNPhysical
     ON CONFLICT (Company, RNCellar, RNObject, RNPhysical) DO UPDATE SET Qty = s.Qty;
+    v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', true);
 
     -- A new document has no stored rows: its statements would only run the rows' triggers for nothing.
@@ -464,7 +468,9 @@ BEGIN
         END IF;
         RAISE EXCEPTION '%', v_text USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Clr.SP_CheckSpecialStock(v_company, v_special_moves);
     PERFORM Clr.SP_SaveRowSerials(v_company, v_user);
+    PERFORM Clr.SP_SaveRowSpecials(v_company, v_user);
 
     IF v_staging THEN
         UPDATE Tbl_Clr_TempExportation t SET DRecNo = l.DRecNo, Row = l.Line, SaveRecord = 0,

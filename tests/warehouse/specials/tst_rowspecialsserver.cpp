@@ -1,0 +1,415 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+constexpr int Second = 4;
+constexpr int Cloth = 3;  // an item whose group keeps the stock of its colour
+constexpr int Colour = 1; // the stock-kept special
+constexpr int Length = 2; // a special of the same rows whose stock is not kept
+constexpr int Cellar = 500;
+constexpr int Piece = 1; // an item whose group's serials are pieces
+
+QSqlQuery fQuery()
+{
+    return QSqlQuery(QSqlDatabase::database(Connection::Main));
+}
+
+// Kept attribute stock against the stock worked out from the rows: the keys that differ.
+QString fSpecialStockDrift()
+{
+    return fValue(QStringLiteral(
+        "SELECT coalesce(string_agg(format('%s/%s/%s', RNObject, SerialObject, RNCellar), ' '), '')"
+        " FROM ((SELECT RNCellar, RNObject, RNPhysical, SerialObject, Qty FROM Clr.Tbl_SpecialStock"
+        "        WHERE Company = 1 AND Qty <> 0"
+        "        EXCEPT SELECT * FROM Clr.Fun_RecomputeSpecialStock(1) WHERE Qty <> 0)"
+        "       UNION ALL"
+        "       (SELECT * FROM Clr.Fun_RecomputeSpecialStock(1) WHERE Qty <> 0"
+        "        EXCEPT SELECT RNCellar, RNObject, RNPhysical, SerialObject, Qty FROM Clr.Tbl_SpecialStock"
+        "        WHERE Company = 1 AND Qty <> 0)) d"));
+}
+
+QString fSpecialStock(const QString &key)
+{
+    return fValue(QStringLiteral("SELECT coalesce(sum(Qty), 0)::numeric(19,0) FROM Clr.Tbl_SpecialStock "
+                                 "WHERE Company = 1 AND RNObject = ? AND SerialObject = ?"),
+                  {Cloth, key});
+}
+
+// A staging row of the current user (quantity, attribute text typed in the row); its AutoNumber.
+int fStagingRow(int row, int item, const QString &quantity, const QString &attribute = {}, int dRecNo = 0)
+{
+    QSqlQuery q = fQuery();
+    q.prepare(QStringLiteral(
+        "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, "
+        "Value, SerialObject, DRecNo) VALUES (1, ?, ?, ?, 101, ?, ?, ?) RETURNING AutoNumber"));
+    q.addBindValue(Session.UserCode);
+    q.addBindValue(row);
+    q.addBindValue(item);
+    q.addBindValue(quantity);
+    q.addBindValue(attribute.isEmpty() ? QVariant() : QVariant(attribute));
+    q.addBindValue(dRecNo);
+    if (!q.exec() || !q.next()) qWarning("%s", qPrintable(q.lastError().text()));
+    return q.value(0).toInt();
+}
+
+// A typed set of values ("special=value ..."), ticked and not yet attached; its AutoNumber.
+int fTypedSet(const QString &values)
+{
+    QSqlQuery q = fQuery();
+    q.prepare(
+        QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, "
+                       "RNObject, RNCellar, Selected) VALUES (1, ?, 1, 12, ?, ?, 1) RETURNING AutoNumber"));
+    q.addBindValue(Session.UserCode);
+    q.addBindValue(Cloth);
+    q.addBindValue(Cellar);
+    if (!q.exec() || !q.next()) qWarning("%s", qPrintable(q.lastError().text()));
+    const int set = q.value(0).toInt();
+    for (const QString &pair : values.split(u' ', Qt::SkipEmptyParts)) {
+        q.prepare(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                                 "SpecialID, SpecialValue) VALUES (1, ?, ?, ?, ?)"));
+        q.addBindValue(Session.UserCode);
+        q.addBindValue(set);
+        q.addBindValue(pair.section(u'=', 0, 0).toInt());
+        q.addBindValue(pair.section(u'=', 1));
+        if (!q.exec()) qWarning("%s", qPrintable(q.lastError().text()));
+    }
+    return set;
+}
+
+QString fPost(int autoNumber)
+{
+    QSqlQuery q = fQuery();
+    q.prepare(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"));
+    q.addBindValue(autoNumber);
+    q.addBindValue(Cloth);
+    if (!q.exec() || !q.next()) return QStringLiteral("<%1>").arg(q.lastError().text());
+    return q.value(0).toString();
+}
+
+QVariantMap fHeader(int kind, int recNo = 0)
+{
+    return {{QStringLiteral("RecNo"), recNo},
+            {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+            {QStringLiteral("RNCellar"), Cellar},
+            {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("RNCostCenter"), 8},
+            {QStringLiteral("RNProject"), 9},
+            {QStringLiteral("IndexState"), 1}};
+}
+
+// Saves the user's staging rows as a document: empty when saved, else "line:message".
+QString fSave(int kind, int *recNo = nullptr, int loaded = 0)
+{
+    try {
+        const ClrSavedDocument saved = CellarDocumentsData::fSave(fHeader(kind, loaded));
+        if (recNo) *recNo = saved.RecNo;
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1:%2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+void pClearStaging()
+{
+    QVERIFY(fQuery().exec(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation; DELETE FROM "
+                                         "Clr.Tbl_DetailTempSpecial; DELETE FROM Tbl_Clr_TempSerialObject")));
+}
+
+// The user's scratch sets of the item, each "row:ticked:stock:values", values "special=value" by special.
+QStringList fSets()
+{
+    QSqlQuery q = fQuery();
+    q.prepare(QStringLiteral(
+        "SELECT t.Row || ':' || t.Selected || ':' || coalesce(trim_scale(t.Value)::text, '') || ':' || "
+        "coalesce((SELECT string_agg(v.SpecialID || '=' || v.SpecialValue, ' ' ORDER BY v.SpecialID) FROM "
+        "Clr.Tbl_DetailTempSpecialAndValue v WHERE v.refRecNo = t.AutoNumber), '') FROM "
+        "Clr.Tbl_DetailTempSpecial "
+        "t WHERE t.RNObject = ? ORDER BY t.Row, t.AutoNumber"));
+    q.addBindValue(Cloth);
+    QStringList sets;
+    if (!q.exec()) return {q.lastError().text()};
+    while (q.next())
+        sets << q.value(0).toString();
+    return sets;
+}
+} // namespace
+
+// What the server holds for the specials of document rows whoever writes: the sets attached to a row are
+// stored with it and give it its attribute text; the stock per attribute text is kept by delta, equals the
+// stock worked out from the rows, and no two sessions issue the last units of one attribute.
+class tst_RowSpecialsServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
+            " VALUES (1, 1, 'رنگ پارچه', 10, 4), (2, 1, 'طول', 10, 1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
+            "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind)"
+            " VALUES (1, 1, 10, '1403/01/01', 'سریال', 1, 1);")));
+        // Purchase receipts (1002) and general issues (1122).
+        const QList<int> rights{1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087};
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
+        pAddUser(Second, QStringLiteral("دوم"), Password, rights);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+            "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 500, 4, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            "DELETE FROM Clr.Tbl_SpecialStock; DELETE FROM Clr.Tbl_SerialStock; DELETE FROM "
+            "Tbl_Clr_TempExportation;"
+            "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM Tbl_Clr_TempSerialObject")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+    }
+
+    // A receipt's rows take their attribute text from the values attached to them and store their sets;
+    // an issue picks a variant from the kept stock, takes it down, and cannot take more than there is.
+    void receiveAndIssueByValues()
+    {
+        const int green = fStagingRow(1, Cloth, QStringLiteral("5"), QStringLiteral("typed by hand"));
+        const int red = fStagingRow(2, Cloth, QStringLiteral("2"));
+        fTypedSet(QStringLiteral("1=سبز 2=10"));
+        QCOMPARE(fPost(green), QStringLiteral("<<سبز>>"));
+        fTypedSet(QStringLiteral("1=قرمز"));
+        QCOMPARE(fPost(red), QStringLiteral("<<قرمز>>"));
+        int receipt = 0;
+        QCOMPARE(fSave(1002, &receipt), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(SerialObject, ' ' ORDER BY Row) FROM "
+                                       "Tbl_Clr_DetailDocument")),
+                 QStringLiteral("<<سبز>> <<قرمز>>"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(v.SpecialID || '=' || v.SpecialValue, ' ' ORDER BY d.Row, v.SpecialID) "
+                "FROM Clr.Tbl_DetailDocumentSpecial s JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = "
+                "s.RefDRecNo "
+                "JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.refRecNo = s.RecNo")),
+            QStringLiteral("1=سبز 2=10 1=قرمز"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")),
+                 QStringLiteral("0"));
+        QCOMPARE(fSpecialStock(QStringLiteral("<<سبز>>")), QStringLiteral("5"));
+
+        // The issue lists the variants in stock with their values; the green one is picked.
+        pClearStaging();
+        const int issueRow = fStagingRow(1, Cloth, QStringLiteral("3"));
+        QVERIFY(fQuery().exec(QStringLiteral("SELECT Clr.SP_SearchSpecial(%1, 0, 3, 500)").arg(issueRow)));
+        QCOMPARE(fSets(), (QStringList{"1:0:5:1=سبز", "2:0:2:1=قرمز"}));
+        QVERIFY(
+            fQuery().exec(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 WHERE Row = 1")));
+        QCOMPARE(fPost(issueRow), QStringLiteral("<<سبز>>"));
+        QCOMPARE(fSets(), (QStringList{"1:1:5:1=سبز"}));
+        int issue = 0;
+        QCOMPARE(fSave(1122, &issue), QString());
+        QCOMPARE(fSpecialStock(QStringLiteral("<<سبز>>")), QStringLiteral("2"));
+
+        // The stored issue opened again: its set comes back, and its stock counts what it took.
+        CellarDocumentsData::fLoad(issue);
+        const int loaded = fValue(QStringLiteral("SELECT AutoNumber FROM Tbl_Clr_TempExportation")).toInt();
+        const int dRecNo = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation")).toInt();
+        QVERIFY(fQuery().exec(
+            QStringLiteral("SELECT Clr.SP_FetchSpecial(%1, %2, 3, 500)").arg(loaded).arg(dRecNo)));
+        QVERIFY(fQuery().exec(
+            QStringLiteral("SELECT Clr.SP_SearchSpecial(%1, %2, 3, 500)").arg(loaded).arg(dRecNo)));
+        QCOMPARE(fSets(), (QStringList{"1:1:5:1=سبز", "2:0:2:1=قرمز"}));
+        pClearStaging();
+
+        // More green than is left.
+        fStagingRow(1, Cloth, QStringLiteral("3"), QStringLiteral("<<سبز>>"));
+        QVERIFY(fSave(1122).startsWith(QStringLiteral("1:موجودی کالای\"چلوار\"")));
+        QCOMPARE(fSpecialStockDrift(), QString());
+
+        // Deleting the receipt would take the issued green below zero, though the item has red enough.
+        pClearStaging();
+        fStagingRow(1, Cloth, QStringLiteral("10"), QStringLiteral("<<قرمز>>"));
+        int reds = 0;
+        QCOMPARE(fSave(1002, &reds), QString());
+        try {
+            CellarDocumentsData::pDelete(receipt, 1);
+            QFAIL("a receipt whose attribute was issued was deleted");
+        } catch (const SqlError &e) {
+            QVERIFY2(e.text.contains(QStringLiteral("با ویژگی های \"<<سبز>>\" برابر منفی 3")),
+                     qPrintable(e.text));
+        }
+        CellarDocumentsData::pDelete(issue, 1);
+        CellarDocumentsData::pDelete(receipt, 1);
+        CellarDocumentsData::pDelete(reds, 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial")),
+                 QStringLiteral("0"));
+        QCOMPARE(fSpecialStockDrift(), QString());
+    }
+
+    // Two sessions issue the last units of one attribute at once, while the item has other attributes in
+    // stock: the second waits for the first's lock and is refused.
+    void twoSessionsIssueTheLastUnits()
+    {
+        fStagingRow(1, Cloth, QStringLiteral("2"), QStringLiteral("<<قرمز>>"));
+        fStagingRow(2, Cloth, QStringLiteral("5"), QStringLiteral("<<سبز>>"));
+        QCOMPARE(fSave(1002), QString());
+        pClearStaging();
+        fStagingRow(1, Cloth, QStringLiteral("2"), QStringLiteral("<<قرمز>>"));
+        const QString save = QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, NULL)");
+        const QString header =
+            QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fHeader(1122))).toJson());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QSqlQuery first(main);
+        QVERIFY(first.prepare(save));
+        first.addBindValue(header);
+        QVERIFY2(first.exec(), qPrintable(first.lastError().text()));
+        QString secondError;
+        std::thread second([&] {
+            {
+                if (!fConnectAs(1, Second, Password, QStringLiteral("racer")).isEmpty()) return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
+                q.exec(QStringLiteral(
+                    "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
+                    "RNScruple, Value, SerialObject) VALUES (1, 4, 1, 3, 101, '2', '<<قرمز>>')"));
+                q.prepare(save);
+                q.addBindValue(header);
+                secondError = q.exec() ? QStringLiteral("saved") : q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(main.commit());
+        second.join();
+        QVERIFY2(secondError.contains(QStringLiteral("برابر منفی 2")), qPrintable(secondError));
+        QCOMPARE(fSpecialStock(QStringLiteral("<<قرمز>>")), QStringLiteral("0"));
+        QCOMPARE(fSpecialStock(QStringLiteral("<<سبز>>")), QStringLiteral("5"));
+        QCOMPARE(fSpecialStockDrift(), QString());
+    }
+
+    // The serials an issue row is offered: those in stock in its warehouse, with the row's own stored
+    // ones ticked when it is opened again.
+    void serialsOffered()
+    {
+        const int row = fStagingRow(1, Piece, QStringLiteral("2"));
+        QVERIFY(fQuery().exec(
+            QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, "
+                           "RefDRecNo, SerialFix, "
+                           "SerialCounter, UserID, Company, Selected) VALUES (1, 1, 1, %1, 'S', 1, 3, 1, 1), "
+                           "(1, 1, 1, %1, 'S', 2, 3, 1, 1)")
+                .arg(row)));
+        QCOMPARE(fSave(1002), QString());
+        pClearStaging();
+        const int issueRow = fStagingRow(1, Piece, QStringLiteral("1"));
+        const QString fetch = QStringLiteral("SELECT Clr.SP_FetchSerial(%1, %2, 1, 500, 1122, 0, 1)");
+        const QString offered = QStringLiteral(
+            "SELECT string_agg(SerialFix || SerialCounter || ':' || Selected, ' ' ORDER BY SerialCounter) "
+            "FROM Tbl_Clr_TempSerialObject");
+        QVERIFY(fQuery().exec(fetch.arg(issueRow).arg(0)));
+        QSqlQuery q = fQuery();
+        QVERIFY(q.exec(offered) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("S1:0 S2:0"));
+        QVERIFY(fQuery().exec(QStringLiteral("UPDATE Tbl_Clr_TempSerialObject SET Selected = 1 WHERE "
+                                             "SerialCounter = 2; DELETE FROM Tbl_Clr_TempSerialObject WHERE "
+                                             "Selected = 0")));
+        int issue = 0;
+        QCOMPARE(fSave(1122, &issue), QString());
+        pClearStaging();
+        CellarDocumentsData::fLoad(issue);
+        const int loaded = fValue(QStringLiteral("SELECT AutoNumber FROM Tbl_Clr_TempExportation")).toInt();
+        const int dRecNo = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation")).toInt();
+        QVERIFY(fQuery().exec(fetch.arg(loaded).arg(dRecNo)));
+        QVERIFY(q.exec(offered) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("S1:0 S2:1"));
+    }
+
+    // A user's role writes no stored set or attribute stock, sees no other user's scratch sets, and no
+    // setting of its own lets an attribute out that is not in stock.
+    void userCannotGetRound_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("raise the attribute stock") << "UPDATE Clr.Tbl_SpecialStock SET Qty = 100";
+        QTest::newRow("add attribute stock")
+            << "INSERT INTO Clr.Tbl_SpecialStock VALUES (1, 500, 3, 0, '<<آبی>>', 9)";
+        QTest::newRow("delete stored sets") << "DELETE FROM Clr.Tbl_DetailDocumentSpecial";
+        QTest::newRow("add a stored value")
+            << "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue VALUES (1, 1, 1, 'آبی')";
+        QTest::newRow("another user's set") << "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, "
+                                               "TagSystem, RNObject) VALUES (1, 4, 1, 3)";
+        QTest::newRow("the save's own check") << "SELECT Clr.SP_CheckSpecialStock(1, '[]')";
+        QTest::newRow("trusted code's switch") << "SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true)";
+    }
+    void userCannotGetRound()
+    {
+        QFETCH(QString, sql);
+        fStagingRow(1, Cloth, QStringLiteral("1"), QStringLiteral("<<سبز>>"));
+        QCOMPARE(fSave(1002), QString());
+        pClearStaging();
+        QSqlQuery q = fQuery();
+        QVERIFY(!q.exec(sql));
+        QVERIFY(q.exec(QStringLiteral("SELECT set_config('clr.isdisabletriggers', '1', false)")));
+        fStagingRow(1, Cloth, QStringLiteral("2"), QStringLiteral("<<سبز>>"));
+        QVERIFY(fSave(1122).contains(QStringLiteral("برابر منفی")));
+        QCOMPARE(fSpecialStock(QStringLiteral("<<سبز>>")), QStringLiteral("1"));
+        QCOMPARE(fSpecialStockDrift(), QString());
+    }
+
+    void scratchSetsAreTheUsersOwn()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNObject) "
+                           "VALUES (1, 4, 1, 3), (2, 3, 1, 3)")));
+        QSqlQuery q = fQuery();
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QVERIFY(q.exec(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1")));
+        QCOMPARE(q.numRowsAffected(), 0);
+    }
+};
+
+QTEST_MAIN(tst_RowSpecialsServer)
+#include "tst_rowspecialsserver.moc"
