@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_ChartCodes.h"
 
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -116,6 +117,18 @@ QString fMoeinCodeError(const QString &code, const QString &totalCode)
     if (code.left(Session.AccLenTotal) != totalCode)
         return QStringLiteral("کد کل باید ") + Quote + totalCode + Quote + QStringLiteral(" باشد.");
     return {};
+}
+
+void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function<QString()> parentCode)
+{
+    box->setMaxLength(ownLength + parentLength);
+    QObject::connect(box, &QLineEdit::textEdited, box,
+                     [box, ownLength, parentCode = std::move(parentCode)](const QString &text) {
+                         if (text.size() <= ownLength) return;
+                         const QString parent = parentCode();
+                         if (!parent.isEmpty() && text.startsWith(parent))
+                             box->setText(text.mid(parent.size()));
+                     });
 }
 
 QString fCellText(const XlsxSheet &sheet, int row, int column)

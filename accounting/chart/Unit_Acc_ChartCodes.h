@@ -9,12 +9,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
+class TMyEdit;
 
 // Why a Kol code may not be saved under the group code (AccLenGroup, AccLenTotal), empty when it may.
 QString fTotalCodeError(const QString &code, const QString &groupCode);
 // Why a full Moein code may not be saved under the Kol code (AccLenTotal, AccLenMoein), empty when it may.
 QString fMoeinCodeError(const QString &code, const QString &totalCode);
+
+// A code box that starts from a parent's code (a new Kol's group digit, the Kol code before a Moein's own
+// digits) takes the whole code typed there as well: past the box's own length, a text that begins with the
+// parent's code keeps what follows it. Anything else longer stays for the save's length check to name,
+// where a plain length limit cut the typing without a word.
+void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function<QString()> parentCode);
 
 // A cell as text: whole numbers without a fraction, texts trimmed.
 QString fCellText(const XlsxSheet &sheet, int row, int column);

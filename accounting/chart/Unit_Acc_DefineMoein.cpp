@@ -230,7 +230,8 @@ void TForm_Acc_DefineMoein::pManagerForm(const QString &vCode, const QString &vN
     vCodeTotal = vCalledFromTotal ? vCode : QStringLiteral("%%");
     if (vCalledFromTotal)
         setWindowTitle(QStringLiteral("معرفي حسابهاي معين مرتبط با کل ") + vCode + u' ' + vName);
-    MyEdit_CodeMoein->setMaxLength(std::max(Session.AccLenMoein - Session.AccLenTotal, 1));
+    pTakeWholeCode(MyEdit_CodeMoein, std::max(Session.AccLenMoein - Session.AccLenTotal, 1),
+                   Session.AccLenTotal, [this] { return MyEdit_CodeTotal->text().trimmed(); });
     CheckBox_Active->setVisible(!fAccessDenied(QString(), 414));
     AclImportExcel->setVisible(Session.CompanyIsPrimary);
     AclDeleteSelected->setVisible(Session.CompanyIsPrimary);

@@ -171,7 +171,8 @@ void TForm_Acc_DefineTotal::pManagerForm(const QString &vCode, const QString &vN
     vCodeGroup = vCode.isEmpty() ? QStringLiteral("%%") : vCode;
     if (!vCode.isEmpty())
         setWindowTitle(QStringLiteral("معرفي حسابهاي کل مرتبط با گروه ") + vCode + u' ' + vName);
-    MyEdit_CodeTotal->setMaxLength(std::max(Session.AccLenTotal, 1));
+    pTakeWholeCode(MyEdit_CodeTotal, std::max(Session.AccLenTotal, 1), Session.AccLenGroup,
+                   [this] { return vNewGroupPart; });
     CheckBox_Active->setVisible(!fAccessDenied(QString(), 409));
     const bool primary = Session.CompanyIsPrimary;
     AclImportExcel->setVisible(primary);
@@ -242,6 +243,7 @@ void TForm_Acc_DefineTotal::AclNewExecute()
     if (!AclOk->isEnabled()) return;
     vLockBox = false;
     vRefGroup = vOpenedRefGroup ? vOpenedRefGroup : group;
+    vNewGroupPart = groupPart;
     MyEdit_CodeTotal->setText(groupPart);
     MyEdit_CodeTotal->setCursorPosition(int(groupPart.size()));
     fSetFocus(MyEdit_CodeTotal);
@@ -251,6 +253,7 @@ void TForm_Acc_DefineTotal::AclEditExecute()
 {
     TFormBase::AclEditExecute();
     if (!AclOk->isEnabled()) return;
+    vNewGroupPart.clear();
     vLockBox = fHasMoeins(ADO_DefineTotal->asString(QStringLiteral("CodeTotal")));
     pLockBox();
 }

@@ -86,4 +86,5 @@ private:
     void pPrint(int action);
     QString vOpenedFor;
     int vOpenedRefGroup = 0;
+    QString vNewGroupPart; // the group digits New filled in, while a new Kol is typed
 };

@@ -41,6 +41,10 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolTip>
+
+const QString UnknownCodeHint =
+    QStringLiteral("این کد در فهرست نیست یا فعال نیست؛ کد را درست کنید یا با F7 از فهرست انتخاب کنید.");
 
 namespace {
 const QString HeadTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
@@ -801,7 +805,16 @@ void TForm_Acc_Document::pManageJump()
                                                   {"CodeCostCenter", "NameCostCenter"},
                                                   {"CodeProject", "NameProject"},
                                                   {"CodeValuta", "NameValuta"}};
-    if (Names.contains(field) && lines.value(Names.value(field)).toString().isEmpty()) return;
+    if (Names.contains(field) && lines.value(Names.value(field)).toString().isEmpty()) {
+        // Staying put without a word left the user to learn of a mistyped code only at the save.
+        if (!lines.value(field).toString().trimmed().isEmpty()) {
+            const QModelIndex cell = MyDBGrid_Exportation->currentIndex();
+            const QRect rect = MyDBGrid_Exportation->visualRect(cell);
+            QToolTip::showText(MyDBGrid_Exportation->viewport()->mapToGlobal(rect.bottomLeft()),
+                               UnknownCodeHint, MyDBGrid_Exportation->viewport(), rect);
+        }
+        return;
+    }
     const QStringList editable = ADO_Exportation->fEditableFields();
     auto columnOf = [this](const QString &name) {
         for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i)

@@ -35,6 +35,8 @@ bool fErrorValue(TMyEdit *date, const VoucherTotals &totals, bool vInterim, cons
 bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool currency);
 // True, with its message, when a line's account code is not a number.
 bool fErrorRowMemo(DataSet &lines);
+// The hint beside a code cell when Enter stays on it because its list has no such active code.
+extern const QString UnknownCodeHint;
 // A voucher's rial amount as the voucher windows show it (decimals only with a base currency that has them).
 QString fVoucherAmount(const Money &m);
 // The refusal when the user lacks the branch's right (access "AccessEdit" or "AccessDelete"); empty when

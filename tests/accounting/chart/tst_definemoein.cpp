@@ -103,6 +103,27 @@ private Q_SLOTS:
                  QStringLiteral("1102/10/{2}{4}{8}"));
     }
 
+    // The whole Moein code typed in the box of its own digits keeps the digits after the Kol's code,
+    // where the box's length cut «1101» to «11».
+    void wholeCodeTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("whole code") << QStringLiteral("1102") << QStringLiteral("02");
+        QTest::newRow("own digits") << QStringLiteral("02") << QStringLiteral("02");
+        QTest::newRow("another Kol's code") << QStringLiteral("1302") << QStringLiteral("1302");
+    }
+    void wholeCodeTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, own);
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        form.AclNewExecute();
+        QTest::keyClicks(form.MyEdit_CodeMoein, typed);
+        QCOMPARE(form.MyEdit_CodeMoein->text(), own);
+    }
+
     // A kinds change is saved only after Yes; the treasury's operation codes refuse it with their message.
     void kindsChangeAsksFirst_data()
     {

@@ -131,6 +131,28 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // A whole code typed after the group digit New fills in replaces it, where the box's length cut
+    // «1» + «13» to «11»; a code typed to finish the digit stays as typed.
+    void typedOverGroupDigit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("whole code") << QStringLiteral("13") << QStringLiteral("13");
+        QTest::newRow("own digit") << QStringLiteral("3") << QStringLiteral("13");
+        QTest::newRow("another group's code") << QStringLiteral("23") << QStringLiteral("23");
+    }
+    void typedOverGroupDigit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        TForm_Acc_DefineTotal form;
+        form.pManagerForm(QStringLiteral("1"), QStringLiteral("دارایی"), 1);
+        form.AclNewExecute();
+        QCOMPARE(form.MyEdit_CodeTotal->text(), QStringLiteral("1"));
+        QTest::keyClicks(form.MyEdit_CodeTotal, typed);
+        QCOMPARE(form.MyEdit_CodeTotal->text(), code);
+    }
+
     // Clearing the Kol's activity (with right 409) clears its Moeins'; without the right they stay.
     void activityReachesTheMoeins_data()
     {

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 // The voucher entry window against the database: lines typed cell by cell, saves, the edit mark between
@@ -295,6 +296,9 @@ private Q_SLOTS:
         QCOMPARE(grid.Columns()[grid.SelectedIndex()]->FieldName(), to);
         QCOMPARE(form->ADO_Exportation->recordCount(), lines);
         QCOMPARE(form->ADO_Exportation->recNo(), lines);
+        // Staying on a code says why, where nothing did until the save.
+        if (from == to) QCOMPARE(QToolTip::text(), UnknownCodeHint);
+        QToolTip::hideText();
     }
 
     // A line typed with the keyboard alone: each code typed where the focus is, Enter after it.
