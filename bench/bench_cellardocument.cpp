@@ -78,9 +78,9 @@ void pClean()
 {
     pDropReference();
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
-    for (const char *table :
-         {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
-          "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
+    for (const char *table : {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject",
+                              "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Clr_SetupDocuments",
+                              "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
 }
@@ -105,6 +105,12 @@ int main(int argc, char **argv)
                  {Company, Rows});
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) "
                                 "SELECT ?, 1000 + g, 'B' || g, 'انبار ' || g FROM generate_series(0, 8) g"),
+                 {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (Company, RecNo, CodeKind, NameKind) "
+                                "VALUES (?, 1, '1', 'کالا')"),
+                 {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_CellarKind (Company, RecNo, RefCellar, RefKind) "
+                                "SELECT ?, g, 1000 + g, 1 FROM generate_series(0, 8) g"),
                  {Company});
         pCreateReference();
     } catch (const SqlError &e) {

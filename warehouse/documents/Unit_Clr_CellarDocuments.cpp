@@ -543,8 +543,10 @@ void TForm_Clr_CellarDocuments::AclNewExecute()
     MyEdit_DocumentDate->setText(fServerDate(10, QStringLiteral("FA")));
     MyEdit_DocumentNo->setEnabled(false);
     if (vRNCellar == 0 && (vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169)) {
-        QSqlQuery q = fOpenQuery(QStringLiteral(
-            "SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') ORDER BY CodeCellar LIMIT 1"));
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') "
+                                      "WHERE Clr.Fun_CellarInKinds(?, RecNo, ?) ORDER BY CodeCellar LIMIT 1"),
+                       {Session.CompanyCode, vSettings.KindCellar});
         if (q.next()) vRNCellar = q.value(0).toInt();
     }
 }
@@ -661,14 +663,12 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     const QString code = MyEdit_CodeCellar->text().trimmed();
     if (code.isEmpty()) return;
     // Only warehouses of the kind's inventory kinds that the user may enter documents of.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT DISTINCT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                       "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                       "JOIN Tbl_Clr_CellarKind ck ON ck.Company = c.Company AND ck.RefCellar = c.RecNo "
-                       "JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
-                       "WHERE c.CodeCellar = ? AND k.CodeKind = ANY (string_to_array(?, ','))") +
-            fCellarKindTerm(vIndexDocument, QStringLiteral("c.")),
-        {Session.CompanyCode, code, fCodeList(vSettings.KindCellar).join(u',')});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
+                                  "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
+                                  "WHERE c.CodeCellar = ? AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?)") +
+                       fCellarKindTerm(vIndexDocument, QStringLiteral("c.")),
+                   {Session.CompanyCode, code, vSettings.KindCellar});
     if (!q.next()) return;
     vRNCellar = q.value(0).toInt();
     MyEdit_NameCellar->setText(q.value(1).toString());
@@ -689,15 +689,15 @@ void TForm_Clr_CellarDocuments::pFindFormal()
     QString sql =
         vSettings.Cellar
             ? QStringLiteral(
-                  "SELECT DISTINCT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
-                  "JOIN Tbl_Clr_CellarKind ck ON ck.Company = f.Company AND ck.RefCellar = f.RecNo "
-                  "JOIN Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
+                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f "
                   "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND f.vCodeFormal = ? "
-                  "AND k.CodeKind = ANY (string_to_array(?, ','))")
+                  "AND Clr.Fun_CellarInKinds(f.Company, f.RecNo, ?)")
             : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
                              "AND f.Active = 1 AND f.vCodeFormal = ? "
                              "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
-    QVariantList values{Session.CompanyCode, code, fCodeList(vSettings.StateFormal).join(u',')};
+    QVariantList values{Session.CompanyCode, code,
+                        vSettings.Cellar ? vSettings.StateFormal
+                                         : fCodeList(vSettings.StateFormal).join(u',')};
     if (vSettings.Cellar) {
         // Never the document's own warehouse.
         sql += QStringLiteral(" AND f.RecNo <> ?");
@@ -1545,10 +1545,8 @@ void TForm_Clr_CellarDocuments::pSelectCellar()
     term += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument e WHERE e.Company = ? AND "
                            "e.RNCellar = RecNo AND e.IndexDocument = 1160 AND e.FiscalYear = ?)");
     values << Session.CompanyCode << Session.FiscalYearStart;
-    term += QStringLiteral(" AND RecNo IN (SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
-                           "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = ck.RefKind "
-                           "WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, ',')))");
-    values << Session.CompanyCode << fCodeList(vSettings.KindCellar).join(u',');
+    term += QStringLiteral(" AND Clr.Fun_CellarInKinds(Company, RecNo, ?)");
+    values << vSettings.KindCellar;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
@@ -1573,20 +1571,16 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
     }
     if (vSettings.Cellar) {
         // Another warehouse of the accepted inventory kinds, never the document's own.
-        QVariantList values{vRNCellar, Session.CompanyCode, fCodeList(vSettings.StateFormal).join(u',')};
+        QVariantList values{vRNCellar, vSettings.StateFormal};
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
-        list.FormInit(
-            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
-            QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-            QStringLiteral("عنوان"),
-            QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND RecNo <> ? AND RecNo IN "
-                           "(SELECT ck.RefCellar FROM Tbl_Clr_CellarKind ck JOIN "
-                           "Tbl_Clr_DefineCellarKind k ON k.Company = ck.Company AND k.RecNo = "
-                           "ck.RefKind WHERE ck.Company = ? AND k.CodeKind = ANY (string_to_array(?, "
-                           "',')))") +
-                fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
-            values, false);
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست انبارها"),
+                      QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1 AND StateFormal = 9 AND RecNo <> ? AND "
+                                     "Clr.Fun_CellarInKinds(Company, RecNo, ?)") +
+                          fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
+                      values, false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();

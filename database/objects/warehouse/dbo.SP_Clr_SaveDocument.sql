@@ -112,15 +112,18 @@ BEGIN
         IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = h.RNCellar) THEN
             RAISE EXCEPTION 'برای انبار انتخابی دسترسی ندارید.' USING ERRCODE = 'insufficient_privilege';
         END IF;
-        -- The sort of warehouse the kind keeps its goods in: consignment receipts and returns of others' goods
-        -- a consignment or own-server warehouse, transfers and the opening receipt any, other kinds an
-        -- ordinary one. Held when the warehouse is chosen, so that a document the server made (a
-        -- confirmation's automatic receipt) is saved again as it stands.
-        IF v_kind NOT IN (1001, 1007, 1126) AND v_old.RNCellar IS DISTINCT FROM h.RNCellar
-           AND ((v_kind IN (1085, 1006) AND NOT Clr.Fun_SpecialCellar(v_company, h.RNCellar))
-                OR (v_kind NOT IN (1085, 1006) AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                                                            WHERE c.Company = v_company AND c.RecNo = h.RNCellar
-                                                              AND c.IsAmani <> 0))) THEN
+        -- The warehouse is one of the kind's inventory kinds and of the sort the kind keeps its goods in:
+        -- consignment receipts and returns of others' goods a consignment or own-server warehouse, transfers
+        -- and the opening receipt any, other kinds an ordinary one. Held when the warehouse is chosen, so
+        -- that a document the server made (a confirmation's automatic receipt) is saved again as it stands.
+        IF v_old.RNCellar IS DISTINCT FROM h.RNCellar
+           AND (NOT Clr.Fun_CellarInKinds(v_company, h.RNCellar, v_set.KindCellar)
+                OR (v_kind NOT IN (1001, 1007, 1126)
+                    AND ((v_kind IN (1085, 1006) AND NOT Clr.Fun_SpecialCellar(v_company, h.RNCellar))
+                         OR (v_kind NOT IN (1085, 1006) AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                                                                     WHERE c.Company = v_company
+                                                                       AND c.RecNo = h.RNCellar
+                                                                       AND c.IsAmani <> 0))))) THEN
             RAISE EXCEPTION '%', 'کد خطا:1  ' || coalesce(v_set.NameCellar, 'انبار') || ' وارد نشده است!'
                 USING ERRCODE = 'check_violation';
         END IF;
@@ -161,6 +164,12 @@ BEGIN
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A counterpart warehouse is one of the inventory kinds the kind names for it, when it is chosen.
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND v_old.RNFormal IS DISTINCT FROM h.RNFormal
+       AND NOT Clr.Fun_CellarInKinds(v_company, h.RNFormal, v_set.StateFormal) THEN
+        RAISE EXCEPTION '%', 'کد خطا:2  ' || coalesce(v_set.NameFormal, '') || ' وارد نشده است!'
+            USING ERRCODE = 'check_violation';
     END IF;
     -- A transfer's two warehouses are of one sort, both special or both ordinary.
     IF v_kind IN (1007, 1126) AND coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNCellar IS NOT NULL

@@ -91,7 +91,10 @@ private Q_SLOTS:
             " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 10, 1),"
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
-            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');")));
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (1, 1, '1', 'مواد', 0), (2, 1, '2', 'کالا', 0), (3, 1, '3', 'همه', 1),"
+            " (8, 1, '8', 'امانی', 0);")));
         // The keeper holds the rights of purchase receipts (1002) and general issues (1122) and of the
         // confirmation; the warehouse rights of the first warehouse.
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
@@ -121,12 +124,17 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.CompanyCode = 1;
         Session.UserCode = 0;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
-                                    "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
-                                    "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
-                                    "ServerCodeOwner = NULL, CodeCellarage = NULL;"
-                                    "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
+                                "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
+                                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES "
+                                "(1, 1, 500, 2), (2, 1, 501, 2), (3, 1, 500, 8), (4, 1, 501, 8);"
+                                "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,6' "
+                                "WHERE IndexKind = 1002;"
+                                "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
+                                "ServerCodeOwner = NULL, CodeCellarage = NULL;"
+                                "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
     }
 
     // Every company has the kinds' settings: those of the patch's time and a new one, 44 defaults and the
@@ -351,23 +359,19 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("header");
         QTest::addColumn<QVariantMap>("line");
         QTest::addColumn<QString>("refusal");
-        const QString kinds = QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
-            "'مواد'),"
-            " (2, 1, '2', 'کالا'), (3, 1, '3', 'همه') ON CONFLICT DO NOTHING;"
-            "UPDATE Tbl_Clr_DefineCellarKind SET IsAllCellar = CASE RecNo WHEN 3 THEN 1 ELSE 0 END;");
+        const QString kinds = QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 501;");
         QVariantMap transfer = fHeader(1007, QStringLiteral("1403/02/01"));
         transfer.insert(QStringLiteral("RNFormal"), OtherCellar);
         const QVariantMap item = fLine(1, QStringLiteral("1"));
         QTest::newRow("transfer between kinds")
-            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 2)" << transfer
-            << item << QStringLiteral("13/0:انبار تحویل گیرنده و انبار تحویل دهنده باید از یک نوع باشند.");
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (5, 1, 501, 1)" << transfer << item
+            << QStringLiteral("13/0:انبار تحویل گیرنده و انبار تحویل دهنده باید از یک نوع باشند.");
         QTest::newRow("transfer within a kind")
-            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 1)" << transfer
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (5, 1, 501, 2), (6, 1, 501, 8)" << transfer
             << item << QString();
         QTest::newRow("transfer to a warehouse of every kind")
-            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (1, 1, 500, 1), (2, 1, 501, 3)" << transfer
-            << item << QString();
+            << 0 << kinds + "INSERT INTO Tbl_Clr_CellarKind VALUES (5, 1, 501, 3)" << transfer << item
+            << QString();
         const QVariantMap opening = fHeader(1001, QStringLiteral("1403/01/01"));
         QTest::newRow("item in another opening document")
             << 1001 << QString() << opening << item
@@ -557,6 +561,95 @@ private Q_SLOTS:
                  refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")),
                  refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // A document names a warehouse of its kind's inventory kinds, and a transfer a counterpart of the kinds
+    // named for it, whether the user calls the save with rows or from the staging rows; the settings and the
+    // warehouses' kinds are not the user's to change.
+    void cellarKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("staging");
+        QTest::addColumn<QString>("refusal");
+        const QString noGoods =
+            QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 500 AND RefKind = 2");
+        QTest::newRow("warehouse of another inventory kind")
+            << 1002 << noGoods << false << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        QTest::newRow("from the staging rows")
+            << 1002 << noGoods << true << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        QTest::newRow("warehouse of no inventory kind")
+            << 1002 << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 500") << false
+            << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        QTest::newRow("kind of no inventory kind")
+            << 1002
+            << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '' WHERE IndexKind = 1002")
+            << false << QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!");
+        QTest::newRow("code written with a zero")
+            << 1002
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '01, 02' WHERE IndexKind = 1002")
+            << false << QString();
+        QTest::newRow("counterpart of another inventory kind")
+            << 1007
+            << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '1' WHERE IndexKind = 1007")
+            << false << QStringLiteral("2/0:انبار تحویل دهنده وارد نشده است!");
+    }
+    void cellarKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, setup);
+        QFETCH(bool, staging);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(setup));
+        QCOMPARE(fConnectAs(1, ConsignmentKeeper, Password), QString());
+        Session.UserCode = ConsignmentKeeper;
+        QVariantMap header = fHeader(kind, QStringLiteral("1403/02/01"));
+        if (kind == 1007) header.insert(QStringLiteral("RNFormal"), OtherCellar);
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
+        if (staging) {
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
+                                    "RNScruple, Value, DRecNo) VALUES (1, 5, 1, 1, 101, '1', 0)")));
+        }
+        QCOMPARE(fRefusal([&] {
+                     if (staging)
+                         CellarDocumentsData::fSave(header);
+                     else
+                         CellarDocumentsData::fSave(header, one);
+                 }),
+                 refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")),
+                 refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        for (const QString &sql :
+             {QStringLiteral("INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (9, "
+                             "1, 500, 1)"),
+              QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,5,6,7,8'")})
+            QVERIFY2(!q.exec(sql), qPrintable(sql));
+    }
+
+    // A stored document whose warehouse its kind no longer takes is saved again as it stands, but not moved
+    // to another such warehouse.
+    void cellarKindsOfStoredDocument()
+    {
+        QCOMPARE(fConnectAs(1, ConsignmentKeeper, Password), QString());
+        Session.UserCode = ConsignmentKeeper;
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
+        const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), one).RecNo;
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE RefKind = 2")));
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/03"), Cellar, recNo),
+                                                one);
+                 }),
+                 QString());
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1002, QStringLiteral("1403/02/03"), OtherCellar, recNo), one);
+                 }),
+                 QStringLiteral("1/0:انبار تحویل گیرنده وارد نشده است!"));
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("1"));
+        QCOMPARE(fStockDrift(), QString());
     }
 
     // The return a consignment issue's confirmation makes goes into the consignment warehouse of the

@@ -95,7 +95,7 @@ private Q_SLOTS:
               "'1000001', 'پیچ', 101)",
               "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
               "(500, ?, '101', 'مرکزی', '001')",
-              "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (90, ?, '9', "
+              "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (90, ?, '2', "
               "'کالا')",
               "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (90, ?, 500, 90)"})
             QVERIFY(UserRoles::fRun(QString::fromUtf8(statement), {Session.CompanyCode}));

@@ -179,6 +179,9 @@ private Q_SLOTS:
             "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'کالا');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
             "Kind)"
             " VALUES (1, 1, 10, '1403/01/01', 'سریال', 1, 1);")));
