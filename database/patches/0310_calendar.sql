@@ -40,9 +40,4 @@ CREATE POLICY Own_Notes ON Tbl_Main_CalenderOwn AS RESTRICTIVE TO tarvanel_user
     USING (Main.Fun_OwnNote(Company, UserID)) WITH CHECK (Main.Fun_OwnNote(Company, UserID));
 
 -- The right to mark holidays and keep group notes; the built-in administrator holds it.
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-VALUES (25, 1, 'ویرایش تعطیلات', 4)
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, 25 FROM Tbl_Main_DefineUser u WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[25, 1, "ویرایش تعطیلات", 4]]');

@@ -56,26 +56,10 @@ CREATE TABLE IF NOT EXISTS Tbl_Main_DesAccounting (
     PRIMARY KEY (Company, RefSystem, IndexItems)
 );
 
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (32, 1, 'تعريف شرح پیش فرض', NULL),
-    (34, 32, 'ويرايش', 4),
-    (35, 32, 'حذف', 4),
-    (7093, 7121, 'تعریف شیفت کاری', NULL),
-    (426, 7093, 'اضافه', 5),
-    (433, 7093, 'ويرايش', 4),
-    (413, 7093, 'حذف', 4),
-    (3635, 3631, 'شرح آرتيکل هاي اسناد حسابداري', NULL),
-    (3636, 3635, 'ويرايش', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[32, 1, "تعريف شرح پیش فرض", null], [34, 32, "ويرايش", 4], [35, 32, "حذف", 4],
+                           [7093, 7121, "تعریف شیفت کاری", null], [426, 7093, "اضافه", 5],
+                           [433, 7093, "ويرايش", 4], [413, 7093, "حذف", 4],
+                           [3635, 3631, "شرح آرتيکل هاي اسناد حسابداري", null], [3636, 3635, "ويرايش", 4]]');
 
 GRANT SELECT ON Tbl_Fee_DefineEmployeeType TO tarvanel_user;
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Main_StandardDes, Tbl_Main_DefineTopic, Tbl_Main_DefineShiftWork

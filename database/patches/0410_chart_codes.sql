@@ -37,27 +37,10 @@ INSERT INTO Acc.Tbl_MoeinUses VALUES
 GRANT SELECT ON Acc.Tbl_MoeinUses TO tarvanel_user;
 
 -- Rights of the two windows.
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (31, 29, 'خروجی پرینت', 4),
-    (36, 29, 'ویرایش عنوان', 4),
-    (406, 405, 'اضافه', 5),
-    (407, 405, 'ويرايش', 4),
-    (408, 405, 'حذف', 4),
-    (409, 405, 'فعال', 4),
-    (411, 410, 'اضافه', 5),
-    (412, 410, 'ويرايش', 4),
-    (413, 410, 'حذف', 4),
-    (414, 410, 'فعال', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[31, 29, "خروجی پرینت", 4], [36, 29, "ویرایش عنوان", 4], [406, 405, "اضافه", 5],
+                           [407, 405, "ويرايش", 4], [408, 405, "حذف", 4], [409, 405, "فعال", 4],
+                           [411, 410, "اضافه", 5], [412, 410, "ويرايش", 4], [413, 410, "حذف", 4],
+                           [414, 410, "فعال", 4]]');
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefineTotal, Tbl_Acc_DefineMoein TO tarvanel_user;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DefineTotal', 406, 407, 408, 'Company');

@@ -10,23 +10,8 @@ ALTER TABLE Tbl_Acc_DefineGroup
     ADD CONSTRAINT Tbl_Acc_DefineGroup_Code UNIQUE (Company, CodeGroup),
     ADD CONSTRAINT Tbl_Acc_DefineGroup_Name UNIQUE (Company, NameGroup);
 
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (402, 401, 'ايجاد', 5),
-    (403, 401, 'ويرايش', 4),
-    (404, 401, 'حذف', 4),
-    (445, 444, 'ايجاد', 5),
-    (446, 444, 'ويرايش', 4),
-    (447, 444, 'حذف', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[402, 401, "ايجاد", 5], [403, 401, "ويرايش", 4], [404, 401, "حذف", 4],
+                           [445, 444, "ايجاد", 5], [446, 444, "ويرايش", 4], [447, 444, "حذف", 4]]');
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefineGroup TO tarvanel_user;
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DefineGroup', 402, 403, 404);

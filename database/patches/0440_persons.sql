@@ -84,23 +84,9 @@ CREATE INDEX IF NOT EXISTS Tbl_DefineSeller_Persona ON Sal.Tbl_DefineSeller (Com
 CREATE INDEX IF NOT EXISTS Tbl_Fee_DefinePersonel_Formal ON Tbl_Fee_DefinePersonel (Company, RNFormal);
 
 -- Rights of the persons window: new, edit, delete, the active box, and unlocking the names of a used person.
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (416, 444, 'اضافه', 5),
-    (417, 444, 'ويرايش', 4),
-    (418, 444, 'حذف', 4),
-    (419, 444, 'فعال و پيش فرض', NULL),
-    (31, 29, 'خروجی پرینت', NULL),
-    (36, 1, 'ویرایش عنوان', NULL);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[416, 444, "اضافه", 5], [417, 444, "ويرايش", 4], [418, 444, "حذف", 4],
+                           [419, 444, "فعال و پيش فرض", null], [31, 29, "خروجی پرینت", null],
+                           [36, 1, "ویرایش عنوان", null]]');
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefinePersona TO tarvanel_user;
 GRANT SELECT, INSERT ON Sal.Tbl_DefineCustomer, Sal.Tbl_DefineSeller, Tbl_Fee_DefinePersonel TO tarvanel_user;

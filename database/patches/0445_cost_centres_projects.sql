@@ -117,25 +117,9 @@ BEGIN
 END $$;
 
 -- Rights of the two windows: new, change, delete and the active switch.
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (421, 420, 'ايجاد', 5),
-    (422, 420, 'ويرايش', 4),
-    (423, 420, 'حذف', 4),
-    (424, 420, 'فعال/غیرفعال', 4),
-    (426, 425, 'ايجاد', 5),
-    (427, 425, 'ويرايش', 4),
-    (428, 425, 'حذف', 4),
-    (429, 425, 'فعال/غیرفعال', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[421, 420, "ايجاد", 5], [422, 420, "ويرايش", 4], [423, 420, "حذف", 4],
+                           [424, 420, "فعال/غیرفعال", 4], [426, 425, "ايجاد", 5], [427, 425, "ويرايش", 4],
+                           [428, 425, "حذف", 4], [429, 425, "فعال/غیرفعال", 4]]');
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefineCostCenter, Tbl_Acc_DefineProject TO tarvanel_user;
 GRANT SELECT ON Tbl_Acc_GroupFormal, Tbl_Acc_DefinePersona TO tarvanel_user;

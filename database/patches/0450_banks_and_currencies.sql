@@ -48,28 +48,10 @@ ALTER TABLE Tbl_Exr_DetailDocument ADD COLUMN IF NOT EXISTS CodeFormal varchar(1
 CREATE INDEX IF NOT EXISTS Tbl_Exr_DetailDocument_Formal ON Tbl_Exr_DetailDocument (Company, CodeFormal);
 CREATE TABLE IF NOT EXISTS Tbl_TTMS_Base (F1 text, F2 text, F3 text);
 
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType smallint)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (416, 444, 'اضافه', 5),
-    (417, 444, 'ويرايش', 4),
-    (418, 444, 'حذف', 4),
-    (419, 444, 'فعال و پيش فرض', NULL),
-    (432, 431, 'اضافه', 5),
-    (433, 431, 'ويرايش', 4),
-    (434, 431, 'حذف', 4),
-    (435, 431, 'شعبه بانک', NULL),
-    (436, 435, 'اضافه', 5),
-    (437, 435, 'ويرايش', 4),
-    (438, 435, 'حذف', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[416, 444, "اضافه", 5], [417, 444, "ويرايش", 4], [418, 444, "حذف", 4],
+                           [419, 444, "فعال و پيش فرض", null], [432, 431, "اضافه", 5],
+                           [433, 431, "ويرايش", 4], [434, 431, "حذف", 4], [435, 431, "شعبه بانک", null],
+                           [436, 435, "اضافه", 5], [437, 435, "ويرايش", 4], [438, 435, "حذف", 4]]');
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON Tbl_Acc_DefineBank, Tbl_Acc_DefineArm, Tbl_Acc_DefineValuta
     TO tarvanel_user;

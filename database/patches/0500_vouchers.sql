@@ -170,19 +170,8 @@ SELECT Main.SP_ProtectTable('dbo', t, NULL, NULL, NULL)
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Acc_DefineDocumentSpecies', NULL, 452, 453);
 
 -- The rights of the species window and of the voucher entry, held by each company's first administrator.
-CREATE TEMP TABLE Tmp_NewRights (RecNo integer PRIMARY KEY, acParent integer, acName varchar(200), acType integer)
-    ON COMMIT DROP;
-INSERT INTO Tmp_NewRights VALUES
-    (451, 450, 'ايجاد', 5), (452, 450, 'ويرايش', 4), (453, 450, 'حذف', 4),
-    (455, 454, 'ايجاد', 5), (456, 454, 'ويرايش', 4), (457, 454, 'حذف', 4);
-INSERT INTO Main.Tbl_SystemActionForms (RecNo, acParent, acName, acType)
-SELECT RecNo, acParent, acName, acType FROM Tmp_NewRights
-ON CONFLICT (RecNo) DO NOTHING;
-INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex)
-SELECT u.Company, u.UserID, r.RecNo
-  FROM Tbl_Main_DefineUser u CROSS JOIN Tmp_NewRights r
- WHERE u.UserName = 'ادمين تاروانل'
-ON CONFLICT DO NOTHING;
+SELECT Main.SP_AddRights('[[451, 450, "ايجاد", 5], [452, 450, "ويرايش", 4], [453, 450, "حذف", 4],
+                           [455, 454, "ايجاد", 5], [456, 454, "ويرايش", 4], [457, 454, "حذف", 4]]');
 
 DO $$
 BEGIN
