@@ -4,7 +4,9 @@
 -- the statement with it, unless the warehouse and the kind of every row that took from it allow negative
 -- stock, or the installation role's own code switched the check off for its transaction
 -- (Main.SP_SwitchRule 'Clr.IsDisableTriggers'); no user's setting does. A saver who waited for another's
--- lock sees the figure that one left, so two users cannot both issue the last unit.
+-- lock sees the figure that one left, so two users cannot both issue the last unit. The document save
+-- moves the stock itself, once for the whole document, and switches this trigger off for its own row
+-- statements ('Clr.DetailStock').
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailStock()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -16,6 +18,9 @@ DECLARE
     v_kind integer[];
     v_bad record;
 BEGIN
+    IF Main.Fun_RuleSwitchedOff('Clr.DetailStock') THEN
+        RETURN NULL;
+    END IF;
     IF TG_OP = 'INSERT' THEN
         SELECT array_agg(n.Company), array_agg(n.DRNCellar), array_agg(n.RNObject), array_agg(coalesce(n.RNPhysical, 0)),
                array_agg(Clr.Fun_KindDirection(n.DIndexDocument) * n.PriValue), array_agg(n.DIndexDocument)

@@ -38,7 +38,6 @@ BEGIN
     END IF;
 
     h := v_issue;
-    h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_HeadDocument');
     h.IndexDocument := CASE p_kind WHEN 1126 THEN 1007 ELSE 1045 END;
     h.IndexBase := p_kind;
     h.RNCellar := v_cellar.RecNo;
@@ -51,6 +50,8 @@ BEGIN
     PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
     SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
      WHERE d.Company = p_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate;
+    -- Keys after the numbering locks, as every warehouse document writer takes them.
+    h.RecNo := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Clr_HeadDocument');
     INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
 
     SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d WHERE d.Company = p_company AND d.RefRecNo = p_recno;

@@ -39,8 +39,6 @@ DECLARE
     v_number_due boolean;
     v_given_changed boolean;
     v_day_due boolean;
-    v_guess_number integer;
-    v_guess_day integer;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     v_count integer;
     v_key integer;
@@ -288,12 +286,7 @@ BEGIN
             DETAIL = v_count::text, HINT = '7';
     END IF;
 
-    -- Number and day sequence. Both are issued last, under the locks every writer of these numbers takes
-    -- and holds to the commit (numbers without gaps), so that concurrent saves queue for as short a time
-    -- as can be; until then the rows carry a guess read without the locks, and a header whose number is
-    -- due holds the provisional number -RecNo, which no other document can hold.
-    -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter.
-    h.RecNo := CASE WHEN v_new THEN Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument') ELSE v_recno END;
+    h.RecNo := v_recno;
     SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
@@ -307,25 +300,113 @@ BEGIN
         AND (v_new OR v_given <> v_old.DocumentNo OR v_old.RNCellar IS DISTINCT FROM h.RNCellar
              OR v_old.FiscalYear <> h.FiscalYear);
     v_day_due := v_new OR v_old.DocumentDate <> h.DocumentDate OR coalesce(v_old.DayNo, 0) = 0;
-    IF v_number_due THEN
-        h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar, v_numbering.StartNumber);
+
+    -- Stored rows that go: not while confirmed, nor while a later document is based on them.
+    IF NOT v_new THEN
+        SELECT d.DRecNo, d.DIndexState INTO v_bad FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo)
+           AND (d.DIndexState >= 2 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
+                                               WHERE b.Company = d.Company AND b.RecNoAdvert = d.DRecNo
+                                                 AND b.IndexAdvert = v_kind))
+         LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION '%', CASE WHEN v_bad.DIndexState >= 2 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
+                                      ELSE 'از رکورد فوق در عملیات های بعدی استفاده شده است.' END
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    -- Stock: moved here once by the document's net change per warehouse, item and place, in key order (so
+    -- that two savers never wait for each other in a circle), and checked at once; the rows' own stock
+    -- trigger stands aside for the statements below. A saver who waited for another's lock sees the figure
+    -- that one left, so two users cannot both issue the last unit.
+    WITH m AS (
+        SELECT x.RNCellar, x.RNObject, x.RNPhysical, sum(x.Qty) AS Delta, min(x.Line) AS Line
+          FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, coalesce(d.RNPhysical, 0) AS RNPhysical,
+                       -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
+                  FROM Tbl_Clr_DetailDocument d
+                 WHERE NOT v_new AND d.Company = v_company AND d.RefRecNo = h.RecNo AND d.RNObject IS NOT NULL
+                   AND d.DRNCellar IS NOT NULL
+                UNION ALL
+                SELECT h.RNCellar, l.RNObject, coalesce(l.RNPhysical, 0), Clr.Fun_KindDirection(v_kind) * l.PriValue,
+                       l.Line
+                  FROM pg_temp.Tmp_Clr_Lines l
+                 WHERE l.KindOfService <> 2 AND l.RNObject IS NOT NULL AND h.RNCellar IS NOT NULL) x
+         GROUP BY x.RNCellar, x.RNObject, x.RNPhysical
+        HAVING sum(x.Qty) <> 0),
+    moved AS (
+        INSERT INTO Clr.Tbl_Stock AS s (Company, RNCellar, RNObject, RNPhysical, Qty)
+        SELECT v_company, m.RNCellar, m.RNObject, m.RNPhysical, m.Delta FROM m
+         ORDER BY m.RNCellar, m.RNObject, m.RNPhysical
+        ON CONFLICT (Company, RNCellar, RNObject, RNPhysical) DO UPDATE SET Qty = s.Qty + EXCLUDED.Qty
+        RETURNING s.RNCellar, s.RNObject, s.RNPhysical, s.Qty)
+    SELECT m.Line, m.RNCellar, m.RNObject, moved.Qty INTO v_bad
+      FROM moved JOIN m USING (RNCellar, RNObject, RNPhysical)
+     WHERE m.Delta < 0 AND moved.Qty < 0
+       AND NOT (coalesce(v_set.AllowNegative, 0) = 1
+                AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
+                             WHERE c.Company = v_company AND c.RecNo = m.RNCellar AND c.AllowNegative = 1))
+     ORDER BY m.Line NULLS LAST LIMIT 1;
+    IF FOUND THEN
+        v_text := 'موجودی کالای "'
+            || coalesce((SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = v_bad.RNObject), '')
+            || '" در انبار "'
+            || coalesce((SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = v_bad.RNCellar), '')
+            || '"' || E'\n' || 'برابر منفی ' || trim_scale(-v_bad.Qty)::text || ' عدد می شود!';
+        IF v_bad.Line IS NOT NULL THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_text, DETAIL = v_bad.Line::text, HINT = '107';
+        END IF;
+        RAISE EXCEPTION '%', v_text USING ERRCODE = 'check_violation';
+    END IF;
+
+    v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
+
+    -- Number and day sequence, under the locks every writer of these numbers takes and holds to the commit
+    -- (numbers without gaps): taken after the stock's locks, so that their holder waits for no other save,
+    -- and before the header and rows, which carry them.
+    IF v_number_due OR v_given_changed THEN
+        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
+    END IF;
+    IF v_day_due THEN
+        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
+    END IF;
+    -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter;
+    -- a block's refill locks the counter to the commit, so it comes after the numbering locks, as in every
+    -- writer of these documents. New rows take one run of keys, v_key to v_key + v_count - 1, which no
+    -- stored row holds.
+    IF v_new THEN
+        h.RecNo := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
+    END IF;
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
+    IF v_count > 0 THEN
+        v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
+        UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
+          FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
+                 WHERE t.DRecNo = 0) k
+         WHERE k.Line = l.Line;
+    END IF;
+    IF v_number_due OR v_given_changed THEN
+        IF v_number_due THEN
+            h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar,
+                                                   v_numbering.StartNumber);
+        ELSIF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
+            RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
+        END IF;
     ELSIF v_given IS NULL THEN
         h.DocumentNo := v_old.DocumentNo;
-    ELSIF v_given_changed AND Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, v_recno) THEN
-        RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
     END IF;
     IF v_numbering.StartNumber IS NOT NULL
        AND (h.DocumentNo < v_numbering.StartNumber OR h.DocumentNo > v_numbering.EndNumber) THEN
         RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    v_guess_number := h.DocumentNo;
     IF v_day_due THEN
         SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate;
+         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
+           AND d.RecNo <> h.RecNo;
     ELSE
         h.DayNo := v_old.DayNo;
     END IF;
-    v_guess_day := h.DayNo;
 
     -- The header: what the client may not set comes from the stored row or the session.
     h.ModifyUser := session_user::text;
@@ -351,9 +432,6 @@ BEGIN
             h.SeconderID := v_user;
         END IF;
     END IF;
-    IF v_number_due THEN
-        h.DocumentNo := -h.RecNo;
-    END IF;
     IF v_new THEN
         INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
     ELSE
@@ -369,45 +447,10 @@ BEGIN
          WHERE d.Company = v_company AND d.RecNo = h.RecNo;
     END IF;
 
-    -- Stored rows that go: not while confirmed, nor while a later document is based on them.
-    SELECT d.DRecNo, d.DIndexState INTO v_bad FROM Tbl_Clr_DetailDocument d
-     WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo)
-       AND (d.DIndexState >= 2 OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
-                                           WHERE b.Company = d.Company AND b.RecNoAdvert = d.DRecNo
-                                             AND b.IndexAdvert = v_kind))
-     LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', CASE WHEN v_bad.DIndexState >= 2 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
-                                  ELSE 'از رکورد فوق در عملیات های بعدی استفاده شده است.' END
-            USING ERRCODE = 'check_violation';
-    END IF;
-
-    -- Stock: every figure this save touches is locked first, in key order, and checked once at the end,
-    -- so that the order of the statements below cannot refuse a document whose outcome is sound.
-    IF to_regclass('pg_temp.tmp_clr_moves') IS NULL THEN
-        CREATE TEMP TABLE Tmp_Clr_Moves (RNCellar integer, RNObject integer, RNPhysical integer, Delta numeric,
-                                         Line integer) ON COMMIT DELETE ROWS;
-    END IF;
-    DELETE FROM pg_temp.Tmp_Clr_Moves;
-    INSERT INTO pg_temp.Tmp_Clr_Moves
-    SELECT m.RNCellar, m.RNObject, m.RNPhysical, sum(m.Qty) AS Delta, min(m.Line) AS Line
-      FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, coalesce(d.RNPhysical, 0) AS RNPhysical,
-                   -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
-              FROM Tbl_Clr_DetailDocument d
-             WHERE d.Company = v_company AND d.RefRecNo = h.RecNo AND d.RNObject IS NOT NULL AND d.DRNCellar IS NOT NULL
-            UNION ALL
-            SELECT h.RNCellar, l.RNObject, coalesce(l.RNPhysical, 0), Clr.Fun_KindDirection(v_kind) * l.PriValue, l.Line
-              FROM pg_temp.Tmp_Clr_Lines l
-             WHERE l.KindOfService <> 2 AND h.RNCellar IS NOT NULL) m
-     GROUP BY m.RNCellar, m.RNObject, m.RNPhysical;
-    INSERT INTO Clr.Tbl_Stock AS s (Company, RNCellar, RNObject, RNPhysical, Qty)
-    SELECT v_company, m.RNCellar, m.RNObject, m.RNPhysical, 0 FROM pg_temp.Tmp_Clr_Moves m
-     WHERE m.Delta <> 0 ORDER BY m.RNCellar, m.RNObject, m.RNPhysical
-    ON CONFLICT (Company, RNCellar, RNObject, RNPhysical) DO UPDATE SET Qty = s.Qty;
-    v_special_moves := Clr.SP_LockSpecialStock(v_company, h.RecNo, v_kind, h.RNCellar);
+    -- The attribute stock keeps its own order: its figures locked before the rows, moved by the rows'
+    -- trigger with the check passed, and checked at the end.
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', true);
-
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     -- A new document has no stored rows: its statements would only run the rows' triggers for nothing.
     IF NOT v_new THEN
         DELETE FROM Tbl_Clr_DetailDocument d
@@ -425,18 +468,13 @@ BEGIN
             DDocumentDate = h.DocumentDate, DDayNo = h.DayNo, DFiscalYear = h.FiscalYear, DIndexDocument = v_kind,
             DRNCellar = h.RNCellar, RNPhysical = l.RNPhysical, SerialObject = l.SerialObject,
             DRNGroupFormal = l.DRNGroupFormal, DRNGroupCostFormal = l.DRNGroupCostFormal,
-            DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), v_guess_number),
+            DRNGroupProjectFormal = l.DRNGroupProjectFormal, DetectNumber = coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
             MethodsCode = l.MethodsCode
           FROM pg_temp.Tmp_Clr_Lines l
-         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo AND l.DRecNo > 0;
+         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
+           AND (v_count = 0 OR l.DRecNo NOT BETWEEN v_key AND v_key + v_count - 1);
     END IF;
-    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
-        UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
-          FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
-                 WHERE t.DRecNo = 0) k
-         WHERE k.Line = l.Line;
         INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
                                             RNBarCode, RNObject, RNService, KindOfService, RNScruple, RNDFormal,
                                             RNDCostCenter, RNDProject, RecNoReceipt, IndexReceipt, NoReceipt, PrDate,
@@ -450,33 +488,13 @@ BEGIN
                l.RNCostCenter, l.RNProject, l.RecNoReceipt, l.IndexReceipt, l.NoReceipt, l.PrDate, l.ExDate,
                l.ValueTotal, l.Value, l.ConfDate, l.PriValue, l.ForValue, l.Des, 1, l.RefWeight, h.DocumentDate,
                h.DayNo, h.FiscalYear, v_kind, h.RNCellar, l.RNPhysical, l.SerialObject, l.DRNGroupFormal,
-               l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), v_guess_number),
+               l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
                l.MethodsCode, l.AccRNMoein
           FROM pg_temp.Tmp_Clr_Lines l
-         WHERE l.DRecNo >= v_key;
+         WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
     END IF;
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', false);
-
-    SELECT m.Line, m.RNCellar, m.RNObject, s.Qty INTO v_bad
-      FROM pg_temp.Tmp_Clr_Moves m
-      JOIN Clr.Tbl_Stock s ON s.Company = v_company AND s.RNCellar = m.RNCellar AND s.RNObject = m.RNObject
-                          AND s.RNPhysical = m.RNPhysical
-     WHERE m.Delta < 0 AND s.Qty < 0
-       AND NOT (coalesce(v_set.AllowNegative, 0) = 1
-                AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                             WHERE c.Company = v_company AND c.RecNo = m.RNCellar AND c.AllowNegative = 1))
-     ORDER BY m.Line NULLS LAST LIMIT 1;
-    IF FOUND THEN
-        v_text := 'موجودی کالای "'
-            || coalesce((SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = v_bad.RNObject), '')
-            || '" در انبار "'
-            || coalesce((SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = v_bad.RNCellar), '')
-            || '"' || E'\n' || 'برابر منفی ' || trim_scale(-v_bad.Qty)::text || ' عدد می شود!';
-        IF v_bad.Line IS NOT NULL THEN
-            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_text, DETAIL = v_bad.Line::text, HINT = '107';
-        END IF;
-        RAISE EXCEPTION '%', v_text USING ERRCODE = 'check_violation';
-    END IF;
     PERFORM Clr.SP_CheckSpecialStock(v_company, v_special_moves);
     PERFORM Clr.SP_SaveRowSerials(v_company, v_user);
     PERFORM Clr.SP_SaveRowSpecials(v_company, v_user);
@@ -486,37 +504,6 @@ BEGIN
                                             PriValue = l.PriValue, ForValue = l.ForValue
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user;
-    END IF;
-    -- The number and day sequence, now under their locks; the rows follow when the guess was wrong.
-    IF v_number_due OR v_given_changed THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DocumentNo')));
-        IF v_number_due THEN
-            h.DocumentNo := Clr.Fun_NextDocumentNo(v_company, h.FiscalYear, v_kind, h.RNCellar,
-                                                   v_numbering.StartNumber);
-            IF v_numbering.StartNumber IS NOT NULL AND h.DocumentNo > v_numbering.EndNumber THEN
-                RAISE EXCEPTION '%', 'کد خطا:9  شماره سند در محدوده تعریف شده نمی باشد.'
-                    USING ERRCODE = 'check_violation';
-            END IF;
-        ELSIF Clr.Fun_DocumentNoTaken(v_company, h.FiscalYear, v_kind, h.RNCellar, v_given, h.RecNo) THEN
-            RAISE EXCEPTION '%', 'کد خطا:8  شماره سند تکراری است' USING ERRCODE = 'unique_violation';
-        END IF;
-    END IF;
-    IF v_day_due THEN
-        PERFORM pg_advisory_xact_lock(v_company, hashtext(lower('Tbl_Clr_HeadDocument.DayNo')));
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO h.DayNo FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.DocumentDate = h.DocumentDate
-           AND d.RecNo <> h.RecNo;
-    END IF;
-    IF v_number_due OR h.DayNo <> v_guess_day THEN
-        UPDATE Tbl_Clr_HeadDocument d SET DocumentNo = h.DocumentNo, DayNo = h.DayNo
-         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
-    END IF;
-    IF h.DocumentNo <> v_guess_number OR h.DayNo <> v_guess_day THEN
-        UPDATE Tbl_Clr_DetailDocument d
-           SET DDayNo = h.DayNo,
-               DetectNumber = CASE WHEN coalesce(l.DetectNumber, 0) = 0 THEN h.DocumentNo ELSE d.DetectNumber END
-          FROM pg_temp.Tmp_Clr_Lines l
-         WHERE d.Company = v_company AND d.DRecNo = l.DRecNo;
     END IF;
     RETURN h.RecNo;
 END $$;

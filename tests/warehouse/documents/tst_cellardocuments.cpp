@@ -1032,9 +1032,8 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
-    // Two users save receipts of one kind and warehouse at once: the second, whose number and day sequence
-    // were guessed before the first committed, waits for the numbering lock and takes the next ones, and its
-    // rows follow its header.
+    // Two users save receipts of one kind and warehouse at once: the second waits for the numbering lock
+    // and takes the next number and day sequence, which its rows carry.
     void numbersOfConcurrentSaves()
     {
         asKeeper();
@@ -1075,6 +1074,42 @@ private Q_SLOTS:
                 "ORDER BY h.DocumentNo, d.Row) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
                 "ON d.Company = h.Company AND d.RefRecNo = h.RecNo")),
             QStringLiteral("1:1/1 1:77/1 2:2/2 2:77/2"));
+    }
+
+    // A session's key block may lie below the keys of rows another session stored later: an edit adding a
+    // row with such a key keeps the stored rows apart from the new one.
+    void editWithAnEarlierKeyBlock()
+    {
+        asKeeper();
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("1"))});
+        QCOMPARE(fConnectAs(1, Keeper, Password, QStringLiteral("other")), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("other")));
+            QVERIFY2(q.exec(QStringLiteral(
+                         "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1002,\"FiscalYear\":"
+                         "\"1403/01/01\",\"DocumentDate\":\"1403/02/01\",\"RNCellar\":500,\"RNFormal\":7,"
+                         "\"RNCostCenter\":8,\"RNProject\":9}', '[{\"RNObject\":2,\"RNScruple\":101,"
+                         "\"Value\":\"2\"}]')")),
+                     qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const int recNo =
+            fValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailDocument WHERE RNObject = 2")).toInt();
+        const int stored =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RNObject = 2")).toInt();
+        const ClrSavedDocument edited = CellarDocumentsData::fSave(
+            fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo),
+            QList<QVariantMap>{fLine(2, QStringLiteral("3"), stored), fLine(3, QStringLiteral("4"))});
+        QCOMPARE(edited.RecNo, recNo);
+        QVERIFY(fValue(QStringLiteral("SELECT max(DRecNo) FROM Tbl_Clr_DetailDocument WHERE RNObject = 3"))
+                    .toInt() < stored);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || PriValue::numeric(9), ' ' ORDER BY "
+                                  "Row) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("2:3 3:4"));
+        QCOMPARE(fStockDrift(), QString());
     }
 
     // A random mix of a thousand saves, edits, deletions, confirmations and cancellations, some of them
