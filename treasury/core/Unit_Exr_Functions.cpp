@@ -232,7 +232,8 @@ QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &r
             " RateValuta, Rial, InferiorNo, Des)"
             " SELECT ?, Main.Fun_SessionUserID(?), r.Row, r.DocumentNo, r.DocumentDate, r.CodeCash, "
             "r.CodeValuta,"
-            " r.CodeFormal, r.NameBank, r.NameArm, r.Id_OperationConsts, r.Serial, r.Series, r.Date, r.Num,"
+            " r.CodeFormal, r.NameBank, r.NameArm, r.Id_OperationConsts, r.Serial, coalesce(r.Series, ''), "
+            "r.Date, r.Num,"
             " r.RateValuta, r.Rial, r.InferiorNo, r.Des"
             " FROM jsonb_populate_recordset(NULL::Exr.Tbl_TempImportCheque, ?::jsonb) r"),
         {Session.CompanyCode, Session.CompanyCode, fRows(rows)});

@@ -326,7 +326,7 @@ void pFillTransfer(ReportEngine &report, const QVariantMap &values)
                 " FROM Tbl_Exr_DetailDocument D JOIN Tbl_Exr_HeadDocument H"
                 "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo AND H.IndexDocument = 207"
                 " LEFT JOIN Tbl_Acc_DefineBank B ON B.Company = D.Company AND B.RecNo::text = D.CodeAccount"
-                " WHERE D.Company = ? AND D.Serial = ? AND D.Series IS NOT DISTINCT FROM ?"
+                " WHERE D.Company = ? AND D.Serial = ? AND D.Series = coalesce(?, '')"
                 " ORDER BY D.DRecNo LIMIT 1"),
             {Session.CompanyCode, line.value(QStringLiteral("Serial")).toLongLong(),
              line.value(QStringLiteral("Series"))});

@@ -146,11 +146,10 @@ const QList<Kind> &kinds()
                  " AS Date1, (SELECT DB.NameBank FROM Tbl_Exr_DetailDocument R JOIN Tbl_Exr_HeadDocument RH"
                  "   ON RH.Company = R.Company AND RH.RecNo = R.RefRecNo AND RH.IndexDocument = 207"
                  "  JOIN Tbl_Acc_DefineBank DB ON DB.Company = R.Company AND DB.RecNo = R.DRNBank"
-                 "  WHERE R.Company = T1.Company AND R.Serial = T1.Serial AND R.Series IS NOT DISTINCT FROM "
-                 "T1.Series"
+                 "  WHERE R.Company = T1.Company AND R.Serial = T1.Serial AND R.Series = T1.Series"
                  "  ORDER BY R.DRecNo LIMIT 1) AS NameBank,"
                  " (SELECT N.Num FROM Tbl_Exr_DetailDocument N WHERE N.Company = T1.Company"
-                 "   AND N.Serial = T1.Serial AND N.Series IS NOT DISTINCT FROM T1.Series AND N.Num <> 0"
+                 "   AND N.Serial = T1.Serial AND N.Series = T1.Series AND N.Num <> 0"
                  "  ORDER BY N.DRecNo LIMIT 1) AS Num, T3.NameFormal"),
          &ReceivedNotes, nullptr},
         {25, "سررسید سفته ها دریافتی", receivedNote + QStringLiteral("T3.NameFormal"), &ReceivedNotes,

@@ -27,7 +27,7 @@ BEGIN
     SELECT DISTINCT d.RefRecNo
       FROM Tbl_Exr_DetailDocument d
       JOIN pg_temp.Tmp_Exr_Instruments i
-        ON (i.Serial IS NOT NULL AND d.Serial = i.Serial AND coalesce(d.Series, '') = i.Series)
+        ON (i.Serial IS NOT NULL AND d.Serial = i.Serial AND d.Series = i.Series)
         OR (i.Agreement IS NOT NULL AND d.AggreementNumber = i.Agreement)
      WHERE d.Company = p_company AND d.RefRecNo <> p_recno;
 END $$;

@@ -1,10 +1,11 @@
 -- Rebuilds the accounting articles of a stored treasury document from its lines, in the caller's transaction
 -- (the document's save): cash receipts (201) and payments (202), bank advices (200) and received cheques
--- (207) get their articles from the operation accounts, the counter accounts of Tbl_Exr_OperationMoein and
--- the description templates of Exr.Tbl_DesAccounting (rendered, never run); every other kind loses its
--- articles. Each article keeps only the references, currency and follow-up its account takes. The document
--- becomes temporary (3) when every article is complete and the sums balance; a temporary document whose new
--- articles are not complete becomes confirmed (1), since state 3 promises complete, balanced articles.
+-- (207) and their later steps (208 to 215, 218, 219) get their articles from the operation accounts, the
+-- counter accounts of Tbl_Exr_OperationMoein and the description templates of Exr.Tbl_DesAccounting
+-- (rendered, never run); every other kind loses its articles. Each article keeps only the references,
+-- currency and follow-up its account takes. The document becomes temporary (3) when every article is
+-- complete and the sums balance; a temporary document whose new articles are not complete becomes confirmed
+-- (1), since state 3 promises complete, balanced articles.
 -- p_user: the acting user (0 for the installation role), whose person is the cashier of cash documents.
 -- Result: empty, or the first incomplete article's message.
 DROP FUNCTION IF EXISTS Exr.SP_AutoSendAccountingDocuments(integer, integer, integer);
@@ -26,7 +27,9 @@ DECLARE
 BEGIN
     SELECT * INTO h FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
     DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
-    IF h.IndexDocument IS NULL OR h.IndexDocument NOT IN (200, 201, 202, 207) THEN
+    -- An opening document (Established) holds what came before the system: it has no articles.
+    IF h.IndexDocument IS NULL OR h.Established = 1
+       OR h.IndexDocument NOT IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
          WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
         RETURN '';
@@ -78,6 +81,15 @@ BEGIN
     UPDATE pg_temp.Tmp_Exr_AutoLines l SET StateFormal = f.StateFormal, NameFormal = f.NameFormal,
                                           CodeFormal = f.CodeFormal
       FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = l.Party;
+    -- The later steps of a received cheque describe its drawer.
+    UPDATE pg_temp.Tmp_Exr_AutoLines l SET StateFormal = f.StateFormal, NameFormal = f.NameFormal,
+                                          CodeFormal = f.CodeFormal
+      FROM Tbl_Exr_DetailDocument r
+      JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo AND rh.IndexDocument = 207
+      JOIN View_Acc_ListFormal f ON f.Company = r.Company
+                                AND f.RecNo = coalesce(rh.RNPersona, r.DRNPersona, rh.RNCompany, r.DRNCompany)
+     WHERE h.IndexDocument BETWEEN 208 AND 219 AND r.Company = p_company AND r.Serial = l.Serial::bigint
+       AND r.Series = l.Series;
     -- A withdrawal to another bank account moves that account's currency.
     UPDATE pg_temp.Tmp_Exr_AutoLines l SET CounterValuta = coalesce(b.RNValuta, l.CounterValuta)
       FROM Tbl_Acc_DefineAccountBank b
@@ -89,6 +101,9 @@ BEGIN
                       WHEN 201 THEN CASE WHEN h.IndexKind1 = 4 THEN 58 ELSE 1 END
                       WHEN 202 THEN CASE WHEN h.IndexKind1 = 4 THEN 59 ELSE 2 END
                       WHEN 207 THEN CASE WHEN l.LineOperation = 11 THEN 17 ELSE 16 END
+                      WHEN 208 THEN CASE h.IndexKind WHEN 1 THEN 18 WHEN 2 THEN 19 WHEN 3 THEN 20 ELSE 61 END
+                      WHEN 209 THEN 21 WHEN 210 THEN 22 WHEN 211 THEN 23 WHEN 212 THEN 24 WHEN 213 THEN 25
+                      WHEN 214 THEN 26 WHEN 215 THEN 27 WHEN 218 THEN 62 WHEN 219 THEN 63
                       ELSE CASE WHEN h.IndexKind = 0 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 3
                                 WHEN h.IndexKind = 0 AND (l.CounterBank IS NOT NULL OR l.Fee > 0) THEN 4
                                 WHEN h.IndexKind = 1 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 5
@@ -176,6 +191,100 @@ BEGIN
                   AND o.Id = CASE WHEN l.LineOperation = 9 THEN 511 ELSE 512 END
                              + CASE WHEN l.Other THEN 4 ELSE 0 END) s
          WHERE l.LineOperation IN (9, 10, 11) AND (s.Required OR s.Moein IS NOT NULL);
+    ELSIF h.IndexDocument IN (208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
+        -- The later steps of received cheques: each line's cheque (its receipt R and the line it continues,
+        -- P), where it stands before the step (Stand: the receipt's account; after a guarantee made ordinary
+        -- the commercial or non-commercial cheques' account; after it came back, 14; after a hand-over, the
+        -- hand-over's account with its party), its drawer, and whether it is an ordinary cheque (Kind 0
+        -- commercial, 1 not, null for a guarantee). Debit before credit; a step whose sides would not balance
+        -- gets its counter line (211: the third party on 517; 214: the drawer on the receipts' counter account
+        -- 511 or 512, 515 or 516 in another currency; 215 of an ordinary cheque: the drawer on the same).
+        INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  RNAccountBank, DRNGroupFormal, RNValuta, Serial, Date,
+                                                  CurEqualRate, Debtor, Creditor, VDebtor, VCreditor)
+        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, true, l.DRecNo, s.Operation,
+               coalesce(s.Moein, Exr.Fun_OperationAccount(p_company, s.Operation, l.Valuta)),
+               s.Persona, s.PartyCompany, s.Bank, s.GroupFormal, l.Valuta, l.Serial, l.Date, l.RateValuta,
+               CASE WHEN s.IsDebit THEN l.Amount ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Amount END,
+               CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
+          FROM pg_temp.Tmp_Exr_AutoLines l
+         CROSS JOIN LATERAL (
+               SELECT r.Id_OperationConsts AS Operation, r.RNMoein AS Moein,
+                      coalesce(rh.RNPersona, r.DRNPersona) AS Persona, coalesce(rh.RNCompany, r.DRNCompany) AS PartyCompany,
+                      rh.RNGroupFormal AS GroupFormal
+                 FROM Tbl_Exr_DetailDocument r
+                 JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo
+                WHERE r.Company = p_company AND rh.IndexDocument = 207 AND r.Serial = l.Serial::bigint
+                  AND r.Series = l.Series
+                ORDER BY r.DRecNo LIMIT 1) r
+         CROSS JOIN LATERAL (
+               SELECT ph.IndexDocument AS Kind, ph.IndexKind, ph.RNPersona, ph.RNCompany, ph.RNAccountBank_Formal,
+                      ph.RNGroupFormal
+                 FROM Tbl_Exr_DetailDocument p
+                 JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo
+                WHERE p.Company = p_company AND p.DRecNo = l.AdvertRecNo) p
+         CROSS JOIN LATERAL (
+               SELECT CASE r.Operation WHEN 9 THEN 0 WHEN 10 THEN 1
+                           ELSE (SELECT kh.IndexKind FROM Tbl_Exr_DetailDocument k
+                                   JOIN Tbl_Exr_HeadDocument kh ON kh.Company = k.Company AND kh.RecNo = k.RefRecNo
+                                  WHERE k.Company = p_company AND kh.IndexDocument = 214
+                                    AND k.Serial = l.Serial::bigint AND k.Series = l.Series
+                                  ORDER BY k.DRecNo DESC LIMIT 1) END AS Kind) o
+         CROSS JOIN LATERAL (
+               SELECT CASE WHEN p.Kind = 207 THEN r.Operation
+                           WHEN p.Kind = 214 THEN 9 + p.IndexKind
+                           WHEN p.Kind = 208 THEN CASE p.IndexKind WHEN 1 THEN 12 WHEN 2 THEN 517 WHEN 3 THEN 15
+                                                                   ELSE 518 END
+                           ELSE 14 END AS Operation,
+                      CASE WHEN p.Kind = 207 THEN r.Moein END AS Moein,
+                      CASE WHEN p.Kind = 208 THEN p.RNPersona ELSE r.Persona END AS Persona,
+                      CASE WHEN p.Kind = 208 THEN p.RNCompany ELSE r.PartyCompany END AS PartyCompany,
+                      CASE WHEN p.Kind = 208 THEN p.RNAccountBank_Formal END AS Bank,
+                      CASE WHEN p.Kind = 208 THEN p.RNGroupFormal ELSE r.GroupFormal END AS GroupFormal) st
+         CROSS JOIN LATERAL (
+               SELECT 511 + o.Kind + CASE WHEN l.Other THEN 4 ELSE 0 END AS Operation) rc
+         CROSS JOIN LATERAL (
+               -- The hand-over's debit: the party it goes to, on the account of its way.
+               SELECT 1 AS Seq, true AS IsDebit,
+                      CASE h.IndexKind WHEN 1 THEN 12 WHEN 2 THEN 517 WHEN 3 THEN 15 ELSE 518 END AS Operation,
+                      NULL::integer AS Moein, h.RNPersona AS Persona, h.RNCompany AS PartyCompany,
+                      h.RNAccountBank_Formal AS Bank, h.RNGroupFormal AS GroupFormal
+                WHERE h.IndexDocument = 208
+               UNION ALL
+               -- The debit of an outcome: collected (13 at the bank, 2 the lawyer's collection in the
+               -- company's account, 38 by the debt buyer), or came back (14, against the drawer).
+               SELECT 1, true, CASE h.IndexDocument WHEN 209 THEN 13 WHEN 212 THEN 2 WHEN 218 THEN 38 ELSE 14 END,
+                      NULL, CASE WHEN h.IndexDocument IN (209, 218) THEN h.RNPersona
+                                 WHEN h.IndexDocument <> 212 THEN r.Persona END,
+                      CASE WHEN h.IndexDocument IN (209, 218) THEN h.RNCompany
+                           WHEN h.IndexDocument <> 212 THEN r.PartyCompany END,
+                      CASE h.IndexDocument WHEN 209 THEN h.RNAccountBank_Formal WHEN 212 THEN h.RNAccountBank END,
+                      CASE h.IndexDocument WHEN 209 THEN h.RNGroupFormal WHEN 212 THEN h.RNGroupFormal1
+                                           WHEN 218 THEN NULL ELSE r.GroupFormal END
+                WHERE h.IndexDocument IN (209, 210, 211, 212, 213, 218, 219)
+               UNION ALL
+               -- Where the cheque stood: credited by the step (a hand-over's party on an outcome).
+               SELECT 2, false, st.Operation, st.Moein, st.Persona, st.PartyCompany, st.Bank, st.GroupFormal
+                WHERE h.IndexDocument IN (208, 209, 210, 211, 212, 213, 218, 219)
+               UNION ALL
+               -- A guarantee made ordinary: out of the guarantee accounts into the ordinary cheques.
+               SELECT 1, false, st.Operation, st.Moein, r.Persona, r.PartyCompany, NULL, r.GroupFormal
+                WHERE h.IndexDocument IN (214, 215)
+               UNION ALL
+               SELECT 2, true, 26, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
+                WHERE h.IndexDocument = 214 OR (h.IndexDocument = 215 AND st.Operation = 11)
+               UNION ALL
+               SELECT 3, true, 9 + h.IndexKind, NULL, r.Persona, r.PartyCompany, NULL, NULL
+                WHERE h.IndexDocument = 214
+               UNION ALL
+               -- The counter lines: the drawer owes the cheque's amount again (215) or now owes it as an
+               -- ordinary cheque's (214).
+               SELECT 4, false, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
+                WHERE h.IndexDocument = 214
+               UNION ALL
+               SELECT 2, true, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
+                WHERE h.IndexDocument = 215 AND st.Operation <> 11) s;
     ELSE
         -- Bank advices. The fee of a deposit from a person or company is booked as the bank's fee, so that
         -- the person's credit of the whole amount balances the bank's debit of the amount less the fee.
@@ -258,7 +367,8 @@ BEGIN
 
     -- Descriptions from the templates, over the fields the templates may name.
     UPDATE pg_temp.Tmp_Exr_AutoArticles a
-       SET Des = left(Exr.Fun_ArticleDes(p_company, a.Item, a.IsDebit, h.IndexDocument = 207, jsonb_build_object(
+       SET Des = left(Exr.Fun_ArticleDes(p_company, a.Item, a.IsDebit, h.IndexDocument BETWEEN 207 AND 219,
+                                         jsonb_build_object(
                      'DocumentNo', h.DocumentNo, 'DocumentDate', h.DocumentDate, 'Num', l.Num,
                      'RateValuta', l.RateValuta, 'Amount', l.Amount, 'WageNum', l.Fee, 'Des', l.Des,
                      'NameFormal', l.NameFormal, 'CodeFormal', l.CodeFormal, 'Serial', l.Serial, 'Series', l.Series,

@@ -1,7 +1,8 @@
 -- Deletes a treasury document with its lines and articles in the caller's transaction and takes its
 -- movements, and what documents sharing its instruments moved through it, back out of the kept balances (a
 -- deletion that would leave a balance negative is refused).
--- Needs the kind's delete right; a posted document, or one another session is editing, stays.
+-- Needs the kind's delete right; a posted document, one another session is editing, or one with a received
+-- cheque that a later step took, stays.
 DROP FUNCTION IF EXISTS Exr.SP_DeleteDocument(integer, integer);
 CREATE FUNCTION Exr.SP_DeleteDocument(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -25,6 +26,10 @@ BEGIN
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Related;
     CREATE TEMP TABLE Tmp_Exr_Related ON COMMIT DROP AS
     SELECT r.RecNo FROM Exr.Fun_RelatedDocuments(p_company, p_recno) r(RecNo);
+    -- A cheque a later step took stays where that step found it (its cheques are locked above).
+    IF EXISTS (SELECT 1 FROM Exr.Fun_FollowedLines(p_company, p_recno)) THEN
+        RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
     CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount

@@ -4,12 +4,14 @@
 -- p_header: the header's columns by their lower-case names (RecNo 0 or missing for a new document; DocumentNo 0 or missing
 --   takes the next number); p_lines: the lines (the same naming) in their order, each with its DRecNo when it is a stored
 --   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
---   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents get
---   their automatic articles again and kinds 216 and 250 lose theirs: Exr.SP_AutoSendAccountingDocuments).
+--   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents of
+--   every step get their automatic articles again and kinds 216 and 250 lose theirs:
+--   Exr.SP_AutoSendAccountingDocuments).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
--- numbers under the shared numbering locks; state 3 only with complete, balanced articles.
+-- numbers under the shared numbering locks; state 3 only with complete, balanced articles; received cheques
+-- only along their steps (Exr.SP_HoldChequeSteps).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 CREATE FUNCTION Exr.SP_SaveDocument(p_company integer, p_header jsonb, p_lines jsonb, p_articles jsonb)
@@ -166,7 +168,10 @@ BEGIN
            RateValuta = CASE WHEN coalesce(t.DRNValuta, h.RNValuta, v_base) = v_base
                              THEN round(coalesce(nullif(t.RateValuta, 0), 1)) ELSE coalesce(t.RateValuta, 1) END,
            WageNum = coalesce(t.WageNum, 0), DIndexKind = coalesce(t.DIndexKind, 0),
-           DIndexKind1 = coalesce(t.DIndexKind1, 0), Stagnant = coalesce(t.Stagnant, 0);
+           DIndexKind1 = coalesce(t.DIndexKind1, 0), Series = coalesce(t.Series, ''),
+           -- The no-action mark is written by its own function only: a stored line keeps it.
+           Stagnant = coalesce((SELECT d.Stagnant FROM Tbl_Exr_DetailDocument d
+                                 WHERE d.Company = p_company AND d.DRecNo = t.DRecNo AND d.RefRecNo = h.RecNo), 0);
     UPDATE pg_temp.Tmp_Exr_Lines t SET Rial = round(coalesce(nullif(t.Rial, 0), t.Num * t.RateValuta));
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Num < 0 OR t.Rial < 0 OR t.WageNum < 0) THEN
         RAISE EXCEPTION 'مبلغ نمی تواند منفی باشد' USING ERRCODE = 'check_violation';
@@ -177,6 +182,8 @@ BEGIN
                                                       AND d.RefRecNo = h.RecNo)) THEN
         RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
+    -- Received cheques move only along their steps, their cheques locked above.
+    h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     h.ModifyDate := localtimestamp;
@@ -232,7 +239,7 @@ BEGIN
           FROM jsonb_array_elements(p_articles) WITH ORDINALITY AS e(v, n)
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
-        IF h.IndexDocument IN (200, 201, 202, 207)
+        IF h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -255,7 +262,8 @@ BEGIN
               FROM pg_temp.Tmp_Exr_Articles a ORDER BY a.Ordinal;
         END IF;
     END IF;
-    IF p_articles IS NULL AND h.IndexDocument IN (200, 201, 202, 207, 216, 250) THEN
+    IF p_articles IS NULL
+       AND h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 218, 219, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

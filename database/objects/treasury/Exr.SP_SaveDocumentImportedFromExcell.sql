@@ -35,7 +35,7 @@ BEGIN
      WHERE y.Company = p_company AND y.RecNo = p_rnfiscalyear;
     IF EXISTS (SELECT 1 FROM Exr.Tbl_TempImportCheque t
                  JOIN Tbl_Exr_DetailDocument d ON d.Company = t.Company AND d.Serial = t.Serial
-                  AND coalesce(d.Series, '') = coalesce(t.Series, '')
+                  AND d.Series = t.Series
                 WHERE t.Company = p_company AND t.UserID = v_user) THEN
         RETURN QUERY SELECT E'\r\n سریال چک تکراری است';
         RETURN;
@@ -83,7 +83,7 @@ BEGIN
                        CASE WHEN coalesce(t.RateValuta, 0) = 0 THEN 'نرخ ارز وارد نشده' END,
                        CASE WHEN (SELECT count(*) FROM Exr.Tbl_TempImportCheque o
                                    WHERE o.Company = p_company AND o.UserID = v_user AND o.Serial = t.Serial
-                                     AND coalesce(o.Series, '') = coalesce(t.Series, '')) > 1
+                                     AND o.Series = t.Series) > 1
                             THEN 'سریال چک تکراری است' END) AS Reasons
               FROM Exr.Tbl_TempImportCheque t
              WHERE t.Company = p_company AND t.UserID = v_user AND t.DocumentNo IS NOT DISTINCT FROM v_doc.DocumentNo

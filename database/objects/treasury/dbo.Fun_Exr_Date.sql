@@ -10,7 +10,7 @@ RETURNS varchar LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
           JOIN (VALUES ('PC', 203, 206), ('RC', 207, 215), ('PDraft', 233, 236), ('PD', 233, 236),
                        ('RD', 237, 245)) k(Type, First, Last)
             ON k.Type = p_type AND h.IndexDocument BETWEEN k.First AND k.Last
-         WHERE d.Company = p_company AND d.Serial = p_serial AND d.Series IS NOT DISTINCT FROM p_series
+         WHERE d.Company = p_company AND d.Serial = p_serial AND d.Series = p_series
            AND btrim(coalesce(d.Date, ''), ' /') <> ''
          ORDER BY h.DocumentDate COLLATE "C" DESC, h.DayNo DESC, d.DRecNo DESC
          LIMIT 1), '    /  /  ')

@@ -502,6 +502,10 @@ private Q_SLOTS:
         QTest::newRow("received cheque collected into B01")
             << QVariantList{doc(207, {{QStringLiteral("CodeCash"), QStringLiteral("C01")}},
                                 cheque(70000, 3, later, 9)),
+                            doc(208,
+                                {{QStringLiteral("IndexKind"), 1},
+                                 {QStringLiteral("RNAccountBank_Formal"), BankOpen}},
+                                {{QStringLiteral("Serial"), 3}}),
                             doc(209,
                                 {{QStringLiteral("IndexKind"), 1},
                                  {QStringLiteral("RNAccountBank_Formal"), BankOpen}},

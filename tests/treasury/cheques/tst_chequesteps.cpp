@@ -1,0 +1,672 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <atomic>
+#include <thread>
+#include <tuple>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+// Receipts, every later step of received cheques, the no-action mark, posting.
+const QList<int> TreasurerRights{258, 259, 260, 261, 264, 265, 266, 269, 270, 271,
+                                 274, 275, 276, 279, 280, 281, 256, 278, 323, 325};
+enum User
+{
+    Treasurer = 2,  // cashier of box C01, every right of the steps
+    Treasurer2 = 3, // the same rights, cashier of box C01 too
+    Clerk = 4,      // no treasury right
+};
+constexpr int Drawer = 601; // the customer who paid the cheques
+constexpr int Third = 602;  // a third party, lawyer or debt buyer
+constexpr int Bank = 11;    // account B01
+constexpr qint64 Serial = 1001;
+
+QVariantMap head(int kind, const QString &date, const QVariantMap &more = {})
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), kind},
+                  {QStringLiteral("DocumentDate"), date}};
+    h.insert(more);
+    return h;
+}
+
+QVariantMap chequeLine(qint64 serial, const QVariantMap &more = {})
+{
+    QVariantMap l{{QStringLiteral("Serial"), serial},
+                  {QStringLiteral("Series"), QStringLiteral("A")},
+                  {QStringLiteral("Des"), QStringLiteral("بابت")}};
+    l.insert(more);
+    return l;
+}
+
+// A receipt line of 400,000 rials due 1403/09/01, of a commercial (9) or guarantee (11) cheque.
+QVariantMap receiptLine(qint64 serial, int operation)
+{
+    return chequeLine(serial, {{QStringLiteral("Num"), 400000},
+                               {QStringLiteral("RateValuta"), 1},
+                               {QStringLiteral("Id_OperationConsts"), operation},
+                               {QStringLiteral("RNMoein"), operation == 11 ? 18 : 14},
+                               {QStringLiteral("Date"), QStringLiteral("1403/09/01")}});
+}
+
+// A header or line as the save's JSON takes it: the columns by their lower-case names.
+QString jsonRow(const QVariantMap &row)
+{
+    QJsonObject object;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// The document's articles in order, one "D|C account party amount" item each.
+QString articles(int recNo)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
+            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
+            "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+            "WHERE RefRecNo = ?"),
+        {recNo});
+}
+
+QString position(qint64 serial = Serial)
+{
+    return fValue(QStringLiteral("SELECT Pos FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {serial});
+}
+
+// The balances the vouchers posted so far leave, "Moein:balance" for each account not at zero.
+QString ledger()
+{
+    return fValue(QStringLiteral(
+        "SELECT coalesce(string_agg(m || ':' || b, ' ' ORDER BY m), '') FROM (SELECT d.RNMoein AS m,"
+        " sum(d.Debtor - d.Creditor)::numeric(19,0) AS b FROM Tbl_Acc_DetailDocumentAccounting d"
+        " WHERE d.Company = 1 GROUP BY d.RNMoein HAVING sum(d.Debtor - d.Creditor) <> 0) s"));
+}
+
+QString balanceFaults()
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
+}
+
+// Whether the list of a step, as the user of the main connection sees it, offers the cheque.
+QString offered(int kind, const QVariant &party, const QString &date, qint64 serial = Serial)
+{
+    QString list;
+    if (kind == 208)
+        list = QStringLiteral("Exr.Fun_HandOverCheques(1, ?::varchar) WHERE ?::integer IS NULL AND ");
+    else if (kind == 214)
+        list = QStringLiteral("Exr.Fun_GuaranteeCheques(1, ?::varchar) WHERE ?::integer IS NULL AND ");
+    else if (kind == 215)
+        list = QStringLiteral("Exr.Fun_ReturnCheques(1, ?, ?) WHERE ");
+    else
+        list = QStringLiteral("Exr.Fun_OutcomeCheques(1, %1, ?, ?) WHERE ").arg(kind);
+    QVariantList values = kind == 208 || kind == 214 ? QVariantList{date, party} : QVariantList{party, date};
+    values << serial;
+    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+    q.prepare(QStringLiteral("SELECT count(*) FROM ") + list + QStringLiteral("Serial = ?"));
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) return q.lastError().text();
+    return q.next() ? q.value(0).toString() : QString();
+}
+} // namespace
+
+// Received cheques after their receipt: each step (hand-over, outcome, guarantee made ordinary, return to the
+// drawer) takes only the cheques its list offers, the save holds the same rule under each cheque's lock, and
+// its articles balance.
+class tst_ChequeSteps : public QObject
+{
+    Q_OBJECT
+
+    void as(int user) { QCOMPARE(fConnectAs(1, user, Password), QString()); }
+
+    // Saves in a transaction of its own; the server's refusal, or empty.
+    QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+            transaction.commit();
+            if (recNo) *recNo = numbers.RecNo;
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    QString remove(int recNo)
+    {
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(recNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    // One document of a path: its kind, date and header columns, and for a receipt its operation and box.
+    QString run(const QVariantMap &step, qint64 serial = Serial, int *recNo = nullptr)
+    {
+        QVariantMap header = step;
+        const int kind = header.value(QStringLiteral("IndexDocument")).toInt();
+        if (header.take(QStringLiteral("Flag")).toBool()) {
+            const PgResult r =
+                fExecText(QSqlDatabase::database(Connection::Main, false),
+                          QStringLiteral("SELECT Exr.SP_SetChequeNoAction(1, (SELECT AdvertRecNo FROM "
+                                         "Exr.Fun_ReceivedCheques(1, 0, %1)), true)")
+                              .arg(serial));
+            return r.error();
+        }
+        const int operation = header.take(QStringLiteral("Operation")).toInt();
+        // A guarantee made ordinary gives the cheque a due date of its own.
+        const QVariantMap line =
+            kind == 207   ? receiptLine(serial, operation ? operation : 9)
+            : kind == 214 ? chequeLine(serial, {{QStringLiteral("Date"), QStringLiteral("1403/10/01")}})
+                          : chequeLine(serial);
+        return save(header, {line}, recNo);
+    }
+
+    static QVariantMap doc(int kind, const QString &date, const QVariantMap &more = {})
+    {
+        return head(kind, date, more);
+    }
+    static QVariantMap receipt(int operation = 9, int box = 1)
+    {
+        return head(207, QStringLiteral("1403/03/01"),
+                    {{QStringLiteral("RNPersona"), Drawer},
+                     {QStringLiteral("RNCash"), box},
+                     {QStringLiteral("CodeCash"), box == 1 ? QStringLiteral("C01") : QStringLiteral("C02")},
+                     {QStringLiteral("Operation"), operation}});
+    }
+    static QVariantMap toBank(const QString &date = QStringLiteral("1403/03/06"))
+    {
+        return head(208, date,
+                    {{QStringLiteral("IndexKind"), 1}, {QStringLiteral("RNAccountBank_Formal"), Bank}});
+    }
+    static QVariantMap toParty(int way, int party = Third, const QString &date = QStringLiteral("1403/03/06"))
+    {
+        return head(208, date, {{QStringLiteral("IndexKind"), way}, {QStringLiteral("RNPersona"), party}});
+    }
+    // An outcome of kind 209 to 219 dated 1403/03/10: to bank account B01 for the bank's, to the third party
+    // otherwise; a cheque that came back goes to box C01, a lawyer's collection to B01.
+    static QVariantMap outcome(int kind, const QString &date = QStringLiteral("1403/03/10"),
+                               int party = Third)
+    {
+        QVariantMap more;
+        if (kind == 209 || kind == 210)
+            more.insert(QStringLiteral("RNAccountBank_Formal"), Bank);
+        else
+            more.insert(QStringLiteral("RNPersona"), party);
+        if (kind == 210 || kind == 211 || kind == 213 || kind == 219)
+            more.insert(QStringLiteral("RNCash"), 1);
+        if (kind == 212) more.insert(QStringLiteral("RNAccountBank"), Bank);
+        return head(kind, date, more);
+    }
+    static QVariantMap giveBack(int receiver = Drawer, const QString &date = QStringLiteral("1403/03/11"))
+    {
+        return head(215, date, {{QStringLiteral("RNPersona"), receiver}});
+    }
+    static QVariantMap madeOrdinary(int kind = 0)
+    {
+        return head(214, QStringLiteral("1403/03/05"), {{QStringLiteral("IndexKind"), kind}});
+    }
+
+    // The documents of a path, saved as the installation; an empty result when all went in.
+    QString path(const QVariantList &documents, qint64 serial = Serial)
+    {
+        pRestoreInstallation();
+        for (const QVariant &d : documents) {
+            const QString error = run(d.toMap(), serial);
+            if (!error.isEmpty()) return error;
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        // Accounts of the steps, and the operations and counter accounts that name them.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection) VALUES (1, 16, '1106', 'اسناد در جریان وصول', 1, '{7}', 0),"
+            " (1, 17, '1107', 'اسناد برگشتی', 1, '{2}{3}', 0), (1, 18, '1108', 'اسناد تضمینی', 1, '{2}', 0),"
+            " (1, 19, '1109', 'تعهدات تضمینی', 1, '{2}', 0), (1, 20, '1110', 'اسناد نزد وکیل', 1, '{2}{3}', "
+            "0),"
+            " (1, 21, '1111', 'اسناد واگذار شده', 1, '{2}{3}', 0);"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 7, 10, 'چک غیر تجاری', 14, 1), (1, 8, 11, 'چک تضمینی', 18, 1),"
+            " (1, 9, 12, 'در جریان وصول', 16, 1), (1, 10, 13, 'وصول', 12, 1), (1, 11, 14, 'برگشتی', 17, 1),"
+            " (1, 12, 15, 'نزد وکیل', 20, 1), (1, 13, 26, 'تعهد تضمینی', 19, 1), (1, 14, 38, 'خرید دین', 11, "
+            "1);"
+            "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES"
+            " (1, 512, 'چک', 11), (1, 517, 'غیر', 21), (1, 518, 'خرید دین', 21)"
+            " ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = EXCLUDED.RNMoein;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
+            " (1, 602, '602', 'طرف سوم'), (1, 502, '502', 'صندوقدار دو');"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'صندوق "
+            "دو');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
+            "EndDate)"
+            " VALUES (1, 2, 502, 2, 1, '1403/01/01', '1403/12/30')")));
+        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
+        pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3);"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
+            " (1, 2, 11, 3)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
+                                "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE")));
+    }
+
+    void cleanup()
+    {
+        pRestoreInstallation();
+        QCOMPARE(balanceFaults(), QStringLiteral("0"));
+    }
+
+    // A cheque received, handed to a bank, bounced and given back to its drawer: its position and the ledger
+    // after each step's voucher; given back, every account it touched is at zero again.
+    void aChequeThroughItsSteps()
+    {
+        as(Treasurer);
+        const QList<std::tuple<QVariantMap, QString, QString, QString>> steps{
+            {receipt(), QStringLiteral("207"), QStringLiteral("D 14 601 400000, C 11 601 400000"),
+             QStringLiteral("11:-400000 14:400000")},
+            {toBank(), QStringLiteral("208"), QStringLiteral("D 16 11 400000, C 14 601 400000"),
+             QStringLiteral("11:-400000 16:400000")},
+            {outcome(210), QStringLiteral("210"), QStringLiteral("D 17 601 400000, C 16 11 400000"),
+             QStringLiteral("11:-400000 17:400000")},
+            {giveBack(), QStringLiteral("215"), QStringLiteral("C 17 601 400000, D 11 601 400000"),
+             QString()}};
+        for (const auto &[step, expectedPosition, expectedArticles, expectedLedger] : steps) {
+            int recNo = 0;
+            QCOMPARE(run(step, Serial, &recNo), QString());
+            QCOMPARE(position(), expectedPosition);
+            QCOMPARE(articles(recNo), expectedArticles);
+            try {
+                TransactionScope transaction;
+                fExrPostDocuments({recNo}, ExrPostOptions());
+                transaction.commit();
+            } catch (const SqlError &e) {
+                QFAIL(e.what());
+            }
+            QCOMPARE(ledger(), expectedLedger);
+        }
+    }
+
+    // What each step's list offers is what its save takes: a cheque the list leaves out is refused with the
+    // reason, whoever sends it.
+    void listsAndSavesAgree_data()
+    {
+        QTest::addColumn<QVariantList>("before");
+        QTest::addColumn<QVariantMap>("step");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap flag{{QStringLiteral("Flag"), true}};
+        QTest::newRow("received: handed over") << QVariantList{receipt()} << toBank() << QString();
+        QTest::newRow("marked no-action: kept")
+            << QVariantList{receipt(), flag} << toBank() << QStringLiteral("بدون اقدام است.");
+        QTest::newRow("handed over: not again") << QVariantList{receipt(), toBank()} << toParty(2)
+                                                << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.");
+        QTest::newRow("guarantee: not handed over") << QVariantList{receipt(11)} << toBank()
+                                                    << QStringLiteral("تضمینی است و به عادی تبدیل نشده است.");
+        QTest::newRow("guarantee: made ordinary") << QVariantList{receipt(11)} << madeOrdinary() << QString();
+        QTest::newRow("made ordinary: handed over")
+            << QVariantList{receipt(11), madeOrdinary()} << toParty(3) << QString();
+        QTest::newRow("ordinary: not made ordinary")
+            << QVariantList{receipt()} << madeOrdinary() << QStringLiteral("تضمینی نیست.");
+        QTest::newRow("guarantee in another cashier's box")
+            << QVariantList{receipt(11, 2)} << madeOrdinary() << QStringLiteral("در صندوق های شما نیست.");
+        QTest::newRow("at the bank: collected")
+            << QVariantList{receipt(), toBank()} << outcome(209) << QString();
+        QTest::newRow("at the bank: not as the lawyer's") << QVariantList{receipt(), toBank()} << outcome(212)
+                                                          << QStringLiteral("به این روش واگذار نشده است.");
+        QTest::newRow("with a lawyer: not another's")
+            << QVariantList{receipt(), toParty(3, Drawer)} << outcome(213)
+            << QStringLiteral("به این دریافت کننده واگذار نشده است.");
+        QTest::newRow("outcome dated before the hand-over")
+            << QVariantList{receipt(), toBank(QStringLiteral("1403/03/12"))} << outcome(209)
+            << QStringLiteral("پس از تاریخ سند عملیات دیگری داشته است.");
+        QTest::newRow("bounced: handed over again")
+            << QVariantList{receipt(), toBank(), outcome(210)}
+            << toParty(4, Third, QStringLiteral("1403/03/12")) << QString();
+        QTest::newRow("bounced by a third party: given back")
+            << QVariantList{receipt(), toParty(2), outcome(211)} << giveBack() << QString();
+        QTest::newRow("given back only to its drawer") << QVariantList{receipt()} << giveBack(Third)
+                                                       << QStringLiteral("متعلق به این دریافت کننده نیست.");
+        QTest::newRow("collected: not given back")
+            << QVariantList{receipt(), toBank(), outcome(209)} << giveBack()
+            << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.");
+        QTest::newRow("marked no-action: not given back")
+            << QVariantList{receipt(), flag} << giveBack() << QStringLiteral("بدون اقدام است.");
+    }
+
+    void listsAndSavesAgree()
+    {
+        QFETCH(QVariantList, before);
+        QFETCH(QVariantMap, step);
+        QFETCH(QString, refusal);
+        QCOMPARE(path(before), QString());
+        const QString was = position();
+        as(Treasurer);
+        const int kind = step.value(QStringLiteral("IndexDocument")).toInt();
+        const QVariant party = kind == 208 || kind == 214 ? QVariant()
+                               : kind == 209 || kind == 210
+                                   ? step.value(QStringLiteral("RNAccountBank_Formal"))
+                                   : step.value(QStringLiteral("RNPersona"));
+        QCOMPARE(offered(kind, party, step.value(QStringLiteral("DocumentDate")).toString()),
+                 refusal.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+        const QString error = run(step);
+        QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
+        QCOMPARE(position(), refusal.isEmpty() ? QString::number(kind) : was);
+    }
+
+    // Every step's articles balance: those the steps leave one-sided get their counter line. A collection
+    // brings the cheque's amount into the bank account it reaches.
+    void articlesOfEachStep_data()
+    {
+        QTest::addColumn<QVariantList>("before");
+        QTest::addColumn<QVariantMap>("step");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("bank");
+        const QVariantList atBank{receipt(), toBank()};
+        QTest::newRow("to a third party") << QVariantList{receipt()} << toParty(2)
+                                          << QStringLiteral("D 21 602 400000, C 14 601 400000") << QString();
+        QTest::newRow("to a lawyer") << QVariantList{receipt()} << toParty(3)
+                                     << QStringLiteral("D 20 602 400000, C 14 601 400000") << QString();
+        QTest::newRow("to a debt buyer") << QVariantList{receipt()} << toParty(4)
+                                         << QStringLiteral("D 21 602 400000, C 14 601 400000") << QString();
+        QTest::newRow("collected by the bank")
+            << atBank << outcome(209) << QStringLiteral("D 12 11 400000, C 16 11 400000")
+            << QStringLiteral("400000");
+        QTest::newRow("back from a third party")
+            << QVariantList{receipt(), toParty(2)} << outcome(211)
+            << QStringLiteral("D 17 601 400000, C 21 602 400000") << QString();
+        QTest::newRow("collected by the lawyer")
+            << QVariantList{receipt(), toParty(3)} << outcome(212)
+            << QStringLiteral("D 12 11 400000, C 20 602 400000") << QStringLiteral("400000");
+        QTest::newRow("back from the lawyer")
+            << QVariantList{receipt(), toParty(3)} << outcome(213)
+            << QStringLiteral("D 17 601 400000, C 20 602 400000") << QString();
+        QTest::newRow("collected by the debt buyer")
+            << QVariantList{receipt(), toParty(4)} << outcome(218)
+            << QStringLiteral("D 11 602 400000, C 21 602 400000") << QString();
+        QTest::newRow("back from the debt buyer")
+            << QVariantList{receipt(), toParty(4)} << outcome(219)
+            << QStringLiteral("D 17 601 400000, C 21 602 400000") << QString();
+        QTest::newRow("guarantee made commercial")
+            << QVariantList{receipt(11)} << madeOrdinary(0)
+            << QStringLiteral("C 18 601 400000, D 19 601 400000, D 14 601 400000, C 11 601 400000")
+            << QString();
+        QTest::newRow("bounced cheque handed over again")
+            << QVariantList{receipt(), toBank(), outcome(210)}
+            << toParty(2, Third, QStringLiteral("1403/03/12"))
+            << QStringLiteral("D 21 602 400000, C 17 601 400000") << QString();
+        QTest::newRow("guarantee given back")
+            << QVariantList{receipt(11)} << giveBack() << QStringLiteral("C 18 601 400000, D 19 601 400000")
+            << QString();
+        QTest::newRow("made ordinary, given back")
+            << QVariantList{receipt(11), madeOrdinary(1)} << giveBack()
+            << QStringLiteral("C 14 601 400000, D 11 601 400000") << QString();
+    }
+
+    void articlesOfEachStep()
+    {
+        QFETCH(QVariantList, before);
+        QFETCH(QVariantMap, step);
+        QFETCH(QString, expected);
+        QFETCH(QString, bank);
+        QCOMPARE(path(before), QString());
+        int recNo = 0;
+        QCOMPARE(run(step, Serial, &recNo), QString());
+        QCOMPARE(articles(recNo), expected);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("3"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Movement::numeric(19,0) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1 "
+                                  "AND RefAccount = ?"),
+                   {Bank}),
+            bank);
+    }
+
+    // Two treasurers record the bank's collection of one cheque at the same moment: the second save waits for
+    // the first and is refused, and the cheque is collected once.
+    void twoSessionsCollectOneCheque()
+    {
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        const QString handOver =
+            fValue(QStringLiteral("SELECT AdvertRecNo FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial});
+        const QString collect =
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, "
+                           "NULL)")
+                .arg(jsonRow(outcome(209)),
+                     jsonRow(chequeLine(Serial, {{QStringLiteral("AdvertRecNo"), handOver.toInt()}})));
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        ConnectionTarget first = base;
+        first.UserName = fRoleName(1, Treasurer);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("TreasurerA"), first), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("TreasurerA"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        {
+            const PgResult savedA = fExecText(a, collect);
+            QVERIFY2(savedA.ok(), qPrintable(savedA.error()));
+        }
+        std::atomic<bool> finished = false;
+        QString errorB;
+        std::thread treasurerB([&] {
+            ConnectionTarget second = base;
+            second.UserName = fRoleName(1, Treasurer2);
+            second.Password = Password;
+            errorB = fOpenConnection(QStringLiteral("TreasurerB"), second);
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("TreasurerB"), false);
+                fExecText(b, QStringLiteral("BEGIN"));
+                const PgResult savedB = fExecText(b, collect);
+                errorB = savedB.ok() ? QStringLiteral("saved") : savedB.error();
+                fExecText(b, savedB.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+            pRemoveConnection(QStringLiteral("TreasurerB"));
+            finished = true;
+        });
+        QTest::qWait(500);
+        QVERIFY(!finished);
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        treasurerB.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("TreasurerA"));
+        QVERIFY2(
+            errorB.contains(QStringLiteral("چک با شماره سریال \" 1001 \" در عملیات بعدی استفاده شده است.")),
+            qPrintable(errorB));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 209")),
+            QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Movement::numeric(19,0) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1")),
+                 QStringLiteral("400000"));
+    }
+
+    // A cheque received without a series has the empty one: a step naming no series finds it, one naming the
+    // series "0" names another cheque.
+    void chequeWithoutSeries()
+    {
+        QVariantMap line = receiptLine(1003, 9);
+        line.remove(QStringLiteral("Series"));
+        QVariantMap header = receipt();
+        header.remove(QStringLiteral("Operation"));
+        QCOMPARE(save(header, {line}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT '[' || Series || ']' FROM Tbl_Exr_DetailDocument")),
+                 QStringLiteral("[]"));
+        as(Treasurer);
+        QVERIFY(save(toBank(), {chequeLine(1003, {{QStringLiteral("Series"), QStringLiteral("0")}})})
+                    .contains(QStringLiteral("چک با شماره سریال \" 1003 \" دریافت نشده است.")));
+        line = chequeLine(1003);
+        line.remove(QStringLiteral("Series"));
+        QCOMPARE(save(toBank(), {line}), QString());
+        QCOMPARE(position(1003), QStringLiteral("208"));
+    }
+
+    // A document whose cheque a later step took keeps that cheque as the step found it: it cannot be deleted,
+    // lose or change that line, or change its date or party; its other lines can still change. Deleting the
+    // later step gives the cheque its earlier position back.
+    void laterStepsHoldEarlierDocuments()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        as(Treasurer);
+        int handOver = 0, collection = 0;
+        QCOMPARE(save(toBank(), {chequeLine(Serial), chequeLine(1002)}, &handOver), QString());
+        QCOMPARE(save(outcome(209), {chequeLine(Serial)}, &collection), QString());
+        const auto stored = [&](qint64 serial, const QString &des) {
+            QVariantMap line = chequeLine(serial, {{QStringLiteral("Des"), des}});
+            for (const QString &column :
+                 {QStringLiteral("DRecNo"), QStringLiteral("Num"), QStringLiteral("RateValuta"),
+                  QStringLiteral("Rial"), QStringLiteral("Date"), QStringLiteral("AdvertRecNo"),
+                  QStringLiteral("DRNValuta")})
+                line.insert(column, fValue(QStringLiteral("SELECT %1 FROM Tbl_Exr_DetailDocument WHERE "
+                                                          "RefRecNo = ? AND Serial = ?")
+                                               .arg(column),
+                                           {handOver, serial}));
+            return line;
+        };
+        QVariantMap header = toBank();
+        header.insert(QStringLiteral("RecNo"), handOver);
+        const QString used = QStringLiteral("چک با شماره سریال \" 1001 \" در عملیات بعدی استفاده شده است.");
+        QVERIFY(save(header, {stored(1002, QStringLiteral("بابت"))}).contains(used));
+        QVariantMap moved = toBank(QStringLiteral("1403/03/07"));
+        moved.insert(QStringLiteral("RecNo"), handOver);
+        QVERIFY(save(moved, {stored(Serial, QStringLiteral("بابت")), stored(1002, QStringLiteral("بابت"))})
+                    .contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
+        QVERIFY(remove(handOver).contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
+        QCOMPARE(
+            save(header, {stored(Serial, QStringLiteral("بابت")), stored(1002, QStringLiteral("شرح نو"))}),
+            QString());
+        QCOMPARE(position(), QStringLiteral("209"));
+        QCOMPARE(remove(collection), QString());
+        QCOMPARE(position(), QStringLiteral("208"));
+        QCOMPARE(remove(handOver), QString());
+        QCOMPARE(position() + position(1002), QStringLiteral("207207"));
+    }
+
+    // The no-action mark: only its own function under right 256 writes it, on the cheque's latest line; a
+    // marked cheque leaves the hand-over list and comes back when the mark is cleared.
+    void noActionMark()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        const int line =
+            fValue(QStringLiteral("SELECT AdvertRecNo FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial})
+                .toInt();
+        const auto mark = [&](bool on) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+            q.prepare(QStringLiteral("SELECT Exr.SP_SetChequeNoAction(1, ?, ?)"));
+            q.addBindValue(line);
+            q.addBindValue(on);
+            return q.exec() ? QString() : q.lastError().text();
+        };
+        as(Clerk);
+        QVERIFY(mark(true).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        as(Treasurer);
+        QCOMPARE(mark(true), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Stagnant FROM Exr.Fun_NoActionCheques(1) WHERE Serial = ?"),
+                        {Serial}),
+                 QStringLiteral("1"));
+        QCOMPARE(offered(208, QVariant(), QStringLiteral("1403/03/02")), QStringLiteral("0"));
+        QCOMPARE(mark(false), QString());
+        QCOMPARE(offered(208, QVariant(), QStringLiteral("1403/03/02")), QStringLiteral("1"));
+        QCOMPARE(run(toBank()), QString());
+        QVERIFY(mark(true).contains(QStringLiteral("در عملیات بعدی استفاده شده است.")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_NoActionCheques(1)")),
+                 QStringLiteral("0"));
+    }
+
+    // A user's role cannot get round the steps: no direct write of the lines or the mark, no setting that
+    // switches the rule off, no other company's cheques, no list without the step's right.
+    void userRoleCannotGetRound_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("line written directly")
+            << int(Treasurer)
+            << QStringLiteral("INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Serial, Series,"
+                              " AdvertRecNo) SELECT 1, 9999, RecNo, 1001, 'A', 1 FROM Tbl_Exr_HeadDocument")
+            << QStringLiteral("permission denied");
+        QTest::newRow("mark written directly")
+            << int(Treasurer) << QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Stagnant = 1")
+            << QStringLiteral("permission denied");
+        QTest::newRow("a setting does not switch the rule off")
+            << int(Treasurer)
+            << QStringLiteral("SELECT set_config('tarvanel.cheque_steps', 'off', true),"
+                              " set_config('tarvanel.trigger_off', '1', true);"
+                              "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                   .arg(jsonRow(toBank()), jsonRow(chequeLine(Serial)))
+            << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.");
+        QTest::newRow("another company's cheques")
+            << int(Treasurer) << QStringLiteral("SELECT * FROM Exr.Fun_HandOverCheques(2, '1403/03/02')")
+            << QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("a list without the step's right")
+            << int(Clerk) << QStringLiteral("SELECT * FROM Exr.Fun_ReturnCheques(1, NULL, '1403/03/02')")
+            << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("the mark through a saved line")
+            << int(Treasurer)
+            << QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                   .arg(jsonRow(receipt()),
+                        jsonRow(receiptLine(1002, 9))
+                            .replace(QStringLiteral("}"), QStringLiteral(",\"stagnant\":1}")))
+            << QString();
+    }
+
+    void userRoleCannotGetRound()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        as(user);
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main, false);
+        QVERIFY(fExecText(db, QStringLiteral("BEGIN")).ok());
+        const PgResult r = fExecText(db, sql);
+        fExecText(db, r.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        QVERIFY2(refusal.isEmpty() ? r.ok() : r.error().contains(refusal), qPrintable(r.error()));
+        QCOMPARE(position(), QStringLiteral("208"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Stagnant = 1")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_ChequeSteps)
+#include "tst_chequesteps.moc"
