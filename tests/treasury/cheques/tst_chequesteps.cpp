@@ -50,11 +50,14 @@ QVariantMap chequeLine(qint64 serial, const QVariantMap &more = {})
     return l;
 }
 
-// A receipt line of 400,000 rials due 1403/09/01, of a commercial (9) or guarantee (11) cheque.
+// A receipt line of 400,000 rials due 1403/09/01, of a commercial (9) or guarantee (11) cheque drawn on
+// bank 1.
 QVariantMap receiptLine(qint64 serial, int operation)
 {
     return chequeLine(serial, {{QStringLiteral("Num"), 400000},
                                {QStringLiteral("RateValuta"), 1},
+                               {QStringLiteral("DRNValuta"), 801},
+                               {QStringLiteral("DRNBank"), 1},
                                {QStringLiteral("Id_OperationConsts"), operation},
                                {QStringLiteral("RNMoein"), operation == 11 ? 18 : 14},
                                {QStringLiteral("Date"), QStringLiteral("1403/09/01")}});
@@ -265,6 +268,8 @@ private Q_SLOTS:
             " (1, 602, '602', 'طرف سوم'), (1, 502, '502', 'صندوقدار دو');"
             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'صندوق "
             "دو');"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت') ON CONFLICT DO "
+            "NOTHING;"
             "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
             "EndDate)"
             " VALUES (1, 2, 502, 2, 1, '1403/01/01', '1403/12/30')")));
