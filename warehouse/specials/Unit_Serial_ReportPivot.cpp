@@ -1,0 +1,322 @@
+#include "specials/Unit_Serial_ReportPivot.h"
+
+#include "Unit_Clr_Functions.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString Rows = QStringLiteral("SELECT * FROM Main.SP_QueryReportSerialFilter(?::boolean, ?::varchar, "
+                                    "?::varchar, ?::bigint)");
+const QString BalanceTerms[] = {QString(), QStringLiteral(" WHERE EffectValue > 0"),
+                                QStringLiteral(" WHERE EffectValue = 0")};
+
+TMyEdit *fDateBox(QWidget *parent, const QString &date)
+{
+    auto *box = new TMyEdit(parent);
+    box->SetDateMode(dmYear4Digit);
+    box->setMaxLength(10);
+    box->setText(date);
+    return box;
+}
+
+QList<QPair<QString, QString>> fQuantities(const QString &left)
+{
+    return {{QStringLiteral("ValueIn"), QStringLiteral("مقدار وارده")},
+            {QStringLiteral("ValueOut"), QStringLiteral("مقدار صادره")},
+            {left, QStringLiteral("مقدار مانده")}};
+}
+} // namespace
+
+TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("FrmSerial_ReportPivot"));
+    setWindowTitle(QStringLiteral(" گزارش تحليلي سریال "));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+
+    ADO_Summary = new DataSet(this);
+    ADO_Circuit = new DataSet(this);
+    for (DataSet *rows : {ADO_Summary, ADO_Circuit}) {
+        rows->setFetchMode(DataSet::FetchMode::OnDemand);
+        rows->setKeyFields({QStringLiteral("Seq")});
+    }
+    MyDBGrid_Summary =
+        fListGrid(ADO_Summary,
+                  QList<QPair<QString, QString>>{{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                                 {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
+                                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                                 {QStringLiteral("AllSpecials"), QStringLiteral("سریال")}} +
+                      fQuantities(QStringLiteral("EffectValue")),
+                  this);
+    MyDBGrid_Summary->setObjectName(QStringLiteral("MyDBGrid_Summary"));
+    MyDBGrid_Circuit = fListGrid(
+        ADO_Circuit,
+        QList<QPair<QString, QString>>{{QStringLiteral("NameDocument"), QStringLiteral("نام سند")},
+                                       {QStringLiteral("Effect"), QStringLiteral("نوع سند")},
+                                       {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                       {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
+                                       {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                       {QStringLiteral("NameCellar"), QStringLiteral("نام انبار")},
+                                       {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                       {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                       {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
+                                       {QStringLiteral("AllSpecials"), QStringLiteral("سریال")}} +
+            fQuantities(QStringLiteral("EffectSpecialValue")),
+        this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    // Rows read on demand come in the server's order.
+    for (TMyDBGrid *grid : {MyDBGrid_Summary, MyDBGrid_Circuit})
+        grid->SetUseSort(false);
+    Label_SummarySums = new QLabel(this);
+    Label_CircuitSums = new QLabel(this);
+
+    // The period: the fiscal year's first day to today, or to the year's last day when today is later.
+    const QString end = !Session.FiscalYearEnd.isEmpty() && Session.TodaySolar > Session.FiscalYearEnd
+                            ? Session.FiscalYearEnd
+                            : Session.TodaySolar;
+    MyEdit_StartDate = fDateBox(this, Session.FiscalYearStart);
+    MyEdit_EndDate = fDateBox(this, end);
+    MyEdit_CodeCellar = new TMyEdit(this);
+    MyEdit_CodeCellar->setReadOnly(true);
+    Label_NameCellar = new QLabel(this);
+
+    AclApplicatorFilter = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"),
+                                     [this] { AclApplicatorFilterExecute(); });
+    AclSelectCellar =
+        fAddAction("AclSelectCellar", QStringLiteral("..."), [this] { AclSelectCellarExecute(); });
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(int(ListPrint::Print)); });
+    QAction *preview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(int(ListPrint::Preview)); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *design =
+        fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(int(ListPrint::Design)); });
+    AclExit->setText(QStringLiteral("خروج"));
+    auto *toolBar = new QToolBar(this);
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolBar->addActions({AclExit, AclPrinting, preview, design, AclExportTo});
+
+    auto *filter = new QGroupBox(this);
+    auto *filterLayout = new QHBoxLayout(filter);
+    auto *dates = new QFormLayout;
+    dates->addRow(QStringLiteral("از تاريخ :"), MyEdit_StartDate);
+    dates->addRow(QStringLiteral("تا تاريخ :"), MyEdit_EndDate);
+    filterLayout->addLayout(dates);
+    auto *cellar = new QHBoxLayout;
+    cellar->addWidget(new QLabel(QStringLiteral("انبار :"), filter));
+    cellar->addWidget(MyEdit_CodeCellar);
+    auto *pick = new QToolButton(filter);
+    pick->setDefaultAction(AclSelectCellar);
+    cellar->addWidget(pick);
+    cellar->addWidget(Label_NameCellar, 1);
+    filterLayout->addLayout(cellar, 1);
+    auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), filter);
+    connect(apply, &QPushButton::clicked, AclApplicatorFilter, &QAction::trigger);
+    filterLayout->addWidget(apply);
+
+    Button_Circuit = new QPushButton(QStringLiteral("گردش اسناد"), this);
+    Button_Circuit->setObjectName(QStringLiteral("Button_Circuit"));
+    auto *circuits = new QMenu(Button_Circuit);
+    circuits->addAction(QStringLiteral("کالا و سریال انتخاب شده"), this,
+                        [this] { pCircuit(Circuit::ItemAndSerial); });
+    circuits->addAction(QStringLiteral("کالای انتخاب شده"), this, [this] { pCircuit(Circuit::Item); });
+    circuits->addAction(QStringLiteral("سریال انتخاب شده"), this, [this] { pCircuit(Circuit::Serial); });
+    Button_Circuit->setMenu(circuits);
+    Button_Circuit->setEnabled(false);
+    auto *balance = new QGroupBox(QStringLiteral("مانده"), this);
+    auto *balanceLayout = new QHBoxLayout(balance);
+    const char *const balances[] = {"همه", "دارد", "ندارد"};
+    for (int i = 0; i < 3; ++i) {
+        RadioButton_Balance[i] = new QRadioButton(QString::fromUtf8(balances[i]), balance);
+        balanceLayout->addWidget(RadioButton_Balance[i]);
+        connect(RadioButton_Balance[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) pBalanceFilter(i);
+        });
+    }
+    RadioButton_Balance[0]->setChecked(true);
+
+    auto *summaryPage = new QWidget(this);
+    auto *summaryLayout = new QVBoxLayout(summaryPage);
+    auto *summaryTools = new QHBoxLayout;
+    summaryTools->addWidget(balance);
+    summaryTools->addWidget(Button_Circuit);
+    summaryTools->addStretch(1);
+    summaryLayout->addLayout(summaryTools);
+    summaryLayout->addWidget(MyDBGrid_Summary, 1);
+    summaryLayout->addWidget(Label_SummarySums);
+    auto *circuitPage = new QWidget(this);
+    auto *circuitLayout = new QVBoxLayout(circuitPage);
+    circuitLayout->addWidget(MyDBGrid_Circuit, 1);
+    circuitLayout->addWidget(Label_CircuitSums);
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(summaryPage, QStringLiteral("گزارش ویژگی"));
+    PageControl->addTab(circuitPage, QStringLiteral("گردش اسناد"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(filter);
+    layout->addWidget(PageControl, 1);
+    resize(1100, 700);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFrmSerial_ReportPivot::AclSelectCellarExecute()
+{
+    QVariantList values;
+    const QString term = fUserCellarsCondition(QStringLiteral("ViewDocument"), values);
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+                  QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
+                  QStringLiteral("عنوان انبار"), term, values, false);
+    // Closing without a choice means every warehouse.
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) {
+        pSetCellar(0);
+        return;
+    }
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    pSetCellar(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+void TFrmSerial_ReportPivot::pSetCellar(int recNo)
+{
+    vRNCellar = 0;
+    MyEdit_CodeCellar->clear();
+    Label_NameCellar->clear();
+    if (recNo <= 0) return;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, recNo});
+    if (!q.next()) return;
+    vRNCellar = recNo;
+    MyEdit_CodeCellar->setText(q.value(0).toString());
+    Label_NameCellar->setText(q.value(1).toString());
+}
+
+void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
+{
+    PageControl->setCurrentIndex(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ADO_Circuit->close();
+    Label_CircuitSums->clear();
+    // A failed gathering leaves no rows from an earlier run on show.
+    if (!fInTransaction([this] {
+            pExecSQL(QStringLiteral("SELECT Main.SP_QueryReportSerial(?, ?, ?)"),
+                     {vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        })) {
+        vApplied = false;
+        ADO_Summary->close();
+        Label_SummarySums->clear();
+        Button_Circuit->setEnabled(false);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    vApplied = true;
+    pBalanceFilter(vBalance);
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmSerial_ReportPivot::pOpen(DataSet *rows, QLabel *sums, const QString &where,
+                                   const QVariantList &values)
+{
+    rows->close();
+    sums->clear();
+    rows->setSql(Rows + where, values);
+    try {
+        rows->open();
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(sum(ValueIn), 0), coalesce(sum(ValueOut), 0), "
+                                      "coalesce(sum(ValueIn) - sum(ValueOut), 0) FROM (") +
+                           Rows + where + QStringLiteral(") q"),
+                       values);
+        if (q.next())
+            sums->setText(QStringLiteral("جمع مقدار وارده: %1   جمع مقدار صادره: %2   جمع مقدار مانده: %3")
+                              .arg(fFormatNumber(Money::fromText(q.value(0).toString()).value_or(Money())),
+                                   fFormatNumber(Money::fromText(q.value(1).toString()).value_or(Money())),
+                                   fFormatNumber(Money::fromText(q.value(2).toString()).value_or(Money()))));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TFrmSerial_ReportPivot::pBalanceFilter(int which)
+{
+    vBalance = which;
+    if (!vApplied) return;
+    MyDBGrid_Summary->ClearFilter();
+    pOpen(ADO_Summary, Label_SummarySums, BalanceTerms[which], {false, QVariant(), QVariant(), QVariant()});
+    Button_Circuit->setEnabled(ADO_Summary->isOpen() && !ADO_Summary->isEmpty());
+}
+
+void TFrmSerial_ReportPivot::pCircuit(Circuit circuit)
+{
+    if (!ADO_Summary->isOpen() || ADO_Summary->isEmpty()) return;
+    const bool item = circuit != Circuit::Serial, serial = circuit != Circuit::Item;
+    MyDBGrid_Circuit->ClearFilter();
+    pOpen(ADO_Circuit, Label_CircuitSums, QString(),
+          {true, item ? ADO_Summary->value(QStringLiteral("CodeObject")) : QVariant(),
+           serial ? ADO_Summary->value(QStringLiteral("SerialFix")) : QVariant(),
+           serial ? ADO_Summary->value(QStringLiteral("SerialCounter")) : QVariant()});
+    PageControl->setCurrentIndex(1);
+}
+
+bool TFrmSerial_ReportPivot::fSummaryPage() const
+{
+    return PageControl->currentIndex() == 0;
+}
+
+void TFrmSerial_ReportPivot::pPrint(int kind)
+{
+    DataSet *rows = fSummaryPage() ? ADO_Summary : ADO_Circuit;
+    if (!rows->isOpen()) return;
+    rows->fetchAll();
+    pPrintList(this, ListPrint(kind),
+               fSummaryPage() ? QStringLiteral("Rep_Serial_Report")
+                              : QStringLiteral("Rep_Serial_ReportDocuments"),
+               *rows);
+}
+
+void TFrmSerial_ReportPivot::AclExportToExecute()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    DataSet *rows = fSummaryPage() ? ADO_Summary : ADO_Circuit;
+    if (!rows->isOpen()) return;
+    pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
+                  QStringLiteral("گردش کالا سریال"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(rows, fSummaryPage() ? MyDBGrid_Summary : MyDBGrid_Circuit, windowTitle(),
+                          windowTitle().trimmed());
+    QApplication::restoreOverrideCursor();
+    fShowFormModal(form);
+}

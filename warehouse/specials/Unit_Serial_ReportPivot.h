@@ -1,0 +1,67 @@
+#pragma once
+
+// The serial analysis report: every serial that moved through warehouse documents in a period (in one
+// warehouse when one is chosen), summed per item and serial (received, issued, left), and the documents
+// that moved a chosen item, serial or both with the balance after each. The server's
+// Main.SP_QueryReportSerial gathers the session user's rows; the pages read them a screen at a time.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TMyDBGrid;
+class TMyEdit;
+
+class TFrmSerial_ReportPivot : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TFrmSerial_ReportPivot(QWidget *parent = nullptr);
+
+    // Gathers the period's rows and shows the summary.
+    void AclApplicatorFilterExecute();
+    // The movements of the current summary row's item and serial (both), its item or its serial.
+    enum class Circuit
+    {
+        ItemAndSerial,
+        Item,
+        Serial
+    };
+    void pCircuit(Circuit circuit);
+    // The summary's balance filter: 0 all rows, 1 a balance above 0, 2 none left.
+    void pBalanceFilter(int which);
+    // The chosen warehouse (0: all), by its key.
+    void pSetCellar(int recNo);
+
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    TMyEdit *MyEdit_CodeCellar;
+    QLabel *Label_NameCellar;
+    QTabWidget *PageControl;
+    DataSet *ADO_Summary;
+    DataSet *ADO_Circuit;
+    TMyDBGrid *MyDBGrid_Summary;
+    TMyDBGrid *MyDBGrid_Circuit;
+    QLabel *Label_SummarySums;
+    QLabel *Label_CircuitSums;
+    QRadioButton *RadioButton_Balance[3];
+    QPushButton *Button_Circuit;
+    QAction *AclApplicatorFilter;
+    QAction *AclSelectCellar;
+    QAction *AclExportTo;
+
+private:
+    void AclSelectCellarExecute();
+    void AclExportToExecute();
+    void pPrint(int kind);
+    void pOpen(DataSet *rows, QLabel *sums, const QString &where, const QVariantList &values);
+    bool fSummaryPage() const;
+    int vRNCellar = 0;
+    int vBalance = 0;
+    // The user's rows were gathered.
+    bool vApplied = false;
+};
