@@ -20,6 +20,8 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "specials/Unit_Clr_DefineSerialObject.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAbstractItemDelegate>
@@ -40,6 +42,7 @@
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -266,12 +269,27 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     bottom->addWidget(fLabel(QStringLiteral("جمع مقدار :"), entry));
     bottom->addWidget(Label_SumValue);
 
+    ToolButton_Specials = new QToolButton(entry);
+    ToolButton_Specials->setObjectName(QStringLiteral("ToolButton_Specials"));
+    ToolButton_Specials->setText(QStringLiteral("ویژگی ها"));
+    connect(ToolButton_Specials, &QToolButton::clicked, this, [this] { ToolButton_SpecialsClick(); });
+    ToolButton_Serial = new QToolButton(entry);
+    ToolButton_Serial->setObjectName(QStringLiteral("ToolButton_Serial"));
+    ToolButton_Serial->setText(QStringLiteral("سریال ها"));
+    connect(ToolButton_Serial, &QToolButton::clicked, this, [this] { ToolButton_SerialClick(); });
+    Form_DefineSerialObject = new TForm_Clr_DefineSerialObject(this);
+    auto *rowTools = new QHBoxLayout;
+    rowTools->addWidget(ToolButton_Specials);
+    rowTools->addWidget(ToolButton_Serial);
+    rowTools->addStretch();
+
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(RadioGroup_Base);
     entryLayout->addLayout(scanner);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(Panel_SelectScruple);
+    entryLayout->addLayout(rowTools);
     entryLayout->addLayout(bottom);
 
     MyDBGrid_ListHead = new TMyDBGrid(list);
@@ -928,7 +946,11 @@ void TForm_Clr_CellarDocuments::pManageData(bool jump)
     if (field.compare(QLatin1String("CodeObject"), Qt::CaseInsensitive) == 0) {
         // Found: on to the quantity; not found: the cell stays for another code.
         const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
-        if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(colValue);
+        if (!code.isEmpty() && fFillRowFromItem(code)) {
+            MyDBGrid_Exportation->SetSelectedIndex(colValue);
+            // After the editor has closed.
+            QTimer::singleShot(0, this, [this] { pItemEntered(); });
+        }
         jump = false;
     } else if (field.compare(QLatin1String("BarCode"), Qt::CaseInsensitive) == 0) {
         const QString code = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
@@ -1719,4 +1741,186 @@ void TForm_Clr_CellarDocuments::pManageStock()
     MyEdit_PlaceStock->setText(InsertComma(place.toString()));
     MyEdit_CompanyStock->setText(InsertComma(company.toString()));
     if (!others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
+}
+
+int TForm_Clr_CellarDocuments::fRowStagingKey()
+{
+    if (ADO_Exportation.isEmpty()) return 0;
+    const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+    if (key > 0) return key;
+    const int added =
+        fSqlValue(
+            QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, DRecNo) "
+                           "VALUES (?, ?, ?, ?, ?) RETURNING AutoNumber"),
+            {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("Row")),
+             ADO_Exportation.value(QStringLiteral("RNObject")),
+             ADO_Exportation.value(QStringLiteral("DRecNo")).toInt()})
+            .toInt();
+    if (added == 0) return 0;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("AutoNumber"), added);
+    ADO_Exportation.post();
+    return added;
+}
+
+void TForm_Clr_CellarDocuments::pItemEntered()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0) return;
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
+                           "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 WHERE "
+                           "g.Company = ? AND g.RNObject = ?"),
+            {Session.CompanyCode, item}))
+        pGetSepecialObject(QString::number(vRNCellar), QString::number(item),
+                           ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toString(), false, {});
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON "
+                           "b.Company = g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE "
+                           "g.Company = ? AND g.RNObject = ?"),
+            {Session.CompanyCode, item}))
+        pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
+                         ADO_Exportation.asString(QStringLiteral("CodeObject")), 1);
+}
+
+void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, const QString &RNObject,
+                                                   const QString &RecNoAdvert, bool vEditmode,
+                                                   const QString &AdvertClr)
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const QString cellar = RNCellar.trimmed().isEmpty() ? QStringLiteral("0") : RNCellar;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT o.NameObject, o.CodeObject, coalesce(d.SpecialSingleRowMode, 0) "
+                                  "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
+                                  "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
+                                  "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = "
+                                  "g.RNGroup WHERE o.Company = ? AND o.RecNo = ?"),
+                   {Session.CompanyCode, RNObject.toInt()});
+    if (!q.next()) return;
+    const QString name = q.value(0).toString();
+    const QString code = q.value(1).toString();
+    const bool singleRow = q.value(2).toInt() == 1;
+    const bool editing = fEditing();
+    FStateDetailRow =
+        !editing && ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt() > 0 && RNObject.toInt() > 0
+            ? 2
+            : 0;
+    const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
+    std::unique_ptr<TForm_Clr_DetailDocumentSpecial> form;
+    if (!singleRow || issue) {
+        form = std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
+    } else if (fSqlValue(
+                   QStringLiteral("SELECT coalesce(UseSpecialInDocuments, 0) FROM Main.Tbl_SystemManager "
+                                  "WHERE Company = ?"),
+                   {Session.CompanyCode})
+                   .toInt() == 1) {
+        form = std::make_unique<TForm_Clr_DetailDocumentSpecial_SingleRow1>(this);
+    } else {
+        return;
+    }
+    // A stored row is shown unless its document is being edited; a receipt's stored row changes while it
+    // is, an issue's chosen variant does not; a priced row stays as it is.
+    bool confirm = editing && (!vEditmode || vIndexDocument < 1081);
+    if (confirm && ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() == 3) {
+        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+        confirm = false;
+    }
+    const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+    form->BitBtn_OkAndPost->setEnabled(confirm);
+    form->pManagerForm(1, RNObject, QString::number(vIndexDocument), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0"), cellar, name, code, vEditmode, QStringLiteral("0"),
+                       FStateDetailRow, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt(), 0, key, 0,
+                       ADO_Exportation.asString(QStringLiteral("SerialObject")), RNObject, {}, {}, 0,
+                       ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
+    if (!RecNoAdvert.trimmed().isEmpty()) {
+        form->vRecNoAdvert = RecNoAdvert;
+        form->vAdvertClr = AdvertClr;
+    }
+    fShowFormModal(*form);
+    FStateDetailRow = 0;
+    if (!form->FNotSaveInTableSpecial || !editing) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("SerialObject"),
+                             form->vSerialObject.isEmpty() ? QVariant() : QVariant(form->vSerialObject));
+    if (fQuantityFromText(form->vScrupleValue) > Decimal())
+        ADO_Exportation.setValue(QStringLiteral("Value"), form->vScrupleValue);
+    ADO_Exportation.post();
+    pConvertRow();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &NameObject,
+                                                 const QString &CodeObject, int TypeShow)
+{
+    if (AutoNumber <= 0 || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {AutoNumber});
+    Form_DefineSerialObject->pManagerForm(
+        1, AutoNumber, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vIndexDocument, TypeShow,
+        fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value")))
+            .toString()
+            .section(u'.', 0, 0)
+            .toInt(),
+        QString::number(vRNFormal), QString::number(vRNCostCenter), QString::number(vRNProject),
+        QString::number(vRNCellar), MyEdit_DocumentDate->text(), NameObject, CodeObject);
+    // A row taken from a base row that has serials is offered the base row's.
+    const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (base > 0 &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND TagSystem = "
+                                    "1 AND RefDRecNoClr = ?"),
+                     {Session.CompanyCode, base})) {
+        Form_DefineSerialObject->vRecNoAdvert = base;
+        Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
+    }
+    fShowFormModal(*Form_DefineSerialObject);
+    if (fEditing() && Form_DefineSerialObject->vAclPostOk) {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Value"),
+                                 QString::number(Form_DefineSerialObject->fSerialCount()));
+        ADO_Exportation.post();
+    } else {
+        fExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Clr_TempSerialObject SET Selected = 0 WHERE Company = ? AND UserID = ? AND "
+                     "RefDRecNo = ?"),
+                 {Session.CompanyCode, Session.UserCode, AutoNumber});
+    }
+    pConvertRow();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (fSqlIsEmpty(QStringLiteral(
+                        "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
+                        "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN "
+                        "Main.Tbl_SystemManager m ON m.Company = g.Company AND m.UseSpecialInDocuments = 1 "
+                        "WHERE g.Company = ? AND g.RNObject = ?"),
+                    {Session.CompanyCode, item}))
+        return;
+    const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND TagSystem = 1 "
+                           "AND RefDRecNo = ?"),
+            {Session.CompanyCode, dRecNo})) {
+        pMsgError(QStringLiteral("برای ردیف جاری ویژگی وارد نشده است"));
+        return;
+    }
+    const int cellar = ADO_Exportation.value(QStringLiteral("DRNCellar")).toInt();
+    pGetSepecialObject(QString::number(cellar != 0 ? cellar : vRNCellar), QString::number(item), {},
+                       dRecNo > 0, {});
+}
+
+void TForm_Clr_CellarDocuments::ToolButton_SerialClick()
+{
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+    // While the document is edited the row's serials can be given again; otherwise they are shown.
+    const bool editing = fEditing();
+    const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+    pGetSerialObject(key, ADO_Exportation.asString(QStringLiteral("NameObject")),
+                     ADO_Exportation.asString(QStringLiteral("CodeObject")), editing ? 1 : 2);
 }

@@ -22,6 +22,7 @@ class QTabWidget;
 class QToolButton;
 class TClr_BarcodeBox;
 class TClr_ScruplePanel;
+class TForm_Clr_DefineSerialObject;
 class TForm_Clr_FullDes;
 class TMyDBGrid;
 class TMyEdit;
@@ -103,6 +104,22 @@ public:
     QAction *AclCancel;
     QAction *AclFullDes;
     TForm_Clr_FullDes *Form_FullDes;
+    // Under the rows: the current row's special values and serials.
+    QToolButton *ToolButton_Specials;
+    QToolButton *ToolButton_Serial;
+    // The serial window of the rows, made with this window.
+    TForm_Clr_DefineSerialObject *Form_DefineSerialObject;
+
+    // The special values of the current row, of item RNObject in warehouse RNCellar: the window that fits
+    // the item's group and the kind, entering, choosing (vEditmode false) or showing and changing a stored
+    // row's (true); the row takes the attribute text and the unit-of-measure quantity confirmed there.
+    void pGetSepecialObject(const QString &RNCellar, const QString &RNObject, const QString &RecNoAdvert,
+                            bool vEditmode, const QString &AdvertClr);
+    // The serials of the row AutoNumber (1 entry, 2 view); a row being edited takes as its quantity the
+    // number of serials confirmed.
+    void pGetSerialObject(int AutoNumber, const QString &NameObject, const QString &CodeObject, int TypeShow);
+    void ToolButton_SpecialsClick();
+    void ToolButton_SerialClick();
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
@@ -116,6 +133,11 @@ public:
     bool pBarcodeManage(const QString &code);
     // The current row completed from the item of that code; false (the user told) when there is none.
     bool fFillRowFromItem(const QString &code);
+    // The current row's staging key, given to a row held only in the window when it needs one (its special
+    // values and serials are kept under it); 0 when there is no row.
+    int fRowStagingKey();
+    // After an item is entered in the current row: its special values and serials when its group has any.
+    void pItemEntered();
     // The state of the current row that decides its editable cells.
     RowEditState fRowEditState() const;
 
@@ -229,6 +251,8 @@ private:
     // The document's long description (saved with it).
     QString vFullDes;
     bool vCompleting = false;
+    // 2 while the special values of a stored row of a browsed document are shown.
+    int FStateDetailRow = 0;
     // The row column typed into, completed when its editor closes.
     QString vEditedField;
 };

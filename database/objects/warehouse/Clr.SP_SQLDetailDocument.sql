@@ -1,4 +1,4 @@
--- The session user's staging rows: "{DelTemp}" empties them; "{Fetch}" fills them with the rows of stored
+-- The session user's staging rows: "{DelTemp}" empties them (with their scratch serials and special sets); "{Fetch}" fills them with the rows of stored
 -- document p_recno (which the user must be able to read), in Row order, with their item, unit and place
 -- names, the codes and names of their counterpart, cost centre and project and the code of their account,
 -- quantities as the grid shows them (thousands separated, every decimal kept), SaveRecord 0, and UseRecNo 1
@@ -10,6 +10,11 @@ DECLARE
 BEGIN
     IF position('{DelTemp}' IN p_operation) > 0 THEN
         DELETE FROM Tbl_Clr_TempExportation t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+        -- The rows' serials and special sets go with them.
+        DELETE FROM Tbl_Clr_TempSerialObject t
+         WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.TagSystem = 1;
+        DELETE FROM Clr.Tbl_DetailTempSpecial t
+         WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.TagSystem = 1;
     END IF;
     IF position('{Fetch}' IN p_operation) > 0 THEN
         IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h

@@ -1,0 +1,231 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/ScriptedResponder.h"
+#include "specials/Unit_Clr_DefineSerialObject.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+constexpr int Piece = 1;
+constexpr int Cloth = 3;
+const QString Date = QStringLiteral("1403/02/01");
+
+// A staging row of the user; its AutoNumber.
+int fStagingRow(int item, const QString &quantity)
+{
+    return fSqlValue(QStringLiteral(
+                         "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, "
+                         "Value) VALUES (1, ?, 1, ?, 101, ?) RETURNING AutoNumber"),
+                     {Session.UserCode, item, quantity})
+        .toInt();
+}
+
+void pSave(int kind)
+{
+    CellarDocumentsData::fSave({{QStringLiteral("IndexDocument"), kind},
+                                {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                                {QStringLiteral("DocumentDate"), Date},
+                                {QStringLiteral("RNCellar"), 500},
+                                {QStringLiteral("RNFormal"), 7},
+                                {QStringLiteral("RNCostCenter"), 8},
+                                {QStringLiteral("RNProject"), 9},
+                                {QStringLiteral("IndexState"), 1}});
+    QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation")));
+}
+
+QStringList fSerials(const TForm_Clr_DefineSerialObject &form)
+{
+    QStringList serials;
+    for (int row = 0; row < form.fSerialCount(); ++row)
+        serials << form.ADO_Serial->valueAt(row, QStringLiteral("Serialcomplete")).toString() + u':' +
+                       form.ADO_Serial->valueAt(row, QStringLiteral("Selected")).toString();
+    return serials;
+}
+
+void pPrepare(TForm_Clr_DefineSerialObject &form, int key, int kind, int quantity)
+{
+    form.pManagerForm(1, key, Piece, kind, 1, quantity, QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("500"), Date, QStringLiteral("گوشی"),
+                      QStringLiteral("1001"));
+    form.show();
+}
+
+void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind)
+{
+    form.BitBtn_OkAndPost->setEnabled(true);
+    form.pManagerForm(1, QString::number(Cloth), QString::number(kind), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("500"),
+                      QStringLiteral("چلوار"), QStringLiteral("1003"), false, QStringLiteral("0"), 0, 0, 0,
+                      key, 0, {}, QString::number(Cloth), {}, {}, 0, 1);
+    form.show();
+}
+} // namespace
+
+// The windows of a document row's serials and special values as a warehouse keeper uses them: a receipt
+// generates its serials from the structure in force and types its values, an issue ticks what is in stock.
+class tst_RowSpecialsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, "
+            "IndexKind, "
+            "ShowInRecive) VALUES (1, 1, 'رنگ پارچه', 10, 4, 1), (2, 1, 'طول', 10, 1, 0);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
+            "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind)"
+            " VALUES (1, 1, 10, '1403/01/01', 'سریال', 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcodeDetail (Company, RefId, PriorityNo, IdComponents, "
+            "lenComponents)"
+            " VALUES (1, 1, 1, 2, 4), (1, 1, 2, 12, 3);")));
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            "DELETE FROM Clr.Tbl_SpecialStock; DELETE FROM Clr.Tbl_SerialStock; DELETE FROM "
+            "Tbl_Clr_TempExportation;"
+            "DELETE FROM Clr.Tbl_DetailTempSpecial; DELETE FROM Tbl_Clr_TempSerialObject")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+        ScriptedResponder::start();
+    }
+
+    void cleanup() { ScriptedResponder::stop(); }
+
+    // A receipt's range from the structure in force (year, then a counter of three), an input error that
+    // keeps the range already made, and an issue that ticks one of the serials in stock.
+    void serialsReceivedAndIssued()
+    {
+        const int receipt = fStagingRow(Piece, QStringLiteral("3"));
+        TForm_Clr_DefineSerialObject form;
+        pPrepare(form, receipt, 1002, 3);
+        QCOMPARE(form.MyEdit_Serial->text(), QStringLiteral("1403"));
+        QCOMPARE(form.MyEdit_Start->text(), QStringLiteral("1"));
+        form.MyEdit_Count->setText(QStringLiteral("3"));
+        form.AclInsertGroupNumberExecute();
+        QCOMPARE(fSerials(form), (QStringList{"1403001:1", "1403002:1", "1403003:1"}));
+        form.MyEdit_Count->clear();
+        form.AclInsertGroupNumberExecute();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اطلاعات ورودی کامل نیست")});
+        QCOMPARE(form.fSerialCount(), 3);
+        form.AclPostExecute();
+        QVERIFY(form.vAclPostOk);
+        pSave(1002);
+
+        // The next receipt's range starts after the stored counters.
+        const int next = fStagingRow(Piece, QStringLiteral("1"));
+        pPrepare(form, next, 1002, 1);
+        QCOMPARE(form.MyEdit_Start->text(), QStringLiteral("4"));
+        form.close();
+
+        const int issue = fStagingRow(Piece, QStringLiteral("1"));
+        pPrepare(form, issue, 1122, 1);
+        QVERIFY(!form.Panel_Entry->isVisible());
+        QCOMPARE(fSerials(form), (QStringList{"1403001:0", "1403002:0", "1403003:0"}));
+        form.ADO_Serial->setRecNo(2);
+        form.pToggleSelected();
+        form.AclPostExecute();
+        QCOMPARE(fSerials(form), QStringList{QStringLiteral("1403002:1")});
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation WHERE AutoNumber = ?"), {next}));
+        pSave(1122);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(SerialFix || SerialCounter || ':' || trim_scale(Qty), ' ' "
+                     "ORDER BY SerialCounter) FROM Clr.Tbl_SerialStock WHERE RNCellar = 0")),
+                 QStringLiteral("14031:1 14032:0 14033:1"));
+    }
+
+    // A receipt types its values (the compulsory one asked for); the issue lists the variants in stock and
+    // takes the one ticked.
+    void valuesTypedAndChosen()
+    {
+        const int receipt = fStagingRow(Cloth, QStringLiteral("4"));
+        {
+            TForm_Clr_DetailDocumentSpecial form;
+            pPrepare(form, receipt, 1002);
+            QVERIFY(!form.fSelectionMode());
+            form.AclNewExecute();
+            static_cast<TMyEdit *>(form.fBox(2))->setText(QStringLiteral("12"));
+            form.AclOkExecute();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا رنگ پارچه را وارد کنيد.")});
+            static_cast<TMyEdit *>(form.fBox(1))->setText(QStringLiteral("سبز"));
+            form.BitBtn_OkAndPostClick();
+            QVERIFY(form.FNotSaveInTableSpecial);
+            QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
+        }
+        pSave(1002);
+
+        const int issue = fStagingRow(Cloth, QStringLiteral("1"));
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepare(form, issue, 1122);
+        QVERIFY(form.fSelectionMode());
+        QCOMPARE(form.ADO_DetailSpecial->recordCount(), 1);
+        QCOMPARE(form.ADO_DetailSpecial->value(QStringLiteral("SpecialValue1")).toString(),
+                 QStringLiteral("سبز"));
+        form.BitBtn_OkAndPostClick();
+        QVERIFY(!form.FNotSaveInTableSpecial);
+        form.pToggleSelected();
+        form.BitBtn_OkAndPostClick();
+        QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
+    }
+
+    // The strip of a one-set receipt shows only the specials offered on receipts and starts a set at once.
+    void stripOfOneSet()
+    {
+        const int receipt = fStagingRow(Cloth, QStringLiteral("2"));
+        TForm_Clr_DetailDocumentSpecial_SingleRow1 form;
+        pPrepare(form, receipt, 1002);
+        QVERIFY(form.fBox(1) && !form.fBox(2));
+        QVERIFY(form.AclOk->isEnabled());
+        static_cast<TMyEdit *>(form.fBox(1))->setText(QStringLiteral("قرمز"));
+        form.BitBtn_OkAndPostClick();
+        QCOMPARE(form.vSerialObject, QStringLiteral("<<قرمز>>"));
+    }
+};
+
+QTEST_MAIN(tst_RowSpecialsWindow)
+#include "tst_rowspecialswindow.moc"

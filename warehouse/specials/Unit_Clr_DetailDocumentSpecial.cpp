@@ -1,0 +1,720 @@
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Clr_DefaultSpecialValue.h"
+#include "specials/Unit_Clr_Specials.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+constexpr int RowWhole = 1;
+constexpr int RowReal = 2;
+constexpr int RowDate = 3;
+constexpr int RowText = 4;
+constexpr int RowLogical = 5;
+constexpr int RowComputed = 6;
+constexpr int RowUnit = 7;
+const QString RowEmptyDate = QStringLiteral("    /  /  ");
+
+// Formulas read the window's boxes: an empty box counts 0, a logical one 1 when ticked.
+class BoxValues : public formula::Resolver
+{
+public:
+    explicit BoxValues(const std::vector<QPair<int, QWidget *>> &boxes) : boxes(boxes) {}
+    std::optional<Exact> value(const QString &name) const override
+    {
+        if (!name.startsWith(QLatin1String("@SP"))) return std::nullopt;
+        const int recNo = name.mid(3).toInt();
+        for (const auto &[special, box] : boxes) {
+            if (special != recNo) continue;
+            if (auto *check = qobject_cast<QCheckBox *>(box))
+                return Exact(Decimal::fromText(check->isChecked() ? u"1" : u"0").value());
+            const QString text = static_cast<TMyEdit *>(box)->text().remove(u',').trimmed();
+            const auto number = Decimal::fromText(text.isEmpty() ? QStringLiteral("0") : text);
+            if (!number) return std::nullopt;
+            return Exact(*number);
+        }
+        return std::nullopt;
+    }
+
+private:
+    const std::vector<QPair<int, QWidget *>> &boxes;
+};
+} // namespace
+
+TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent, bool singleRow)
+    : QDialog(parent), vSingleRow(singleRow)
+{
+    setObjectName(singleRow ? QStringLiteral("Form_Clr_DetailDocumentSpecial_SingleRow1")
+                            : QStringLiteral("Form_Clr_DetailDocumentSpecial"));
+    setWindowTitle(QStringLiteral("ثبت ویژگی های کالا"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_DetailSpecial = new DataSet(this);
+    MyDBGrid_DetailSpecial = fListGrid(ADO_DetailSpecial, {}, this);
+    MyDBGrid_DetailSpecial->setObjectName(QStringLiteral("MyDBGrid_DetailSpecial"));
+    MyDBGrid_DetailSpecial->SetShowFilterBar(true);
+    MyDBGrid_DetailSpecial->installEventFilter(this);
+    connect(MyDBGrid_DetailSpecial, &QAbstractItemView::clicked, this, [this] {
+        if (MyDBGrid_DetailSpecial->SelectedField().compare(QLatin1String("Selected"), Qt::CaseInsensitive) ==
+            0)
+            pToggleSelected();
+    });
+    connect(ADO_DetailSpecial, &DataSet::currentChanged, this, [this] {
+        if (!vEditing) pShowSet();
+    });
+    vValueList = new TForm_Clr_DefaultSpecialValue(this);
+
+    const auto add = [this](const char *name, const QString &caption, const QKeySequence &key,
+                            void (TForm_Clr_DetailDocumentSpecial::*slot)()) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    AclNew = add("AclNew", QStringLiteral("افزودن"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                 &TForm_Clr_DetailDocumentSpecial::AclNewExecute);
+    AclOk =
+        add("AclOk", QStringLiteral("تایید"), QKeySequence(), &TForm_Clr_DetailDocumentSpecial::AclOkExecute);
+    AclEdit = add("AclEdit", QStringLiteral("ویرایش"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  &TForm_Clr_DetailDocumentSpecial::AclEditExecute);
+    AclUndo = add("AclUndo", QStringLiteral("لغو"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                  &TForm_Clr_DetailDocumentSpecial::AclUndoExecute);
+    AclDelete = add("AclDelete", QStringLiteral("حذف"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                    &TForm_Clr_DetailDocumentSpecial::AclDeleteExecute);
+    AclDeleteAll =
+        add("AclDeleteAll", QStringLiteral("حذف همه"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
+            &TForm_Clr_DetailDocumentSpecial::AclDeleteAllExecute);
+    AclExit = new QAction(QStringLiteral("خروج"), this);
+    AclExit->setObjectName(QStringLiteral("AclExit"));
+    connect(AclExit, &QAction::triggered, this, &QDialog::reject);
+
+    BitBtn_OkAndPost = new QPushButton(QStringLiteral("تایید"), this);
+    BitBtn_OkAndPost->setObjectName(QStringLiteral("BitBtn_OkAndPost"));
+    connect(BitBtn_OkAndPost, &QPushButton::clicked, this, [this] { BitBtn_OkAndPostClick(); });
+    StatusBar = new QLabel(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+
+    Panel_Boxes = new QWidget;
+    auto *boxesArea = new QScrollArea(this);
+    boxesArea->setWidgetResizable(true);
+    boxesArea->setWidget(Panel_Boxes);
+    ScrollBox_Fixed = new QScrollArea(this);
+    ScrollBox_Fixed->setWidgetResizable(true);
+    Panel_Actions = new QWidget(this);
+    auto *actions = new QVBoxLayout(Panel_Actions);
+    for (QAction *action : {AclNew, AclOk, AclEdit, AclUndo, AclDelete, AclDeleteAll}) {
+        auto *button = new QToolButton(Panel_Actions);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        actions->addWidget(button);
+    }
+    actions->addStretch();
+
+    auto *title = new QHBoxLayout;
+    title->addWidget(BitBtn_OkAndPost);
+    title->addStretch();
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(boxesArea, 2);
+    middle->addWidget(Panel_Actions);
+    middle->addWidget(ScrollBox_Fixed, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(title);
+    layout->addLayout(middle, vSingleRow ? 1 : 2);
+    layout->addWidget(MyDBGrid_DetailSpecial, 3);
+    layout->addWidget(StatusBar);
+    if (vSingleRow) {
+        // The strip: one line of boxes; the grid, the action column and the fixed specials stay hidden.
+        MyDBGrid_DetailSpecial->hide();
+        Panel_Actions->hide();
+        ScrollBox_Fixed->hide();
+        resize(1284, 161);
+        move(0, 400);
+    } else {
+        resize(780, 560);
+    }
+}
+
+void TForm_Clr_DetailDocumentSpecial::pManagerForm(
+    int TagSystem, const QString &RnObject, const QString &IndexDoc, const QString &, const QString &,
+    const QString &, const QString &RNCellar, const QString &NameObject, const QString &CodeObject,
+    bool EditMode, const QString &, int StateBaseForm, int RefDRecNo, int, int AutoNumTmpExportation, int,
+    const QString &SerialObject, const QString &, const QString &, const QString &, int, int)
+{
+    vTagSystem = TagSystem;
+    vRNObject = RnObject.toInt();
+    vIndexDoc = IndexDoc.toInt();
+    vRNCellar = RNCellar.toInt();
+    vNameObject = NameObject;
+    vCodeObject = CodeObject;
+    vEditMode = EditMode;
+    FStateCallerForm = StateBaseForm;
+    FRefDRecNo = RefDRecNo;
+    FInvAutoNumberTempExportation = AutoNumTmpExportation;
+    FSpecialValue_ClrRow = SerialObject;
+    vRecNoAdvert.clear();
+    vAdvertClr.clear();
+    FNotSaveInTableSpecial = false;
+    vSerialObject = SerialObject;
+    vScrupleValue.clear();
+    vRNGroup =
+        fSqlValue(QStringLiteral("SELECT RNGroup FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ? "
+                                 "LIMIT 1"),
+                  {Session.CompanyCode, vRNObject})
+            .toInt();
+    const QString cellar = fSqlValue(
+        QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, vRNCellar});
+    StatusBar->setText(QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
+                       vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
+    // Sets of rows that are gone, and sets never attached, are left from earlier windows.
+    fExecSQL(
+        QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
+                       "t.TagSystem = 1 AND t.RNObject = ? AND (t.RefDRecNo = 0 OR NOT EXISTS (SELECT 1 FROM "
+                       "Tbl_Clr_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
+                       "e.AutoNumber = t.RefDRecNo))"),
+        {Session.CompanyCode, Session.UserCode, vRNObject});
+}
+
+void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
+{
+    vEditing = false;
+    vChanging = 0;
+    pBuildBoxes();
+    vSelection = !vEditMode && vIndexDoc >= 1081 && vIndexDoc <= 1160;
+    const int attached =
+        fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
+                                 "AND UserID = ? AND TagSystem = 1 AND RefDRecNo = ?"),
+                  {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation})
+            .toInt();
+    try {
+        if (vEditMode && attached == 0)
+            pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSpecial(?, ?, ?, ?)"),
+                     {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
+        if (vSelection)
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?)"),
+                     {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    if (vEditMode)
+        setWindowTitle(BitBtn_OkAndPost->isEnabled() ? QStringLiteral("ویرایش ویژگی کالا")
+                                                     : QStringLiteral("مشاهده ویژگی  کالا"));
+    else if (vSelection)
+        setWindowTitle(QStringLiteral("انتخاب ویژگی کالا") + vNameObject);
+    else
+        setWindowTitle(QStringLiteral("ثبت ویژگی های کالا"));
+    pOpenGrid();
+    QDialog::showEvent(event);
+    pLock(false);
+    if (vSingleRow && !vEditMode && BitBtn_OkAndPost->isEnabled())
+        ADO_DetailSpecial->isEmpty() ? AclNewExecute() : AclEditExecute();
+}
+
+void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
+{
+    vSpecials.clear();
+    delete Panel_Boxes->layout();
+    qDeleteAll(Panel_Boxes->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    QLayout *boxes = vSingleRow ? static_cast<QLayout *>(new QHBoxLayout(Panel_Boxes))
+                                : static_cast<QLayout *>(new QFormLayout(Panel_Boxes));
+    const bool issue = vIndexDoc >= 1081 && vIndexDoc <= 1160;
+    const bool viewing = vEditMode && !BitBtn_OkAndPost->isEnabled();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.RecNo, s.SpecialName, s.IndexKind, s.SpecialFormul, g.IsCompulsory, g.ControlStock, "
+            "g.IsBarCode FROM Clr.Tbl_DefineGroupObjectSpec g JOIN Clr.Tbl_NewDefineSpecial s ON "
+            "s.Company = g.Company AND s.RecNo = g.RNSpecial WHERE g.Company = ? AND g.RNGroup = ? AND "
+            "g.SpecType = 2 AND (? OR s.ShowInRecive = 1) ORDER BY g.Priority, g.RNSpecial"),
+        {Session.CompanyCode, vRNGroup, !vSingleRow});
+    int i = 0;
+    while (q.next()) {
+        Special s;
+        s.recNo = q.value(0).toInt();
+        s.name = q.value(1).toString();
+        s.kind = q.value(2).toInt();
+        s.compulsory = q.value(4).toInt() == 1;
+        s.controlStock = q.value(5).toInt() == 1;
+        s.barcode = q.value(6).toInt() == 1;
+        const QString n = QString::number(++i);
+        auto *cell = new QWidget(Panel_Boxes);
+        auto *line = new QHBoxLayout(cell);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto *label = new QLabel(s.name + QStringLiteral(":"), cell);
+        if (s.kind == RowLogical) {
+            auto *check = new QCheckBox(s.name, cell);
+            check->setObjectName(QStringLiteral("CheckBox_") + n);
+            check->setToolTip(QString::number(s.recNo));
+            connect(check, &QCheckBox::toggled, this, [this] { pRecompute(); });
+            s.box = check;
+            label->hide();
+        } else {
+            auto *edit = new TMyEdit(cell);
+            edit->setObjectName(QStringLiteral("MyEdit_") + n);
+            edit->setProperty("RecNo", s.recNo);
+            switch (s.kind) {
+            case RowWhole:
+                edit->SetEditMode(edDigit);
+                edit->setMaxLength(15);
+                break;
+            case RowReal:
+                edit->SetEditMode(edReal);
+                edit->setMaxLength(20);
+                break;
+            case RowDate:
+                edit->SetEditMode(edShamsiDate);
+                edit->setMaxLength(10);
+                break;
+            case RowText:
+                edit->setMaxLength(200);
+                break;
+            default:
+                break;
+            }
+            if (s.kind == RowComputed || s.kind == RowUnit)
+                s.formula = formula::Formula::parse(fSpecialFormulaText(q.value(3).toString()));
+            edit->setReadOnly(s.kind == RowComputed || viewing || (issue && s.kind != RowUnit));
+            if (s.kind != RowComputed) connect(edit, &QLineEdit::textChanged, this, [this] { pRecompute(); });
+            edit->setToolTip(
+                QStringLiteral("برای ثبت کلید \"Enter\" را فشار دهید\n برای درج مقادیر پیشفرض کید "
+                               "\"SPACE\" را فشار دهید"));
+            edit->installEventFilter(this);
+            s.box = edit;
+        }
+        line->addWidget(label);
+        line->addWidget(s.box, 1);
+        if (s.compulsory) {
+            auto *star = new QLabel(QStringLiteral("*"), cell);
+            star->setStyleSheet(QStringLiteral("color: red"));
+            line->addWidget(star);
+        }
+        if (auto *form = qobject_cast<QFormLayout *>(boxes))
+            form->addRow(cell);
+        else
+            boxes->addWidget(cell);
+        vSpecials.push_back(std::move(s));
+    }
+    if (auto *strip = qobject_cast<QHBoxLayout *>(boxes)) strip->addStretch();
+
+    // The item's fixed values, to read.
+    auto *fixed = new QWidget;
+    auto *fixedLayout = new QFormLayout(fixed);
+    QSqlQuery f = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.SpecialName, v.Value FROM Clr.Tbl_DefineGroupObjectSpec g JOIN "
+            "Clr.Tbl_NewDefineSpecial "
+            "s ON s.Company = g.Company AND s.RecNo = g.RNSpecial LEFT JOIN Clr.Tbl_NewObjectSpecial v ON "
+            "v.Company = g.Company AND v.RNGroup = g.RNGroup AND v.RNSpecial = g.RNSpecial AND "
+            "v.RNObject = ? WHERE g.Company = ? AND g.RNGroup = ? AND g.SpecType = 1 ORDER BY g.Priority"),
+        {vRNObject, Session.CompanyCode, vRNGroup});
+    while (f.next()) {
+        auto *edit = new TMyEdit(fixed);
+        edit->setReadOnly(true);
+        edit->setText(f.value(1).toString());
+        fixedLayout->addRow(f.value(0).toString() + QStringLiteral(":"), edit);
+    }
+    ScrollBox_Fixed->setWidget(fixed);
+
+    // The grid: the row number, in selection the tick and the stock, then one column per special.
+    TDBGridColumns &columns = MyDBGrid_DetailSpecial->Columns();
+    columns.Clear();
+    const auto column = [&columns](const QString &field, const QString &caption, int width) {
+        TColumn *c = columns.Add();
+        c->SetFieldName(field);
+        c->Title().SetCaption(caption);
+        c->SetWidth(width);
+        return c;
+    };
+    column(QStringLiteral("Row"), QStringLiteral("ردیف"), 50);
+    if (!vEditMode && issue) {
+        column(QStringLiteral("Selected"), QStringLiteral("انتخاب"), 100)->SetUseCheckBox(true);
+        column(QStringLiteral("Value"), QStringLiteral("مقدار موجودی"), 100);
+    }
+    for (size_t k = 0; k < vSpecials.size(); ++k) {
+        if (issue && vSpecials[k].kind == RowUnit) continue;
+        TColumn *c = column(QStringLiteral("SpecialValue%1").arg(k + 1), vSpecials[k].name, 100);
+        if (vSpecials[k].controlStock) {
+            QFont font = c->Font();
+            font.setBold(true);
+            c->SetFont(font);
+        }
+    }
+}
+
+void TForm_Clr_DetailDocumentSpecial::pOpenGrid()
+{
+    // The user's sets of the item not attached yet or attached to the calling row, one column per special.
+    QString sql = QStringLiteral("SELECT t.AutoNumber, t.Row, t.Selected, t.Value, t.RefDRecNo");
+    QVariantList values;
+    for (size_t k = 0; k < vSpecials.size(); ++k) {
+        sql += QStringLiteral(
+                   ", (SELECT v.SpecialValue FROM Clr.Tbl_DetailTempSpecialAndValue v WHERE v.refRecNo = "
+                   "t.AutoNumber AND v.SpecialID = ?) AS SpecialValue%1")
+                   .arg(k + 1);
+        values << vSpecials[k].recNo;
+    }
+    sql += QStringLiteral(
+        " FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = 1 "
+        "AND t.RNObject = ? AND t.RefDRecNo IN (0, ?) ORDER BY t.Row, t.AutoNumber");
+    values << Session.CompanyCode << Session.UserCode << vRNObject << FInvAutoNumberTempExportation;
+    const int row = ADO_DetailSpecial->isOpen() ? ADO_DetailSpecial->recNo() : 1;
+    ADO_DetailSpecial->close();
+    ADO_DetailSpecial->setSql(sql, values);
+    ADO_DetailSpecial->open();
+    if (row > 1 && row <= ADO_DetailSpecial->recordCount()) ADO_DetailSpecial->setRecNo(row);
+    if (!vEditing) pShowSet();
+}
+
+QWidget *TForm_Clr_DetailDocumentSpecial::fBox(int i) const
+{
+    return i >= 1 && i <= int(vSpecials.size()) ? vSpecials[size_t(i - 1)].box : nullptr;
+}
+
+int TForm_Clr_DetailDocumentSpecial::fCurrentSet() const
+{
+    return ADO_DetailSpecial->isEmpty() ? 0 : ADO_DetailSpecial->value(QStringLiteral("AutoNumber")).toInt();
+}
+
+QString TForm_Clr_DetailDocumentSpecial::fBoxValue(const Special &special) const
+{
+    if (auto *check = qobject_cast<QCheckBox *>(special.box))
+        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    const QString text = static_cast<TMyEdit *>(special.box)->text().trimmed();
+    return text == RowEmptyDate.trimmed() ? QString() : text;
+}
+
+void TForm_Clr_DetailDocumentSpecial::pShowSet()
+{
+    const QSignalBlocker blocker(this);
+    for (size_t k = 0; k < vSpecials.size(); ++k) {
+        const QString value =
+            ADO_DetailSpecial->isEmpty()
+                ? QString()
+                : ADO_DetailSpecial->value(QStringLiteral("SpecialValue%1").arg(k + 1)).toString();
+        if (auto *check = qobject_cast<QCheckBox *>(vSpecials[k].box))
+            check->setChecked(value == QLatin1String("1"));
+        else
+            static_cast<TMyEdit *>(vSpecials[k].box)->setText(value);
+    }
+}
+
+void TForm_Clr_DetailDocumentSpecial::pClearBoxes()
+{
+    for (const Special &s : vSpecials) {
+        if (auto *check = qobject_cast<QCheckBox *>(s.box))
+            check->setChecked(false);
+        else if (s.kind != RowComputed)
+            static_cast<TMyEdit *>(s.box)->clear();
+    }
+    pRecompute();
+}
+
+void TForm_Clr_DetailDocumentSpecial::pRecompute()
+{
+    std::vector<QPair<int, QWidget *>> boxes;
+    for (const Special &s : vSpecials)
+        boxes.push_back({s.recNo, s.box});
+    const BoxValues values(boxes);
+    for (const Special &s : vSpecials) {
+        if (s.kind != RowComputed || !s.formula) continue;
+        formula::Error error;
+        // A formula that cannot be worked out leaves its box as it was and says why.
+        if (const auto result = s.formula->evaluate(values, &error))
+            static_cast<TMyEdit *>(s.box)->setText(result->toDecimal().toString());
+        else
+            StatusBar->setText(s.name + QStringLiteral(": ") + error.message);
+    }
+}
+
+void TForm_Clr_DetailDocumentSpecial::pLock(bool editing)
+{
+    vEditing = editing;
+    const bool confirmable = BitBtn_OkAndPost->isEnabled();
+    const bool entry = !vSelection && !vEditMode && confirmable;
+    const bool empty = ADO_DetailSpecial->isEmpty();
+    AclNew->setEnabled(!editing && entry);
+    AclEdit->setEnabled(!editing && !empty && !vSelection && confirmable);
+    AclDelete->setEnabled(!editing && !empty && entry);
+    AclDeleteAll->setEnabled(!editing && !empty && entry);
+    AclOk->setEnabled(editing);
+    AclUndo->setEnabled(editing);
+    for (const Special &s : vSpecials)
+        if (s.kind != RowComputed && (!vSelection || s.kind == RowUnit))
+            s.box->setEnabled(editing || vSelection);
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclNewExecute()
+{
+    if (!AclNew->isEnabled()) return;
+    vChanging = 0;
+    pClearBoxes();
+    pLock(true);
+    if (!vSpecials.empty()) vSpecials.front().box->setFocus();
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclEditExecute()
+{
+    if (!AclEdit->isEnabled() || ADO_DetailSpecial->isEmpty()) return;
+    // The values of a receipt's variant that an issue of this year has taken stay as they are.
+    if (!FSpecialValue_ClrRow.trimmed().isEmpty() && vIndexDoc >= 1002 && vIndexDoc <= 1079 &&
+        !fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? AND d.RNObject = ? AND "
+                "btrim(d.SerialObject) = ? AND d.DIndexDocument BETWEEN 1081 AND 1160 AND "
+                "d.DFiscalYear = ?"),
+            {Session.CompanyCode, vRNObject, FSpecialValue_ClrRow.trimmed(), Session.FiscalYearStart})) {
+        pMsgError(QStringLiteral("برای کالا با ویژگی فوق خروجی صادر شده و امکان تغییر ندارد"));
+        return;
+    }
+    vChanging = fCurrentSet();
+    pShowSet();
+    pLock(true);
+    if (!vSpecials.empty()) vSpecials.front().box->setFocus();
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclUndoExecute()
+{
+    vChanging = 0;
+    pLock(false);
+    pShowSet();
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclOkExecute()
+{
+    if (fStoreSet() && !vSingleRow && !vEditMode) AclNewExecute();
+}
+
+bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
+{
+    if (!vEditing) return false;
+    for (const Special &s : vSpecials) {
+        const QString value = fBoxValue(s);
+        if (s.barcode && !value.isEmpty() &&
+            !fSqlIsEmpty(
+                QStringLiteral(
+                    "SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v JOIN "
+                    "Clr.Tbl_DetailDocumentSpecial "
+                    "d ON d.Company = v.Company AND d.RecNo = v.refRecNo WHERE v.Company = ? AND d.RNGroup = "
+                    "? "
+                    "AND v.SpecialID = ? AND v.SpecialValue = ? AND d.RefDRecNo IS DISTINCT FROM ? UNION ALL "
+                    "SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue v JOIN Clr.Tbl_DetailTempSpecial t ON "
+                    "t.AutoNumber = v.refRecNo WHERE t.Company = ? AND t.RNGroup = ? AND v.SpecialID = ? AND "
+                    "v.SpecialValue = ? AND t.AutoNumber <> ?"),
+                {Session.CompanyCode, vRNGroup, s.recNo, value, FRefDRecNo, Session.CompanyCode, vRNGroup,
+                 s.recNo, value, vChanging})) {
+            pMsgError(QStringLiteral("شماره بارکد تکراری است"));
+            s.box->setFocus();
+            return false;
+        }
+        if (s.compulsory && value.isEmpty()) {
+            pMsgEnter(s.name);
+            s.box->setFocus();
+            return false;
+        }
+    }
+    try {
+        int set = vChanging;
+        if (set == 0) {
+            set =
+                fSqlValue(
+                    QStringLiteral(
+                        "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
+                        "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
+                        "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                        "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber"),
+                    {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
+                     Session.CompanyCode, Session.UserCode, vRNObject})
+                    .toInt();
+            if (set == 0) throw SqlError(fLastSqlError());
+        }
+        for (const Special &s : vSpecials)
+            pExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
+                    "SpecialValue) VALUES (?, ?, ?, ?, ?) ON CONFLICT (refRecNo, SpecialID) DO UPDATE "
+                    "SET SpecialValue = EXCLUDED.SpecialValue"),
+                {Session.CompanyCode, Session.UserCode, set, s.recNo, fBoxValue(s)});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    vChanging = 0;
+    pLock(false);
+    pOpenGrid();
+    ADO_DetailSpecial->last();
+    return true;
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclDeleteExecute()
+{
+    if (!AclDelete->isEnabled()) return;
+    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = ? AND UserID = ?"),
+             {fCurrentSet(), Session.UserCode});
+    pOpenGrid();
+    pLock(false);
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclDeleteAllExecute()
+{
+    if (!AclDeleteAll->isEnabled() || fMsgDelete() != mrYes) return;
+    fExecSQL(QStringLiteral(
+                 "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND TagSystem = 1 "
+                 "AND RNObject = ? AND RefDRecNo IN (0, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
+    pOpenGrid();
+    pLock(false);
+}
+
+void TForm_Clr_DetailDocumentSpecial::pToggleSelected()
+{
+    if (!vSelection || ADO_DetailSpecial->isEmpty() || !BitBtn_OkAndPost->isEnabled()) return;
+    const int set = fCurrentSet();
+    // A row issues one variant: ticking one unticks the others.
+    fExecSQL(
+        QStringLiteral(
+            "UPDATE Clr.Tbl_DetailTempSpecial SET Selected = CASE WHEN AutoNumber = ? THEN 1 - "
+            "Selected ELSE 0 END WHERE Company = ? AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
+            "RefDRecNo IN (0, ?)"),
+        {set, Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
+    pOpenGrid();
+}
+
+void TForm_Clr_DetailDocumentSpecial::BitBtn_OkAndPostClick()
+{
+    if (!BitBtn_OkAndPost->isEnabled()) return;
+    // A set typed and not stored yet is stored first; empty boxes of a new one are no set.
+    if (vEditing) {
+        const bool typed =
+            vChanging != 0 || std::any_of(vSpecials.begin(), vSpecials.end(), [this](const Special &s) {
+                return s.kind != RowComputed && s.kind != RowLogical && !fBoxValue(s).isEmpty();
+            });
+        if (typed && !fStoreSet()) return;
+        AclUndoExecute();
+    }
+    if (ADO_DetailSpecial->isEmpty() || ADO_DetailSpecial->value(QStringLiteral("Selected")).toInt() != 1) {
+        pMsgError(QStringLiteral("لطفا روی رکورد انخاب شده قرار بگیرید"));
+        return;
+    }
+    const bool kept =
+        std::any_of(vSpecials.begin(), vSpecials.end(), [](const Special &s) { return s.controlStock; });
+    if (vSelection && kept && ADO_DetailSpecial->value(QStringLiteral("Value")).toDouble() <= 0) {
+        pToggleSelected();
+        pMsgError(QStringLiteral("موجودی با مقدار صفر نمی تواند انتخاب شود"));
+        return;
+    }
+    // Every ticked set has its compulsory values.
+    QString missing;
+    for (int row = 0; row < ADO_DetailSpecial->recordCount(); ++row) {
+        if (ADO_DetailSpecial->valueAt(row, QStringLiteral("Selected")).toInt() != 1) continue;
+        QStringList names;
+        for (size_t k = 0; k < vSpecials.size(); ++k) {
+            const QString value = ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue%1").arg(k + 1))
+                                      .toString()
+                                      .trimmed();
+            if (vSpecials[k].compulsory && (value.isEmpty() || value == RowEmptyDate.trimmed()))
+                names << vSpecials[k].name + QStringLiteral(",");
+        }
+        if (!names.isEmpty())
+            missing += QStringLiteral("در ردیف ") +
+                       ADO_DetailSpecial->valueAt(row, QStringLiteral("Row")).toString() +
+                       QStringLiteral("ستونهای: {") + names.join(QString()) +
+                       QStringLiteral("} وارد نشده است") + QStringLiteral(" / ");
+    }
+    if (!missing.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     missing, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+        return;
+    }
+    // The unit-of-measure special's formula over the boxes gives the row's quantity.
+    for (const Special &s : vSpecials) {
+        if (s.kind != RowUnit) continue;
+        if (fBoxValue(s).isEmpty() && !s.formula) {
+            pMsgError(QStringLiteral("لطفا روی رکورد انخاب شده حرکت کنید"));
+            return;
+        }
+        std::vector<QPair<int, QWidget *>> boxes;
+        for (const Special &b : vSpecials)
+            boxes.push_back({b.recNo, b.box});
+        formula::Error error;
+        const auto result = s.formula ? s.formula->evaluate(BoxValues(boxes), &error) : std::nullopt;
+        vScrupleValue = result ? result->toDecimal().toString() : fBoxValue(s);
+    }
+    try {
+        vSerialObject = fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?)"),
+                                  {FInvAutoNumberTempExportation, vRNObject});
+        if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    FNotSaveInTableSpecial = true;
+    accept();
+}
+
+void TForm_Clr_DetailDocumentSpecial::done(int result)
+{
+    if (!FNotSaveInTableSpecial) {
+        // Sets typed here and not attached go; a stored row shown or changed without confirming shows its
+        // stored values again next time.
+        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                                "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0"),
+                 {Session.CompanyCode, Session.UserCode, vRNObject});
+        if (vEditMode && FRefDRecNo > 0)
+            fExecSQL(
+                QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                               "TagSystem = 1 AND RefDRecNo = ?"),
+                {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
+    }
+    QDialog::done(result);
+}
+
+bool TForm_Clr_DetailDocumentSpecial::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (watched == MyDBGrid_DetailSpecial && key == Qt::Key_Space) {
+            pToggleSelected();
+            return true;
+        }
+        for (const Special &s : vSpecials) {
+            auto *edit = qobject_cast<TMyEdit *>(s.box);
+            if (watched != s.box || !edit || edit->isReadOnly() || !vEditing) continue;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (!vSingleRow) AclOkExecute();
+                return !vSingleRow;
+            }
+            // Space in an empty box picks one of the special's predefined values.
+            if (key == Qt::Key_Space && edit->text().isEmpty() && !vSingleRow) {
+                vValueList->pManage(s.recNo, vRNGroup);
+                vValueList->vSpecialValue.clear();
+                fShowFormModal(*vValueList);
+                if (!vValueList->vSpecialValue.isEmpty()) edit->setText(vValueList->vSpecialValue);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
