@@ -33,7 +33,7 @@ int fStagingRow(int item, const QString &quantity)
         .toInt();
 }
 
-void pSave(int kind)
+void pSaveDocument(int kind)
 {
     CellarDocumentsData::fSave({{QStringLiteral("IndexDocument"), kind},
                                 {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
@@ -43,6 +43,15 @@ void pSave(int kind)
                                 {QStringLiteral("RNCostCenter"), 8},
                                 {QStringLiteral("RNProject"), 9},
                                 {QStringLiteral("IndexState"), 1}});
+}
+
+void pSave(int kind)
+{
+    try {
+        pSaveDocument(kind);
+    } catch (const SqlError &e) {
+        QFAIL(qPrintable(e.text));
+    }
     QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation")));
 }
 
@@ -103,6 +112,9 @@ private Q_SLOTS:
             "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'کالا');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1);"
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
             "Kind)"
             " VALUES (1, 1, 10, '1403/01/01', 'سریال', 1, 1);"
