@@ -39,14 +39,22 @@ QString fIntArray(const QList<int> &values)
 } // namespace
 
 ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
-                                    const std::optional<QList<QVariantMap>> &articles)
+                                    const std::optional<QList<QVariantMap>> &articles,
+                                    const std::optional<QList<int>> &purposes)
 {
     const QString headerText = QString::fromUtf8(QJsonDocument(fRow(header)).toJson(QJsonDocument::Compact));
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DayNo, ArticleMessage"
-                                  " FROM Exr.SP_SaveDocument(?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-                   {Session.CompanyCode, headerText, fRows(lines),
-                    articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString))});
+    QVariant purposeIds(QMetaType(QMetaType::QString));
+    if (purposes) {
+        QJsonArray ids;
+        for (int id : *purposes)
+            ids.append(id);
+        purposeIds = QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
+    }
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DayNo, ArticleMessage"
+                       " FROM Exr.SP_SaveDocument(?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, headerText, fRows(lines),
+         articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString)), purposeIds});
     ExrDocumentNumbers numbers;
     if (q.next())
         numbers = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),

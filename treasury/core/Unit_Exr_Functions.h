@@ -22,9 +22,11 @@ struct ExrDocumentNumbers
 
 // Saves a document: the header's columns (RecNo 0 for a new one, DocumentNo 0 for the next number), its
 // lines in order (a stored line keeps its DRecNo) and, when given, its accounting articles, which replace
-// the stored ones. Column names in any letter case.
+// the stored ones, and, when given, the payment request lines a payment pays (their Ids), which replace the
+// stored ones. Column names in any letter case.
 ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
-                                    const std::optional<QList<QVariantMap>> &articles = std::nullopt);
+                                    const std::optional<QList<QVariantMap>> &articles = std::nullopt,
+                                    const std::optional<QList<int>> &purposes = std::nullopt);
 // The article editor's scratch rows of the session user: operation holds the tags "{Defalut}" (the
 // document's entries deleted, back to its automatic articles), "{DelTemp}" (the rows cleared) and "{Fetch}"
 // (the document's articles copied in), run in that order.

@@ -6,7 +6,8 @@
 --   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
 --   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents of
 --   every step get their automatic articles again and kinds 216 and 250 lose theirs:
---   Exr.SP_AutoSendAccountingDocuments).
+--   Exr.SP_AutoSendAccountingDocuments); p_purposes: the Ids of the payment request lines a payment pays,
+--   which replace the stored ones (null keeps them; Exr.SP_SavePurposes).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
@@ -14,7 +15,9 @@
 -- only along their steps (Exr.SP_HoldChequeSteps).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
-CREATE FUNCTION Exr.SP_SaveDocument(p_company integer, p_header jsonb, p_lines jsonb, p_articles jsonb)
+DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
+CREATE FUNCTION Exr.SP_SaveDocument(p_company integer, p_header jsonb, p_lines jsonb, p_articles jsonb,
+                                    p_purposes jsonb DEFAULT NULL)
 RETURNS TABLE (RecNo integer, DocumentNo integer, AdvertNo integer, DayNo integer, ArticleMessage text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -277,6 +280,11 @@ BEGIN
         END IF;
     END IF;
 
+    IF p_purposes IS NOT NULL THEN
+        PERFORM Exr.SP_SavePurposes(p_company, h.RecNo, h.IndexDocument,
+                                    ARRAY(SELECT jsonb_array_elements_text(p_purposes)::integer));
+    END IF;
+
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
@@ -284,8 +292,8 @@ BEGIN
 
     RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo, v_message;
 END $$;
-REVOKE ALL ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION Exr.SP_SaveDocument IS
     'Saves a treasury document with its lines and articles and moves the kept bank and cash balances, in the caller''s transaction; the contract is in the file''s head. Called by TDM_Exr::fSaveDocument.';
