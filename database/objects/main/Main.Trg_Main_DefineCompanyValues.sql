@@ -4,7 +4,7 @@
 -- signatories; foreign taxpayers, Nationality 1, follow no Iranian rule). Empty values pass, and a value is
 -- checked only when it is new, so rows stored before the check can still be edited.
 CREATE OR REPLACE FUNCTION Main.Trg_Main_DefineCompany_Values()
-RETURNS trigger LANGUAGE plpgsql AS $$
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     iranian constant integer := CASE WHEN NEW.Nationality = 1 THEN 0 ELSE 1 END;
     company_kind constant integer := CASE WHEN NEW.KindOfCompany IN (1, 2) THEN 2 ELSE 1 END;

@@ -363,6 +363,19 @@ private Q_SLOTS:
                                    "NationalCode = '10101234565', Job1 = 'مدیر عامل' WHERE CompanyID = 1")));
     }
 
+    // The check names its tables itself: a session whose search path lacks dbo still writes a company.
+    void checkWithoutSearchPath()
+    {
+        QVERIFY(run(QStringLiteral("SET search_path = pg_catalog")));
+        const bool written = run(QStringLiteral(
+            "UPDATE dbo.Tbl_Main_DefineCompany SET RegistryDate = '1403/12/29' WHERE CompanyID = 1"));
+        QVERIFY(run(QStringLiteral("RESET search_path")));
+        QVERIFY(written);
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT RegistryDate FROM Tbl_Main_DefineCompany WHERE CompanyID = 1")),
+            QStringLiteral("1403/12/29"));
+    }
+
     void notPreRegisteredNeedsNoUserName()
     {
         edit();
