@@ -409,7 +409,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
         "AclGroupObject", QStringLiteral("گروه کالا انبار"), [this] { AclGroupObjectExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_6));
     AclObjectSpecial =
-        fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { AclObjectSpecialExecute(); });
+        fAddAction("AclObjectSpecial", QStringLiteral("تعریف ویژگی"), [this] { pObjectSpecial(false); });
+    AclSpecial = fAddAction("AclSpecial", QStringLiteral("ويژگي کالا"), [this] { pObjectSpecial(true); });
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمیمه"), [this] { AclAttachExecute(); });
     AclCopyeName = fAddAction(
         "AclCopyeName", QStringLiteral("کپی مسیر گروه در نام کالا"), [this] { AclCopyeNameExecute(); },
@@ -427,7 +428,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     // The item's companion windows on a second row, so that the window fits the screen.
     auto *companions = new QToolBar(this);
     companions->addActions({AclCompleteInfo, AclControlStock, AclScruple, AclBarCode, AclPhysical,
-                            AclGroupObject, AclObjectSpecial, AclAttach, AclRefresh, AclDeleteSelected});
+                            AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh,
+                            AclDeleteSelected});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
     vToolBar->addAction(AclExit);
     pFillUnits();
@@ -458,8 +460,8 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     });
     connect(AclNew, &QAction::enabledChanged, ComboBox_Kind, &QWidget::setEnabled);
     // The companion windows of a saved item, while browsing.
-    for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclAttach, AclRefresh,
-                            AclDeleteSelected})
+    for (QAction *action : {AclBarCode, AclPhysical, AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach,
+                            AclRefresh, AclDeleteSelected})
         connect(AclEdit, &QAction::enabledChanged, action, &QAction::setEnabled);
     connect(AclEdit, &QAction::enabledChanged, ToolButton_GoodsType, &QWidget::setEnabled);
     // The units window while an item is entered, unless its main unit is held (AclEditExecute).
@@ -801,7 +803,7 @@ void TForm_Clr_DefineObject::AclGroupObjectExecute()
     pReopen();
 }
 
-void TForm_Clr_DefineObject::AclObjectSpecialExecute()
+void TForm_Clr_DefineObject::pObjectSpecial(bool info)
 {
     if (ADO_List->isEmpty() || fEditing()) return;
     QSqlQuery group = fOpenQuery(
@@ -816,14 +818,16 @@ void TForm_Clr_DefineObject::AclObjectSpecialExecute()
     TForm_Clr_NewObjectSpecial form(this);
     form.vCodeGroup = group.value(1).toString();
     form.MyEdit_Group->setText(group.value(2).toString());
-    form.Execute(group.value(0).toInt(), vRecNo, false);
-    // Nothing stored: the item keeps what it had.
-    if (form.vObjectSpecialDes.isEmpty()) return;
+    form.Execute(group.value(0).toInt(), vRecNo, info);
+    // Nothing stored: the item keeps what it had. Informational values stay beside the item: its name,
+    // description and code are the other specials'.
+    if (form.vObjectSpecialDes.isEmpty() || info) return;
+    const QString name = TForm_Clr_NewObjectSpecial::fItemName(
+        ADO_List->asString(QStringLiteral("NameObject")), form.vPreviousSpecialName, form.vObjectSpecialName);
     if (fInTransaction([&] {
-            pExecSQL(
-                QStringLiteral("UPDATE Tbl_Clr_DefineObject SET DesObject = ?, CodeSpecialObject = ? WHERE "
-                               "Company = ? AND RecNo = ?"),
-                {form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
+            pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = ?, DesObject = ?, "
+                                    "CodeSpecialObject = ? WHERE Company = ? AND RecNo = ?"),
+                     {name, form.vObjectSpecialDes, form.vObjectSpecialCode, Session.CompanyCode, vRecNo});
         }))
         pReopen();
 }

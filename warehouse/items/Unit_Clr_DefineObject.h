@@ -112,6 +112,7 @@ public:
     QAction *AclPhysical;
     QAction *AclGroupObject;
     QAction *AclObjectSpecial;
+    QAction *AclSpecial;
     QAction *AclAttach;
     QAction *AclCopyeName;
     QAction *AclRefresh;
@@ -128,8 +129,9 @@ public:
     void AclBarCodeExecute();
     void AclPhysicalExecute();
     void AclGroupObjectExecute();
-    // The values of the item's fixed specials; the description and code they give go into the item.
-    void AclObjectSpecialExecute();
+    // The values of the item's fixed specials, the informational ones or the others; the others give the
+    // item its name suffix, description and code.
+    void pObjectSpecial(bool info);
     void AclAttachExecute();
     // The title from the group path, its separators made spaces.
     void AclCopyeNameExecute();

@@ -126,6 +126,7 @@ void TForm_Clr_NewObjectSpecial::pPrepare(int group, int object, bool info)
     vRNObject = object;
     vInfoSpecials = info;
     vObjectSpecialName.clear();
+    vPreviousSpecialName.clear();
     vObjectSpecialDes.clear();
     vObjectSpecialCode.clear();
     ADO_Specials->close();
@@ -218,6 +219,14 @@ void TForm_Clr_NewObjectSpecial::pBuildControls()
         vSpecials.push_back(std::move(s));
     }
     ScrollArea->setWidget(area);
+}
+
+QString TForm_Clr_NewObjectSpecial::fItemName(const QString &name, const QString &previous,
+                                              const QString &suffix)
+{
+    QString base = name.trimmed();
+    if (!previous.isEmpty() && base.endsWith(u' ' + previous)) base.chop(previous.size() + 1);
+    return suffix.isEmpty() ? base : base + u' ' + suffix;
 }
 
 QWidget *TForm_Clr_NewObjectSpecial::fValueControl(int recNo) const
@@ -364,6 +373,7 @@ bool TForm_Clr_NewObjectSpecial::fErrorValue()
 void TForm_Clr_NewObjectSpecial::AclOkExecute()
 {
     vObjectSpecialName.clear();
+    vPreviousSpecialName.clear();
     vObjectSpecialDes.clear();
     vObjectSpecialCode.clear();
     if (fErrorValue()) return;
@@ -372,16 +382,17 @@ void TForm_Clr_NewObjectSpecial::AclOkExecute()
         values.append(
             QJsonObject{{QStringLiteral("RNSpecial"), s.recNo}, {QStringLiteral("Value"), fControlValue(s)}});
     // A refusal of the server keeps the window open with what was typed.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT SpecialNameObject, SpecialDesObject, SpecialCodeObject FROM "
-                                  "Clr.SP_SetSpecialsDesObject(?, ?, ?, ?::jsonb)"),
-                   {vRNObject == 0 ? QVariant() : QVariant(vRNObject), vRecNo, vInfoSpecials,
-                    QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT SpecialNameObject, SpecialDesObject, SpecialCodeObject, PreviousNameObject "
+                       "FROM Clr.SP_SetSpecialsDesObject(?, ?, ?, ?::jsonb)"),
+        {vRNObject == 0 ? QVariant() : QVariant(vRNObject), vRecNo, vInfoSpecials,
+         QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
     if (q.next()) {
         vObjectSpecialName = q.value(0).toString();
         vObjectSpecialDes = q.value(1).toString();
         const QString code = q.value(2).toString();
         if (!code.isEmpty()) vObjectSpecialCode = vCodeGroup + code;
+        vPreviousSpecialName = q.value(3).toString();
     }
     pLock(true);
     accept();

@@ -35,8 +35,14 @@ public:
     TMyEdit *MyEdit_Group;
     // Empty description: nothing was stored (left, refused or failed).
     QString vObjectSpecialName;
+    // The suffix the item's values gave before they were stored: the one its name carries now.
+    QString vPreviousSpecialName;
     QString vObjectSpecialDes;
     QString vObjectSpecialCode;
+
+    // An item's name with the suffix its values give: the suffix they gave before taken off its end, the new
+    // one appended after a space.
+    static QString fItemName(const QString &name, const QString &previous, const QString &suffix);
 
     // The value box of a special (an edit box, or a check box for a logical special), null when none.
     QWidget *fValueControl(int recNo) const;

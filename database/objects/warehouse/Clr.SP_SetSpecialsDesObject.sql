@@ -1,6 +1,7 @@
 -- Stores an item's values of its group's fixed specials of one set (the informational ones, or the others)
--- and returns what the item takes from them: the name suffix (values of the specials used in the name, in
--- their name order), the description ("title: value" of every given value, in priority order) and the
+-- and returns what the item takes from them: the name suffix (Clr.Fun_SpecialNameObject) and the one its
+-- stored values gave before, so that the caller replaces the one with the other, the description ("title:
+-- value" of every given value, in priority order) and the
 -- special code (the codes of the coded specials' values, each as long as its code length, in priority
 -- order). A new item's values (p_object null) are the session user's until the item claims them. Compulsory
 -- values and the bounds of numbers are checked here too; a coded value without a code is refused.
@@ -8,12 +9,13 @@
 -- its create right (1032).
 DROP FUNCTION IF EXISTS Clr.SP_SetSpecialsDesObject(integer, integer, boolean, jsonb);
 CREATE FUNCTION Clr.SP_SetSpecialsDesObject(p_object integer, p_group integer, p_info boolean, p_values jsonb)
-RETURNS TABLE (SpecialNameObject text, SpecialDesObject text, SpecialCodeObject text)
+RETURNS TABLE (SpecialNameObject text, SpecialDesObject text, SpecialCodeObject text, PreviousNameObject text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_user integer := Main.Fun_SessionUserID(Main.Fun_SessionCompany());
     v_bad record;
+    v_previous text;
 BEGIN
     IF v_company IS NULL THEN
         RAISE EXCEPTION 'permission denied: no session company' USING ERRCODE = 'insufficient_privilege';
@@ -63,6 +65,12 @@ BEGIN
             || '» کد تعریف نشده است.' USING ERRCODE = 'check_violation';
     END IF;
 
+    v_previous := Clr.Fun_SpecialNameObject(v_company, p_group, p_info, (
+        SELECT jsonb_agg(jsonb_build_object('RNSpecial', o.RNSpecial, 'Value', o.Value))
+          FROM Clr.Tbl_NewObjectSpecial o
+         WHERE o.Company = v_company AND o.RNGroup = p_group
+           AND CASE WHEN coalesce(p_object, 0) = 0 THEN o.RNObject IS NULL AND o.UserID = v_user
+                    ELSE o.RNObject = p_object END));
     DELETE FROM Clr.Tbl_NewObjectSpecial o
      WHERE o.Company = v_company AND o.RNGroup = p_group
        AND o.RNSpecial IN (SELECT t.RNSpecial FROM Tmp_Clr_SpecialValues t)
@@ -73,13 +81,13 @@ BEGIN
       FROM Tmp_Clr_SpecialValues t ORDER BY t.Priority;
 
     RETURN QUERY
-    SELECT coalesce(string_agg(t.Value, ' ' ORDER BY t.PriorityInName, t.Priority)
-                        FILTER (WHERE t.IsNameObject = 1 AND t.Value <> '' AND t.IndexKind <> 5), ''),
+    SELECT Clr.Fun_SpecialNameObject(v_company, p_group, p_info, p_values),
            coalesce(string_agg(t.SpecialName || ': ' || CASE WHEN t.IndexKind = 5 THEN 'دارد' ELSE t.Value END,
                                 '، ' ORDER BY t.Priority)
                         FILTER (WHERE t.Value NOT IN ('', '0') OR t.IndexKind <> 5 AND t.Value <> ''), ''),
            coalesce(string_agg(lpad(t.CodeSpecial, greatest(t.CodeLenght, length(t.CodeSpecial)), '0'), ''
-                               ORDER BY t.Priority) FILTER (WHERE t.ISCoding = 1 AND t.Value <> ''), '')
+                               ORDER BY t.Priority) FILTER (WHERE t.ISCoding = 1 AND t.Value <> ''), ''),
+           v_previous
       FROM Tmp_Clr_SpecialValues t;
     DROP TABLE Tmp_Clr_SpecialValues;
 END $$;

@@ -158,6 +158,60 @@ private Q_SLOTS:
         QVERIFY(form.vObjectSpecialDes.isEmpty());
     }
 
+    // The name suffix replaces the one the item's earlier values gave, which the server reports.
+    void nameSuffix()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsNameObject = 1, PriorityInName = 1 "
+                           "WHERE RNGroup = 10 AND RNSpecial = 2")));
+        QString name = QStringLiteral("پارچه کتان");
+        for (const QString &colour : {QStringLiteral("سبز"), QStringLiteral("قرمز")}) {
+            TForm_Clr_NewObjectSpecial form;
+            form.pPrepare(10, 1, false);
+            form.AclNew->trigger();
+            pFillBoxes(form, {"12", colour, "", "1"});
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(form.vObjectSpecialName, colour);
+            name = TForm_Clr_NewObjectSpecial::fItemName(name, form.vPreviousSpecialName,
+                                                         form.vObjectSpecialName);
+        }
+        QCOMPARE(name, QStringLiteral("پارچه کتان قرمز"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Clr.Tbl_DefineGroupObjectSpec SET IsNameObject = 0 WHERE RNGroup = 10")));
+    }
+    void itemName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first suffix") << "پارچه"
+                                      << ""
+                                      << "سبز"
+                                      << "پارچه سبز";
+        QTest::newRow("replaced") << "پارچه سبز"
+                                  << "سبز"
+                                  << "قرمز"
+                                  << "پارچه قرمز";
+        QTest::newRow("taken off") << "پارچه سبز"
+                                   << "سبز"
+                                   << ""
+                                   << "پارچه";
+        QTest::newRow("not a word of its own") << "پارچهسبز"
+                                               << "سبز"
+                                               << "قرمز"
+                                               << "پارچهسبز قرمز";
+    }
+    void itemName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, previous);
+        QFETCH(QString, suffix);
+        QFETCH(QString, expected);
+        QCOMPARE(TForm_Clr_NewObjectSpecial::fItemName(name, previous, suffix), expected);
+    }
+
     void deleteNeedsItsRight()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_NewObjectSpecial (Company, RNGroup, RNObject, "
