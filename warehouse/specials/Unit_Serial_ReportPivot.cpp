@@ -136,6 +136,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     cellar->addWidget(MyEdit_CodeCellar);
     auto *pick = new QToolButton(filter);
     pick->setDefaultAction(AclSelectCellar);
+    pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
     cellar->addWidget(pick);
     cellar->addWidget(Label_NameCellar, 1);
     filterLayout->addLayout(cellar, 1);
