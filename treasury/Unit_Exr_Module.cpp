@@ -1,5 +1,6 @@
 #include "Unit_Exr_Module.h"
 
+#include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_DM_Exchequer.h"
 #include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_DesAccounting.h"
@@ -16,4 +17,16 @@ void pRegisterTreasuryModule()
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
     Registry::pRegisterFormClass<TForm_Exr_SortDocument>("TForm_Exr_SortDocument");
+    // The instrument steps: one window, laid out for each kind.
+    const auto instrument = [](ExrInstrumentKind (*kind)()) {
+        return [kind](QWidget *owner) {
+            auto *form = new TForm_Exr_Instrument(owner);
+            if (!form->pManageForm(kind())) {
+                delete form;
+                return RegisteredForm{};
+            }
+            return RegisteredForm{form, form->windowTitle()};
+        };
+    };
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_ReceiptCheque"), instrument(&fExrReceiptChequeKind));
 }

@@ -1,6 +1,7 @@
 #include "core/Unit_Exr_Functions.h"
 
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "definitions/Unit_Main_DesTemplate.h"
@@ -50,16 +51,40 @@ ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVari
             ids.append(id);
         purposeIds = QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
     }
-    QSqlQuery q = fOpenQuery(
+    const QString sql =
         QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DayNo, ArticleMessage"
-                       " FROM Exr.SP_SaveDocument(?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {Session.CompanyCode, headerText, fRows(lines),
-         articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString)), purposeIds});
+                       " FROM Exr.SP_SaveDocument(?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)");
+    const QVariantList values{Session.CompanyCode, headerText, fRows(lines),
+                              articles ? QVariant(fRows(*articles)) : QVariant(QMetaType(QMetaType::QString)),
+                              purposeIds};
+    // One round trip, under a savepoint inside an open transaction so that the caller's transaction
+    // survives a refusal.
+    const QSqlDatabase db = fDatabaseFor({});
+    const PgResult result = fTransactionState(db) == TransactionState::Open
+                                ? fExecParamsUnderSavepoint(db, QStringLiteral("exr_document"), sql, values)
+                                : fExecParams(db, sql, values);
+    if (!result.ok()) {
+        if (result.sqlState() == QLatin1String("TL001"))
+            throw ExrLineRefused(result.errorDetail().toInt(), result.error());
+        throw SqlError(result.error());
+    }
     ExrDocumentNumbers numbers;
-    if (q.next())
-        numbers = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                   q.value(4).toString()};
+    if (result.rows() > 0)
+        numbers = {result.text(0, 0).toInt(), result.text(0, 1).toInt(), result.text(0, 2).toInt(),
+                   result.text(0, 3).toInt(), result.text(0, 4)};
     return numbers;
+}
+
+bool fExrNoPersona()
+{
+    if (!fSqlValue(
+             QStringLiteral("SELECT RNPersona FROM Tbl_Main_DefineUser WHERE Company = ? AND UserID = ?"),
+             {Session.CompanyCode, Session.UserCode})
+             .trimmed()
+             .isEmpty())
+        return false;
+    pMsgError(QStringLiteral("کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید."));
+    return true;
 }
 
 void pExrManageTempDetailAccounting(const QString &operation, int recNo)

@@ -4,6 +4,8 @@
 // call, inside the caller's transaction on the main connection (each routine throws SqlError on a refusal
 // or failure, with the server's message, and the caller rolls back). Values travel as bound parameters.
 
+#include "data/Unit_Sql.h"
+
 #include <QJsonArray>
 #include <QList>
 #include <QString>
@@ -20,10 +22,18 @@ struct ExrDocumentNumbers
     QString ArticleMessage;
 };
 
+// A save refused because of one of its lines (its position among the lines sent, from 1).
+class ExrLineRefused : public SqlError
+{
+public:
+    ExrLineRefused(int line, const QString &message) : SqlError(message), Line(line) {}
+    int Line;
+};
+
 // Saves a document: the header's columns (RecNo 0 for a new one, DocumentNo 0 for the next number), its
 // lines in order (a stored line keeps its DRecNo) and, when given, its accounting articles, which replace
 // the stored ones, and, when given, the payment request lines a payment pays (their Ids), which replace the
-// stored ones. Column names in any letter case.
+// stored ones. Column names in any letter case. A refusal of one line throws ExrLineRefused.
 ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
                                     const std::optional<QList<QVariantMap>> &articles = std::nullopt,
                                     const std::optional<QList<int>> &purposes = std::nullopt);
@@ -53,6 +63,10 @@ void pExrDeleteDocument(int recNo);
 // it shown in an error box, when another session holds it); anything else frees it. A database error shows
 // the standard SQL message and counts as refused.
 bool fExrLockDocument(const QString &mode, int recNo);
+
+// True, after "کاربری گرامی نام شخصی خود را در معرفی کاربران انتخاب نکرده اید.", when the session's user is
+// linked to no person (a treasury document needs its issuer's person).
+bool fExrNoPersona();
 
 // Posts temporary documents to one voucher of the treasury; returns the voucher's reference number. An empty
 // date takes the documents' latest date.

@@ -11,8 +11,8 @@
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
--- numbers under the shared numbering locks; state 3 only with complete, balanced articles; received cheques
--- only along their steps (Exr.SP_HoldChequeSteps).
+-- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
+-- own rules (Exr.SP_CheckChequeReceipt); received cheques only along their steps (Exr.SP_HoldChequeSteps).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -184,6 +184,9 @@ BEGIN
                                                     WHERE d.Company = p_company AND d.DRecNo = t.DRecNo
                                                       AND d.RefRecNo = h.RecNo)) THEN
         RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF h.IndexDocument = 207 THEN
+        PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);

@@ -105,7 +105,7 @@ BEGIN
         v_header := jsonb_build_object(
             'fiscalyear', v_year.StartFiscalYear, 'indexdocument', 207, 'documentdate', v_doc.DocumentDate,
             'indexbase', 1, 'indexnow', 1, 'accounting', 1, 'established', coalesce(p_established, 0),
-            'codecash', v_doc.CodeCash, 'codeformal', v_doc.CodeFormal, 'rnvaluta', v_valuta,
+            'codecash', v_doc.CodeCash, 'rncash', v_box, 'codeformal', v_doc.CodeFormal, 'rnvaluta', v_valuta,
             'rnpersona', CASE WHEN v_party.StateFormal = 2 THEN v_party.RecNo END,
             'rncompany', CASE WHEN v_party.StateFormal = 3 THEN v_party.RecNo END,
             'rnaccountbank_formal', CASE WHEN v_party.StateFormal = 7 THEN v_party.RecNo END);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The chart, operation accounts, box, bank account, persons and a description template that the treasury
-// article tests share.
+// The chart, operation accounts, box, bank, bank account, persons and a description template that the
+// treasury article tests share.
 
 #include "UserRoles.h"
 
@@ -24,6 +24,7 @@ inline bool fSetUpArticleChart()
         " VALUES (1, 801, '0001', 'ريال', '1'), (1, 802, '0002', 'دلار', '2');"
         "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 1, 'C01', 'صندوق "
         "یک');"
+        "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت');"
         "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES"
         " (1, 501, '501', 'صندوقدار'), (1, 601, '601', 'مشتری');"
         "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "

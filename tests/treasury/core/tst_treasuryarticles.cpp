@@ -162,15 +162,15 @@ private Q_SLOTS:
         QVariantMap cheque{{QStringLiteral("Id_OperationConsts"), 9},
                            {QStringLiteral("RNMoein"), 14},
                            {QStringLiteral("Serial"), 123456},
-                           {QStringLiteral("Date"), QStringLiteral("1403/05/01")}};
-        QTest::newRow("received cheque") << header(207, {{QStringLiteral("RNPersona"), Person}}) << cheque
-                                         << QStringLiteral("D 14 601 40000, C 11 601 40000") << 3;
+                           {QStringLiteral("Date"), QStringLiteral("1403/05/01")},
+                           {QStringLiteral("DRNBank"), 1},
+                           {QStringLiteral("DRNValuta"), 801}};
+        const QVariantMap received{{QStringLiteral("RNPersona"), Person}, {QStringLiteral("RNCash"), 1}};
+        QTest::newRow("received cheque")
+            << header(207, received) << cheque << QStringLiteral("D 14 601 40000, C 11 601 40000") << 3;
         cheque.remove(QStringLiteral("RNMoein"));
         QTest::newRow("cheque without an account: its debit alone")
-            << header(207, {{QStringLiteral("RNPersona"), Person}}) << cheque
-            << QStringLiteral("D - 601 40000") << 1;
-        cheque.insert(QStringLiteral("Id_OperationConsts"), 5);
-        QTest::newRow("cheque of another operation: none") << header(207) << cheque << QString() << 1;
+            << header(207, received) << cheque << QStringLiteral("D - 601 40000") << 1;
         QTest::newRow("a kind without rules: none") << header(216) << person << QString() << 1;
     }
 
@@ -214,8 +214,10 @@ private Q_SLOTS:
     void articlesTrimmedToTheirAccounts()
     {
         int recNo = 0;
-        QCOMPARE(save(header(207, {{QStringLiteral("RNPersona"), Person}}),
+        QCOMPARE(save(header(207, {{QStringLiteral("RNPersona"), Person}, {QStringLiteral("RNCash"), 1}}),
                       {line(40000, {{QStringLiteral("Id_OperationConsts"), 9},
+                                    {QStringLiteral("DRNBank"), 1},
+                                    {QStringLiteral("DRNValuta"), 801},
                                     {QStringLiteral("RNMoein"), 14},
                                     {QStringLiteral("Serial"), 123456},
                                     {QStringLiteral("Date"), QStringLiteral("1403/05/01")}})},

@@ -17,7 +17,7 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Cash receipts and payments, bank advices, received cheques, posting and taking back.
-const QList<int> CashierRights{215, 216, 217, 220, 221, 222, 226, 227, 228, 258, 323, 325};
+const QList<int> CashierRights{215, 216, 217, 220, 221, 222, 226, 227, 228, 259, 260, 261, 323, 325};
 enum User
 {
     CashierA = 2, // cashier of box C01 in the first half of the year
@@ -151,7 +151,11 @@ private Q_SLOTS:
             "EndDate) VALUES"
             " (1, 1, 501, 1, 1, '1403/01/01', '1403/06/31'), (1, 2, 502, 1, 2, '1403/07/01', '1403/12/30');"
             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, RNValuta, Num, Stock) VALUES"
-            " (1, 11, 'B01', 801, 0, 0), (1, 12, 'B02', 801, 500000, 500000);")));
+            " (1, 11, 'B01', 801, 0, 0), (1, 12, 'B02', 801, 500000, 500000);"
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 601, "
+            "'7001',"
+            " 'رضایی');")));
         pAddUser(CashierA, QStringLiteral("صندوقدار الف"), Password, CashierRights);
         pAddUser(CashierB, QStringLiteral("صندوقدار ب"), Password, CashierRights);
         pAddUser(NoRights, QStringLiteral("بدون دسترسی"), Password);
@@ -478,6 +482,9 @@ private Q_SLOTS:
         };
         const QVariantMap fromB02{{QStringLiteral("RNAccountBank"), BankClosed}};
         const QVariantMap serialOnly{{QStringLiteral("Serial"), 1}};
+        QVariantMap receivedCheque = cheque(70000, 3, later, 9);
+        receivedCheque.insert(QStringLiteral("DRNBank"), 1);
+        receivedCheque.insert(QStringLiteral("DRNValuta"), 801);
         QTest::newRow("cheque paid on issue, then returned")
             << QVariantList{doc(203, fromB02, cheque(100000, 1, onIssue)), doc(206, {}, serialOnly)}
             << QStringLiteral("0 500000 1000000") << QString();
@@ -500,8 +507,8 @@ private Q_SLOTS:
             << QVariantList{doc(233, fromB02, {{QStringLiteral("Num"), 50000}, {date, onIssue}})}
             << QStringLiteral("0 450000 1000000") << QString();
         QTest::newRow("received cheque collected into B01")
-            << QVariantList{doc(207, {{QStringLiteral("CodeCash"), QStringLiteral("C01")}},
-                                cheque(70000, 3, later, 9)),
+            << QVariantList{doc(207, {{QStringLiteral("RNCash"), BoxC01}, {QStringLiteral("RNPersona"), 601}},
+                                receivedCheque),
                             doc(208,
                                 {{QStringLiteral("IndexKind"), 1},
                                  {QStringLiteral("RNAccountBank_Formal"), BankOpen}},

@@ -1,0 +1,455 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+const QList<int> ReceiptRights{259, 260, 261, 262, 323, 325};
+enum User
+{
+    Cashier = 2,    // cashier of box C01 (person 501)
+    NotCashier = 3, // holds the rights, keeps no box
+    NoRights = 4    // keeps box C01, holds no receipt right
+};
+constexpr int Box = 1;
+constexpr int Payer = 601;
+constexpr int Bank = 1;
+constexpr int Rial = 801;
+constexpr int Dollar = 802;
+
+QVariantMap receipt(const QVariantMap &more = {})
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), 207},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                  {QStringLiteral("RNCash"), Box},
+                  {QStringLiteral("RNPersona"), Payer}};
+    h.insert(more);
+    return h;
+}
+
+// A commercial cheque of 40000 rials on bank 1, due 1403/05/01.
+QVariantMap cheque(qint64 serial, const QVariantMap &more = {})
+{
+    QVariantMap l{{QStringLiteral("Id_OperationConsts"), 9},
+                  {QStringLiteral("RNMoein"), 14},
+                  {QStringLiteral("DRNBank"), Bank},
+                  {QStringLiteral("Serial"), serial},
+                  {QStringLiteral("Series"), QStringLiteral("الف")},
+                  {QStringLiteral("Date"), QStringLiteral("1403/05/01")},
+                  {QStringLiteral("DRNValuta"), Rial},
+                  {QStringLiteral("Num"), 40000},
+                  {QStringLiteral("RateValuta"), 1}};
+    l.insert(more);
+    return l;
+}
+
+// Saves in a transaction of its own; the refusal ("line n: message" for a line), or empty.
+QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+{
+    try {
+        TransactionScope transaction;
+        const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+        transaction.commit();
+        if (recNo) *recNo = numbers.RecNo;
+    } catch (const ExrLineRefused &e) {
+        return QStringLiteral("line %1: %2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+QString articles(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || "
+                       "coalesce(RNMoein::text, '-') || ' ' || (Debtor + Creditor)::numeric(19,0), ', ' "
+                       "ORDER BY Row) FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"),
+        {recNo});
+}
+
+// Every message shown, with its detail.
+QString fShownDetails()
+{
+    QStringList texts;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        texts << d.text + u' ' + d.detail;
+    return texts.join(u'|');
+}
+
+} // namespace
+
+// The cheque receipt: the instrument window laid out for kind 207 saves a receipt with its cheques and its
+// articles in one transaction, posts it, and the server refuses a cheque received twice, a box the user does
+// not keep and the user's own writes around the save.
+class tst_ChequeReceipt : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void as(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+    }
+
+    // The window on an empty document, as the cashier.
+    void open(TForm_Exr_Instrument &form)
+    {
+        as(Cashier);
+        QVERIFY(form.pManageForm(fExrReceiptChequeKind()));
+        form.show();
+    }
+
+    // Types a value into the current row's column as the user does, leaving the cell.
+    void type(TForm_Exr_Instrument &form, const QString &field, const QVariant &value)
+    {
+        form.ADO_Exportation.edit();
+        form.ADO_Exportation.setValue(field, value);
+        form.ADO_Exportation.post();
+        for (int i = 0; i < form.vKind.columns.size(); ++i)
+            if (form.vKind.columns[i].field == field) form.pManageData(i);
+    }
+
+    // A new receipt from the payer into box C01, one row per cheque (serial, amount, due date).
+    void enterReceipt(TForm_Exr_Instrument &form, const QList<std::tuple<qint64, int, QString>> &cheques)
+    {
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        form.pSetFormal(Payer);
+        bool first = true;
+        for (const auto &[serial, amount, date] : cheques) {
+            if (!first) form.AclInsert->trigger();
+            first = false;
+            type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
+            type(form, QStringLiteral("NameBank"), QStringLiteral("مل"));
+            type(form, QStringLiteral("Serial"), serial);
+            type(form, QStringLiteral("Date"), date);
+            type(form, QStringLiteral("Num"), amount);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.CashierPersonaNo = 501;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, ReceiptRights);
+        pAddUser(NotCashier, QStringLiteral("حسابدار"), Password, ReceiptRights);
+        pAddUser(NoRights, QStringLiteral("بدون دسترسی"), Password);
+        for (const char *sql :
+             {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 4)",
+              "UPDATE Tbl_Main_DefineUser SET RNPersona = 601 WHERE UserID = 3",
+              "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
+              "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 2, 'صادرات')",
+              "UPDATE Tbl_Acc_DefineValuta SET DefaultValue = CASE RecNo WHEN 801 THEN 1 ELSE 0 END",
+              "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+              "Active)"
+              " VALUES (1, 1, 1, 801, 0, 1, 0, 1), (1, 2, 1, 802, 0, 1, 0, 0)",
+              "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+              "StartNumber,"
+              " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
+              "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 207)",
+              // A box of another company.
+              "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (2, 2, 'C01', "
+              "'دیگر')"})
+            QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
+                                "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE")));
+        ScriptedResponder::clear();
+    }
+
+    // Two cheques typed in the window: saved with their articles (each cheque on its account against the
+    // payer) in one go, the receipt temporary and no longer editable; posted, its voucher carries them.
+    void receiptWithArticlesAndVoucher()
+    {
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(form, {{1001, 1000000, QStringLiteral("1403/03/01")},
+                            {1002, 3000000, QStringLiteral("1403/02/11")}});
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("4,000,000"));
+        // A commercial cheque in rials: its rate is fixed, its due date open.
+        QCOMPARE(form.fEditableColumns().contains(9), false);
+        QCOMPARE(form.fEditableColumns().contains(6), true);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        const int recNo = form.vRecNo;
+        QCOMPARE(articles(recNo), QStringLiteral("D 14 1000000, C 11 1000000, D 14 3000000, C 11 3000000"));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+        QVERIFY(!form.AclEdit->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+        QCOMPARE(form.ADO_Exportation.recordCount(), 2);
+
+        // The weighted due date: 1,000,000 for 30 days and 3,000,000 for 10 give 15.
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.Label_Rase, &click);
+        QCOMPARE(form.MyEdit_Rase->text(), QStringLiteral("15"));
+
+        int advertNo = 0;
+        {
+            TransactionScope transaction;
+            ExrPostOptions options;
+            options.DocumentDate = QStringLiteral("1403/02/01");
+            advertNo = fExrPostDocuments({recNo}, options);
+            transaction.commit();
+        }
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(d.RNMoein || ':' || (d.Debtor + d.Creditor)::numeric(19,0), ', ' "
+                    "ORDER BY "
+                    "d.Row) FROM Tbl_Acc_HeadDocumentAccounting h JOIN Tbl_Acc_DetailDocumentAccounting d ON "
+                    "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.AdvertNo = ?"),
+                {advertNo}),
+            QStringLiteral("14:1000000, 14:3000000, 11:1000000, 11:3000000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("4"));
+    }
+
+    // Row rules as the window applies them: a guarantee cheque loses its due date and the column closes;
+    // a foreign currency opens the rate and the rial amount follows amount times rate; the drawer's details
+    // travel with the row.
+    void rowsAsTyped()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 20, 11, 'تضمینی', 14, 1) ON CONFLICT DO NOTHING")));
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(form, {{2001, 500, QStringLiteral("1403/04/01")}});
+        type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تضمینی"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 11);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Date")), QString());
+        QVERIFY(!form.fEditableColumns().contains(6));
+        type(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت چک تج"));
+        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        QVERIFY(form.fEditableColumns().contains(9));
+        type(form, QStringLiteral("RateValuta"), QStringLiteral("420000.5"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("210000250"));
+        type(form, QStringLiteral("Date"), QStringLiteral("1403/04/01"));
+
+        // The details dialog the window opens on the row (AclBaseInfo) while editing.
+        TForm_Exr_BaseInfoCheque &details = *form.Form_BaseInfoCheque;
+        details.pMAnagerForm(true, &form.ADO_Exportation);
+        details.MyEdit_Name->setText(QStringLiteral("رضا احمدی"));
+        details.MyEdit_NationalCode->setText(QStringLiteral("0012345678"));
+        details.AclOk->trigger();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Name || ' ' || NationalCode || ' ' || Num::numeric(19,4) || ' ' || "
+                                  "Rial::numeric(19,0) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("رضا احمدی 0012345678 500.0000 210000250"));
+    }
+
+    // A receipt refused for its header or one of its cheques; the refused line is named.
+    void refusals_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantList>("lines");
+        QTest::addColumn<QString>("refusal");
+        auto lines = [](std::initializer_list<QVariantMap> l) {
+            QVariantList v;
+            for (const QVariantMap &m : l)
+                v << m;
+            return v;
+        };
+        QTest::newRow("no payer") << receipt({{QStringLiteral("RNPersona"), QVariant()}})
+                                  << lines({cheque(1)})
+                                  << QStringLiteral("پـرداخـت کـنـنـده نامعتبر مي باشد.");
+        QTest::newRow("a bank account as a person")
+            << receipt({{QStringLiteral("RNPersona"), 11}}) << lines({cheque(1)})
+            << QStringLiteral("پـرداخـت کـنـنـده نامعتبر مي باشد.");
+        QTest::newRow("no box") << receipt({{QStringLiteral("RNCash"), QVariant()}}) << lines({cheque(1)})
+                                << QStringLiteral("صـــــــنـــــدوق نامعتبر مي باشد.");
+        QTest::newRow("another operation")
+            << receipt() << lines({cheque(1), cheque(2, {{QStringLiteral("Id_OperationConsts"), 5}})})
+            << QStringLiteral("line 2: نوع عملیات را انتخاب کنید!");
+        QTest::newRow("no bank") << receipt() << lines({cheque(1, {{QStringLiteral("DRNBank"), QVariant()}})})
+                                 << QStringLiteral("line 1: عنوان بانک را وارد کنید.");
+        QTest::newRow("no serial") << receipt() << lines({cheque(0)})
+                                   << QStringLiteral("line 1: شماره سریال چک را وارد کنید.");
+        QTest::newRow("no due date") << receipt() << lines({cheque(1, {{QStringLiteral("Date"), QString()}})})
+                                     << QStringLiteral("line 1: تاریخ را وارد کنید.");
+        QTest::newRow("no amount") << receipt() << lines({cheque(1, {{QStringLiteral("Num"), 0}})})
+                                   << QStringLiteral("line 1: تعداد را وارد کنید.");
+        QTest::newRow("twice in the receipt") << receipt() << lines({cheque(100), cheque(7), cheque(100)})
+                                              << QStringLiteral("چکهای با شماره سریال ,100 تکراری است");
+        QTest::newRow("received before")
+            << receipt() << lines({cheque(2), cheque(500)}) << QStringLiteral("line 2: چک تکراری وجود دارد.");
+        QTest::newRow("another series is another cheque")
+            << receipt() << lines({cheque(500, {{QStringLiteral("Series"), QStringLiteral("ب")}})})
+            << QString();
+        QTest::newRow("a guarantee cheque needs no date")
+            << receipt()
+            << lines({cheque(
+                   3, {{QStringLiteral("Id_OperationConsts"), 11}, {QStringLiteral("Date"), QString()}})})
+            << QString();
+    }
+
+    void refusals()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantList, lines);
+        QFETCH(QString, refusal);
+        QCOMPARE(save(receipt(), {cheque(500)}), QString());
+        as(Cashier);
+        QList<QVariantMap> rows;
+        for (const QVariant &line : lines)
+            rows << line.toMap();
+        QCOMPARE(save(head, rows), refusal);
+        pRestoreInstallation();
+    }
+
+    // The window moves its grid to the refused cheque and stays editing with what was typed.
+    void windowShowsTheRefusedCheque()
+    {
+        QCOMPARE(save(receipt(), {cheque(1002, {{QStringLiteral("Series"), QString()}})}), QString());
+        TForm_Exr_Instrument form;
+        open(form);
+        enterReceipt(
+            form, {{1001, 1000, QStringLiteral("1403/03/01")}, {1002, 2000, QStringLiteral("1403/03/01")}});
+        form.ADO_Exportation.first();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.ADO_Exportation.recNo(), 2);
+        QCOMPARE(fShownMessages().last(), QStringLiteral("چک تکراری وجود دارد."));
+    }
+
+    // One cheque received by two receipts saved at the same moment: the second waits for the first and is
+    // refused.
+    void twoReceiptsOfOneCheque()
+    {
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        const QString call =
+            QStringLiteral(
+                "SELECT RecNo FROM Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"%1\", \"indexdocument\": 207,"
+                " \"documentdate\": \"1403/02/01\", \"rncash\": 1, \"rnpersona\": 601}'::jsonb,"
+                " '[{\"id_operationconsts\": 9, \"rnmoein\": 14, \"drnbank\": 1, \"serial\": 77,"
+                " \"series\": \"الف\", \"date\": \"1403/05/01\", \"drnvaluta\": 801, \"num\": 40000,"
+                " \"ratevaluta\": 1}]'::jsonb, NULL)")
+                .arg(Year);
+        ConnectionTarget first = base;
+        first.UserName = fRoleName(1, Cashier);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("First"), first), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("First"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        {
+            const PgResult saved = fExecText(a, call);
+            QVERIFY2(saved.ok(), qPrintable(saved.error()));
+        }
+        std::atomic<bool> finished = false;
+        QString secondError;
+        std::thread other([&] {
+            ConnectionTarget second = base;
+            second.UserName = fRoleName(1, Cashier);
+            second.Password = Password;
+            secondError = fOpenConnection(QStringLiteral("Second"), second);
+            if (secondError.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("Second"), false);
+                fExecText(b, QStringLiteral("BEGIN"));
+                const PgResult saved = fExecText(b, call);
+                secondError = saved.ok() ? QStringLiteral("saved") : saved.error();
+                fExecText(b, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+            pRemoveConnection(QStringLiteral("Second"));
+            finished = true;
+        });
+        QTest::qWait(500);
+        QVERIFY(!finished);
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        other.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("First"));
+        QVERIFY2(secondError.contains(QStringLiteral("چک تکراری وجود دارد.")), qPrintable(secondError));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 77")),
+                 QStringLiteral("1"));
+    }
+
+    // What a user's own role tries around the window: a box the user does not keep, another company's box,
+    // no right, writing the rows or the articles directly, and a setting that claims to switch a rule off.
+    void userRoleAttempts()
+    {
+        QCOMPARE(save(receipt(), {cheque(900)}), QString());
+        const int stored = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Exr_HeadDocument")).toInt();
+        as(NotCashier);
+        QCOMPARE(save(receipt(), {cheque(1)}), QStringLiteral("صـــــــنـــــدوق نامعتبر مي باشد."));
+        as(NoRights);
+        QVERIFY(save(receipt(), {cheque(1)}).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        as(Cashier);
+        // Company 2's box of the same code is not the session company's.
+        QCOMPARE(save(receipt({{QStringLiteral("RNCash"), 2}}), {cheque(1)}),
+                 QStringLiteral("صـــــــنـــــدوق نامعتبر مي باشد."));
+        QVERIFY(!fExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Serial, "
+                           "Series) VALUES (1, 99999, ?, 2, 900, 'الف')"),
+            {stored}));
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Serial = 901 WHERE RefRecNo = ?"),
+                          {stored}));
+        QVERIFY(
+            !fExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"), {stored}));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT set_config('tarvanel.rules_off', '1', false),"
+                                        " set_config('tarvanel.cheque_check', 'off', false)")));
+        QCOMPARE(save(receipt(), {cheque(900)}), QStringLiteral("line 1: چک تکراری وجود دارد."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Serial) FROM Tbl_Exr_DetailDocument")),
+                 QStringLiteral("1 900"));
+        pRestoreInstallation();
+    }
+};
+
+QTEST_MAIN(tst_ChequeReceipt)
+#include "tst_chequereceipt.moc"

@@ -1,0 +1,1063 @@
+#include "cheques/Unit_Exr_Instrument.h"
+
+#include "chart/Unit_Acc_SelectFormal.h"
+#include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_Numbering.h"
+#include "controls/Unit_UiHelpers.h"
+#include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+constexpr int TreasurySystem = 500;
+
+// The documents of a kind in the session's company and fiscal year that the user may see (their own and
+// those the treasury's group rights show), with the names the list and the header show.
+const QString HeadSql = QStringLiteral(
+    "SELECT T1.*, T3.UserName AS Issuant, LF.CodeFormal AS CodeFormal2, LF.NameFormal, T6.CodeCash AS "
+    "CodeCashBox, T6.NameCash, CP.NameFormal AS NameCashier,"
+    " CASE T1.IndexState WHEN 1 THEN 'تایید شده' WHEN 2 THEN 'ياداشت' WHEN 3 THEN 'موقت'"
+    "  WHEN 4 THEN 'سند حسابداري' END AS State,"
+    " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
+    "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo"
+    "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
+    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime"
+    " FROM Tbl_Exr_HeadDocument T1"
+    " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
+    " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
+    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal)"
+    "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
+    "   ELSE 7 END"
+    " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
+    " LEFT JOIN Tbl_Acc_DefineCashier T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RNCashier"
+    " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
+    "  AND CP.StateFormal = 2"
+    " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
+    " WHERE T1.Company = ? AND T1.FiscalYear = ? AND T1.IndexDocument = ? AND T1.Accounting = 1"
+    "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
+    " ORDER BY T1.DocumentNo, T1.RecNo");
+
+// The rows of the header's document, with the names the grid shows; held in the window while edited.
+const QString RowsSql = QStringLiteral(
+    "SELECT d.DRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
+    " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
+    "CodeValuta,"
+    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity, g.Name AS "
+    "NameCity,"
+    " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
+    " d.AdvertNo, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta"
+    " FROM Tbl_Exr_DetailDocument d"
+    " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
+    " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
+    " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
+    " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
+    " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
+
+// The fields of a row the save keeps.
+const QStringList SavedFields{
+    "DRecNo",       "Id_OperationConsts", "RNMoein",     "DRNBank",     "NameArm", "Serial",  "Series",
+    "Date",         "DRNValuta",          "Num",         "RateValuta",  "Rial",    "Des",     "FullDes",
+    "CodeArm",      "NumberAccount",      "CodeCity",    "Name",        "Tel",     "Address", "BaseInfoDate",
+    "NationalCode", "InferiorNo",         "AdvertRecNo", "AdvertIndex", "AdvertNo"};
+
+// The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
+// document (sale receipts and the like, 3000 to 3999).
+const QString UsedLaterSql =
+    QStringLiteral("SELECT d.DRecNo FROM Tbl_Exr_DetailDocument d WHERE d.Company = ? AND d.RefRecNo = ?"
+                   " AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument n WHERE n.Company = d.Company AND "
+                   "n.AdvertRecNo = d.DRecNo"
+                   "  AND NOT coalesce(n.AdvertIndex BETWEEN 3000 AND 3999, false))");
+
+TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+QToolButton *fPickerButton(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    return button;
+}
+
+bool fOperationChosen(const DataSet &row)
+{
+    return row.value(QStringLiteral("Id_OperationConsts")).toInt() > 0;
+}
+
+// "Begins with the text" for "LIKE ? ESCAPE '!'": a typed %, _ or ! stands for itself.
+QString fLikePrefix(const QString &text)
+{
+    QString pattern = text;
+    pattern.replace(u'!', QStringLiteral("!!"))
+        .replace(u'%', QStringLiteral("!%"))
+        .replace(u'_', QStringLiteral("!_"));
+    return pattern + u'%';
+}
+
+Money fMoney(const QVariant &value)
+{
+    return Money::fromText(value.toString().trimmed()).value_or(Money());
+}
+
+QString fWhole(const Money &amount)
+{
+    return amount.toString().section(u'.', 0, 0);
+}
+} // namespace
+
+ExrInstrumentKind fExrReceiptChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    const auto always = [](const DataSet &) { return true; };
+    const auto never = [](const DataSet &) { return false; };
+    const auto chosen = [](const DataSet &row) { return fOperationChosen(row); };
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 207;
+    kind.objectName = QStringLiteral("Form_Exr_ReceiptCheque");
+    kind.caption = QStringLiteral("دريـافـت چـــک");
+    kind.rightNew = 259;
+    kind.operations = {9, 10, 11};
+    kind.cashBox = true;
+    kind.payer = true;
+    kind.columns = {
+        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
+        {QStringLiteral("NameBank"), QStringLiteral("نام بانک"), P::Bank, chosen, true},
+        {QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب"), P::None, chosen},
+        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::None, chosen, true},
+        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, chosen},
+        // A guarantee cheque has no due date.
+        {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
+         [](const DataSet &row) {
+             return fOperationChosen(row) && row.value(QStringLiteral("Id_OperationConsts")).toInt() != 11;
+         },
+         true, true},
+        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), P::Valuta, chosen, true},
+        {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
+        // The rate of the base currency is 1; the window marks such rows by their currency code.
+        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None,
+         [](const DataSet &row) {
+             return fOperationChosen(row) && !row.value(QStringLiteral("DRNValuta")).isNull() &&
+                    row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
+         }},
+        {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
+        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen},
+        {QStringLiteral("FullDes"), QStringLiteral("شرح تکمیلی"), P::None, chosen}};
+    return kind;
+}
+
+TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setLayoutDirection(Qt::RightToLeft);
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(PageControl);
+    auto *list = new QWidget(PageControl);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+
+    MyEdit_AdvertNo = fEdit(entry, "MyEdit_AdvertNo", true);
+    MyEdit_AdvertNo->setStyleSheet(QStringLiteral("color: red"));
+    MyEdit_DocumentNo = fEdit(entry, "MyEdit_DocumentNo");
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_DocumentDate = fEdit(entry, "MyEdit_DocumentDate");
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+
+    Panel_Cash = new QWidget(entry);
+    MyEdit_CodeCash = fEdit(Panel_Cash, "MyEdit_CodeCash");
+    MyEdit_NameCash = fEdit(Panel_Cash, "MyEdit_NameCash", true);
+    BitBtn_SelectCash = fPickerButton("BitBtn_SelectCash", Panel_Cash);
+    auto *cash = new QHBoxLayout(Panel_Cash);
+    cash->setContentsMargins(0, 0, 0, 0);
+    cash->addWidget(new QLabel(QStringLiteral("صـــــــنـــــدوق :"), Panel_Cash));
+    cash->addWidget(MyEdit_CodeCash);
+    cash->addWidget(MyEdit_NameCash, 1);
+    cash->addWidget(BitBtn_SelectCash);
+    connect(MyEdit_CodeCash, &QLineEdit::textEdited, this, &TForm_Exr_Instrument::pFindCash);
+    connect(BitBtn_SelectCash, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { AclSelectCashExecute(); }); });
+
+    Panel_Formal = new QWidget(entry);
+    MyEdit_CodeFormal = fEdit(Panel_Formal, "MyEdit_CodeFormal", true);
+    MyEdit_NameFormal = fEdit(Panel_Formal, "MyEdit_NameFormal");
+    MyEdit_NameFormal->installEventFilter(this);
+    BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", Panel_Formal);
+    auto *formal = new QHBoxLayout(Panel_Formal);
+    formal->setContentsMargins(0, 0, 0, 0);
+    formal->addWidget(new QLabel(QStringLiteral("پـرداخـت کـنـنـده :"), Panel_Formal));
+    formal->addWidget(MyEdit_CodeFormal);
+    formal->addWidget(MyEdit_NameFormal, 1);
+    formal->addWidget(BitBtn_SelectFormal);
+    connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { AclSelectFormalExecute(); }); });
+
+    StaticText_DocumentState = new QLabel(entry);
+    StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
+    StaticText_Issuant = new QLabel(entry);
+    StaticText_Issuant->setObjectName(QStringLiteral("StaticText_Issuant"));
+    StaticText_Cashier = new QLabel(entry);
+    StaticText_Cashier->setObjectName(QStringLiteral("StaticText_Cashier"));
+    Label_Rase = new QLabel(QStringLiteral("راس چکهای دریافتی :"), entry);
+    Label_Rase->setObjectName(QStringLiteral("Label_Rase"));
+    Label_Rase->setCursor(Qt::PointingHandCursor);
+    Label_Rase->installEventFilter(this);
+    MyEdit_Rase = fEdit(entry, "MyEdit_Rase", true);
+
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(QStringLiteral("شماره عطف :"), entry), 0, 0);
+    header->addWidget(MyEdit_AdvertNo, 0, 1);
+    header->addWidget(new QLabel(QStringLiteral("شـمـاره رسـيــد :"), entry), 0, 2);
+    header->addWidget(MyEdit_DocumentNo, 0, 3);
+    header->addWidget(new QLabel(QStringLiteral("تـــاريـــخ رسـيـد :"), entry), 0, 4);
+    header->addWidget(MyEdit_DocumentDate, 0, 5);
+    header->addWidget(Panel_Cash, 1, 0, 1, 6);
+    header->addWidget(Panel_Formal, 2, 0, 1, 6);
+    header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
+    header->addWidget(StaticText_DocumentState, 0, 7);
+    header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
+    header->addWidget(StaticText_Issuant, 1, 7);
+    header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 2, 6);
+    header->addWidget(StaticText_Cashier, 2, 7);
+    header->setColumnStretch(7, 1);
+
+    MyDBGrid_Exportation = new TMyDBGrid(entry);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    MyEdit_SumRial = fEdit(entry, "MyEdit_SumRial", true);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Label_Rase);
+    bottom->addWidget(MyEdit_Rase);
+    bottom->addWidget(new QLabel(QStringLiteral("روز"), entry));
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(QStringLiteral("جمع ريالي :"), entry));
+    bottom->addWidget(MyEdit_SumRial);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addLayout(bottom);
+
+    MyDBGrid_ListDocument = new TMyDBGrid(list);
+    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
+    MyDBGrid_ListDocument->SetReadOnly(true);
+    const std::pair<const char *, QString> listColumns[] = {
+        {"AdvertNo", QStringLiteral("شماره عطف")},
+        {"DocumentNo", QStringLiteral("شماره رسید")},
+        {"DocumentDate", QStringLiteral("تاریخ")},
+        {"NameCash", QStringLiteral("صندوق")},
+        {"NameFormal", QStringLiteral("پرداخت کننده")},
+        {"SumRial", QStringLiteral("جمع ريالي")},
+        {"State", QStringLiteral("وضعیت")},
+        {"AccAdvertNo", QStringLiteral("شماره سند حسابداری")},
+        {"Issuant", QStringLiteral("صادر کننده")},
+        {"NameCashier", QStringLiteral("صندوقدار")},
+        {"Modifier", QStringLiteral("ویرایش کننده")}};
+    for (const auto &[field, title] : listColumns) {
+        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
+
+    AclInsert = fAddAction("AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"),
+        [this] { pRunPicker([this] { AclShowListExecute(); }); }, Qt::Key_F7);
+    AclCopyRow = fAddAction(
+        "AclCopyRow", QStringLiteral("کپی سطر"), [this] { AclCopyRowExecute(); }, Qt::Key_F5);
+    AclBaseInfo =
+        fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
+    AclAccounting =
+        fAddAction("AclAccounting", QStringLiteral("صدور سند"), [this] { AclAccountingExecute(); });
+    Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
+            [this] { pRunPicker([this] { AclShowListExecute(); }); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
+                         AclBaseInfo, AclAccounting, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pApplyEditable(); });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pManageData(MyDBGrid_Exportation->SelectedIndex());
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pJumpNextColumn();
+            });
+    MyDBGrid_Exportation->installEventFilter(this);
+
+    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCash, MyEdit_NameFormal,
+                     BitBtn_SelectCash, BitBtn_SelectFormal});
+    addBrowseControls({MyDBGrid_ListDocument});
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
+    MyDBGrid_ListDocument->SetDataSource(&ADO_Head);
+    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    connect(&ADO_Head, &DataSet::currentChanged, this, [this] { pManageLock(); });
+    resize(1200, 700);
+}
+
+TForm_Exr_Instrument::~TForm_Exr_Instrument()
+{
+    pReleaseLock();
+}
+
+bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
+{
+    vKind = kind;
+    setObjectName(kind.objectName);
+    setWindowTitle(kind.caption);
+    pSetRight(Verb::New, kind.rightNew);
+    pSetRight(Verb::Edit, kind.rightNew + 1);
+    pSetRight(Verb::Delete, kind.rightNew + 2);
+    AclAccounting->setVisible(!fAccessDenied(QString(), kind.rightNew + 3));
+    Panel_Cash->setVisible(kind.cashBox);
+    Panel_Formal->setVisible(kind.payer);
+    StaticText_Cashier->setVisible(kind.cashBox);
+    vLineFields = SavedFields;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    columns.Clear();
+    for (const ExrInstrumentColumn &c : kind.columns) {
+        TColumn *column = columns.Add();
+        column->SetFieldName(c.field);
+        column->Title().SetCaption(c.title);
+        if (c.picker != ExrInstrumentColumn::Picker::None)
+            column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+        if (c.field == QLatin1String("Rial")) column->SetColor(Qt::red);
+    }
+    try {
+        vBaseValuta =
+            fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(?)"), {Session.CompanyCode}).toInt();
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
+                                      " WHERE Company = ? AND DefaultValue = 1 ORDER BY RecNo LIMIT 1"),
+                       {Session.CompanyCode});
+        if (q.next()) {
+            vRNValuta = q.value(0);
+            vNameValuta = q.value(1).toString();
+            vCodeValuta = q.value(2).toString();
+        }
+        QString users = fViewableUsers(TreasurySystem);
+        users.remove(u'(').remove(u')').remove(u' ');
+        ADO_Head.setSql(HeadSql, {Session.CompanyCode, Session.FiscalYearStart, kind.IndexDocument, users});
+        ADO_Head.open();
+        ADO_Head.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    // The window opens on an empty document.
+    AclClearExecute();
+    pLock(true);
+    pManageLock();
+    return true;
+}
+
+int TForm_Exr_Instrument::fColumn(const QString &field) const
+{
+    for (int i = 0; i < vKind.columns.size(); ++i)
+        if (vKind.columns[i].field.compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TForm_Exr_Instrument::AclSearchExecute()
+{
+    TDocumentFormBase::AclSearchExecute();
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::AclFetchExecute()
+{
+    const DataSet &h = ADO_Head;
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    MyEdit_AdvertNo->setText(h.asString(QStringLiteral("AdvertNo")));
+    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
+    MyEdit_DocumentDate->setText(h.asString(QStringLiteral("DocumentDate")));
+    StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
+    StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
+    StaticText_Cashier->setText(h.asString(QStringLiteral("NameCashier")));
+    vRNCash = h.value(QStringLiteral("RNCash")).toInt();
+    MyEdit_CodeCash->setText(h.asString(QStringLiteral("CodeCashBox")));
+    MyEdit_NameCash->setText(h.asString(QStringLiteral("NameCash")));
+    vRNPersona = h.value(QStringLiteral("RNPersona")).toInt();
+    vRNCompany = h.value(QStringLiteral("RNCompany")).toInt();
+    vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
+    MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
+    MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
+    MyEdit_Rase->clear();
+    pSumRial();
+}
+
+void TForm_Exr_Instrument::AclClearExecute()
+{
+    vRecNo = 0;
+    for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
+                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Rase, MyEdit_SumRial})
+        edit->clear();
+    vRNCash = vRNPersona = vRNCompany = vRNGroupFormal = 0;
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    StaticText_DocumentState->clear();
+    StaticText_Issuant->setText(Session.UserLoginName);
+    StaticText_Cashier->setText(Session.UserFullName);
+}
+
+void TForm_Exr_Instrument::pManageLock()
+{
+    const bool editing = fEditing();
+    // The list is closed while it is read again.
+    const bool shown = !editing && vRecNo != 0 && ADO_Head.isOpen() && !ADO_Head.isEmpty();
+    const int state = shown ? ADO_Head.value(QStringLiteral("IndexState")).toInt() : 0;
+    const int issuer = shown ? ADO_Head.value(QStringLiteral("IssuantID")).toInt() : 0;
+    const auto mayChange = [&](const char *action) {
+        return issuer == Session.UserCode ||
+               fGroupUserAccess(QString::number(issuer), QLatin1String(action), TreasurySystem);
+    };
+    AclEdit->setEnabled(shown && state == 1 && mayChange("Edit"));
+    AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
+    AclAccounting->setEnabled(shown);
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
+        action->setEnabled(editing);
+    // The header's cash box and payer stay once the document holds rows, and all of it while a later step
+    // uses one of its cheques.
+    const bool header = editing && !fLockBox() && (vNew || !fInUse());
+    MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
+    BitBtn_SelectCash->setEnabled(header);
+    BitBtn_SelectFormal->setEnabled(header);
+    MyEdit_DocumentDate->setReadOnly(!(editing && (vNew || !fInUse())));
+    MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
+    pApplyEditable();
+}
+
+bool TForm_Exr_Instrument::fLockBox() const
+{
+    return ADO_Exportation.isOpen() && (ADO_Exportation.recordCount() > 1 ||
+                                        (!ADO_Exportation.isEmpty() && fOperationChosen(ADO_Exportation)));
+}
+
+QSet<int> TForm_Exr_Instrument::fEditableColumns() const
+{
+    QSet<int> editable;
+    if (!fEditing() || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return editable;
+    for (int i = 0; i < vKind.columns.size(); ++i)
+        if (vKind.columns[i].editable(ADO_Exportation)) editable << i;
+    return editable;
+}
+
+void TForm_Exr_Instrument::pApplyEditable()
+{
+    const QSet<int> editable = fEditableColumns();
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        columns.Items(i)->SetReadOnly(!editable.contains(i));
+}
+
+void TForm_Exr_Instrument::pSumRial()
+{
+    Money sum;
+    for (int row = 0; ADO_Exportation.isOpen() && row < ADO_Exportation.recordCount(); ++row)
+        sum += fMoney(ADO_Exportation.valueAt(row, QStringLiteral("Rial")));
+    MyEdit_SumRial->setText(fFormatNumber(sum));
+}
+
+void TForm_Exr_Instrument::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New) || fExrNoPersona()) return;
+    pReleaseLock();
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    AclClearExecute();
+    // The kind's numbering in the fiscal year, read for each new document.
+    pDocumentNumberSetupInt(vKind.IndexDocument, vAutoNumber, MyEdit_DocumentNo);
+    PageControl->setCurrentIndex(0);
+    pAppendRow();
+    pManageLock();
+    fSetFocus(vAutoNumber ? static_cast<QWidget *>(MyEdit_DocumentDate) : MyEdit_DocumentNo);
+}
+
+void TForm_Exr_Instrument::AclEditExecute()
+{
+    if (vRecNo == 0 || fVerbDenied(Verb::Edit) || fExrNoPersona()) return;
+    // Another session editing the document holds its mark (the refusal names its user).
+    if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
+    vLockedRecNo = vRecNo;
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) return pReleaseLock();
+    PageControl->setCurrentIndex(0);
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::AclUndoExecute()
+{
+    TDocumentFormBase::AclUndoExecute();
+    if (!fEditing()) pReleaseLock();
+}
+
+void TForm_Exr_Instrument::AclOkExecute()
+{
+    TDocumentFormBase::AclOkExecute();
+    if (!fEditing()) pReleaseLock();
+}
+
+void TForm_Exr_Instrument::pReleaseLock()
+{
+    if (vLockedRecNo == 0) return;
+    fExrLockDocument(QString(), vLockedRecNo);
+    vLockedRecNo = 0;
+}
+
+void TForm_Exr_Instrument::closeEvent(QCloseEvent *event)
+{
+    TDocumentFormBase::closeEvent(event);
+    if (event->isAccepted()) pReleaseLock();
+}
+
+QVariantMap TForm_Exr_Instrument::fHeaderValues()
+{
+    const auto key = [](int value) { return value == 0 ? QVariant() : QVariant(value); };
+    return {{QStringLiteral("IndexDocument"), vKind.IndexDocument},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
+            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("RNCash"), key(vRNCash)},
+            {QStringLiteral("RNPersona"), key(vRNPersona)},
+            {QStringLiteral("RNCompany"), key(vRNCompany)},
+            {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
+            {QStringLiteral("RNCashier"), key(Session.CashierNo)},
+            {QStringLiteral("IndexBase"), 1},
+            {QStringLiteral("IndexNow"), 1},
+            {QStringLiteral("IndexState"), 1},
+            {QStringLiteral("Accounting"), 1},
+            {QStringLiteral("Established"), 0}};
+}
+
+bool TForm_Exr_Instrument::fErrorInsert()
+{
+    const QString word = QStringLiteral("شماره رسید");
+    if (!vAutoNumber) {
+        if (MyEdit_DocumentNo->MainValue().trimmed().isEmpty()) {
+            pMsgEnter(word);
+            fSetFocus(MyEdit_DocumentNo);
+            return true;
+        }
+        if (fOutOfRange(MyEdit_DocumentNo, true, word)) return fSetFocus(MyEdit_DocumentNo), true;
+    }
+    const QString date = MyEdit_DocumentDate->text();
+    if (!fValidSolarDate(date)) {
+        pMsgInvalid(QStringLiteral("تاریخ"));
+        fSetFocus(MyEdit_DocumentDate);
+        return true;
+    }
+    if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+        pMsgError(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
+        fSetFocus(MyEdit_DocumentDate);
+        return true;
+    }
+    if (vKind.cashBox && vRNCash == 0) {
+        pMsgInvalid(QStringLiteral("صـــــــنـــــدوق"));
+        fSetFocus(MyEdit_CodeCash);
+        return true;
+    }
+    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0) {
+        pMsgInvalid(QStringLiteral("پـرداخـت کـنـنـده"));
+        fSetFocus(MyEdit_NameFormal);
+        return true;
+    }
+    // A last row left empty by Enter is not a cheque.
+    ADO_Exportation.checkBrowseMode();
+    if (ADO_Exportation.recordCount() > 1) {
+        ADO_Exportation.last();
+        if (!fOperationChosen(ADO_Exportation) && ADO_Exportation.value(QStringLiteral("Serial")).isNull() &&
+            fMoney(ADO_Exportation.value(QStringLiteral("Num"))).isZero())
+            ADO_Exportation.deleteRecord();
+    }
+    return false;
+}
+
+void TForm_Exr_Instrument::pSave()
+{
+    QVariantMap header = fHeaderValues();
+    header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+    QList<QVariantMap> lines;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : SavedFields)
+            line.insert(field, ADO_Exportation.valueAt(row, field));
+        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
+        line.insert(QStringLiteral("Series"), line.value(QStringLiteral("Series")).toString().trimmed());
+        lines << line;
+    }
+    try {
+        const ExrDocumentNumbers saved = fExrSaveDocument(header, lines);
+        vRecNo = saved.RecNo;
+        pSetSavedKey(saved.RecNo);
+    } catch (const ExrLineRefused &refused) {
+        throw LineRefused{refused.Line, refused.text};
+    }
+}
+
+bool TForm_Exr_Instrument::fInUse()
+{
+    if (vRecNo == 0) return false;
+    return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
+}
+
+void TForm_Exr_Instrument::pDelete()
+{
+    if (fInUse()) {
+        pMsgError(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
+        throw ActionAborted();
+    }
+    pExrDeleteDocument(vRecNo);
+}
+
+void TForm_Exr_Instrument::pAppendRow()
+{
+    if (!fEditing()) return;
+    ADO_Exportation.checkBrowseMode();
+    int next = 1;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Series"), QString());
+    ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
+    if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+    ADO_Exportation.post();
+    MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
+    pManageLock();
+}
+
+bool TForm_Exr_Instrument::fRowUsedLater()
+{
+    const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    if (dRecNo == 0) return false;
+    if (fSqlIsEmpty(UsedLaterSql + QStringLiteral(" AND d.DRecNo = ?"),
+                    {Session.CompanyCode, vRecNo, dRecNo}))
+        return false;
+    pMsgError(QStringLiteral("چک با شماره سریال \" %1 \" در عملیات بعدی استفاده شده است.")
+                  .arg(ADO_Exportation.asString(QStringLiteral("Serial"))));
+    return true;
+}
+
+void TForm_Exr_Instrument::pDeleteRow()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty() || fRowUsedLater()) return;
+    ADO_Exportation.deleteRecord();
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pSumRial();
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::pSetOperation(int operation, const QVariant &moein, const QString &name)
+{
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("Id_OperationConsts"), operation == 0 ? QVariant() : operation);
+    ADO_Exportation.setValue(QStringLiteral("RNMoein"), moein);
+    ADO_Exportation.setValue(QStringLiteral("NameOperation"), name);
+    // A guarantee cheque has no due date.
+    if (operation == 11) ADO_Exportation.setValue(QStringLiteral("Date"), QString());
+    ADO_Exportation.post();
+}
+
+void TForm_Exr_Instrument::pSetValuta(const QVariant &recNo, const QString &name, const QString &code)
+{
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("DRNValuta"), recNo);
+    ADO_Exportation.setValue(QStringLiteral("NameValuta"), name);
+    ADO_Exportation.setValue(QStringLiteral("CodeValuta"), code);
+    const bool base = !recNo.isNull() && recNo.toInt() == vBaseValuta;
+    ADO_Exportation.setValue(QStringLiteral("IsBaseValuta"), base ? 1 : 0);
+    if (base) ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+}
+
+QString TForm_Exr_Instrument::fValutaTerm(QVariantList &values) const
+{
+    values << Session.CompanyCode << vRNCash;
+    return QStringLiteral(" And Active = 1 And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
+                          " WHERE s.Company = ? AND s.RefCash = ?)");
+}
+
+void TForm_Exr_Instrument::pManageData(int column)
+{
+    if (!fEditing() || vCompleting || column < 0 || column >= vKind.columns.size() ||
+        ADO_Exportation.isEmpty())
+        return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    const QString field = vKind.columns[column].field;
+    const QString text = ADO_Exportation.asString(field).trimmed();
+    try {
+        if (field == QLatin1String("NameOperation")) {
+            // The typed beginning of an operation's name among the kind's.
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT c.Id, d.RNMoein, c.OperationName FROM Tbl_Exr_OperationsConsts c"
+                    " LEFT JOIN Tbl_Exr_DefineOperation d ON d.Company = ? AND d.Id_OperationConsts = c.Id"
+                    "  AND d.IsDefault = 1 AND d.IsValuta = 0"
+                    " WHERE c.Id = ANY (string_to_array(?, ',')::integer[]) AND c.OperationName LIKE ? "
+                    "ESCAPE '!'"
+                    " ORDER BY c.Id LIMIT 1"),
+                {Session.CompanyCode,
+                 [&] {
+                     QStringList ids;
+                     for (int id : vKind.operations)
+                         ids << QString::number(id);
+                     return ids.join(u',');
+                 }(),
+                 fLikePrefix(text)});
+            if (q.next())
+                pSetOperation(q.value(0).toInt(), q.value(1), q.value(2).toString());
+            else
+                pSetOperation(0, QVariant(), QString());
+        } else if (field == QLatin1String("NameBank")) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank"
+                               " WHERE Company = ? AND NameBank LIKE ? ESCAPE '!' ORDER BY NameBank LIMIT 1"),
+                {Session.CompanyCode, fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)});
+            ADO_Exportation.edit();
+            const bool found = q.next();
+            ADO_Exportation.setValue(QStringLiteral("DRNBank"), found ? q.value(0) : QVariant());
+            ADO_Exportation.setValue(QStringLiteral("NameBank"), found ? q.value(1).toString() : QString());
+            ADO_Exportation.post();
+        } else if (field == QLatin1String("NameValuta")) {
+            QVariantList values{Session.CompanyCode,
+                                fLikePrefix(text.isEmpty() ? QStringLiteral("0") : text)};
+            const QString term = fValutaTerm(values);
+            QSqlQuery q =
+                fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta, CodeFormal FROM Tbl_Acc_DefineValuta"
+                                          " WHERE Company = ? AND NameValuta LIKE ? ESCAPE '!'") +
+                               term + QStringLiteral(" ORDER BY NameValuta LIMIT 1"),
+                           values);
+            if (q.next())
+                pSetValuta(q.value(0), q.value(1).toString(), q.value(2).toString());
+            else
+                pSetValuta(QVariant(), QString(), QString());
+            ADO_Exportation.post();
+        } else if (field == QLatin1String("Serial")) {
+            // A serial is a whole number.
+            QString digits = text;
+            digits.remove(u',');
+            bool number = false;
+            const qint64 serial = digits.toLongLong(&number);
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
+            ADO_Exportation.post();
+        }
+        if (field == QLatin1String("Num") || field == QLatin1String("RateValuta") ||
+            field == QLatin1String("NameValuta")) {
+            const Exact rial =
+                Exact(fMoney(ADO_Exportation.value(QStringLiteral("Num")))) *
+                Exact(Decimal::fromText(ADO_Exportation.asString(QStringLiteral("RateValuta")).trimmed())
+                          .value_or(Decimal()));
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("Rial"), fWhole(rial.convert(0)));
+            ADO_Exportation.post();
+            pSumRial();
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::pJumpNextColumn()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (column >= 0 && column < vKind.columns.size()) {
+        const ExrInstrumentColumn &c = vKind.columns[column];
+        const QString value = ADO_Exportation.asString(c.field).trimmed();
+        if (fEditableColumns().contains(column) &&
+            ((c.required && !c.date && value.isEmpty()) || (c.date && !fValidSolarDate(value))))
+            return;
+    }
+    const QSet<int> editable = fEditableColumns();
+    for (int next = column + 1; next < vKind.columns.size(); ++next)
+        if (editable.contains(next)) return MyDBGrid_Exportation->SetSelectedIndex(next);
+    if (ADO_Exportation.recNo() < ADO_Exportation.recordCount())
+        ADO_Exportation.next();
+    else
+        pAppendRow();
+    const QSet<int> first = fEditableColumns();
+    for (int next = 1; next < vKind.columns.size(); ++next)
+        if (first.contains(next)) return MyDBGrid_Exportation->SetSelectedIndex(next);
+}
+
+bool TForm_Exr_Instrument::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pJumpNextColumn();
+            return true;
+        }
+    }
+    if (watched == MyEdit_NameFormal && event->type() == QEvent::KeyPress && fEditing()) {
+        // The payer is chosen only through the picker; Backspace clears it while the rows hold nothing.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+        if (!fLockBox() && BitBtn_SelectFormal->isEnabled()) {
+            if (key->key() == Qt::Key_Backspace) {
+                pRunPicker([this] { pSetFormal(0); });
+            } else if (!key->text().isEmpty()) {
+                pRunPicker([this] { AclSelectFormalExecute(); });
+            }
+        }
+        return true;
+    }
+    if (watched == Label_Rase && event->type() == QEvent::MouseButtonRelease && !fEditing()) pRase();
+    return TDocumentFormBase::eventFilter(watched, event);
+}
+
+void TForm_Exr_Instrument::pRunPicker(const std::function<void()> &picker)
+{
+    try {
+        picker();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Exr_Instrument::pFindCash()
+{
+    vRNCash = 0;
+    MyEdit_NameCash->clear();
+    const QString code = MyEdit_CodeCash->text().trimmed();
+    if (code.isEmpty()) return;
+    const QString date = MyEdit_DocumentDate->text();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.RecNo, c.NameCash FROM Tbl_Acc_DefineCash c"
+            " WHERE c.Company = ? AND c.CodeCash = ? AND c.Active = 1"
+            "  AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
+            "   AND r.RNPersona = ? AND r.StartDate <= ?"
+            "   AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
+        {Session.CompanyCode, code, Session.CashierPersonaNo, date, date});
+    if (!q.next()) return;
+    vRNCash = q.value(0).toInt();
+    MyEdit_NameCash->setText(q.value(1).toString());
+}
+
+void TForm_Exr_Instrument::AclSelectCashExecute()
+{
+    if (!fEditing()) return;
+    const QString date = MyEdit_DocumentDate->text();
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Acc_DefineCash"));
+    list.FormInit(
+        QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
+        QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),
+        QStringLiteral(
+            " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
+            " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
+            " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
+        {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    vRNCash = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    MyEdit_CodeCash->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCash")));
+    MyEdit_NameCash->setText(list.ADO_MultiList->asString(QStringLiteral("NameCash")));
+}
+
+void TForm_Exr_Instrument::AclSelectFormalExecute()
+{
+    if (!fEditing()) return;
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {2, 3};
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکت ها"), filter,
+                       false);
+    fShowFormModal(picker);
+    if (!picker.vCodeFormal.isEmpty()) pSetFormal(picker.vRNFormal.toInt());
+}
+
+void TForm_Exr_Instrument::pSetFormal(int recNo)
+{
+    vRNPersona = vRNCompany = vRNGroupFormal = 0;
+    MyEdit_CodeFormal->clear();
+    MyEdit_NameFormal->clear();
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT StateFormal, CodeFormal, NameFormal, RNGroupFormal"
+                                            " FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
+                                            " AND StateFormal IN (2, 3) ORDER BY StateFormal LIMIT 1"),
+                             {Session.CompanyCode, recNo});
+    if (q.next()) {
+        (q.value(0).toInt() == 2 ? vRNPersona : vRNCompany) = recNo;
+        MyEdit_CodeFormal->setText(q.value(1).toString());
+        MyEdit_NameFormal->setText(q.value(2).toString());
+        vRNGroupFormal = q.value(3).toInt();
+    }
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::AclShowListExecute()
+{
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!fEditing() || ADO_Exportation.isEmpty() || !fEditableColumns().contains(column)) return;
+    using P = ExrInstrumentColumn::Picker;
+    const P picker = vKind.columns[column].picker;
+    if (picker == P::None) return;
+    ADO_Exportation.checkBrowseMode();
+    TForm_MultiList list(this);
+    if (picker == P::Operation) {
+        QStringList ids;
+        for (int id : vKind.operations)
+            ids << QString::number(id);
+        list.FormInit(QStringLiteral("View_Exr_DefinedOperations"), QStringLiteral("لیست عملیات"),
+                      QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"),
+                      QStringLiteral("NameMoein"), QStringLiteral("معین"),
+                      QStringLiteral(" And Id_OperationConsts = ANY (string_to_array(?, ',')::integer[])"
+                                     " And IsValuta = 0 And Active = 1"),
+                      {ids.join(u',')}, false);
+        list.ConfigForm(320 * 2);
+    } else if (picker == P::Bank) {
+        list.pPopupForm(QStringLiteral("Acc_DefineBank"));
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineBank"), QStringLiteral("لیست بانکها"),
+                      QStringLiteral("NameBank"), QStringLiteral("عنوان بانک"), QString(), QString(),
+                      QString(), false);
+    } else if (picker == P::Valuta) {
+        QVariantList values;
+        const QString term = fValutaTerm(values);
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                      QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                      QStringLiteral("کد"), term, values, false);
+    } else {
+        list.pPopupForm(QStringLiteral("Main.StandardDes"));
+        list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
+                      QStringLiteral("Description"), QStringLiteral("شرح"), QStringLiteral("DesName"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And SystemCode = 1"), false);
+    }
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &picked = *list.ADO_MultiList;
+    picked.setRecNo(chosen.first());
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        if (picker == P::Operation) {
+            pSetOperation(picked.value(QStringLiteral("Id_OperationConsts")).toInt(),
+                          picked.value(QStringLiteral("RNMoein")),
+                          picked.asString(QStringLiteral("NameOperation")));
+        } else if (picker == P::Bank) {
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("DRNBank"), picked.value(QStringLiteral("RecNo")));
+            ADO_Exportation.setValue(QStringLiteral("NameBank"), picked.asString(QStringLiteral("NameBank")));
+            ADO_Exportation.post();
+        } else if (picker == P::Valuta) {
+            pSetValuta(picked.value(QStringLiteral("RecNo")), picked.asString(QStringLiteral("NameValuta")),
+                       picked.asString(QStringLiteral("CodeFormal")));
+            ADO_Exportation.post();
+        } else {
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Description")));
+            ADO_Exportation.post();
+        }
+    }
+    if (picker == P::Valuta) pManageData(fColumn(QStringLiteral("NameValuta")));
+    pManageLock();
+    pJumpNextColumn();
+}
+
+void TForm_Exr_Instrument::AclCopyRowExecute()
+{
+    if (!fEditing() || ADO_Exportation.recNo() <= 1) return;
+    ADO_Exportation.checkBrowseMode();
+    const int row = ADO_Exportation.recNo() - 1;
+    static const QStringList copied{
+        "RNMoein",    "Id_OperationConsts", "NameOperation", "NameBank", "DRNBank",    "NameArm", "Date",
+        "CodeValuta", "DRNValuta",          "NameValuta",    "Num",      "RateValuta", "Rial",    "Des",
+        "FullDes"};
+    ADO_Exportation.edit();
+    for (const QString &field : copied)
+        ADO_Exportation.setValue(field, ADO_Exportation.valueAt(row - 1, field));
+    ADO_Exportation.post();
+    pSumRial();
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::AclBaseInfoExecute()
+{
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
+    ADO_Exportation.checkBrowseMode();
+    Form_BaseInfoCheque->pMAnagerForm(fEditing(), &ADO_Exportation);
+    fShowFormModal(*Form_BaseInfoCheque);
+}
+
+void TForm_Exr_Instrument::AclAccountingExecute()
+{
+    if (vRecNo == 0 || fEditing()) return;
+    if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
+    {
+        TForm_Exr_Accounting editor(this);
+        editor.pManageForm(&ADO_Head);
+        fShowFormModal(editor);
+    }
+    fExrLockDocument(QString(), vRecNo);
+    AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::pRase()
+{
+    // Rials are whole numbers: the average is worked in whole numbers, its half going to the even neighbour.
+    __extension__ using Wide = __int128;
+    const QString receipt = MyEdit_DocumentDate->text();
+    Wide weighted = 0;
+    Wide sum = 0;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        const Wide rial = fWhole(fMoney(ADO_Exportation.valueAt(row, QStringLiteral("Rial")))).toLongLong();
+        const int days =
+            fDayCount(receipt, ADO_Exportation.valueAt(row, QStringLiteral("Date")).toString()) - 1;
+        weighted += rial * days;
+        sum += rial;
+    }
+    if (sum <= 0) return;
+    Wide quotient = weighted / sum;
+    Wide rest = weighted % sum;
+    if (rest < 0) {
+        quotient -= 1;
+        rest += sum;
+    }
+    if (2 * rest > sum || (2 * rest == sum && quotient % 2 != 0)) quotient += 1;
+    MyEdit_Rase->setText(QString::number(static_cast<qint64>(quotient)));
+}

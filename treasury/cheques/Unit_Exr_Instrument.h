@@ -1,0 +1,182 @@
+#pragma once
+
+// The window of every step in the life of a cheque or a note: one window configured per document kind
+// (ExrInstrumentKind), on the document form base. The document page holds a header and a grid of rows, one
+// row per instrument; the list page every document of the kind in the session's fiscal year. Rows are edited
+// in the window and saved with the header by the treasury's one save (fExrSaveDocument), which writes the
+// rows and the articles in one transaction and holds every rule of the kind; a refused row moves the grid to
+// it. Editing a stored document takes its edit mark.
+
+#include "data/DataSet.h"
+#include "forms/DocumentFormBase.h"
+
+#include <QList>
+#include <QSet>
+#include <functional>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TForm_Exr_BaseInfoCheque;
+class TMyDBGrid;
+class TMyEdit;
+
+// A row column of a kind: the field, its title, the picker its ellipsis and F7 open, and when it may be
+// typed into (besides the window editing), judged on the row.
+struct ExrInstrumentColumn
+{
+    enum class Picker
+    {
+        None,
+        Operation,
+        Bank,
+        Valuta,
+        Des
+    };
+    QString field;
+    QString title;
+    Picker picker = Picker::None;
+    std::function<bool(const DataSet &row)> editable;
+    // Enter moves on only when the cell holds a value (a valid solar date for date columns).
+    bool required = false;
+    bool date = false;
+};
+
+struct ExrInstrumentKind
+{
+    int IndexDocument = 0;
+    QString objectName;
+    QString caption;
+    // The rights: N new, N + 1 edit, N + 2 delete, N + 3 articles.
+    int rightNew = 0;
+    // The operation codes the rows may take.
+    QList<int> operations;
+    // The header names the cash box the instruments come into and their payer.
+    bool cashBox = false;
+    bool payer = false;
+    QList<ExrInstrumentColumn> columns;
+};
+
+// The kinds the window serves.
+ExrInstrumentKind fExrReceiptChequeKind();
+
+class TForm_Exr_Instrument : public TDocumentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Exr_Instrument(QWidget *parent = nullptr);
+    ~TForm_Exr_Instrument() override;
+
+    // Lays the window out for the kind and opens its list on an empty document; false (the user told)
+    // when the list cannot be read.
+    bool pManageForm(const ExrInstrumentKind &kind);
+
+    ExrInstrumentKind vKind;
+    // The document shown (0: none) and its numbering.
+    int vRecNo = 0;
+    bool vAutoNumber = true;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_AdvertNo;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    QWidget *Panel_Cash;
+    TMyEdit *MyEdit_CodeCash;
+    TMyEdit *MyEdit_NameCash;
+    QToolButton *BitBtn_SelectCash;
+    QWidget *Panel_Formal;
+    TMyEdit *MyEdit_CodeFormal;
+    TMyEdit *MyEdit_NameFormal;
+    QToolButton *BitBtn_SelectFormal;
+    QLabel *StaticText_DocumentState;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Cashier;
+    QLabel *Label_Rase;
+    TMyEdit *MyEdit_Rase;
+    TMyEdit *MyEdit_SumRial;
+    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_ListDocument;
+    TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;
+
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *AclShowList;
+    QAction *AclCopyRow;
+    QAction *AclBaseInfo;
+    QAction *AclAccounting;
+
+    DataSet ADO_Head;
+    DataSet ADO_Exportation;
+
+    // The header's pickers.
+    void AclSelectCashExecute();
+    void AclSelectFormalExecute();
+    // The picker of the row grid's current column.
+    void AclShowListExecute();
+    // The row before the current one copied into it, but its cheque (serial and series).
+    void AclCopyRowExecute();
+    // The drawer and bank details of the current row.
+    void AclBaseInfoExecute();
+    // The articles of the document shown, in the article editor, under the document's edit mark.
+    void AclAccountingExecute();
+    // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.
+    void pRase();
+    // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).
+    void pFindCash();
+
+    // The payer, a person or a company, by its detail account (0 clears it).
+    void pSetFormal(int recNo);
+    // Completes the current row from the cell of that column just left (a typed name found, the rial
+    // amount).
+    void pManageData(int column);
+    // The columns the current row may type into, by index.
+    QSet<int> fEditableColumns() const;
+    // Enter's move: the next editable cell of the row, else the next row or a new one after the last.
+    void pJumpNextColumn();
+
+protected:
+    QVariantMap fHeaderValues() override;
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    void AclSearchExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclUndoExecute() override;
+    void AclOkExecute() override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pManageLock();
+    void pApplyEditable();
+    void pSumRial();
+    void pAppendRow();
+    void pDeleteRow();
+    // True (the message shown) when a later step took the cheque of the current row.
+    bool fRowUsedLater();
+    void pReleaseLock();
+    // Runs a picker; a database error is shown and the fields keep their values.
+    void pRunPicker(const std::function<void()> &picker);
+    void pSetOperation(int operation, const QVariant &moein, const QString &name);
+    void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
+    // The currencies the header's cash box keeps, as a condition on Tbl_Acc_DefineValuta with its values.
+    QString fValutaTerm(QVariantList &values) const;
+    int fColumn(const QString &field) const;
+    bool fLockBox() const;
+
+    int vRNCash = 0;
+    int vRNPersona = 0;
+    int vRNCompany = 0;
+    int vRNGroupFormal = 0;
+    int vLockedRecNo = 0;
+    int vBaseValuta = 0;
+    QVariant vRNValuta;
+    QString vNameValuta;
+    QString vCodeValuta;
+    bool vCompleting = false;
+};
