@@ -17,6 +17,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
@@ -156,6 +157,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.operations = {9, 10, 11};
     kind.cashBox = true;
     kind.payer = true;
+    kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
@@ -304,6 +306,11 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         fAddAction("AclBaseInfo", QStringLiteral("اطلاعات تکميلي"), [this] { AclBaseInfoExecute(); });
     AclAccounting =
         fAddAction("AclAccounting", QStringLiteral("صدور سند"), [this] { AclAccountingExecute(); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
@@ -379,7 +386,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         }
         QString users = fViewableUsers(TreasurySystem);
         users.remove(u'(').remove(u')').remove(u' ');
-        ADO_Head.setSql(HeadSql, {Session.CompanyCode, Session.FiscalYearStart, kind.IndexDocument, users});
+        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, kind.IndexDocument, users};
+        ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -455,15 +463,17 @@ void TForm_Exr_Instrument::pManageLock()
     AclEdit->setEnabled(shown && state == 1 && mayChange("Edit"));
     AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
     AclAccounting->setEnabled(shown);
+    for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
+        action->setEnabled(shown && !vKind.printTemplate.isEmpty());
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
-    const bool header = editing && !fLockBox() && (vNew || !fInUse());
+    const bool header = editing && !fLockBox() && !vHeaderFrozen;
     MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
     BitBtn_SelectCash->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header);
-    MyEdit_DocumentDate->setReadOnly(!(editing && (vNew || !fInUse())));
+    MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
 }
@@ -503,6 +513,7 @@ void TForm_Exr_Instrument::AclNewExecute()
 {
     if (fVerbDenied(Verb::New) || fExrNoPersona()) return;
     pReleaseLock();
+    vHeaderFrozen = false;
     TDocumentFormBase::AclNewExecute();
     if (!fEditing()) return;
     AclClearExecute();
@@ -520,6 +531,7 @@ void TForm_Exr_Instrument::AclEditExecute()
     // Another session editing the document holds its mark (the refusal names its user).
     if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
     vLockedRecNo = vRecNo;
+    vHeaderFrozen = fInUse();
     TDocumentFormBase::AclEditExecute();
     if (!fEditing()) return pReleaseLock();
     PageControl->setCurrentIndex(0);
@@ -1060,4 +1072,46 @@ void TForm_Exr_Instrument::pRase()
     }
     if (2 * rest > sum || (2 * rest == sum && quotient % 2 != 0)) quotient += 1;
     MyEdit_Rase->setText(QString::number(static_cast<qint64>(quotient)));
+}
+
+void TForm_Exr_Instrument::pPrint(int mode)
+{
+    if (vRecNo == 0 || fEditing() || vKind.printTemplate.isEmpty()) return;
+    // The list's own row of the document, with the weighted due date last computed.
+    DataSet header;
+    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(HeadSql),
+                  QVariantList{MyEdit_Rase->text()} + vHeadValues + QVariantList{vRecNo});
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral("SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, NameBank AS NameFormal,"
+                       " NameBank, NameArm, NameValuta, NameOperation, Des FROM (%1) r")
+            .arg(RowsSql),
+        {Session.CompanyCode, vRecNo});
+    header.open();
+    rows.open();
+    if (mode == 1)
+        pReportPrintQueries(vKind.printTemplate, rows, header);
+    else if (mode == 2)
+        pReportPreviewQueries(vKind.printTemplate, rows, header);
+    else
+        pReportDesignQueries(vKind.printTemplate, windowTitle(), rows, header);
+}
+
+QVariantMap TForm_Exr_Instrument::fPrintValues() const
+{
+    QVariantList lines;
+    for (int row = 0; ADO_Exportation.isOpen() && row < ADO_Exportation.recordCount(); ++row)
+        lines << QVariantMap{
+            {QStringLiteral("Serial"), ADO_Exportation.valueAt(row, QStringLiteral("Serial"))},
+            {QStringLiteral("Series"), ADO_Exportation.valueAt(row, QStringLiteral("Series"))},
+            {QStringLiteral("Date"), ADO_Exportation.valueAt(row, QStringLiteral("Date"))},
+            {QStringLiteral("Rial"), ADO_Exportation.valueAt(row, QStringLiteral("Rial"))}};
+    return {{QStringLiteral("MyEdit_DocumentNo"), MyEdit_DocumentNo->text()},
+            {QStringLiteral("MyEdit_DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("MyEdit_NameFormal"), MyEdit_NameFormal->text()},
+            {QStringLiteral("MyEdit_CodeFormal"), MyEdit_CodeFormal->text()},
+            {QStringLiteral("StaticText_Cashier"), StaticText_Cashier->text()},
+            {QStringLiteral("StaticText_Issuant"), StaticText_Issuant->text()},
+            {QStringLiteral("MyEdit_SumRial"), MyEdit_SumRial->text()},
+            {QStringLiteral("Lines"), lines}};
 }

@@ -7,6 +7,7 @@
 // rows and the articles in one transaction and holds every rule of the kind; a refused row moves the grid to
 // it. Editing a stored document takes its edit mark.
 
+#include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
 
@@ -55,12 +56,14 @@ struct ExrInstrumentKind
     bool cashBox = false;
     bool payer = false;
     QList<ExrInstrumentColumn> columns;
+    // The print template of a document.
+    QString printTemplate;
 };
 
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
 
-class TForm_Exr_Instrument : public TDocumentFormBase
+class TForm_Exr_Instrument : public TDocumentFormBase, public TExrPrintSource
 {
     Q_OBJECT
 
@@ -105,6 +108,8 @@ public:
     QAction *AclCopyRow;
     QAction *AclBaseInfo;
     QAction *AclAccounting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -120,6 +125,9 @@ public:
     void AclBaseInfoExecute();
     // The articles of the document shown, in the article editor, under the document's edit mark.
     void AclAccountingExecute();
+    // The document shown printed (1), previewed (2) or its template designed (3): its header and its rows.
+    void pPrint(int mode);
+    QVariantMap fPrintValues() const override;
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.
     void pRase();
     // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).
@@ -169,6 +177,8 @@ private:
     int fColumn(const QString &field) const;
     bool fLockBox() const;
 
+    // The values of the list's query.
+    QVariantList vHeadValues;
     int vRNCash = 0;
     int vRNPersona = 0;
     int vRNCompany = 0;
@@ -179,4 +189,6 @@ private:
     QString vNameValuta;
     QString vCodeValuta;
     bool vCompleting = false;
+    // A later step took one of the edited document's cheques: its header stays as it is.
+    bool vHeaderFrozen = false;
 };
