@@ -317,7 +317,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -394,10 +395,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         pMsgSqlError(error);
         return false;
     }
-    // The window opens on an empty document.
-    AclClearExecute();
-    pLock(true);
-    pManageLock();
+    // The window opens on the kind's latest document, its rows beside it.
+    AclSearchExecute();
     return true;
 }
 

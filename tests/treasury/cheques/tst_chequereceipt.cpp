@@ -229,6 +229,14 @@ private Q_SLOTS:
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(!form.AclDelete->isEnabled());
         QCOMPARE(form.ADO_Exportation.recordCount(), 2);
+        // Its receipt previewed over its template.
+        ScriptedResponder::clear();
+        form.AclPrintPreview->trigger();
+        bool previewed = false;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            previewed = previewed || (shown.kind == QLatin1String("Preview") &&
+                                      shown.text.endsWith(QStringLiteral("Rep_Exr_ReceiptCheque.fr3")));
+        QVERIFY2(previewed, qPrintable(fShownDetails()));
 
         // The weighted due date: 1,000,000 for 30 days and 3,000,000 for 10 give 15.
         QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
