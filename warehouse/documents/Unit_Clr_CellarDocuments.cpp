@@ -48,6 +48,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The save's code for an item repeated in rows that numbering their references would tell apart.
+constexpr int RepeatedRowCode = 111;
+
 QPointer<TForm_Clr_CellarDocuments> &openWindow()
 {
     static QPointer<TForm_Clr_CellarDocuments> window;
@@ -524,8 +527,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
     vRNGroupCostFormal = h.value(QStringLiteral("RNGroupCostFormal")).toInt();
     vRNGroupProjectFormal = h.value(QStringLiteral("RNGroupProjectFormal")).toInt();
-    vRNPhysical = Session.ModuleFlags.UpdateReplication ? 0 : fFirstPhysicalPlace(vRNCellar);
-    vNamePhysical.clear();
+    pDefaultPlace();
     pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
     // The stored rows become the user's staging rows, then the grid shows them.
     const int recNo = h.value(QStringLiteral("RecNo")).toInt();
@@ -668,6 +670,12 @@ void TForm_Clr_CellarDocuments::pSave()
         vRecNo = saved.RecNo;
         pSetSavedKey(saved.RecNo);
     } catch (const CellarDocumentRefused &refused) {
+        // A repeated item whose references can tell its rows apart: the user is asked after the rollback.
+        if (refused.Code == RepeatedRowCode && refused.Line > 0) {
+            vRepeatedLine = refused.Line;
+            vRepeatedMessage = refused.text;
+            throw ActionAborted();
+        }
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
         throw;
     }
@@ -678,6 +686,7 @@ void TForm_Clr_CellarDocuments::pFindCellar()
 {
     vRNCellar = 0;
     MyEdit_NameCellar->clear();
+    pDefaultPlace();
     const QString code = MyEdit_CodeCellar->text().trimmed();
     if (code.isEmpty()) return;
     // Only warehouses of the kind's inventory kinds that the user may enter documents of.
@@ -690,10 +699,14 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     if (!q.next()) return;
     vRNCellar = q.value(0).toInt();
     MyEdit_NameCellar->setText(q.value(1).toString());
-    if (!Session.ModuleFlags.UpdateReplication) {
-        vRNPhysical = fFirstPhysicalPlace(vRNCellar);
-        vNamePhysical = q.value(1).toString();
-    }
+    pDefaultPlace();
+    // The row being typed takes the warehouse's place.
+    if (!fEditing() || ADO_Exportation.isEmpty() || vRNPhysical == 0) return;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNPhysical"), vRNPhysical);
+    ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
+    ADO_Exportation.post();
 }
 
 void TForm_Clr_CellarDocuments::pFindFormal()
@@ -764,9 +777,7 @@ void TForm_Clr_CellarDocuments::pInsertRow()
     ADO_Exportation.checkBrowseMode();
     ADO_Exportation.append();
     ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
-    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
-    ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
-    ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+    pNewRowDefaults();
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
     MyDBGrid_Exportation->setFocus();
@@ -1081,8 +1092,36 @@ void TForm_Clr_CellarDocuments::AclSearchExecute()
 
 void TForm_Clr_CellarDocuments::AclOkExecute()
 {
+    vRepeatedLine = 0;
     TDocumentFormBase::AclOkExecute();
     pManageLock();
+    if (vRepeatedLine == 0) return;
+    ADO_Exportation.setRecNo(vRepeatedLine);
+    MyDBGrid_Exportation->setFocus();
+    if (fMsgYesNo(vRepeatedMessage + QStringLiteral("\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ ")) != mrYes)
+        return;
+    pCreateAdvert(ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+    AclOkExecute();
+}
+
+void TForm_Clr_CellarDocuments::pCreateAdvert(int rnObject)
+{
+    const QString advert = QStringLiteral("AdvertNo");
+    const QString object = QStringLiteral("RNObject");
+    qint64 last = 0;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (ADO_Exportation.valueAt(row, object).toInt() == rnObject)
+            last = std::max(last, ADO_Exportation.valueAt(row, advert).toLongLong());
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        if (ADO_Exportation.valueAt(row, object).toInt() != rnObject ||
+            ADO_Exportation.valueAt(row, advert).toLongLong() != 0)
+            continue;
+        ADO_Exportation.setRecNo(row + 1);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(advert, ++last);
+        ADO_Exportation.post();
+    }
 }
 
 void TForm_Clr_CellarDocuments::pManageLock()
@@ -1206,9 +1245,7 @@ void TForm_Clr_CellarDocuments::AclRelocationExecute()
     {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.insert();
-        ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
-        ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
-        ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
+        pNewRowDefaults();
         ADO_Exportation.post();
     }
     pNumberRows();
@@ -1295,10 +1332,42 @@ void TForm_Clr_CellarDocuments::pAppendRow()
     const QScopedValueRollback<bool> completing(vCompleting, true);
     ADO_Exportation.append();
     ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
+    pNewRowDefaults();
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_CellarDocuments::pNewRowDefaults()
+{
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
     ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
-    ADO_Exportation.post();
+    if (vRNPhysical == 0) return;
+    ADO_Exportation.setValue(QStringLiteral("RNPhysical"), vRNPhysical);
+    ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
+}
+
+void TForm_Clr_CellarDocuments::pDefaultPlace()
+{
+    vRNPhysical = 0;
+    vNamePhysical.clear();
+    if (vRNCellar == 0) return;
+    // Where items are kept in places, the first place without places under it that holds items; else the
+    // warehouse's root place, which stands for the whole warehouse.
+    QSqlQuery q = fOpenQuery(
+        Session.ModuleFlags.UpdateReplication
+            ? QStringLiteral(
+                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
+                  "AND p.RNCellar = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace c WHERE "
+                  "c.Company = p.Company AND c.RNChild = p.RecNo) AND EXISTS (SELECT 1 FROM "
+                  "Tbl_Clr_PhysicalPlaceObject po WHERE po.Company = p.Company AND po.RNPhysical = "
+                  "p.RecNo) ORDER BY p.CodePhysical LIMIT 1")
+            : QStringLiteral(
+                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
+                  "AND p.RNCellar = ? AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1"),
+        {Session.CompanyCode, vRNCellar});
+    if (!q.next()) return;
+    vRNPhysical = q.value(0).toInt();
+    vNamePhysical = q.value(1).toString();
 }
 
 void TForm_Clr_CellarDocuments::pObject(bool byName)
@@ -1702,41 +1771,30 @@ void TForm_Clr_CellarDocuments::pManageStock()
     if (item == 0) return;
     pScreenCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
-    // The kept stock by warehouse and place (a row without a place counts at its warehouse's root place),
-    // in the item's main unit.
+    // The year's stock per place the item is kept in, and in all the user's warehouses (the last row), in
+    // the item's main unit.
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT s.RNCellar, c.NameCellar, coalesce(nullif(s.RNPhysical, 0), root.RecNo, 0) AS Place, "
-            "sum(s.Qty), u.NameScruple, round(sum(s.Qty)) <> 0 FROM Clr.Tbl_Stock s "
-            "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
-            "LEFT JOIN LATERAL (SELECT p.RecNo FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = s.Company "
-            "AND p.RNCellar = s.RNCellar AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1) root ON true "
-            "WHERE s.Company = ? AND s.RNObject = ? GROUP BY 1, 2, 3, 5, c.CodeCellar "
-            "ORDER BY c.CodeCellar, 3"),
-        {Session.CompanyCode, item});
+            "SELECT s.RNCellar, s.NameCellar, s.RNPhysical, s.Qty, round(s.Qty) <> 0, u.NameScruple "
+            "FROM Clr.Fun_ObjectStock(?, ?) s "
+            "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? "
+            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"),
+        {item, Session.FiscalYearStart, Session.CompanyCode, item});
     const int rowPlace = ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt();
+    const int own = rowPlace != 0 ? rowPlace : vRNCellar != 0 ? fFirstPhysicalPlace(vRNCellar) : 0;
     Decimal company;
     Decimal place;
     QString others;
-    int root = 0;
-    if (rowPlace == 0 && vRNCellar != 0)
-        root = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = ? AND "
-                                        "RNCellar = ? AND RNChild = 0 ORDER BY RecNo LIMIT 1"),
-                         {Session.CompanyCode, vRNCellar})
-                   .toInt();
-    const int own = rowPlace != 0 ? rowPlace : root;
     while (q.next()) {
         const Decimal qty = fQuantityFromText(q.value(3).toString());
-        company += qty;
-        if (q.value(0).toInt() == vRNCellar && q.value(2).toInt() == own) {
-            place += qty;
-            continue;
+        if (q.value(0).isNull()) {
+            company = qty;
+        } else if (q.value(0).toInt() == vRNCellar && q.value(2).toInt() == own) {
+            place = qty;
+        } else if (q.value(4).toBool()) {
+            others += u'\n' + q.value(1).toString() + QStringLiteral(" : ") + InsertComma(qty.toString()) +
+                      u' ' + q.value(5).toString();
         }
-        if (!q.value(5).toBool()) continue;
-        others += u'\n' + q.value(1).toString() + QStringLiteral(" : ") + InsertComma(qty.toString()) + u' ' +
-                  q.value(4).toString();
     }
     MyEdit_PlaceStock->setText(InsertComma(place.toString()));
     MyEdit_CompanyStock->setText(InsertComma(company.toString()));

@@ -207,8 +207,15 @@ private:
     bool fFillRowFromBarcode(const QString &code);
     // Appends a row as the new-row defaults make it, leaving the focus where it is.
     void pAppendRow();
+    // A new row's values: not stored, of the active base kind, temporary, at the default place.
+    void pNewRowDefaults();
+    // The default place of new rows from the document's warehouse.
+    void pDefaultPlace();
     // Renumbers the rows by their position.
     void pNumberRows();
+    // Gives the item's rows without a reference number the numbers after the highest among them, in row
+    // order, so that its repeated rows are told apart.
+    void pCreateAdvert(int rnObject);
     void pShowDocument(int recNo);
     // Runs a picker; a database error is shown with the standard message and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);
@@ -255,4 +262,7 @@ private:
     int FStateDetailRow = 0;
     // The row column typed into, completed when its editor closes.
     QString vEditedField;
+    // A save refused for a repeated item that numbering its references would mend: the row and message.
+    int vRepeatedLine = 0;
+    QString vRepeatedMessage;
 };

@@ -41,12 +41,15 @@ PgResult fCall(const QString &sql, const QVariantList &values)
                           ? fExecParamsUnderSavepoint(db, QStringLiteral("clr_document"), sql, values)
                           : fExecParams(db, sql, values);
     if (result.ok()) return result;
-    if (result.sqlState() == LineErrorState)
-        throw CellarDocumentRefused(0, result.errorDetail().toInt(), result.error());
-    // A header check: "کد خطا:" + code + two blanks + message; the window shows the message.
+    // A check with its code: "کد خطا:" + code + two blanks + message; the window shows the message. A
+    // refused row (its position as the detail) carries a code only where the window acts on it.
     static const QRegularExpression coded(QStringLiteral("^کد خطا:(\\d+)\\s+(.*)$"),
                                           QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = coded.match(result.error());
+    if (result.sqlState() == LineErrorState)
+        throw match.hasMatch() ? CellarDocumentRefused(match.captured(1).toInt(),
+                                                       result.errorDetail().toInt(), match.captured(2))
+                               : CellarDocumentRefused(0, result.errorDetail().toInt(), result.error());
     if (match.hasMatch())
         throw CellarDocumentRefused(match.captured(1).toInt(), 0, match.captured(2), result.errorDetail());
     const QString state = result.sqlState();

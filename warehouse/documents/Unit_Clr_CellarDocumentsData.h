@@ -7,11 +7,11 @@
 // the on-hand stock in the same transaction. Calls that write run in the caller's transaction when one is
 // open (the caller commits or rolls back), else in their own.
 //
-// A refusal throws CellarDocumentRefused: Code is the code of a check of the whole document (1-20; 0 for a
-// refusal without one and for a refused row), Line the refused row (its position among the lines, from 1;
-// 0 for the document), text the message to show as it stands and Detail what goes with it (code 17: the
-// later confirmed documents' rows, one a line: date, number, item code and name). Any other database
-// failure throws SqlError.
+// A refusal throws CellarDocumentRefused: Code is the code of a check of the whole document (1-20) or of
+// repeated rows (110-112), 0 for a refusal without one and for another refused row; Line the refused row (its
+// position among the lines, from 1; 0 for the document), text the message to show as it stands and Detail
+// what goes with it (code 17: the later confirmed documents' rows, one a line: date, number, item code and
+// name). Any other database failure throws SqlError.
 
 #include "data/Unit_Sql.h"
 #include "text/Money.h"

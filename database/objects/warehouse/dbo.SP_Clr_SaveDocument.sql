@@ -11,8 +11,8 @@
 --   stored rows not sent are deleted. Null: the session user's staging rows in Row order, whose new keys are
 --   then written back into them.
 -- Refusals: a header check raises "کد خطا:" + code + two blanks + message (codes of the save controller); a
--- row check raises SQLSTATE TL001 with the message, the row's position (from 1) as DETAIL and its code as
--- HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
+-- row check, and a repeated row (Clr.Fun_FirstRepeatedRow), raises SQLSTATE TL001 with the message, the row's
+-- position (from 1) as DETAIL and its code as HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
 -- for a stored one and, for another issuer's document, the group right to edit that issuer's documents
 -- (Clr.Fun_IssuerAllowed), the warehouse's insert right; the stored state read again under the row lock; another
 -- live session's edit lock refuses.
@@ -287,6 +287,12 @@ BEGIN
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.',
             DETAIL = v_count::text, HINT = '7';
+    END IF;
+    -- Its code also heads the message, as the window acts on it (111: it offers to number the references).
+    SELECT * INTO v_bad FROM Clr.Fun_FirstRepeatedRow(v_company, v_kind, h.IndexBase);
+    IF v_bad.Line IS NOT NULL THEN
+        RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'کد خطا:' || v_bad.Code || '  ' || v_bad.Message,
+            DETAIL = v_bad.Line::text, HINT = v_bad.Code::text;
     END IF;
 
     h.RecNo := v_recno;

@@ -4,6 +4,7 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -281,6 +282,7 @@ private Q_SLOTS:
         // 3 of the second unit are 30 of the main one.
         QVariantMap second = fLine(2, QStringLiteral("3"));
         second.insert(QStringLiteral("RNScruple"), 107);
+        second.insert(QStringLiteral("AdvertNo"), 1);
         const QString outcome = fRefusal([&] {
             CellarDocumentsData::fSave(fHeader(1122, QStringLiteral("1403/02/02")),
                                        QList<QVariantMap>{fLine(2, QStringLiteral("1")), second});
@@ -347,6 +349,130 @@ private Q_SLOTS:
         asKeeper();
         QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, lines); }), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // An item twice among the rows without a reference to tell them apart: with attribute texts only where
+    // the company keeps attributes in documents, else by base row under a base kind, by counterpart,
+    // method and reference number without one; the later row of the pair is refused.
+    void repeatedRows_data()
+    {
+        QTest::addColumn<int>("indexBase");
+        QTest::addColumn<bool>("attributes");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("refusal");
+        const QString twice = QStringLiteral("111/3:کد کالای\"1001\" تکراری می باشد.");
+        // Rows: item/attribute/reference number/base row/counterpart, separated by blanks.
+        QTest::newRow("other items") << 1000 << false << "1 2 3" << QString();
+        QTest::newRow("item twice") << 1000 << false << "1 2 1" << twice;
+        QTest::newRow("told apart by reference numbers") << 1000 << false << "1//1 2 1//2" << QString();
+        QTest::newRow("one reference number") << 1000 << false << "1//5 1//5" << QString();
+        QTest::newRow("one numbered, one not") << 1000 << false << "1//5 2 1" << QString();
+        QTest::newRow("other counterparts") << 1000 << false << "1////7 2 1////8" << QString();
+        QTest::newRow("attribute texts, not kept in documents") << 1000 << false << "1/a 2 1/a" << QString();
+        QTest::newRow("one attribute text twice")
+            << 1000 << true << "1/a 2 1/a"
+            << QStringLiteral(
+                   "110/3:امکان تکرار کالاهایی با ویژگی یکسان در اسناد وجود ندارد! کد کالای\"1001\" "
+                   "تکراری می باشد.");
+        QTest::newRow("other attribute texts") << 1000 << true << "1/a 2 1/b" << QString();
+        QTest::newRow("one base row") << 1002 << false << "1///40 2 1///40" << QString();
+        QTest::newRow("other base rows") << 1002 << false << "1///40 1///41" << QString();
+        QTest::newRow("no base row under a base kind")
+            << 1002 << false << "1//1 2 1//2" << QStringLiteral("112/3:کد کالای\"1001\" تکراری می باشد.");
+    }
+    void repeatedRows()
+    {
+        QFETCH(int, indexBase);
+        QFETCH(bool, attributes);
+        QFETCH(QString, rows);
+        QFETCH(QString, refusal);
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, UseSpecialInDocuments) "
+                                "VALUES (1, ?) ON CONFLICT (Company) DO UPDATE SET UseSpecialInDocuments = "
+                                "EXCLUDED.UseSpecialInDocuments"),
+                 {int(attributes)}));
+        QList<QVariantMap> lines;
+        for (const QString &row : rows.split(u' ')) {
+            const QStringList f = row.split(u'/');
+            QVariantMap line = fLine(f[0].toInt(), QStringLiteral("1"));
+            const auto set = [&](int i, const char *field) {
+                if (f.size() > i && !f[i].isEmpty()) line.insert(QLatin1String(field), f[i]);
+            };
+            set(1, "SerialObject");
+            set(2, "AdvertNo");
+            set(3, "RecNoAdvert");
+            set(4, "RNFormal");
+            lines << line;
+        }
+        QVariantMap header = fHeader(1002, QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexBase"), indexBase);
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, lines); }), refusal);
+    }
+
+    // The stock display's figures: an item's stock of the year from the year's documents (not the kept
+    // stock, which counts every year), per place it is kept in, a row without a place at its warehouse's
+    // root, and in all the warehouses whose documents the user may view.
+    void stockOfTheYear_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<bool>("places");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("installation") << 0 << false << "500/101:7 501/102:5 all:12";
+        QTest::newRow("keeper, one warehouse") << Keeper << false << "500/101:7 all:7";
+        QTest::newRow("places kept") << 0 << true << "500/101:7 500/10101:0 all:12";
+    }
+    void stockOfTheYear()
+    {
+        QFETCH(int, user);
+        QFETCH(bool, places);
+        QFETCH(QString, stock);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (2, 1, '1402/01/01', '1402/12/29') ON CONFLICT DO NOTHING")));
+        const auto save = [](int kind, const QString &date, int cellar, const QString &value) {
+            QVariantMap header = fHeader(kind, date, cellar);
+            header.insert(QStringLiteral("FiscalYear"), QString(date.left(4) + QStringLiteral("/01/01")));
+            CellarDocumentsData::fSave(header, QList<QVariantMap>{fLine(1, value)});
+        };
+        save(1002, QStringLiteral("1402/05/01"), Cellar, QStringLiteral("100"));
+        save(1001, QStringLiteral("1403/01/01"), Cellar, QStringLiteral("10"));
+        save(1002, QStringLiteral("1403/02/01"), OtherCellar, QStringLiteral("5"));
+        save(1122, QStringLiteral("1403/02/02"), Cellar, QStringLiteral("3"));
+        QCOMPARE(fStock(Cellar, 1), QStringLiteral("107"));
+        // The item is listed in the first warehouse's root and in a place under it.
+        const auto switchPlaces = [](int on) {
+            return fRun(
+                QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, ?)"
+                               " ON CONFLICT (Company) DO UPDATE SET UpdateReplication = ?"),
+                {on, on});
+        };
+        QVERIFY(switchPlaces(1));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+            "NamePhysical)"
+            " SELECT 900, 1, RecNo, 500, '10101', 'قفسه' FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND"
+            " RNCellar = 500 AND RNChild = 0;"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical)"
+            " SELECT RecNo, 1, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND CodePhysical IN"
+            " ('101', '10101')")));
+        const auto restore = qScopeGuard([&] {
+            switchPlaces(1);
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_PhysicalPlaceObject; DELETE FROM Tbl_Clr_PhysicalPlace "
+                                "WHERE RecNo = 900"));
+            switchPlaces(0);
+        });
+        QVERIFY(switchPlaces(int(places)));
+        if (user != 0) asKeeper();
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.prepare(QStringLiteral(
+            "SELECT string_agg(coalesce(s.RNCellar::text || '/' || p.CodePhysical, 'all') || ':' || "
+            "trim_scale(s.Qty), ' ' ORDER BY s.n) FROM Clr.Fun_ObjectStock(1, '1403/01/01', 1) WITH "
+            "ORDINALITY "
+            "s(RNCellar, NameCellar, RNPhysical, Qty, n) LEFT JOIN Tbl_Clr_PhysicalPlace p ON p.Company = 1 "
+            "AND p.RecNo = s.RNPhysical")));
+        QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toString(), stock);
     }
 
     // The checks against other documents of the warehouse: one inventory kind on both sides of a transfer,

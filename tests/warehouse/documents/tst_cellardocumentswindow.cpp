@@ -267,8 +267,25 @@ private Q_SLOTS:
         QCOMPARE(form->ADO_Exportation.valueAt(1, QStringLiteral("RNScruple")).toInt(), 101);
         QCOMPARE(form->ADO_Exportation.valueAt(2, QStringLiteral("RNScruple")).toInt(), 118);
 
+        // The piece and the carton are one item twice: the user is asked on its later row whether to
+        // number the item's references; No keeps the document unsaved, Yes numbers them and saves.
+        const QStringList repeated{
+            QStringLiteral("کد کالای\"1002\" تکراری می باشد.\n آیا عطف ردیف به صورت اتوماتیک ثبت شود؟ ")};
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         QTest::keyClick(form.get(), Qt::Key_F2);
-        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fShownMessages(), repeated);
+        QVERIFY(form->AclOk->isEnabled());
+        QCOMPARE(form->ADO_Exportation.recNo(), 3);
+        QCOMPARE(fStoredRows(1002), QString());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), repeated);
+        ScriptedResponder::clear();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(coalesce(AdvertNo, 0)::text, ' ' ORDER BY Row) FROM "
+                                  "Tbl_Clr_DetailDocument")),
+            QStringLiteral("0 1 2"));
         QCOMPARE(form->MyEdit_DocumentDate->text(), QStringLiteral("1403/05/10"));
         QVERIFY(!form->AclOk->isEnabled());
         QCOMPARE(fStoredRows(1002), QStringLiteral("1001 101 40, 1002 101 2, 1002 118 1"));
@@ -475,6 +492,58 @@ private Q_SLOTS:
                             term,
                         values),
                  items);
+    }
+
+    // New rows take the default place of the document's warehouse, and so does the row being typed when the
+    // warehouse is chosen: its root place, or, where items are kept in places, its first place without
+    // places under it that holds items.
+    void newRowsTakeTheDefaultPlace_data()
+    {
+        QTest::addColumn<bool>("places");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("places off") << false << QStringLiteral("انبار مرکزی");
+        QTest::newRow("places on") << true << QStringLiteral("قفسه یک");
+    }
+    void newRowsTakeTheDefaultPlace()
+    {
+        QFETCH(bool, places);
+        QFETCH(QString, place);
+        // Places under a warehouse's root are made only while the company keeps places.
+        const QString placesOn =
+            QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1)"
+                           " ON CONFLICT (Company) DO UPDATE SET UpdateReplication = 1;");
+        const QString placesOff = QStringLiteral("UPDATE Main.Tbl_System SET UpdateReplication = 0;");
+        QVERIFY(fRun(placesOn +
+                     "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, "
+                     "NamePhysical) SELECT 900, 1, RecNo, 500, '10101', 'قفسه یک' FROM Tbl_Clr_PhysicalPlace "
+                     "WHERE Company = 1 AND RNCellar = 500 AND RNChild = 0;"
+                     "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES "
+                     "(900, 1, 1, 900);" +
+                     placesOff));
+        const auto restore = qScopeGuard([&] {
+            Session.ModuleFlags.UpdateReplication = false;
+            fRun(placesOn +
+                 "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE RecNo = 900;"
+                 "DELETE FROM Tbl_Clr_PhysicalPlace WHERE RecNo = 900;" +
+                 placesOff);
+        });
+        Session.ModuleFlags.UpdateReplication = places;
+        const int key =
+            fValue(QStringLiteral(
+                       "SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND NamePhysical = ?"),
+                   {place})
+                .toInt();
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->AclNew->trigger();
+        form->AclInsert->trigger();
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt(), 0);
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt(), key);
+        form->AclInsert->trigger();
+        QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt(), key);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("NamePhysical")), place);
     }
 
     // A base kind is chosen while the rows hold nothing; once a row has an item the choice stays.

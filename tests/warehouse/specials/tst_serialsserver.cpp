@@ -67,11 +67,14 @@ void pStage(const Move &move)
     int row = 0;
     for (const auto &[item, serial, quantity] : move.rows) {
         const bool attribute = item == Cloth || item == Glass;
-        QVERIFY(q.prepare(QStringLiteral(
-            "INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, RNScruple, Value, "
-            "SerialObject) VALUES (1, ?, ?, ?, 101, ?, ?) RETURNING AutoNumber")));
+        QVERIFY(q.prepare(
+            QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, AdvertNo, RNObject, "
+                           "RNScruple, Value, "
+                           "SerialObject) VALUES (1, ?, ?, ?, ?, 101, ?, ?) RETURNING AutoNumber")));
+        // Rows of one item told apart by their reference numbers.
         q.addBindValue(Session.UserCode);
         q.addBindValue(++row);
+        q.addBindValue(row);
         q.addBindValue(item);
         q.addBindValue(quantity);
         q.addBindValue(attribute && serial != u'-' ? serial : QString());
