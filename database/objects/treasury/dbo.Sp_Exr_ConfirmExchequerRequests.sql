@@ -2,8 +2,9 @@
 -- 2 approve with p_amount, 3 cancel; p_final the overall decision). Approvers decide in the order of their
 -- priorities: a decision waits until every approver before the user has approved, and is taken back only
 -- while no approver after the user has decided. The overall decision belongs to an active final approver of
--- the request's process, once every other approver of the line has approved. Nobody decides on a request
--- they issued, nor on a paid line. A refusal is returned with ErrorCode '1' and changes nothing.
+-- the request's process, once every other approver of the line has approved. The process says who decides,
+-- the issuer included when it names them; nobody decides on a paid line. A refusal is returned with
+-- ErrorCode '1' and changes nothing.
 DROP FUNCTION IF EXISTS dbo.Sp_Exr_ConfirmExchequerRequests(integer, integer, integer, numeric, varchar, boolean);
 CREATE FUNCTION dbo.Sp_Exr_ConfirmExchequerRequests(p_company integer, p_line integer, p_status integer,
                                                      p_amount numeric, p_date varchar, p_final boolean)
@@ -28,7 +29,6 @@ BEGIN
         WHEN p_status IS NULL OR p_status NOT IN (1, 2, 3) THEN 'وضعیت تایید نامعتبر است'
         WHEN NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false) THEN 'تاریخ تایید نامعتبر است'
         WHEN v_line.ExchequerAdvertRecNo IS NOT NULL THEN 'بر مبنای درخواست سند خزانه داری صادر شده!'
-        WHEN v_head.IssuantId = v_user THEN 'صادر کننده درخواست نمی تواند درباره آن تصمیم بگیرد'
         WHEN p_status = 2 AND (p_amount IS NULL OR p_amount <= 0 OR p_amount > v_line.RequestAmount)
             THEN 'مبلغ مورد تایید باید بیشتر از صفر و حداکثر برابر مبلغ درخواست باشد'
         WHEN NOT p_final AND v_mine.Id IS NULL THEN 'شما تایید کننده این درخواست نیستید'

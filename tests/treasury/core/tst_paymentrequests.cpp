@@ -62,7 +62,7 @@ class tst_PaymentRequests : public QObject
         const int id = mine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
         for (int amount : amounts) {
             const int line =
-                mine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, ?, '1403/03/10')"), {id, Process})
+                mine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, ?, '1403/03/10')"), {id, process})
                     .toInt();
             [&] {
                 QVERIFY(line > 0);
@@ -294,14 +294,14 @@ private Q_SLOTS:
         QCOMPARE(line(lines[0], QStringLiteral("DIndexStatus")), before);
     }
 
-    // The issuer, final approver of a process and holding the right, still never decides on a request of
-    // their own.
-    void issuerNeverApprovesOwnRequest()
+    // Who decides is the process's: an issuer who is its final approver, holding the right, decides on
+    // their own request as any approver would.
+    void issuerWhoApprovesDecides()
     {
         const QList<int> lines = request({100}, Recipient, 2);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 121)")));
-        QCOMPARE(decide(Issuer, lines[0], 2, 100, true),
-                 QStringLiteral("صادر کننده درخواست نمی تواند درباره آن تصمیم بگیرد"));
+        QCOMPARE(decide(Issuer, lines[0], 2, 100, true), QString());
+        QCOMPARE(line(lines[0], QStringLiteral("DIndexStatus")), QStringLiteral("2"));
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 2 AND StateIndex = 121")));
     }
