@@ -35,13 +35,12 @@ TMyEdit *fDigits(QWidget *parent, int length)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
 }
+} // namespace
 
-// The code length of warehouses' detail accounts (kind 9).
 int fAccLenCellar()
 {
     return Session.AccLenKind[9];
 }
-} // namespace
 
 TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineCellar", QStringLiteral("انبار"),
@@ -302,7 +301,7 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
         focus = MyEdit_CodeFormal;
     } else if (!fSqlIsEmpty(QStringLiteral(
                                 "SELECT 1 FROM View_Acc_ListFormal WHERE Company = ? AND StateFormal = 9 AND "
-                                "RecNo <> ? AND CodeFormal = ?"),
+                                "RecNo <> ? AND vCodeFormal = ?"),
                             {Session.CompanyCode, recNo, formal})) {
         pMsgDuplicate(QStringLiteral("کد تفضیلی"));
         focus = MyEdit_CodeFormal;

@@ -12,6 +12,9 @@ class QComboBox;
 class QListWidget;
 class TMyEdit;
 
+// The code length of warehouses' detail accounts (kind 9).
+int fAccLenCellar();
+
 class TForm_Clr_DefineCellar : public TForm_Clr_List
 {
     Q_OBJECT

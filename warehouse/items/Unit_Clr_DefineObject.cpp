@@ -7,18 +7,23 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_DefineScruple.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
+#include "items/Unit_Clr_ObjectOutputs.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_NewObjectSpecial.h"
 
 #include <QAction>
@@ -431,7 +436,16 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
                             AclGroupObject, AclObjectSpecial, AclSpecial, AclAttach, AclRefresh,
                             AclDeleteSelected});
     static_cast<QBoxLayout *>(layout())->insertWidget(1, companions);
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(false); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintMenu(true); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] { AclExportToExecute(); });
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    vToolBar->addActions({AclPrintPreview, AclPrintSetup, AclExportTo, AclImportFromExcel});
     vToolBar->addAction(AclExit);
+    ADO_Report = new DataSet(this);
     pFillUnits();
 
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
@@ -520,7 +534,7 @@ void TForm_Clr_DefineObject::AclClearExecute()
     Form_ControlStock->pClear();
 }
 
-QString TForm_Clr_DefineObject::fCodeObject(const QString &prefix) const
+QString fProposedObjectCode(const QString &prefix)
 {
     const int ownLength = ClrSession.ClrLenObject - int(prefix.size());
     const QString largest = fSqlValue(
@@ -542,7 +556,7 @@ void TForm_Clr_DefineObject::AclNewExecute()
     }
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_CodeObject->setText(fCodeObject(kind));
+    MyEdit_CodeObject->setText(fProposedObjectCode(kind));
     fSetFocus(MyEdit_NameObject);
 }
 
@@ -927,4 +941,115 @@ void TForm_Clr_DefineObject::AclDeleteSelectedExecute()
     AclSearchExecute();
     if (!refused.isEmpty()) pMsgError(QStringLiteral("کالاهای زیر حذف نشدند:\n") + refused.join(u'\n'));
     if (deleted > 0) pBalloonStatus(8);
+}
+
+void TForm_Clr_DefineObject::pConfReport()
+{
+    // The selection goes to the server as the user's picked keys, which the list function then keeps to.
+    const QList<int> rows = MyDBGrid_List->SelectedRows();
+    const bool everyRow = !rows.isEmpty() && rows.size() == ADO_List->recordCount();
+    QList<int> keys;
+    if (!everyRow && !ADO_List->isEmpty()) {
+        if (rows.size() < 2) {
+            keys << fRecNo();
+        } else {
+            for (int row : rows)
+                keys << ADO_List->valueAt(row, QStringLiteral("RecNo")).toInt();
+        }
+    }
+    const auto clear = [] {
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempListRecNo WHERE Company = ? AND UserID = ?"),
+                 {Session.CompanyCode, Session.UserCode});
+    };
+    clear();
+    for (int key : std::as_const(keys))
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (RecNo, Company, UserID) VALUES (?, ?, ?)"),
+            {key, Session.CompanyCode, Session.UserCode});
+    // The sales group of an item comes with the sales tables; its column stays empty until then.
+    ADO_Report->setSql(
+        QStringLiteral("SELECT o.*, NULL::varchar AS GroupObjectSale FROM Clr.SP_Objects(?, ?, ?, ?) o "
+                       "ORDER BY o.CodeObject"),
+        {Session.CompanyCode, ClrSession.ClrLenKind, vPriority, ComboBox_Kind->currentData().toString()});
+    ADO_Report->close();
+    try {
+        ADO_Report->open();
+        ADO_Report->fetchAll();
+    } catch (...) {
+        clear();
+        throw;
+    }
+    clear();
+}
+
+void TForm_Clr_DefineObject::pPrintMenu(bool design)
+{
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("کد کالا")), &QAction::triggered, this,
+            [this, design] { pPrint(QStringLiteral("Rep_Clr_DefineObject"), design); });
+    connect(menu.addAction(QStringLiteral("بارکد")), &QAction::triggered, this,
+            [this, design] { pPrint(QStringLiteral("Rep_Clr_DefineObjectBarCode"), design); });
+    const QWidget *button = vToolBar->widgetForAction(AclPrintSetup);
+    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+void TForm_Clr_DefineObject::pPrint(const QString &formName, bool design)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    pConfReport();
+    if (design)
+        pReportDesignQuery(formName, windowTitle(), *ADO_Report);
+    else
+        pReportPreviewQuery(formName, *ADO_Report);
+}
+
+void TForm_Clr_DefineObject::AclExportToExecute()
+{
+    const QString title = QStringLiteral("لیست کالاها");
+    if (!fExcelExportAllowed(this, title)) return;
+    pConfReport();
+    TMyDBGrid grid;
+    pAddObjectExportColumns(&grid, ADO_Report);
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(ADO_Report, &grid, title, title);
+    fShowFormModal(window);
+    MyDBGrid_List->clearSelection();
+    // The guide files name the unit keys and kind codes an imported row may use; failing them is no error.
+    fWriteGuideFiles(fTempFilesFolder());
+}
+
+void TForm_Clr_DefineObject::AclImportFromExcelExecute()
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("ايجاد"), 1032, 0, true)) return;
+    Form_MyMsgDialog()->MyDialog(
+        QStringLiteral("مشخصات ستون های فایل ورودی باید به شرح زیر باشد :\r\nستون اول (A): کد کالا\r\n"
+                       "کد کالا باید فاقد نوع کالا باشد\r\nبه عنوان مثال اگر کد کالا 20000001 بود،\r\n"
+                       "در ستون کد کالا باید به صورت 0000001 درج شود\r\nفرمت فایل بصورت xlsx باشد"),
+        {}, {}, QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+        TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("فايل هاي اکسل (*.xlsx *.xls)"));
+    if (path.isEmpty()) return;
+    pScreenCursor(Qt::WaitCursor);
+    const ObjectImport result = fImportObjectsFile(path, [](const QString &error) {
+        return fMsgYesNo(
+                   QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای "
+                                  "خاتمه  \"خیر\" را انتخاب کنید : \"\r\n") +
+                   error + u'"') == mrYes;
+    });
+    pScreenCursor(Qt::ArrowCursor);
+    if (!result.error.isEmpty()) {
+        pMsgError(result.error);
+        return;
+    }
+    if (result.refused.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     result.refused.join(QStringLiteral("\r\n")),
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    pReopen();
 }

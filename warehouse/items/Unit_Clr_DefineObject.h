@@ -83,6 +83,10 @@ private:
     QByteArray vPicture;
 };
 
+// The proposed code part (after the kind's code) for a prefix, a kind's or a group's code: the largest of
+// the prefix's items plus one.
+QString fProposedObjectCode(const QString &prefix);
+
 class TForm_Clr_DefineObject : public TForm_Clr_List
 {
     Q_OBJECT
@@ -120,6 +124,11 @@ public:
     QAction *AclShowScruple;
     QAction *AclDeleteSelected;
     QAction *Acl_Allow_Edit_For_Supporters;
+    QAction *AclPrintSetup;
+    QAction *AclExportTo;
+    QAction *AclImportFromExcel;
+    // The printed and exported rows: every row after a select-all, else the selected rows, else the current.
+    DataSet *ADO_Report;
 
     void AclCompleteInfoExecute();
     void AclControlStockExecute();
@@ -138,6 +147,15 @@ public:
     // The barcode priorities of the company to choose from; nothing when there is only one.
     void AclRefreshExecute();
     void AclSelectAllExecute();
+    // The menu of the two prints ("کد کالا", "بارکد"), previewed or opened in the designer.
+    void pPrintMenu(bool design);
+    void pPrint(const QString &formName, bool design);
+    // Reads the report rows into ADO_Report.
+    void pConfReport();
+    // The item workbook through the export window, then the guide files in the working folder.
+    void AclExportToExecute();
+    // New items from a workbook laid out as the export; every refused row reported.
+    void AclImportFromExcelExecute();
     // The units window, then both unit boxes refilled, their choices kept.
     void AclShowScrupleExecute();
     void ToolButton_GoodsTypeClick();
@@ -153,8 +171,6 @@ public:
     void pSetPriority(int priority);
     // Reopens the list for a kind code ("" for every kind).
     void CADO_DefineObject(const QString &codeKind);
-    // The proposed code part for a prefix (a kind's or a group's code).
-    QString fCodeObject(const QString &prefix) const;
     // The first thing that holds the current item, its message shown; deleting counts memberships too.
     bool fErrorDelete(bool deleting);
 

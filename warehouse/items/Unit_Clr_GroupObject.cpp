@@ -1,6 +1,7 @@
 #include "items/Unit_Clr_GroupObject.h"
 
 #include "Unit_Clr_Settings.h"
+#include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"

@@ -6,6 +6,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "text/Money.h"
 #include "specials/Unit_Clr_DefineSpecialFormul.h"
 
 #include <QAction>

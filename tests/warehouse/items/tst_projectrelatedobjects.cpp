@@ -1,0 +1,170 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "Unit_Clr_Module.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "items/Unit_Clr_ProjectRelatedObjects.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+
+QString fAsUser(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    return q.exec(sql) ? QString() : q.lastError().text();
+}
+
+QString fLinks()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(RNObject || '>' || RNProject || '/' || coalesce(RNGroupProject::text, "
+        "'-'), ' ' ORDER BY RNObject) FROM Tbl_Clr_ProjectRelatedObjects WHERE Company = 1"));
+}
+} // namespace
+
+// Items tied to activities: one link an item, its group one of the activity's, made and taken off under
+// the menu item's right, whoever writes.
+class tst_ProjectRelatedObjects : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
+            "'مواد'), (2, 1, '2', 'کالا');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 1, '1000001', 'پیچ', 101), (2, 1, '1000002', 'مهره', 101), (3, 1, '2000001', 'میز', 101);"
+            "INSERT INTO Tbl_Acc_DefineProject (RecNo, Company, CodeProject, NameProject) VALUES "
+            "(50, 1, '01', 'ساخت'), (51, 1, '02', 'نصب'), (60, 2, '01', 'دیگری');"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (RecNo, Company, Name, Router) VALUES (70, 1, 'پروژه ها', "
+            "'{70}'), (71, 1, 'سایر', '{71}');"
+            "INSERT INTO Tbl_Acc_GroupFormal (RecNo, Company, RNGroupFormal, RNProject) VALUES (1, 1, 70, "
+            "50), "
+            "(2, 1, 71, 50);")));
+        pReadWarehouseOptions();
+        pAddUser(2, QStringLiteral("با حق"), Password, {1386});
+        pAddUser(3, QStringLiteral("بی حق"), Password, {});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init() { QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects"))); }
+    void cleanup() { pRestoreInstallation(); }
+
+    void serverRules_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal"); // empty: it goes through
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, "
+                                              "RNProject, RNGroupProject) VALUES %1");
+        QTest::newRow("with the right") << 2 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QString();
+        QTest::newRow("activity in no group")
+            << 2 << insert.arg(QStringLiteral("(1, 1, 51, NULL)")) << QString();
+        QTest::newRow("without the right")
+            << 3 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
+        QTest::newRow("second link of an item")
+            << 2 << insert.arg(QStringLiteral("(1, 2, 50, 70), (1, 2, 51, NULL)"))
+            << QStringLiteral("oneobject");
+        QTest::newRow("group not the activity's")
+            << 2 << insert.arg(QStringLiteral("(1, 1, 51, 70)")) << QStringLiteral("عضو این گروه نمی باشد");
+        QTest::newRow("another company")
+            << 2 << insert.arg(QStringLiteral("(2, 1, 60, NULL)")) << QStringLiteral("row-level security");
+        QTest::newRow("another company's activity")
+            << 2 << insert.arg(QStringLiteral("(1, 1, 60, NULL)")) << QStringLiteral("foreign key");
+    }
+    void serverRules()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString error = fAsUser(sql);
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+        } else {
+            QVERIFY2(error.contains(refusal, Qt::CaseInsensitive), qPrintable(error));
+            QCOMPARE(fLinks(), QString());
+        }
+    }
+
+    // Deleting needs the right too, and another company's links are neither read nor deleted.
+    void deleteAndRead()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject) VALUES "
+                           "(1, 1, 51); INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, "
+                           "NameObject, RNScruple) VALUES (9, 2, '1000009', 'دیگر', 101) ON CONFLICT DO "
+                           "NOTHING; INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, "
+                           "RNProject) VALUES (2, 9, 60)")));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ProjectRelatedObjects")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(fAsUser(QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects")), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ProjectRelatedObjects")),
+                 QStringLiteral("1"));
+    }
+
+    // The window links the selected items of the kind to the activity row chosen, with that row's group,
+    // and takes links off again.
+    void window()
+    {
+        ScriptedResponder::start();
+        {
+            TForm_Clr_ProjectRelatedObjects form;
+            form.pManageForm(1);
+            QCOMPARE(form.ADO_ListObject->recordCount(), 2);
+            // Activity 50 is listed once per group, 51 once without one.
+            QCOMPARE(form.ADO_Project->recordCount(), 3);
+            QVERIFY(form.ADO_Project->locate({QStringLiteral("RNGroup")}, {71}));
+            form.MyDBGrid_ListObject->selectAll();
+            form.AclProject->trigger();
+            QCOMPARE(fLinks(), QStringLiteral("1>50/71 2>50/71"));
+            QVERIFY2(ScriptedResponder::shown().isEmpty(),
+                     qPrintable(ScriptedResponder::shown().value(0).detail));
+            QCOMPARE(form.ADO_ListObject->recordCount(), 0);
+            QCOMPARE(form.ADO_Related->recordCount(), 2);
+            form.DBLookup_1->setCurrentIndex(1);
+            QCOMPARE(form.ADO_ListObject->recordCount(), 1);
+            QCOMPARE(form.ADO_Related->recordCount(), 0);
+            QVERIFY(form.ADO_Project->locate({QStringLiteral("RecNo")}, {51}));
+            form.AclProject->trigger();
+            QCOMPARE(fLinks(), QStringLiteral("1>50/71 2>50/71 3>51/-"));
+            form.AclDeleteRelation->trigger();
+            QCOMPARE(fLinks(), QStringLiteral("1>50/71 2>50/71"));
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        ScriptedResponder::stop();
+    }
+};
+
+QTEST_MAIN(tst_ProjectRelatedObjects)
+#include "tst_projectrelatedobjects.moc"

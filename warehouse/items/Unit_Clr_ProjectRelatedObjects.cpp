@@ -1,0 +1,201 @@
+#include "items/Unit_Clr_ProjectRelatedObjects.h"
+
+#include "Unit_Clr_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QToolBar>
+
+TForm_Clr_ProjectRelatedObjects::TForm_Clr_ProjectRelatedObjects(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_ProjectRelatedObjects"));
+    setWindowTitle(QStringLiteral("ارتباط بین انواع موجودی و فعالیت"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    pNoQuestionOnLeaving();
+    DBLookup_1 = new QComboBox(this);
+    DBLookup_1->setMaxVisibleItems(15);
+    QSqlQuery kinds = fOpenQuery(
+        QStringLiteral(
+            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
+    while (kinds.next())
+        DBLookup_1->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+
+    ADO_ListObject = new DataSet(this);
+    ADO_Project = new DataSet(this);
+    ADO_Related = new DataSet(this);
+    MyDBGrid_ListObject = fListGrid(ADO_ListObject,
+                                    {{QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                                     {QStringLiteral("Name"), QStringLiteral("نام کالا")}},
+                                    this);
+    MyDBGrid2 = fListGrid(ADO_Project,
+                          {{QStringLiteral("NameGroup"), QStringLiteral("گروه فعالیت")},
+                           {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                           {QStringLiteral("NameProject"), QStringLiteral("نام فعالیت")}},
+                          this);
+    MyDBGrid1 = fListGrid(ADO_Related,
+                          {{QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                           {QStringLiteral("Name"), QStringLiteral("نام کالا")},
+                           {QStringLiteral("NameGroup"), QStringLiteral("گروه فعالیت")},
+                           {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                           {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")}},
+                          this);
+    for (TMyDBGrid *grid : {MyDBGrid_ListObject, MyDBGrid1}) {
+        grid->SetOptions(grid->Options() | dgMultiSelect);
+        grid->SetShowFilterBar(true);
+    }
+    MyDBGrid2->SetShowFilterBar(true);
+    Label_RouterProject = new QLabel(this);
+    Label_RouterLinked = new QLabel(this);
+
+    AclProject =
+        fAddAction("AdvGBtn_ShowSendDocument", QStringLiteral("ایجاد ارتباط"), [this] { pProject(); });
+    AclDeleteRelation =
+        fAddAction("AdvGBtn_1", QStringLiteral("حذف ارتباط"), [this] { AclDeleteRelationExecute(); });
+    AclExportRelated = fAddAction("AdvGBtn_ExportToPay", QStringLiteral("گزارش اکسل"), [this] {
+        const QString title = windowTitle() + QStringLiteral(":") + DBLookup_1->currentText();
+        pExportList(this, ADO_Related, MyDBGrid1, title, title);
+    });
+    AclExportUnrelated = fAddAction("AdvGlowButton1", QStringLiteral("خروجي به"), [this] {
+        const QString title =
+            QStringLiteral("عدم ارتباط بین کالا و فعالیت") + QStringLiteral(":") + DBLookup_1->currentText();
+        pExportList(this, ADO_ListObject, MyDBGrid_ListObject, title, title);
+    });
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclProject, AclDeleteRelation, AclExportRelated, AclExportUnrelated, AclExit});
+
+    auto *kind = new QHBoxLayout;
+    kind->addWidget(new QLabel(QStringLiteral("نوع موجودی:"), this));
+    kind->addWidget(DBLookup_1, 1);
+    auto *projects = new QVBoxLayout;
+    projects->addWidget(MyDBGrid2, 1);
+    projects->addWidget(Label_RouterProject);
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(MyDBGrid_ListObject, 1);
+    lists->addLayout(projects, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(kind);
+    layout->addLayout(lists, 1);
+    layout->addWidget(MyDBGrid1, 1);
+    layout->addWidget(Label_RouterLinked);
+
+    ADO_Project->setSql(
+        QStringLiteral(
+            "SELECT p.RecNo, p.CodeProject, p.NameProject, g.RecNo AS RNGroup, g.Name AS NameGroup, "
+            "dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter FROM Tbl_Acc_DefineProject p "
+            "LEFT JOIN Tbl_Acc_GroupFormal m ON m.Company = p.Company AND m.RNProject = p.RecNo "
+            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = m.Company AND g.RecNo = m.RNGroupFormal "
+            "WHERE p.Company = ? ORDER BY p.CodeProject, g.Name"),
+        {Session.CompanyCode});
+    ADO_Project->open();
+    // The group's path under each list, for its current row.
+    for (const auto &[data, label] :
+         {std::pair{ADO_Project, Label_RouterProject}, {ADO_Related, Label_RouterLinked}})
+        connect(data, &DataSet::currentChanged, label, [data, label] {
+            label->setText(data->isOpen() && !data->isEmpty() ? data->asString(QStringLiteral("NameRouter"))
+                                                              : QString());
+        });
+    connect(DBLookup_1, &QComboBox::currentIndexChanged, this, [this] { pOpenItems(); });
+    resize(900, 700);
+}
+
+void TForm_Clr_ProjectRelatedObjects::pManageForm(int tag)
+{
+    Q_UNUSED(tag)
+    pOpenItems();
+}
+
+void TForm_Clr_ProjectRelatedObjects::pOpenItems()
+{
+    pScreenCursor(Qt::WaitCursor);
+    const QString kind = DBLookup_1->currentData().toString();
+    ADO_ListObject->setSql(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM Tbl_Clr_DefineObject o "
+            "WHERE o.Company = ? AND left(o.CodeObject, ?) = ? AND NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Clr_ProjectRelatedObjects l WHERE l.Company = o.Company AND l.RNObject = o.RecNo) "
+            "ORDER BY o.CodeObject"),
+        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+    ADO_Related->setSql(
+        QStringLiteral(
+            "SELECT l.Id, o.CodeObject AS Code, o.NameObject AS Name, g.Name AS NameGroup, "
+            "p.CodeProject, p.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router) AS NameRouter "
+            "FROM Tbl_Clr_ProjectRelatedObjects l "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
+            "JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
+            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = l.Company AND g.RecNo = l.RNGroupProject "
+            "WHERE l.Company = ? AND left(o.CodeObject, ?) = ? ORDER BY o.CodeObject"),
+        {Session.CompanyCode, ClrSession.ClrLenKind, kind});
+    for (DataSet *data : {ADO_ListObject, ADO_Related}) {
+        data->close();
+        data->open();
+    }
+    pScreenCursor(Qt::ArrowCursor);
+}
+
+QList<int> TForm_Clr_ProjectRelatedObjects::fChosenRows(TMyDBGrid *grid, const DataSet &data) const
+{
+    QList<int> rows = grid->SelectedRows();
+    if (rows.size() < 2) rows = {data.recNo() - 1};
+    return rows;
+}
+
+void TForm_Clr_ProjectRelatedObjects::pProject()
+{
+    if (ADO_ListObject->isEmpty() || ADO_Project->isEmpty()) return;
+    QList<int> items;
+    for (int row : fChosenRows(MyDBGrid_ListObject, *ADO_ListObject))
+        items << ADO_ListObject->valueAt(row, QStringLiteral("RecNo")).toInt();
+    const QVariant project = ADO_Project->value(QStringLiteral("RecNo"));
+    const QVariant group = ADO_Project->value(QStringLiteral("RNGroup"));
+    const QVariant none(QMetaType(QMetaType::Int));
+    if (!fInTransaction([&] {
+            for (int item : std::as_const(items))
+                pExecSQL(
+                    QStringLiteral("INSERT INTO Tbl_Clr_ProjectRelatedObjects (Company, RNObject, RNProject, "
+                                   "RNGroupProject) VALUES (?, ?, ?, ?)"),
+                    {Session.CompanyCode, item, project, group.isNull() ? none : group});
+        }))
+        return;
+    pOpenItems();
+}
+
+void TForm_Clr_ProjectRelatedObjects::AclDeleteRelationExecute()
+{
+    if (ADO_Related->isEmpty()) return;
+    QList<int> links;
+    for (int row : fChosenRows(MyDBGrid1, *ADO_Related))
+        links << ADO_Related->valueAt(row, QStringLiteral("Id")).toInt();
+    if (!fInTransaction([&] {
+            for (int link : std::as_const(links))
+                pExecSQL(
+                    QStringLiteral("DELETE FROM Tbl_Clr_ProjectRelatedObjects WHERE Company = ? AND Id = ?"),
+                    {Session.CompanyCode, link});
+        }))
+        return;
+    pOpenItems();
+}
+
+void TForm_Clr_ProjectRelatedObjects::AclSelectAllExecute()
+{
+    const bool linked = MyDBGrid1->hasFocus();
+    DataSet *data = linked ? ADO_Related : ADO_ListObject;
+    data->fetchAll();
+    (linked ? MyDBGrid1 : MyDBGrid_ListObject)->selectAll();
+}
