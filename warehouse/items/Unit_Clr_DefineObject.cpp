@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/FieldBinder.h"
+#include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -984,13 +985,24 @@ void TForm_Clr_DefineObject::pConfReport()
 
 void TForm_Clr_DefineObject::pPrintMenu(bool design)
 {
-    QMenu menu(this);
-    connect(menu.addAction(QStringLiteral("کد کالا")), &QAction::triggered, this,
-            [this, design] { pPrint(QStringLiteral("Rep_Clr_DefineObject"), design); });
-    connect(menu.addAction(QStringLiteral("بارکد")), &QAction::triggered, this,
-            [this, design] { pPrint(QStringLiteral("Rep_Clr_DefineObjectBarCode"), design); });
-    const QWidget *button = vToolBar->widgetForAction(AclPrintSetup);
-    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    const QStringList captions{QStringLiteral("کد کالا"), QStringLiteral("بارکد")};
+    const QStringList templates{QStringLiteral("Rep_Clr_DefineObject"),
+                                QStringLiteral("Rep_Clr_DefineObjectBarCode")};
+    QString chosen;
+    if (ScriptedResponder::active()) {
+        // Tests answer the menu as they answer dialogs.
+        chosen = ScriptedResponder::respond({QStringLiteral("Menu"), windowTitle(), {}, {}, captions, {}},
+                                            captions.first());
+    } else {
+        QMenu menu(this);
+        for (const QString &caption : captions)
+            menu.addAction(caption);
+        const QWidget *button = vToolBar->widgetForAction(AclPrintSetup);
+        if (const QAction *item =
+                menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos()))
+            chosen = item->text();
+    }
+    if (captions.contains(chosen)) pPrint(templates.at(captions.indexOf(chosen)), design);
 }
 
 void TForm_Clr_DefineObject::pPrint(const QString &formName, bool design)

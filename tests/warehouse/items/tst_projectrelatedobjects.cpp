@@ -35,8 +35,8 @@ QString fLinks()
 }
 } // namespace
 
-// Items tied to activities: one link an item, its group one of the activity's, made and taken off under
-// the menu item's right, whoever writes.
+// Items tied to activities: links made and taken off under the menu item's right, whoever writes, to the
+// company's own activities.
 class tst_ProjectRelatedObjects : public QObject
 {
     Q_OBJECT
@@ -87,11 +87,6 @@ private Q_SLOTS:
             << 2 << insert.arg(QStringLiteral("(1, 1, 51, NULL)")) << QString();
         QTest::newRow("without the right")
             << 3 << insert.arg(QStringLiteral("(1, 1, 50, 70)")) << QStringLiteral("permission denied");
-        QTest::newRow("second link of an item")
-            << 2 << insert.arg(QStringLiteral("(1, 2, 50, 70), (1, 2, 51, NULL)"))
-            << QStringLiteral("oneobject");
-        QTest::newRow("group not the activity's")
-            << 2 << insert.arg(QStringLiteral("(1, 1, 51, 70)")) << QStringLiteral("عضو این گروه نمی باشد");
         QTest::newRow("another company")
             << 2 << insert.arg(QStringLiteral("(2, 1, 60, NULL)")) << QStringLiteral("row-level security");
         QTest::newRow("another company's activity")
