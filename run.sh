@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 # The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
 if [ ! -x build-release/app/tarvanel ]; then
   # A cold optimised build (no compiler cache) costs about this many CPU minutes of compiling.
-  build_cpu_minutes=15
+  build_cpu_minutes=22
   cores=$(nproc)
   echo "First start: building Tarvanel (optimised, into build-release/); this takes about" \
     "$(((build_cpu_minutes + cores - 1) / cores)) minutes on the $cores cores here, and later starts" \

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <optional>
@@ -63,6 +64,14 @@ bool fSetFocus(QWidget *control)
     if (!control || !control->isVisible() || !control->isEnabled()) return false;
     control->setFocus();
     return true;
+}
+
+QToolButton *fPickerButton(const char *name, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(QStringLiteral("..."));
+    return button;
 }
 
 void pScreenCursor(Qt::CursorShape cursor)

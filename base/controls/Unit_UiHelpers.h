@@ -17,6 +17,7 @@ class QMetaObject;
 class QObject;
 class QProgressBar;
 class QTableView;
+class QToolButton;
 class QTreeView;
 class QWidget;
 
@@ -35,6 +36,8 @@ void pNavigationButtons(const DataSet &dataSet, QAction *first, QAction *prior, 
 QIcon fModulePicture(int pictureNo, const QString &caption);
 // Gives the control the focus when it is shown and enabled; false when it could not take it.
 bool fSetFocus(QWidget *control);
+// The "..." button beside a box that opens the box's picker, named for the form's lookups.
+QToolButton *fPickerButton(const char *name, QWidget *parent);
 // The program's mouse cursor; Qt::ArrowCursor takes every waiting cursor away.
 void pScreenCursor(Qt::CursorShape cursor);
 // Shows the label and starts its movie, or stops the movie and hides the label.

@@ -109,14 +109,6 @@ TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly = false)
     return edit;
 }
 
-QToolButton *fPickerButton(const char *name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral("..."));
-    return button;
-}
-
 bool fOperationChosen(const DataSet &row)
 {
     return row.value(QStringLiteral("Id_OperationConsts")).toInt() > 0;

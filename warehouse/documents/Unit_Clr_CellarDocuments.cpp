@@ -89,14 +89,6 @@ TMyEdit *fNameBox(QWidget *parent)
     return edit;
 }
 
-QToolButton *fPickerButton(const char *name, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(QStringLiteral("..."));
-    return button;
-}
-
 // The columns whose cells open a picker.
 bool fHasPicker(const QString &field)
 {
