@@ -6,6 +6,7 @@
 #include "core/Unit_Exr_DesAccounting.h"
 #include "core/Unit_Exr_Documents.h"
 #include "core/Unit_Exr_Main.h"
+#include "core/Unit_Exr_RequestFromExchequer.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
 
@@ -16,6 +17,7 @@ void pRegisterTreasuryModule()
     Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
+    Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequer>("TForm_Exr_RequestFromExchequer");
     Registry::pRegisterFormClass<TForm_Exr_SortDocument>("TForm_Exr_SortDocument");
     // The instrument steps: one window, laid out for each kind.
     const auto instrument = [](ExrInstrumentKind (*kind)()) {

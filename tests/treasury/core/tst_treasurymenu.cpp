@@ -41,6 +41,17 @@ private Q_SLOTS:
 
     void cleanupTestCase() { session.pClose(); }
 
+    // The request window opens modally (recorded by the responder) for the administrator, who holds right
+    // 120.
+    void requestWindow()
+    {
+        session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();
+        TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Exr_Main"))->NavBar;
+        ScriptedResponder::clear();
+        click(bar, "NavBar_Item_Request");
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: درخواست پرداخت")});
+    }
+
     void coreWindows()
     {
         session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();

@@ -1,0 +1,165 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_RequestFromExchequer.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Issuer = 2;
+constexpr int Recipient = 601;
+
+QStringList column(DataSet &rows, const QString &field)
+{
+    QStringList values;
+    for (int row = 1; row <= rows.recordCount(); ++row) {
+        rows.setRecNo(row);
+        values << rows.asString(field);
+    }
+    return values;
+}
+} // namespace
+
+// The payment request window as its user records, reads back and abandons requests; the request's number,
+// lines and approvers come from the server.
+class tst_RequestWindow : public QObject
+{
+    Q_OBJECT
+
+    // A new request of the window with the requester and the process chosen (its first line comes with the
+    // process) and a second line; each line of these amounts for the recipient.
+    void record(TForm_Exr_RequestFromExchequer &form, const QStringList &amounts)
+    {
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.pSetRequester(Recipient, QStringLiteral("حسن رضایی"));
+        form.pSetSteps(1, QStringLiteral("خرید"));
+        for (int line = 1; line < amounts.size(); ++line)
+            form.AclNewRow->trigger();
+        QCOMPARE(form.ADO_Details->recordCount(), amounts.size());
+        for (int line = 1; line <= amounts.size(); ++line) {
+            form.ADO_Details->setRecNo(line);
+            form.ADO_Details->setValue(QStringLiteral("RequestAmount"), amounts[line - 1]);
+            form.ADO_Details->setValue(QStringLiteral("Des"), QStringLiteral("بابت %1").arg(line));
+            form.ADO_Details->checkBrowseMode();
+            form.pSetRecipient(2, Recipient);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) "
+            "VALUES (1, 801, '0001', 'ريال', '1');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES (1, 601, '6001', 'حسن', 'رضایی');")));
+        pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
+        pAddUser(3, QStringLiteral("تایید کننده اول"), Password, {121});
+        pAddUser(4, QStringLiteral("تایید کننده نهایی"), Password, {121});
+        pAddUser(5, QStringLiteral("غیر فعال"), Password, {121});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, IsActive) "
+                           "VALUES (1, 1, 'خرید', 1);"
+                           "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, PriorityNo, "
+                           "SencenderID, IsMaster,"
+                           " IsActive) VALUES (1, 1, 1, 3, 0, 1), (1, 1, 2, 4, 1, 1), (1, 1, 3, 5, 0, 0);")));
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        // The window asks the client's rights; the server holds right 120 itself.
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+
+    void recordsTwoLinesAndReadsThemBack()
+    {
+        QString id;
+        {
+            TForm_Exr_RequestFromExchequer form;
+            record(form, {QStringLiteral("1500000"), QStringLiteral("250000")});
+            form.MyEdit_Des->setText(QStringLiteral("خرید لوازم"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().filter(QStringLiteral("لطفا")), QStringList());
+            QVERIFY(!form.AclOk->isEnabled());
+            id = form.vId;
+        }
+        TForm_Exr_RequestFromExchequer form;
+        form.vId = id;
+        form.pShowRequest();
+        QCOMPARE(form.MyEdit_RequestNo->text(), QStringLiteral("1"));
+        QCOMPARE(form.MyEdit_NameFormal->text(), QStringLiteral("حسن رضایی"));
+        QCOMPARE(form.MyEdit_StepsTitle->text(), QStringLiteral("خرید"));
+        QCOMPARE(form.MyEdit_Des->text(), QStringLiteral("خرید لوازم"));
+        QCOMPARE(form.MyEdit_RequestDate->text(), QStringLiteral("1403/03/01"));
+        QCOMPARE(column(*form.ADO_Details, QStringLiteral("Row")), (QStringList{"1", "2"}));
+        QCOMPARE(column(*form.ADO_Details, QStringLiteral("RequestAmount")),
+                 (QStringList{"1500000.0000", "250000.0000"}));
+        QCOMPARE(column(*form.ADO_Details, QStringLiteral("Recipient")).count(QStringLiteral("حسن رضایی")),
+                 2);
+        QCOMPARE(column(*form.ADO_Details, QStringLiteral("NameValuta")), (QStringList{"ريال", "ريال"}));
+        QCOMPARE(column(*form.ADO_Details, QStringLiteral("Status")),
+                 (QStringList{"در دست بررسی", "در دست بررسی"}));
+        // Each line has the process's active approvers in order, the inactive one none.
+        for (int line = 1; line <= 2; ++line) {
+            form.ADO_Details->setRecNo(line);
+            QCOMPARE(column(*form.ADO_Seconders, QStringLiteral("PriorityNo")), (QStringList{"1", "2"}));
+            QCOMPARE(column(*form.ADO_Seconders, QStringLiteral("Sencender")),
+                     (QStringList{"تایید کننده اول", "تایید کننده نهایی"}));
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT IssuantId || ' ' || IndexStatus FROM Tbl_Exr_RequestFromExchequerHead"
+                            " WHERE Id = ?"),
+                        {id.toInt()}),
+                 QStringLiteral("2 1"));
+    }
+
+    // The save stops at the first missing value and names it; on a line the grid stays on that line.
+    void saveNamesWhatIsMissing()
+    {
+        TForm_Exr_RequestFromExchequer form;
+        record(form, {QStringLiteral("1000"), QStringLiteral("0")});
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفا مبلغ درخواستی را وارد کنيد.")});
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.ADO_Details->recNo(), 2);
+        // Undo after New removes the request with its lines and approvers.
+        const QString id = form.vId;
+        form.AclUndo->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_RequestFromExchequerHead WHERE Id = ?"),
+                        {id.toInt()}),
+                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_RequestFromExchequerDetails WHERE RefId = ?"),
+                   {id.toInt()}),
+            QStringLiteral("0"));
+        QVERIFY(form.vId.isEmpty());
+        QVERIFY(form.AclNew->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_RequestWindow)
+#include "tst_requestwindow.moc"

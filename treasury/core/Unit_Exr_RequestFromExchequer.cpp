@@ -1,0 +1,637 @@
+#include "core/Unit_Exr_RequestFromExchequer.h"
+
+#include "chart/Unit_Acc_SelectFormal.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Money.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+enum RequestColumn
+{
+    ColRow,
+    ColRequestAmount,
+    ColValuta,
+    ColDes,
+    ColNeedDate,
+    ColRecipient,
+    ColStatus,
+    ColConfirmedAmount,
+    ColKind,
+    ColAdvertNo
+};
+const QString RequestPaid = QStringLiteral("بر مبنای درخواست سند خزانه داری صادر شده!");
+const QString RequestApproved = QStringLiteral("یک یا تعدادی از درخواست ها تایید شده است!");
+
+bool fRequestHasDigits(const QString &text)
+{
+    return text.contains(QRegularExpression(QStringLiteral("[0-9]")));
+}
+} // namespace
+
+TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Exr_RequestFromExchequer"));
+    setWindowTitle(QStringLiteral("درخواست پرداخت"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("Id")};
+    for (Verb verb : {Verb::New, Verb::Edit, Verb::Delete, Verb::Save})
+        pSetRight(verb, 120);
+
+    ADO_Head = new DataSet(this);
+    ADO_Details = new DataSet(this);
+    ADO_Details->setUniqueTable(QStringLiteral("Tbl_Exr_RequestFromExchequerDetails"));
+    ADO_Seconders = new DataSet(this);
+
+    auto edit = [this](int maxLength = 0) {
+        auto *box = new TMyEdit(this);
+        if (maxLength) box->setMaxLength(maxLength);
+        return box;
+    };
+    MyEdit_RequestDate = edit();
+    MyEdit_RequestDate->setInputMask(QStringLiteral("9999/99/99"));
+    MyEdit_RequestNo = edit();
+    MyEdit_RequestNo->setReadOnly(true);
+    MyEdit_NameFormal = edit();
+    MyEdit_StepsTitle = edit();
+    MyEdit_NameCostCenter = edit();
+    MyEdit_NameGroupCost = edit();
+    MyEdit_NameProject = edit();
+    MyEdit_NameGroupProject = edit();
+    for (TMyEdit *shown : {MyEdit_NameFormal, MyEdit_StepsTitle, MyEdit_NameCostCenter, MyEdit_NameGroupCost,
+                           MyEdit_NameProject, MyEdit_NameGroupProject})
+        shown->setReadOnly(true);
+    MyEdit_Des = edit(1000);
+
+    AclFormals = fAddAction("AclFormals", QStringLiteral("لیست اشخاص"), [this] {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And StateFormal in(2) And Active = 1 "),
+                      false);
+        fShowFormModal(list);
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        pSetRequester(list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                      list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+    });
+    AclSelectSteps = fAddAction("AclSelectSteps", QStringLiteral("فرایند های تایید"), [this] {
+        TForm_MultiList list(this);
+        list.FormInit(QStringLiteral("Tbl_Exr_RequestSeconderStepsHead"), QStringLiteral("فرایند های تایید"),
+                      QStringLiteral("Id"), QStringLiteral("کد"), QStringLiteral("Title"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1"), false);
+        fShowFormModal(list);
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        pSetSteps(list.ADO_MultiList->value(QStringLiteral("Id")),
+                  list.ADO_MultiList->asString(QStringLiteral("Title")));
+    });
+    // The cost centre and the project: the detail-account picker of their kind.
+    auto pickDetail = [this](int kind, const QString &title) {
+        TForm_Acc_SelectFormal picker(this);
+        SelectFormalFilter filter;
+        filter.kinds = {kind};
+        picker.pManageForm(kind == 4 ? QStringLiteral("Tbl_Acc_DefineCostCenter")
+                                     : QStringLiteral("Tbl_Acc_DefineProject"),
+                           title, filter, false);
+        fShowFormModal(picker);
+        if (picker.vCodeFormal.isEmpty()) return;
+        if (kind == 4)
+            pSetCostCenter(picker.vRNFormal, picker.vNameFormal, picker.vRNGroupFormal);
+        else
+            pSetProject(picker.vRNFormal, picker.vNameFormal, picker.vRNGroupFormal);
+    };
+    AclSelectCostCenter = fAddAction("AclSelectCostCenter", QStringLiteral("لیست مراکز مسئولیت"),
+                                     [pickDetail] { pickDetail(4, QStringLiteral("لیست مراکز مسئولیت")); });
+    AclSelectProject = fAddAction("AclSelectProject", QStringLiteral("لیست فعالیتها"),
+                                  [pickDetail] { pickDetail(5, QStringLiteral("لیست فعالیتها")); });
+    AclNewRow = fAddAction("AclNewRow", QStringLiteral("ردیف جدید"), [this] { pNewRow(); });
+    AclDelRow = fAddAction("AclDelRow", QStringLiteral("حذف ردیف"), [this] { pDelRow(); });
+    AclSelectItem = fAddAction(
+        "AclSelectItem", QStringLiteral("انتخاب"), [this] { pPickColumn(); }, Qt::Key_F7);
+    AclNew->setText(QStringLiteral("ایجاد"));
+    AclEdit->setText(QStringLiteral("ویرایش"));
+    AclOk->setText(QStringLiteral("تایید"));
+    AclUndo->setText(QStringLiteral("لغو"));
+    AclDelete->setText(QStringLiteral("حذف"));
+    AclExit->setText(QStringLiteral("خروج"));
+
+    MyDBGrid_Details = new TMyDBGrid(this);
+    MyDBGrid_Details->setObjectName(QStringLiteral("MyDBGrid_Details"));
+    MyDBGrid_Details->SetDataSource(ADO_Details);
+    const struct
+    {
+        const char *field;
+        const char *title;
+        int width;
+    } columns[] = {{"Row", "ردیف", 40},
+                   {"RequestAmount", "مبلغ درخواستی", 110},
+                   {"NameValuta", "ارز", 70},
+                   {"Des", "بابت", 200},
+                   {"NeedDate", "تاریخ نیاز", 80},
+                   {"Recipient", "دریافت کننده", 160},
+                   {"Status", "وضعیت", 80},
+                   {"ConfirmedAmount", "مبلغ تایید شده", 110},
+                   {"Kind", "نوع درخواست", 110},
+                   {"AdvertNo", "عطف حزانه", 70}};
+    for (const auto &c : columns) {
+        TColumn *column = MyDBGrid_Details->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        column->SetWidth(c.width);
+    }
+    for (int amount : {ColRequestAmount, ColConfirmedAmount})
+        MyDBGrid_Details->Columns().Items(amount)->SetUseSaparator(true);
+    for (int picked : {ColValuta, ColDes, ColRecipient})
+        MyDBGrid_Details->Columns().Items(picked)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    for (int shown : {ColRow, ColValuta, ColRecipient, ColStatus, ColConfirmedAmount, ColKind, ColAdvertNo})
+        MyDBGrid_Details->Columns().Items(shown)->SetReadOnly(true);
+    MyDBGrid_Details->SetShowFilterBar(true);
+    connect(MyDBGrid_Details, &TMyDBGrid::OnEditButtonClick, this, [this] { AclSelectItem->trigger(); });
+    // A column left writes the line's changes at once.
+    connect(MyDBGrid_Details, &TMyDBGrid::OnColExit, this, [this] {
+        try {
+            ADO_Details->checkBrowseMode();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    });
+    connect(ADO_Details, &DataSet::currentChanged, this, [this] {
+        pReadSeconders();
+        pManageButtons();
+    });
+
+    MyDBGrid_Seconders = new TMyDBGrid(this);
+    MyDBGrid_Seconders->setObjectName(QStringLiteral("MyDBGrid_Seconders"));
+    MyDBGrid_Seconders->SetDataSource(ADO_Seconders);
+    for (const auto &[field, title] :
+         {std::pair{"PriorityNo", "اولویت"}, std::pair{"Sencender", "تایید کننده"},
+          std::pair{"Status", "وضعیت"}, std::pair{"ConfirmeDate", "تاریخ تایید"},
+          std::pair{"ConfirmedAmount", "مبلغ تایید شده"}}) {
+        TColumn *column = MyDBGrid_Seconders->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(QString::fromUtf8(title));
+    }
+    MyDBGrid_Seconders->Columns().Items(4)->SetUseSaparator(true);
+    MyDBGrid_Seconders->SetReadOnly(true);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclExit});
+    auto picked = [this](TMyEdit *box, QAction *pick) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(box, 1);
+        auto *button = new QToolBar(this);
+        button->addAction(pick);
+        row->addWidget(button);
+        return row;
+    };
+    auto *left = new QFormLayout;
+    left->addRow(QStringLiteral("تاریخ درخواست:"), MyEdit_RequestDate);
+    left->addRow(QStringLiteral("شماره درخواست:"), MyEdit_RequestNo);
+    left->addRow(QStringLiteral("درخواست کننده:"), picked(MyEdit_NameFormal, AclFormals));
+    left->addRow(QStringLiteral("فرایند تایید:"), picked(MyEdit_StepsTitle, AclSelectSteps));
+    auto *right = new QFormLayout;
+    auto *cost = picked(MyEdit_NameCostCenter, AclSelectCostCenter);
+    cost->addWidget(MyEdit_NameGroupCost, 1);
+    right->addRow(QStringLiteral("مرکز مسئوليت :"), cost);
+    auto *project = picked(MyEdit_NameProject, AclSelectProject);
+    project->addWidget(MyEdit_NameGroupProject, 1);
+    right->addRow(QStringLiteral("مرکز فعالیت :"), project);
+    right->addRow(QStringLiteral("توضیحات:"), MyEdit_Des);
+    auto *header = new QHBoxLayout;
+    header->addLayout(left, 1);
+    header->addLayout(right, 2);
+
+    auto *linesBar = new QToolBar(this);
+    linesBar->setOrientation(Qt::Vertical);
+    linesBar->addActions({AclNewRow, AclDelRow});
+    auto *lines = new QHBoxLayout;
+    lines->addWidget(linesBar);
+    lines->addWidget(MyDBGrid_Details, 1);
+    auto *seconders = new QGroupBox(QStringLiteral("تایید کنندگان"), this);
+    auto *secondersLayout = new QVBoxLayout(seconders);
+    secondersLayout->addWidget(MyDBGrid_Seconders);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(header);
+    layout->addLayout(lines, 3);
+    layout->addWidget(seconders, 2);
+
+    vFields.bindText(MyEdit_RequestDate, QStringLiteral("RequestDate"));
+    vFields.bindText(MyEdit_RequestNo, QStringLiteral("RequestNo"));
+    vFields.bindText(MyEdit_NameFormal, QStringLiteral("NameFormal"));
+    vFields.bindText(MyEdit_StepsTitle, QStringLiteral("StepsTitle"));
+    vFields.bindText(MyEdit_NameCostCenter, QStringLiteral("NameCostCenter"));
+    vFields.bindText(MyEdit_NameGroupCost, QStringLiteral("NameGroupCostFormal"));
+    vFields.bindText(MyEdit_NameProject, QStringLiteral("NameProject"));
+    vFields.bindText(MyEdit_NameGroupProject, QStringLiteral("NameGroupProjectFormal"));
+    vFields.bindText(MyEdit_Des, QStringLiteral("Des"));
+    addEditControls({MyEdit_RequestDate, MyEdit_Des});
+    pReadList();
+    setDataSet(ADO_Head);
+    resize(1000, 620);
+}
+
+TForm_Exr_RequestFromExchequer::~TForm_Exr_RequestFromExchequer()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Exr_RequestFromExchequer::showEvent(QShowEvent *event)
+{
+    TFormBase::showEvent(event);
+    if (!vId.isEmpty() && (ADO_Head->isEmpty() || ADO_Head->asString(QStringLiteral("Id")) != vId))
+        pShowRequest();
+}
+
+void TForm_Exr_RequestFromExchequer::pShowRequest()
+{
+    pReadList();
+    AclSearchExecute();
+}
+
+void TForm_Exr_RequestFromExchequer::pReadList()
+{
+    // Closing clears the window, vId with it.
+    const int id = vId.toInt();
+    ADO_Head->close();
+    ADO_Head->setSql(
+        QStringLiteral(
+            "SELECT h.Id, h.RequestNo, h.RequestDate, h.RNPersona, h.RefIdSteps, h.RNCostcenter, h.RNProject,"
+            " h.RNGroupCostFormal, h.RNGroupProjectFormal, h.Des,"
+            " (p.NamePersona || ' ' || p.FamilyPersona) AS NameFormal, s.Title AS StepsTitle,"
+            " cc.NameCostCenter, gc.Name AS NameGroupCostFormal, pr.NameProject,"
+            " gp.Name AS NameGroupProjectFormal"
+            " FROM Tbl_Exr_RequestFromExchequerHead h"
+            " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = h.Company AND p.RecNo = h.RNPersona"
+            " LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = h.Company AND s.Id = h.RefIdSteps"
+            " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostcenter"
+            " LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = h.Company AND gc.RecNo = "
+            "h.RNGroupCostFormal"
+            " LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject"
+            " LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = h.Company AND gp.RecNo = "
+            "h.RNGroupProjectFormal"
+            " WHERE h.Company = ? AND h.Id = ?"),
+        {Session.CompanyCode, id});
+    vId = id ? QString::number(id) : QString();
+    ADO_Head->open();
+    pReadDetails();
+}
+
+void TForm_Exr_RequestFromExchequer::pReadDetails(const QVariant &keepLine)
+{
+    ADO_Details->close();
+    ADO_Details->setSql(
+        QStringLiteral(
+            "SELECT d.Company, d.Id, d.Row, d.RequestAmount, v.NameValuta, d.Des, d.NeedDate, r.NameFormal "
+            "AS Recipient,"
+            " (CASE d.DIndexStatus WHEN 1 THEN 'در دست بررسی' WHEN 2 THEN 'تایید شده' WHEN 3 THEN 'لغو شده' "
+            "END)"
+            "  AS Status, d.ConfirmedAmount,"
+            " (CASE d.RequestKindIndex WHEN 1 THEN 'پرداخت وجه نقد' WHEN 2 THEN 'برداشت از حساب بانکی'"
+            "  WHEN 3 THEN 'صدور چک' WHEN 4 THEN 'دریافت چک غیر' END) AS Kind, x.DocumentNo AS AdvertNo,"
+            " d.DIndexStatus, d.ExchequerAdvertRecNo, d.RNValuta, d.RNPersona, d.RNCompany, d.RNAccountBank, "
+            "d.RNCash"
+            " FROM Tbl_Exr_RequestFromExchequerDetails d"
+            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta"
+            " LEFT JOIN Tbl_Exr_HeadDocument x ON x.Company = d.Company AND x.RecNo = d.ExchequerAdvertRecNo"
+            " LEFT JOIN View_Acc_ListFormal r ON r.Company = d.Company"
+            "  AND (r.StateFormal, r.RecNo) = (CASE WHEN d.RNPersona IS NOT NULL THEN 2"
+            "   WHEN d.RNCompany IS NOT NULL THEN 3 WHEN d.RNAccountBank IS NOT NULL THEN 7 ELSE 11 END,"
+            "   coalesce(d.RNPersona, d.RNCompany, d.RNAccountBank, d.RNCash))"
+            " WHERE d.Company = ? AND d.RefId = ? ORDER BY d.Row"),
+        {Session.CompanyCode, vId.isEmpty() ? 0 : vId.toInt()});
+    ADO_Details->open();
+    if (keepLine.isValid()) ADO_Details->locate({QStringLiteral("Id")}, {keepLine});
+    pReadSeconders();
+    pManageButtons();
+}
+
+void TForm_Exr_RequestFromExchequer::pReadSeconders()
+{
+    ADO_Seconders->close();
+    ADO_Seconders->setSql(
+        QStringLiteral(
+            "SELECT a.PriorityNo, u.UserName AS Sencender,"
+            " (CASE a.DIndexStatus WHEN 1 THEN 'در دست بررسی' WHEN 2 THEN 'تایید شده' WHEN 3 THEN 'لغو شده' "
+            "END)"
+            "  AS Status, a.ConfirmeDate, a.ConfirmedAmount"
+            " FROM Tbl_Exr_RequestFromExchequerSecondersDetails a"
+            " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = a.Company AND u.UserID = a.SencenderID"
+            " WHERE a.Company = ? AND a.DRefId = ? ORDER BY a.PriorityNo"),
+        {Session.CompanyCode, ADO_Details->isEmpty() ? 0 : ADO_Details->value(QStringLiteral("Id")).toInt()});
+    ADO_Seconders->open();
+}
+
+QVariant TForm_Exr_RequestFromExchequer::fLineId() const
+{
+    return ADO_Details->isEmpty() ? QVariant() : ADO_Details->value(QStringLiteral("Id"));
+}
+
+void TForm_Exr_RequestFromExchequer::pManageButtons()
+{
+    const bool editing = fEditing();
+    const bool shown = !vId.isEmpty();
+    AclNewRow->setEnabled(editing && shown);
+    AclDelRow->setEnabled(shown && !ADO_Details->isEmpty());
+    for (QAction *pick : {AclFormals, AclSelectCostCenter, AclSelectProject})
+        pick->setEnabled(editing);
+    AclSelectSteps->setEnabled(editing && ADO_Seconders->isEmpty());
+    AclSelectItem->setEnabled(editing && !ADO_Details->isEmpty());
+    // RequestApproved and cancelled lines stay as they were decided.
+    MyDBGrid_Details->SetReadOnly(!editing || ADO_Details->isEmpty() ||
+                                  ADO_Details->value(QStringLiteral("DIndexStatus")).toInt() > 1);
+}
+
+void TForm_Exr_RequestFromExchequer::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    vId = ADO_Head->asString(QStringLiteral("Id"));
+    vRNPersona = ADO_Head->value(QStringLiteral("RNPersona"));
+    vRefIdSteps = ADO_Head->value(QStringLiteral("RefIdSteps"));
+    vRNCostcenter = ADO_Head->value(QStringLiteral("RNCostcenter"));
+    vRNProject = ADO_Head->value(QStringLiteral("RNProject"));
+    vRNGroupCostFormal = ADO_Head->value(QStringLiteral("RNGroupCostFormal"));
+    vRNGroupProjectFormal = ADO_Head->value(QStringLiteral("RNGroupProjectFormal"));
+    if (MyEdit_RequestDate->text().isEmpty()) MyEdit_RequestDate->setText(Session.TodaySolar);
+    QTimer::singleShot(0, this, [this] { pManageButtons(); });
+}
+
+void TForm_Exr_RequestFromExchequer::AclClearExecute()
+{
+    TFormBase::AclClearExecute();
+    vId.clear();
+    for (QVariant *value : {&vRNPersona, &vRefIdSteps, &vRNCostcenter, &vRNProject, &vRNGroupCostFormal,
+                            &vRNGroupProjectFormal})
+        *value = QVariant();
+    MyEdit_RequestDate->setText(Session.TodaySolar);
+    QTimer::singleShot(0, this, [this] { pManageButtons(); });
+}
+
+// The request exists from here on, numbered by the server; Undo removes it again.
+void TForm_Exr_RequestFromExchequer::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    QVariant id;
+    if (!fInTransaction([&] {
+            id = fSqlValue(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(?, ?)"),
+                           {Session.CompanyCode, Session.TodaySolar});
+        }))
+        return;
+    vId = id.toString();
+    vCreated = true;
+    pShowRequest();
+    vNew = true;
+    pLock(false);
+    pManageButtons();
+    fSetFocus(MyEdit_RequestDate);
+}
+
+void TForm_Exr_RequestFromExchequer::AclUndoExecute()
+{
+    ADO_Details->cancel();
+    if (vCreated) {
+        vCreated = false;
+        if (!fInTransaction([this] {
+                pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteRequest(?, ?)"),
+                         {Session.CompanyCode, vId.toInt()});
+            }))
+            return;
+        vId.clear();
+    }
+    pReadList();
+    TFormBase::AclUndoExecute();
+    pManageButtons();
+}
+
+bool TForm_Exr_RequestFromExchequer::fErrorInsert()
+{
+    QString missing;
+    if (vRNPersona.isNull())
+        missing = QStringLiteral("درخواست کننده");
+    else if (vRefIdSteps.isNull())
+        missing = QStringLiteral("نوع درخواست");
+    else if (!fRequestHasDigits(MyEdit_RequestDate->text()))
+        missing = QStringLiteral("تاریخ درخواست");
+    else if (ADO_Details->isEmpty())
+        missing = QStringLiteral("ردیف های اطلاعات درخواست");
+    if (!missing.isEmpty()) {
+        pMsgEnter(missing);
+        return true;
+    }
+    ADO_Details->checkBrowseMode();
+    for (int row = 1; row <= ADO_Details->recordCount(); ++row) {
+        ADO_Details->setRecNo(row);
+        auto value = [&](const char *field) { return ADO_Details->value(QLatin1String(field)); };
+        if (Money::fromText(value("RequestAmount").toString()).value_or(Money()).isZero())
+            missing = QStringLiteral("مبلغ درخواستی");
+        else if (value("RNPersona").isNull() && value("RNCompany").isNull() &&
+                 value("RNAccountBank").isNull() && value("RNCash").isNull())
+            missing = QStringLiteral("دریافت کننده");
+        else if (value("RNValuta").isNull())
+            missing = QStringLiteral("ارز");
+        else if (!fRequestHasDigits(value("NeedDate").toString()))
+            missing = QStringLiteral("تاریخ نیاز");
+        if (!missing.isEmpty()) {
+            pMsgEnter(missing);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm_Exr_RequestFromExchequer::pSave()
+{
+    ADO_Details->checkBrowseMode();
+    pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RNCostcenter = ?,"
+                            " RNProject = ?, RNGroupCostFormal = ?, RNGroupProjectFormal = ?, RefIdSteps = ?,"
+                            " RequestDate = ?, IndexStatus = 1, AdvertNo = NULL, Des = ?"
+                            " WHERE Company = ? AND Id = ?"),
+             {vRNPersona, vRNCostcenter, vRNProject, vRNGroupCostFormal, vRNGroupProjectFormal, vRefIdSteps,
+              MyEdit_RequestDate->text(), MyEdit_Des->text(), Session.CompanyCode, vId.toInt()});
+}
+
+void TForm_Exr_RequestFromExchequer::pDone(Verb verb)
+{
+    if (verb == Verb::Delete) vId.clear();
+    vCreated = false;
+}
+
+QVariantList TForm_Exr_RequestFromExchequer::fSavedKey() const
+{
+    return {vId.toInt()};
+}
+
+// A paid or approved line keeps the request, before the question.
+bool TForm_Exr_RequestFromExchequer::fInUse()
+{
+    for (int row = 1; row <= ADO_Details->recordCount(); ++row) {
+        ADO_Details->setRecNo(row);
+        if (!ADO_Details->value(QStringLiteral("ExchequerAdvertRecNo")).isNull()) {
+            pMsgError(RequestPaid);
+            return true;
+        }
+        if (ADO_Details->value(QStringLiteral("DIndexStatus")).toInt() == 2) {
+            pMsgError(RequestApproved);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm_Exr_RequestFromExchequer::pDelete()
+{
+    pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteRequest(?, ?)"), {Session.CompanyCode, vId.toInt()});
+}
+
+void TForm_Exr_RequestFromExchequer::pNewRow()
+{
+    if (vId.isEmpty()) return;
+    QVariant line;
+    if (!fInTransaction([&] {
+            ADO_Details->checkBrowseMode();
+            line = fSqlValue(QStringLiteral("SELECT Exr.SP_NewRequestLine(?, ?, ?, ?)"),
+                             {Session.CompanyCode, vId.toInt(), vRefIdSteps, MyEdit_RequestDate->text()});
+        }))
+        return;
+    pReadDetails(line);
+}
+
+void TForm_Exr_RequestFromExchequer::pDelRow()
+{
+    if (ADO_Details->isEmpty()) return;
+    if (ADO_Details->recordCount() == 1 && !fEditing()) {
+        AclDelete->trigger();
+        return;
+    }
+    if (!ADO_Details->value(QStringLiteral("ExchequerAdvertRecNo")).isNull()) {
+        pMsgError(RequestPaid);
+        return;
+    }
+    if (fMsgDelete() != mrYes) return;
+    const QVariant line = fLineId();
+    if (!fInTransaction([&] {
+            ADO_Details->cancel();
+            pExecSQL(QStringLiteral(
+                         "DELETE FROM Tbl_Exr_RequestFromExchequerDetails WHERE Company = ? AND Id = ?"),
+                     {Session.CompanyCode, line});
+        }))
+        return;
+    pReadDetails();
+}
+
+void TForm_Exr_RequestFromExchequer::pSetRequester(const QVariant &recNo, const QString &name)
+{
+    vRNPersona = recNo;
+    MyEdit_NameFormal->setText(name);
+}
+
+// The process's approvers go with each new line: the first line is added at once.
+void TForm_Exr_RequestFromExchequer::pSetSteps(const QVariant &id, const QString &title)
+{
+    vRefIdSteps = id;
+    MyEdit_StepsTitle->setText(title);
+    pNewRow();
+}
+
+void TForm_Exr_RequestFromExchequer::pSetCostCenter(const QVariant &recNo, const QString &name,
+                                                    const QVariant &group)
+{
+    vRNCostcenter = recNo;
+    vRNGroupCostFormal = group;
+    MyEdit_NameCostCenter->setText(name);
+    MyEdit_NameGroupCost->setText(fSqlValue(
+        QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, group}));
+}
+
+void TForm_Exr_RequestFromExchequer::pSetProject(const QVariant &recNo, const QString &name,
+                                                 const QVariant &group)
+{
+    vRNProject = recNo;
+    vRNGroupProjectFormal = group;
+    MyEdit_NameProject->setText(name);
+    MyEdit_NameGroupProject->setText(fSqlValue(
+        QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, group}));
+}
+
+void TForm_Exr_RequestFromExchequer::pSetRecipient(int stateFormal, const QVariant &recNo)
+{
+    const QVariant line = fLineId();
+    if (!line.isValid()) return;
+    auto of = [&](int state) { return stateFormal == state ? recNo : QVariant(); };
+    if (!fInTransaction([&] {
+            ADO_Details->checkBrowseMode();
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNPersona = ?, RNCompany = ?,"
+                               " RNAccountBank = ?, RNCash = ? WHERE Company = ? AND Id = ?"),
+                {of(2), of(3), of(7), of(11), Session.CompanyCode, line});
+        }))
+        return;
+    pReadDetails(line);
+}
+
+void TForm_Exr_RequestFromExchequer::pSetValuta(const QVariant &recNo)
+{
+    const QVariant line = fLineId();
+    if (!line.isValid()) return;
+    if (!fInTransaction([&] {
+            ADO_Details->checkBrowseMode();
+            pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = ? WHERE "
+                                    "Company = ? AND Id = ?"),
+                     {recNo, Session.CompanyCode, line});
+        }))
+        return;
+    pReadDetails(line);
+}
+
+// The pick button of the current column: currency, recipient.
+void TForm_Exr_RequestFromExchequer::pPickColumn()
+{
+    if (!fEditing() || ADO_Details->isEmpty() || MyDBGrid_Details->ReadOnly()) return;
+    const int column = MyDBGrid_Details->SelectedIndex();
+    TForm_MultiList list(this);
+    if (column == ColValuta) {
+        list.pPopupForm(QStringLiteral("Acc_DefineValuta"));
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
+                      QStringLiteral("عنوان"), QStringLiteral(" And (Active in (1))"), false);
+    } else if (column == ColRecipient) {
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفصیلی ها"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"),
+                      QStringLiteral(" And StateFormal in(2,3,7,11)  And Active = 1 "), false);
+    } else {
+        return;
+    }
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &picked = *list.ADO_MultiList;
+    picked.setRecNo(chosen.first());
+    if (column == ColValuta)
+        pSetValuta(picked.value(QStringLiteral("RecNo")));
+    else
+        pSetRecipient(picked.value(QStringLiteral("StateFormal")).toInt(),
+                      picked.value(QStringLiteral("RecNo")));
+}
