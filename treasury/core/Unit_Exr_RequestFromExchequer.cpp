@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 enum RequestColumn
@@ -196,11 +197,16 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclExit});
+    // The "..." beside a box runs its pick action and follows its state.
     auto picked = [this](TMyEdit *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
-        auto *button = new QToolBar(this);
-        button->addAction(pick);
+        QToolButton *button =
+            fPickerButton(pick->objectName().toLatin1().replace("Acl", "Btn").constData(), this);
+        button->setToolTip(pick->text());
+        button->setEnabled(pick->isEnabled());
+        connect(button, &QToolButton::clicked, pick, &QAction::trigger);
+        connect(pick, &QAction::enabledChanged, button, &QWidget::setEnabled);
         row->addWidget(button);
         return row;
     };
