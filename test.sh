@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 ./tools/build.sh
-(cd build && ctest --output-on-failure -j "$(nproc)")
+# The tests mostly wait on their database server, so twice as many run as there are cores.
+jobs=$(($(nproc) * 2))
+(cd build && ctest --output-on-failure -j "$jobs")
 if [ "${TARVANEL_SANITIZE_RUN:-0}" = 1 ]; then
   if [ ! -f build-asan/build.ninja ]; then
     cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVANEL_SANITIZE=ON \
@@ -22,5 +24,5 @@ if [ "${TARVANEL_SANITIZE_RUN:-0}" = 1 ]; then
   cd build-asan
   ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --output-on-failure -j "$(nproc)"
+    ctest --output-on-failure -j "$jobs"
 fi

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
@@ -509,44 +510,41 @@ private Q_SLOTS:
         QCOMPARE(rightsOf(20), QStringLiteral("6"));
     }
 
-    void checkedRightsGranted_data()
+    // Every right the code checks is a catalogue row that the rights editor shows under one of its
+    // modules, and the first administrator of a fresh installation holds it: a new installation can be
+    // run and administered without writing rights by hand. One pass over the editor's modules checks
+    // them all (a set-up per right cost minutes) and names each right that fails, with where it is checked.
+    void checkedRightsGranted()
     {
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("problem");
         QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemActionForms SELECT * FROM Tmp_LoanRights "
                                     "ON CONFLICT (RecNo) DO NOTHING")));
         const CheckedRights::Reader reader(qEnvironmentVariable("TARVANEL_SOURCE_DIR"));
-        for (const QString &problem : reader.scan.problems)
-            QTest::newRow(qPrintable(problem)) << 0 << problem;
-        for (auto it = reader.scan.rights.cbegin(); it != reader.scan.rights.cend(); ++it)
-            QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value().join(u' '))))
-                << it.key() << QString();
-    }
-
-    // Every right the code checks is a catalogue row that the rights editor shows under one of its
-    // modules, and the first administrator of a fresh installation holds it: a new installation can be
-    // run and administered without writing rights by hand.
-    void checkedRightsGranted()
-    {
-        QFETCH(int, right);
-        QFETCH(QString, problem);
-        if (!problem.isEmpty()) QFAIL(qPrintable(problem));
+        QStringList failures = reader.scan.problems;
         pFirstAdministrator();
         if (QTest::currentTestFailed()) return;
-        QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"),
-                        {right}) == QLatin1String("1"),
-                 "not a row of the rights catalogue");
         auto form = std::make_unique<TForm_Main_DefineAccessUser>();
         form->pChooseUser(Administrator, QStringLiteral("ادمين تاروانل"));
-        QTreeWidgetItem *node = nullptr;
-        for (int i = 0; i < form->ComboBox_System->count() && !node; ++i) {
+        QHash<int, bool> shown; // right -> granted in the module that shows it
+        for (int i = 0; i < form->ComboBox_System->count(); ++i) {
             form->ComboBox_System->setCurrentIndex(i);
             form->ComboBox_SystemClick();
-            node = form->fNode(right);
+            for (auto it = reader.scan.rights.cbegin(); it != reader.scan.rights.cend(); ++it)
+                if (!shown.contains(it.key()) && form->fNode(it.key()))
+                    shown.insert(it.key(), form->fGranted(it.key()));
         }
-        QVERIFY2(node, "under none of the modules the rights editor offers");
-        QVERIFY(form->fGranted(right));
-        QVERIFY(!fAccessDenied({}, right));
+        const QString catalogued = fValue(QStringLiteral(
+            "SELECT ',' || string_agg(RecNo::text, ',') || ',' FROM Main.Tbl_SystemActionForms"));
+        for (auto it = reader.scan.rights.cbegin(); it != reader.scan.rights.cend(); ++it) {
+            const int right = it.key();
+            const QString where = QStringLiteral("%1 (%2): ").arg(right).arg(it.value().join(u' '));
+            if (!catalogued.contains(QStringLiteral(",%1,").arg(right)))
+                failures << where + QStringLiteral("not a row of the rights catalogue");
+            else if (!shown.contains(right))
+                failures << where + QStringLiteral("under none of the modules the rights editor offers");
+            else if (!shown.value(right) || fAccessDenied({}, right))
+                failures << where + QStringLiteral("not held by the first administrator");
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
         QVERIFY(ScriptedResponder::shownTexts().isEmpty());
     }
 
