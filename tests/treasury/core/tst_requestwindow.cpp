@@ -159,6 +159,46 @@ private Q_SLOTS:
         QVERIFY(form.vId.isEmpty());
         QVERIFY(form.AclNew->isEnabled());
     }
+
+    // An approved line keeps its request; the only line of a request deleted in view state takes the request.
+    void deleteKeepsApprovedLines()
+    {
+        TForm_Exr_RequestFromExchequer form;
+        record(form, {QStringLiteral("5000")});
+        form.AclOk->trigger();
+        const int id = form.vId.toInt();
+        const QVariant line = form.ADO_Details->value(QStringLiteral("Id"));
+        for (const auto &[user, final] : {std::pair{3, false}, std::pair{4, true}}) {
+            QCOMPARE(fConnectAs(1, user, Password), QString());
+            QCOMPARE(fSqlValue(QStringLiteral(
+                                   "SELECT ErrorCode FROM"
+                                   " dbo.Sp_Exr_ConfirmExchequerRequests(1, ?, 2, 5000, '1403/03/02', ?)"),
+                               {line, final}),
+                     QStringLiteral("0"));
+        }
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        form.pShowRequest();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("یک یا تعدادی از درخواست ها تایید شده است!")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_RequestFromExchequerHead WHERE Id = ?"),
+                        {id}),
+                 QStringLiteral("1"));
+
+        TForm_Exr_RequestFromExchequer single;
+        record(single, {QStringLiteral("700")});
+        single.AclOk->trigger();
+        const int other = single.vId.toInt();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        single.AclDelRow->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_RequestFromExchequerHead WHERE Id = ?"),
+                        {other}),
+                 QStringLiteral("0"));
+        QVERIFY(single.vId.isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_RequestWindow)
