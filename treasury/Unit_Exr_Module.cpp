@@ -31,4 +31,5 @@ void pRegisterTreasuryModule()
         };
     };
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ReceiptCheque"), instrument(&fExrReceiptChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_TransferCheque"), instrument(&fExrTransferChequeKind));
 }

@@ -25,11 +25,14 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -75,12 +78,23 @@ const QString RowsSql = QStringLiteral(
     " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity, g.Name AS "
     "NameCity,"
     " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
-    " d.AdvertNo, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta"
+    " d.AdvertNo, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
+    " ph.DocumentDate, dw.CodeFormal, dw.NameFormal"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
     " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
     " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
+    // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
+    " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
+    " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
+    " LEFT JOIN LATERAL (SELECT rh.RNPersona, rh.RNCompany FROM Tbl_Exr_DetailDocument r"
+    "  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo"
+    "  WHERE d.AdvertRecNo IS NOT NULL AND r.Company = d.Company AND r.Serial = d.Serial"
+    "   AND r.Series = d.Series AND rh.IndexDocument = 207 ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
+    " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
+    "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
+    "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
     " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
@@ -177,6 +191,42 @@ ExrInstrumentKind fExrReceiptChequeKind()
     return kind;
 }
 
+ExrInstrumentKind fExrTransferChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    const auto always = [](const DataSet &) { return true; };
+    const auto never = [](const DataSet &) { return false; };
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 208;
+    kind.objectName = QStringLiteral("Form_Exr_TransferCheque");
+    kind.caption = QStringLiteral("سررسید و واگذاري چکهاي دريافتي");
+    kind.rightNew = 264;
+    kind.payer = true;
+    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.waysCaption = QStringLiteral("واگذاري چک به ");
+    kind.ways = {{1, QStringLiteral("بانک"), {7}},
+                 {2, QStringLiteral("غير"), {2, 3}},
+                 {3, QStringLiteral("وکيل"), {2, 3}},
+                 {4, QStringLiteral("خرید دین"), {2, 3}}};
+    kind.candidates = [](const QString &date, int recNo, const QVariant &valuta) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
+                                {Session.CompanyCode, date, recNo, valuta}};
+    };
+    kind.columns = {{QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+                    {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, always, true},
+                    {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
+                    {QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب "), P::None, never},
+                    {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None, never},
+                    {QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None, never},
+                    {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never},
+                    {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, never},
+                    {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, never},
+                    {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
+                    {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
+                     [](const DataSet &row) { return !row.value(QStringLiteral("Serial")).isNull(); }}};
+    return kind;
+}
+
 TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(parent)
 {
     setLayoutDirection(Qt::RightToLeft);
@@ -214,12 +264,19 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", Panel_Formal);
     auto *formal = new QHBoxLayout(Panel_Formal);
     formal->setContentsMargins(0, 0, 0, 0);
-    formal->addWidget(new QLabel(QStringLiteral("پـرداخـت کـنـنـده :"), Panel_Formal));
+    Label_Formal = new QLabel(Panel_Formal);
+    formal->addWidget(Label_Formal);
     formal->addWidget(MyEdit_CodeFormal);
     formal->addWidget(MyEdit_NameFormal, 1);
     formal->addWidget(BitBtn_SelectFormal);
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectFormalExecute(); }); });
+
+    GroupBox_Kind = new QGroupBox(entry);
+    GroupBox_Kind->setObjectName(QStringLiteral("GroupBox_Kind"));
+    new QHBoxLayout(GroupBox_Kind);
+    vWays = new QButtonGroup(this);
+    connect(vWays, &QButtonGroup::idClicked, this, [this] { pRunPicker([this] { pSetFormal(0); }); });
 
     StaticText_DocumentState = new QLabel(entry);
     StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
@@ -242,6 +299,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(MyEdit_DocumentDate, 0, 5);
     header->addWidget(Panel_Cash, 1, 0, 1, 6);
     header->addWidget(Panel_Formal, 2, 0, 1, 6);
+    header->addWidget(GroupBox_Kind, 3, 0, 1, 6);
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
@@ -353,6 +411,16 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclAccounting->setVisible(!fAccessDenied(QString(), kind.rightNew + 3));
     Panel_Cash->setVisible(kind.cashBox);
     Panel_Formal->setVisible(kind.payer);
+    Label_Formal->setText(kind.partyCaption);
+    GroupBox_Kind->setTitle(kind.waysCaption);
+    GroupBox_Kind->setVisible(!kind.ways.isEmpty());
+    for (QAbstractButton *button : vWays->buttons())
+        delete button;
+    for (const ExrInstrumentWay &way : kind.ways) {
+        auto *button = new QRadioButton(way.caption, GroupBox_Kind);
+        GroupBox_Kind->layout()->addWidget(button);
+        vWays->addButton(button, way.IndexKind);
+    }
     StaticText_Cashier->setVisible(kind.cashBox);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
@@ -420,7 +488,11 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_NameCash->setText(h.asString(QStringLiteral("NameCash")));
     vRNPersona = h.value(QStringLiteral("RNPersona")).toInt();
     vRNCompany = h.value(QStringLiteral("RNCompany")).toInt();
+    vRNAccountBank_Formal = h.value(QStringLiteral("RNAccountBank_Formal")).toInt();
+    vRNPartyValuta = QVariant();
     vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
+    if (QAbstractButton *way = vWays->button(h.value(QStringLiteral("IndexKind")).toInt()))
+        way->setChecked(true);
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
@@ -433,7 +505,9 @@ void TForm_Exr_Instrument::AclClearExecute()
     for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
                           MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Rase, MyEdit_SumRial})
         edit->clear();
-    vRNCash = vRNPersona = vRNCompany = vRNGroupFormal = 0;
+    vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
+    vRNPartyValuta = QVariant();
+    if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().IndexKind)->setChecked(true);
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->clear();
     StaticText_Issuant->setText(Session.UserLoginName);
@@ -464,6 +538,8 @@ void TForm_Exr_Instrument::pManageLock()
     MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
     BitBtn_SelectCash->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header);
+    // The way is chosen before its party.
+    GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
@@ -471,8 +547,17 @@ void TForm_Exr_Instrument::pManageLock()
 
 bool TForm_Exr_Instrument::fLockBox() const
 {
-    return ADO_Exportation.isOpen() && (ADO_Exportation.recordCount() > 1 ||
-                                        (!ADO_Exportation.isEmpty() && fOperationChosen(ADO_Exportation)));
+    return ADO_Exportation.isOpen() &&
+           (ADO_Exportation.recordCount() > 1 ||
+            (!ADO_Exportation.isEmpty() && (fOperationChosen(ADO_Exportation) ||
+                                            !ADO_Exportation.value(QStringLiteral("Serial")).isNull())));
+}
+
+QList<int> TForm_Exr_Instrument::fPartyKinds() const
+{
+    for (const ExrInstrumentWay &way : vKind.ways)
+        if (way.IndexKind == vWays->checkedId()) return way.kinds;
+    return {2, 3};
 }
 
 QSet<int> TForm_Exr_Instrument::fEditableColumns() const
@@ -557,20 +642,26 @@ void TForm_Exr_Instrument::closeEvent(QCloseEvent *event)
 QVariantMap TForm_Exr_Instrument::fHeaderValues()
 {
     const auto key = [](int value) { return value == 0 ? QVariant() : QVariant(value); };
-    return {{QStringLiteral("IndexDocument"), vKind.IndexDocument},
-            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-            {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
-            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-            {QStringLiteral("RNCash"), key(vRNCash)},
-            {QStringLiteral("RNPersona"), key(vRNPersona)},
-            {QStringLiteral("RNCompany"), key(vRNCompany)},
-            {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
-            {QStringLiteral("RNCashier"), key(Session.CashierNo)},
-            {QStringLiteral("IndexBase"), 1},
-            {QStringLiteral("IndexNow"), 1},
-            {QStringLiteral("IndexState"), 1},
-            {QStringLiteral("Accounting"), 1},
-            {QStringLiteral("Established"), 0}};
+    QVariantMap values{
+        {QStringLiteral("IndexDocument"), vKind.IndexDocument},
+        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+        {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
+        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+        {QStringLiteral("RNCash"), key(vRNCash)},
+        {QStringLiteral("RNPersona"), key(vRNPersona)},
+        {QStringLiteral("RNCompany"), key(vRNCompany)},
+        {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
+        {QStringLiteral("RNCashier"), key(Session.CashierNo)},
+        {QStringLiteral("IndexBase"), 1},
+        {QStringLiteral("IndexNow"), 1},
+        {QStringLiteral("IndexState"), 1},
+        {QStringLiteral("Accounting"), 1},
+        {QStringLiteral("Established"), 0}};
+    if (!vKind.ways.isEmpty()) {
+        values.insert(QStringLiteral("IndexKind"), vWays->checkedId());
+        values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
+    }
+    return values;
 }
 
 bool TForm_Exr_Instrument::fErrorInsert()
@@ -600,8 +691,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_CodeCash);
         return true;
     }
-    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0) {
-        pMsgInvalid(QStringLiteral("پـرداخـت کـنـنـده"));
+    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
+        pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
     }
@@ -662,10 +753,13 @@ void TForm_Exr_Instrument::pAppendRow()
         next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
     ADO_Exportation.append();
     ADO_Exportation.setValue(QStringLiteral("Row"), next);
-    ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
     ADO_Exportation.setValue(QStringLiteral("Series"), QString());
-    ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
-    if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+    // A row of a later step takes everything from the cheque chosen.
+    if (!vKind.candidates) {
+        ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+        ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
+        if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+    }
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
     pManageLock();
@@ -785,6 +879,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.edit();
             ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
             ADO_Exportation.post();
+            if (vKind.candidates) fFillCheque();
         }
         if (field == QLatin1String("Num") || field == QLatin1String("RateValuta") ||
             field == QLatin1String("NameValuta")) {
@@ -909,27 +1004,39 @@ void TForm_Exr_Instrument::AclSelectFormalExecute()
     if (!fEditing()) return;
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
-    filter.kinds = {2, 3};
-    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکت ها"), filter,
-                       false);
+    filter.kinds = fPartyKinds();
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"),
+                       filter.kinds == QList<int>{7} ? QStringLiteral("لیست تفضیلی ها")
+                                                     : QStringLiteral("لیست اشخاص و شرکت ها"),
+                       filter, false);
     fShowFormModal(picker);
     if (!picker.vCodeFormal.isEmpty()) pSetFormal(picker.vRNFormal.toInt());
 }
 
 void TForm_Exr_Instrument::pSetFormal(int recNo)
 {
-    vRNPersona = vRNCompany = vRNGroupFormal = 0;
+    vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
+    vRNPartyValuta = QVariant();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT StateFormal, CodeFormal, NameFormal, RNGroupFormal"
-                                            " FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
-                                            " AND StateFormal IN (2, 3) ORDER BY StateFormal LIMIT 1"),
-                             {Session.CompanyCode, recNo});
+    QStringList kinds;
+    for (int kind : fPartyKinds())
+        kinds << QString::number(kind);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT f.StateFormal, f.CodeFormal, f.NameFormal, f.RNGroupFormal, a.RNValuta"
+                       " FROM View_Acc_ListFormal f LEFT JOIN Tbl_Acc_DefineAccountBank a"
+                       "  ON f.StateFormal = 7 AND a.Company = f.Company AND a.RecNo = f.RecNo"
+                       " WHERE f.Company = ? AND f.RecNo = ?"
+                       "  AND f.StateFormal = ANY (string_to_array(?, ',')::integer[])"
+                       " ORDER BY f.StateFormal LIMIT 1"),
+        {Session.CompanyCode, recNo, kinds.join(u',')});
     if (q.next()) {
-        (q.value(0).toInt() == 2 ? vRNPersona : vRNCompany) = recNo;
+        const int state = q.value(0).toInt();
+        (state == 2 ? vRNPersona : state == 3 ? vRNCompany : vRNAccountBank_Formal) = recNo;
         MyEdit_CodeFormal->setText(q.value(1).toString());
         MyEdit_NameFormal->setText(q.value(2).toString());
         vRNGroupFormal = q.value(3).toInt();
+        vRNPartyValuta = q.value(4);
     }
     pManageLock();
 }
@@ -942,6 +1049,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
     const P picker = vKind.columns[column].picker;
     if (picker == P::None) return;
     ADO_Exportation.checkBrowseMode();
+    if (picker == P::Cheque) return pPickCheques();
     TForm_MultiList list(this);
     if (picker == P::Operation) {
         QStringList ids;
@@ -1000,6 +1108,87 @@ void TForm_Exr_Instrument::AclShowListExecute()
     if (picker == P::Valuta) pManageData(fColumn(QStringLiteral("NameValuta")));
     pManageLock();
     pJumpNextColumn();
+}
+
+void TForm_Exr_Instrument::pPickCheques()
+{
+    if (!fEditing()) return;
+    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
+        pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
+        return;
+    }
+    const ExrCandidateCall call =
+        vKind.candidates(MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, vRNPartyValuta);
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::tuple<const char *, QString, const char *, const char *> columns[] = {
+        {"Serial", QStringLiteral("سريال"), "110", "Int"},
+        {"Series", QStringLiteral("سري"), "60", "Char"},
+        {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
+        {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
+        {"NameFormal", QStringLiteral("پرداخت کننده"), "160", "Char"},
+        {"NameBank", QStringLiteral("نام بانک"), "100", "Char"}};
+    for (const auto &[field, caption, width, type] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
+                       QStringLiteral("edNone"), QStringLiteral("30"), {}, QLatin1String(field) == "Rial");
+    list.FormInit(call.call, QStringLiteral("ليست چکها"), QString(), call.values, true, 0, 0, false);
+    list.ConfigForm(700);
+    fShowFormModal(list);
+    DataSet &picked = *list.ADO_MultiList;
+    for (int chosen : list.fChosenRecNos()) {
+        picked.setRecNo(chosen);
+        const QVariant serial = picked.value(QStringLiteral("Serial"));
+        const QString series = picked.asString(QStringLiteral("Series"));
+        // A cheque already in a row stays there once.
+        bool present = false;
+        for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+            present =
+                present || (ADO_Exportation.valueAt(row, QStringLiteral("Serial")) == serial &&
+                            ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() == series);
+        if (present) continue;
+        if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
+        pSetCheque([&picked](const QString &field) { return picked.value(field); });
+    }
+    pSumRial();
+    pManageLock();
+}
+
+bool TForm_Exr_Instrument::fFillCheque()
+{
+    const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
+    const ExrCandidateCall call =
+        vKind.candidates(MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, vRNPartyValuta);
+    QSqlQuery q;
+    if (!serial.isNull())
+        q = fOpenQuery(
+            QStringLiteral("SELECT * FROM %1 WHERE Serial = ? ORDER BY Series LIMIT 1").arg(call.call),
+            call.values + QVariantList{serial});
+    const bool found = !serial.isNull() && q.next();
+    pSetCheque([&](const QString &field) {
+        if (field == QLatin1String("Serial")) return serial;
+        return found ? q.value(field) : QVariant();
+    });
+    pSumRial();
+    return found;
+}
+
+void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString &)> &cheque)
+{
+    // The row's field and the list's column it comes from.
+    static const std::pair<const char *, const char *> fields[] = {
+        {"Serial", "Serial"},          {"Series", "Series"},
+        {"NameArm", "NameArm"},        {"DocumentDate", "PosDate"},
+        {"CodeFormal", "CodeFormal"},  {"NameFormal", "NameFormal"},
+        {"Date", "DueDate"},           {"Num", "Num"},
+        {"RateValuta", "RateValuta"},  {"Rial", "Rial"},
+        {"DRNValuta", "RNValuta"},     {"Des", "Des"},
+        {"AdvertRecNo", "AdvertRecNo"}};
+    ADO_Exportation.edit();
+    for (const auto &[field, column] : fields)
+        ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
+    if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
+        ADO_Exportation.setValue(QStringLiteral("Series"), QString());
+    ADO_Exportation.post();
 }
 
 void TForm_Exr_Instrument::AclCopyRowExecute()

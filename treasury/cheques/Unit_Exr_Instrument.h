@@ -15,6 +15,8 @@
 #include <QSet>
 #include <functional>
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QToolButton;
@@ -32,7 +34,9 @@ struct ExrInstrumentColumn
         Operation,
         Bank,
         Valuta,
-        Des
+        Des,
+        // The cheques the kind's server list offers; the chosen ones fill rows.
+        Cheque
     };
     QString field;
     QString title;
@@ -41,6 +45,22 @@ struct ExrInstrumentColumn
     // Enter moves on only when the cell holds a value (a valid solar date for date columns).
     bool required = false;
     bool date = false;
+};
+
+// A way a step hands its cheques on (the header's choice, stored as IndexKind) and the detail-account
+// kinds of the party they go to.
+struct ExrInstrumentWay
+{
+    int IndexKind = 0;
+    QString caption;
+    QList<int> kinds;
+};
+
+// The call of a kind's typed server list of the cheques a row may take, with its values.
+struct ExrCandidateCall
+{
+    QString call;
+    QVariantList values;
 };
 
 struct ExrInstrumentKind
@@ -55,6 +75,13 @@ struct ExrInstrumentKind
     // The header names the cash box the instruments come into and their payer.
     bool cashBox = false;
     bool payer = false;
+    QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
+    // The ways of the header's choice; none: the kind has no choice.
+    QString waysCaption;
+    QList<ExrInstrumentWay> ways;
+    // The kind's list of the cheques it may take, for the document's date, the document (0: new) and the
+    // currency of the party's bank account (null: any); unset: rows are typed in.
+    std::function<ExrCandidateCall(const QString &date, int recNo, const QVariant &valuta)> candidates;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
@@ -62,6 +89,7 @@ struct ExrInstrumentKind
 
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
+ExrInstrumentKind fExrTransferChequeKind();
 
 class TForm_Exr_Instrument : public TDocumentFormBase, public TExrPrintSource
 {
@@ -88,7 +116,10 @@ public:
     TMyEdit *MyEdit_CodeCash;
     TMyEdit *MyEdit_NameCash;
     QToolButton *BitBtn_SelectCash;
+    QGroupBox *GroupBox_Kind;
+    QButtonGroup *vWays;
     QWidget *Panel_Formal;
+    QLabel *Label_Formal;
     TMyEdit *MyEdit_CodeFormal;
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;
@@ -133,8 +164,13 @@ public:
     // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).
     void pFindCash();
 
-    // The payer, a person or a company, by its detail account (0 clears it).
+    // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
+    // a company or a bank account (0 clears it).
     void pSetFormal(int recNo);
+    // The cheques of the kind's list chosen by the user, each into a row.
+    void pPickCheques();
+    // Fills the current row from the kind's list for its typed serial; false when the list has none.
+    bool fFillCheque();
     // Completes the current row from the cell of that column just left (a typed name found, the rial
     // amount).
     void pManageData(int column);
@@ -176,12 +212,19 @@ private:
     QString fValutaTerm(QVariantList &values) const;
     int fColumn(const QString &field) const;
     bool fLockBox() const;
+    // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
+    QList<int> fPartyKinds() const;
+    // Moves the current row's fields from a cheque of the kind's list, read through the getter.
+    void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
     // The values of the list's query.
     QVariantList vHeadValues;
     int vRNCash = 0;
     int vRNPersona = 0;
     int vRNCompany = 0;
+    int vRNAccountBank_Formal = 0;
+    // The currency of the party's bank account: the cheques offered are in it.
+    QVariant vRNPartyValuta;
     int vRNGroupFormal = 0;
     int vLockedRecNo = 0;
     int vBaseValuta = 0;

@@ -14,6 +14,8 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -24,7 +26,8 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
-const QList<int> ReceiptRights{259, 260, 261, 262, 323, 325};
+// The receipt's rights and the hand-over's.
+const QList<int> ReceiptRights{259, 260, 261, 262, 264, 265, 266, 267, 323, 325};
 enum User
 {
     Cashier = 2,    // cashier of box C01 (person 501)
@@ -116,10 +119,10 @@ class tst_ChequeReceipt : public QObject
     }
 
     // The window on an empty document, as the cashier.
-    void open(TForm_Exr_Instrument &form)
+    void open(TForm_Exr_Instrument &form, const ExrInstrumentKind &kind = fExrReceiptChequeKind())
     {
         as(Cashier);
-        QVERIFY(form.pManageForm(fExrReceiptChequeKind()));
+        QVERIFY(form.pManageForm(kind));
         form.show();
     }
 
@@ -175,6 +178,12 @@ private Q_SLOTS:
               "UPDATE Tbl_Main_DefineUser SET RNPersona = 601 WHERE UserID = 3",
               "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
               "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 2, 'صادرات')",
+              // Cheques handed to a bank account go through the account of operation 12.
+              "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
+              "RNMoein,"
+              " IsDefault) VALUES (1, 21, 12, 'در جریان وصول', 12, 1)",
+              "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
+              "2)",
               "UPDATE Tbl_Acc_DefineValuta SET DefaultValue = CASE RecNo WHEN 801 THEN 1 ELSE 0 END",
               "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
               "Active)"
@@ -182,7 +191,8 @@ private Q_SLOTS:
               "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
               "StartNumber,"
               " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
-              "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 207)",
+              "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 207), (1, "
+              "1, 208)",
               // A box of another company.
               "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (2, 2, 'C01', "
               "'دیگر')"})
@@ -264,6 +274,60 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
             QStringLiteral("4"));
+    }
+
+    // The same window laid out for the hand-over: a typed serial fills its row from the cheques the server
+    // offers, the saved document moves the cheque to the bank while the other stays in the box, and a cheque
+    // handed over is no longer offered.
+    void handOverToABank()
+    {
+        as(Cashier);
+        QCOMPARE(save(receipt(), {cheque(3001), cheque(3002, {{QStringLiteral("Num"), 70000}})}), QString());
+        TForm_Exr_Instrument form;
+        open(form, fExrTransferChequeKind());
+        QCOMPARE(form.windowTitle(), QStringLiteral("سررسید و واگذاري چکهاي دريافتي"));
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/05"));
+        QCOMPARE(form.vWays->checkedId(), 1);
+        form.pSetFormal(11);
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("B01"));
+        // A person is not a bank's party.
+        form.pSetFormal(Payer);
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QString());
+        form.pSetFormal(11);
+        QVERIFY(!form.GroupBox_Kind->isEnabled());
+        type(form, QStringLiteral("Serial"), 9999);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QString());
+        type(form, QStringLiteral("Serial"), 3001);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 40000.0);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QStringLiteral("الف"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Date")), QStringLiteral("1403/05/01"));
+        QVERIFY(form.fEditableColumns().contains(form.vKind.columns.size() - 1));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("40,000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        const int recNo = form.vRecNo;
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexKind || ' ' || RNAccountBank_Formal FROM "
+                                       "Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("1 11"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || Pos, ' ' ORDER BY Serial) FROM "
+                                       "Exr.Fun_ReceivedCheques(1, 0)")),
+                 QStringLiteral("3001:208 3002:207"));
+        QCOMPARE(articles(recNo), QStringLiteral("D 12 40000, C 14 40000"));
+        // The saved row shows its drawer and the date of its receipt.
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("DocumentDate")), QStringLiteral("1403/02/01"));
+        QVERIFY(!form.ADO_Exportation.asString(QStringLiteral("NameFormal")).isEmpty());
+
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/06"));
+        form.pSetFormal(11);
+        type(form, QStringLiteral("Serial"), 3001);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QString());
+        type(form, QStringLiteral("Serial"), 3002);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 70000.0);
+        form.AclUndo->trigger();
     }
 
     // Row rules as the window applies them: a guarantee cheque loses its due date and the column closes;
