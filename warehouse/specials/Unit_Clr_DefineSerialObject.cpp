@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -24,13 +25,15 @@ constexpr int SerialLettersPart = 10;
 constexpr int SerialCounterPart = 12;
 
 // The row's scratch serials with the complete serial: the fixed part, the counter padded to the counter
-// component's length (a counter of 0 as nothing).
+// component's length (a counter of 0 as nothing); the item's code and name are for the print.
 const QString SerialListSql = QStringLiteral(
     "SELECT t.AutoNumber, t.SerialFix, t.SerialCounter, t.Selected, t.SerialFix || CASE WHEN t.SerialCounter "
     "= 0 "
     "THEN '' ELSE lpad(t.SerialCounter::text, greatest(coalesce((SELECT d.lenComponents FROM "
     "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND d.IdComponents = 12), 0), "
-    "length(t.SerialCounter::text)), '0') END AS Serialcomplete FROM Tbl_Clr_TempSerialObject t "
+    "length(t.SerialCounter::text)), '0') END AS Serialcomplete, t.RNObject, o.CodeObject, o.NameObject "
+    "FROM Tbl_Clr_TempSerialObject t LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = t.Company AND "
+    "o.RecNo = t.RNObject "
     "WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? ORDER BY t.SerialFix, "
     "t.SerialCounter, t.AutoNumber");
 } // namespace
@@ -99,6 +102,11 @@ TForm_Clr_DefineSerialObject::TForm_Clr_DefineSerialObject(QWidget *parent) : QD
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclPost, Acldelete, AclExit});
+    const QList<QAction *> printing = fListPrintActions(
+        this, [] { return QStringLiteral("Rep_SerialObject"); }, ADO_Serial);
+    printing[1]->setText(QStringLiteral("پیش نمایش"));
+    printing[2]->setText(QStringLiteral("طراحی "));
+    toolBar->addActions(printing);
     auto *generate = new QToolBar(this);
     generate->addAction(AclInsertGroupNumber);
     Panel_Entry = new QWidget(this);

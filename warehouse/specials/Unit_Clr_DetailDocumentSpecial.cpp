@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -244,7 +245,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT s.RecNo, s.SpecialName, s.IndexKind, s.SpecialFormul, g.IsCompulsory, g.ControlStock, "
-            "g.IsBarCode FROM Clr.Tbl_DefineGroupObjectSpec g JOIN Clr.Tbl_NewDefineSpecial s ON "
+            "g.IsBarCode, g.AutoInc FROM Clr.Tbl_DefineGroupObjectSpec g JOIN Clr.Tbl_NewDefineSpecial s ON "
             "s.Company = g.Company AND s.RecNo = g.RNSpecial WHERE g.Company = ? AND g.RNGroup = ? AND "
             "g.SpecType = 2 AND (? OR s.ShowInRecive = 1) ORDER BY g.Priority, g.RNSpecial"),
         {Session.CompanyCode, vRNGroup, !vSingleRow});
@@ -257,6 +258,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
         s.compulsory = q.value(4).toInt() == 1;
         s.controlStock = q.value(5).toInt() == 1;
         s.barcode = q.value(6).toInt() == 1;
+        s.autoInc = q.value(7).toInt() == 1;
         const QString n = QString::number(++i);
         auto *cell = new QWidget(Panel_Boxes);
         auto *line = new QHBoxLayout(cell);
@@ -294,7 +296,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
             }
             if (s.kind == RowComputed || s.kind == RowUnit)
                 s.formula = formula::Formula::parse(fSpecialFormulaText(q.value(3).toString()));
-            edit->setReadOnly(s.kind == RowComputed || viewing || (issue && s.kind != RowUnit));
+            edit->setReadOnly(s.kind == RowComputed || s.autoInc || viewing || (issue && s.kind != RowUnit));
             if (s.kind != RowComputed) connect(edit, &QLineEdit::textChanged, this, [this] { pRecompute(); });
             edit->setToolTip(
                 QStringLiteral("برای ثبت کلید \"Enter\" را فشار دهید\n برای درج مقادیر پیشفرض کید "
@@ -424,6 +426,9 @@ void TForm_Clr_DetailDocumentSpecial::pClearBoxes()
     for (const Special &s : vSpecials) {
         if (auto *check = qobject_cast<QCheckBox *>(s.box))
             check->setChecked(false);
+        else if (s.autoInc)
+            static_cast<TMyEdit *>(s.box)->setText(fNextSpecialNumber(
+                QString::number(vRNObject), QString::number(vRNGroup), QString::number(s.recNo), true));
         else if (s.kind != RowComputed)
             static_cast<TMyEdit *>(s.box)->clear();
     }
@@ -548,13 +553,16 @@ bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
                     .toInt();
             if (set == 0) throw SqlError(fLastSqlError());
         }
+        // A new set's automatic numbers are taken by the server (the box shows only a proposal).
+        const bool numbered = vChanging == 0;
         for (const Special &s : vSpecials)
             pExecSQL(
                 QStringLiteral(
                     "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
                     "SpecialValue) VALUES (?, ?, ?, ?, ?) ON CONFLICT (refRecNo, SpecialID) DO UPDATE "
                     "SET SpecialValue = EXCLUDED.SpecialValue"),
-                {Session.CompanyCode, Session.UserCode, set, s.recNo, fBoxValue(s)});
+                {Session.CompanyCode, Session.UserCode, set, s.recNo,
+                 s.autoInc && numbered ? QStringLiteral("") : fBoxValue(s)});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

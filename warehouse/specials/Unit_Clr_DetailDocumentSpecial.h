@@ -85,6 +85,8 @@ private:
         bool compulsory = false;
         bool controlStock = false;
         bool barcode = false;
+        // Numbered by the server when a set is stored.
+        bool autoInc = false;
         QWidget *box = nullptr;
         std::optional<formula::Formula> formula;
     };

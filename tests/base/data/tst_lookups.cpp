@@ -55,11 +55,12 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         ScriptedResponder::start();
         Session.CompanyCode = 1;
-        // Stand-ins for the chart of accounts' and the item attributes' own server functions that those
-        // modules have not brought yet; each answers with what it was given, so the tests see the arguments.
+        // Stand-ins for the chart of accounts' function that module has not brought yet and for the item
+        // attributes' numbering; each answers with what it was given, so the tests see the arguments.
         QVERIFY(run(QStringLiteral(
             "CREATE FUNCTION dbo.Fun_Acc_Router_Account(integer, text) RETURNS text LANGUAGE sql"
             " AS $$ SELECT $1 || ':' || $2 $$;"
+            "DROP FUNCTION Clr.Fun_GetNextNumberForIntAutoIncSpecial(integer, integer, integer, integer);"
             "CREATE FUNCTION Clr.Fun_GetNextNumberForIntAutoIncSpecial(integer, integer, integer, integer)"
             " RETURNS text LANGUAGE sql AS $$ SELECT concat_ws('/', $1, $2, $3, $4) $$")));
         QVERIFY(run(

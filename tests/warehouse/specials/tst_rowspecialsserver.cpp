@@ -20,7 +20,9 @@ constexpr int Cloth = 3;  // an item whose group keeps the stock of its colour
 constexpr int Colour = 1; // the stock-kept special
 constexpr int Length = 2; // a special of the same rows whose stock is not kept
 constexpr int Cellar = 500;
-constexpr int Piece = 1; // an item whose group's serials are pieces
+constexpr int Piece = 1;  // an item whose group's serials are pieces
+constexpr int Tablet = 5; // an item whose group numbers its batches automatically
+constexpr int Batch = 3;  // the automatically numbered special
 
 QSqlQuery fQuery()
 {
@@ -168,15 +170,19 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
-            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه');"
+            " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه'), (13, 1, 0, '04', 'دارو');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
             "Equal)"
-            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0);"
-            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12);"
+            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0),"
+            " (5, 1, '1005', 'قرص', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12), "
+            "(1, 5, 13);"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
-            " VALUES (1, 1, 'رنگ پارچه', 10, 4), (2, 1, 'طول', 10, 1);"
+            " VALUES (1, 1, 'رنگ پارچه', 10, 4), (2, 1, 'طول', 10, 1), (3, 1, 'شماره بچ', 10, 1);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
-            "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
+            "IsCompulsory, ControlStock, AutoInc) VALUES (1, 12, 2, 1, 1, 1, 1, 0), (1, 12, 2, 2, 2, 0, 0, "
+            "0),"
+            " (1, 13, 2, 3, 1, 0, 0, 1), (1, 13, 2, 2, 2, 0, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
@@ -399,6 +405,68 @@ private Q_SLOTS:
         QVERIFY(fSave(1122).contains(QStringLiteral("برابر منفی")));
         QCOMPARE(fSpecialStock(QStringLiteral("<<سبز>>")), QStringLiteral("1"));
         QCOMPARE(fSpecialStockDrift(), QString());
+    }
+
+    // A set stored without its automatically numbered value takes the next number of the item, counting
+    // stored sets and every user's unsaved ones; a value read back is kept, another company's number is
+    // never asked for, and two sessions storing at once take two numbers.
+    void autoNumbersTaken()
+    {
+        const auto store = [](const QString &connection, const QString &value) {
+            QSqlQuery q(QSqlDatabase::database(connection));
+            if (!q.exec(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, "
+                                       "RNGroup, RNObject, RNCellar, Selected) SELECT 1, u, 1, 13, 5, 500, 1 "
+                                       "FROM Main.Fun_SessionUser() u RETURNING AutoNumber")) ||
+                !q.next())
+                return q.lastError().text();
+            const int set = q.value(0).toInt();
+            q.prepare(QStringLiteral(
+                "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
+                "SpecialValue) SELECT 1, Main.Fun_SessionUser(), ?, s, ? FROM unnest(ARRAY[2, 3]) s "
+                "RETURNING SpecialValue"));
+            q.addBindValue(set);
+            q.addBindValue(value);
+            QStringList values;
+            if (!q.exec()) return q.lastError().text();
+            while (q.next())
+                values << q.value(0).toString();
+            return values.join(u'/');
+        };
+        const QString main = Connection::Main;
+        QCOMPARE(store(main, QStringLiteral("")), QStringLiteral("/1"));
+        QCOMPARE(store(main, QStringLiteral("7")), QStringLiteral("7/7"));
+        QCOMPARE(store(main, QStringLiteral(" ")), QStringLiteral(" /8"));
+
+        // Attached to a receipt row and saved: the stored number still counts.
+        const int row = fStagingRow(1, Tablet, QStringLiteral("4"));
+        QSqlQuery q = fQuery();
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber > (SELECT "
+                                      "min(AutoNumber) FROM Clr.Tbl_DetailTempSpecial)")));
+        QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(%1, %2)").arg(row).arg(Tablet)));
+        QCOMPARE(fSave(1002), QString());
+        pClearStaging();
+        QVERIFY(q.exec(QStringLiteral("SELECT Clr.Fun_GetNextNumberForIntAutoIncSpecial(2, 5, 3, 13)")) &&
+                q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("2"));
+
+        QSqlDatabase first = QSqlDatabase::database(main);
+        QVERIFY(first.transaction());
+        QCOMPARE(store(main, QStringLiteral("")), QStringLiteral("/2"));
+        QString second;
+        std::thread racer([&] {
+            if (fConnectAs(1, Second, Password, QStringLiteral("racer")).isEmpty())
+                second = store(QStringLiteral("racer"), QStringLiteral(""));
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(first.commit());
+        racer.join();
+        QCOMPARE(second, QStringLiteral("/3"));
     }
 
     void scratchSetsAreTheUsersOwn()

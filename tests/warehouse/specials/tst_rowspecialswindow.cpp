@@ -1,18 +1,25 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using namespace UserRoles;
 
@@ -88,11 +95,14 @@ void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind)
 class tst_RowSpecialsWindow : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<TDM_Main> dm;
 
 private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        pRegisterPrintHooks();
+        dm = std::make_unique<TDM_Main>();
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         QVERIFY(fRun(QStringLiteral(
@@ -107,9 +117,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12);"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, "
             "IndexKind, "
-            "ShowInRecive) VALUES (1, 1, 'رنگ پارچه', 10, 4, 1), (2, 1, 'طول', 10, 1, 0);"
+            "ShowInRecive) VALUES (1, 1, 'رنگ پارچه', 10, 4, 1), (2, 1, 'طول', 10, 1, 0), (3, 1, 'شماره "
+            "توپ', 10, 1, 0);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
-            "IsCompulsory, ControlStock) VALUES (1, 12, 2, 1, 1, 1, 1), (1, 12, 2, 2, 2, 0, 0);"
+            "IsCompulsory, ControlStock, AutoInc) VALUES (1, 12, 2, 1, 1, 1, 1, 0), (1, 12, 2, 2, 2, 0, 0, "
+            "0), "
+            "(1, 12, 2, 3, 3, 0, 0, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
@@ -122,13 +135,20 @@ private Q_SLOTS:
             "lenComponents)"
             " VALUES (1, 1, 1, 2, 4), (1, 1, 2, 12, 3);")));
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087});
+                 {31, 1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1)")));
+        pSetRightsLookup([](int user, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {user, company, right}) == QLatin1String("1");
+        });
     }
 
     void cleanupTestCase()
     {
+        dm.reset();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -167,6 +187,15 @@ private Q_SLOTS:
         QCOMPARE(form.fSerialCount(), 3);
         form.AclPostExecute();
         QVERIFY(form.vAclPostOk);
+        // The confirmed list prints with the item and each serial's parts.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("serials.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        form.findChild<QAction *>(QStringLiteral("AclPrinting"))->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown :
+             QStringList{"لیست سریال کالا", "گوشی", "1001", "ثابت سریال", "1403001", "1403002", "1403003"})
+            QVERIFY2(text.contains(fFoldedText(shown).simplified()), qPrintable(shown + u'\n' + text));
         pSave(1002);
 
         // The next receipt's range starts after the stored counters.
@@ -201,6 +230,19 @@ private Q_SLOTS:
             pPrepare(form, receipt, 1002);
             QVERIFY(!form.fSelectionMode());
             form.AclNewExecute();
+            // The roll number is proposed, not typed; the server takes it when the set is stored.
+            QVERIFY(static_cast<TMyEdit *>(form.fBox(3))->isReadOnly());
+            QCOMPARE(static_cast<TMyEdit *>(form.fBox(3))->text(), QStringLiteral("1"));
+            QVERIFY(fExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, RNObject) "
+                    "VALUES (1, ?, 1, 12, ?)"),
+                {Session.UserCode, Cloth}));
+            QVERIFY(fExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
+                    "SpecialValue) SELECT 1, ?, max(AutoNumber), 3, '1' FROM Clr.Tbl_DetailTempSpecial"),
+                {Session.UserCode}));
             static_cast<TMyEdit *>(form.fBox(2))->setText(QStringLiteral("12"));
             form.AclOkExecute();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا رنگ پارچه را وارد کنيد.")});
@@ -210,6 +252,11 @@ private Q_SLOTS:
             QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
         }
         pSave(1002);
+        // Another set had taken 1 before this one was stored.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(SpecialValue, ' ') FROM Clr.Tbl_DetailDocumentSpecialAndValue WHERE "
+                     "SpecialID = 3")),
+                 QStringLiteral("2"));
 
         const int issue = fStagingRow(Cloth, QStringLiteral("1"));
         TForm_Clr_DetailDocumentSpecial form;
