@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,6 +391,16 @@ private Q_SLOTS:
         QVERIFY(
             !q.exec(QStringLiteral("INSERT INTO Tbl_TempReportSpecial (UserID, Company, AllSpecials) VALUES "
                                    "(3, 1, 'X')")));
+        // Not even the user's own: only the reports' functions write their rows.
+        for (const QString &sql :
+             {QStringLiteral(
+                  "INSERT INTO Tbl_TempReportSpecial (UserID, Company, AllSpecials) VALUES (%1, 1, 'X')"),
+              QStringLiteral("INSERT INTO Clr.Tbl_TempObjectSpecials (Company, UserID, Seq, RecNo) "
+                             "VALUES (1, %1, 1, 1)")}) {
+            QVERIFY(!q.exec(sql.arg(Without)));
+            QVERIFY2(q.lastError().text().contains(QLatin1String("permission denied")),
+                     qPrintable(q.lastError().text()));
+        }
     }
 };
 
