@@ -95,8 +95,7 @@ class tst_Numbering : public QObject
     bool fSomeoneWaitsForALock()
     {
         QSqlQuery q(QSqlDatabase::database(Connection::Tunnel, false));
-        return q.exec(QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")) &&
-               q.next();
+        return q.exec(TestDatabase::LocksAwaited) && q.next() && q.value(0).toInt() > 0;
     }
 
 private Q_SLOTS:

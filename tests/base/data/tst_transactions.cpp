@@ -828,8 +828,7 @@ private:
     bool fSomeoneWaitsForALock()
     {
         QSqlQuery q(QSqlDatabase::database(Connection::Tunnel, false));
-        return q.exec(QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND NOT granted")) &&
-               q.next();
+        return q.exec(TestDatabase::LocksAwaited) && q.next() && q.value(0).toInt() > 0;
     }
     int fLogRowCount(const QString &publisher)
     {

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QVERIFY(query.start(QStringLiteral("SELECT pg_sleep(60)")));
         QVERIFY(!query.start(QStringLiteral("SELECT 1")));
         QTRY_VERIFY_WITH_TIMEOUT(
-            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'PgSleep'")),
+            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE wait_event = 'PgSleep'"
+                                       " AND datname = current_database()")),
             10000);
         QTRY_VERIFY(ticks > 3);
         query.cancel();

@@ -1054,7 +1054,7 @@ private Q_SLOTS:
         bool waiting = false;
         for (int i = 0; i < 100 && !waiting; ++i) {
             QTest::qWait(50);
-            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
         }
         QVERIFY(main.commit());
         deleter.join();
@@ -1148,7 +1148,7 @@ private Q_SLOTS:
         bool waiting = false;
         for (int i = 0; i < 100 && !waiting; ++i) {
             QTest::qWait(50);
-            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
         }
         QVERIFY(waiting);
         QVERIFY(main.commit());
@@ -1184,7 +1184,7 @@ private Q_SLOTS:
         bool waiting = false;
         for (int i = 0; i < 100 && !waiting; ++i) {
             QTest::qWait(50);
-            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
         }
         QVERIFY(main.commit());
         second.join();

@@ -680,7 +680,7 @@ private Q_SLOTS:
         bool waiting = false;
         for (int i = 0; i < 100 && !waiting; ++i) {
             QTest::qWait(50);
-            waiting = fValue(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")).toInt() > 0;
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
         }
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
         other.join();
