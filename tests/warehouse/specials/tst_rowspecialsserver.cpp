@@ -195,6 +195,8 @@ private Q_SLOTS:
         const QList<int> rights{1054, 1055, 1056, 1057, 1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
         pAddUser(Second, QStringLiteral("دوم"), Password, rights);
+        // The keeper may also change item groups and their predefined values.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1043)")));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 500, 4, 1, 1)")));
@@ -467,6 +469,66 @@ private Q_SLOTS:
         QVERIFY(first.commit());
         racer.join();
         QCOMPARE(second, QStringLiteral("/3"));
+    }
+
+    // A typed value joins its special's predefined values when the user holds the group's edit right, and
+    // goes again when the set lets it go unused; a variant read back adds nothing. Without the right the set
+    // keeps the value and the list stays as it was, however the user's role writes.
+    void typedValuesJoinTheList()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DefaultValueSpecial; INSERT INTO "
+                                    "Clr.Tbl_DefaultValueSpecial (Company, RNSpecial, RNGroup, SpecialValue) "
+                                    "VALUES (1, 1, 12, 'سبز')")));
+        const auto list = [] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(SpecialValue, ' ' ORDER BY RNSpecial, SpecialValue) "
+                               "FROM Clr.Tbl_DefaultValueSpecial WHERE Company = 1 AND RNGroup = 12"));
+        };
+        const int kept = fTypedSet(QStringLiteral("1=سبز 2=12"));
+        const int dropped = fTypedSet(QStringLiteral("1=لاجوردی"));
+        QSqlQuery q = fQuery();
+        QVERIFY(q.exec(QStringLiteral(
+            "WITH s AS (INSERT INTO Clr.Tbl_DetailTempSpecial "
+            "(Company, UserID, TagSystem, RNGroup, RNObject, Selected) VALUES (1, 3, 1, 12, 3, 0) RETURNING "
+            "AutoNumber) INSERT INTO Clr.Tbl_DetailTempSpecialAndValue SELECT 1, 3, AutoNumber, 1, 'زرد' "
+            "FROM s")));
+        QCOMPARE(list(), QStringLiteral("سبز لاجوردی 12"));
+
+        QCOMPARE(fConnectAs(1, Second, Password), QString());
+        Session.UserCode = Second;
+        const int other = fTypedSet(QStringLiteral("1=نارنجی"));
+        QCOMPARE(fValue(QStringLiteral("SELECT SpecialValue FROM Clr.Tbl_DetailTempSpecialAndValue WHERE "
+                                       "refRecNo = ?"),
+                        {other}),
+                 QStringLiteral("نارنجی"));
+        for (const QString &sql :
+             {QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecialAndValue SET SpecialValue = 'بنفش'"),
+              QStringLiteral("SELECT set_config('clr.isdisabletriggers', '1', false)"),
+              QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial")})
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        for (const QString &sql :
+             {QStringLiteral("INSERT INTO Clr.Tbl_DefaultValueSpecial (Company, RNSpecial, RNGroup, "
+                             "SpecialValue) VALUES (1, 1, 12, 'بنفش')"),
+              QStringLiteral("DELETE FROM Clr.Tbl_DefaultValueSpecial"),
+              QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.clr.tbl_defaultvaluespecial', true)")})
+            QVERIFY2(!q.exec(sql), qPrintable(sql));
+        QCOMPARE(list(), QStringLiteral("سبز لاجوردی 12"));
+
+        // The keeper lets one set go and changes the other, whose row is then saved: the value the list had
+        // before and the values a stored row uses stay.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+        QVERIFY(q.exec(
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = %1").arg(dropped)));
+        QVERIFY(
+            q.exec(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecialAndValue SET SpecialValue = 'آبی' WHERE "
+                                  "refRecNo = %1 AND SpecialID = 1")
+                       .arg(kept)));
+        QCOMPARE(list(), QStringLiteral("آبی سبز 12"));
+        QCOMPARE(fPost(fStagingRow(1, Cloth, QStringLiteral("1"))), QStringLiteral("<<آبی>>"));
+        QCOMPARE(fSave(1002), QString());
+        pClearStaging();
+        QCOMPARE(list(), QStringLiteral("آبی سبز 12"));
     }
 
     void scratchSetsAreTheUsersOwn()
