@@ -673,6 +673,34 @@ private Q_SLOTS:
     }
 
     // A database that had the fixed-asset cost entry keeps it, under the fixed-asset module.
+    // An installation that took the jsonb history while its objects were older still has the history
+    // function that writes the XML column: a later patch changing a watched table (the cheque series one)
+    // must not fail on it, and the objects put the current history back afterwards.
+    void patchesRunUnderAnOlderHistoryFunction()
+    {
+        const QString objectFile = QStringLiteral("objects/main/Main.Trg_Main_HistoryLogMaker.sql");
+        const QString triggers = QStringLiteral(
+            "SELECT count(*) FROM pg_trigger WHERE tgfoid = to_regproc('Main.Trg_Main_HistoryLogMaker')");
+        const QString watched = value(triggers);
+        QVERIFY(run(QStringLiteral(
+            "CREATE OR REPLACE FUNCTION Main.Trg_Main_HistoryLogMaker() RETURNS trigger LANGUAGE plpgsql "
+            "SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$ BEGIN "
+            "EXECUTE 'INSERT INTO Tbl_Main_HistoryLog (xml_value) SELECT ''<tbl/>'' FROM Main_History_Rows'; "
+            "RETURN NULL; END $$")));
+        QVERIFY(run(QStringLiteral("UPDATE Main.Tbl_SchemaObject SET TextMd5 = 'older' WHERE FileName = ?"),
+                    {objectFile}));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SchemaPatch WHERE PatchName IN "
+                                   "('0999_history_triggers_follow_objects.sql', '2485_cheque_series.sql')")));
+        const RunResult result = runPatches();
+        QCOMPARE(result.failures.size(), 0);
+        QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
+        QVERIFY(result.applied.contains(objectFile));
+        QCOMPARE(value(triggers), watched);
+        QCOMPARE(value(QStringLiteral("SELECT prosrc LIKE '%xml_value%' FROM pg_proc "
+                                      "WHERE oid = to_regproc('Main.Trg_Main_HistoryLogMaker')")),
+                 QStringLiteral("false"));
+    }
+
     void assetCostEntryKeptWhenItExisted_data()
     {
         QTest::addColumn<bool>("existed");
