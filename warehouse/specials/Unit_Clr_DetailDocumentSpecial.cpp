@@ -6,9 +6,11 @@
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Notifier.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
 #include "specials/Unit_Clr_Specials.h"
@@ -17,9 +19,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -106,6 +110,8 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     AclDeleteAll =
         add("AclDeleteAll", QStringLiteral("حذف همه"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D),
             &TForm_Clr_DetailDocumentSpecial::AclDeleteAllExecute);
+    AclGroupInsert = add("AclGroupInsert", QStringLiteral("ورود مقادیر به صورت گروهی"), QKeySequence(),
+                         &TForm_Clr_DetailDocumentSpecial::AclGroupInsertExecute);
     AclExit = new QAction(QStringLiteral("خروج"), this);
     AclExit->setObjectName(QStringLiteral("AclExit"));
     connect(AclExit, &QAction::triggered, this, &QDialog::reject);
@@ -124,7 +130,7 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     ScrollBox_Fixed->setWidgetResizable(true);
     Panel_Actions = new QWidget(this);
     auto *actions = new QVBoxLayout(Panel_Actions);
-    for (QAction *action : {AclNew, AclOk, AclEdit, AclUndo, AclDelete, AclDeleteAll}) {
+    for (QAction *action : {AclNew, AclOk, AclEdit, AclUndo, AclDelete, AclDeleteAll, AclGroupInsert}) {
         auto *button = new QToolButton(Panel_Actions);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -132,6 +138,55 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
         actions->addWidget(button);
     }
     actions->addStretch();
+
+    Panel_GroupInsert = new QGroupBox(this);
+    Panel_GroupInsert->setObjectName(QStringLiteral("Panel_GroupInsert"));
+    GroupBox_Letters = new QGroupBox(QStringLiteral("حــــروف ثـــابت"), Panel_GroupInsert);
+    MyEdit_Letters = new TMyEdit(GroupBox_Letters);
+    MyEdit_Letters->setObjectName(QStringLiteral("MyEdit_Letters"));
+    RadioButton_First = new QRadioButton(QStringLiteral("درج در ابتدای شماره"), GroupBox_Letters);
+    RadioButton_Last = new QRadioButton(QStringLiteral("درج در انتهای شماره"), GroupBox_Letters);
+    RadioButton_Only = new QRadioButton(QStringLiteral("فقط حروف ثابت"), GroupBox_Letters);
+    RadioButton_First->setChecked(true);
+    auto *letters = new QHBoxLayout(GroupBox_Letters);
+    for (QWidget *w : {static_cast<QWidget *>(MyEdit_Letters), static_cast<QWidget *>(RadioButton_First),
+                       static_cast<QWidget *>(RadioButton_Last), static_cast<QWidget *>(RadioButton_Only)})
+        letters->addWidget(w);
+    const auto numberBox = [this](const char *name) {
+        auto *edit = new TMyEdit(Panel_GroupInsert);
+        edit->setObjectName(QLatin1String(name));
+        edit->SetEditMode(edDigit);
+        edit->setMaxLength(15);
+        return edit;
+    };
+    MyEdit_From = numberBox("MyEdit_From");
+    MyEdit_To = numberBox("MyEdit_To");
+    MyEdit_Count = numberBox("MyEdit_Count");
+    CheckBox_AllValues =
+        new QCheckBox(QStringLiteral("اختصاص سایر مقادیر وارد شده برای همه"), Panel_GroupInsert);
+    auto *groupOk = new QPushButton(QStringLiteral("تایید"), Panel_GroupInsert);
+    groupOk->setObjectName(QStringLiteral("BitBtn_GroupInsertOk"));
+    connect(groupOk, &QPushButton::clicked, this, [this] { BitBtn_GroupInsertOkClick(); });
+    auto *groupCancel = new QPushButton(QStringLiteral("انصراف"), Panel_GroupInsert);
+    groupCancel->setObjectName(QStringLiteral("BitBtn_GroupInsertCancel"));
+    connect(groupCancel, &QPushButton::clicked, this, [this] { BitBtn_GroupInsertCancelClick(); });
+    auto *range = new QHBoxLayout;
+    for (const auto &[caption, box] :
+         {std::pair{QStringLiteral("از:"), MyEdit_From}, std::pair{QStringLiteral("تا:"), MyEdit_To},
+          std::pair{QStringLiteral("تعداد:"), MyEdit_Count}}) {
+        range->addWidget(new QLabel(caption, Panel_GroupInsert));
+        range->addWidget(box);
+    }
+    auto *groupButtons = new QHBoxLayout;
+    groupButtons->addWidget(CheckBox_AllValues);
+    groupButtons->addStretch();
+    groupButtons->addWidget(groupOk);
+    groupButtons->addWidget(groupCancel);
+    auto *group = new QVBoxLayout(Panel_GroupInsert);
+    group->addWidget(GroupBox_Letters);
+    group->addLayout(range);
+    group->addLayout(groupButtons);
+    Panel_GroupInsert->hide();
 
     auto *title = new QHBoxLayout;
     title->addWidget(BitBtn_OkAndPost);
@@ -143,6 +198,7 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addLayout(middle, vSingleRow ? 1 : 2);
+    layout->addWidget(Panel_GroupInsert);
     layout->addWidget(MyDBGrid_DetailSpecial, 3);
     layout->addWidget(StatusBar);
     if (vSingleRow) {
@@ -150,6 +206,7 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
         MyDBGrid_DetailSpecial->hide();
         Panel_Actions->hide();
         ScrollBox_Fixed->hide();
+        AclGroupInsert->setEnabled(false);
         resize(1284, 161);
         move(0, 400);
     } else {
@@ -202,8 +259,10 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
 {
     vEditing = false;
     vChanging = 0;
+    Panel_GroupInsert->hide();
+    vSearch = !vEditMode && (vTagSystem == -3 || vTagSystem == -6);
+    vSelection = !vEditMode && (vSearch || (vIndexDoc >= 1081 && vIndexDoc <= 1160));
     pBuildBoxes();
-    vSelection = !vEditMode && vIndexDoc >= 1081 && vIndexDoc <= 1160;
     const int attached =
         fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
                                  "AND UserID = ? AND TagSystem = 1 AND RefDRecNo = ?"),
@@ -296,11 +355,12 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
             }
             if (s.kind == RowComputed || s.kind == RowUnit)
                 s.formula = formula::Formula::parse(fSpecialFormulaText(q.value(3).toString()));
-            edit->setReadOnly(s.kind == RowComputed || s.autoInc || viewing || (issue && s.kind != RowUnit));
+            edit->setReadOnly(s.kind == RowComputed || (s.autoInc && !vSearch) || viewing ||
+                              (issue && !vSearch && s.kind != RowUnit));
             if (s.kind != RowComputed) connect(edit, &QLineEdit::textChanged, this, [this] { pRecompute(); });
-            edit->setToolTip(
-                QStringLiteral("برای ثبت کلید \"Enter\" را فشار دهید\n برای درج مقادیر پیشفرض کید "
-                               "\"SPACE\" را فشار دهید"));
+            edit->setToolTip((vSearch ? QStringLiteral("برای جستجو کلید") : QStringLiteral("برای ثبت کلید")) +
+                             QStringLiteral(" \"Enter\" را فشار دهید\n برای درج مقادیر پیشفرض کید "
+                                            "\"SPACE\" را فشار دهید"));
             edit->installEventFilter(this);
             s.box = edit;
         }
@@ -349,7 +409,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
         return c;
     };
     column(QStringLiteral("Row"), QStringLiteral("ردیف"), 50);
-    if (!vEditMode && issue) {
+    if (vSelection) {
         column(QStringLiteral("Selected"), QStringLiteral("انتخاب"), 100)->SetUseCheckBox(true);
         column(QStringLiteral("Value"), QStringLiteral("مقدار موجودی"), 100);
     }
@@ -455,17 +515,20 @@ void TForm_Clr_DetailDocumentSpecial::pRecompute()
 void TForm_Clr_DetailDocumentSpecial::pLock(bool editing)
 {
     vEditing = editing;
-    const bool confirmable = BitBtn_OkAndPost->isEnabled();
+    const bool panel = !Panel_GroupInsert->isHidden();
+    const bool confirmable = BitBtn_OkAndPost->isEnabled() && !panel;
     const bool entry = !vSelection && !vEditMode && confirmable;
     const bool empty = ADO_DetailSpecial->isEmpty();
     AclNew->setEnabled(!editing && entry);
     AclEdit->setEnabled(!editing && !empty && !vSelection && confirmable);
     AclDelete->setEnabled(!editing && !empty && entry);
     AclDeleteAll->setEnabled(!editing && !empty && entry);
-    AclOk->setEnabled(editing);
-    AclUndo->setEnabled(editing);
+    // The boxes take input only while a set is typed, so the panel opens from there too.
+    AclGroupInsert->setEnabled(entry && !vSingleRow && fBarcodeSpecial());
+    AclOk->setEnabled(editing && !panel);
+    AclUndo->setEnabled(editing && !panel);
     for (const Special &s : vSpecials)
-        if (s.kind != RowComputed && (!vSelection || s.kind == RowUnit))
+        if (s.kind != RowComputed && (!vSelection || vSearch || s.kind == RowUnit))
             s.box->setEnabled(editing || vSelection);
 }
 
@@ -709,7 +772,12 @@ bool TForm_Clr_DetailDocumentSpecial::eventFilter(QObject *watched, QEvent *even
         }
         for (const Special &s : vSpecials) {
             auto *edit = qobject_cast<TMyEdit *>(s.box);
-            if (watched != s.box || !edit || edit->isReadOnly() || !vEditing) continue;
+            if (watched != s.box || !edit || edit->isReadOnly()) continue;
+            if (vSearch && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+                AclFilterExecute();
+                return true;
+            }
+            if (!vEditing) continue;
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 if (!vSingleRow) AclOkExecute();
                 return !vSingleRow;
@@ -725,4 +793,190 @@ bool TForm_Clr_DetailDocumentSpecial::eventFilter(QObject *watched, QEvent *even
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+const TForm_Clr_DetailDocumentSpecial::Special *TForm_Clr_DetailDocumentSpecial::fBarcodeSpecial() const
+{
+    const auto found =
+        std::find_if(vSpecials.begin(), vSpecials.end(), [](const Special &s) { return s.barcode; });
+    return found == vSpecials.end() ? nullptr : &*found;
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclGroupInsertExecute()
+{
+    const Special *barcode = fBarcodeSpecial();
+    if (!AclGroupInsert->isEnabled() || !barcode) return;
+    if (!std::any_of(vSpecials.begin(), vSpecials.end(), [this](const Special &s) {
+            return qobject_cast<TMyEdit *>(s.box) && s.box == focusWidget();
+        })) {
+        pMsgError(
+            QStringLiteral("برای درج گروهی اطلاعات ابتدا باید نشانگر ماوس را بر روی جعبه متن مربوط به ان "
+                           "قرار دهید"));
+        return;
+    }
+    if (barcode->autoInc) {
+        pMsgError(QStringLiteral("ویژگی ") + u'"' + barcode->name + u'"' +
+                  QStringLiteral("توسط سیستم مقدار دهی می شود"));
+        return;
+    }
+    Panel_GroupInsert->setTitle(QStringLiteral("ثبت گروهی مقادیر برای ویژگی ") + u'"' + barcode->name + u'"');
+    GroupBox_Letters->setVisible(barcode->kind == RowText);
+    MyEdit_Letters->clear();
+    RadioButton_First->setChecked(true);
+    MyEdit_To->clear();
+    MyEdit_Count->clear();
+    CheckBox_AllValues->setChecked(false);
+    // The range goes on from the largest number the group's sets carry, stored or typed.
+    MyEdit_From->setText(fSqlValue(
+        QStringLiteral(
+            "SELECT (coalesce(max(x.v::numeric), 0) + 1)::text FROM (SELECT btrim(v.SpecialValue) AS v FROM "
+            "Clr.Tbl_DetailDocumentSpecialAndValue v JOIN Clr.Tbl_DetailDocumentSpecial d ON d.Company = "
+            "v.Company AND d.RecNo = v.refRecNo WHERE v.Company = ? AND d.RNGroup = ? AND v.SpecialID = ? "
+            "UNION ALL SELECT btrim(v.SpecialValue) FROM Clr.Tbl_DetailTempSpecialAndValue v JOIN "
+            "Clr.Tbl_DetailTempSpecial t ON t.AutoNumber = v.refRecNo WHERE t.Company = ? AND t.RNGroup = ? "
+            "AND v.SpecialID = ?) x WHERE x.v ~ '^[0-9]{1,15}$'"),
+        {Session.CompanyCode, vRNGroup, barcode->recNo, Session.CompanyCode, vRNGroup, barcode->recNo}));
+    MyEdit_From->setReadOnly(true);
+    Panel_GroupInsert->show();
+    pLock(vEditing);
+    MyEdit_To->setFocus();
+}
+
+void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertCancelClick()
+{
+    Panel_GroupInsert->hide();
+    pLock(vEditing);
+}
+
+void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertOkClick()
+{
+    const Special *barcode = fBarcodeSpecial();
+    if (!barcode || Panel_GroupInsert->isHidden()) return;
+    const QString from = MyEdit_From->text().trimmed();
+    const QString to = MyEdit_To->text().trimmed();
+    const QString count = MyEdit_Count->text().trimmed();
+    if (from.isEmpty() || (to.isEmpty() && count.isEmpty())) {
+        pMsgError(QStringLiteral("اطلاعات ورودی کامل نیست"));
+        return;
+    }
+    const qint64 first = from.toLongLong();
+    const qint64 n = count.toLongLong() >= 1 ? count.toLongLong() : to.toLongLong() - first + 1;
+    if (n < 1) {
+        pMsgError(QStringLiteral("محدوده وارد شده صحیح نمی باشد"));
+        return;
+    }
+    const QString letters = barcode->kind == RowText ? MyEdit_Letters->text().trimmed() : QString();
+    const auto code = [&](qint64 c) -> QString {
+        const QString number = QString::number(first + c);
+        if (letters.isEmpty()) return number;
+        if (RadioButton_Only->isChecked()) return letters;
+        return RadioButton_Last->isChecked() ? number + letters : letters + number;
+    };
+    // The other specials: what the boxes hold when asked for (numbered ones are numbered by the server),
+    // else empty.
+    QVariantList others;
+    for (const Special &s : vSpecials)
+        others << (s.barcode || s.autoInc             ? QString()
+                   : CheckBox_AllValues->isChecked()  ? fBoxValue(s)
+                   : qobject_cast<QCheckBox *>(s.box) ? QStringLiteral("0")
+                                                      : QString());
+    try {
+        TransactionScope scope;
+        int created = 0;
+        for (qint64 c = 0; c < n; ++c) {
+            QSqlQuery inserted = fOpenQuery(
+                QStringLiteral(
+                    "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
+                    "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
+                    "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
+                    "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber"),
+                {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar, Session.CompanyCode,
+                 Session.UserCode, vRNObject});
+            inserted.next();
+            const int set = inserted.value(0).toInt();
+            if (created == 0) created = set;
+            QString sql = QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, "
+                                         "refRecNo, SpecialID, SpecialValue) VALUES ");
+            QVariantList values;
+            for (size_t k = 0; k < vSpecials.size(); ++k) {
+                sql += (k ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?)");
+                values << Session.CompanyCode << Session.UserCode << set << vSpecials[k].recNo
+                       << (vSpecials[k].barcode ? QVariant(code(c)) : others[qsizetype(k)]);
+            }
+            pExecSQL(sql, values);
+        }
+        // A barcode value is never given twice in the group: not by this range, nor before it.
+        if (!fSqlIsEmpty(
+                QStringLiteral(
+                    "SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue n JOIN Clr.Tbl_DetailTempSpecial t ON "
+                    "t.AutoNumber = n.refRecNo WHERE t.Company = ? AND t.UserID = ? AND t.AutoNumber >= ? "
+                    "AND "
+                    "n.SpecialID = ? AND (EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue o JOIN "
+                    "Clr.Tbl_DetailTempSpecial u ON u.AutoNumber = o.refRecNo WHERE u.Company = t.Company "
+                    "AND "
+                    "u.RNGroup = t.RNGroup AND o.SpecialID = n.SpecialID AND o.SpecialValue = n.SpecialValue "
+                    "AND o.refRecNo <> n.refRecNo) OR EXISTS (SELECT 1 FROM "
+                    "Clr.Tbl_DetailDocumentSpecialAndValue o JOIN Clr.Tbl_DetailDocumentSpecial d ON "
+                    "d.Company = o.Company AND d.RecNo = o.refRecNo WHERE o.Company = t.Company AND "
+                    "d.RNGroup "
+                    "= t.RNGroup AND o.SpecialID = n.SpecialID AND o.SpecialValue = n.SpecialValue))"),
+                {Session.CompanyCode, Session.UserCode, created, barcode->recNo})) {
+            pMsgError(QStringLiteral("شماره بارکد تکراری است"));
+            return;
+        }
+        scope.commit();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    Panel_GroupInsert->hide();
+    vChanging = 0;
+    pLock(true);
+    pClearBoxes();
+    pOpenGrid();
+    ADO_DetailSpecial->last();
+    barcode->box->setFocus();
+}
+
+void TForm_Clr_DetailDocumentSpecial::AclFilterExecute()
+{
+    if (!vSearch) return;
+    for (const Special &s : vSpecials)
+        if (s.controlStock && fBoxValue(s).isEmpty()) {
+            pMsgEnter(s.name);
+            s.box->setFocus();
+            return;
+        }
+    QVariantList matches;
+    int last = 0;
+    for (int row = 0; row < ADO_DetailSpecial->recordCount(); ++row) {
+        bool match = true;
+        for (size_t k = 0; k < vSpecials.size() && match; ++k) {
+            const Special &s = vSpecials[k];
+            if (!qobject_cast<TMyEdit *>(s.box) || s.kind == RowComputed || fBoxValue(s).isEmpty()) continue;
+            match = ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue%1").arg(k + 1))
+                        .toString()
+                        .trimmed() == fBoxValue(s);
+        }
+        if (!match) continue;
+        matches << ADO_DetailSpecial->valueAt(row, QStringLiteral("AutoNumber"));
+        last = row;
+    }
+    if (matches.isEmpty()) {
+        pMsgInfo(QStringLiteral("اطلاعات یافت نشد"));
+        return;
+    }
+    const bool ticked = ADO_DetailSpecial->valueAt(last, QStringLiteral("Selected")).toInt() != 1;
+    QStringList marks;
+    for (int k = 0; k < matches.size(); ++k)
+        marks << QStringLiteral("?");
+    fExecSQL(
+        QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 - Selected WHERE UserID = ? AND "
+                       "AutoNumber IN (") +
+            marks.join(u',') + u')',
+        QVariantList{Session.UserCode} + matches);
+    pOpenGrid();
+    pBalloonHint(QStringLiteral("توجه"),
+                 ticked ? QStringLiteral("اطلاعات انتخاب شد") : QStringLiteral("اطلاعات لغو انتخاب شد"),
+                 BalloonFlags::bfInfo);
 }

@@ -15,7 +15,11 @@
 
 class DataSet;
 class QAction;
+class QCheckBox;
+class QGroupBox;
 class QLabel;
+class QRadioButton;
+class TMyEdit;
 class QPushButton;
 class QScrollArea;
 class TMyDBGrid;
@@ -54,6 +58,7 @@ public:
     QAction *AclDelete;
     QAction *AclDeleteAll;
     QAction *AclExit;
+    QAction *AclGroupInsert;
     TMyDBGrid *MyDBGrid_DetailSpecial;
     DataSet *ADO_DetailSpecial;
     QLabel *StatusBar;
@@ -65,11 +70,30 @@ public:
     void AclDeleteExecute();
     void AclDeleteAllExecute();
     void BitBtn_OkAndPostClick();
+    // Opens the panel that gives the barcode special a range of values, one new set each.
+    void AclGroupInsertExecute();
+    void BitBtn_GroupInsertOkClick();
+    void BitBtn_GroupInsertCancelClick();
+    // Search mode: ticks, or unticks, every listed variant whose values are those typed in the boxes.
+    void AclFilterExecute();
     // Ticks the grid's current set (in selection, the only one ticked) or unticks it.
     void pToggleSelected();
     // The entry box of the i-th per-row special (from 1).
     QWidget *fBox(int i) const;
     bool fSelectionMode() const { return vSelection; }
+    bool fSearchMode() const { return vSearch; }
+
+    // The group-insert panel.
+    QGroupBox *Panel_GroupInsert;
+    QGroupBox *GroupBox_Letters;
+    TMyEdit *MyEdit_Letters;
+    QRadioButton *RadioButton_First;
+    QRadioButton *RadioButton_Last;
+    QRadioButton *RadioButton_Only;
+    TMyEdit *MyEdit_From;
+    TMyEdit *MyEdit_To;
+    TMyEdit *MyEdit_Count;
+    QCheckBox *CheckBox_AllValues;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -98,6 +122,8 @@ private:
     void pClearBoxes();
     void pRecompute();
     void pLock(bool editing);
+    // The special whose values identify a set (IsBarCode); null when the group has none.
+    const Special *fBarcodeSpecial() const;
     QString fBoxValue(const Special &special) const;
     int fCurrentSet() const;
 
@@ -115,6 +141,8 @@ private:
     QString vNameObject;
     QString vCodeObject;
     bool vSelection = false;
+    // Opened with TagSystem -3 or -6: the variants are ticked by the values typed in the boxes.
+    bool vSearch = false;
     bool vEditing = false;
     // The set being changed (0 while a new one is typed).
     int vChanging = 0;

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -15,7 +16,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Keeper = 3;
 constexpr int Piece = 1;
 constexpr int Cloth = 3;
+constexpr int Spool = 6; // an item whose group's sets carry a text barcode
 const QString Date = QStringLiteral("1403/02/01");
 
 // A staging row of the user; its AutoNumber.
@@ -79,13 +83,13 @@ void pPrepare(TForm_Clr_DefineSerialObject &form, int key, int kind, int quantit
     form.show();
 }
 
-void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind)
+void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind, int item = Cloth, int tagSystem = 1)
 {
     form.BitBtn_OkAndPost->setEnabled(true);
-    form.pManagerForm(1, QString::number(Cloth), QString::number(kind), QStringLiteral("0"),
+    form.pManagerForm(tagSystem, QString::number(item), QString::number(kind), QStringLiteral("0"),
                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("500"),
                       QStringLiteral("چلوار"), QStringLiteral("1003"), false, QStringLiteral("0"), 0, 0, 0,
-                      key, 0, {}, QString::number(Cloth), {}, {}, 0, 1);
+                      key, 0, {}, QString::number(item), {}, {}, 0, 1);
     form.show();
 }
 } // namespace
@@ -113,16 +117,22 @@ private Q_SLOTS:
             " VALUES (10, 1, 0, '01', 'موبایل'), (12, 1, 0, '03', 'پارچه');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
             "Equal)"
-            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0);"
-            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12);"
+            " VALUES (1, 1, '1001', 'گوشی', 101, 0, 0), (3, 1, '1003', 'چلوار', 101, 0, 0),"
+            " (6, 1, '1006', 'قرقره', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (14, 1, 0, '04', 'نخ');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 10), (1, 3, 12), "
+            "(1, 6, 14);"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, "
             "IndexKind, "
             "ShowInRecive) VALUES (1, 1, 'رنگ پارچه', 10, 4, 1), (2, 1, 'طول', 10, 1, 0), (3, 1, 'شماره "
-            "توپ', 10, 1, 0);"
+            "توپ', 10, 1, 0), (4, 1, 'بارکد', 20, 4, 0);"
             "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
             "IsCompulsory, ControlStock, AutoInc) VALUES (1, 12, 2, 1, 1, 1, 1, 0), (1, 12, 2, 2, 2, 0, 0, "
             "0), "
-            "(1, 12, 2, 3, 3, 0, 0, 1);"
+            "(1, 12, 2, 3, 3, 0, 0, 1), (1, 14, 2, 2, 2, 0, 0, 0);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
+            "IsCompulsory, ControlStock, IsBarCode) VALUES (1, 14, 2, 4, 1, 1, 1, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (1, 1, '1', "
@@ -270,6 +280,108 @@ private Q_SLOTS:
         form.pToggleSelected();
         form.BitBtn_OkAndPostClick();
         QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
+    }
+
+    // A receipt gives its barcode a range of sets at once, here after the letters typed, the other boxes'
+    // values given to all; a range that is none, or that repeats a barcode, adds no set.
+    void groupInsert()
+    {
+        const auto sets = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(x.v, ' ' ORDER BY x.Row) FROM (SELECT t.Row, string_agg(v.SpecialValue, "
+                "'/' ORDER BY v.SpecialID DESC) AS v FROM Clr.Tbl_DetailTempSpecial t JOIN "
+                "Clr.Tbl_DetailTempSpecialAndValue v ON v.refRecNo = t.AutoNumber WHERE t.RNObject = 6 "
+                "GROUP BY t.Row) x"));
+        };
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepare(form, fStagingRow(Spool, QStringLiteral("4")), 1002, Spool);
+        form.AclNewExecute();
+        static_cast<TMyEdit *>(form.fBox(1))->setText(QStringLiteral("100"));
+        form.AclOkExecute();
+        QVERIFY(form.AclGroupInsert->isEnabled());
+        form.MyDBGrid_DetailSpecial->setFocus();
+        form.AclGroupInsertExecute();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("برای درج گروهی اطلاعات ابتدا باید نشانگر ماوس را "
+                                            "بر روی جعبه متن مربوط به ان قرار دهید")});
+        QVERIFY(form.Panel_GroupInsert->isHidden());
+        static_cast<TMyEdit *>(form.fBox(2))->setText(QStringLiteral("25"));
+        form.fBox(2)->setFocus();
+        form.AclGroupInsertExecute();
+        QVERIFY(!form.Panel_GroupInsert->isHidden());
+        QCOMPARE(form.Panel_GroupInsert->title(), QStringLiteral("ثبت گروهی مقادیر برای ویژگی \"بارکد\""));
+        QVERIFY(!form.GroupBox_Letters->isHidden());
+        QCOMPARE(form.MyEdit_From->text(), QStringLiteral("101"));
+        QVERIFY(form.MyEdit_From->isReadOnly() && !form.AclNew->isEnabled() && !form.AclOk->isEnabled());
+        form.BitBtn_GroupInsertOkClick();
+        form.MyEdit_From->setText(QStringLiteral("5"));
+        form.MyEdit_To->setText(QStringLiteral("4"));
+        form.BitBtn_GroupInsertOkClick();
+        form.MyEdit_From->setText(QStringLiteral("101"));
+        form.MyEdit_To->clear();
+        form.MyEdit_Letters->setText(QStringLiteral(" A "));
+        form.MyEdit_Count->setText(QStringLiteral("3"));
+        form.CheckBox_AllValues->setChecked(true);
+        form.BitBtn_GroupInsertOkClick();
+        QVERIFY(form.Panel_GroupInsert->isHidden());
+        QCOMPARE(sets(), QStringLiteral("100/ A101/25 A102/25 A103/25"));
+        QCOMPARE(form.ADO_DetailSpecial->recordCount(), 4);
+        QCOMPARE(static_cast<TMyEdit *>(form.fBox(1))->text(), QString());
+
+        // The letters after the number, one of which is taken already: nothing is added.
+        form.fBox(1)->setFocus();
+        form.AclGroupInsertExecute();
+        QCOMPARE(form.MyEdit_From->text(), QStringLiteral("101"));
+        form.MyEdit_Letters->setText(QStringLiteral("A"));
+        form.RadioButton_First->setChecked(true);
+        form.MyEdit_From->setText(QStringLiteral("103"));
+        form.MyEdit_To->setText(QStringLiteral("104"));
+        form.BitBtn_GroupInsertOkClick();
+        QCOMPARE(fShownMessages().mid(1),
+                 (QStringList{"اطلاعات ورودی کامل نیست", "محدوده وارد شده صحیح نمی باشد",
+                              "شماره بارکد تکراری است"}));
+        QCOMPARE(sets(), QStringLiteral("100/ A101/25 A102/25 A103/25"));
+        form.BitBtn_GroupInsertCancelClick();
+        QVERIFY(form.Panel_GroupInsert->isHidden() && form.AclOk->isEnabled());
+    }
+
+    // Search mode: the variants whose values are those typed are ticked, and unticked the next time; a
+    // stock-kept special must be given, and values no variant has are said to be missing.
+    void searchModeTicksByValues()
+    {
+        for (const QString &colour : {QStringLiteral("<<سبز>>"), QStringLiteral("<<قرمز>>")})
+            QVERIFY(fExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
+                               "RNScruple, Value, SerialObject) VALUES (1, ?, 1, ?, 101, 2, ?)"),
+                {Session.UserCode, Cloth, colour}));
+        pSave(1002);
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepare(form, fStagingRow(Cloth, QStringLiteral("1")), 1122, Cloth, -3);
+        QVERIFY(form.fSearchMode() && form.fSelectionMode());
+        QCOMPARE(form.ADO_DetailSpecial->recordCount(), 2);
+        auto *colour = static_cast<TMyEdit *>(form.fBox(1));
+        QVERIFY(colour->isEnabled() && !colour->isReadOnly());
+        colour->clear();
+        form.AclFilterExecute();
+        colour->setText(QStringLiteral("زرد"));
+        form.AclFilterExecute();
+        QCOMPARE(fShownMessages(), (QStringList{"لطفا رنگ پارچه را وارد کنيد.", "اطلاعات یافت نشد"}));
+        colour->setText(QStringLiteral("سبز"));
+        QTest::keyClick(colour, Qt::Key_Return);
+        const auto ticked = [&form] {
+            QStringList rows;
+            for (int row = 0; row < form.ADO_DetailSpecial->recordCount(); ++row)
+                if (form.ADO_DetailSpecial->valueAt(row, QStringLiteral("Selected")).toInt() == 1)
+                    rows << form.ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue1")).toString();
+            return rows;
+        };
+        QCOMPARE(ticked(), QStringList{QStringLiteral("سبز")});
+        form.AclFilterExecute();
+        QCOMPARE(ticked(), QStringList());
+        QStringList balloons;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            if (d.kind == QLatin1String("Balloon")) balloons << d.caption + u':' + d.text;
+        QCOMPARE(balloons, (QStringList{"توجه:اطلاعات انتخاب شد", "توجه:اطلاعات لغو انتخاب شد"}));
     }
 
     // The strip of a one-set receipt shows only the specials offered on receipts and starts a set at once.
