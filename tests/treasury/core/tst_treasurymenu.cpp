@@ -41,15 +41,26 @@ private Q_SLOTS:
 
     void cleanupTestCase() { session.pClose(); }
 
-    // The request window opens modally (recorded by the responder) for the administrator, who holds right
-    // 120.
-    void requestWindow()
+    // The payment request windows open modally (recorded by the responder) for the administrator, who
+    // holds their rights.
+    void requestWindows_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("request") << "NavBar_Item_Request"
+                                 << "Form: درخواست پرداخت";
+        QTest::newRow("processes") << "NavBar_Item_RequestSetting"
+                                   << "Form: فرایند های تایید درخواست از خزانه";
+    }
+    void requestWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, summary);
         session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();
         TNavBar *bar = session.mainWindow->fFrame(QStringLiteral("TFrame_Exr_Main"))->NavBar;
         ScriptedResponder::clear();
-        click(bar, "NavBar_Item_Request");
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: درخواست پرداخت")});
+        click(bar, qPrintable(item));
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{summary});
     }
 
     void coreWindows()
