@@ -166,7 +166,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("portrait") << Year << false
-                                  << QStringList{"333333.333", "334338.333", fNumToWords("334338", "Rial"),
+                                  << QStringList{"333,333.333", "334,338.333", fNumToWords("334338", "Rial"),
                                                  "شرکت نمونه", "شرح 4"}
                                   << QStringList{"111"};
         QTest::newRow("landscape, earlier year")
