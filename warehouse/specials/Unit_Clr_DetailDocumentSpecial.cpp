@@ -261,7 +261,10 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
     vChanging = 0;
     Panel_GroupInsert->hide();
     vSearch = !vEditMode && (vTagSystem == -3 || vTagSystem == -6);
-    vSelection = !vEditMode && (vSearch || (vIndexDoc >= 1081 && vIndexDoc <= 1160));
+    // A row taken from a base row without a base kind given picks among the base row's variants.
+    const bool base = vRecNoAdvert.toInt() > 0;
+    vSelection = !vEditMode && (vSearch || (vIndexDoc >= 1081 && vIndexDoc <= 1160) || vIndexDoc == 1170 ||
+                                (base && vAdvertClr.trimmed().isEmpty()));
     pBuildBoxes();
     const int attached =
         fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
@@ -273,8 +276,13 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
             pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSpecial(?, ?, ?, ?)"),
                      {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
         if (vSelection)
-            pExecSQL(QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?)"),
-                     {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
+            pExecSQL(
+                QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?, ?, ?, ?)"),
+                {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar, vIndexDoc,
+                 base && (vAdvertClr.trimmed().isEmpty() || vAdvertClr.trimmed() == QLatin1String("Request"))
+                     ? vRecNoAdvert.toInt()
+                     : 0,
+                 Session.FiscalYearStart});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

@@ -1,10 +1,16 @@
--- The variants of an item a warehouse row may issue, as the session user's scratch sets: one unticked set
--- per attribute text whose kept stock in the warehouse (all places) is above zero, its values those the text
--- stands for and its Value the stock, read from the kept figures by their key. The user's unattached sets
--- of the item are replaced first; the sets already attached to the staging row (p_autonumber) stay, with
--- their stock, which counts back what the row's stored issue (p_drecno) took. Runs with the caller's rights.
+-- The variants of an item a warehouse row may take, as the session user's scratch sets: one set per
+-- attribute text, its values those the text stands for and its Value the quantity. Without a base row: the
+-- attribute texts whose quantity in the warehouse in the fiscal year (the year's rows, receipts less issues)
+-- is above zero, unticked; a receipt of kinds 1001-1009 is offered none. With a base row (p_base): the base
+-- row's attribute text with what is left of it (its quantity less the rows already based on it), ticked.
+-- The quantities count back what the calling row's stored row (p_drecno) took; an attribute text another
+-- of the user's staging rows of the item carries is not offered again. The user's unattached sets of the
+-- item are replaced first; the sets already attached to the staging row (p_autonumber) stay, with their
+-- quantity. The kept stock still decides at the save. Runs with the caller's rights.
 DROP FUNCTION IF EXISTS Clr.SP_SearchSpecial(integer, integer, integer, integer);
-CREATE FUNCTION Clr.SP_SearchSpecial(p_autonumber integer, p_drecno integer, p_rnobject integer, p_rncellar integer)
+DROP FUNCTION IF EXISTS Clr.SP_SearchSpecial(integer, integer, integer, integer, integer, integer, text);
+CREATE FUNCTION Clr.SP_SearchSpecial(p_autonumber integer, p_drecno integer, p_rnobject integer, p_rncellar integer,
+                                     p_kind integer, p_base integer, p_fiscal_year text)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -22,16 +28,27 @@ BEGIN
        AND t.RNObject = p_rnobject;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_Variants (SerialObject text, Qty numeric) ON COMMIT DROP;
     DELETE FROM Tmp_Clr_Variants;
-    INSERT INTO Tmp_Clr_Variants
-    SELECT v.SerialObject, sum(v.Qty)
-      FROM (SELECT s.SerialObject, s.Qty FROM Clr.Tbl_SpecialStock s
-             WHERE s.Company = v_company AND s.RNCellar = p_rncellar AND s.RNObject = p_rnobject
-            UNION ALL
-            SELECT btrim(d.SerialObject), -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue
-              FROM Tbl_Clr_DetailDocument d
-             WHERE d.Company = v_company AND d.DRecNo = p_drecno AND d.RNObject = p_rnobject
-               AND d.DRNCellar = p_rncellar AND btrim(d.SerialObject) <> '') v
-     GROUP BY v.SerialObject;
+    IF coalesce(p_base, 0) > 0 THEN
+        INSERT INTO Tmp_Clr_Variants
+        SELECT btrim(b.SerialObject),
+               b.PriValue - coalesce((SELECT sum(o.PriValue) FROM Tbl_Clr_DetailDocument o
+                                       WHERE o.Company = v_company AND o.RecNoAdvert = b.DRecNo
+                                         AND o.DRecNo <> coalesce(p_drecno, 0)), 0)
+          FROM Tbl_Clr_DetailDocument b
+         WHERE b.Company = v_company AND b.DRecNo = p_base AND b.RNObject = p_rnobject
+           AND btrim(b.SerialObject) <> '';
+    ELSIF NOT coalesce(p_kind, 0) BETWEEN 1001 AND 1009 THEN
+        INSERT INTO Tmp_Clr_Variants
+        SELECT btrim(d.SerialObject), sum(Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue)
+          FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RNObject = p_rnobject AND d.DRNCellar = p_rncellar
+           AND d.DFiscalYear = p_fiscal_year AND d.DRecNo <> coalesce(p_drecno, 0) AND btrim(d.SerialObject) <> ''
+         GROUP BY 1;
+    END IF;
+    DELETE FROM Tmp_Clr_Variants v
+     WHERE EXISTS (SELECT 1 FROM Tbl_Clr_TempExportation e
+                    WHERE e.Company = v_company AND e.UserID = v_user AND e.RNObject = p_rnobject
+                      AND e.AutoNumber <> p_autonumber AND btrim(e.SerialObject) = v.SerialObject);
     UPDATE Clr.Tbl_DetailTempSpecial t SET Value = coalesce(
                (SELECT v.Qty FROM Tmp_Clr_Variants v
                  WHERE v.SerialObject = dbo.getSpecialObjectWithControlStock(t.AutoNumber, 1)), 0)
@@ -45,7 +62,7 @@ BEGIN
                                     AND dbo.getSpecialObjectWithControlStock(t.AutoNumber, 1) = v.SerialObject);
     INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, RNObject, RNCellar, Selected, Value)
     SELECT v_company, v_user, 1, v_row + row_number() OVER (ORDER BY v.SerialObject), v_group, p_rnobject, p_rncellar,
-           0, v.Qty
+           CASE WHEN coalesce(p_base, 0) > 0 THEN 1 ELSE 0 END, v.Qty
       FROM Tmp_Clr_Variants v;
     INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue)
     SELECT v_company, v_user, t.AutoNumber, k.SpecialID, k.SpecialValue
@@ -54,7 +71,7 @@ BEGIN
                                       AND t.RefDRecNo = 0 AND t.RNObject = p_rnobject AND t.Row = r.Row
      CROSS JOIN LATERAL Clr.Fun_SpecialKeyValues(v_company, v_group, r.SerialObject) k;
 END $$;
-GRANT EXECUTE ON FUNCTION Clr.SP_SearchSpecial(integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION Clr.SP_SearchSpecial(integer, integer, integer, integer, integer, integer, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.SP_SearchSpecial IS
-    'Lists an item''s attribute variants in stock in a warehouse as the user''s scratch sets. Called by TForm_Clr_DetailDocumentSpecial.';
+    'Lists the attribute variants a warehouse row may take (the fiscal year''s in the warehouse, or a base row''s) as the user''s scratch sets. Called by TForm_Clr_DetailDocumentSpecial.';

@@ -101,6 +101,16 @@ QString fPost(int autoNumber)
     return q.value(0).toString();
 }
 
+// The variants of cloth in the warehouse the staging row may take, as its window lists them.
+QString fSearch(int autoNumber, int dRecNo, int kind, int base = 0)
+{
+    return QStringLiteral("SELECT Clr.SP_SearchSpecial(%1, %2, 3, 500, %3, %4, '1403/01/01')")
+        .arg(autoNumber)
+        .arg(dRecNo)
+        .arg(kind)
+        .arg(base);
+}
+
 QVariantMap fHeader(int kind, int recNo = 0)
 {
     return {{QStringLiteral("RecNo"), recNo},
@@ -250,7 +260,7 @@ private Q_SLOTS:
         // The issue lists the variants in stock with their values; the green one is picked.
         pClearStaging();
         const int issueRow = fStagingRow(1, Cloth, QStringLiteral("3"));
-        QVERIFY(fQuery().exec(QStringLiteral("SELECT Clr.SP_SearchSpecial(%1, 0, 3, 500)").arg(issueRow)));
+        QVERIFY(fQuery().exec(fSearch(issueRow, 0, 1122)));
         QCOMPARE(fSets(), (QStringList{"1:0:5:1=سبز", "2:0:2:1=قرمز"}));
         QVERIFY(
             fQuery().exec(QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 WHERE Row = 1")));
@@ -266,8 +276,7 @@ private Q_SLOTS:
         const int dRecNo = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation")).toInt();
         QVERIFY(fQuery().exec(
             QStringLiteral("SELECT Clr.SP_FetchSpecial(%1, %2, 3, 500)").arg(loaded).arg(dRecNo)));
-        QVERIFY(fQuery().exec(
-            QStringLiteral("SELECT Clr.SP_SearchSpecial(%1, %2, 3, 500)").arg(loaded).arg(dRecNo)));
+        QVERIFY(fQuery().exec(fSearch(loaded, dRecNo, 1122)));
         QCOMPARE(fSets(), (QStringList{"1:1:5:1=سبز", "2:0:2:1=قرمز"}));
         pClearStaging();
 
@@ -294,6 +303,49 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailDocumentSpecial")),
                  QStringLiteral("0"));
         QCOMPARE(fSpecialStockDrift(), QString());
+    }
+
+    // The variants offered are the fiscal year's in the warehouse, none to a receipt of its own, not those
+    // another row of the document carries; a row from a base row is offered what is left of the base row's
+    // variant, ticked.
+    void variantsOfTheYearAndTheBase()
+    {
+        fStagingRow(1, Cloth, QStringLiteral("5"), QStringLiteral("<<سبز>>"));
+        fStagingRow(2, Cloth, QStringLiteral("4"), QStringLiteral("<<قرمز>>"));
+        fStagingRow(3, Cloth, QStringLiteral("1"), QStringLiteral("<<زرد>>"));
+        QCOMPARE(fSave(1002), QString());
+        const int greenRow =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE SerialObject = '<<سبز>>'"))
+                .toInt();
+        // Red was received in the year before.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET DFiscalYear = '1402/01/01' WHERE SerialObject = '<<قرمز>>'")));
+        pClearStaging();
+        fStagingRow(1, Cloth, QStringLiteral("2"), QStringLiteral("<<زرد>>"));
+        const int row = fStagingRow(2, Cloth, QStringLiteral("1"));
+        QSqlQuery q = fQuery();
+        QVERIFY(q.exec(fSearch(row, 0, 1122)));
+        QCOMPARE(fSets(), QStringList{QStringLiteral("1:0:5:1=سبز")});
+        QVERIFY(q.exec(fSearch(row, 0, 1005)));
+        QCOMPARE(fSets(), QStringList());
+
+        // An issue of two greens based on the receipt's row; a return based on it is offered three, ticked,
+        // and the issue's own row opened again is offered five.
+        pClearStaging();
+        fStagingRow(1, Cloth, QStringLiteral("2"), QStringLiteral("<<سبز>>"));
+        QCOMPARE(fSave(1122), QString());
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RecNoAdvert = ? WHERE DIndexDocument = 1122"),
+            {greenRow}));
+        const int issued =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1122"))
+                .toInt();
+        pClearStaging();
+        const int back = fStagingRow(1, Cloth, QStringLiteral("1"));
+        QVERIFY(q.exec(fSearch(back, 0, 1081, greenRow)));
+        QCOMPARE(fSets(), QStringList{QStringLiteral("1:1:3:1=سبز")});
+        QVERIFY(q.exec(fSearch(back, issued, 1081, greenRow)));
+        QCOMPARE(fSets(), QStringList{QStringLiteral("1:1:5:1=سبز")});
     }
 
     // Two sessions issue the last units of one attribute at once, while the item has other attributes in

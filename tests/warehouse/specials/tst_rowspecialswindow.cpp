@@ -83,13 +83,15 @@ void pPrepare(TForm_Clr_DefineSerialObject &form, int key, int kind, int quantit
     form.show();
 }
 
-void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind, int item = Cloth, int tagSystem = 1)
+void pPrepare(TForm_Clr_DetailDocumentSpecial &form, int key, int kind, int item = Cloth, int tagSystem = 1,
+              const QString &base = {})
 {
     form.BitBtn_OkAndPost->setEnabled(true);
     form.pManagerForm(tagSystem, QString::number(item), QString::number(kind), QStringLiteral("0"),
                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("500"),
                       QStringLiteral("چلوار"), QStringLiteral("1003"), false, QStringLiteral("0"), 0, 0, 0,
                       key, 0, {}, QString::number(item), {}, {}, 0, 1);
+    form.vRecNoAdvert = base;
     form.show();
 }
 } // namespace
@@ -280,6 +282,16 @@ private Q_SLOTS:
         form.pToggleSelected();
         form.BitBtn_OkAndPostClick();
         QCOMPARE(form.vSerialObject, QStringLiteral("<<سبز>>"));
+
+        // A return taken from the receipt's row is offered that row's variant, ticked.
+        TForm_Clr_DetailDocumentSpecial back;
+        pPrepare(
+            back, fStagingRow(Cloth, QStringLiteral("1")), 1081, Cloth, 1,
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1002")));
+        QVERIFY(back.fSelectionMode());
+        QCOMPARE(back.ADO_DetailSpecial->recordCount(), 1);
+        QCOMPARE(back.ADO_DetailSpecial->value(QStringLiteral("Selected")).toInt(), 1);
+        QCOMPARE(back.ADO_DetailSpecial->value(QStringLiteral("Value")).toString().toDouble(), 4.0);
     }
 
     // A receipt gives its barcode a range of sets at once, here after the letters typed, the other boxes'
