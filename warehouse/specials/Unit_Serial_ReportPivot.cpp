@@ -16,11 +16,14 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -127,10 +130,44 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
 
     auto *filter = new QGroupBox(this);
     auto *filterLayout = new QHBoxLayout(filter);
-    auto *dates = new QFormLayout;
-    dates->addRow(QStringLiteral("از تاريخ :"), MyEdit_StartDate);
-    dates->addRow(QStringLiteral("تا تاريخ :"), MyEdit_EndDate);
+    DataSet *years = fFiscalYearsModel(this);
+    DataSet *months = fFiscalMonthsModel(this);
+    const auto combo = [filter](const char *name, DataSet *model) {
+        auto *box = new QComboBox(filter);
+        box->setObjectName(QLatin1String(name));
+        box->setModel(model);
+        box->setModelColumn(0);
+        return box;
+    };
+    ComboBox_StartFiscal = combo("ComboBox_StartFiscal", years);
+    ComboBox_EndFiscal = combo("ComboBox_EndFiscal", years);
+    ComboBox_StartMonth = combo("ComboBox_StartMonth", months);
+    ComboBox_EndMonth = combo("ComboBox_EndMonth", months);
+    auto *dates = new QGridLayout;
+    dates->addWidget(new QLabel(QStringLiteral("سال :"), filter), 0, 0);
+    dates->addWidget(ComboBox_StartFiscal, 0, 1);
+    dates->addWidget(ComboBox_EndFiscal, 0, 2);
+    dates->addWidget(new QLabel(QStringLiteral("ماه :"), filter), 1, 0);
+    dates->addWidget(ComboBox_StartMonth, 1, 1);
+    dates->addWidget(ComboBox_EndMonth, 1, 2);
+    dates->addWidget(new QLabel(QStringLiteral("از تاريخ :"), filter), 2, 0);
+    dates->addWidget(MyEdit_StartDate, 2, 1);
+    dates->addWidget(new QLabel(QStringLiteral("تا تاريخ :"), filter), 2, 2);
+    dates->addWidget(MyEdit_EndDate, 2, 3);
     filterLayout->addLayout(dates);
+    pPeriod(QStringLiteral("StartDate"));
+    pPeriod(QStringLiteral("EndDate"));
+    connect(ComboBox_StartFiscal, &QComboBox::activated, this,
+            [this] { pPeriod(QStringLiteral("StartFiscal")); });
+    connect(ComboBox_EndFiscal, &QComboBox::activated, this,
+            [this] { pPeriod(QStringLiteral("EndFiscal")); });
+    connect(ComboBox_StartMonth, &QComboBox::activated, this,
+            [this] { pPeriod(QStringLiteral("StartMonth")); });
+    connect(ComboBox_EndMonth, &QComboBox::activated, this, [this] { pPeriod(QStringLiteral("EndMonth")); });
+    connect(MyEdit_StartDate, &QLineEdit::editingFinished, this,
+            [this] { pPeriod(QStringLiteral("StartDate")); });
+    connect(MyEdit_EndDate, &QLineEdit::editingFinished, this,
+            [this] { pPeriod(QStringLiteral("EndDate")); });
     auto *cellar = new QHBoxLayout;
     cellar->addWidget(new QLabel(QStringLiteral("انبار :"), filter));
     cellar->addWidget(MyEdit_CodeCellar);
@@ -188,6 +225,12 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     layout->addWidget(PageControl, 1);
     resize(1100, 700);
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFrmSerial_ReportPivot::pPeriod(const QString &kind)
+{
+    pFiscalPeriod(kind, ComboBox_StartFiscal, ComboBox_EndFiscal, ComboBox_StartMonth, ComboBox_EndMonth,
+                  MyEdit_StartDate, MyEdit_EndDate);
 }
 
 void TFrmSerial_ReportPivot::AclSelectCellarExecute()

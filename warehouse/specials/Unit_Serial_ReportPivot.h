@@ -8,6 +8,7 @@
 #include "forms/FormBase.h"
 
 class DataSet;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +38,11 @@ public:
     // The chosen warehouse (0: all), by its key.
     void pSetCellar(int recNo);
 
+    // The period by fiscal years and months, or by dates; each follows the other.
+    QComboBox *ComboBox_StartFiscal;
+    QComboBox *ComboBox_EndFiscal;
+    QComboBox *ComboBox_StartMonth;
+    QComboBox *ComboBox_EndMonth;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
     TMyEdit *MyEdit_CodeCellar;
@@ -58,6 +64,7 @@ private:
     void AclSelectCellarExecute();
     void AclExportToExecute();
     void pPrint(int kind);
+    void pPeriod(const QString &kind);
     void pOpen(DataSet *rows, QLabel *sums, const QString &where, const QVariantList &values);
     bool fSummaryPage() const;
     int vRNCellar = 0;

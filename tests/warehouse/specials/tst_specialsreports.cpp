@@ -342,6 +342,22 @@ private Q_SLOTS:
         QCOMPARE(form.Button_Circuit->isEnabled(), !rows.isEmpty());
     }
 
+    // The period follows the fiscal year's months chosen, and the months the dates typed.
+    void serialPeriod()
+    {
+        TFrmSerial_ReportPivot form;
+        QCOMPARE(form.ComboBox_StartFiscal->currentIndex(), form.ComboBox_EndFiscal->currentIndex());
+        QVERIFY(form.ComboBox_StartFiscal->currentIndex() >= 0);
+        QCOMPARE(form.ComboBox_StartMonth->currentIndex(), 0);
+        QCOMPARE(form.ComboBox_EndMonth->currentIndex(), 5);
+        form.ComboBox_StartMonth->setCurrentIndex(3);
+        Q_EMIT form.ComboBox_StartMonth->activated(3);
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/04/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/09/15"));
+        Q_EMIT form.MyEdit_EndDate->editingFinished();
+        QCOMPARE(form.ComboBox_EndMonth->currentIndex(), 8);
+    }
+
     // The documents that moved a serial, with its balance after each; the pages print with their templates.
     void serialCircuitAndPrint()
     {
