@@ -406,10 +406,10 @@ private Q_SLOTS:
                                            "NameKind) VALUES (1, 1, '1', 'مواد')"
                                         << QStringList{"ClrLenKind"} << QStringList{"ClrLenCellar"};
         QTest::newRow("priced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, IsPrice, IndexDocument) VALUES (1, 1, 1011)"
+            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 1, 1011)"
             << QStringList{"ClrIndexImWastage"} << QStringList{"ClrIndexWeight"};
         QTest::newRow("unpriced wastage")
-            << "INSERT INTO Tbl_Clr_CardexObject (Company, IsPrice, IndexDocument) VALUES (1, 0, 1011)"
+            << "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, IsPrice, IndexDocument) VALUES (1, 1, 0, 1011)"
             << QStringList{} << QStringList{"ClrIndexImWastage"};
         QTest::newRow("personnel record")
             << "INSERT INTO Tbl_Fee_DefinePersonel VALUES (1)" << QStringList{"FeeLenPersonel"}

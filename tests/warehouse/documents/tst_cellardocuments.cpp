@@ -521,18 +521,18 @@ private Q_SLOTS:
         QTest::newRow("pricing run past the date")
             << 1002
             << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
-               "INSERT INTO Tbl_Clr_CardexObject (Company, RefDRecNo, RNCellar, RNObject, Date, "
+               "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, Date, "
                "DocumentDate, "
-               "IsPrice) SELECT 1, DRecNo, 500, 1, '1403/04/01', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/04/01', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
             << fHeader(1002, QStringLiteral("1403/03/01")) << item
             << QStringLiteral(
                    "18/0:آخرین قیمت گذاری انبار\"101 انبار الف\" تا تاریخ \"1403/04/01\" می باشد.");
         QTest::newRow("pricing run before the date")
             << 1002
             << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
-               "INSERT INTO Tbl_Clr_CardexObject (Company, RefDRecNo, RNCellar, RNObject, Date, "
+               "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, Date, "
                "DocumentDate, "
-               "IsPrice) SELECT 1, DRecNo, 500, 1, '1403/02/20', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/02/20', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
             << fHeader(1002, QStringLiteral("1403/03/01")) << item << QString();
     }
     void checksAgainstOtherDocuments()

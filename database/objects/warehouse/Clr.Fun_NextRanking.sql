@@ -1,0 +1,10 @@
+-- The next position in an item's pricing sequence: the highest ranking of its rows in the costing, plus 1.
+CREATE OR REPLACE FUNCTION Clr.Fun_NextRanking(p_company integer, p_object integer)
+RETURNS integer LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    SELECT coalesce(max(x.Ranking), 0) + 1 FROM Tbl_Clr_CardexObject x
+     WHERE x.Company = p_company AND x.RNObject = p_object AND x.IsPrice = 1
+$$;
+REVOKE ALL ON FUNCTION Clr.Fun_NextRanking(integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.Fun_NextRanking IS
+    'The next ranking of an item in the priced stock card. Called by the pricing engines.';

@@ -1,0 +1,159 @@
+-- Values, at the moving weighted average, the automatically priced rows of one item in one warehouse of a
+-- fiscal year up to a date, in one pass over the rows in document order with the running quantity and
+-- amount of the stock before each row. A row made from a base row of the same item (a return, a transfer's
+-- receipt) takes the base's unit value, the base valued first when it lies in another warehouse (p_path: the
+-- warehouses of the calls that led here, so that a circle of transfers ends with its message). An issue
+-- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
+-- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
+-- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing.
+-- Returns the messages that stop the item (empty when it was valued).
+DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Average(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
+CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_start varchar, p_end varchar,
+                                           p_cellar integer, p_object integer, p_date varchar, p_kind integer,
+                                           p_path integer[] DEFAULT '{}')
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    w record;
+    b record;
+    v_rows integer[] := '{}';     -- the walk so far: row, direction, quantity, recorded amount
+    v_dir integer[] := '{}';
+    v_qty numeric[] := '{}';
+    v_val numeric[] := '{}';
+    v_q numeric := 0;             -- stock before the current row
+    v_t numeric := 0;
+    v_v numeric;
+    v_unit numeric;
+    v_i integer;
+    v_msg text := '';
+    v_out_row integer[] := '{}';  -- rows to write
+    v_out_tot numeric[] := '{}';
+    v_out_kind integer[] := '{}';
+    v_key integer;
+    v_ranking integer;
+BEGIN
+    -- Rows priced by hand still without their price stop the item before anything is valued.
+    SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, a.DRecNo), '' ORDER BY a.Ord), '') INTO v_msg
+      FROM (SELECT x.DRecNo, row_number() OVER () AS Ord
+              FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x
+             WHERE x.ByHand AND x.State = 2) a;
+    IF v_msg <> '' THEN
+        RETURN v_msg;
+    END IF;
+    PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date, Clr.Fun_NextRanking(p_company, p_object));
+
+    FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
+        v_v := NULL;
+        IF w.ByHand THEN
+            v_v := w.Hand;
+        ELSE
+            SELECT NULL::integer AS DRecNo, NULL::integer AS DRNCellar, NULL::integer AS RNObject,
+                   NULL::numeric AS PriValue, NULL::varchar AS DocumentDate INTO b;
+            IF w.IndexAdvert BETWEEN 1001 AND 1160 AND coalesce(w.RecNoAdvert, 0) > 0 THEN
+                SELECT d.DRecNo, d.DRNCellar, d.RNObject, d.PriValue, h.DocumentDate INTO b
+                  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                 WHERE d.Company = p_company AND d.DRecNo = w.RecNoAdvert AND d.RNObject = p_object;
+            END IF;
+            IF b.DRecNo IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 THEN
+                -- A receipt made from a base row takes the base's unit value.
+                v_i := array_position(v_rows, b.DRecNo);
+                IF v_i IS NOT NULL THEN
+                    v_unit := CASE WHEN v_qty[v_i] > 0 THEN v_val[v_i] / v_qty[v_i] END;
+                ELSE
+                    IF b.DRNCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                               WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo
+                                                                 AND x.IsPrice = 1) THEN
+                        IF b.DRNCellar = ANY (p_path) THEN
+                            RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
+                                   || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
+                        END IF;
+                        v_msg := Clr.SP_ObjectPrice_Average(p_company, p_user, p_start, p_end, b.DRNCellar, p_object,
+                                                            b.DocumentDate, p_kind, p_path || p_cellar);
+                        IF v_msg <> '' THEN
+                            RETURN v_msg;
+                        END IF;
+                    END IF;
+                    SELECT CASE WHEN b.PriValue > 0 THEN sum(x.Tot) / b.PriValue END INTO v_unit
+                      FROM Tbl_Clr_CardexObject x
+                     WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo AND x.IsPrice = 1;
+                END IF;
+                IF v_unit IS NULL OR v_unit <= 0 THEN
+                    RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+                END IF;
+                v_v := round(v_unit * w.PriValue, 3);
+            ELSIF w.PriValue > 0 THEN
+                IF v_q > 0 THEN
+                    v_v := round(v_t * w.PriValue / v_q, 3);
+                ELSE
+                    -- No stock: the last known unit value.
+                    v_unit := CASE WHEN w.Engines > 0 AND w.Engine > 0 THEN w.Engine / w.PriValue END;
+                    IF v_unit IS NULL THEN
+                        FOR v_i IN REVERSE coalesce(cardinality(v_rows), 0) .. 1 LOOP
+                            IF v_dir[v_i] < 0 AND v_val[v_i] > 0 AND v_qty[v_i] > 0 THEN
+                                v_unit := v_val[v_i] / v_qty[v_i];
+                                EXIT;
+                            END IF;
+                        END LOOP;
+                    END IF;
+                    IF v_unit IS NULL THEN
+                        SELECT sum(x.Tot) / nullif(sum(x.PriValue) FILTER (WHERE x.IndexKind <> 3), 0) INTO v_unit
+                          FROM Tbl_Clr_CardexObject x
+                         WHERE x.Company = p_company AND x.RefDRecNo = (
+                               SELECT y.RefDRecNo FROM Tbl_Clr_CardexObject y
+                                 JOIN Tbl_Clr_DetailDocument d ON d.Company = y.Company AND d.DRecNo = y.RefDRecNo
+                                 JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                                WHERE y.Company = p_company AND y.RNObject = p_object AND y.RNCellar = p_cellar
+                                  AND y.IsPrice = 1 AND y.Tot <> 0
+                                  AND h.FiscalYear = (SELECT f.StartFiscalYear FROM Tbl_Main_DefineFiscalYear f
+                                                       WHERE f.Company = p_company
+                                                         AND f.EndFiscalYear COLLATE "C" < p_start COLLATE "C"
+                                                       ORDER BY f.StartFiscalYear COLLATE "C" DESC LIMIT 1)
+                                ORDER BY h.DocumentDate COLLATE "C" DESC, h.DayNo DESC, y.RecNo DESC LIMIT 1)
+                           AND x.IsPrice = 1;
+                    END IF;
+                    IF v_unit IS NULL OR v_unit <= 0 THEN
+                        RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+                    END IF;
+                    v_v := round(v_unit * w.PriValue, 3);
+                END IF;
+            END IF;
+            IF v_v IS NULL THEN
+                v_v := w.Engine;
+            ELSIF v_v <= 0 THEN
+                RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+            ELSIF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
+                v_out_row := v_out_row || w.DRecNo;
+                v_out_tot := v_out_tot || (v_v - w.Engine);
+                v_out_kind := v_out_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+            ELSE
+                v_v := w.Engine;
+            END IF;
+        END IF;
+        v_rows := v_rows || w.DRecNo;
+        v_dir := v_dir || Clr.Fun_CardexDirection(w.Kind);
+        v_qty := v_qty || w.PriValue;
+        v_val := v_val || v_v;
+        v_q := v_q + Clr.Fun_CardexDirection(w.Kind) * w.PriValue;
+        v_t := v_t + Clr.Fun_CardexDirection(w.Kind) * v_v;
+    END LOOP;
+
+    IF cardinality(v_out_row) > 0 THEN
+        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(v_out_row));
+        v_ranking := Clr.Fun_NextRanking(p_company, p_object);
+        INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
+                                          RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
+                                          IsPrice, RefDRecNoBase)
+        SELECT p_company, v_key + o.Ord - 1, v_ranking + o.Ord - 1, d.DRecNo, d.DIndexDocument, o.Kind, p_cellar,
+               p_object, coalesce(h.DayNo, 0), h.DocumentDate, h.DocumentDate, d.PriValue, d.ForValue,
+               coalesce(d.Value, d.PriValue), o.Tot, 1,
+               CASE WHEN d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0 THEN d.RecNoAdvert END
+          FROM unnest(v_out_row, v_out_tot, v_out_kind) WITH ORDINALITY AS o(DRecNo, Tot, Kind, Ord)
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = o.DRecNo
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo;
+        PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, v_out_row, v_out_tot);
+    END IF;
+    RETURN '';
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Average(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_ObjectPrice_Average IS
+    'Values the automatically priced rows of an item in a warehouse at the moving weighted average. Called by Clr.SP_PriceItem.';

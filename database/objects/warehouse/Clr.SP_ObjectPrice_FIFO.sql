@@ -1,0 +1,214 @@
+-- Values, first in first out, the automatically priced rows of one item in one warehouse of a fiscal year up
+-- to a date, in one pass over the rows in document order with the item's price layers held in memory. A
+-- receipt priced by hand opens a layer of its quantity and value; an issue takes from the oldest layers that
+-- still hold quantity (an issue made from a receipt, from that receipt's layer), each take valued at its
+-- layer's unit value rounded to the rial, the last take of a layer at what the layer holds; a receipt made
+-- from an issue (a return, a transfer's receipt) takes back what that issue took, newest layer first, past
+-- what earlier rows made from it took, and opens a layer of its own; another automatically priced receipt
+-- opens one at the newest layer's unit value. When the layers cannot give a row its whole quantity the item
+-- stops with the row's message: a row is never valued at what was found. A transfer's source warehouse is
+-- valued first (p_path, as in Clr.SP_ObjectPrice_Average). The layer records (Tbl_Clr_SubCardex) of a row are
+-- written with its valuation; a row whose recorded value differs from the new one by 0.9 rial or less is left
+-- as it is. Returns the messages that stop the item (empty when it was valued).
+DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_FIFO(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]);
+CREATE FUNCTION Clr.SP_ObjectPrice_FIFO(p_company integer, p_user integer, p_start varchar, p_end varchar,
+                                        p_cellar integer, p_object integer, p_date varchar, p_kind integer,
+                                        p_path integer[] DEFAULT '{}')
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    w record;
+    b record;
+    l_group integer[] := '{}';    -- the layers: opening row, quantity and value still held
+    l_qty numeric[] := '{}';
+    l_tot numeric[] := '{}';
+    l_qty0 numeric[] := '{}';     -- and what it opened with, whose unit value each take is valued at
+    l_tot0 numeric[] := '{}';
+    t_row integer[] := '{}';      -- what each row took from the layers and is still there to be taken back
+    t_group integer[] := '{}';
+    t_qty numeric[] := '{}';
+    t_tot numeric[] := '{}';
+    n_group integer[];            -- the current row's takes
+    n_qty numeric[];
+    n_tot numeric[];
+    v_need numeric;
+    v_take numeric;
+    v_amount numeric;
+    v_v numeric;
+    v_i integer;
+    v_j integer;
+    v_msg text := '';
+    o_row integer[] := '{}';      -- stock-card rows to write
+    o_tot numeric[] := '{}';
+    o_kind integer[] := '{}';
+    r_row integer[] := '{}';      -- their layer records (r_hand: on the row's price-row entry)
+    r_group integer[] := '{}';
+    r_qty numeric[] := '{}';
+    r_tot numeric[] := '{}';
+    r_ratio integer[] := '{}';
+    r_hand boolean[] := '{}';
+    v_key integer;
+    v_ranking integer;
+BEGIN
+    SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, a.DRecNo), '' ORDER BY a.Ord), '') INTO v_msg
+      FROM (SELECT x.DRecNo, row_number() OVER () AS Ord
+              FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x
+             WHERE x.ByHand AND x.State = 2) a;
+    IF v_msg <> '' THEN
+        RETURN v_msg;
+    END IF;
+    PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date, Clr.Fun_NextRanking(p_company, p_object));
+
+    FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
+        n_group := '{}'; n_qty := '{}'; n_tot := '{}';
+        v_need := w.PriValue;
+        SELECT NULL::integer AS DRecNo, NULL::integer AS DRNCellar, NULL::integer AS DIndexDocument,
+               NULL::varchar AS DocumentDate INTO b;
+        IF NOT w.ByHand AND w.IndexAdvert BETWEEN 1001 AND 1160 AND coalesce(w.RecNoAdvert, 0) > 0 THEN
+            SELECT d.DRecNo, d.DRNCellar, d.DIndexDocument, h.DocumentDate INTO b
+              FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+             WHERE d.Company = p_company AND d.DRecNo = w.RecNoAdvert AND d.RNObject = p_object;
+        END IF;
+
+        IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+            n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[w.Hand];
+            v_need := 0;
+        ELSIF b.DRecNo IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+            -- Taken back from what the base took; a base elsewhere is valued first and read from its records.
+            IF NOT (b.DRecNo = ANY (t_row)) THEN
+                IF b.DRNCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                           WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo
+                                                             AND x.IsPrice = 1) THEN
+                    IF b.DRNCellar = ANY (p_path) THEN
+                        RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
+                               || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
+                    END IF;
+                    v_msg := Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, b.DRNCellar, p_object,
+                                                     b.DocumentDate, p_kind, p_path || p_cellar);
+                    IF v_msg <> '' THEN
+                        RETURN v_msg;
+                    END IF;
+                END IF;
+                SELECT t_row || array_agg(b.DRecNo ORDER BY g.Ord), t_group || array_agg(g.RefGroup ORDER BY g.Ord),
+                       t_qty || array_agg(g.Qty ORDER BY g.Ord), t_tot || array_agg(g.Tot ORDER BY g.Ord)
+                  INTO t_row, t_group, t_qty, t_tot
+                  FROM (SELECT s.RefGroup, sum(s.PriQty) AS Qty, sum(s.Tot) AS Tot, min(s.RecNo) AS Ord
+                          FROM Tbl_Clr_SubCardex s
+                          JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
+                         WHERE s.Company = p_company AND x.RefDRecNo = b.DRecNo AND x.IsPrice = 1 AND s.Ratio = -1
+                         GROUP BY s.RefGroup) g
+                HAVING count(*) > 0;
+            END IF;
+            FOR v_i IN REVERSE coalesce(cardinality(t_row), 0) .. 1 LOOP
+                EXIT WHEN v_need <= 0;
+                CONTINUE WHEN t_row[v_i] <> b.DRecNo OR t_qty[v_i] <= 0;
+                v_take := least(v_need, t_qty[v_i]);
+                v_amount := CASE WHEN v_take = t_qty[v_i] THEN t_tot[v_i] ELSE round(t_tot[v_i] * v_take / t_qty[v_i], 0) END;
+                t_qty[v_i] := t_qty[v_i] - v_take;
+                t_tot[v_i] := t_tot[v_i] - v_amount;
+                v_need := v_need - v_take;
+                n_tot[1] := coalesce(n_tot[1], 0) + v_amount;
+            END LOOP;
+            n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue - v_need]; n_tot := ARRAY[coalesce(n_tot[1], 0)];
+        ELSIF NOT w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+            -- Another automatically priced receipt: the newest layer's unit value.
+            FOR v_i IN REVERSE coalesce(cardinality(l_group), 0) .. 1 LOOP
+                IF l_qty[v_i] > 0 THEN
+                    n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue];
+                    n_tot := ARRAY[round(l_tot[v_i] * w.PriValue / l_qty[v_i], 0)];
+                    v_need := 0;
+                    EXIT;
+                END IF;
+            END LOOP;
+        ELSE
+            -- An issue: from the oldest layers, or from its base receipt's layer.
+            FOR v_i IN 1 .. coalesce(cardinality(l_group), 0) LOOP
+                EXIT WHEN v_need <= 0;
+                CONTINUE WHEN l_qty[v_i] <= 0 OR (b.DRecNo IS NOT NULL AND l_group[v_i] <> b.DRecNo);
+                v_take := least(v_need, l_qty[v_i]);
+                v_amount := CASE WHEN v_take = l_qty[v_i] THEN l_tot[v_i] ELSE round(l_tot0[v_i] * v_take / l_qty0[v_i], 0) END;
+                l_qty[v_i] := l_qty[v_i] - v_take;
+                l_tot[v_i] := l_tot[v_i] - v_amount;
+                v_need := v_need - v_take;
+                n_group := n_group || l_group[v_i]; n_qty := n_qty || v_take; n_tot := n_tot || v_amount;
+            END LOOP;
+        END IF;
+        IF v_need > 0 THEN
+            RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n' || 'موجودی لایه های قیمت کالا کافی نیست.';
+        END IF;
+
+        IF Clr.Fun_CardexDirection(w.Kind) > 0 AND cardinality(n_group) > 0 THEN
+            l_group := l_group || n_group[1]; l_qty := l_qty || n_qty[1]; l_tot := l_tot || n_tot[1];
+            l_qty0 := l_qty0 || n_qty[1]; l_tot0 := l_tot0 || n_tot[1];
+        ELSIF cardinality(n_group) > 0 THEN
+            t_row := t_row || array_fill(w.DRecNo, ARRAY[cardinality(n_group)]);
+            t_group := t_group || n_group; t_qty := t_qty || n_qty; t_tot := t_tot || n_tot;
+        END IF;
+
+        v_v := (SELECT coalesce(sum(x), 0) FROM unnest(n_tot) x);
+        IF w.ByHand THEN
+            IF Clr.Fun_CardexDirection(w.Kind) > 0 AND NOT EXISTS (
+                   SELECT 1 FROM Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
+                    WHERE s.Company = p_company AND x.RefDRecNo = w.DRecNo AND x.IsPrice = 1) THEN
+                r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
+                r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_hand := r_hand || true;
+            END IF;
+        ELSIF w.PriValue > 0 THEN
+            IF v_v <= 0 THEN
+                RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
+            END IF;
+            IF w.Engines = 0 OR abs(v_v - w.Engine) > 0.9 THEN
+                o_row := o_row || w.DRecNo;
+                o_tot := o_tot || (v_v - w.Engine);
+                o_kind := o_kind || CASE WHEN w.Engines = 0 THEN p_kind ELSE 3 END;
+                -- A first valuation records its takes; a correction the change of each layer's amount.
+                FOR v_j IN 1 .. cardinality(n_group) LOOP
+                    r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
+                    r_qty := r_qty || CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
+                    r_tot := r_tot || (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
+                        (SELECT sum(s.Tot) FROM Tbl_Clr_SubCardex s
+                           JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
+                          WHERE s.Company = p_company AND x.RefDRecNo = w.DRecNo AND x.IsPrice = 1
+                            AND s.RefGroup = n_group[v_j]), 0) END);
+                    r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_hand := r_hand || false;
+                END LOOP;
+            END IF;
+        END IF;
+    END LOOP;
+
+    IF cardinality(o_row) > 0 THEN
+        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(o_row));
+        v_ranking := Clr.Fun_NextRanking(p_company, p_object);
+        INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
+                                          RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
+                                          IsPrice, RefDRecNoBase)
+        SELECT p_company, v_key + o.Ord - 1, v_ranking + o.Ord - 1, d.DRecNo, d.DIndexDocument, o.Kind, p_cellar,
+               p_object, coalesce(h.DayNo, 0), h.DocumentDate, h.DocumentDate, d.PriValue, d.ForValue,
+               coalesce(d.Value, d.PriValue), o.Tot, 1,
+               CASE WHEN d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0 THEN d.RecNoAdvert END
+          FROM unnest(o_row, o_tot, o_kind) WITH ORDINALITY AS o(DRecNo, Tot, Kind, Ord)
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = o.DRecNo
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo;
+    END IF;
+    IF cardinality(r_row) > 0 THEN
+        v_ranking := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_SubCardex', cardinality(r_row));
+        INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, Tot, Ratio)
+        SELECT p_company, v_ranking + r.Ord - 1,
+               CASE WHEN r.Hand
+                    THEN (SELECT min(x.RecNo) FROM Tbl_Clr_CardexObject x
+                           WHERE x.Company = p_company AND x.RefDRecNo = r.DRecNo AND x.IsPrice = 1)
+                    ELSE (SELECT x.RecNo FROM Tbl_Clr_CardexObject x
+                           WHERE x.Company = p_company AND x.RefDRecNo = r.DRecNo
+                             AND x.RecNo BETWEEN v_key AND v_key + cardinality(o_row) - 1) END,
+               r.RefGroup, r.Qty, r.Tot, r.Ratio
+          FROM unnest(r_row, r_group, r_qty, r_tot, r_ratio, r_hand) WITH ORDINALITY
+               AS r(DRecNo, RefGroup, Qty, Tot, Ratio, Hand, Ord);
+    END IF;
+    IF cardinality(o_row) > 0 THEN
+        PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, o_row, o_tot);
+    END IF;
+    RETURN '';
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_FIFO(integer, integer, varchar, varchar, integer, integer, varchar, integer, integer[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_ObjectPrice_FIFO IS
+    'Values the automatically priced rows of an item in a warehouse first in, first out through price layers. Called by Clr.SP_PriceItem.';

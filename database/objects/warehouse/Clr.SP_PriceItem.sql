@@ -1,0 +1,48 @@
+-- Prices one item in one warehouse up to a date by the item's method (1 moving average, 2 FIFO), in the
+-- caller's transaction: right 1271 for actual pricing (price kind 2), 1311 for standard pricing (kind 1); the
+-- user and company come from the session. The item's pricing lock is held to the end of the transaction, so
+-- two runs, or a run and a take-back, never interleave on one item. An item that stops is left as it was
+-- (its valuations of this call are undone) and its messages are returned: BreakPricing is then true.
+DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
+CREATE FUNCTION Clr.SP_PriceItem(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
+                                 p_company integer DEFAULT NULL, OUT BreakPricing boolean, OUT AllMessages text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_year record;
+    v_style integer;
+    v_name text;
+BEGIN
+    PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
+    v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    PERFORM Clr.SP_LockPricing(v_actor.Company, p_object);
+    SELECT o.StylePrice, o.NameObject INTO v_style, v_name
+      FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
+    BreakPricing := false;
+    AllMessages := '';
+    IF coalesce(v_style, 0) NOT IN (1, 2) THEN
+        BreakPricing := true;
+        AllMessages := E'\r\n' || 'روش قیمت گذاری کالای ' || '"' || coalesce(v_name, '') || '"' || ' تعیین نشده است.';
+        RETURN;
+    END IF;
+    BEGIN
+        AllMessages := CASE v_style
+            WHEN 1 THEN Clr.SP_ObjectPrice_Average(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
+                                                   v_year.EndFiscalYear, p_cellar, p_object, p_date,
+                                                   CASE WHEN p_actual THEN 2 ELSE 1 END)
+            ELSE Clr.SP_ObjectPrice_FIFO(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
+                                         v_year.EndFiscalYear, p_cellar, p_object, p_date,
+                                         CASE WHEN p_actual THEN 2 ELSE 1 END) END;
+        IF AllMessages <> '' THEN
+            RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
+        END IF;
+    EXCEPTION WHEN SQLSTATE 'CLRBK' THEN
+        BreakPricing := true;
+        AllMessages := SQLERRM;
+    END;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_PriceItem(integer, integer, varchar, boolean, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_PriceItem(integer, integer, varchar, boolean, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_PriceItem IS
+    'Prices an item in a warehouse up to a date by its method, or leaves it as it was and returns why. Called by the pricing run (PricingRun) and the bench.';

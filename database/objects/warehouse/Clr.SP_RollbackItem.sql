@@ -1,0 +1,64 @@
+-- The take-back of Clr.SP_ObjectPrice_Rollback for one warehouse, after its checks; p_path holds the
+-- warehouses already taken back in this call, so that transfers in a circle end.
+CREATE OR REPLACE FUNCTION Clr.SP_RollbackItem(p_company integer, p_user integer, p_start varchar, p_cellar integer,
+                                               p_object integer, p_date varchar, p_return_first boolean,
+                                               p_path integer[])
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_first boolean := p_return_first OR p_date = p_start;
+    v_deleted integer[];
+    v_heads integer[];
+    n record;
+BEGIN
+    WITH gone AS (
+        DELETE FROM Tbl_Clr_CardexObject x
+         WHERE x.Company = p_company AND x.RNObject = p_object AND x.RNCellar = p_cellar AND x.RefPrice IS NULL
+           AND coalesce(x.AdvertNo, 0) = 0 AND x.DocumentDate COLLATE "C" >= p_date COLLATE "C"
+           AND (x.IndexDocument <> 1001 OR p_return_first)
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                        WHERE d.Company = x.Company AND d.DRecNo = x.RefDRecNo AND h.FiscalYear = p_start)
+        RETURNING x.RefDRecNo)
+    SELECT array_agg(DISTINCT gone.RefDRecNo) INTO v_deleted FROM gone;
+    UPDATE Tbl_Clr_CardexObject x SET IsPrice = 0
+     WHERE x.Company = p_company AND x.RNObject = p_object AND x.RNCellar = p_cellar AND x.RefPrice IS NOT NULL
+       AND x.IsPrice = 1 AND coalesce(x.AdvertNo, 0) = 0 AND x.DocumentDate COLLATE "C" >= p_date COLLATE "C"
+       AND (x.IndexDocument <> 1001 OR p_return_first)
+       AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                     JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                    WHERE d.Company = x.Company AND d.DRecNo = x.RefDRecNo AND h.FiscalYear = p_start);
+
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
+    WITH s AS (
+        UPDATE Tbl_Clr_DetailDocument d
+           SET DIndexState = CASE WHEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                    WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo) THEN 2
+                                  ELSE 5 END
+          FROM Tbl_Clr_HeadDocument h
+         WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND d.Company = p_company AND d.RNObject = p_object
+           AND d.DRNCellar = p_cellar AND h.FiscalYear = p_start AND d.DIndexDocument <= 1160
+           AND (d.DIndexDocument <> 1001 OR v_first)
+           AND ((d.DIndexState > 2 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                    WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo))
+                OR (d.DIndexState = 4 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                       WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo
+                                                         AND coalesce(x.AdvertNo, 0) = 0 AND x.IsPrice = 1)))
+        RETURNING d.RefRecNo)
+    SELECT array_agg(DISTINCT s.RefRecNo) INTO v_heads FROM s;
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
+    PERFORM Clr.SP_SetHeadState(p_company, p_user, p_start, v_heads);
+
+    -- What other warehouses took from the rows taken back goes back there too.
+    FOR n IN SELECT x.RNCellar, min(x.DocumentDate COLLATE "C") AS Date
+               FROM Tbl_Clr_CardexObject x
+              WHERE x.Company = p_company AND x.RefDRecNoBase = ANY (v_deleted) AND x.RNObject = p_object
+                AND x.RNCellar <> p_cellar AND NOT (x.RNCellar = ANY (p_path))
+              GROUP BY x.RNCellar ORDER BY x.RNCellar LOOP
+        PERFORM Clr.SP_RollbackItem(p_company, p_user, p_start, n.RNCellar, p_object, n.Date, p_return_first,
+                                    p_path || p_cellar);
+    END LOOP;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_RollbackItem(integer, integer, varchar, integer, integer, varchar, boolean, integer[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_RollbackItem IS
+    'Takes the pricing of an item back in one warehouse and in those that took from it. Called by Clr.SP_ObjectPrice_Rollback.';
