@@ -7,6 +7,7 @@
 #include "core/Unit_Exr_Documents.h"
 #include "core/Unit_Exr_Main.h"
 #include "core/Unit_Exr_RequestFromExchequer.h"
+#include "core/Unit_Exr_RequestFromExchequerList.h"
 #include "core/Unit_Exr_RequestFromExchequerSteps.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
@@ -19,6 +20,14 @@ void pRegisterTreasuryModule()
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
     Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequer>("TForm_Exr_RequestFromExchequer");
+    Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequerList>("TForm_Exr_RequestFromExchequerList");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Exr_RequestFromExchequerList.pManageForm"), [](const QVariantList &a) {
+            if (auto *form =
+                    qobject_cast<TForm_Exr_RequestFromExchequerList *>(a.value(0).value<QObject *>()))
+                form->pManageForm(a.value(1).toInt(), a.value(2).toInt());
+            return QVariant();
+        });
     Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequerSteps>("TForm_Exr_RequestFromExchequerSteps");
     Registry::pRegisterFormClass<TForm_Exr_SortDocument>("TForm_Exr_SortDocument");
     // The instrument steps: one window, laid out for each kind.

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"

@@ -51,6 +51,8 @@ private Q_SLOTS:
                                  << "Form: درخواست پرداخت";
         QTest::newRow("processes") << "NavBar_Item_RequestSetting"
                                    << "Form: فرایند های تایید درخواست از خزانه";
+        QTest::newRow("approval") << "NavBar_Item_RequestConfirm"
+                                  << "Form: لیست درخواست های پرداخت";
     }
     void requestWindows()
     {
