@@ -255,8 +255,9 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("request.pdf"));
         QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
         const QString text = fPdfText(pdf);
-        for (const QString &shown : {QStringLiteral("درخواست پرداخت"), QStringLiteral("خرید"),
-                                     rows.asString(QStringLiteral("WordsSumRequestAmount"))})
+        for (const QString &shown :
+             {QStringLiteral("درخواست پرداخت"), QStringLiteral("خرید"), QStringLiteral("1,750,000"),
+              rows.asString(QStringLiteral("WordsSumRequestAmount"))})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
     }
 };
