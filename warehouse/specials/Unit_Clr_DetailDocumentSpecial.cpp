@@ -195,10 +195,11 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     middle->addWidget(boxesArea, 2);
     middle->addWidget(Panel_Actions);
     middle->addWidget(ScrollBox_Fixed, 1);
+    // The panel takes the fixed specials' place while it is open.
+    middle->addWidget(Panel_GroupInsert, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addLayout(middle, vSingleRow ? 1 : 2);
-    layout->addWidget(Panel_GroupInsert);
     layout->addWidget(MyDBGrid_DetailSpecial, 3);
     layout->addWidget(StatusBar);
     if (vSingleRow) {
@@ -259,7 +260,7 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
 {
     vEditing = false;
     vChanging = 0;
-    Panel_GroupInsert->hide();
+    pCloseGroupInsert();
     vSearch = !vEditMode && (vTagSystem == -3 || vTagSystem == -6);
     // A row taken from a base row without a base kind given picks among the base row's variants.
     const bool base = vRecNoAdvert.toInt() > 0;
@@ -845,6 +846,7 @@ void TForm_Clr_DetailDocumentSpecial::AclGroupInsertExecute()
             "AND v.SpecialID = ?) x WHERE x.v ~ '^[0-9]{1,15}$'"),
         {Session.CompanyCode, vRNGroup, barcode->recNo, Session.CompanyCode, vRNGroup, barcode->recNo}));
     MyEdit_From->setReadOnly(true);
+    ScrollBox_Fixed->hide();
     Panel_GroupInsert->show();
     pLock(vEditing);
     MyEdit_To->setFocus();
@@ -852,8 +854,14 @@ void TForm_Clr_DetailDocumentSpecial::AclGroupInsertExecute()
 
 void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertCancelClick()
 {
-    Panel_GroupInsert->hide();
+    pCloseGroupInsert();
     pLock(vEditing);
+}
+
+void TForm_Clr_DetailDocumentSpecial::pCloseGroupInsert()
+{
+    Panel_GroupInsert->hide();
+    ScrollBox_Fixed->setVisible(!vSingleRow);
 }
 
 void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertOkClick()
@@ -937,7 +945,7 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertOkClick()
         pMsgSqlError(error);
         return;
     }
-    Panel_GroupInsert->hide();
+    pCloseGroupInsert();
     vChanging = 0;
     pLock(true);
     pClearBoxes();

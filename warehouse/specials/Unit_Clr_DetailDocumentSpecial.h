@@ -122,6 +122,7 @@ private:
     void pClearBoxes();
     void pRecompute();
     void pLock(bool editing);
+    void pCloseGroupInsert();
     // The special whose values identify a set (IsBarCode); null when the group has none.
     const Special *fBarcodeSpecial() const;
     QString fBoxValue(const Special &special) const;

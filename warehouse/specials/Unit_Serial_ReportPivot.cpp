@@ -144,17 +144,19 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     ComboBox_StartMonth = combo("ComboBox_StartMonth", months);
     ComboBox_EndMonth = combo("ComboBox_EndMonth", months);
     auto *dates = new QGridLayout;
-    dates->addWidget(new QLabel(QStringLiteral("سال :"), filter), 0, 0);
-    dates->addWidget(ComboBox_StartFiscal, 0, 1);
-    dates->addWidget(ComboBox_EndFiscal, 0, 2);
-    dates->addWidget(new QLabel(QStringLiteral("ماه :"), filter), 1, 0);
-    dates->addWidget(ComboBox_StartMonth, 1, 1);
-    dates->addWidget(ComboBox_EndMonth, 1, 2);
-    dates->addWidget(new QLabel(QStringLiteral("از تاريخ :"), filter), 2, 0);
-    dates->addWidget(MyEdit_StartDate, 2, 1);
-    dates->addWidget(new QLabel(QStringLiteral("تا تاريخ :"), filter), 2, 2);
-    dates->addWidget(MyEdit_EndDate, 2, 3);
-    filterLayout->addLayout(dates);
+    const auto row = [dates, filter](int line, const QString &from, QWidget *start, const QString &to,
+                                     QWidget *end) {
+        dates->addWidget(new QLabel(from, filter), line, 0);
+        dates->addWidget(start, line, 1);
+        dates->addWidget(new QLabel(to, filter), line, 2);
+        dates->addWidget(end, line, 3);
+    };
+    row(0, QStringLiteral("از سال :"), ComboBox_StartFiscal, QStringLiteral("تا سال :"), ComboBox_EndFiscal);
+    row(1, QStringLiteral("از ماه :"), ComboBox_StartMonth, QStringLiteral("تا ماه :"), ComboBox_EndMonth);
+    row(2, QStringLiteral("از تاريخ :"), MyEdit_StartDate, QStringLiteral("تا تاريخ :"), MyEdit_EndDate);
+    dates->setColumnStretch(1, 1);
+    dates->setColumnStretch(3, 1);
+    filterLayout->addLayout(dates, 2);
     pPeriod(QStringLiteral("StartDate"));
     pPeriod(QStringLiteral("EndDate"));
     connect(ComboBox_StartFiscal, &QComboBox::activated, this,
@@ -174,6 +176,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     auto *pick = new QToolButton(filter);
     pick->setDefaultAction(AclSelectCellar);
     pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pick->setMinimumWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     cellar->addWidget(pick);
     cellar->addWidget(Label_NameCellar, 1);
     filterLayout->addLayout(cellar, 1);
