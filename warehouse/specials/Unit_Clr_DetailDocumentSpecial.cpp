@@ -126,6 +126,7 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     auto *boxesArea = new QScrollArea(this);
     boxesArea->setWidgetResizable(true);
     boxesArea->setWidget(Panel_Boxes);
+    boxesArea->setMinimumWidth(260);
     ScrollBox_Fixed = new QScrollArea(this);
     ScrollBox_Fixed->setWidgetResizable(true);
     Panel_Actions = new QWidget(this);
@@ -148,7 +149,7 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     RadioButton_Last = new QRadioButton(QStringLiteral("درج در انتهای شماره"), GroupBox_Letters);
     RadioButton_Only = new QRadioButton(QStringLiteral("فقط حروف ثابت"), GroupBox_Letters);
     RadioButton_First->setChecked(true);
-    auto *letters = new QHBoxLayout(GroupBox_Letters);
+    auto *letters = new QVBoxLayout(GroupBox_Letters);
     for (QWidget *w : {static_cast<QWidget *>(MyEdit_Letters), static_cast<QWidget *>(RadioButton_First),
                        static_cast<QWidget *>(RadioButton_Last), static_cast<QWidget *>(RadioButton_Only)})
         letters->addWidget(w);
@@ -170,22 +171,21 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
     auto *groupCancel = new QPushButton(QStringLiteral("انصراف"), Panel_GroupInsert);
     groupCancel->setObjectName(QStringLiteral("BitBtn_GroupInsertCancel"));
     connect(groupCancel, &QPushButton::clicked, this, [this] { BitBtn_GroupInsertCancelClick(); });
-    auto *range = new QHBoxLayout;
-    for (const auto &[caption, box] :
-         {std::pair{QStringLiteral("از:"), MyEdit_From}, std::pair{QStringLiteral("تا:"), MyEdit_To},
-          std::pair{QStringLiteral("تعداد:"), MyEdit_Count}}) {
-        range->addWidget(new QLabel(caption, Panel_GroupInsert));
-        range->addWidget(box);
-    }
+    // Narrow, as it stands beside the boxes.
+    auto *range = new QFormLayout;
+    range->addRow(QStringLiteral("از:"), MyEdit_From);
+    range->addRow(QStringLiteral("تا:"), MyEdit_To);
+    range->addRow(QStringLiteral("تعداد:"), MyEdit_Count);
     auto *groupButtons = new QHBoxLayout;
-    groupButtons->addWidget(CheckBox_AllValues);
     groupButtons->addStretch();
     groupButtons->addWidget(groupOk);
     groupButtons->addWidget(groupCancel);
     auto *group = new QVBoxLayout(Panel_GroupInsert);
     group->addWidget(GroupBox_Letters);
     group->addLayout(range);
+    group->addWidget(CheckBox_AllValues);
     group->addLayout(groupButtons);
+    group->addStretch();
     Panel_GroupInsert->hide();
 
     auto *title = new QHBoxLayout;

@@ -176,7 +176,8 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     auto *pick = new QToolButton(filter);
     pick->setDefaultAction(AclSelectCellar);
     pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    pick->setMinimumWidth(pick->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    // An action's button text drops a trailing "...", which is all this one's text is.
+    AclSelectCellar->setIconText(AclSelectCellar->text());
     cellar->addWidget(pick);
     cellar->addWidget(Label_NameCellar, 1);
     filterLayout->addLayout(cellar, 1);
