@@ -1,4 +1,5 @@
 #include "core/Unit_Exr_RequestFromExchequer.h"
+#include "core/Unit_Exr_RequestFromExchequerList.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -11,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -128,6 +130,27 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     AclDelRow = fAddAction("AclDelRow", QStringLiteral("حذف ردیف"), [this] { pDelRow(); });
     AclSelectItem = fAddAction(
         "AclSelectItem", QStringLiteral("انتخاب"), [this] { pPickColumn(); }, Qt::Key_F7);
+    // The request list picks a request to show, or decides on this one's lines.
+    auto listed = [this](int type) {
+        TForm_Exr_RequestFromExchequerList list(this);
+        list.pManageForm(type, type == 2 ? vId.toInt() : 0);
+        fShowFormModal(list);
+        if (list.vIdToShow != 0) vId = QString::number(list.vIdToShow);
+        if (!vId.isEmpty()) pShowRequest();
+    };
+    AclList = fAddAction(
+        "AclList", QStringLiteral("لیست"), [listed] { listed(1); }, QKeySequence(Qt::CTRL | Qt::Key_D));
+    AclConfirm = fAddAction(
+        "AclConfirm", QStringLiteral("تایید درخواست"),
+        [this, listed] {
+            if (!vId.isEmpty()) listed(2);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_F));
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    for (QAction *print : {AclPrintPreview, AclPrintSetup})
+        connect(AclPrinting, &QAction::enabledChanged, print, &QAction::setEnabled);
     AclNew->setText(QStringLiteral("ایجاد"));
     AclEdit->setText(QStringLiteral("ویرایش"));
     AclOk->setText(QStringLiteral("تایید"));
@@ -196,7 +219,8 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclList, AclConfirm, AclPrinting,
+                         AclPrintPreview, AclPrintSetup, AclExit});
     // The "..." beside a box runs its pick action and follows its state.
     auto picked = [this](TMyEdit *box, QAction *pick) {
         auto *row = new QHBoxLayout;
@@ -252,6 +276,8 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     vFields.bindText(MyEdit_NameGroupProject, QStringLiteral("NameGroupProjectFormal"));
     vFields.bindText(MyEdit_Des, QStringLiteral("Des"));
     addEditControls({MyEdit_RequestDate, MyEdit_Des});
+    // Ok is on exactly while editing.
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pManageButtons(); });
     pReadList();
     setDataSet(ADO_Head);
     resize(1000, 620);
@@ -363,6 +389,8 @@ void TForm_Exr_RequestFromExchequer::pManageButtons()
         pick->setEnabled(editing);
     AclSelectSteps->setEnabled(editing && ADO_Seconders->isEmpty());
     AclSelectItem->setEnabled(editing && !ADO_Details->isEmpty());
+    AclList->setEnabled(!editing);
+    AclConfirm->setEnabled(!editing && shown);
     // RequestApproved and cancelled lines stay as they were decided.
     MyDBGrid_Details->SetReadOnly(!editing || ADO_Details->isEmpty() ||
                                   ADO_Details->value(QStringLiteral("DIndexStatus")).toInt() > 1);
@@ -640,4 +668,18 @@ void TForm_Exr_RequestFromExchequer::pPickColumn()
     else
         pSetRecipient(picked.value(QStringLiteral("StateFormal")).toInt(),
                       picked.value(QStringLiteral("RecNo")));
+}
+
+// The current line with its request, paying document and amounts in words, and its approvers.
+void TForm_Exr_RequestFromExchequer::pPrint(int mode)
+{
+    DataSet line;
+    pExrRequestPrintRows(line, vId.toInt(), fLineId().toInt());
+    const QString form = QStringLiteral("Rep_Exr_RequestFromExchequer");
+    if (mode == 1)
+        pReportPrintQueries(form, line, *ADO_Seconders);
+    else if (mode == 2)
+        pReportPreviewQueries(form, line, *ADO_Seconders);
+    else
+        pReportDesignQueries(form, windowTitle(), line, *ADO_Seconders);
 }

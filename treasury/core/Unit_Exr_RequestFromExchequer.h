@@ -59,6 +59,10 @@ public:
     QAction *AclSelectCostCenter;
     QAction *AclSelectProject;
     QAction *AclSelectItem;
+    QAction *AclList;
+    QAction *AclConfirm;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,6 +77,7 @@ protected:
     void pDone(Verb verb) override;
     QVariantList fSavedKey() const override;
     void pReadList() override;
+    void AclPrintingExecute() override { pPrint(1); }
 
 private:
     void pReadDetails(const QVariant &keepLine = {});
@@ -81,6 +86,8 @@ private:
     void pNewRow();
     void pDelRow();
     void pPickColumn();
+    // Print (1), preview (2) or design (3) of the current line.
+    void pPrint(int mode);
     QVariant fLineId() const;
 
     // The request was created by the current edit: Undo removes it again.

@@ -382,15 +382,23 @@ void TForm_Exr_RequestFromExchequerList::pDecide(int status, bool final)
 }
 
 // Every line of the request, with four amounts in words.
-void pExrRequestPrintRows(DataSet &rows, int request)
+void pExrRequestPrintRows(DataSet &rows, int request, int line)
 {
     rows.close();
     rows.setSql(
-        QStringLiteral("SELECT T1.*, ''::text AS WordsRequestAmount, ''::text AS WordsSumRequestAmount,"
-                       " ''::text AS WordsConfirmedAmount, ''::text AS WordsSumConfirmedAmount"
-                       " FROM dbo.View_Exr_RequestFromExchequer T1 WHERE T1.Company = ? AND T1.Id = ?"
-                       " ORDER BY T1.Row"),
-        {Session.CompanyCode, request});
+        QStringLiteral(
+            "SELECT T1.*, pd.Serial, pd.Series, pd.Date, pd.Num, ab.NumberAccount AS NumAccount,"
+            " ''::text AS WordsRequestAmount, ''::text AS WordsSumRequestAmount,"
+            " ''::text AS WordsConfirmedAmount, ''::text AS WordsSumConfirmedAmount"
+            " FROM dbo.View_Exr_RequestFromExchequer T1"
+            " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = T1.Company AND ph.RecNo = "
+            "T1.ExchequerAdvertRecNo"
+            " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = ph.Company AND ab.RecNo = "
+            "ph.RNAccountBank"
+            " LEFT JOIN LATERAL (SELECT d.Serial, d.Series, d.Date, d.Num FROM Tbl_Exr_DetailDocument d"
+            "  WHERE d.Company = ph.Company AND d.RefRecNo = ph.RecNo ORDER BY d.Row LIMIT 1) pd ON true"
+            " WHERE T1.Company = ? AND T1.Id = ? AND (? = 0 OR T1.DId = ?) ORDER BY T1.Row"),
+        {Session.CompanyCode, request, line, line});
     rows.open();
     for (int row = 1; row <= rows.recordCount(); ++row) {
         rows.setRecNo(row);

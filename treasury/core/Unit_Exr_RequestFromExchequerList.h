@@ -66,5 +66,6 @@ private:
     void pPrint(int mode);
 };
 
-// The print rows of a request: its lines from the request view with the four amounts in words.
-void pExrRequestPrintRows(DataSet &rows, int request);
+// The print rows of a request (of one line when line is not 0): its lines from the request view with the
+// paying document's instrument and account and the four amounts in words.
+void pExrRequestPrintRows(DataSet &rows, int request, int line = 0);

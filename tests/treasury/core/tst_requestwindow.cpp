@@ -1,15 +1,19 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_RequestFromExchequer.h"
+#include "core/Unit_Exr_RequestFromExchequerList.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -198,6 +202,49 @@ private Q_SLOTS:
                         {other}),
                  QStringLiteral("0"));
         QVERIFY(single.vId.isEmpty());
+    }
+
+    // The request's approval opens the request list on its lines; the printed line shows its approvers'
+    // decisions and its amount in words.
+    void approvalAndPrint()
+    {
+        TForm_Exr_RequestFromExchequer form;
+        record(form, {QStringLiteral("1250000")});
+        QVERIFY(!form.AclConfirm->isEnabled());
+        form.AclOk->trigger();
+        QVERIFY(form.AclConfirm->isEnabled());
+        const QVariant line = form.ADO_Details->value(QStringLiteral("Id"));
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral(
+                               "SELECT ErrorCode FROM"
+                               " dbo.Sp_Exr_ConfirmExchequerRequests(1, ?, 2, 1250000, '1403/03/02', false)"),
+                           {line}),
+                 QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        ScriptedResponder::clear();
+        form.AclConfirm->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: لیست درخواست های پرداخت")});
+        QCOMPARE(form.ADO_Seconders->asString(QStringLiteral("ConfirmeDate")), QStringLiteral("1403/03/02"));
+
+        DataSet printed;
+        pExrRequestPrintRows(printed, form.vId.toInt(), line.toInt());
+        QCOMPARE(printed.recordCount(), 1);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Exr_RequestFromExchequer"), &error),
+                 qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &printed);
+        report.setDataSet(ReportDataSetSecond, form.ADO_Seconders);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("request.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown :
+             {QStringLiteral("تایید کننده اول"), QStringLiteral("1403/03/02"), QStringLiteral("1,250,000"),
+              printed.asString(QStringLiteral("WordsRequestAmount"))})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + QStringLiteral(" in ") + text));
     }
 };
 
