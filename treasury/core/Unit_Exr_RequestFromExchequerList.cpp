@@ -92,7 +92,6 @@ TForm_Exr_RequestFromExchequerList::TForm_Exr_RequestFromExchequerList(QWidget *
     };
     RadioButton_Today = new QRadioButton(QStringLiteral("اسناد امروز"), this);
     RadioButton_All = new QRadioButton(QStringLiteral("همه اسناد"), this);
-    RadioButton_Today->setChecked(true);
     MyEdit_FromDate = date();
     MyEdit_ToDate = date();
     CheckBox_Review = new QCheckBox(QStringLiteral("در دست بررسی"), this);
@@ -101,13 +100,15 @@ TForm_Exr_RequestFromExchequerList::TForm_Exr_RequestFromExchequerList(QWidget *
     RadioButton_Paid = new QRadioButton(QStringLiteral("پرداخت شده"), this);
     RadioButton_NotPaid = new QRadioButton(QStringLiteral("پرداخت نشده"), this);
     RadioButton_AllPaid = new QRadioButton(QStringLiteral("همه"), this);
-    RadioButton_AllPaid->setChecked(true);
     auto *dates = new QButtonGroup(this);
     dates->addButton(RadioButton_Today);
     dates->addButton(RadioButton_All);
     auto *payment = new QButtonGroup(this);
     for (QRadioButton *choice : {RadioButton_Paid, RadioButton_NotPaid, RadioButton_AllPaid})
         payment->addButton(choice);
+    // Checked once in their groups: radio buttons of one parent are otherwise one group.
+    RadioButton_Today->setChecked(true);
+    RadioButton_AllPaid->setChecked(true);
     // Every change of a filter reads the list again.
     const QList<QAbstractButton *> filterButtons{RadioButton_Today,   RadioButton_All,    CheckBox_Review,
                                                  CheckBox_Confirmed,  CheckBox_Cancelled, RadioButton_Paid,

@@ -221,6 +221,8 @@ private Q_SLOTS:
         const QList<int> lines = request({700});
         TForm_Exr_RequestFromExchequerList form;
         form.pManageForm(1, 0);
+        QVERIFY(form.RadioButton_Today->isChecked());
+        QVERIFY(form.RadioButton_AllPaid->isChecked());
         form.show();
         QVERIFY(!form.ADO_List->isEmpty());
         form.AclShowDocument->trigger();
