@@ -43,4 +43,9 @@ void pRegisterTreasuryModule()
     };
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ReceiptCheque"), instrument(&fExrReceiptChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_TransferCheque"), instrument(&fExrTransferChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_RecoveryCheque"), instrument(&fExrRecoveryChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangeReceiptCheque"),
+                            instrument(&fExrChangeReceiptChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
+                            instrument(&fExrVeerReceiptChequeKind));
 }

@@ -48,7 +48,8 @@ constexpr int TreasurySystem = 500;
 // those the treasury's group rights show), with the names the list and the header show.
 const QString HeadSql = QStringLiteral(
     "SELECT T1.*, T3.UserName AS Issuant, LF.CodeFormal AS CodeFormal2, LF.NameFormal, T6.CodeCash AS "
-    "CodeCashBox, T6.NameCash, CP.NameFormal AS NameCashier,"
+    "CodeCashBox, T6.NameCash, CP.NameFormal AS NameCashier, AB.CodeFormal AS CodeAccount, AB.NameFormal AS "
+    "NameAccount,"
     " CASE T1.IndexState WHEN 1 THEN 'تایید شده' WHEN 2 THEN 'ياداشت' WHEN 3 THEN 'موقت'"
     "  WHEN 4 THEN 'سند حسابداري' END AS State,"
     " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
@@ -62,11 +63,14 @@ const QString HeadSql = QStringLiteral(
     "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
     "   ELSE 7 END"
     " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
+    " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
+    "  AND AB.StateFormal = 7"
     " LEFT JOIN Tbl_Acc_DefineCashier T5 ON T5.Company = T1.Company AND T5.RecNo = T1.RNCashier"
     " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
     "  AND CP.StateFormal = 2"
     " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
-    " WHERE T1.Company = ? AND T1.FiscalYear = ? AND T1.IndexDocument = ? AND T1.Accounting = 1"
+    " WHERE T1.Company = ? AND T1.FiscalYear = ?"
+    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[]) AND T1.Accounting = 1"
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
@@ -152,16 +156,16 @@ QString fWhole(const Money &amount)
 ExrInstrumentKind fExrReceiptChequeKind()
 {
     using P = ExrInstrumentColumn::Picker;
-    const auto always = [](const DataSet &) { return true; };
-    const auto never = [](const DataSet &) { return false; };
-    const auto chosen = [](const DataSet &row) { return fOperationChosen(row); };
+    const auto always = [](const DataSet &, int) { return true; };
+    const auto never = [](const DataSet &, int) { return false; };
+    const auto chosen = [](const DataSet &row, int) { return fOperationChosen(row); };
     ExrInstrumentKind kind;
     kind.IndexDocument = 207;
     kind.objectName = QStringLiteral("Form_Exr_ReceiptCheque");
     kind.caption = QStringLiteral("دريـافـت چـــک");
     kind.rightNew = 259;
     kind.operations = {9, 10, 11};
-    kind.cashBox = true;
+    kind.boxKinds = {207};
     kind.payer = true;
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     kind.columns = {
@@ -173,7 +177,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
         {QStringLiteral("Series"), QStringLiteral("سري"), P::None, chosen},
         // A guarantee cheque has no due date.
         {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
-         [](const DataSet &row) {
+         [](const DataSet &row, int) {
              return fOperationChosen(row) && row.value(QStringLiteral("Id_OperationConsts")).toInt() != 11;
          },
          true, true},
@@ -181,7 +185,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
         {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
         // The rate of the base currency is 1; the window marks such rows by their currency code.
         {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None,
-         [](const DataSet &row) {
+         [](const DataSet &row, int) {
              return fOperationChosen(row) && !row.value(QStringLiteral("DRNValuta")).isNull() &&
                     row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
          }},
@@ -191,11 +195,46 @@ ExrInstrumentKind fExrReceiptChequeKind()
     return kind;
 }
 
-ExrInstrumentKind fExrTransferChequeKind()
+namespace {
+// The columns of a step over received cheques: the cheque chosen from the kind's list fills them, the
+// description stays open; the step's own columns go before the description.
+QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm)
 {
     using P = ExrInstrumentColumn::Picker;
-    const auto always = [](const DataSet &) { return true; };
-    const auto never = [](const DataSet &) { return false; };
+    const auto always = [](const DataSet &, int) { return true; };
+    const auto never = [](const DataSet &, int) { return false; };
+    QList<ExrInstrumentColumn> columns{
+        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, always, true},
+        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never}};
+    if (withArm)
+        columns << ExrInstrumentColumn{QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب "),
+                                       P::None, never};
+    columns << ExrInstrumentColumn{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None,
+                                   never}
+            << ExrInstrumentColumn{QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None,
+                                   never};
+    // A guarantee made ordinary gives its own due date.
+    if (std::none_of(own.begin(), own.end(), [](const ExrInstrumentColumn &c) { return c.field == "Date"; }))
+        columns << ExrInstrumentColumn{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never};
+    columns << ExrInstrumentColumn{QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, never}
+            << ExrInstrumentColumn{QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, never}
+            << ExrInstrumentColumn{QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never};
+    columns << own;
+    columns << ExrInstrumentColumn{
+        QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
+        [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }};
+    return columns;
+}
+
+QVariant fKeyOrNull(int value)
+{
+    return value == 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(value);
+}
+} // namespace
+
+ExrInstrumentKind fExrTransferChequeKind()
+{
     ExrInstrumentKind kind;
     kind.IndexDocument = 208;
     kind.objectName = QStringLiteral("Form_Exr_TransferCheque");
@@ -204,26 +243,105 @@ ExrInstrumentKind fExrTransferChequeKind()
     kind.payer = true;
     kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
     kind.waysCaption = QStringLiteral("واگذاري چک به ");
-    kind.ways = {{1, QStringLiteral("بانک"), {7}},
-                 {2, QStringLiteral("غير"), {2, 3}},
-                 {3, QStringLiteral("وکيل"), {2, 3}},
-                 {4, QStringLiteral("خرید دین"), {2, 3}}};
-    kind.candidates = [](const QString &date, int recNo, const QVariant &valuta) {
+    kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
+                 {2, QStringLiteral("غير"), {2, 3}, {}},
+                 {3, QStringLiteral("وکيل"), {2, 3}, {}},
+                 {4, QStringLiteral("خرید دین"), {2, 3}, {}}};
+    kind.candidates = [](const ExrCandidateContext &c) {
         return ExrCandidateCall{QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
-                                {Session.CompanyCode, date, recNo, valuta}};
+                                {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
-    kind.columns = {{QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
-                    {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, always, true},
-                    {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
-                    {QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب "), P::None, never},
-                    {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None, never},
-                    {QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None, never},
-                    {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never},
-                    {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, never},
-                    {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, never},
-                    {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
-                    {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
-                     [](const DataSet &row) { return !row.value(QStringLiteral("Serial")).isNull(); }}};
+    kind.columns = fChequeStepColumns({}, true);
+    kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
+    return kind;
+}
+
+ExrInstrumentKind fExrRecoveryChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 209;
+    kind.documents = {209, 210, 211, 212, 213, 218, 219};
+    kind.document = [](int way, int outcome) {
+        switch (way) {
+        case 1:
+            return outcome == 1 ? 209 : 210;
+        case 2:
+            return 211;
+        case 3:
+            return outcome == 1 ? 212 : 213;
+        default:
+            return outcome == 1 ? 218 : 219;
+        }
+    };
+    kind.objectName = QStringLiteral("Form_Exr_RecoveryCheque");
+    kind.caption = QStringLiteral("وصول و برگشت چک");
+    kind.rightNew = 269;
+    kind.payer = true;
+    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    // Cheques that came back go to a cash box; the lawyer pays what he collects into a bank account.
+    kind.boxKinds = {210, 211, 213, 219};
+    kind.accountKinds = {212};
+    kind.waysCaption = QStringLiteral("نوع واگذاري");
+    kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
+                 {2, QStringLiteral("غير"), {2, 3}, {2}},
+                 {3, QStringLiteral("وکيل"), {2, 3}, {}},
+                 {4, QStringLiteral("خریددین"), {2, 3}, {}}};
+    kind.outcomesCaption = QStringLiteral("وضعيت");
+    kind.outcomes = {{1, QStringLiteral("وصول"), {}, {}}, {2, QStringLiteral("برگشتي"), {}, {}}};
+    kind.candidates = [](const ExrCandidateContext &c) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_OutcomeCheques(?, ?, ?::integer, ?::varchar, ?)"),
+                                {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
+    };
+    // The bank's or lawyer's own number of a collection.
+    kind.columns = fChequeStepColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
+                                        [](const DataSet &row, int document) {
+                                            return !row.value(QStringLiteral("Serial")).isNull() &&
+                                                   (document == 209 || document == 212 || document == 218);
+                                        }}},
+                                      false);
+    kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    return kind;
+}
+
+ExrInstrumentKind fExrChangeReceiptChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 214;
+    kind.objectName = QStringLiteral("Form_Exr_ChangeReceiptCheque");
+    kind.caption = QStringLiteral("تبديل چک هاي دريافتي تضميني به عادي");
+    kind.rightNew = 274;
+    kind.waysCaption = QStringLiteral("نوع تبديل ");
+    kind.ways = {{0, QStringLiteral("چک تجاري"), {}, {}}, {1, QStringLiteral("چک غير تجاري"), {}, {}}};
+    kind.candidates = [](const ExrCandidateContext &c) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_GuaranteeCheques(?, ?::varchar, ?)"),
+                                {Session.CompanyCode, c.date, c.recNo}};
+    };
+    kind.newDueDate = true;
+    kind.columns = fChequeStepColumns(
+        {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
+          [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
+        false);
+    return kind;
+}
+
+ExrInstrumentKind fExrVeerReceiptChequeKind()
+{
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 215;
+    kind.objectName = QStringLiteral("Form_Exr_VeerReceiptCheque");
+    kind.caption = QStringLiteral("استرداد چک دريافتي به صاحب چک");
+    kind.rightNew = 279;
+    kind.payer = true;
+    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    // Only the drawer's own cheques go back to them.
+    kind.candidates = [](const ExrCandidateContext &c) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
+                                {Session.CompanyCode, fKeyOrNull(c.party), c.date, c.recNo}};
+    };
+    kind.columns = fChequeStepColumns({}, true);
+    kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
     return kind;
 }
 
@@ -276,7 +394,30 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     GroupBox_Kind->setObjectName(QStringLiteral("GroupBox_Kind"));
     new QHBoxLayout(GroupBox_Kind);
     vWays = new QButtonGroup(this);
-    connect(vWays, &QButtonGroup::idClicked, this, [this] { pRunPicker([this] { pSetFormal(0); }); });
+    connect(vWays, &QButtonGroup::idClicked, this, [this] {
+        pRunPicker([this] {
+            pSetFormal(0);
+            pManageChoice();
+        });
+    });
+    GroupBox_Kind1 = new QGroupBox(entry);
+    GroupBox_Kind1->setObjectName(QStringLiteral("GroupBox_Kind1"));
+    new QHBoxLayout(GroupBox_Kind1);
+    vOutcomes = new QButtonGroup(this);
+    connect(vOutcomes, &QButtonGroup::idClicked, this, [this] { pRunPicker([this] { pManageChoice(); }); });
+
+    Panel_Account = new QWidget(entry);
+    MyEdit_CodeAccount = fEdit(Panel_Account, "MyEdit_CodeAccount", true);
+    MyEdit_NameAccount = fEdit(Panel_Account, "MyEdit_NameAccount", true);
+    BitBtn_SelectAccount = fPickerButton("BitBtn_SelectAccount", Panel_Account);
+    auto *account = new QHBoxLayout(Panel_Account);
+    account->setContentsMargins(0, 0, 0, 0);
+    account->addWidget(new QLabel(QStringLiteral("حـسـاب بـانـکي :"), Panel_Account));
+    account->addWidget(MyEdit_CodeAccount);
+    account->addWidget(MyEdit_NameAccount, 1);
+    account->addWidget(BitBtn_SelectAccount);
+    connect(BitBtn_SelectAccount, &QToolButton::clicked, this,
+            [this] { pRunPicker([this] { AclSelectAccountExecute(); }); });
 
     StaticText_DocumentState = new QLabel(entry);
     StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
@@ -299,7 +440,11 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(MyEdit_DocumentDate, 0, 5);
     header->addWidget(Panel_Cash, 1, 0, 1, 6);
     header->addWidget(Panel_Formal, 2, 0, 1, 6);
-    header->addWidget(GroupBox_Kind, 3, 0, 1, 6);
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(GroupBox_Kind, 2);
+    choices->addWidget(GroupBox_Kind1, 1);
+    header->addLayout(choices, 3, 0, 1, 6);
+    header->addWidget(Panel_Account, 4, 0, 1, 6);
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
@@ -383,7 +528,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCash, MyEdit_NameFormal,
-                     BitBtn_SelectCash, BitBtn_SelectFormal});
+                     BitBtn_SelectCash, BitBtn_SelectFormal, BitBtn_SelectAccount});
     addBrowseControls({MyDBGrid_ListDocument});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
@@ -409,7 +554,6 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     pSetRight(Verb::Edit, kind.rightNew + 1);
     pSetRight(Verb::Delete, kind.rightNew + 2);
     AclAccounting->setVisible(!fAccessDenied(QString(), kind.rightNew + 3));
-    Panel_Cash->setVisible(kind.cashBox);
     Panel_Formal->setVisible(kind.payer);
     Label_Formal->setText(kind.partyCaption);
     GroupBox_Kind->setTitle(kind.waysCaption);
@@ -419,9 +563,18 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     for (const ExrInstrumentWay &way : kind.ways) {
         auto *button = new QRadioButton(way.caption, GroupBox_Kind);
         GroupBox_Kind->layout()->addWidget(button);
-        vWays->addButton(button, way.IndexKind);
+        vWays->addButton(button, way.value);
     }
-    StaticText_Cashier->setVisible(kind.cashBox);
+    GroupBox_Kind1->setTitle(kind.outcomesCaption);
+    GroupBox_Kind1->setVisible(!kind.outcomes.isEmpty());
+    for (QAbstractButton *button : vOutcomes->buttons())
+        delete button;
+    for (const ExrInstrumentWay &outcome : kind.outcomes) {
+        auto *button = new QRadioButton(outcome.caption, GroupBox_Kind1);
+        GroupBox_Kind1->layout()->addWidget(button);
+        vOutcomes->addButton(button, outcome.value);
+    }
+    StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -447,7 +600,10 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         }
         QString users = fViewableUsers(TreasurySystem);
         users.remove(u'(').remove(u')').remove(u' ');
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, kind.IndexDocument, users};
+        QStringList documents;
+        for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
+            documents << QString::number(document);
+        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
         ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
@@ -493,25 +649,59 @@ void TForm_Exr_Instrument::AclFetchExecute()
     vRNGroupFormal = h.value(QStringLiteral("RNGroupFormal")).toInt();
     if (QAbstractButton *way = vWays->button(h.value(QStringLiteral("IndexKind")).toInt()))
         way->setChecked(true);
+    if (QAbstractButton *outcome = vOutcomes->button(h.value(QStringLiteral("IndexKind1")).toInt()))
+        outcome->setChecked(true);
+    vRNAccountBank = h.value(QStringLiteral("RNAccountBank")).toInt();
+    vRNGroupAccount = h.value(QStringLiteral("RNGroupFormal1")).toInt();
+    MyEdit_CodeAccount->setText(h.asString(QStringLiteral("CodeAccount")));
+    MyEdit_NameAccount->setText(h.asString(QStringLiteral("NameAccount")));
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
     pSumRial();
+    pManageChoice();
 }
 
 void TForm_Exr_Instrument::AclClearExecute()
 {
     vRecNo = 0;
-    for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
-                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Rase, MyEdit_SumRial})
+    for (TMyEdit *edit :
+         {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash, MyEdit_CodeFormal,
+          MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount, MyEdit_Rase, MyEdit_SumRial})
         edit->clear();
     vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
+    vRNAccountBank = vRNGroupAccount = 0;
     vRNPartyValuta = QVariant();
-    if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().IndexKind)->setChecked(true);
+    if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().value)->setChecked(true);
+    if (!vKind.outcomes.isEmpty()) vOutcomes->button(vKind.outcomes.first().value)->setChecked(true);
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->clear();
     StaticText_Issuant->setText(Session.UserLoginName);
     StaticText_Cashier->setText(Session.UserFullName);
+    pManageChoice();
+}
+
+int TForm_Exr_Instrument::fIndexDocument() const
+{
+    return vKind.document ? vKind.document(vWays->checkedId(), vOutcomes->checkedId()) : vKind.IndexDocument;
+}
+
+void TForm_Exr_Instrument::pManageChoice()
+{
+    // A way may allow only some outcomes: the first of them is taken.
+    QList<int> allowed;
+    for (const ExrInstrumentWay &way : vKind.ways)
+        if (way.value == vWays->checkedId()) allowed = way.outcomes;
+    for (QAbstractButton *button : vOutcomes->buttons())
+        button->setEnabled(allowed.isEmpty() || allowed.contains(vOutcomes->id(button)));
+    if (!allowed.isEmpty() && !allowed.contains(vOutcomes->checkedId()))
+        vOutcomes->button(allowed.first())->setChecked(true);
+    const int document = fIndexDocument();
+    Panel_Cash->setVisible(vKind.boxKinds.contains(document));
+    Panel_Account->setVisible(vKind.accountKinds.contains(document));
+    // Each kind has its own numbering.
+    if (fEditing() && vNew) pDocumentNumberSetupInt(document, vAutoNumber, MyEdit_DocumentNo);
+    pManageLock();
 }
 
 void TForm_Exr_Instrument::pManageLock()
@@ -537,9 +727,11 @@ void TForm_Exr_Instrument::pManageLock()
     const bool header = editing && !fLockBox() && !vHeaderFrozen;
     MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
     BitBtn_SelectCash->setEnabled(header);
+    BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header);
     // The way is chosen before its party.
     GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
+    GroupBox_Kind1->setEnabled(header);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
@@ -556,7 +748,7 @@ bool TForm_Exr_Instrument::fLockBox() const
 QList<int> TForm_Exr_Instrument::fPartyKinds() const
 {
     for (const ExrInstrumentWay &way : vKind.ways)
-        if (way.IndexKind == vWays->checkedId()) return way.kinds;
+        if (way.value == vWays->checkedId()) return way.kinds;
     return {2, 3};
 }
 
@@ -565,7 +757,7 @@ QSet<int> TForm_Exr_Instrument::fEditableColumns() const
     QSet<int> editable;
     if (!fEditing() || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return editable;
     for (int i = 0; i < vKind.columns.size(); ++i)
-        if (vKind.columns[i].editable(ADO_Exportation)) editable << i;
+        if (vKind.columns[i].editable(ADO_Exportation, fIndexDocument())) editable << i;
     return editable;
 }
 
@@ -592,9 +784,8 @@ void TForm_Exr_Instrument::AclNewExecute()
     vHeaderFrozen = false;
     TDocumentFormBase::AclNewExecute();
     if (!fEditing()) return;
+    // Clearing sets up the kind's numbering in the fiscal year, read for each new document.
     AclClearExecute();
-    // The kind's numbering in the fiscal year, read for each new document.
-    pDocumentNumberSetupInt(vKind.IndexDocument, vAutoNumber, MyEdit_DocumentNo);
     PageControl->setCurrentIndex(0);
     pAppendRow();
     pManageLock();
@@ -643,11 +834,11 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
 {
     const auto key = [](int value) { return value == 0 ? QVariant() : QVariant(value); };
     QVariantMap values{
-        {QStringLiteral("IndexDocument"), vKind.IndexDocument},
+        {QStringLiteral("IndexDocument"), fIndexDocument()},
         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
         {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
         {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-        {QStringLiteral("RNCash"), key(vRNCash)},
+        {QStringLiteral("RNCash"), key(Panel_Cash->isVisibleTo(this) ? vRNCash : 0)},
         {QStringLiteral("RNPersona"), key(vRNPersona)},
         {QStringLiteral("RNCompany"), key(vRNCompany)},
         {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
@@ -660,6 +851,11 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
     if (!vKind.ways.isEmpty()) {
         values.insert(QStringLiteral("IndexKind"), vWays->checkedId());
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
+    }
+    if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
+    if (Panel_Account->isVisibleTo(this)) {
+        values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
+        values.insert(QStringLiteral("RNGroupFormal1"), key(vRNGroupAccount));
     }
     return values;
 }
@@ -686,7 +882,7 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_DocumentDate);
         return true;
     }
-    if (vKind.cashBox && vRNCash == 0) {
+    if (Panel_Cash->isVisibleTo(this) && vRNCash == 0) {
         pMsgInvalid(QStringLiteral("صـــــــنـــــدوق"));
         fSetFocus(MyEdit_CodeCash);
         return true;
@@ -694,6 +890,11 @@ bool TForm_Exr_Instrument::fErrorInsert()
     if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
+        return true;
+    }
+    if (Panel_Account->isVisibleTo(this) && vRNAccountBank == 0) {
+        pMsgInvalid(QStringLiteral("حـسـاب بـانـکي"));
+        fSetFocus(BitBtn_SelectAccount);
         return true;
     }
     // A last row left empty by Enter is not a cheque.
@@ -1041,6 +1242,41 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
     pManageLock();
 }
 
+void TForm_Exr_Instrument::AclSelectAccountExecute()
+{
+    if (!fEditing()) return;
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {7};
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"), filter,
+                       false);
+    fShowFormModal(picker);
+    if (!picker.vCodeFormal.isEmpty()) pSetAccount(picker.vRNFormal.toInt());
+}
+
+void TForm_Exr_Instrument::pSetAccount(int recNo)
+{
+    vRNAccountBank = vRNGroupAccount = 0;
+    MyEdit_CodeAccount->clear();
+    MyEdit_NameAccount->clear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
+                                  " WHERE Company = ? AND RecNo = ? AND StateFormal = 7"),
+                   {Session.CompanyCode, recNo});
+    if (q.next()) {
+        vRNAccountBank = recNo;
+        MyEdit_CodeAccount->setText(q.value(0).toString());
+        MyEdit_NameAccount->setText(q.value(1).toString());
+        vRNGroupAccount = q.value(2).toInt();
+    }
+}
+
+ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
+{
+    return {MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, fIndexDocument(),
+            vRNPersona + vRNCompany + vRNAccountBank_Formal, vRNPartyValuta};
+}
+
 void TForm_Exr_Instrument::AclShowListExecute()
 {
     const int column = MyDBGrid_Exportation->SelectedIndex();
@@ -1117,8 +1353,7 @@ void TForm_Exr_Instrument::pPickCheques()
         pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
         return;
     }
-    const ExrCandidateCall call =
-        vKind.candidates(MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, vRNPartyValuta);
+    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
     TForm_MultiList list(this);
     list.ColumnClear();
     const std::tuple<const char *, QString, const char *, const char *> columns[] = {
@@ -1156,8 +1391,7 @@ void TForm_Exr_Instrument::pPickCheques()
 bool TForm_Exr_Instrument::fFillCheque()
 {
     const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
-    const ExrCandidateCall call =
-        vKind.candidates(MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, vRNPartyValuta);
+    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
     QSqlQuery q;
     if (!serial.isNull())
         q = fOpenQuery(
@@ -1188,6 +1422,9 @@ void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString
         ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
     if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
         ADO_Exportation.setValue(QStringLiteral("Series"), QString());
+    if (vKind.newDueDate && ADO_Exportation.asString(QStringLiteral("Date")).trimmed().isEmpty() &&
+        !ADO_Exportation.value(QStringLiteral("Serial")).isNull())
+        ADO_Exportation.setValue(QStringLiteral("Date"), Session.TodaySolar);
     ADO_Exportation.post();
 }
 
@@ -1262,11 +1499,12 @@ void TForm_Exr_Instrument::pPrint(int mode)
     header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(HeadSql),
                   QVariantList{MyEdit_Rase->text()} + vHeadValues + QVariantList{vRecNo});
     DataSet rows;
+    // A receipt's rows name the cheque's bank, a later step's its drawer.
     rows.setSql(
-        QStringLiteral("SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, NameBank AS NameFormal,"
-                       " NameBank, NameArm, NameValuta, NameOperation, Des FROM (%1) r")
-            .arg(RowsSql),
-        {Session.CompanyCode, vRecNo});
+        QStringLiteral("SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
+                       " NameBank, NameArm, NameValuta, NameOperation, Des, ?::text AS Rase FROM (%1) r")
+            .arg(RowsSql, vKind.candidates ? QStringLiteral("NameFormal") : QStringLiteral("NameBank")),
+        {MyEdit_Rase->text(), Session.CompanyCode, vRecNo});
     header.open();
     rows.open();
     if (mode == 1)

@@ -25,7 +25,7 @@ class TMyDBGrid;
 class TMyEdit;
 
 // A row column of a kind: the field, its title, the picker its ellipsis and F7 open, and when it may be
-// typed into (besides the window editing), judged on the row.
+// typed into (besides the window editing), judged on the row and the document kind the header gives.
 struct ExrInstrumentColumn
 {
     enum class Picker
@@ -41,19 +41,20 @@ struct ExrInstrumentColumn
     QString field;
     QString title;
     Picker picker = Picker::None;
-    std::function<bool(const DataSet &row)> editable;
+    std::function<bool(const DataSet &row, int document)> editable;
     // Enter moves on only when the cell holds a value (a valid solar date for date columns).
     bool required = false;
     bool date = false;
 };
 
-// A way a step hands its cheques on (the header's choice, stored as IndexKind) and the detail-account
-// kinds of the party they go to.
+// A choice of the header: a way a step hands its cheques on or took them (stored as IndexKind) with the
+// detail-account kinds of its party and the outcomes it allows (empty: all), or an outcome (IndexKind1).
 struct ExrInstrumentWay
 {
-    int IndexKind = 0;
+    int value = 0;
     QString caption;
     QList<int> kinds;
+    QList<int> outcomes;
 };
 
 // The call of a kind's typed server list of the cheques a row may take, with its values.
@@ -63,25 +64,45 @@ struct ExrCandidateCall
     QVariantList values;
 };
 
+// What the header gives the list: the document's date, key (0: new) and kind, its party (0: none) and the
+// currency of the party's bank account (null: any).
+struct ExrCandidateContext
+{
+    QString date;
+    int recNo = 0;
+    int document = 0;
+    int party = 0;
+    QVariant valuta;
+};
+
 struct ExrInstrumentKind
 {
+    // The kind of the documents; a window serving several takes each document's from its header's choices
+    // (document), and lists them all (documents).
     int IndexDocument = 0;
+    std::function<int(int way, int outcome)> document;
+    QList<int> documents;
     QString objectName;
     QString caption;
     // The rights: N new, N + 1 edit, N + 2 delete, N + 3 articles.
     int rightNew = 0;
     // The operation codes the rows may take.
     QList<int> operations;
-    // The header names the cash box the instruments come into and their payer.
-    bool cashBox = false;
+    // The document kinds whose header names the cash box the instruments come into, and the bank account
+    // a collection is paid into; whether it names a party.
+    QList<int> boxKinds;
+    QList<int> accountKinds;
     bool payer = false;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;
     QList<ExrInstrumentWay> ways;
-    // The kind's list of the cheques it may take, for the document's date, the document (0: new) and the
-    // currency of the party's bank account (null: any); unset: rows are typed in.
-    std::function<ExrCandidateCall(const QString &date, int recNo, const QVariant &valuta)> candidates;
+    QString outcomesCaption;
+    QList<ExrInstrumentWay> outcomes;
+    // The kind's list of the cheques it may take; unset: rows are typed in.
+    std::function<ExrCandidateCall(const ExrCandidateContext &context)> candidates;
+    // The rows give the cheques their due date from now on (today's to begin with).
+    bool newDueDate = false;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
@@ -90,6 +111,9 @@ struct ExrInstrumentKind
 // The kinds the window serves.
 ExrInstrumentKind fExrReceiptChequeKind();
 ExrInstrumentKind fExrTransferChequeKind();
+ExrInstrumentKind fExrRecoveryChequeKind();
+ExrInstrumentKind fExrChangeReceiptChequeKind();
+ExrInstrumentKind fExrVeerReceiptChequeKind();
 
 class TForm_Exr_Instrument : public TDocumentFormBase, public TExrPrintSource
 {
@@ -118,6 +142,12 @@ public:
     QToolButton *BitBtn_SelectCash;
     QGroupBox *GroupBox_Kind;
     QButtonGroup *vWays;
+    QGroupBox *GroupBox_Kind1;
+    QButtonGroup *vOutcomes;
+    QWidget *Panel_Account;
+    TMyEdit *MyEdit_CodeAccount;
+    TMyEdit *MyEdit_NameAccount;
+    QToolButton *BitBtn_SelectAccount;
     QWidget *Panel_Formal;
     QLabel *Label_Formal;
     TMyEdit *MyEdit_CodeFormal;
@@ -148,6 +178,11 @@ public:
     // The header's pickers.
     void AclSelectCashExecute();
     void AclSelectFormalExecute();
+    void AclSelectAccountExecute();
+    // The kind of the document shown, from the header's choices.
+    int fIndexDocument() const;
+    // The bank account a collection is paid into, by its detail account (0 clears it).
+    void pSetAccount(int recNo);
     // The picker of the row grid's current column.
     void AclShowListExecute();
     // The row before the current one copied into it, but its cheque (serial and series).
@@ -197,6 +232,8 @@ protected:
 
 private:
     void pManageLock();
+    // The header's parts and numbering for the kind its choices give.
+    void pManageChoice();
     void pApplyEditable();
     void pSumRial();
     void pAppendRow();
@@ -214,6 +251,7 @@ private:
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
     QList<int> fPartyKinds() const;
+    ExrCandidateContext fCandidateContext() const;
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
@@ -223,6 +261,8 @@ private:
     int vRNPersona = 0;
     int vRNCompany = 0;
     int vRNAccountBank_Formal = 0;
+    int vRNAccountBank = 0;
+    int vRNGroupAccount = 0;
     // The currency of the party's bank account: the cheques offered are in it.
     QVariant vRNPartyValuta;
     int vRNGroupFormal = 0;

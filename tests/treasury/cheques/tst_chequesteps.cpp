@@ -1,11 +1,19 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -133,7 +141,30 @@ class tst_ChequeSteps : public QObject
 {
     Q_OBJECT
 
-    void as(int user) { QCOMPARE(fConnectAs(1, user, Password), QString()); }
+    std::unique_ptr<TDM_Main> dm;
+
+    void as(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+    }
+
+    // Posts every document saved so far.
+    void postAll()
+    {
+        QList<int> recNos;
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Exr_HeadDocument WHERE IndexState = 3"
+                                                " ORDER BY DocumentDate, RecNo"));
+        while (q.next())
+            recNos << q.value(0).toInt();
+        try {
+            TransactionScope transaction;
+            fExrPostDocuments(recNos, ExrPostOptions());
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+    }
 
     // Saves in a transaction of its own; the server's refusal, or empty.
     QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
@@ -279,11 +310,24 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3);"
             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
-            " (1, 2, 11, 3)")));
+            " (1, 2, 11, 3);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
+            " SELECT 1, 1, k FROM unnest(ARRAY[207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219]) k")));
+        // The windows' session.
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/03/10");
+        Session.CashierPersonaNo = 501;
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        dm.reset();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -466,6 +510,128 @@ private Q_SLOTS:
                                   "AND RefAccount = ?"),
                    {Bank}),
             bank);
+    }
+
+    // Each later step recorded in the instrument window laid out for it, from the treasury's first user: the
+    // header's choices give the document's kind, a typed serial fills its row from the step's list only, and
+    // the saved document moves the cheque and, posted with the earlier ones, the ledger.
+    void stepsFromTheWindow_data()
+    {
+        QTest::addColumn<QVariantList>("before");
+        QTest::addColumn<int>("window"); // 0 outcomes, 1 guarantee made ordinary, 2 return
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("party");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("balances");
+        const QVariantList atBank{receipt(), toBank()};
+        QTest::newRow("collected by the bank")
+            << atBank << 0 << 1 << 1 << Bank << 209 << QStringLiteral("D 12 11 400000, C 16 11 400000")
+            << QStringLiteral("11:-400000 12:400000");
+        QTest::newRow("bounced by the bank")
+            << atBank << 0 << 1 << 2 << Bank << 210 << QStringLiteral("D 17 601 400000, C 16 11 400000")
+            << QStringLiteral("11:-400000 17:400000");
+        // A third party only gives cheques back.
+        QTest::newRow("back from a third party")
+            << QVariantList{receipt(), toParty(2)} << 0 << 2 << 1 << Third << 211
+            << QStringLiteral("D 17 601 400000, C 21 602 400000") << QStringLiteral("11:-400000 17:400000");
+        QTest::newRow("collected by the lawyer")
+            << QVariantList{receipt(), toParty(3)} << 0 << 3 << 1 << Third << 212
+            << QStringLiteral("D 12 11 400000, C 20 602 400000") << QStringLiteral("11:-400000 12:400000");
+        QTest::newRow("back from the lawyer")
+            << QVariantList{receipt(), toParty(3)} << 0 << 3 << 2 << Third << 213
+            << QStringLiteral("D 17 601 400000, C 20 602 400000") << QStringLiteral("11:-400000 17:400000");
+        QTest::newRow("collected by the debt buyer")
+            << QVariantList{receipt(), toParty(4)} << 0 << 4 << 1 << Third << 218
+            << QStringLiteral("D 11 602 400000, C 21 602 400000") << QString();
+        QTest::newRow("back from the debt buyer")
+            << QVariantList{receipt(), toParty(4)} << 0 << 4 << 2 << Third << 219
+            << QStringLiteral("D 17 601 400000, C 21 602 400000") << QStringLiteral("11:-400000 17:400000");
+        QTest::newRow("guarantee made commercial")
+            << QVariantList{receipt(11)} << 1 << 0 << 0 << 0 << 214
+            << QStringLiteral("C 18 601 400000, D 19 601 400000, D 14 601 400000, C 11 601 400000")
+            << QStringLiteral("11:-400000 14:400000");
+        QTest::newRow("given back to its drawer")
+            << QVariantList{receipt()} << 2 << 0 << 0 << Drawer << 215
+            << QStringLiteral("C 14 601 400000, D 11 601 400000") << QString();
+    }
+
+    void stepsFromTheWindow()
+    {
+        QFETCH(QVariantList, before);
+        QFETCH(int, window);
+        QFETCH(int, way);
+        QFETCH(int, outcome);
+        QFETCH(int, party);
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        QFETCH(QString, balances);
+        QCOMPARE(path(before), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        as(Treasurer);
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(window == 0   ? fExrRecoveryChequeKind()
+                                 : window == 1 ? fExrChangeReceiptChequeKind()
+                                               : fExrVeerReceiptChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        if (window != 2) form.vWays->button(way)->click();
+        if (window == 0) {
+            QVERIFY(form.vOutcomes->button(outcome)->isEnabled() || outcome == 1);
+            form.vOutcomes->button(outcome)->click();
+        }
+        QCOMPARE(form.fIndexDocument(), kind);
+        if (party) form.pSetFormal(party);
+        QCOMPARE(form.Panel_Cash->isVisibleTo(&form),
+                 kind == 210 || kind == 211 || kind == 213 || kind == 219);
+        if (form.Panel_Cash->isVisibleTo(&form)) {
+            form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+            form.pFindCash();
+        }
+        if (form.Panel_Account->isVisibleTo(&form)) form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) {
+            form.ADO_Exportation.edit();
+            form.ADO_Exportation.setValue(field, value);
+            form.ADO_Exportation.post();
+            for (int i = 0; i < form.vKind.columns.size(); ++i)
+                if (form.vKind.columns[i].field == field) form.pManageData(i);
+        };
+        // The other cheque is still in the box: no step but the return or a hand-over offers it.
+        type(QStringLiteral("Serial"), 1002);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")).isEmpty(), kind != 215);
+        type(QStringLiteral("Serial"), Serial);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 400000.0);
+        if (kind == 214) type(QStringLiteral("Date"), QStringLiteral("1403/10/01"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QString::number(kind));
+        QCOMPARE(position(), QString::number(kind));
+        QCOMPARE(position(1002), QStringLiteral("207"));
+        QCOMPARE(articles(form.vRecNo), expected);
+        if (kind == 214)
+            QCOMPARE(fValue(QStringLiteral("SELECT DueDate FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial}),
+                     QStringLiteral("1403/10/01"));
+        // The window opens again on the document as saved.
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(form.vKind));
+        QCOMPARE(again.vRecNo, form.vRecNo);
+        QCOMPARE(again.fIndexDocument(), kind);
+        QCOMPARE(again.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(again.Panel_Account->isVisibleTo(&again), kind == 212);
+        if (kind == 212) QCOMPARE(again.MyEdit_CodeAccount->text(), QStringLiteral("B01"));
+        pRestoreInstallation();
+        QCOMPARE(
+            remove(fValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Exr_DetailDocument WHERE Serial = 1002"))
+                       .toInt()),
+            QString());
+        postAll();
+        QCOMPARE(ledger(), balances);
     }
 
     // Two treasurers record the bank's collection of one cheque at the same moment: the second save waits for
