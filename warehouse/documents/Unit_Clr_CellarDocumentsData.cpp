@@ -32,9 +32,21 @@ QString fJsonText(const QJsonArray &array)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
+int fIntResult(const QString &sql, const QVariantList &values)
+{
+    const PgResult result = CellarDocumentsData::fCall(sql, values);
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+bool fBool(const QVariant &value)
+{
+    return value.toInt() == 1;
+}
+} // namespace
+
 // Runs one call in one round trip (under a savepoint inside an open transaction, so that the caller's
 // transaction survives a refusal) and turns a refusal into CellarDocumentRefused.
-PgResult fCall(const QString &sql, const QVariantList &values)
+PgResult CellarDocumentsData::fCall(const QString &sql, const QVariantList &values)
 {
     const QSqlDatabase db = fDatabaseFor({});
     PgResult result = fTransactionState(db) == TransactionState::Open
@@ -59,18 +71,6 @@ PgResult fCall(const QString &sql, const QVariantList &values)
         throw CellarDocumentRefused(0, 0, result.error());
     throw SqlError(result.error());
 }
-
-int fIntResult(const QString &sql, const QVariantList &values)
-{
-    const PgResult result = fCall(sql, values);
-    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
-}
-
-bool fBool(const QVariant &value)
-{
-    return value.toInt() == 1;
-}
-} // namespace
 
 int CellarDocumentsData::fDirection(int indexKind)
 {

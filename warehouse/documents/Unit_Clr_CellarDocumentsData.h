@@ -13,6 +13,7 @@
 // what goes with it (code 17: the later confirmed documents' rows, one a line: date, number, item code and
 // name). Any other database failure throws SqlError.
 
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "text/Money.h"
 
@@ -84,6 +85,10 @@ struct ClrSavedDocument
 class CellarDocumentsData
 {
 public:
+    // One call of a warehouse server function in one round trip, under a savepoint inside an open
+    // transaction (which survives a refusal); a refusal throws CellarDocumentRefused, any other failure
+    // SqlError.
+    static PgResult fCall(const QString &sql, const QVariantList &values);
     // +1 for a receipt kind (1001-1080, 1162), -1 for an issue kind (1081-1160), 0 otherwise.
     static int fDirection(int indexKind);
     // The session company's settings of a kind; none when the company has no row for it.

@@ -1,0 +1,473 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "requests/Unit_Clr_RqstObjectData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <thread>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Requester = 3;
+constexpr int Confirmer = 4;
+constexpr int NoRights = 2;
+constexpr int Keeper = 5;
+constexpr int OtherCompanyUser = 6;
+constexpr int CostCenter = 8;
+constexpr int Cellar = 500;
+
+QVariantMap fHeader(int kind = 0, const QString &date = QStringLiteral("1403/02/01"), int recNo = 0,
+                    int state = 1)
+{
+    return {{QStringLiteral("RecNo"), recNo},         {QStringLiteral("IndexState"), state},
+            {QStringLiteral("FiscalYear"), Year},     {QStringLiteral("RqstDate"), date},
+            {QStringLiteral("IndexBase"), kind},      {QStringLiteral("RNCellar"), CostCenter},
+            {QStringLiteral("RNFormal"), CostCenter}, {QStringLiteral("RNCostCenter"), CostCenter}};
+}
+
+// A transfer request: a warehouse asks, another consumes.
+QVariantMap fTransfer(int recNo = 0)
+{
+    QVariantMap h = fHeader(5, QStringLiteral("1403/02/01"), recNo);
+    h.insert(QStringLiteral("RNCellar"), 500);
+    h.insert(QStringLiteral("RNFormal"), 501);
+    return h;
+}
+
+QVariantMap fLine(int object, const QString &requested, int unit = 101, int drecNo = 0)
+{
+    return {{QStringLiteral("DRecNo"), drecNo},
+            {QStringLiteral("RNObject"), object},
+            {QStringLiteral("RNScruple"), unit},
+            {QStringLiteral("ValueTotal"), requested}};
+}
+
+QVariantMap fConfirmLine(int drecNo, const QString &value, int receipt = 0)
+{
+    return {{QStringLiteral("DRecNo"), drecNo},
+            {QStringLiteral("Value"), value},
+            {QStringLiteral("IndexReceipt"), receipt}};
+}
+
+// The outcome of a call: empty when it went through, else "line:message".
+template <typename F> QString fRefusal(F &&call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1:%2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.CompanyCode = company;
+    Session.UserCode = user;
+}
+
+// The keys of a request's rows in line order.
+QList<int> fRowKeys(int recNo)
+{
+    QList<int> keys;
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+    q.prepare(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? ORDER BY Row"));
+    q.addBindValue(recNo);
+    q.exec();
+    while (q.next())
+        keys.append(q.value(0).toInt());
+    return keys;
+}
+
+// The delivery text and what is left of each row of a request, as the session's user reads them.
+QString fRowsShown(int recNo)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(
+        QStringLiteral("SELECT string_agg(concat_ws('/', NameReceipt, Debris::float8), ' ' ORDER BY Row) "
+                       "FROM Clr.Fun_RqstRows(?)"));
+    q.addBindValue(recNo);
+    if (!q.exec() || !q.next()) return q.lastError().text();
+    return q.value(0).toString();
+}
+
+// A row of another document (a purchase request) that takes part of a request row.
+void pServe(int drecNo, const QString &quantity)
+{
+    QVERIFY(
+        fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                            "DocumentNo, DocumentDate) VALUES (1, 900, '1403/01/01', 1165, 1, '1403/03/01')"
+                            " ON CONFLICT DO NOTHING")));
+    QVERIFY(fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, "
+                     "RNScruple, Value, PriValue, DIndexDocument, RecNoAdvert, IndexAdvert) "
+                     "SELECT 1, 1000 + r.DRecNo, 900, r.RNObject, r.RNScruple, ?::numeric, ?::numeric, 1165, "
+                     "r.DRecNo, 1163 FROM Tbl_Clr_DetailDocument r WHERE r.DRecNo = ?"),
+                 {quantity, quantity, drecNo}));
+}
+} // namespace
+
+// Goods requests on the server, whoever writes: entry's checks and numbers, confirmation with its unit
+// conversion, its cancellation and deletion each along the states and with its own right, two confirmers
+// at once, users' direct writes and another company's requests; and the stock on hand from the kept stock.
+class tst_RqstObject : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29'), (2, 2, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 12, 1),"
+            " (3, 2, '1003', 'واشر', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 8, '08', 'تولید', 1), (1, 9, '09', 'بسته', 0), (2, 8, '08', 'تولید', 1)")));
+        pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {1229, 1231, 1232, 1233});
+        pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {1230, 1234, 1373, 1235, 1236});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password);
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1229});
+        pAddUser(OtherCompanyUser, QStringLiteral("دیگری"), Password,
+                 {1229, 1230, 1231, 1232, 1233, 1373, 1235, 1236}, 2);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, 5, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                "DELETE FROM Tbl_Main_FiscalYearNumber; DELETE FROM Tbl_Main_DocumentNumber;"
+                                "UPDATE Tbl_Clr_SetupDocuments SET Project = 0 WHERE IndexKind = 1163")));
+    }
+
+    // Entry's checks: each refused header or row names its fault (a row its position); nothing is written.
+    void entryChecks_data()
+    {
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QList<QVariantMap>>("lines");
+        QTest::addColumn<QString>("refusal");
+        const QList<QVariantMap> one{fLine(1, QStringLiteral("5"))};
+        QVariantMap h = fHeader(8);
+        QTest::newRow("kind") << h << one << QStringLiteral("0:نوع درخواست نامعتبر مي باشد.");
+        QTest::newRow("date outside the year")
+            << fHeader(0, QStringLiteral("1404/01/05")) << one
+            << QStringLiteral("0:تاریخ ورودی باید در محدوده سال مالی باشد.");
+        QTest::newRow("date") << fHeader(0, QStringLiteral("1403/13/01")) << one
+                              << QStringLiteral("0:تاریخ درخواست نامعتبر مي باشد.");
+        h = fHeader(5);
+        QTest::newRow("requester of another kind")
+            << h << one << QStringLiteral("0:لطفا درخواسـت کـننده را وارد کنيد.");
+        h = fTransfer();
+        h.insert(QStringLiteral("RNFormal"), CostCenter);
+        QTest::newRow("consumer of another kind")
+            << h << one << QStringLiteral("0:لطفا مصــرف کـــنـنـده را وارد کنيد.");
+        h = fHeader(0);
+        h.insert(QStringLiteral("RNCostCenter"), 9);
+        QTest::newRow("inactive cost centre")
+            << h << one << QStringLiteral("0:لطفا مرکز مسئولیت را وارد کنيد.");
+        QTest::newRow("no rows") << fHeader() << QList<QVariantMap>{}
+                                 << QStringLiteral("0:خطایی در هم زمانی ذخیره داده بوجود آمده است");
+        QTest::newRow("no item") << fHeader() << QList<QVariantMap>{fLine(1, "1"), fLine(0, "1")}
+                                 << QStringLiteral("2:کد کالا را وارد کنید");
+        QTest::newRow("another item's unit") << fHeader() << QList<QVariantMap>{fLine(1, "1", 107)}
+                                             << QStringLiteral("1:واحد سنجش را وارد کنید");
+        QTest::newRow("another company's item")
+            << fHeader() << QList<QVariantMap>{fLine(3, "1")} << QStringLiteral("1:کد کالا را وارد کنید");
+        QTest::newRow("nothing requested") << fHeader() << QList<QVariantMap>{fLine(2, "0", 107)}
+                                           << QStringLiteral("1:مقدار کالا را وارد کنید");
+    }
+
+    void entryChecks()
+    {
+        QFETCH(QVariantMap, header);
+        QFETCH(QList<QVariantMap>, lines);
+        QFETCH(QString, refusal);
+        pAs(Requester);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // A kind without consumer stores none, on the header and the rows; numbers run on from the range's
+    // first; a typed number must be free and inside the range; the request moves no stock.
+    void entryNumbersAndConsumer()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 1, '1403/01/01', 1, 100, 101);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 1163)")));
+        pAs(Requester);
+        const int first = RqstObjectData::fSave(fHeader(0), {fLine(1, "5"), fLine(2, "2", 107)});
+        const int second = RqstObjectData::fSave(fTransfer(), {fLine(1, "1")});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws('/', DocumentNo, coalesce(RNFormal, 0), "
+                                       "IndexState, IssuantID, SeconderID), ' ' ORDER BY DocumentNo) "
+                                       "FROM Tbl_Clr_HeadDocument")),
+                 QStringLiteral("100/0/1/3/0 101/501/1/3/0"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(concat_ws('/', RefRecNo = ?, Row, coalesce(RNDFormal, 0), "
+                            "ValueTotal::float8, Value::float8), ' ' ORDER BY RefRecNo, Row) "
+                            "FROM Tbl_Clr_DetailDocument"),
+                        {first}),
+                 QStringLiteral("t/1/0/5/0 t/2/0/2/0 f/1/501/1/0"));
+        QCOMPARE(fRefusal([] { RqstObjectData::fSave(fHeader(0), {fLine(1, "5")}); }),
+                 QStringLiteral("0:شماره رسید در محدوده تعریف شده نمی باشد."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_Stock")), QStringLiteral("0"));
+
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 0, EndNumber = 200")));
+        pAs(Requester);
+        QVariantMap typed = fHeader(0);
+        typed.insert(QStringLiteral("DocumentNo"), 101);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(typed, {fLine(1, "1")}); }),
+                 QStringLiteral("0:شماره درخواست تکراري مي باشد"));
+        // Saving a request again keeps its own number from counting as taken.
+        QVariantMap again = fTransfer(second);
+        again.insert(QStringLiteral("DocumentNo"), 101);
+        const QList<int> keys = fRowKeys(second);
+        QCOMPARE(fRefusal([&] {
+                     RqstObjectData::fSave(again, {fLine(1, "3", 101, keys.value(0)), fLine(2, "1", 107)});
+                 }),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws('/', Row, ValueTotal::float8), ' ' ORDER BY "
+                                  "Row) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {second}),
+            QStringLiteral("1/3 2/1"));
+        QCOMPARE(fRowKeys(second).value(0), keys.value(0));
+    }
+
+    // The life of a request: confirmed with its units converted, the date not before the request's;
+    // confirmed again by another confirmer; the confirmation taken back only while nothing was
+    // delivered, and then to no confirmed quantity in either unit; deleted only while temporary. Each step
+    // needs its own right, and the other user's right does not do.
+    void lifecycle()
+    {
+        pAs(Requester);
+        const int recNo = RqstObjectData::fSave(fHeader(0, QStringLiteral("1403/02/10")),
+                                                {fLine(1, "5"), fLine(2, "10", 107)});
+        const QList<int> rows = fRowKeys(recNo);
+        const QList<QVariantMap> all{fConfirmLine(rows[0], "4"), fConfirmLine(rows[1], "10")};
+        QCOMPARE(fRefusal([&] { RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/10"), all); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+
+        pAs(Confirmer);
+        QCOMPARE(fRefusal([&] { RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/09"), all); }),
+                 QStringLiteral("0:تاریخ تایید نمی تواند کوچکتر از تاریخ درخواست باشد."));
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(fHeader(0, "1403/02/10", recNo), {fLine(1, "1")}); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fRefusal([&] { RqstObjectData::pDelete(recNo, 1); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fRefusal([&] { RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/10"), all); }),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', IndexState, DocumentDate, SeconderID, DayNo) "
+                                       "FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("2/1403/02/10/4/1"));
+        // Ten boxes of twelve are 120 pieces.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws('/', Value::float8, PriValue::float8, "
+                                       "ForValue::float8, DDocumentDate), ' ' ORDER BY Row) "
+                                       "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("4/4/0/1403/02/10 10/120/10/1403/02/10"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Clr_StateRqst(1, 1163, ?)"), {recNo}),
+                 QStringLiteral("تایید"));
+
+        // Entry no longer changes or deletes it.
+        pAs(Requester);
+        QCOMPARE(
+            fRefusal([&] { RqstObjectData::fSave(fHeader(0, "1403/02/10", recNo, 2), {fLine(1, "1")}); }),
+            QStringLiteral("0:سند در وضعیت تایید می باشد"));
+        QCOMPARE(fRefusal([&] { RqstObjectData::pDelete(recNo, 2); }),
+                 QStringLiteral("0:سند در وضعیت تایید می باشد"));
+
+        // Part delivered: not confirmed below it, nor taken back.
+        pRestoreInstallation();
+        pServe(rows[0], QStringLiteral("3"));
+        pAs(Confirmer);
+        QCOMPARE(fRefusal([&] {
+                     RqstObjectData::pConfirm(recNo, 2, QStringLiteral("1403/02/11"),
+                                              {fConfirmLine(rows[0], "2")});
+                 }),
+                 QStringLiteral("1:مقدار تایید شده کالای پیچ کمتر از مقدار تحویل شده است"));
+        QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(recNo, 2); }),
+                 QStringLiteral("0:از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+        QCOMPARE(fRowsShown(recNo), QStringLiteral("در جريان/1 در جريان/10"));
+        // A row marked not needed.
+        QCOMPARE(fRefusal([&] {
+                     RqstObjectData::pConfirm(recNo, 2, QStringLiteral("1403/02/10"),
+                                              {fConfirmLine(rows[0], "3"), fConfirmLine(rows[1], "10", 2)});
+                 }),
+                 QString());
+        QCOMPARE(fRowsShown(recNo), QStringLiteral("تحویل شده/0 عدم نیاز/10"));
+
+        // The delivery gone, the confirmation is taken back to nothing in either unit.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 900")));
+        pAs(Confirmer);
+        QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(recNo, 1); }),
+                 QStringLiteral("0:این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+        QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(recNo, 2); }), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', h.IndexState, h.DocumentDate, h.SeconderID, "
+                            "sum(abs(d.Value) + abs(d.PriValue) + abs(d.ForValue) + d.IndexReceipt) = 0,"
+                            " max(d.DDocumentDate)) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument "
+                            "d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ? GROUP BY h.Company, h.RecNo"),
+                        {recNo}),
+                 QStringLiteral("1//0/t/"));
+        pAs(Requester);
+        QCOMPARE(fRefusal([&] { RqstObjectData::pDelete(recNo, 1); }), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument")), QStringLiteral("0"));
+    }
+
+    // Users' roles cannot get round the functions, with switches set by hand: direct writes, the general
+    // document functions on a request, another company's request.
+    void directWritesRefused_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("confirm by update")
+            << Confirmer << QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2");
+        QTest::newRow("confirmed rows by update")
+            << Confirmer << QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 9, PriValue = 9");
+        QTest::newRow("delete") << Requester << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument");
+        QTest::newRow("insert") << Requester
+                                << QStringLiteral(
+                                       "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, "
+                                       "IndexDocument, DocumentNo, DocumentDate, IndexState) VALUES "
+                                       "(1, 77, '1403/01/01', 1163, 77, '1403/02/01', 2)");
+        QTest::newRow("general confirmation")
+            << Confirmer << QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1)");
+        QTest::newRow("general deletion")
+            << Requester << QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)");
+        QTest::newRow("general save")
+            << Requester
+            << QStringLiteral(
+                   "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\":%1,\"IndexDocument\":1163,"
+                   "\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":\"1403/02/01\",\"IndexState\":1}', "
+                   "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')");
+        QTest::newRow("another company's user") << OtherCompanyUser
+                                                << QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(%1, 1, "
+                                                                  "'1403/02/02', '[]')");
+    }
+
+    void directWritesRefused()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        pAs(Requester);
+        const int recNo = RqstObjectData::fSave(fHeader(), {fLine(1, "5")});
+        pAs(user, user == OtherCompanyUser ? 2 : 1);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        // The switches the installation's code sets, set by hand, change nothing.
+        QVERIFY(q.exec(QStringLiteral("SELECT set_config('tarvanel.IsDisableTriggers', '1', false), "
+                                      "set_config('tarvanel.DetailStock', '1', false)")));
+        QVERIFY(!q.exec(sql.contains(QLatin1String("%1")) ? sql.arg(recNo) : sql));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', h.IndexState, d.Value::float8, count(*) OVER ()) "
+                                  "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = "
+                                  "h.RecNo")),
+            QStringLiteral("1/0/1"));
+    }
+
+    // Two confirmers at once: the second waits for the first's lock, then finds the state changed and is
+    // refused; the first's confirmation stands.
+    void twoConfirmers()
+    {
+        pAs(Requester);
+        const int recNo = RqstObjectData::fSave(fHeader(), {fLine(1, "5")});
+        const int row = fRowKeys(recNo).value(0);
+        pAs(Confirmer);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/01"), {fConfirmLine(row, "4")});
+        QString secondError;
+        std::thread second([&] {
+            {
+                if (!fConnectAs(1, Confirmer, Password, QStringLiteral("racer")).isEmpty()) return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
+                secondError = q.exec(QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(%1, 1, '1403/02/02', "
+                                                    "'[{\"DRecNo\":%2,\"Value\":\"5\"}]')")
+                                         .arg(recNo)
+                                         .arg(row))
+                                  ? QStringLiteral("confirmed")
+                                  : q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(main.commit());
+        second.join();
+        QVERIFY2(secondError.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")),
+                 qPrintable(secondError));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', h.DocumentDate, d.Value::float8) FROM "
+                     "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1403/02/01/4"));
+    }
+
+    // Stock on hand comes from the kept stock, of the user's company and the warehouses the user may view;
+    // the panel adds what requests await.
+    void stockOnHand()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_Stock;"
+                           "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES"
+                           " (1, 500, 1, 0, 7), (1, 500, 1, 3, 2), (1, 501, 1, 0, 40), (1, 500, 2, 0, 0),"
+                           " (2, 500, 1, 0, 90)")));
+        pAs(Requester);
+        const int recNo = RqstObjectData::fSave(fHeader(), {fLine(1, "6")});
+        RqstObjectData::fSave(fHeader(), {fLine(1, "2")});
+        pAs(Confirmer);
+        RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/01"),
+                                 {fConfirmLine(fRowKeys(recNo)[0], "5")});
+        pServe(fRowKeys(recNo)[0], QStringLiteral("1"));
+        pAs(Keeper);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.exec(QStringLiteral("SELECT string_agg(concat_ws('/', RNCellar, RNObject, RNPhysical, "
+                                      "PriValue::float8), ' ' ORDER BY RNCellar, RNPhysical) "
+                                      "FROM Clr.Fun_InventoryObject(NULL, NULL, 2)")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("500/1/0/7 500/1/3/2"));
+        const RqstPanelFigures figures = RqstObjectData::fPanel(1);
+        QCOMPARE(figures.Stock.toString(), QStringLiteral("9"));
+        QCOMPARE(figures.Confirmed.toString(), QStringLiteral("4"));
+        QCOMPARE(figures.Unconfirmed.toString(), QStringLiteral("2"));
+        QCOMPARE(RqstObjectData::fPanel(1, 501).Stock.toString(), QStringLiteral("0"));
+        pAs(NoRights);
+        QCOMPARE(fRefusal([] { RqstObjectData::fPanel(1); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+    }
+};
+
+QTEST_MAIN(tst_RqstObject)
+#include "tst_rqstobject.moc"

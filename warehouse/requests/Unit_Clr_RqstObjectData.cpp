@@ -1,0 +1,65 @@
+#include "requests/Unit_Clr_RqstObjectData.h"
+
+#include "data/Session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+QString fJsonText(const QList<QVariantMap> &rows)
+{
+    QJsonArray array;
+    for (const QVariantMap &row : rows) {
+        QJsonObject object;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+        array.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+Money fMoney(const QString &text)
+{
+    return Money::fromText(text).value_or(Money());
+}
+} // namespace
+
+int RqstObjectData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    QVariantMap h = header;
+    h.insert(QStringLiteral("Company"), Session.CompanyCode);
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Clr.SP_SaveRqstObject(?::jsonb, ?::jsonb)"),
+        {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(h)).toJson(QJsonDocument::Compact)),
+         fJsonText(lines)});
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+void RqstObjectData::pConfirm(int recNo, int loadedState, const QString &date,
+                              const QList<QVariantMap> &lines)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(?, ?, ?, ?::jsonb, ?)"),
+                               {recNo, loadedState, date, fJsonText(lines), Session.CompanyCode});
+}
+
+void RqstObjectData::pCancelConfirm(int recNo, int loadedState)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_CancelRqstObject(?, ?, ?)"),
+                               {recNo, loadedState, Session.CompanyCode});
+}
+
+void RqstObjectData::pDelete(int recNo, int loadedState)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeleteRqstObject(?, ?, ?)"),
+                               {recNo, loadedState, Session.CompanyCode});
+}
+
+RqstPanelFigures RqstObjectData::fPanel(int rnObject, int rnCellar)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Stock, Confirmed, Unconfirmed FROM Clr.Fun_RqstPanel(?, ?)"),
+        {rnObject, rnCellar > 0 ? QVariant(rnCellar) : QVariant()});
+    if (result.rows() == 0) return {};
+    return {fMoney(result.text(0, 0)), fMoney(result.text(0, 1)), fMoney(result.text(0, 2))};
+}
