@@ -9,6 +9,7 @@
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_SpecialForms.h"
@@ -99,4 +100,5 @@ void pRegisterWarehouseModule()
     pRegisterItemForms();
     pRegisterSpecialForms();
     pRegisterKindChooser();
+    pRegisterRqstObjectForm();
 }

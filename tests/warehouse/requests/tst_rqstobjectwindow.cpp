@@ -1,0 +1,169 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "requests/Unit_Clr_RqstObject.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Requester = 3;
+constexpr int Confirmer = 4;
+
+// Types into a cell of the row grid as a user does: the first key opens the cell's editor, Enter ends it.
+void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(rows.index(row, rows.fieldIndex(field)));
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(field));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+}
+
+QString fStored()
+{
+    return fValue(QStringLiteral(
+        "SELECT concat_ws('/', h.IndexState, h.DocumentDate, h.RNCellar, h.RNCostCenter, "
+        "string_agg(concat_ws(' ', "
+        "d.RNObject, d.RNScruple, d.ValueTotal::float8, d.Value::float8, d.PriValue::float8), ', ' ORDER BY "
+        "d.Row)) "
+        "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = "
+        "h.RecNo GROUP BY h.Company, h.RecNo"));
+}
+} // namespace
+
+// The request window as its users work it: a requester enters a request by keyboard, with the stock panel
+// following the row; a confirmer confirms every row at once, and takes the confirmation back.
+class tst_RqstObjectWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void pAs(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار مرکزی', '001');"
+            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 1, 0, "
+            "12);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 8, '08', 'تولید', 1)")));
+        pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {1229, 1231, 1232, 1233});
+        pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {1230, 1234, 1373, 1235, 1236});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, Active) VALUES (1, 1, 500, 3, 1, 1, 1), "
+                                    "(2, 1, 500, 4, 1, 0, 1)")));
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void enteredThenConfirmed()
+    {
+        pAs(Requester);
+        {
+            TForm_Clr_RqstObject form;
+            form.pManageForm(true);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(!form.AclAllOk->isVisible());
+            form.AclNew->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            QCOMPARE(form.MyEdit_RqstDate->text(), QStringLiteral("1403/02/10"));
+            form.ComboBox_RqstKind->setCurrentIndex(1);
+            QTest::keyClicks(form.MyEdit_CodeApplicator, QStringLiteral("08"));
+            QCOMPARE(form.MyEdit_NameApplicator->text(), QStringLiteral("تولید"));
+            QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
+            QCOMPARE(form.MyEdit_NameCostCenter->text(), QStringLiteral("تولید"));
+            // Both named, the kind stays as chosen.
+            QVERIFY(!form.ComboBox_RqstKind->isEnabled());
+            QVERIFY(!form.MyEdit_CodeConsumer->isEnabled());
+            pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                      QStringLiteral("1001"));
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
+            pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("ValueTotal"),
+                      QStringLiteral("5"));
+            QTest::keyClick(&form, Qt::Key_F2);
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(!form.AclOk->isEnabled());
+            QCOMPARE(fStored(), QStringLiteral("1//8/8/1 101 5 0 0"));
+            QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+            // The panel: the stock in the user's warehouse, and the request itself still unconfirmed.
+            QCOMPARE(form.Label_Stock->text(), QStringLiteral("12"));
+            QCOMPARE(form.Label_Unconfirmed->text(), QStringLiteral("5"));
+        }
+
+        pAs(Confirmer);
+        TForm_Clr_RqstObject form;
+        form.pManageForm(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.AclNew->isVisible());
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_ConfDate->text(), QStringLiteral("1403/02/10"));
+        form.AclAllOk->trigger();
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fStored(), QStringLiteral("2/1403/02/10/8/8/1 101 5 5 5"));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("تایید"));
+        QCOMPARE(form.StaticText_EndRqst->text(), QStringLiteral("در جريان"));
+        QCOMPARE(form.Label_Confirmed->text(), QStringLiteral("5"));
+        QCOMPARE(form.Label_Available->text(), QStringLiteral("7"));
+
+        QVERIFY(form.AclNoOk->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclNoOk->trigger();
+        ScriptedResponder::clear();
+        QCOMPARE(fStored(), QStringLiteral("1//8/8/1 101 5 0 0"));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+    }
+};
+
+QTEST_MAIN(tst_RqstObjectWindow)
+#include "tst_rqstobjectwindow.moc"

@@ -1,0 +1,842 @@
+#include "requests/Unit_Clr_RqstObject.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "requests/Unit_Clr_RqstObjectData.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The requests of the fiscal year with the texts of the list; a requester or consumer is a detail account
+// of the kinds the request's kind allows.
+const QString RqstHeadSql = QStringLiteral(
+    "SELECT h.RecNo, h.DocumentNo, h.RqstDate, h.DocumentDate, h.IndexBase, h.IndexState, h.RNCellar, "
+    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
+    "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
+    "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
+    "iu.UserName AS Issuant, su.UserName AS Seconder, "
+    "(SELECT CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' "
+    "             WHEN coalesce(sum(r.Debris), 0) = 0 OR bool_and(coalesce(r.IndexReceipt, 0) > 0) "
+    "             THEN 'اتمام عمليات' ELSE 'در جريان' END FROM Clr.Fun_RqstRows(h.RecNo) r) AS EndRqst "
+    "FROM Tbl_Clr_HeadDocument h "
+    "LEFT JOIN LATERAL (SELECT f.CodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
+    "h.Company "
+    "  AND f.RecNo = h.RNCellar AND f.StateFormal = ANY (Clr.Fun_RqstFormalKinds(h.IndexBase, false)) "
+    "  ORDER BY f.StateFormal LIMIT 1) a ON true "
+    "LEFT JOIN LATERAL (SELECT f.vCodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
+    "h.Company "
+    "  AND f.RecNo = h.RNFormal AND f.StateFormal = ANY (Clr.Fun_RqstFormalKinds(h.IndexBase, true)) "
+    "  ORDER BY f.StateFormal LIMIT 1) c ON true "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
+    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID "
+    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 ORDER BY h.DocumentNo");
+const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
+
+const QStringList RqstKindNames{QStringLiteral("مصرف توليد"),          QStringLiteral("مصرف عمومي"),
+                                QStringLiteral("درخواست نيمه ساخته"),  QStringLiteral("فروش"),
+                                QStringLiteral("درخواست اماني"),       QStringLiteral("انتقالي بين انبارها"),
+                                QStringLiteral("درخواست دارايي ثابت"), QStringLiteral("ضايعات")};
+// The kinds of detail accounts that request (and consume) under each kind.
+const QList<QList<int>> RqstRequesterKinds{{2, 4, 5}, {2, 4, 5}, {2, 4, 5}, {2, 3},
+                                           {2, 3},    {2, 9},    {2, 4, 5}, {2, 9}};
+const QList<QList<int>> RqstConsumerKinds{{4, 5}, {4, 5}, {4, 5}, {2, 3}, {2, 3}, {9}, {4, 5}, {9}};
+const QString RqstKindKey = QStringLiteral("Form_Clr_RqstObject_ComboBox_RqstKind");
+
+enum RqstColumn
+{
+    rqRow,
+    rqNameReceipt,
+    rqCodeObject,
+    rqNameObject,
+    rqNameScruple,
+    rqValueTotal,
+    rqValue,
+    rqDebris,
+    rqDes
+};
+
+QLabel *fRqstLabel(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+TMyEdit *fRqstEdit(const char *name, QWidget *parent, bool readOnly = false)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+QString fRqstKinds(const QList<int> &kinds)
+{
+    QStringList texts;
+    for (int kind : kinds)
+        texts << QString::number(kind);
+    return texts.join(u',');
+}
+
+Money fRqstMoney(const QVariant &value)
+{
+    return Money::fromText(value.toString().remove(u',')).value_or(Money());
+}
+} // namespace
+
+TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_RqstObject"));
+    setWindowTitle(QStringLiteral("درخواست کالا"));
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(PageControl);
+    auto *list = new QWidget(PageControl);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+
+    MyEdit_DocumentNo = fRqstEdit("MyEdit_DocumentNo", entry);
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_RqstDate = fRqstEdit("MyEdit_RqstDate", entry);
+    MyEdit_RqstDate->SetEditMode(edShamsiDate);
+    Label_ConfDate = fRqstLabel(QStringLiteral("تاريخ تاييد :"), entry);
+    MyEdit_ConfDate = fRqstEdit("MyEdit_ConfDate", entry);
+    MyEdit_ConfDate->SetEditMode(edShamsiDate);
+    ComboBox_RqstKind = new QComboBox(entry);
+    ComboBox_RqstKind->setObjectName(QStringLiteral("ComboBox_RqstKind"));
+    ComboBox_RqstKind->addItems(RqstKindNames);
+    MyEdit_CodeApplicator = fRqstEdit("MyEdit_CodeApplicator", entry);
+    MyEdit_NameApplicator = fRqstEdit("MyEdit_NameApplicator", entry, true);
+    MyEdit_CodeConsumer = fRqstEdit("MyEdit_CodeConsumer", entry);
+    MyEdit_NameConsumer = fRqstEdit("MyEdit_NameConsumer", entry, true);
+    Label_CostCenter = fRqstLabel(QStringLiteral("مرکز مسئولیت:"), entry);
+    MyEdit_CodeCostCenter = fRqstEdit("MyEdit_CodeCostCenter", entry);
+    MyEdit_NameCostCenter = fRqstEdit("MyEdit_NameCostCenter", entry, true);
+    BitBtn_SelectApplicator = fPickerButton("BitBtn_SelectApplicator", entry);
+    BitBtn_SelectConsumer = fPickerButton("BitBtn_SelectConsumer", entry);
+    BitBtn_SelectCostCenter = fPickerButton("BitBtn_SelectCostCenter", entry);
+    StaticText_Issuant = fRqstLabel(QString(), entry);
+    StaticText_Seconder = fRqstLabel(QString(), entry);
+    StaticText_DocumentState = fRqstLabel(QString(), entry);
+    StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
+    StaticText_EndRqst = fRqstLabel(QString(), entry);
+    connect(ComboBox_RqstKind, &QComboBox::currentIndexChanged, this, [this] { pKindChanged(); });
+    connect(MyEdit_CodeApplicator, &QLineEdit::textEdited, this,
+            [this] { pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false); });
+    connect(MyEdit_CodeConsumer, &QLineEdit::textEdited, this,
+            [this] { pFindFormal(MyEdit_CodeConsumer, MyEdit_NameConsumer, &vRNConsumer, true); });
+    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] { pFindCostCenter(); });
+    connect(BitBtn_SelectApplicator, &QToolButton::clicked, this, [this] { pSelectFormal(false); });
+    connect(BitBtn_SelectConsumer, &QToolButton::clicked, this, [this] { pSelectFormal(true); });
+    connect(BitBtn_SelectCostCenter, &QToolButton::clicked, this, [this] { pSelectCostCenter(); });
+
+    auto *header = new QGridLayout;
+    header->addWidget(fRqstLabel(QStringLiteral("شماره درخواست :"), entry), 0, 0);
+    header->addWidget(MyEdit_DocumentNo, 0, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("تـاريـخ درخواسـت :"), entry), 0, 2);
+    header->addWidget(MyEdit_RqstDate, 0, 3);
+    header->addWidget(Label_ConfDate, 0, 4);
+    header->addWidget(MyEdit_ConfDate, 0, 5);
+    header->addWidget(fRqstLabel(QStringLiteral("نــوع درخـواســت :"), entry), 1, 0);
+    header->addWidget(ComboBox_RqstKind, 1, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("درخواسـت کـننده :"), entry), 2, 0);
+    header->addWidget(MyEdit_CodeApplicator, 2, 1);
+    header->addWidget(MyEdit_NameApplicator, 2, 2, 1, 3);
+    header->addWidget(BitBtn_SelectApplicator, 2, 5);
+    header->addWidget(fRqstLabel(QStringLiteral("مصــرف کـــنـنـده :"), entry), 3, 0);
+    header->addWidget(MyEdit_CodeConsumer, 3, 1);
+    header->addWidget(MyEdit_NameConsumer, 3, 2, 1, 3);
+    header->addWidget(BitBtn_SelectConsumer, 3, 5);
+    header->addWidget(Label_CostCenter, 4, 0);
+    header->addWidget(MyEdit_CodeCostCenter, 4, 1);
+    header->addWidget(MyEdit_NameCostCenter, 4, 2, 1, 3);
+    header->addWidget(BitBtn_SelectCostCenter, 4, 5);
+    header->addWidget(fRqstLabel(QStringLiteral("صادر کننده :"), entry), 5, 0);
+    header->addWidget(StaticText_Issuant, 5, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("تاييد کننده :"), entry), 5, 2);
+    header->addWidget(StaticText_Seconder, 5, 3);
+    header->addWidget(fRqstLabel(QStringLiteral("وضــعـيـت :"), entry), 6, 0);
+    header->addWidget(StaticText_DocumentState, 6, 1);
+    header->addWidget(fRqstLabel(QStringLiteral("وضعيت تحويل :"), entry), 6, 2);
+    header->addWidget(StaticText_EndRqst, 6, 3);
+
+    MyDBGrid_Exportation = new TMyDBGrid(entry);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    const std::pair<const char *, QString> rowColumns[] = {
+        {"Row", QStringLiteral("رديف")},
+        {"NameReceipt", QStringLiteral("وضعيت")},
+        {"CodeObject", QStringLiteral("کد کالا")},
+        {"NameObject", QStringLiteral("نام کالا")},
+        {"NameScruple", QStringLiteral("واحد سنجش")},
+        {"ValueTotal", QStringLiteral("مقدار درخواست")},
+        {"Value", QStringLiteral("مقدار تایید شده")},
+        {"Debris", QStringLiteral("مانده مقدار تایید شده")},
+        {"Des", QStringLiteral("توضيحات")}};
+    for (const auto &[field, title] : rowColumns) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+
+    // The stock panel of the current row.
+    Label_PriScruple = fRqstLabel(QString(), entry);
+    Label_PriValue = fRqstLabel(QString(), entry);
+    Label_Delivered = fRqstLabel(QString(), entry);
+    Label_StockCaption = fRqstLabel(QStringLiteral("موجودي کالا در انبار :"), entry);
+    Label_Stock = fRqstLabel(QString(), entry);
+    Label_Stock->setObjectName(QStringLiteral("Label_Stock"));
+    Label_Confirmed = fRqstLabel(QString(), entry);
+    Label_Confirmed->setObjectName(QStringLiteral("Label_Confirmed"));
+    Label_Available = fRqstLabel(QString(), entry);
+    Label_Available->setObjectName(QStringLiteral("Label_Available"));
+    Label_Unconfirmed = fRqstLabel(QString(), entry);
+    Label_Unconfirmed->setObjectName(QStringLiteral("Label_Unconfirmed"));
+    MyEdit_CodeCellar = fRqstEdit("MyEdit_CodeCellar", entry, true);
+    BitBtn_SelectCellar = fPickerButton("BitBtn_SelectCellar", entry);
+    connect(BitBtn_SelectCellar, &QToolButton::clicked, this, [this] { pSelectCellar(); });
+    auto *panel = new QGridLayout;
+    panel->addWidget(fRqstLabel(QStringLiteral("واحد سنجش اصلـي :"), entry), 0, 0);
+    panel->addWidget(Label_PriScruple, 0, 1);
+    panel->addWidget(fRqstLabel(QStringLiteral("مقدار سنجش اصلي :"), entry), 0, 2);
+    panel->addWidget(Label_PriValue, 0, 3);
+    panel->addWidget(fRqstLabel(QStringLiteral("تــحـــويـــل شــــده :"), entry), 0, 4);
+    panel->addWidget(Label_Delivered, 0, 5);
+    panel->addWidget(fRqstLabel(QStringLiteral("انبار:"), entry), 0, 6);
+    panel->addWidget(MyEdit_CodeCellar, 0, 7);
+    panel->addWidget(BitBtn_SelectCellar, 0, 8);
+    panel->addWidget(Label_StockCaption, 1, 0);
+    panel->addWidget(Label_Stock, 1, 1);
+    panel->addWidget(fRqstLabel(QStringLiteral("درخواسـت تـايـيـد شـده :"), entry), 1, 2);
+    panel->addWidget(Label_Confirmed, 1, 3);
+    panel->addWidget(fRqstLabel(QStringLiteral("موجودي قابل درخواست :"), entry), 1, 4);
+    panel->addWidget(Label_Available, 1, 5);
+    panel->addWidget(fRqstLabel(QStringLiteral("درخواست تایید نشده:"), entry), 1, 6);
+    panel->addWidget(Label_Unconfirmed, 1, 7);
+
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addLayout(panel);
+
+    MyDBGrid_ListHead = new TMyDBGrid(list);
+    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
+    MyDBGrid_ListHead->SetReadOnly(true);
+    const std::pair<const char *, QString> listColumns[] = {
+        {"DocumentNo", QStringLiteral("شماره")},         {"RqstDate", QStringLiteral("تاريخ درخواست")},
+        {"DocumentDate", QStringLiteral("تاريخ تاييد")}, {"State", QStringLiteral("وضعيت")},
+        {"EndRqst", QStringLiteral("وضعيت تحويل")},      {"NameApplicator", QStringLiteral("درخواست کننده")},
+        {"NameConsumer", QStringLiteral("مصرف کننده")},  {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+        {"Issuant", QStringLiteral("صادر کننده")},       {"Seconder", QStringLiteral("تاييد کننده")}};
+    for (const auto &[field, title] : listColumns) {
+        TColumn *column = MyDBGrid_ListHead->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListHead);
+
+    AclInsert = fAddAction(
+        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
+        QKeySequence(Qt::CTRL | Qt::Key_N));
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    AclAllOk = fAddAction("AclAllOk", QStringLiteral("  تاييد همه  "), [this] { AclAllOkExecute(); });
+    AclNoNeed = fAddAction("AclNoNeed", QStringLiteral("   عدم نياز   "), [this] { AclNoNeedExecute(); });
+    AclNoOk = fAddAction("AclNoOk", QStringLiteral("   لغو تاييد   "), [this] { AclNoOkExecute(); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
+                         AclNoOk, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    ADO_Exportation.setSql(RqstRowsSql);
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pApplyEditable();
+        pManageBottom();
+    });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
+
+    addEditControls({MyEdit_DocumentNo, MyEdit_RqstDate, MyEdit_ConfDate, ComboBox_RqstKind,
+                     MyEdit_CodeApplicator, MyEdit_CodeConsumer, MyEdit_CodeCostCenter,
+                     BitBtn_SelectApplicator, BitBtn_SelectConsumer, BitBtn_SelectCostCenter});
+    addBrowseControls({MyDBGrid_ListHead});
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    vLineFields =
+        QStringList{QStringLiteral("DRecNo"),    QStringLiteral("RNBarCode"),  QStringLiteral("RNObject"),
+                    QStringLiteral("RNScruple"), QStringLiteral("ValueTotal"), QStringLiteral("Des")};
+    setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
+    MyDBGrid_ListHead->SetDataSource(&ADO_Head);
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    connect(&ADO_Head, &DataSet::currentChanged, this, [this] { pManageLock(); });
+    resize(1100, 680);
+}
+
+void TForm_Clr_RqstObject::pManageForm(bool Rqst)
+{
+    vRqst = Rqst;
+    setWindowTitle(Rqst ? QStringLiteral("درخواست کالا") : QStringLiteral("تایید درخواست کالا"));
+    if (Rqst) {
+        pSetRight(Verb::New, 1231, QStringLiteral("ايجاد"));
+        pSetRight(Verb::Edit, 1232, QStringLiteral("ويرايش"));
+        pSetRight(Verb::Delete, 1233, QStringLiteral("حذف"));
+    } else {
+        pSetRight(Verb::Edit, 1373, QStringLiteral("تایید"));
+    }
+    AclNew->setVisible(Rqst);
+    AclDelete->setVisible(Rqst);
+    AclInsert->setVisible(Rqst);
+    AclDel->setVisible(Rqst);
+    for (QAction *action : {AclAllOk, AclNoNeed, AclNoOk})
+        action->setVisible(!Rqst);
+    Label_ConfDate->setVisible(!Rqst);
+    MyEdit_ConfDate->setVisible(!Rqst);
+    pReadHeaders();
+    ADO_Head.last();
+    AclSearchExecute();
+    if (!Rqst) PageControl->setCurrentIndex(1);
+}
+
+void TForm_Clr_RqstObject::pReadHeaders()
+{
+    try {
+        ADO_Head.close();
+        ADO_Head.setSql(RqstHeadSql, {Session.CompanyCode, Session.FiscalYearStart});
+        ADO_Head.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+QVariantMap TForm_Clr_RqstObject::fHeaderValues()
+{
+    return {{QStringLiteral("IndexState"), vNew ? 0 : vState},
+            {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().toInt()},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("RqstDate"), MyEdit_RqstDate->text()},
+            {QStringLiteral("IndexBase"), ComboBox_RqstKind->currentIndex()},
+            {QStringLiteral("RNCellar"), vRNApplicator},
+            {QStringLiteral("RNFormal"), vRNConsumer},
+            {QStringLiteral("RNCostCenter"), vRNCostCenter},
+            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))}};
+}
+
+void TForm_Clr_RqstObject::AclFetchExecute()
+{
+    const DataSet &h = ADO_Head;
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    vState = h.value(QStringLiteral("IndexState")).toInt();
+    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
+    MyEdit_RqstDate->setText(h.asString(QStringLiteral("RqstDate")));
+    MyEdit_ConfDate->setText(h.asString(QStringLiteral("DocumentDate")));
+    {
+        const QSignalBlocker block(ComboBox_RqstKind);
+        ComboBox_RqstKind->setCurrentIndex(h.value(QStringLiteral("IndexBase")).toInt());
+    }
+    vRNApplicator = h.value(QStringLiteral("RNCellar")).toInt();
+    vRNConsumer = h.value(QStringLiteral("RNFormal")).toInt();
+    vRNCostCenter = h.value(QStringLiteral("RNCostCenter")).toInt();
+    MyEdit_CodeApplicator->setText(h.asString(QStringLiteral("CodeApplicator")));
+    MyEdit_NameApplicator->setText(h.asString(QStringLiteral("NameApplicator")));
+    MyEdit_CodeConsumer->setText(h.asString(QStringLiteral("CodeConsumer")));
+    MyEdit_NameConsumer->setText(h.asString(QStringLiteral("NameConsumer")));
+    MyEdit_CodeCostCenter->setText(h.asString(QStringLiteral("CodeCostCenter")));
+    MyEdit_NameCostCenter->setText(h.asString(QStringLiteral("NameCostCenter")));
+    StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
+    StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
+    StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
+    StaticText_EndRqst->setText(h.asString(QStringLiteral("EndRqst")));
+    pKindChanged();
+}
+
+void TForm_Clr_RqstObject::AclClearExecute()
+{
+    vRecNo = vState = vRNApplicator = vRNConsumer = vRNCostCenter = 0;
+    for (TMyEdit *edit :
+         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeApplicator, MyEdit_NameApplicator,
+          MyEdit_CodeConsumer, MyEdit_NameConsumer, MyEdit_CodeCostCenter, MyEdit_NameCostCenter})
+        edit->clear();
+    MyEdit_RqstDate->setText(Session.TodaySolar);
+    // The kind this user saved last.
+    QSettings settings(QStringLiteral("TarvanelSystemZelan"), QStringLiteral("UserDefaults"));
+    const int kind = settings.value(RqstKindKey, 0).toInt();
+    {
+        const QSignalBlocker block(ComboBox_RqstKind);
+        ComboBox_RqstKind->setCurrentIndex(kind >= 0 && kind < RqstKindNames.size() ? kind : 0);
+    }
+    StaticText_Issuant->setText(Session.UserLoginName);
+    StaticText_Seconder->clear();
+    StaticText_DocumentState->clear();
+    StaticText_EndRqst->clear();
+    pKindChanged();
+}
+
+void TForm_Clr_RqstObject::AclNewExecute()
+{
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    AclClearExecute();
+    pAppendRow();
+    PageControl->setCurrentIndex(0);
+    MyEdit_RqstDate->setFocus();
+}
+
+void TForm_Clr_RqstObject::AclEditExecute()
+{
+    if (vRecNo == 0) return;
+    // Entry changes only temporary requests.
+    if (vRqst && vState != 1) return;
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    PageControl->setCurrentIndex(0);
+    if (!vRqst) {
+        if (vState == 1) MyEdit_ConfDate->setText(Session.TodaySolar);
+        MyEdit_ConfDate->setFocus();
+    }
+}
+
+void TForm_Clr_RqstObject::pSave()
+{
+    ADO_Exportation.checkBrowseMode();
+    QList<QVariantMap> lines;
+    const QStringList fields = vRqst ? vLineFields
+                                     : QStringList{QStringLiteral("DRecNo"), QStringLiteral("Value"),
+                                                   QStringLiteral("IndexReceipt")};
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, ADO_Exportation.valueAt(row, field));
+        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
+        lines << line;
+    }
+    try {
+        if (vRqst) {
+            QVariantMap header = fHeaderValues();
+            header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+            vRecNo = RqstObjectData::fSave(header, lines);
+            QSettings settings(QStringLiteral("TarvanelSystemZelan"), QStringLiteral("UserDefaults"));
+            settings.setValue(RqstKindKey, ComboBox_RqstKind->currentIndex());
+        } else {
+            RqstObjectData::pConfirm(vRecNo, vState, MyEdit_ConfDate->text(), lines);
+        }
+    } catch (const CellarDocumentRefused &refused) {
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
+    pSetSavedKey(vRecNo);
+}
+
+void TForm_Clr_RqstObject::pDelete()
+{
+    RqstObjectData::pDelete(vRecNo, vState);
+}
+
+void TForm_Clr_RqstObject::pKindChanged()
+{
+    const int kind = ComboBox_RqstKind->currentIndex();
+    Label_CostCenter->setText(kind == 3 ? QStringLiteral("مرکز فروش:") : QStringLiteral("مرکز مسئولیت:"));
+    vConsumerUsed = kind == 4 || kind == 5;
+    if (!vConsumerUsed && fEditing()) {
+        vRNConsumer = 0;
+        MyEdit_CodeConsumer->clear();
+        MyEdit_NameConsumer->clear();
+    }
+    pManageLock();
+}
+
+void TForm_Clr_RqstObject::pManageLock()
+{
+    const bool editing = fEditing();
+    const bool entry = editing && vRqst;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{MyEdit_RqstDate, MyEdit_CodeApplicator, MyEdit_CodeCostCenter,
+                                          BitBtn_SelectApplicator, BitBtn_SelectCostCenter})
+        w->setEnabled(entry);
+    MyEdit_DocumentNo->setEnabled(entry);
+    // The kind is chosen first; once its requester and cost centre are named it stays.
+    ComboBox_RqstKind->setEnabled(
+        entry && (MyEdit_NameApplicator->text().isEmpty() || MyEdit_NameCostCenter->text().isEmpty()));
+    MyEdit_CodeConsumer->setEnabled(entry && vConsumerUsed);
+    BitBtn_SelectConsumer->setEnabled(entry && vConsumerUsed);
+    MyEdit_ConfDate->setEnabled(editing && !vRqst);
+    AclAllOk->setEnabled(editing && !vRqst);
+    AclNoNeed->setEnabled(editing && !vRqst);
+    AclNoOk->setEnabled(!editing && !vRqst && vState == 2);
+    AclInsert->setEnabled(entry);
+    AclDel->setEnabled(entry);
+    if (!editing) {
+        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (!vRqst || vState == 1));
+        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vRqst && vState == 1);
+    }
+    pApplyEditable();
+}
+
+void TForm_Clr_RqstObject::pApplyEditable()
+{
+    const bool editing = fEditing();
+    const bool hasItem =
+        ADO_Exportation.isOpen() && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        bool editable = false;
+        if (editing && vRqst)
+            editable = i == rqCodeObject || (hasItem && (i == rqValueTotal || i == rqDes));
+        else if (editing)
+            editable = i == rqValue && hasItem;
+        columns.Items(i)->SetReadOnly(!editable);
+    }
+}
+
+void TForm_Clr_RqstObject::pManageBottom()
+{
+    for (QLabel *label : {Label_PriScruple, Label_PriValue, Label_Delivered, Label_Stock, Label_Confirmed,
+                          Label_Available, Label_Unconfirmed})
+        label->clear();
+    const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
+    if (item == 0) return;
+    const DataSet &r = ADO_Exportation;
+    Money quantity = fRqstMoney(r.value(vRqst ? QStringLiteral("ValueTotal") : QStringLiteral("Value")));
+    // A row in the second unit is shown in the main unit: Each of the main unit are Equal of the second.
+    if (r.value(QStringLiteral("RNScruple")).toInt() != r.value(QStringLiteral("PriScruple")).toInt() &&
+        r.value(QStringLiteral("ForScruple")).toInt() != 0) {
+        const Money equal = fRqstMoney(r.value(QStringLiteral("Equal")));
+        const Exact product = Exact(quantity) * Exact(fRqstMoney(r.value(QStringLiteral("Each"))));
+        quantity = (Exact(equal).isZero() ? product : product / Exact(equal)).convert(3);
+    }
+    try {
+        Label_PriScruple->setText(fSqlValue(
+            QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, r.value(QStringLiteral("PriScruple"))}));
+        Label_PriValue->setText(fFormatNumber(quantity));
+        Label_Delivered->setText(fFormatNumber(fRqstMoney(r.value(QStringLiteral("Value"))) -
+                                               fRqstMoney(r.value(QStringLiteral("Debris")))));
+        const RqstPanelFigures figures = RqstObjectData::fPanel(item, vRNCellar);
+        Label_Stock->setText(fFormatNumber(figures.Stock));
+        Label_Confirmed->setText(fFormatNumber(figures.Confirmed));
+        Label_Available->setText(fFormatNumber(figures.Stock - figures.Confirmed));
+        Label_Unconfirmed->setText(fFormatNumber(figures.Unconfirmed));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_RqstObject::pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo, bool consumer)
+{
+    const int kind = ComboBox_RqstKind->currentIndex();
+    const QList<int> kinds = consumer ? RqstConsumerKinds.value(kind) : RqstRequesterKinds.value(kind);
+    *recNo = 0;
+    name->clear();
+    if (code->text().trimmed().isEmpty() || kinds.isEmpty()) return pManageLock();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND %1 = ? AND "
+                       "Active = 1 AND StateFormal IN (%2) ORDER BY StateFormal LIMIT 1")
+            .arg(consumer ? QStringLiteral("vCodeFormal") : QStringLiteral("CodeFormal"), fRqstKinds(kinds)),
+        {Session.CompanyCode, code->text().trimmed()});
+    if (q.next()) {
+        *recNo = q.value(0).toInt();
+        name->setText(q.value(1).toString());
+    }
+    pManageLock();
+}
+
+void TForm_Clr_RqstObject::pFindCostCenter()
+{
+    vRNCostCenter = 0;
+    MyEdit_NameCostCenter->clear();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE "
+                                  "Company = ? AND CodeCostCenter = ? AND Active = 1"),
+                   {Session.CompanyCode, MyEdit_CodeCostCenter->text().trimmed()});
+    if (q.next()) {
+        vRNCostCenter = q.value(0).toInt();
+        MyEdit_NameCostCenter->setText(q.value(1).toString());
+    }
+    pManageLock();
+}
+
+void TForm_Clr_RqstObject::pSelectFormal(bool consumer)
+{
+    const int kind = ComboBox_RqstKind->currentIndex();
+    const QList<int> kinds = consumer ? RqstConsumerKinds.value(kind) : RqstRequesterKinds.value(kind);
+    if (kinds.isEmpty()) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(consumer ? QStringLiteral("vCodeFormal") : QStringLiteral("CodeFormal"),
+                   QStringLiteral("کد"), QStringLiteral("100"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
+                  QStringLiteral(" AND Active = 1 AND StateFormal IN (%1)").arg(fRqstKinds(kinds)), false, 0,
+                  0, false);
+    list.ConfigForm(600);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    TMyEdit *code = consumer ? MyEdit_CodeConsumer : MyEdit_CodeApplicator;
+    code->setText(list.ADO_MultiList->asString(consumer ? QStringLiteral("vCodeFormal")
+                                                        : QStringLiteral("CodeFormal")));
+    if (consumer)
+        pFindFormal(MyEdit_CodeConsumer, MyEdit_NameConsumer, &vRNConsumer, true);
+    else
+        pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false);
+}
+
+void TForm_Clr_RqstObject::pSelectCostCenter()
+{
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                  QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+    list.ConfigForm(450);
+    list.pSetFocusDefault(1);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    MyEdit_CodeCostCenter->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCostCenter")));
+    pFindCostCenter();
+}
+
+void TForm_Clr_RqstObject::pSelectCellar()
+{
+    // The warehouses the user may enter documents in; the choice only shows its stock.
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
+        QStringLiteral(" AND RecNo IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') c)"), false,
+        0, 0, false);
+    list.ConfigForm(450);
+    vRNCellar = 0;
+    MyEdit_CodeCellar->clear();
+    if (list.exec() == QDialog::Accepted && !list.fChosenRecNos().isEmpty()) {
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        vRNCellar = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        MyEdit_CodeCellar->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    }
+    pManageBottom();
+}
+
+void TForm_Clr_RqstObject::pAppendRow()
+{
+    if (!fEditing() || !vRqst) return;
+    ADO_Exportation.checkBrowseMode();
+    int next = 1;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
+    ADO_Exportation.post();
+    MyDBGrid_Exportation->SetSelectedIndex(rqCodeObject);
+    pApplyEditable();
+}
+
+void TForm_Clr_RqstObject::pDeleteRow()
+{
+    if (!fEditing() || !vRqst || ADO_Exportation.isEmpty()) return;
+    const int removed = ADO_Exportation.value(QStringLiteral("Row")).toInt();
+    ADO_Exportation.deleteRecord();
+    // The rows after it move up one line.
+    const int current = ADO_Exportation.recNo();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        const int line = ADO_Exportation.value(QStringLiteral("Row")).toInt();
+        if (line > removed) {
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("Row"), line - 1);
+            ADO_Exportation.post();
+        }
+    }
+    if (ADO_Exportation.isEmpty())
+        pAppendRow();
+    else
+        ADO_Exportation.setRecNo(std::min(current, ADO_Exportation.recordCount()));
+}
+
+bool TForm_Clr_RqstObject::fFillRowFromItem(const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
+            "o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
+            "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
+    ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(3));
+    ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(4));
+    ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
+    ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
+    ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
+    ADO_Exportation.post();
+    return true;
+}
+
+void TForm_Clr_RqstObject::pCellEdited(int column)
+{
+    if (!fEditing()) return;
+    if (column == rqCodeObject) {
+        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
+        if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
+    }
+    pApplyEditable();
+    pManageBottom();
+}
+
+void TForm_Clr_RqstObject::pShowList()
+{
+    if (!fEditing() || !vRqst) return;
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (column == rqNameScruple) {
+        // The item's main or second unit.
+        const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+        if (item == 0) return;
+        TForm_MultiList list(this);
+        list.ColumnClear();
+        list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("60"),
+                       QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+        list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("عنوان"), QStringLiteral("200"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+        list.FormInit(
+            QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحدهای سنجش"),
+            QStringLiteral(" AND RecNo IN (SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? "
+                           "AND RecNo = ? UNION SELECT RNSecScruple FROM Tbl_Clr_DefineObject WHERE "
+                           "Company = ? AND RecNo = ?)"),
+            {Session.CompanyCode, item, Session.CompanyCode, item}, false, 0, 0, false);
+        list.ConfigForm(300);
+        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("RNScruple"),
+                                 list.ADO_MultiList->value(QStringLiteral("RecNo")));
+        ADO_Exportation.setValue(QStringLiteral("NameScruple"),
+                                 list.ADO_MultiList->value(QStringLiteral("NameScruple")));
+        ADO_Exportation.post();
+        pManageBottom();
+        return;
+    }
+    if (column != rqCodeObject && column != rqNameObject) return;
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.ConfigForm(600);
+    list.pSetFocusDefault(column == rqNameObject ? 2 : 0);
+    if (list.exec() != QDialog::Accepted) return;
+    QStringList codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
+    }
+    // The first item fills the current row, each further one a new row.
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        fFillRowFromItem(codes[i]);
+    }
+    if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
+    MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
+}
+
+void TForm_Clr_RqstObject::AclAllOkExecute()
+{
+    if (!fEditing() || vRqst || fAccessDenied(QStringLiteral("تایید"), 1235)) return;
+    ADO_Exportation.checkBrowseMode();
+    const int current = ADO_Exportation.recNo();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("Value"),
+                                 ADO_Exportation.value(QStringLiteral("ValueTotal")));
+        ADO_Exportation.post();
+    }
+    ADO_Exportation.setRecNo(current);
+    pManageBottom();
+}
+
+void TForm_Clr_RqstObject::AclNoNeedExecute()
+{
+    if (!fEditing() || vRqst || ADO_Exportation.isEmpty() || fAccessDenied(QStringLiteral("تایید"), 1235))
+        return;
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 2);
+    ADO_Exportation.setValue(QStringLiteral("NameReceipt"), QStringLiteral("عدم نیاز"));
+    ADO_Exportation.post();
+}
+
+void TForm_Clr_RqstObject::AclNoOkExecute()
+{
+    if (fEditing() || vRqst || vState != 2 || fAccessDenied(QStringLiteral("لغو"), 1236)) return;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (fRqstMoney(ADO_Exportation.valueAt(row, QStringLiteral("Value"))) !=
+            fRqstMoney(ADO_Exportation.valueAt(row, QStringLiteral("Debris")))) {
+            pMsgError(QStringLiteral("از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+            return;
+        }
+    if (fMsgConfirm(QStringLiteral("آیا درخواست لغو تایید شود؟")) != mrYes) return;
+    const int recNo = vRecNo;
+    fInTransaction([&] { RqstObjectData::pCancelConfirm(recNo, vState); });
+    pReadHeaders();
+    ADO_Head.locate({QStringLiteral("RecNo")}, {recNo});
+    AclSearchExecute();
+}
+
+void pRegisterRqstObjectForm()
+{
+    Registry::pRegisterFormClass<TForm_Clr_RqstObject>("TForm_Clr_RqstObject");
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_RqstObject.pManageForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Clr_RqstObject *>(a.value(0).value<QObject *>()))
+            form->pManageForm(a.value(1).toBool());
+        return QVariant();
+    });
+}

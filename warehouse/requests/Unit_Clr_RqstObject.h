@@ -1,0 +1,114 @@
+#pragma once
+
+// The goods request window, in one of two modes chosen before it is shown: request entry (new, edit and
+// delete of temporary requests) and confirmation (the confirmed quantity of each row, all at once, rows
+// not needed, and taking a confirmation back). The header list is the fiscal year's requests; the rows are
+// the shown request's, held in the window while edited and saved by one call of the data layer, which the
+// server checks. Under the rows the stock panel shows the current row's item: its quantity in the main
+// unit, what was delivered, the stock on hand (in all the user's warehouses, or one chosen), what confirmed
+// requests await and what temporary documents request.
+
+#include "data/DataSet.h"
+#include "forms/DocumentFormBase.h"
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_RqstObject : public TDocumentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_RqstObject(QWidget *parent = nullptr);
+
+    // Request entry (true) or confirmation (false).
+    void pManageForm(bool Rqst);
+
+    bool vRqst = true;
+    int vRecNo = 0;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_RqstDate;
+    QLabel *Label_ConfDate;
+    TMyEdit *MyEdit_ConfDate;
+    QComboBox *ComboBox_RqstKind;
+    TMyEdit *MyEdit_CodeApplicator;
+    TMyEdit *MyEdit_NameApplicator;
+    TMyEdit *MyEdit_CodeConsumer;
+    TMyEdit *MyEdit_NameConsumer;
+    QLabel *Label_CostCenter;
+    TMyEdit *MyEdit_CodeCostCenter;
+    TMyEdit *MyEdit_NameCostCenter;
+    QToolButton *BitBtn_SelectApplicator;
+    QToolButton *BitBtn_SelectConsumer;
+    QToolButton *BitBtn_SelectCostCenter;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Seconder;
+    QLabel *StaticText_DocumentState;
+    QLabel *StaticText_EndRqst;
+    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_ListHead;
+    // The stock panel.
+    QLabel *Label_PriScruple;
+    QLabel *Label_PriValue;
+    QLabel *Label_Delivered;
+    QLabel *Label_StockCaption;
+    QLabel *Label_Stock;
+    QLabel *Label_Confirmed;
+    QLabel *Label_Available;
+    QLabel *Label_Unconfirmed;
+    TMyEdit *MyEdit_CodeCellar;
+    QToolButton *BitBtn_SelectCellar;
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *AclShowList;
+    QAction *AclAllOk;
+    QAction *AclNoNeed;
+    QAction *AclNoOk;
+    // The fiscal year's requests, and the rows of the one shown.
+    DataSet ADO_Head;
+    DataSet ADO_Exportation;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantMap fHeaderValues() override;
+
+private:
+    void pReadHeaders();
+    void pKindChanged();
+    void pManageLock();
+    void pApplyEditable();
+    void pManageBottom();
+    void pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo, bool consumer);
+    void pFindCostCenter();
+    void pSelectFormal(bool consumer);
+    void pSelectCostCenter();
+    void pSelectCellar();
+    void pAppendRow();
+    void pDeleteRow();
+    void pShowList();
+    bool fFillRowFromItem(const QString &code);
+    void pCellEdited(int column);
+    void AclAllOkExecute();
+    void AclNoNeedExecute();
+    void AclNoOkExecute();
+
+    int vState = 0;
+    int vRNApplicator = 0;
+    int vRNConsumer = 0;
+    int vRNCostCenter = 0;
+    int vRNCellar = 0;
+    bool vConsumerUsed = false;
+};
+
+void pRegisterRqstObjectForm();
