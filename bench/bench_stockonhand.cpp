@@ -1,0 +1,119 @@
+// Stock on hand over a million document rows: the first screen of the whole company's stock (50 rows) and
+// one item's stock in every warehouse, read through Clr.Fun_InventoryObject from the kept stock, against
+// the plain aggregate of the same figures over the document rows (the signed sum the stock stands for),
+// best of several runs each, in one run. Aim: the first screen under 100 ms; the ratio shows what keeping
+// the figures saves.
+// Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_stockonhand
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+const int Company = 9903;
+const int Items = 2000;
+const int Cellars = 10;
+const int Documents = 2000;
+const int RowsPerDocument = 500;
+
+void pClean()
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
+    for (const char *table :
+         {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
+          "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+}
+
+// The best of five runs of a statement, in milliseconds.
+double fBestMs(const QString &sql, const QVariantList &values)
+{
+    double best = 1e12;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
+        if (!r.ok()) throw SqlError(r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!fOpenBenchDatabase()) return 1;
+    try {
+        pClean();
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
+            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                "EndFiscalYear) VALUES (1, ?, '1403/01/01', '1403/12/30')"),
+                 {Company});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                     "RNScruple) SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),
+                 {Company, Items});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) "
+                                "SELECT ?, 1000 + g, 'B' || g, 'انبار ' || g FROM generate_series(1, ?) g"),
+                 {Company, Cellars});
+        // A million movements: receipts and issues by turns, the stock kept by the rows' trigger (issues may
+        // take it below zero here).
+        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 1 WHERE Company = ?"),
+                 {Company});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 1 WHERE Company = ?"),
+                 {Company});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                     "DocumentNo, DocumentDate, RNCellar) SELECT ?, d, '1403/01/01', CASE WHEN d % 3 = 0 "
+                     "THEN 1122 ELSE 1002 END, d, '1403/02/01', 1001 + d % ? FROM generate_series(1, ?) d"),
+                 {Company, Cellars, Documents});
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                     "RNScruple, Value, "
+                     "PriValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) "
+                     "SELECT ?, (d - 1) * ? + r, d, r, 1 + (d * 7 + r) % ?, 101, 1 + r % 5, 1 + r % 5, 1, "
+                     "'1403/02/01', '1403/01/01', CASE WHEN d % 3 = 0 THEN 1122 ELSE 1002 END, 1001 + d % ? "
+                     "FROM generate_series(1, ?) d, generate_series(1, ?) r"),
+                 {Company, RowsPerDocument, Items, Cellars, Documents, RowsPerDocument});
+        pExecSQL(QStringLiteral("SET session_replication_role = DEFAULT"));
+        pExecSQL(
+            QStringLiteral("INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) "
+                           "SELECT ?, RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(?)"),
+            {Company, Company});
+        pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
+        pExecSQL(QStringLiteral("ANALYZE Clr.Tbl_Stock"));
+
+        const double screen = fBestMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(NULL, NULL, ?) "
+                                                     "ORDER BY RNCellar, RNObject LIMIT 50"),
+                                      {Company});
+        const double screenLines =
+            fBestMs(QStringLiteral(
+                        "SELECT DRNCellar, RNObject, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
+                        "FROM Tbl_Clr_DetailDocument WHERE Company = ? GROUP BY 1, 2 ORDER BY 1, 2 LIMIT 50"),
+                    {Company});
+        const double item =
+            fBestMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(?, NULL, ?)"), {7, Company});
+        const double itemLines = fBestMs(
+            QStringLiteral("SELECT DRNCellar, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
+                           "FROM Tbl_Clr_DetailDocument WHERE Company = ? AND RNObject = ? GROUP BY 1"),
+            {Company, 7});
+        std::printf("rows %d\n", Documents * RowsPerDocument);
+        std::printf("first screen: kept %.2f ms, from the rows %.2f ms, ratio %.3f (aim: under 100 ms)\n",
+                    screen, screenLines, screen / screenLines);
+        std::printf("one item: kept %.2f ms, from the rows %.2f ms, ratio %.3f\n", item, itemLines,
+                    item / itemLines);
+        pClean();
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.text));
+        return 1;
+    }
+    return 0;
+}
