@@ -214,6 +214,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     Label_Unconfirmed = fRqstLabel(QString(), entry);
     Label_Unconfirmed->setObjectName(QStringLiteral("Label_Unconfirmed"));
     MyEdit_CodeCellar = fRqstEdit("MyEdit_CodeCellar", entry, true);
+    MyEdit_CodeCellar->setMaximumWidth(120);
     BitBtn_SelectCellar = fPickerButton("BitBtn_SelectCellar", entry);
     connect(BitBtn_SelectCellar, &QToolButton::clicked, this, [this] { pSelectCellar(); });
     auto *panel = new QGridLayout;
