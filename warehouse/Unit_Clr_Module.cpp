@@ -2,6 +2,7 @@
 #include "Unit_Clr_Settings.h"
 
 #include "Unit_DM_Cellar.h"
+#include "costing/Unit_Clr_Costing.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -101,4 +102,5 @@ void pRegisterWarehouseModule()
     pRegisterSpecialForms();
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
+    pRegisterCostingForms();
 }

@@ -37,24 +37,27 @@ void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPr
                  {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3}));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
-                                    "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
-                                    "RecNoAdvert, IndexAdvert) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {r.DRecNo, recNo, int(i + 1), r.Object, r.Qty, r.Qty, kind, cellar, autoPrice ? 2 : 3,
-                      r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant()}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
+                                "RecNoAdvert, IndexAdvert) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {r.DRecNo, recNo, int(i + 1), r.Object, r.Qty, r.Qty, kind, cellar, autoPrice ? 2 : 3,
+                  r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant()}));
         if (i < prices.size())
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                        "Date, Priority, Tot, SumTot) VALUES (?, 1, ?, 2, ?, 1, ?, ?)"),
-                         {r.DRecNo, r.DRecNo, date, prices.at(i), prices.at(i)}));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Date, Priority, Tot, SumTot) VALUES (?, 1, ?, 2, ?, 1, ?, ?)"),
+                     {r.DRecNo, r.DRecNo, date, prices.at(i), prices.at(i)}));
     }
 }
 
 // Prices an item in a warehouse as the installation: "break|messages".
 QString fPrice(int cellar, int object, const QString &date = QStringLiteral("1403/12/29"))
 {
-    return fValue(QStringLiteral("SELECT BreakPricing::text || '|' || AllMessages FROM Clr.SP_PriceItem(?, ?, ?, "
-                                 "true, 1)"),
-                  {cellar, object, date});
+    return fValue(
+        QStringLiteral("SELECT BreakPricing::text || '|' || AllMessages FROM Clr.SP_PriceItem(?, ?, ?, "
+                       "true, 1)"),
+        {cellar, object, date});
 }
 
 // Each row's value on the priced stock card, "row:amount" in row order (trailing zeros dropped).
@@ -69,38 +72,43 @@ QString fCard(int object)
 // Everything the card holds of an item, row by row, keys left out: equal when nothing was written.
 QString fCardRows(int object)
 {
-    return fValue(QStringLiteral("SELECT count(*) || ' ' || string_agg(format('%s/%s/%s/%s', RefDRecNo, IndexKind, "
-                                 "trim_scale(Tot), IsPrice), ' ' ORDER BY RefDRecNo, IndexKind, Tot) "
-                                 "FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = ?"),
-                  {object});
+    return fValue(
+        QStringLiteral("SELECT count(*) || ' ' || string_agg(format('%s/%s/%s/%s', RefDRecNo, IndexKind, "
+                       "trim_scale(Tot), IsPrice), ' ' ORDER BY RefDRecNo, IndexKind, Tot) "
+                       "FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = ?"),
+        {object});
 }
 
 // The FIFO layer records of a row: "layer:quantity:amount:ratio".
 QString fLayers(int drecno)
 {
-    return fValue(QStringLiteral("SELECT string_agg(format('%s:%s:%s:%s', s.RefGroup, trim_scale(s.PriQty), "
-                                 "trim_scale(s.Tot), s.Ratio), ' ' ORDER BY s.RefGroup) FROM Tbl_Clr_SubCardex s "
-                                 "JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex "
-                                 "WHERE s.Company = 1 AND x.RefDRecNo = ?"),
-                  {drecno});
+    return fValue(
+        QStringLiteral("SELECT string_agg(format('%s:%s:%s:%s', s.RefGroup, trim_scale(s.PriQty), "
+                       "trim_scale(s.Tot), s.Ratio), ' ' ORDER BY s.RefGroup) FROM Tbl_Clr_SubCardex s "
+                       "JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex "
+                       "WHERE s.Company = 1 AND x.RefDRecNo = ?"),
+        {drecno});
 }
 
 // Kept stock value against the value worked out from the card: the figures that differ, empty when none.
 QString fValueDrift()
 {
-    return fValue(QStringLiteral(
-        "SELECT coalesce(string_agg(format('%s/%s', RNCellar, RNObject), ' '), '') FROM ("
-        " (SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE Company = 1 AND (Qty <> 0 OR Tot <> 0)"
-        "  EXCEPT SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 OR Tot <> 0)"
-        " UNION ALL"
-        " (SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 OR Tot <> 0"
-        "  EXCEPT SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE Company = 1 AND (Qty <> 0 OR "
-        "Tot <> 0))) d"));
+    return fValue(
+        QStringLiteral("SELECT coalesce(string_agg(format('%s/%s', RNCellar, RNObject), ' '), '') FROM ("
+                       " (SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE Company = 1 AND "
+                       "(Qty <> 0 OR Tot <> 0)"
+                       "  EXCEPT SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 OR Tot <> 0)"
+                       " UNION ALL"
+                       " (SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 OR Tot <> 0"
+                       "  EXCEPT SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE Company = "
+                       "1 AND (Qty <> 0 OR "
+                       "Tot <> 0))) d"));
 }
 
 QString fStates(const QString &table, const QString &column, const QString &key, const QString &keys)
 {
-    return fValue(QStringLiteral("SELECT string_agg(%1::text, ',' ORDER BY %2) FROM %3 WHERE Company = 1 AND %2 IN (%4)")
+    return fValue(QStringLiteral(
+                      "SELECT string_agg(%1::text, ',' ORDER BY %2) FROM %3 WHERE Company = 1 AND %2 IN (%4)")
                       .arg(column, key, table, keys));
 }
 
@@ -129,7 +137,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
             " VALUES (1, 1, '1403/01/01', '1403/12/29');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
-            " VALUES (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 2), (3, 1, '9001', 'میز', 101, 1);"
+            " VALUES (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 2), (3, 1, '9001', 'میز', "
+            "101, 1);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
@@ -166,17 +175,19 @@ private Q_SLOTS:
         // 10 @ 100, 10 @ 130; 7 out at 115 (805) and 3 transferred (345): 10 left worth 1150; 7 in for 700:
         // 17 worth 1850; 8 out: 8 * 1850 / 17 = 870.588; 2 back at that issue's 108.8235: 217.647; 11 worth
         // 1197.059; 5 out: 544.118.
-        QCOMPARE(fCard(Average), QStringLiteral("11:1000 21:1300 31:805 41:345 42:345 43:115 51:700 61:870.588 "
-                                                "71:217.647 81:544.118"));
+        QCOMPARE(fCard(Average),
+                 QStringLiteral("11:1000 21:1300 31:805 41:345 42:345 43:115 51:700 61:870.588 "
+                                "71:217.647 81:544.118"));
         QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
                          QStringLiteral("DRecNo"), QStringLiteral("31, 61, 71, 81")),
                  QStringLiteral("3,3,3,3"));
         QCOMPARE(fStates(QStringLiteral("Tbl_Clr_HeadDocument"), QStringLiteral("IndexState"),
                          QStringLiteral("RecNo"), QStringLiteral("3, 6, 7, 8")),
                  QStringLiteral("3,3,3,3"));
-        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Qty) || '/' || trim_scale(Tot) FROM Clr.Tbl_StockValue "
-                                       "WHERE Company = 1 AND RNCellar = 500 AND RNObject = 1")),
-                 QStringLiteral("6/652.941"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Qty) || '/' || trim_scale(Tot) FROM Clr.Tbl_StockValue "
+                                  "WHERE Company = 1 AND RNCellar = 500 AND RNObject = 1")),
+            QStringLiteral("6/652.941"));
         QCOMPARE(fValueDrift(), QString());
 
         // A second run writes nothing; the rounding brings each value to the rial once.
@@ -201,9 +212,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("states");
-        QTest::newRow("after the transfer") << QStringLiteral("1403/02/18")
-                                            << QStringLiteral("11:1000 21:1300 31:805 41:345 42:345 43:115 51:700")
-                                            << QStringLiteral("3,3,2,2,2");
+        QTest::newRow("after the transfer")
+            << QStringLiteral("1403/02/18")
+            << QStringLiteral("11:1000 21:1300 31:805 41:345 42:345 43:115 51:700")
+            << QStringLiteral("3,3,2,2,2");
         QTest::newRow("before the transfer")
             << QStringLiteral("1403/02/11") << QStringLiteral("11:1000 21:1300 31:805")
             << QStringLiteral("3,2,2,2,2");
@@ -219,8 +231,9 @@ private Q_SLOTS:
         QCOMPARE(fPrice(OtherCellar, Average), QStringLiteral("false|"));
         const QString card = fCard(Average);
 
-        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, ?, false, true, 1)"), {date}),
-                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, ?, false, true, 1)"), {date}),
+            QString());
         QCOMPARE(fCard(Average), left);
         QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
                          QStringLiteral("DRecNo"), QStringLiteral("31, 42, 61, 71, 81")),
@@ -243,7 +256,8 @@ private Q_SLOTS:
         pDocument(4, 1042, QStringLiteral("1403/02/04"), Cellar, true, {{41, Fifo, 6, 31, 1122}});
         pDocument(5, 1122, QStringLiteral("1403/02/05"), Cellar, true, {{51, Fifo, 8}});
         QCOMPARE(fPrice(Cellar, Fifo), QStringLiteral("false|"));
-        // 10 @ 100 and 5 @ 120 out; 5 @ 120 and 1 @ 100 back; then the second layer's 5 and 3 of the return's 6.
+        // 10 @ 100 and 5 @ 120 out; 5 @ 120 and 1 @ 100 back; then the second layer's 5 and 3 of the
+        // return's 6.
         QCOMPARE(fCard(Fifo), QStringLiteral("11:1000 21:1200 31:1600 41:700 51:950"));
         QCOMPARE(fLayers(11), QStringLiteral("11:10:1000:1"));
         QCOMPARE(fLayers(31), QStringLiteral("11:10:1000:-1 21:5:600:-1"));
@@ -259,8 +273,9 @@ private Q_SLOTS:
         pDocument(7, 1002, QStringLiteral("1403/04/01"), Cellar, false, {{71, Fifo, 10}}, {1000});
         pDocument(6, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{61, Fifo, 5}});
         const QString refused = fPrice(Cellar, Fifo);
-        QVERIFY2(refused.startsWith(QStringLiteral("true|")) && refused.contains(QStringLiteral("شماره 6 در \"انبار الف\""))
-                     && refused.contains(QStringLiteral("کافی نیست")),
+        QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
+                     refused.contains(QStringLiteral("شماره 6 در \"انبار الف\"")) &&
+                     refused.contains(QStringLiteral("کافی نیست")),
                  qPrintable(refused));
         QCOMPARE(fCardRows(Fifo), card);
         QCOMPARE(fValueDrift(), QString());
@@ -290,7 +305,8 @@ private Q_SLOTS:
         pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Average, 5}});
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21")));
         const QString refused = fPrice(Cellar, Average);
-        QVERIFY2(refused.startsWith(QStringLiteral("true|")) && refused.contains(QStringLiteral("شماره 2 در")),
+        QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
+                     refused.contains(QStringLiteral("شماره 2 در")),
                  qPrintable(refused));
         QCOMPARE(fCard(Average), QString());
     }
@@ -303,35 +319,42 @@ private Q_SLOTS:
         QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
         for (const QString &sql :
-             {QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Tot, IsPrice) VALUES (1, 9999, 1, 1)"),
+             {QStringLiteral(
+                  "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Tot, IsPrice) VALUES (1, 9999, 1, 1)"),
               QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = Tot + 1"),
-              QStringLiteral("DELETE FROM Tbl_Clr_CardexObject"), QStringLiteral("DELETE FROM Tbl_Clr_SubCardex"),
+              QStringLiteral("DELETE FROM Tbl_Clr_CardexObject"),
+              QStringLiteral("DELETE FROM Tbl_Clr_SubCardex"),
               QStringLiteral("UPDATE Clr.Tbl_StockValue SET Tot = 0"),
               QStringLiteral("SELECT Clr.SP_ObjectPrice_Average(1, 3, '1403/01/01', '1403/12/29', 500, 1, "
                              "'1403/12/29', 2)"),
               QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_defineobject', true)")}) {
             const QString error = fAsUser(sql);
-            QVERIFY2(error.contains(QLatin1String("permission denied")), qPrintable(sql + QLatin1Char(' ') + error));
+            QVERIFY2(error.contains(QLatin1String("permission denied")),
+                     qPrintable(sql + QLatin1Char(' ') + error));
         }
-        QCOMPARE(fAsUser(QStringLiteral("SELECT set_config('tarvanel.IsDisableTriggers', '1', false)")), QString());
-        QVERIFY(!fAsUser(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = 0")).isEmpty());
-        QCOMPARE(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, "
-                                        "true, 2)")),
+        QCOMPARE(fAsUser(QStringLiteral("SELECT set_config('tarvanel.IsDisableTriggers', '1', false)")),
                  QString());
+        QVERIFY(!fAsUser(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = 0")).isEmpty());
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT * FROM Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, "
+                                   "true, 2)")),
+            QString());
         QCOMPARE(fCard(Average), QString());
 
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
         QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true)"))
                     .contains(QStringLiteral("اجازه")));
-        QVERIFY(fAsUser(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, true)"))
-                    .contains(QStringLiteral("اجازه")));
+        QVERIFY(
+            fAsUser(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, true)"))
+                .contains(QStringLiteral("اجازه")));
 
         QCOMPARE(fConnectAs(2, 5, Password), QString());
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")) && q.next());
         QCOMPARE(q.value(0).toInt(), 0);
         // The company named is not the session's: the call acts in company 2, which has no such year.
-        QVERIFY(fAsUser(QStringLiteral("SELECT BreakPricing FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)"))
+        QVERIFY(fAsUser(QStringLiteral(
+                            "SELECT BreakPricing FROM Clr.SP_PriceItem(500, 1, '1403/12/29', true, 1)"))
                     .contains(QStringLiteral("سال مالی")));
         pRestoreInstallation();
         QCOMPARE(fCard(Average), QString());
@@ -347,8 +370,9 @@ private Q_SLOTS:
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         QVERIFY(q.exec(QStringLiteral("SELECT array_to_string(Clr.SP_SetStylePrice('{2,1,3}', 2, 1), '|')")));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.|روش قیمت گذاری کالای "
-                                                       "\"میز\" شناسایی ویژه می باشد."));
+        QCOMPARE(q.value(0).toString(),
+                 QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.|روش قیمت گذاری کالای "
+                                "\"میز\" شناسایی ویژه می باشد."));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(StylePrice || '/' || Standard, ',' ORDER BY RecNo) "
                                        "FROM Tbl_Clr_DefineObject WHERE Company = 1")),
                  QStringLiteral("1/0,2/0,1/0"));
@@ -359,12 +383,14 @@ private Q_SLOTS:
                                        "WHERE Company = 1 AND RecNo = 2")),
                  QStringLiteral("3/1"));
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
-        QVERIFY(fAsUser(QStringLiteral("SELECT Clr.SP_SetStylePrice('{2}', 1, 0)")).contains(QStringLiteral("اجازه")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT Clr.SP_SetStylePrice('{2}', 1, 0)"))
+                    .contains(QStringLiteral("اجازه")));
     }
 
 private:
-    // The history of the average item: receipts at 100, 130 and 100 in the first warehouse, issues of 7, 8 and
-    // 5, a transfer of 3 to the second warehouse (which issues 1 of them), and a return of 2 from the issue of 8.
+    // The history of the average item: receipts at 100, 130 and 100 in the first warehouse, issues of 7, 8
+    // and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and a return of 2 from the
+    // issue of 8.
     static void pAverageHistory()
     {
         pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});

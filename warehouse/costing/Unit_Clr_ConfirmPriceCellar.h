@@ -1,0 +1,55 @@
+#pragma once
+
+// The pricing launcher: the warehouses and items with confirmed documents in the fiscal year, ticked by the
+// user, priced up to a date, taken back from it or rounded by the pricing run (TForm_Clr_CalculationPrice).
+// Actual pricing (rights 1271 and 1272) lists every item; standard pricing (1311 and 1312) only items valued
+// at standard rates.
+
+#include "costing/Unit_Clr_PricingData.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class TForm_Clr_ConfirmPriceCellar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ConfirmPriceCellar(QWidget *parent = nullptr);
+
+    // The mode: actual pricing (true) or standard pricing; builds the lists.
+    void pManagerForm(bool vParam);
+    // The ticks: every item of every warehouse whose last document is later than its last pricing and
+    // whose last pricing is before the run date (tag 1), or none (tag 0).
+    void pSelectAll(bool select);
+    void AclConfirmExecute();
+    void AclCancelExecute();
+    void AclRoundExecute();
+
+    bool vActual = true;
+    bool ReturnFirst = false;
+    QLineEdit *MyEdit_Date = nullptr;
+    QTableWidget *MyDBGrid_Cellar = nullptr;
+    QTableWidget *MyDBGrid_ListDocument = nullptr;
+    QPushButton *Button_Confirm = nullptr;
+    QPushButton *Button_Cancel = nullptr;
+    QPushButton *Button_Round = nullptr;
+    QPushButton *Label_SelectAll = nullptr;
+    QPushButton *Label_DeSelectAll = nullptr;
+
+private:
+    void pLoadTable();
+    void pShowItems();
+    void pCellarTicked(int row);
+    void pItemTicked(int row);
+    void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
+
+    QList<PricingCellar> vCellars;
+    QList<PricingItem> vItems;
+    bool vFilling = false;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+// The pricing methods of items: the items of one inventory kind or of all, with their method and standard
+// flag; Edit (right 1048) on one or several selected items, then the method and flag saved on all of them
+// by the server (Clr.SP_SetStylePrice), which refuses items of the asset kind and items with a priced issue.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+class TForm_Clr_StylePrice : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_StylePrice(QWidget *parent = nullptr);
+
+    void pLoadList();
+    void AclEditExecute();
+    void AclOkExecute();
+    void AclUndoExecute();
+
+    QComboBox *ComboBox_Kind = nullptr;
+    QTableWidget *MyDBGrid_ListObject = nullptr;
+    QComboBox *ComboBox_StylePrice = nullptr;
+    QCheckBox *CheckBox_Standard = nullptr;
+    QPushButton *Button_Edit = nullptr;
+    QPushButton *Button_Ok = nullptr;
+    QPushButton *Button_Undo = nullptr;
+
+private:
+    void pLock(bool browse);
+    void pShowCurrent();
+    QList<int> fSelectedItems() const;
+    // The unchanged items' lines: one alone as the message, several under "کالاهای تغییر نیافته".
+    void pShowUnchangedItems(const QStringList &lines);
+};
