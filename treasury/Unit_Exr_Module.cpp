@@ -5,6 +5,7 @@
 #include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_DesAccounting.h"
 #include "core/Unit_Exr_Documents.h"
+#include "core/Unit_Exr_ExchequerPerusal.h"
 #include "core/Unit_Exr_Main.h"
 #include "core/Unit_Exr_RequestFromExchequer.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
@@ -19,6 +20,7 @@ void pRegisterTreasuryModule()
     Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
+    Registry::pRegisterFormClass<TForm_Exr_ExchequerPerusal>("TForm_Exr_ExchequerPerusal");
     Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequer>("TForm_Exr_RequestFromExchequer");
     Registry::pRegisterFormClass<TForm_Exr_RequestFromExchequerList>("TForm_Exr_RequestFromExchequerList");
     Registry::pRegisterHook(

@@ -1,5 +1,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerPerusal.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 
 #include <QTest>
@@ -93,6 +96,37 @@ private Q_SLOTS:
         QVERIFY(
             !q.exec(QStringLiteral("SELECT * FROM Exr.SP_Perusal(1, 'Main', NULL, NULL, NULL, '1403/01/01', "
                                    "'1403/12/30', true)")));
+        pRestoreInstallation();
+    }
+
+    // The window shows the groups of the period and drills into a group's objects and an object's
+    // currencies and back, each level as the server computes it.
+    void windowDrillsDown()
+    {
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        TForm_Exr_ExchequerPerusal form;
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        auto shown = [&form] {
+            QStringList rows;
+            for (int row = 0; row < form.ADO_Perusal->recordCount(); ++row)
+                rows << form.ADO_Perusal->valueAt(row, QStringLiteral("Code")).toString() + u' ' +
+                            QString::number(
+                                form.ADO_Perusal->valueAt(row, QStringLiteral("DebrisDebtor")).toDouble(),
+                                'f', 0);
+            return rows.join(QStringLiteral("; "));
+        };
+        form.pReadList();
+        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000"));
+        form.ADO_Perusal->first();
+        form.pDrillDown();
+        QCOMPARE(shown(), QStringLiteral("C01 1200000"));
+        form.pDrillDown();
+        QCOMPARE(shown(), QStringLiteral("0001 1200000"));
+        form.pDrillUp();
+        form.pDrillUp();
+        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000"));
+        QVERIFY(!form.AclBackLevel->isEnabled());
         pRestoreInstallation();
     }
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+// The treasury overview: opening, turnover and closing balance of a period per group, drilled into the
+// objects of a group and into currencies, all computed by Exr.SP_Perusal on the server.
+
+#include "forms/FormBase.h"
+
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Exr_ExchequerPerusal : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Exr_ExchequerPerusal(QWidget *parent = nullptr);
+    ~TForm_Exr_ExchequerPerusal() override;
+
+    // Reads the shown level again for the period.
+    void pReadList() override;
+    // Into the current row (group to its objects, object to its currencies) and back out.
+    void pDrillDown();
+    void pDrillUp();
+
+    QString vLevel = QStringLiteral("Main");
+    QString vMain;
+    QString vOperation;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    QCheckBox *CheckBox_Rial;
+    QLabel *Label_Level;
+    TMyDBGrid *MyDBGrid_Perusal;
+    DataSet *ADO_Perusal;
+    QAction *AclReFresh;
+    QAction *AclBackLevel;
+};
