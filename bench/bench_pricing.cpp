@@ -1,0 +1,172 @@
+// A pricing run over an item history of 10,000 warehouse rows (by default 100 items of 100 rows each:
+// receipts priced by hand at varying prices between issues), item by item through Clr.SP_PriceItem as the
+// run calls it, for the moving average and for FIFO, against one set-based pass that computes the same
+// values in a single query (a recursive walk of all items at once), in one run. Prints the ratio (aim:
+// within 2) and whether every issue's value equals the query's. Other sizes: bench_pricing ITEMS ROWS.
+// Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_pricing
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک قیمت گذاری");
+const int Cellar = 990;
+int Company = 0;
+
+void pClean()
+{
+    for (const char *table :
+         {"Tbl_Clr_SubCardex", "Tbl_Clr_CardexObject", "Tbl_Clr_DetailPrice", "Tbl_Clr_DetailDocument",
+          "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject",
+          "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear"})
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+}
+
+// Row j of item i: odd rows receive 10 units at 100 to 149 rials, even rows issue 7.
+void pCreateHistory(int items, int rows, int style)
+{
+    pExecSQL(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = ? WHERE Company = ?"),
+             {style, Company});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) "
+            "SELECT ?, i * 100000 + j, i * 100000 + j, '1403/01/01', '1403/02/01', j, "
+            "CASE WHEN j % 2 = 1 THEN 1002 ELSE 1122 END, ?, (j % 2 = 0)::integer, CASE WHEN j % 2 = 1 THEN "
+            "3 ELSE 2 "
+            "END "
+            "FROM generate_series(1, ?) i, generate_series(1, ?) j"),
+        {Company, Cellar, items, rows});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) "
+            "SELECT Company, RecNo, RecNo, 1, RecNo / 100000, CASE WHEN IndexDocument = 1002 THEN 10 ELSE 7 "
+            "END, "
+            "CASE WHEN IndexDocument = 1002 THEN 10 ELSE 7 END, IndexDocument, RNCellar, IndexState "
+            "FROM Tbl_Clr_HeadDocument WHERE Company = ?"),
+        {Company});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, "
+                 "Tot, SumTot) SELECT DRecNo, Company, DRecNo, 2, '1403/02/01', 1, "
+                 "10 * (100 + DRecNo * 7 % 50), 10 * (100 + DRecNo * 7 % 50) "
+                 "FROM Tbl_Clr_DetailDocument WHERE Company = ? AND DIndexDocument = 1002"),
+             {Company});
+}
+
+// The values of the issues computed in one query: the moving average to three decimals, or FIFO with each
+// take at its layer's unit value to the rial (a layer's last take at what the others left). Rows (row,
+// value).
+QString fReferenceSql(int style)
+{
+    const QString walk =
+        QStringLiteral("WITH RECURSIVE h AS (SELECT d.RNObject AS Item, h.DayNo AS N, d.DRecNo, "
+                       "d.DIndexDocument = 1002 AS Rec, "
+                       "d.PriValue AS Qty, coalesce(p.Tot, 0) AS Price FROM Tbl_Clr_DetailDocument d "
+                       "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                       "LEFT JOIN Tbl_Clr_DetailPrice p ON p.Company = d.Company AND p.RefRecNo = d.DRecNo "
+                       "WHERE d.Company = %1), ");
+    if (style == 1)
+        return walk.arg(Company) +
+               QStringLiteral("w AS (SELECT h.Item, h.N, h.DRecNo, h.Qty AS Q, h.Price AS T, h.Price AS V "
+                              "FROM h WHERE h.N = 1 "
+                              "UNION ALL SELECT h.Item, h.N, h.DRecNo, w.Q + CASE WHEN h.Rec THEN h.Qty ELSE "
+                              "-h.Qty END, "
+                              "w.T + CASE WHEN h.Rec THEN h.Price ELSE -round(w.T * h.Qty / w.Q, 3) END, "
+                              "CASE WHEN h.Rec THEN h.Price ELSE round(w.T * h.Qty / w.Q, 3) END "
+                              "FROM w JOIN h ON h.Item = w.Item AND h.N = w.N + 1) "
+                              "SELECT w.DRecNo, w.V FROM w");
+    // FIFO: each receipt's layer runs from its first unit to its last in the item's running receipts; an
+    // issue covers a range of the running issued units, and takes from each layer what the ranges share.
+    return walk.arg(Company) +
+           QStringLiteral(
+               "r AS (SELECT h.*, sum(h.Qty) OVER (PARTITION BY h.Item ORDER BY h.N) AS Upto FROM h WHERE "
+               "h.Rec), "
+               "i AS (SELECT h.*, sum(h.Qty) OVER (PARTITION BY h.Item ORDER BY h.N) AS Upto FROM h WHERE "
+               "NOT h.Rec), "
+               "t AS (SELECT i.DRecNo, r.DRecNo AS Layer, r.Price AS LTot, r.Upto <= i.Upto AS Last, "
+               "round(r.Price * (least(i.Upto, r.Upto) - greatest(i.Upto - i.Qty, r.Upto - r.Qty)) / r.Qty, "
+               "0) AS R "
+               "FROM i JOIN r ON r.Item = i.Item AND r.Upto - r.Qty < i.Upto AND r.Upto > i.Upto - i.Qty), "
+               "u AS (SELECT t.*, sum(CASE WHEN t.Last THEN 0 ELSE t.R END) OVER (PARTITION BY t.Layer) AS "
+               "Others "
+               "FROM t) "
+               "SELECT u.DRecNo, sum(CASE WHEN u.Last THEN u.LTot - u.Others ELSE u.R END) FROM u GROUP BY "
+               "u.DRecNo");
+}
+
+double fSeconds(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int items = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
+    const int rows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
+    if (!fOpenBenchDatabase()) return 1;
+    Company = fBenchCompany(Name);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
+    pClean();
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) "
+                 "VALUES (?, ?, '1403/01/01', '1403/12/29')"),
+             {fFreeFiscalYearKey(), Company});
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) "
+                            "VALUES (?, ?, '990', 'انبار محک')"),
+             {Cellar, Company});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) "
+                       "SELECT i, ?, 'B' || i, 'کالای محک ' || i, 101 FROM generate_series(1, ?) i"),
+        {Company, items});
+    int status = 0;
+    for (const int style : {1, 2}) {
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = ?"), {Company});
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE Company = ?"), {Company});
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {Company});
+        pExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = ?"), {Company});
+        pCreateHistory(items, rows, style);
+        pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
+        const QString reference = fReferenceSql(style);
+        const double baseline =
+            fSeconds([&] { fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
+        QString failed;
+        const double run = fSeconds([&] {
+            for (int item = 1; item <= items && failed.isEmpty(); ++item)
+                failed =
+                    fSqlValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(?, ?, '1403/12/29', "
+                                             "true, ?)"),
+                              {Cellar, item, Company});
+        });
+        const QString differ =
+            fSqlValue(QStringLiteral(
+                          "SELECT count(*) FROM ((SELECT RefDRecNo, sum(Tot) FROM Tbl_Clr_CardexObject WHERE "
+                          "Company = %1 AND IsPrice = 1 AND IndexDocument = 1122 GROUP BY RefDRecNo) "
+                          "EXCEPT (SELECT * FROM (%2) x WHERE x.DRecNo IN (SELECT DRecNo FROM "
+                          "Tbl_Clr_DetailDocument WHERE Company = %1 AND DIndexDocument = 1122)))d")
+                          .arg(Company)
+                          .arg(reference));
+        std::printf(
+            "%s, %d items x %d rows: query %.3f s (= 1); pricing run %.3f s (%.2f); values that differ "
+            "from the query's: %s%s\n",
+            style == 1 ? "moving average" : "FIFO", items, rows, baseline, run, run / baseline,
+            qPrintable(differ), failed.isEmpty() ? "" : qPrintable(QStringLiteral("; stopped: ") + failed));
+        if (differ != QLatin1String("0") || !failed.isEmpty()) status = 1;
+    }
+    pClean();
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ?"), {Company});
+    return status;
+}
