@@ -12,6 +12,7 @@
 #include "core/Unit_Exr_RequestFromExchequerSteps.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
+#include "operations/Unit_Exr_CashOperation.h"
 
 void pRegisterTreasuryModule()
 {
@@ -50,4 +51,5 @@ void pRegisterTreasuryModule()
                             instrument(&fExrChangeReceiptChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
                             instrument(&fExrVeerReceiptChequeKind));
+    pRegisterCashOperation();
 }

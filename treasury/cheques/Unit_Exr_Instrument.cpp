@@ -26,6 +26,7 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,7 +83,7 @@ const QString RowsSql = QStringLiteral(
     " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity, g.Name AS "
     "NameCity,"
     " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
-    " d.AdvertNo, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
+    " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
     " ph.DocumentDate, dw.CodeFormal, dw.NameFormal"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
@@ -102,11 +103,20 @@ const QString RowsSql = QStringLiteral(
     " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
-const QStringList SavedFields{
-    "DRecNo",       "Id_OperationConsts", "RNMoein",     "DRNBank",     "NameArm", "Serial",  "Series",
-    "Date",         "DRNValuta",          "Num",         "RateValuta",  "Rial",    "Des",     "FullDes",
-    "CodeArm",      "NumberAccount",      "CodeCity",    "Name",        "Tel",     "Address", "BaseInfoDate",
-    "NationalCode", "InferiorNo",         "AdvertRecNo", "AdvertIndex", "AdvertNo"};
+const QStringList SavedFields{"DRecNo",       "Id_OperationConsts",
+                              "RNMoein",      "DRNBank",
+                              "NameArm",      "Serial",
+                              "Series",       "Date",
+                              "DRNValuta",    "Num",
+                              "RateValuta",   "Rial",
+                              "Des",          "FullDes",
+                              "CodeArm",      "NumberAccount",
+                              "CodeCity",     "Name",
+                              "Tel",          "Address",
+                              "BaseInfoDate", "NationalCode",
+                              "InferiorNo",   "AdvertRecNo",
+                              "AdvertIndex",  "AdvertNo",
+                              "DIndexKind1"};
 
 // The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
 // document (sale receipts and the like, 3000 to 3999).
@@ -418,6 +428,25 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     account->addWidget(BitBtn_SelectAccount);
     connect(BitBtn_SelectAccount, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectAccountExecute(); }); });
+    checkBox_Converstion = new QCheckBox(QStringLiteral("تسعير ارز"), GroupBox_Kind);
+    checkBox_Converstion->setObjectName(QStringLiteral("checkBox_Converstion"));
+    GroupBox_Kind->layout()->addWidget(checkBox_Converstion);
+    connect(checkBox_Converstion, &QCheckBox::clicked, this,
+            [this](bool checked) { pSetRevaluation(checked); });
+
+    GroupBox_Remain = new QGroupBox(QStringLiteral("موجودی صندوق"), entry);
+    GroupBox_Remain->setObjectName(QStringLiteral("GroupBox_Remain"));
+    MyDBGrid_Remain = new TMyDBGrid(GroupBox_Remain);
+    MyDBGrid_Remain->setObjectName(QStringLiteral("MyDBGrid_Remain"));
+    MyDBGrid_Remain->SetReadOnly(true);
+    for (const auto &[field, title] :
+         {std::pair{"NameValuta", QStringLiteral("نوع ارز")}, std::pair{"Stock", QStringLiteral("موجودي")}}) {
+        TColumn *column = MyDBGrid_Remain->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    (new QVBoxLayout(GroupBox_Remain))->addWidget(MyDBGrid_Remain);
+    MyDBGrid_Remain->SetDataSource(&ADO_Remain);
 
     StaticText_DocumentState = new QLabel(entry);
     StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
@@ -451,15 +480,22 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_Issuant, 1, 7);
     header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 2, 6);
     header->addWidget(StaticText_Cashier, 2, 7);
+    header->addWidget(GroupBox_Remain, 0, 8, 4, 1);
     header->setColumnStretch(7, 1);
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyEdit_SumRial = fEdit(entry, "MyEdit_SumRial", true);
+    Panel_Rase = new QWidget(entry);
+    auto *rase = new QHBoxLayout(Panel_Rase);
+    rase->setContentsMargins(0, 0, 0, 0);
+    Label_Rase->setParent(Panel_Rase);
+    MyEdit_Rase->setParent(Panel_Rase);
+    rase->addWidget(Label_Rase);
+    rase->addWidget(MyEdit_Rase);
+    rase->addWidget(new QLabel(QStringLiteral("روز"), Panel_Rase));
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(Label_Rase);
-    bottom->addWidget(MyEdit_Rase);
-    bottom->addWidget(new QLabel(QStringLiteral("روز"), entry));
+    bottom->addWidget(Panel_Rase);
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("جمع ريالي :"), entry));
     bottom->addWidget(MyEdit_SumRial);
@@ -575,6 +611,18 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         vOutcomes->addButton(button, outcome.value);
     }
     StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
+    checkBox_Converstion->setVisible(kind.cashDocument);
+    if (kind.cashDocument) {
+        GroupBox_Kind->setTitle(QStringLiteral("نـــــوع"));
+        GroupBox_Kind->setVisible(true);
+    }
+    GroupBox_Remain->setVisible(kind.cashDocument);
+    bool dated = false;
+    for (const ExrInstrumentColumn &c : kind.columns)
+        dated = dated || c.date;
+    // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
+    Panel_Rase->setVisible(dated);
+    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -658,8 +706,10 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
+    checkBox_Converstion->setChecked(h.value(QStringLiteral("IndexKind1")).toInt() == 4);
     pSumRial();
     pManageChoice();
+    pRemain();
 }
 
 void TForm_Exr_Instrument::AclClearExecute()
@@ -674,6 +724,7 @@ void TForm_Exr_Instrument::AclClearExecute()
     vRNPartyValuta = QVariant();
     if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().value)->setChecked(true);
     if (!vKind.outcomes.isEmpty()) vOutcomes->button(vKind.outcomes.first().value)->setChecked(true);
+    checkBox_Converstion->setChecked(false);
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->clear();
     StaticText_Issuant->setText(Session.UserLoginName);
@@ -728,7 +779,7 @@ void TForm_Exr_Instrument::pManageLock()
     MyEdit_CodeCash->setReadOnly(!header || vRNPersona != 0 || vRNCompany != 0);
     BitBtn_SelectCash->setEnabled(header);
     BitBtn_SelectAccount->setEnabled(header);
-    BitBtn_SelectFormal->setEnabled(header);
+    BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     // The way is chosen before its party.
     GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
     GroupBox_Kind1->setEnabled(header);
@@ -739,10 +790,11 @@ void TForm_Exr_Instrument::pManageLock()
 
 bool TForm_Exr_Instrument::fLockBox() const
 {
-    return ADO_Exportation.isOpen() &&
-           (ADO_Exportation.recordCount() > 1 ||
-            (!ADO_Exportation.isEmpty() && (fOperationChosen(ADO_Exportation) ||
-                                            !ADO_Exportation.value(QStringLiteral("Serial")).isNull())));
+    return ADO_Exportation.isOpen() && (ADO_Exportation.recordCount() > 1 ||
+                                        (!ADO_Exportation.isEmpty() &&
+                                         (fOperationChosen(ADO_Exportation) ||
+                                          !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
+                                          !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
 }
 
 QList<int> TForm_Exr_Instrument::fPartyKinds() const
@@ -848,6 +900,10 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         {QStringLiteral("IndexState"), 1},
         {QStringLiteral("Accounting"), 1},
         {QStringLiteral("Established"), 0}};
+    if (vKind.cashDocument) {
+        values.insert(QStringLiteral("CodeCash"), MyEdit_CodeCash->text().trimmed());
+        values.insert(QStringLiteral("IndexKind1"), checkBox_Converstion->isChecked() ? 4 : 0);
+    }
     if (!vKind.ways.isEmpty()) {
         values.insert(QStringLiteral("IndexKind"), vWays->checkedId());
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
@@ -887,7 +943,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_CodeCash);
         return true;
     }
-    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
+    if (vKind.payer && !checkBox_Converstion->isChecked() && vRNPersona == 0 && vRNCompany == 0 &&
+        vRNAccountBank_Formal == 0) {
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
@@ -960,6 +1017,7 @@ void TForm_Exr_Instrument::pAppendRow()
         ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
         ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
         if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+        if (checkBox_Converstion->isChecked()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
     }
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
@@ -1082,10 +1140,27 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.post();
             if (vKind.candidates) fFillCheque();
         }
-        if (field == QLatin1String("Num") || field == QLatin1String("RateValuta") ||
-            field == QLatin1String("NameValuta")) {
+        // A revaluation row carries rials only: its rate is its rial amount.
+        const bool revaluation = ADO_Exportation.value(QStringLiteral("DIndexKind1")).toInt() == 4;
+        if (field == QLatin1String("Rial")) {
+            const Money rial = fMoney(ADO_Exportation.value(QStringLiteral("Rial")));
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("Rial"), fWhole(rial));
+            if (revaluation) {
+                ADO_Exportation.setValue(QStringLiteral("RateValuta"), fWhole(rial));
+                ADO_Exportation.setValue(QStringLiteral("Num"), 0);
+            } else if (ADO_Exportation.value(QStringLiteral("IsBaseValuta")).toInt() == 1) {
+                // Rials of the base currency are its count, at rate 1.
+                ADO_Exportation.setValue(QStringLiteral("Num"), fWhole(rial));
+                ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+            }
+            ADO_Exportation.post();
+            pSumRial();
+        } else if (field == QLatin1String("Num") || field == QLatin1String("RateValuta") ||
+                   field == QLatin1String("NameValuta")) {
             const Exact rial =
-                Exact(fMoney(ADO_Exportation.value(QStringLiteral("Num")))) *
+                Exact(revaluation ? Money::fromText(QStringLiteral("1")).value_or(Money())
+                                  : fMoney(ADO_Exportation.value(QStringLiteral("Num")))) *
                 Exact(Decimal::fromText(ADO_Exportation.asString(QStringLiteral("RateValuta")).trimmed())
                           .value_or(Decimal()));
             ADO_Exportation.edit();
@@ -1172,9 +1247,11 @@ void TForm_Exr_Instrument::pFindCash()
             "   AND r.RNPersona = ? AND r.StartDate <= ?"
             "   AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
         {Session.CompanyCode, code, Session.CashierPersonaNo, date, date});
-    if (!q.next()) return;
-    vRNCash = q.value(0).toInt();
-    MyEdit_NameCash->setText(q.value(1).toString());
+    if (q.next()) {
+        vRNCash = q.value(0).toInt();
+        MyEdit_NameCash->setText(q.value(1).toString());
+    }
+    pCashChosen();
 }
 
 void TForm_Exr_Instrument::AclSelectCashExecute()
@@ -1198,6 +1275,65 @@ void TForm_Exr_Instrument::AclSelectCashExecute()
     vRNCash = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
     MyEdit_CodeCash->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCash")));
     MyEdit_NameCash->setText(list.ADO_MultiList->asString(QStringLiteral("NameCash")));
+    pCashChosen();
+}
+
+void TForm_Exr_Instrument::pCashChosen()
+{
+    pRemain();
+    if (!vKind.cashDocument || vRNCash == 0) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT v.RecNo, v.NameValuta, v.CodeFormal FROM Tbl_Acc_StockCash s"
+                                  " JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company"
+                                  "  AND v.RecNo = s.RefValuta"
+                                  " WHERE s.Company = ? AND s.RefCash = ?"
+                                  " ORDER BY s.Active DESC, s.RecNo LIMIT 1"),
+                   {Session.CompanyCode, vRNCash});
+    if (!q.next()) return;
+    vRNValuta = q.value(0);
+    vNameValuta = q.value(1).toString();
+    vCodeValuta = q.value(2).toString();
+    // The row being entered takes it while it holds nothing.
+    if (fEditing() && !ADO_Exportation.isEmpty() &&
+        fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero()) {
+        pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+        ADO_Exportation.post();
+    }
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::pRemain()
+{
+    ADO_Remain.close();
+    if (!vKind.cashDocument || vRNCash == 0 || !fValidSolarDate(MyEdit_DocumentDate->text())) return;
+    ADO_Remain.setSql(
+        QStringLiteral("SELECT NameValuta, rtrim(to_char(Stock, 'FM999,999,999,999,999,990.9999'), '.')"
+                       " AS Stock FROM Exr.Fun_StockCash(?, ?::varchar, ?, true) ORDER BY NameValuta"),
+        {Session.CompanyCode, MyEdit_DocumentDate->text(), vRNCash});
+    try {
+        ADO_Remain.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Exr_Instrument::pSetRevaluation(bool revaluation)
+{
+    // Only a document without a party whose rows hold nothing changes its nature.
+    if (!fEditing() || fLockBox() || vRNPersona != 0 || vRNCompany != 0) {
+        checkBox_Converstion->setChecked(!revaluation);
+        return;
+    }
+    checkBox_Converstion->setChecked(revaluation);
+    ADO_Exportation.checkBrowseMode();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), revaluation ? 4 : 0);
+        ADO_Exportation.post();
+    }
+    MyDBGrid_Exportation->SetSelectedIndex(0);
+    pManageLock();
 }
 
 void TForm_Exr_Instrument::AclSelectFormalExecute()

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -92,6 +93,9 @@ struct ExrInstrumentKind
     // a collection is paid into; whether it names a party.
     QList<int> boxKinds;
     QList<int> accountKinds;
+    // The document moves the box's money (cash receipts and payments): the header names the box by its code
+    // too, may be a currency revaluation (no party, rial-only rows), and the box's balance is shown.
+    bool cashDocument = false;
     bool payer = false;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
@@ -153,9 +157,13 @@ public:
     TMyEdit *MyEdit_CodeFormal;
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;
+    QCheckBox *checkBox_Converstion;
+    QGroupBox *GroupBox_Remain;
+    TMyDBGrid *MyDBGrid_Remain;
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Cashier;
+    QWidget *Panel_Rase;
     QLabel *Label_Rase;
     TMyEdit *MyEdit_Rase;
     TMyEdit *MyEdit_SumRial;
@@ -174,6 +182,8 @@ public:
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
+    // The balance of the header's cash box at the document's date, per currency.
+    DataSet ADO_Remain;
 
     // The header's pickers.
     void AclSelectCashExecute();
@@ -198,6 +208,11 @@ public:
     void pRase();
     // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).
     void pFindCash();
+    // A cash document made a currency revaluation or an ordinary one again, while its rows hold nothing
+    // and it names no party.
+    void pSetRevaluation(bool revaluation);
+    // Reads the header's cash box balance again.
+    void pRemain();
 
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).
@@ -245,6 +260,8 @@ private:
     void pRunPicker(const std::function<void()> &picker);
     void pSetOperation(int operation, const QVariant &moein, const QString &name);
     void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
+    // The header's cash box chosen: a cash document's new rows take the box's default currency (Active).
+    void pCashChosen();
     // The currencies the header's cash box keeps, as a condition on Tbl_Acc_DefineValuta with its values.
     QString fValutaTerm(QVariantList &values) const;
     int fColumn(const QString &field) const;

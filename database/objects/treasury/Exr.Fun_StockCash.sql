@@ -26,7 +26,9 @@ BEGIN
      WHERE p_getlist
     UNION ALL
     SELECT coalesce(sum(p.Stock), 0), NULL
-      FROM per p WHERE NOT p_getlist AND (coalesce(p_rnvaluta, 0) = 0 OR p.RefValuta = p_rnvaluta);
+      FROM per p WHERE coalesce(p_rnvaluta, 0) = 0 OR p.RefValuta = p_rnvaluta
+    -- The one-row balance only (a sum without groups gives a row even when no row passes).
+    HAVING NOT p_getlist;
 END $$;
 GRANT EXECUTE ON FUNCTION Exr.Fun_StockCash(integer, varchar, integer, boolean, integer) TO tarvanel_user;
 

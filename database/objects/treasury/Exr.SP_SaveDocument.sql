@@ -12,7 +12,8 @@
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
--- own rules (Exr.SP_CheckChequeReceipt); received cheques only along their steps (Exr.SP_HoldChequeSteps).
+-- own rules (Exr.SP_CheckChequeReceipt) and a cash document's (Exr.SP_CheckCashDocument); received cheques
+-- only along their steps (Exr.SP_HoldChequeSteps).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -119,6 +120,7 @@ BEGIN
                   AND (btrim(coalesce(c.EndDate, ''), ' /') = '' OR c.EndDate >= h.DocumentDate)) THEN
             RAISE EXCEPTION 'کاربر صندوقدار این صندوق نیست' USING ERRCODE = 'insufficient_privilege';
         END IF;
+        h.RNCash := v_box;
     END IF;
 
     -- What the stored document and the documents sharing its instruments moved is undone before their new
@@ -187,6 +189,8 @@ BEGIN
     END IF;
     IF h.IndexDocument = 207 THEN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
+    ELSIF h.IndexDocument IN (201, 202) THEN
+        PERFORM Exr.SP_CheckCashDocument(p_company, h);
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);

@@ -1,0 +1,464 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_CashOperation.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTest>
+#include <QToolButton>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+// Receipts 215-218, payments 220-223.
+const QList<int> CashRights{215, 216, 217, 218, 220, 221, 222, 223};
+enum User
+{
+    Cashier = 2, // cashier of box C01 (person 501)
+};
+constexpr int Box = 1;
+constexpr int Payer = 601;
+constexpr int Rial = 801;
+constexpr int Dollar = 802;
+constexpr int Euro = 803; // the box does not keep it
+
+QVariantMap cashHeader(int kind, const QVariantMap &more = {})
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), kind},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                  {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                  {QStringLiteral("RNPersona"), Payer}};
+    h.insert(more);
+    return h;
+}
+
+QVariantMap cashLine(int valuta, const QString &num, const QString &rate)
+{
+    return {{QStringLiteral("DRNValuta"), valuta},
+            {QStringLiteral("Num"), num},
+            {QStringLiteral("RateValuta"), rate}};
+}
+
+// Saves in a transaction of its own; the refusal ("line n: message" for a line), or empty.
+QString save(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    try {
+        TransactionScope transaction;
+        fExrSaveDocument(header, lines);
+        transaction.commit();
+    } catch (const ExrLineRefused &e) {
+        return QStringLiteral("line %1: %2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+// The document's articles: side, account, rials and currency amount, in order.
+QString articles(int recNo)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || "
+            "coalesce(RNMoein::text, '-') || ' ' || (Debtor + Creditor)::numeric(19,0) || ' ' || "
+            "(VDebtor + VCreditor)::numeric(19,1), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+            "WHERE RefRecNo = ?"),
+        {recNo});
+}
+
+// The box's kept balance per currency, and whether every kept figure matches its recompute.
+QString kept()
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(RefValuta || ':' || Movement::numeric(19,1), ' ' ORDER BY "
+                       "RefValuta) FROM Exr.Tbl_KeptBalance WHERE IsBank = 0 AND RefAccount = 1"));
+}
+
+QString drift()
+{
+    return fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
+}
+
+QString fShownDetails()
+{
+    QStringList texts;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        texts << d.text + u' ' + d.detail;
+    return texts.join(u'|');
+}
+} // namespace
+
+// Cash receipts and payments in the line-grid window: rows in any currency the box keeps, the rial amount
+// worked once, the box's kept balance moved by the save and never below zero, the articles built in the
+// same transaction and posted to the rial.
+class tst_CashOperation : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void open(TForm_Exr_Instrument &form, int kind)
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        QVERIFY(form.pManageForm(fExrCashKind(kind)));
+        form.show();
+    }
+
+    void type(TForm_Exr_Instrument &form, const QString &field, const QVariant &value)
+    {
+        form.ADO_Exportation.edit();
+        form.ADO_Exportation.setValue(field, value);
+        form.ADO_Exportation.post();
+        for (int i = 0; i < form.vKind.columns.size(); ++i)
+            if (form.vKind.columns[i].field == field) form.pManageData(i);
+    }
+
+    // A new document of box C01, with the payer as its party unless it is a revaluation.
+    void start(TForm_Exr_Instrument &form, bool party = true)
+    {
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        if (party) form.pSetFormal(Payer);
+    }
+
+    bool editable(TForm_Exr_Instrument &form, const char *field)
+    {
+        for (int i = 0; i < form.vKind.columns.size(); ++i)
+            if (form.vKind.columns[i].field == QLatin1String(field))
+                return form.fEditableColumns().contains(i);
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.CashierPersonaNo = 501;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, CashRights);
+        for (const char *sql :
+             {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2",
+              "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
+              "UPDATE Tbl_Acc_DefineValuta SET DefaultValue = CASE RecNo WHEN 801 THEN 1 ELSE 0 END",
+              "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
+              " VALUES (1, 803, '0003', 'یورو', '3')",
+              "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+              "Active)"
+              " VALUES (1, 1, 1, 801, 0, 1, 0, 1), (1, 2, 1, 802, 0, 1, 0, 0)",
+              // Foreign-currency counter accounts and the revaluation's operation.
+              "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES"
+              " (1, 501, 'دریافت ارزی', 11), (1, 503, 'پرداخت ارزی', 11)"
+              " ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11",
+              "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+              "IsDetection)"
+              " VALUES (1, 16, '1106', 'صندوق ارزی', 1, '{2}{8}', 0)",
+              "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
+              "RNMoein,"
+              " IsDefault, IsValuta) VALUES (1, 30, 35, 'تسعیر ارز', 13, 1, 1), (1, 31, 0, 'دریافت ارزی', "
+              "16, 1, 1),"
+              " (1, 32, 1, 'پرداخت ارزی', 16, 1, 1)",
+              "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+              "StartNumber,"
+              " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
+              "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 201), (1, "
+              "1, 202)"})
+            QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        pRegisterCashOperation();
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance, "
+                                "Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments CASCADE")));
+        ScriptedResponder::clear();
+    }
+
+    // A receipt of rials and dollars, then a payment of 120.5 dollars at 42,000: the rial amount is worked
+    // once, the box keeps what came in less what went out, and the payment's voucher carries its rials.
+    void foreignCurrencyPayment()
+    {
+        {
+            TForm_Exr_Instrument form;
+            open(form, 201);
+            QCOMPARE(form.windowTitle(), QStringLiteral("دریافت وجه نقد"));
+            start(form);
+            // The box's first currency: rials, typed as a rial amount that is also their count.
+            QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt(), Rial);
+            QVERIFY(!editable(form, "Num"));
+            QVERIFY(!editable(form, "RateValuta"));
+            QVERIFY(editable(form, "Rial"));
+            type(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1250000"));
+            QCOMPARE(form.ADO_Exportation.value(QStringLiteral("RateValuta")).toInt(), 1);
+            form.AclInsert->trigger();
+            type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+            QVERIFY(editable(form, "Num"));
+            QVERIFY(editable(form, "RateValuta"));
+            type(form, QStringLiteral("Num"), QStringLiteral("200"));
+            type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+            QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("9,650,000"));
+            // The box and the party stay once a row holds an amount.
+            QVERIFY(!form.BitBtn_SelectCash->isEnabled());
+            QVERIFY(!form.BitBtn_SelectFormal->isEnabled());
+            form.AclOk->trigger();
+            QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+            QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+            // The box's balance beside the document, per currency.
+            QCOMPARE(form.ADO_Remain.recordCount(), 2);
+            QCOMPARE(form.ADO_Remain.valueAt(0, QStringLiteral("Stock")).toString(), QStringLiteral("200"));
+            QCOMPARE(form.ADO_Remain.valueAt(1, QStringLiteral("Stock")).toString(),
+                     QStringLiteral("1,250,000"));
+        }
+        QCOMPARE(kept(), QStringLiteral("801:1250000.0 802:200.0"));
+
+        TForm_Exr_Instrument form;
+        open(form, 202);
+        start(form);
+        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        type(form, QStringLiteral("Num"), QStringLiteral("120.5"));
+        type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("5061000"));
+        // A rial amount typed afterwards keeps count and rate.
+        type(form, QStringLiteral("Rial"), QStringLiteral("5061001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("120.5"));
+        type(form, QStringLiteral("Rial"), QStringLiteral("5061000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        const int recNo = form.vRecNo;
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Num::numeric(19,1) || ' ' || RateValuta::numeric(19,0) || ' ' || "
+                                  "Rial::numeric(19,0) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("120.5 42000 5061000"));
+        QCOMPARE(articles(recNo), QStringLiteral("C 16 5061000 120.5, D 11 5061000 0.0"));
+        QCOMPARE(kept(), QStringLiteral("801:1250000.0 802:79.5"));
+        QCOMPARE(drift(), QStringLiteral("0"));
+
+        pRestoreInstallation();
+        int advertNo = 0;
+        {
+            TransactionScope transaction;
+            ExrPostOptions options;
+            options.DocumentDate = QStringLiteral("1403/02/01");
+            advertNo = fExrPostDocuments({recNo}, options);
+            transaction.commit();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(d.RNMoein || ':' || d.Debtor::numeric(19,0) || ':' || "
+                       "d.Creditor::numeric(19,0), ', ' ORDER BY d.Row) FROM Tbl_Acc_HeadDocumentAccounting h"
+                       " JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = "
+                       "h.RecNo WHERE h.AdvertNo = ?"),
+                   {advertNo}),
+            QStringLiteral("11:5061000:0, 16:0:5061000"));
+    }
+
+    // More paid out than the box holds is refused and nothing is kept; a receipt whose money has gone out
+    // cannot be deleted; the kept balance never leaves its recompute.
+    void balanceNeverBelowZero()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QCOMPARE(save(cashHeader(201), {cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"))}),
+                 QString());
+        TForm_Exr_Instrument form;
+        open(form, 202);
+        start(form);
+        type(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY2(fShownDetails().contains(QStringLiteral("موجودی صندوق C01 کافی نیست")),
+                 qPrintable(fShownDetails()));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 202")),
+            QStringLiteral("0"));
+        type(form, QStringLiteral("Rial"), QStringLiteral("600000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(kept(), QStringLiteral("801:400000.0"));
+
+        // The receipt's million has partly gone out: deleting it is refused.
+        const int receipt =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 201"))
+                .toInt();
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(receipt);
+            transaction.commit();
+            QFAIL("deleted");
+        } catch (const SqlError &e) {
+            QVERIFY2(e.text.contains(QStringLiteral("کافی نیست")), qPrintable(e.text));
+        }
+        QCOMPARE(kept(), QStringLiteral("801:400000.0"));
+        QCOMPARE(drift(), QStringLiteral("0"));
+    }
+
+    // A revaluation names no party, carries rials only and books them to the revaluation's account.
+    void revaluation()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 201);
+        start(form, false);
+        form.checkBox_Converstion->click();
+        QVERIFY(form.checkBox_Converstion->isChecked());
+        QVERIFY(!form.BitBtn_SelectFormal->isEnabled());
+        // Rials have nothing to revalue.
+        QVERIFY(!editable(form, "Rial"));
+        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        QVERIFY(!editable(form, "Num"));
+        QVERIFY(editable(form, "Rial"));
+        type(form, QStringLiteral("Rial"), QStringLiteral("300000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT h.IndexKind1 || ' ' || d.DIndexKind1 || ' ' || d.Num::numeric(19,0) "
+                            "|| ' ' || d.RateValuta::numeric(19,0) || ' ' || d.Rial::numeric(19,0) FROM "
+                            "Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo"
+                            " WHERE h.RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("4 4 0 300000 300000"));
+        QCOMPARE(articles(form.vRecNo), QStringLiteral("D 16 300000 0.0, C 13 300000 0.0"));
+        // No dollar came in.
+        QCOMPARE(kept(), QString());
+    }
+
+    // The server holds the cash rules for every writer, the window's save included.
+    void refusals_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap dollars = cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"));
+        QVariantMap ownParty = dollars;
+        ownParty.insert(QStringLiteral("DRNCompany"), Payer);
+        QTest::newRow("a person named as a company")
+            << cashHeader(201, {{QStringLiteral("RNPersona"), QVariant()}}) << ownParty
+            << QStringLiteral("line 1: پـرداخـت کــننده نامعتبر مي باشد.");
+        QTest::newRow("two parties") << cashHeader(201, {{QStringLiteral("RNCompany"), Payer}}) << dollars
+                                     << QStringLiteral("پـرداخـت کــننده نامعتبر مي باشد.");
+        QTest::newRow("a revaluation with a party")
+            << cashHeader(201, {{QStringLiteral("IndexKind1"), 4}}) << dollars
+            << QStringLiteral("پـرداخـت کــننده نامعتبر مي باشد.");
+        QTest::newRow("a currency the box does not keep")
+            << cashHeader(201) << cashLine(Euro, QStringLiteral("10"), QStringLiteral("50000"))
+            << QStringLiteral("line 1: نوع ارز را مشخص کنید.");
+        QTest::newRow("no count") << cashHeader(201)
+                                  << cashLine(Dollar, QStringLiteral("0"), QStringLiteral("42000"))
+                                  << QStringLiteral("line 1: تعداد را وارد کنید.");
+        QTest::newRow("no rate") << cashHeader(201)
+                                 << cashLine(Dollar, QStringLiteral("10"), QStringLiteral("0"))
+                                 << QStringLiteral("line 1: نرخ ارز را مشخص کنید.");
+        QTest::newRow("a box of no cashier")
+            << cashHeader(201, {{QStringLiteral("CodeCash"), QStringLiteral("C09")}}) << dollars
+            << QStringLiteral("صندوق نامعتبر است");
+    }
+
+    void refusals()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QCOMPARE(save(head, {line}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // The cashier cannot get round the save: the rule's own function, a stored line rewritten to a currency
+    // the box does not keep, the kept balance written, or a line of another company.
+    void userWritesRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("the rule's function")
+            << QStringLiteral("SELECT Exr.SP_CheckCashDocument(1, h) FROM Tbl_Exr_HeadDocument h LIMIT 1");
+        QTest::newRow("a line's currency")
+            << QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNValuta = 803");
+        QTest::newRow("a line's amount")
+            << QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Num = 1, Rial = 1");
+        QTest::newRow("the kept balance") << QStringLiteral("UPDATE Exr.Tbl_KeptBalance SET Movement = 1e9");
+        QTest::newRow("a line inserted") << QStringLiteral(
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, DRNValuta, Num, RateValuta, "
+            "Rial)"
+            " SELECT 1, 999999, RecNo, 9, 802, 1000, 1, 1000 FROM Tbl_Exr_HeadDocument LIMIT 1");
+    }
+
+    void userWritesRefused()
+    {
+        QFETCH(QString, sql);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        QCOMPARE(save(cashHeader(201), {cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"))}),
+                 QString());
+        const QString before = kept();
+        QVERIFY(!fExecSQL(sql));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRNValuta || ':' || Num::numeric(19,0), ' ') FROM "
+                                       "Tbl_Exr_DetailDocument")),
+                 QStringLiteral("802:10"));
+        QCOMPARE(kept(), before);
+    }
+
+    // The treasury menu's entry lays the registered window out for its kind.
+    void openedAsTheMenuDoes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("receipt") << QStringLiteral("201") << QStringLiteral("دریافت وجه نقد");
+        QTest::newRow("payment") << QStringLiteral("202") << QStringLiteral("پرداخت وجه نقد");
+    }
+
+    void openedAsTheMenuDoes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        std::unique_ptr<QWidget> form(
+            Registry::fCreateForm(QStringLiteral("TForm_Exr_CashOperation"), nullptr).form);
+        QVERIFY(form);
+        Registry::fCallHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"),
+                            {QVariant::fromValue<QObject *>(form.get()), kind});
+        QCOMPARE(form->windowTitle(), caption);
+        QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CashOperation"));
+    }
+};
+
+QTEST_MAIN(tst_CashOperation)
+#include "tst_cashoperation.moc"

@@ -1,0 +1,66 @@
+#include "operations/Unit_Exr_CashOperation.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+
+namespace {
+bool fValutaChosen(const DataSet &row)
+{
+    return !row.value(QStringLiteral("DRNValuta")).isNull();
+}
+
+bool fForeign(const DataSet &row)
+{
+    return fValutaChosen(row) && row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
+}
+
+bool fRevaluation(const DataSet &row)
+{
+    return row.value(QStringLiteral("DIndexKind1")).toInt() == 4;
+}
+} // namespace
+
+ExrInstrumentKind fExrCashKind(int IndexDocument)
+{
+    using P = ExrInstrumentColumn::Picker;
+    const bool receipt = IndexDocument == 201;
+    ExrInstrumentKind kind;
+    kind.IndexDocument = receipt ? 201 : 202;
+    kind.objectName = QStringLiteral("Form_Exr_CashOperation");
+    kind.caption = receipt ? QStringLiteral("دریافت وجه نقد") : QStringLiteral("پرداخت وجه نقد");
+    kind.rightNew = receipt ? 215 : 220;
+    kind.boxKinds = {kind.IndexDocument};
+    kind.cashDocument = true;
+    kind.payer = true;
+    kind.partyCaption =
+        receipt ? QStringLiteral("پـرداخـت کــننده :") : QStringLiteral("دريـافــت کــننده :");
+    kind.printTemplate = receipt ? QStringLiteral("Rep_Exr_ReceiptCash") : QStringLiteral("Rep_Exr_PaidCash");
+    // A count and a rate are typed for a foreign currency; the base currency's rials are its count.
+    kind.columns = {
+        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, [](const DataSet &, int) { return false; }},
+        {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), P::Valuta,
+         [](const DataSet &, int) { return true; }, true},
+        {QStringLiteral("Num"), QStringLiteral("تعداد ارز"), P::None,
+         [](const DataSet &row, int) { return fForeign(row) && !fRevaluation(row); }},
+        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None,
+         [](const DataSet &row, int) { return fForeign(row); }},
+        {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None,
+         [](const DataSet &row, int) { return fValutaChosen(row) && (!fRevaluation(row) || fForeign(row)); }},
+        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
+         [](const DataSet &row, int) { return fValutaChosen(row); }}};
+    return kind;
+}
+
+void pRegisterCashOperation()
+{
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_CashOperation"), [](QWidget *owner) {
+        auto *form = new TForm_Exr_Instrument(owner);
+        return RegisteredForm{form, QStringLiteral("عمليات صندوق")};
+    });
+    Registry::pRegisterHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), [](const QVariantList &a) {
+        auto *form =
+            a.size() > 1 ? qobject_cast<TForm_Exr_Instrument *>(a.at(0).value<QObject *>()) : nullptr;
+        if (form) form->pManageForm(fExrCashKind(a.at(1).toString() == QLatin1String("201") ? 201 : 202));
+        return QVariant();
+    });
+}
