@@ -90,9 +90,15 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog WHERE sql_user = ?"),
                         {fRoleName(1, 5)}),
                  QStringLiteral("3"));
+        // Null columns are not stored, and come back as nil elements in the table's column order.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_HistoryLog h, jsonb_each(h.row_value) c "
+                                  "WHERE c.value = 'null'")),
+            QStringLiteral("0"));
         QVERIFY(fValue(QStringLiteral("SELECT Main.Fun_HistoryXml(table_name, row_value) FROM "
                                       "Tbl_Main_HistoryLog ORDER BY id_no LIMIT 1"))
-                    .contains(QStringLiteral("<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
+                    .contains(QStringLiteral("<recno>40</recno><codepersona xsi:nil=\"true\" />"
+                                             "<namepersona>A &amp; &lt;B&gt;</namepersona><familypersona "
                                              "xsi:nil=\"true\" />")));
     }
 
