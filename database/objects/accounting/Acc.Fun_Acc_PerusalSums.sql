@@ -1,9 +1,13 @@
--- The account review's sums per Moein, before the period and inside it, read from the kept balances for
--- the whole months of a period given by dates and from the lines only for the months the period cuts
--- (its first month when it starts after the first, its last when it ends before the last): the same
--- sums as dbo.Fun_Acc_PerusalLines gives at the Moein level, under the same rules and restrictions. For
--- the reviews whose filters the balances keep: states, species, branches, Moeins, openings, closings and
--- the close-account voucher; the caller reads the lines for any other.
+-- The account review's sums per Moein and item of the level, before the period and inside it, read from the
+-- kept balances for the whole months of a period given by dates and from the lines only for the months the
+-- period cuts (its first month when it starts after the first, its last when it ends before the last): the
+-- same sums as dbo.Fun_Acc_PerusalLines gives, under the same rules and restrictions. At the chart's levels
+-- (item null) from the Moeins' balances; at the cost-centre and project levels from the detail balances
+-- (kinds 4 and 5), p_items restricting the level's items. For the reviews whose filters
+-- the balances keep: states, species, branches, Moeins, openings, closings and the close-account voucher;
+-- the caller reads the lines for any other.
+DROP FUNCTION IF EXISTS Acc.Fun_Acc_PerusalSums(integer, integer, varchar, varchar, varchar, integer[], integer[],
+                                                boolean, boolean, boolean, boolean, integer[], integer[]);
 CREATE OR REPLACE FUNCTION Acc.Fun_Acc_PerusalSums(
     p_company integer,
     p_user integer,
@@ -17,8 +21,10 @@ CREATE OR REPLACE FUNCTION Acc.Fun_Acc_PerusalSums(
     p_close_account boolean,
     p_start_balance boolean,
     p_states integer[],
-    p_species integer[])
-RETURNS TABLE (RNMoein integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
+    p_species integer[],
+    p_level text,
+    p_items integer[])
+RETURNS TABLE (RNMoein integer, Item integer, Before boolean, D numeric, C numeric, VD numeric, VC numeric)
 -- The cut months' lines are few: found through the voucher dates, then each voucher's lines by index.
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
 DECLARE
@@ -26,15 +32,44 @@ DECLARE
     v_last varchar := left(p_end_date, 7);
     v_cut_first boolean;
     v_cut_last boolean;
+    -- The detail balances' kind that holds the level's items (Acc.Fun_Acc_AccountDetails).
+    v_kind smallint := CASE p_level WHEN 'CostCenter' THEN 4 WHEN 'Project' THEN 5 END;
 BEGIN
+    IF p_level NOT IN ('Group', 'Total', 'Moein') AND v_kind IS NULL THEN
+        RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
+    END IF;
     v_cut_last := p_end_date < v_last || '/31';
     v_cut_first := right(p_start_date, 2) <> '01' OR v_first = v_last AND v_cut_last;
-    -- A one-shot statement: the arguments are constants to the planner, and the switches that are off
-    -- fold out of the shared line rules.
+    -- A one-shot statement: the arguments are constants to the planner, the balances the level does not
+    -- read fold out, and so do the switches that are off in the shared line rules.
     RETURN QUERY EXECUTE $q$
-    SELECT k.RNMoein, k.Before, sum(k.D), sum(k.C), sum(k.VD), sum(k.VC)
-      FROM (SELECT b.RNMoein, p.Before, b.Debtor AS D, b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
-              FROM Acc.Fun_Acc_KeptBalances($1) b
+    SELECT k.RNMoein, k.Item, k.Before, sum(k.D), sum(k.C), sum(k.VD), sum(k.VC)
+      FROM (SELECT b.RNMoein, b.Item, p.Before, b.Debtor AS D, b.Creditor AS C, b.VDebtor AS VD,
+                   b.VCreditor AS VC
+              -- The folded balances and the differences not folded yet, as they stand: sums add up
+              -- without first merging them per key (Acc.Fun_Acc_KeptBalances), which costs more than the
+              -- review's own sums where a detail account has a row for almost every line. Months and years
+              -- are compared byte by byte ("yyyy/mm" sorts so), not by the database's collation.
+              FROM (SELECT m.RNMoein, NULL::integer AS Item, m.FiscalYear COLLATE "C" AS FiscalYear,
+                           m.Month COLLATE "C" AS Month, m.RNArm, m.CodeDocumentSpecies, m.DocumentStateNo,
+                           m.Debtor, m.Creditor, m.VDebtor, m.VCreditor
+                      FROM Acc.Tbl_MonthBalance m
+                     WHERE m.Company = $1 AND $18 IS NULL
+                    UNION ALL
+                    SELECT m.RNMoein, NULL::integer, m.FiscalYear COLLATE "C", m.Month COLLATE "C", m.RNArm,
+                           m.CodeDocumentSpecies, m.DocumentStateNo, m.Debtor, m.Creditor, m.VDebtor, m.VCreditor
+                      FROM Acc.Tbl_MonthBalanceDelta m
+                     WHERE m.Company = $1 AND $18 IS NULL
+                    UNION ALL
+                    SELECT x.RNMoein, x.RNDetail, x.FiscalYear COLLATE "C", x.Month COLLATE "C", x.RNArm,
+                           x.CodeDocumentSpecies, x.DocumentStateNo, x.Debtor, x.Creditor, x.VDebtor, x.VCreditor
+                      FROM Acc.Tbl_MonthDetailBalance x
+                     WHERE x.Company = $1 AND x.DetailKind = $18 AND ($20 IS NULL OR x.RNDetail = ANY ($20))
+                    UNION ALL
+                    SELECT x.RNMoein, x.RNDetail, x.FiscalYear COLLATE "C", x.Month COLLATE "C", x.RNArm,
+                           x.CodeDocumentSpecies, x.DocumentStateNo, x.Debtor, x.Creditor, x.VDebtor, x.VCreditor
+                      FROM Acc.Tbl_MonthDetailBalanceDelta x
+                     WHERE x.Company = $1 AND x.DetailKind = $18 AND ($20 IS NULL OR x.RNDetail = ANY ($20))) b
              CROSS JOIN LATERAL (
                     SELECT $11 AND (b.Month < $14 OR b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5) AS Before,
                            b.Month >= $14 AND NOT (b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5)
@@ -52,20 +87,22 @@ BEGIN
                     OR b.RNArm IN (SELECT a.RNArm FROM Tbl_Main_ArmUsers a
                                     WHERE a.Company = $1 AND a.UserID = $2 AND a.AccessReport = 1))
             UNION ALL
-            SELECT l.RNMoein, l.Before, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor
-              FROM dbo.Fun_Acc_PerusalLines($1, $2, 'Moein', true, $3, $4, NULL, $5, NULL, NULL, $6, NULL, NULL,
-                                            NULL, NULL, $7, NULL, NULL, NULL, $8, $9, $10, $11, false, false,
-                                            $12, $13, NULL, NULL) l
+            SELECT l.RNMoein, l.Item, l.Before, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor
+              FROM dbo.Fun_Acc_PerusalLines($1, $2, $19, true, $3, $4, NULL, $5, NULL, NULL, $6,
+                                            NULL, CASE WHEN $18 = 4 THEN $20 END,
+                                            CASE WHEN $18 = 5 THEN $20 END, NULL, $7, NULL, NULL, NULL, $8, $9,
+                                            $10, $11, false, false, $12, $13, NULL, NULL) l
              WHERE $16 AND l.DocumentDate BETWEEN $14 || '/00' AND $14 || '/99'
                 OR $17 AND l.DocumentDate BETWEEN $15 || '/00' AND $15 || '/99') k
-     GROUP BY 1, 2
+     GROUP BY 1, 2, 3
     $q$
     USING p_company, p_user, p_start_date, p_end_date, p_first_year, p_moeins, p_arms, p_openings, p_closings,
-          p_close_account, p_start_balance, p_states, p_species, v_first, v_last, v_cut_first, v_cut_last;
+          p_close_account, p_start_balance, p_states, p_species, v_first, v_last, v_cut_first, v_cut_last,
+          v_kind, p_level, p_items;
 END $$;
 
 REVOKE ALL ON FUNCTION Acc.Fun_Acc_PerusalSums FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Acc.Fun_Acc_PerusalSums TO tarvanel_user;
 
 COMMENT ON FUNCTION Acc.Fun_Acc_PerusalSums IS
-    'The account review''s Moein sums before and inside a period of dates, from the kept balances and the lines of the months the period cuts. Called by dbo.SP_Acc_AccountPerusal.';
+    'The account review''s sums per Moein and item of the level before and inside a period of dates, from the kept balances and the lines of the months the period cuts. Called by dbo.SP_Acc_AccountPerusal and dbo.SP_Acc_AccountCircuit.';

@@ -63,9 +63,10 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
                    COALESCE(NULLIF(d.DRNArm, 0), NULLIF(h.RNArm, 0)) AS RNArm) f
      CROSS JOIN LATERAL (
             SELECT f.RNFormal, f.RNArm,
+                   -- A cost centre or project of 0 is none, as the kept detail balances take it.
                    CASE p_level WHEN 'Formal' THEN f.RNFormal
-                                WHEN 'CostCenter' THEN d.RNCostcenter
-                                WHEN 'Project' THEN d.RNProject
+                                WHEN 'CostCenter' THEN NULLIF(d.RNCostcenter, 0)
+                                WHEN 'Project' THEN NULLIF(d.RNProject, 0)
                                 WHEN 'Valuta' THEN d.RNValuta
                                 WHEN 'Arm' THEN f.RNArm
                                 WHEN 'GroupFormal' THEN d.RNGroupFormal

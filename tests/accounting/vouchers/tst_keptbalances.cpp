@@ -12,7 +12,7 @@ using namespace VoucherTest;
 const QString NextYear = QStringLiteral("1404/01/01");
 const QString Entry = QStringLiteral("Entry");
 // Groups 1 balance sheet, 6 profit and loss; Moeins 10 cash, 12 retained earnings, 20 sales, 21 expenses,
-// 13 debtors (by persona and cost centre).
+// 13 debtors (by persona, some also by another detail account, cost centre and project).
 const QString Chart = QStringLiteral(
     "DELETE FROM Main.Tbl_SystemManager WHERE Company = 1;"
     "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 2, 4);"
@@ -22,7 +22,7 @@ const QString Chart = QStringLiteral(
     " (1, 1, 1, '11', 'جاری'), (1, 2, 2, '61', 'عملیاتی');"
     "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES"
     " (1, 10, 1, '1101', 'صندوق', ''), (1, 12, 1, '1103', 'سود انباشته', ''), (1, 20, 2, '6101', 'فروش', ''),"
-    " (1, 21, 2, '6102', 'هزینه', ''), (1, 13, 1, '1104', 'بدهکاران', '{2}{4}')");
+    " (1, 21, 2, '6102', 'هزینه', ''), (1, 13, 1, '1104', 'بدهکاران', '{1}{2}{4}{5}')");
 const int Moeins[] = {10, 20, 21, 13};
 
 // The kept balances of company 1 and the sums of its lines, each as sorted text.
@@ -79,7 +79,8 @@ QString fromLines()
 }
 
 // Balanced lines as the save takes them: debits on random accounts and branches, one credit against them,
-// a persona and a cost centre on the debtors' lines; the first line rewrites line keep when given.
+// a persona, a cost centre and a project on the debtors' lines, and on some another detail account before
+// the persona; the first line rewrites line keep when given.
 QString randomLines(QRandomGenerator &rng, int keep = 0)
 {
     QStringList lines;
@@ -98,10 +99,15 @@ QString randomLines(QRandomGenerator &rng, int keep = 0)
                      .arg(amount % 100, 2, 10, QLatin1Char('0'))
                      .arg(arm ? QStringLiteral(R"(, "DRNArm": %1)").arg(arm + 4) : QString())
                      .arg(i == 0 && keep ? QStringLiteral(R"(, "DRecNo": %1)").arg(keep) : QString())
-                     .arg(moein == 13 ? QStringLiteral(R"(, "RNPersona": %1, "RNCostcenter": %2)")
-                                            .arg(1 + rng.bounded(3))
-                                            .arg(1 + rng.bounded(2))
-                                      : QString());
+                     .arg(moein == 13
+                              ? QStringLiteral(R"(, "RNPersona": %1, "RNCostcenter": %2, "RNProject": %3%4)")
+                                    .arg(1 + rng.bounded(3))
+                                    .arg(1 + rng.bounded(2))
+                                    .arg(7 + rng.bounded(2))
+                                    .arg(rng.bounded(3)
+                                             ? QString()
+                                             : QStringLiteral(R"(, "RNOther": %1)").arg(4 + rng.bounded(2)))
+                              : QString());
     }
     return u'[' + lines.join(u',') + u']';
 }
@@ -286,8 +292,8 @@ private Q_SLOTS:
     }
 
     // The review and the turnover's opening read from the kept balances give what the lines give (the
-    // lines are read instead when the review names its issuers), for whole months, cut months and periods
-    // across the year's end.
+    // lines are read instead when the review names its issuers), at the chart's levels and those of cost
+    // centres and projects, for whole months, cut months and periods across the year's end.
     void reviewReadsKeptBalances()
     {
         pMixedLedger(4);
@@ -302,13 +308,17 @@ private Q_SLOTS:
             "dbo.SP_Acc_AccountPerusal(1, ?, true, ?, ?, p_openings => ?, p_closings => ?, p_close_account "
             "=> ?, "
             "p_issuers => ?::integer[])");
-        // The first row of the cash account's turnover: its balance before the period.
-        const auto opening = [](const QVariantList &values) {
+        // The first row of an account's turnover, the cash account's (level Moein) or a cost centre's: its
+        // balance before the period.
+        const auto opening = [](const QVariantList &values, const QString &level) {
             UserRoles::fValue(
-                QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, 'Moein', true, ?, ?, p_moeins "
-                               "=> '{10}', p_openings => ?, p_closings => ?, p_close_account => "
-                               "?, p_issuers => ?::integer[])"),
-                values);
+                QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, ?, true, ?, ?, p_moeins => ?::integer[], "
+                               "p_cost_centres => ?::integer[], p_openings => ?, p_closings => ?, "
+                               "p_close_account => ?, p_issuers => ?::integer[])"),
+                QVariantList{level, values[1], values[2],
+                             level == QLatin1String("Moein") ? QVariant(QStringLiteral("{10}")) : QVariant(),
+                             level == QLatin1String("Moein") ? QVariant() : QVariant(QStringLiteral("{1}"))} +
+                    values.mid(3));
             return UserRoles::fValue(
                 QStringLiteral("SELECT Des || Debtor || '/' || Creditor FROM "
                                "Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND Seq = 1"));
@@ -319,7 +329,7 @@ private Q_SLOTS:
             {"1404/01/01", "1404/02/31"}};
         int compared = 0;
         for (const auto &[start, end] : periods)
-            for (const char *level : {"Group", "Total", "Moein"})
+            for (const char *level : {"Group", "Total", "Moein", "CostCenter", "Project"})
                 for (int flags = 0; flags < 8; flags += 3) {
                     QVariantList values{QLatin1String(level), QLatin1String(start), QLatin1String(end),
                                         bool(flags & 1),      bool(flags & 2),      bool(flags & 4)};
@@ -330,11 +340,11 @@ private Q_SLOTS:
                                                            .arg(flags)
                                                            .arg(kept, lines)));
                     compared += !kept.isEmpty();
-                    values.removeFirst();
-                    QCOMPARE(opening(values + QVariantList{QVariant()}),
-                             opening(values + QVariantList{issuers}));
+                    if (qstrcmp(level, "Moein") == 0 || qstrcmp(level, "CostCenter") == 0)
+                        QCOMPARE(opening(values + QVariantList{QVariant()}, QLatin1String(level)),
+                                 opening(values + QVariantList{issuers}, QLatin1String(level)));
                 }
-        QVERIFY(compared > 20);
+        QVERIFY(compared > 30);
     }
 
     // A user's save keeps the balances too; whatever the user tries on them directly is refused, and the
@@ -376,7 +386,7 @@ private Q_SLOTS:
                            "'1403/05/05', 2, 100, 0, 0, 'سند', ?::jsonb, 1)"),
             {Year,
              QStringLiteral(
-                 R"([{"Row": 1, "RNMoein": 13, "Des": "ب", "Debtor": 7, "RNPersona": 1, "RNCostcenter": 1},
+                 R"([{"Row": 1, "RNMoein": 13, "Des": "ب", "Debtor": 7, "RNPersona": 1, "RNCostcenter": 1, "RNProject": 7},
                                                       {"Row": 2, "RNMoein": 20, "Des": "ب", "Creditor": 7}])")});
         QVERIFY2(saved.ok(), qPrintable(saved.error()));
         QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Acc.Tbl_MonthBalance VALUES (2, '1403/01/01', "
