@@ -80,7 +80,7 @@ QString fromLines()
 
 // Balanced lines as the save takes them: debits on random accounts and branches, one credit against them,
 // a persona, a cost centre and a project on the debtors' lines, and on some another detail account before
-// the persona; the first line rewrites line keep when given.
+// the persona, on some others a cost centre of 0 (none); the first line rewrites line keep when given.
 QString randomLines(QRandomGenerator &rng, int keep = 0)
 {
     QStringList lines;
@@ -107,7 +107,7 @@ QString randomLines(QRandomGenerator &rng, int keep = 0)
                                     .arg(rng.bounded(3)
                                              ? QString()
                                              : QStringLiteral(R"(, "RNOther": %1)").arg(4 + rng.bounded(2)))
-                              : QString());
+                              : QString::fromLatin1(rng.bounded(4) ? "" : R"(, "RNCostcenter": 0)"));
     }
     return u'[' + lines.join(u',') + u']';
 }
