@@ -1,9 +1,12 @@
 #include "Unit_Clr_ListForm.h"
 
+#include "chart/Unit_Acc_ExchangeForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Transactions.h"
+#include "exchange/Unit_Clr_MasterExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -94,4 +97,21 @@ void TForm_Clr_List::AclPrintPreviewExecute()
 bool fIsUniqueViolation(const QString &error, const char *indexName)
 {
     return error.contains(QLatin1String(indexName), Qt::CaseInsensitive);
+}
+
+void TForm_Clr_List::pAddExchangeActions(const QString &kindName)
+{
+    const ExchangeKind *kind = fClrExchangeKind(kindName);
+    if (!kind) return;
+    const auto open = [this, kind](bool send) {
+        pOpenExchangeForm(this, *kind, send);
+        pReadList();
+        AclSearchExecute();
+    };
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [open] { open(true); });
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [open] { open(false); });
+    AclExportData->setVisible(fTransferMaster());
+    AclImportData->setVisible(fTransferBranch());
+    vToolBar->insertActions(vToolBar->actions().contains(AclExit) ? AclExit : nullptr,
+                            {AclExportData, AclImportData});
 }

@@ -33,6 +33,9 @@ public:
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List = nullptr;
     QAction *AclPrintPreview = nullptr;
+    // Sending the kind's rows to the branch (on a head office) and receiving them (on a branch).
+    QAction *AclExportData = nullptr;
+    QAction *AclImportData = nullptr;
 
     void AclPrintPreviewExecute();
 
@@ -46,6 +49,9 @@ protected:
     void AclSearchExecute() override;
     void showEvent(QShowEvent *event) override;
     int fRecNo() const;
+    // Adds the send and receive actions of the exchange kind (Unit_Clr_MasterExchange) before Exit; the
+    // list is read again after either window.
+    void pAddExchangeActions(const QString &kindName);
 
     QToolBar *vToolBar;
     QFormLayout *vFieldsLayout;

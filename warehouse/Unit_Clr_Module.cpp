@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
+#include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_RqstObject.h"
@@ -99,6 +100,7 @@ void pRegisterWarehouseModule()
     });
     pRegisterCellarHooks();
     pRegisterItemForms();
+    pRegisterClrExchangeForms();
     pRegisterSpecialForms();
     pRegisterKindChooser();
     pRegisterRqstObjectForm();

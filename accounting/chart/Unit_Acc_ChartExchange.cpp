@@ -292,6 +292,8 @@ QVariant fFileValue(const TransferField &field, const QVariant &value)
         return value.toInt();
     case TransferType::String:
         return value.toString();
+    case TransferType::Float:
+        return value.toDouble();
     }
     return {};
 }
@@ -553,6 +555,7 @@ QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const 
 
 ExchangeReceipt fReceiveExchange(const ExchangeKind &kind, const QString &path)
 {
+    if (kind.receive) return kind.receive(kind, path);
     ExchangeReceipt receipt;
     TransferTable file;
     file.marker = kind.table;
@@ -561,14 +564,8 @@ ExchangeReceipt fReceiveExchange(const ExchangeKind &kind, const QString &path)
         receipt.error = error;
         return receipt;
     }
-    const TransferSettings settings = fTransferSettings();
-    if (!settings.found || settings.isMaster) {
-        receipt.error = QStringLiteral("سرور اصلی این شرکت در تنظیمات انتقال اطلاعات تعریف نشده است.");
-        return receipt;
-    }
-    if (file.senderCompany != settings.refCompany ||
-        file.senderDatabase.compare(settings.dataBaseName, Qt::CaseInsensitive) != 0) {
-        receipt.error = QStringLiteral("فایل از سرور اصلی این شرکت نیست.");
+    if (const QString error = fTransferSenderError(file); !error.isEmpty()) {
+        receipt.error = error;
         return receipt;
     }
     // Each sender's row once, each code once: a file that names one twice is not a sender's list.

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 enum class ExchangeLevel
 {
@@ -23,9 +24,13 @@ enum class ExchangeLevel
     Detail
 };
 
+struct ExchangeLine;
+struct ExchangeReceipt;
+
 struct ExchangeKind
 {
-    QString name;  // the windows' class names are "TForm_Acc_" + name + "ED" / "ID"
+    QString module = QStringLiteral("Acc"); // the module whose windows show the kind
+    QString name;  // the windows' class names are "TForm_" + module + "_" + name + "ED" / "ID"
     QString table; // the kind's definition table
     QString fileName;
     QString sendCaption;
@@ -40,6 +45,8 @@ struct ExchangeKind
     QList<TransferField> fields;            // the file's layout
     QList<QPair<QString, QString>> columns; // the lists' columns: field and caption
     QString computedColumns;                // the lists' computed columns, SQL written here
+    // A kind of another module that takes a received file by rules of its own; empty for the chart's.
+    std::function<ExchangeReceipt(const ExchangeKind &, const QString &)> receive;
 };
 
 // Every kind, in the order of the chart.
@@ -78,5 +85,6 @@ struct ExchangeReceipt
     int failure = 0;
 };
 
-// Receives the file into the session's company. The counterpart settings must name the sender.
+// Receives the file into the session's company (by the kind's own receive when it has one). The
+// counterpart settings must name the sender.
 ExchangeReceipt fReceiveExchange(const ExchangeKind &kind, const QString &path);

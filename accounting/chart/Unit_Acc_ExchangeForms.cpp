@@ -70,7 +70,7 @@ QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
 TForm_Acc_ExchangeED::TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
 {
-    setObjectName(QStringLiteral("Form_Acc_") + kind.name + QStringLiteral("ED"));
+    setObjectName(QStringLiteral("Form_") + kind.module + u'_' + kind.name + QStringLiteral("ED"));
     setWindowTitle(kind.sendCaption);
     vSlave = fTransferSettings();
     AclExportData =
@@ -140,7 +140,7 @@ void TForm_Acc_ExchangeED::AclExportDataExecute()
 TForm_Acc_ExchangeID::TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
 {
-    setObjectName(QStringLiteral("Form_Acc_") + kind.name + QStringLiteral("ID"));
+    setObjectName(QStringLiteral("Form_") + kind.module + u'_' + kind.name + QStringLiteral("ID"));
     setWindowTitle(kind.receiveCaption);
     vMaster = fTransferSettings();
     AclImportData =
@@ -254,8 +254,13 @@ void TForm_Acc_ExchangeID::AclImportDataExecute()
 
 void pRegisterExchangeForms()
 {
-    for (const ExchangeKind &kind : fExchangeKinds()) {
-        const QString name = QStringLiteral("TForm_Acc_") + kind.name;
+    pRegisterExchangeForms(fExchangeKinds());
+}
+
+void pRegisterExchangeForms(const QList<ExchangeKind> &kinds)
+{
+    for (const ExchangeKind &kind : kinds) {
+        const QString name = QStringLiteral("TForm_") + kind.module + u'_' + kind.name;
         Registry::pRegisterForm(name + QStringLiteral("ED"), [&kind](QWidget *owner) {
             auto *form = new TForm_Acc_ExchangeED(kind, owner);
             return RegisteredForm{form, form->windowTitle()};
@@ -269,7 +274,12 @@ void pRegisterExchangeForms()
 
 void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send)
 {
-    fShowFormModal(QStringLiteral("TForm_Acc_") + kindName +
+    if (const ExchangeKind *kind = fExchangeKind(kindName)) pOpenExchangeForm(owner, *kind, send);
+}
+
+void pOpenExchangeForm(QWidget *owner, const ExchangeKind &kind, bool send)
+{
+    fShowFormModal(QStringLiteral("TForm_") + kind.module + u'_' + kind.name +
                        (send ? QStringLiteral("ED") : QStringLiteral("ID")),
                    owner);
 }

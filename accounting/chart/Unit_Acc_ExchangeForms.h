@@ -70,9 +70,12 @@ private:
     TransferSettings vMaster;
 };
 
-// Registers the send and receive windows of every kind under their class names.
+// Registers the send and receive windows of every kind of the chart (or of the kinds given, which live
+// as long as the program) under their class names.
 void pRegisterExchangeForms();
+void pRegisterExchangeForms(const QList<ExchangeKind> &kinds);
 // Opens the send (or receive) window of the kind modally over the owner, a definition window that offers
 // the send action only on a head office (fTransferMaster) and the receive action only on a branch
 // (fTransferBranch); the owner reads its own list again afterwards.
 void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send);
+void pOpenExchangeForm(QWidget *owner, const ExchangeKind &kind, bool send);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -26,6 +27,8 @@ QString fTypeName(TransferType type)
         return QStringLiteral("SmallInt");
     case TransferType::Boolean:
         return QStringLiteral("Boolean");
+    case TransferType::Float:
+        return QStringLiteral("Float");
     case TransferType::String:
         return QStringLiteral("String");
     }
@@ -41,6 +44,8 @@ QCborValue fToCbor(const TransferField &field, const QVariant &value)
         return QCborValue(value.toLongLong());
     case TransferType::Boolean:
         return QCborValue(value.toBool());
+    case TransferType::Float:
+        return QCborValue(value.toDouble());
     case TransferType::String:
         return QCborValue(value.toString());
     }
@@ -67,6 +72,12 @@ QVariant fFromCbor(const TransferField &field, const QCborValue &value, bool &ok
     case TransferType::Boolean:
         if (!value.isBool()) break;
         return QVariant(value.toBool());
+    case TransferType::Float: {
+        if (!value.isDouble() && !value.isInteger()) break;
+        const double number = value.toDouble();
+        if (!std::isfinite(number)) break;
+        return QVariant(number);
+    }
     case TransferType::String:
         if (!value.isString() || value.toString().size() > field.size) break;
         return QVariant(value.toString());

@@ -16,7 +16,8 @@ enum class TransferType
     Integer,
     SmallInt,
     Boolean,
-    String
+    String,
+    Float // a finite double
 };
 
 struct TransferField

@@ -52,3 +52,14 @@ bool fCanConnectServer(const TransferSettings &settings, const QString &password
     pRemoveConnection(CounterpartConnection);
     return open;
 }
+
+QString fTransferSenderError(const TransferTable &file)
+{
+    const TransferSettings settings = fTransferSettings();
+    if (!settings.found || settings.isMaster)
+        return QStringLiteral("سرور اصلی این شرکت در تنظیمات انتقال اطلاعات تعریف نشده است.");
+    if (file.senderCompany != settings.refCompany ||
+        file.senderDatabase.compare(settings.dataBaseName, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("فایل از سرور اصلی این شرکت نیست.");
+    return {};
+}

@@ -5,6 +5,7 @@
 // takes it from the PostgreSQL password file of the user, or the caller passes the one the user typed.
 
 #include "data/Unit_Connections.h"
+#include "data/Unit_TransferFile.h"
 
 #include <QString>
 
@@ -31,3 +32,7 @@ inline const QString CounterpartConnection = QStringLiteral("Counterpart");
 QString fOpenCounterpart(const TransferSettings &settings, const QString &password = {});
 // Whether a connection to the counterpart opens; the connection is closed again and nothing is shown.
 bool fCanConnectServer(const TransferSettings &settings, const QString &password = {});
+
+// Why a received file may not be taken by the session's company, empty when it may: this server must be a
+// branch whose settings name the file's sender (its database and company) as the head office.
+QString fTransferSenderError(const TransferTable &file);

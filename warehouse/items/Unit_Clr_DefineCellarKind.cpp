@@ -51,6 +51,7 @@ TForm_Clr_DefineCellarKind::TForm_Clr_DefineCellarKind(QWidget *parent)
         "AclCellar", QStringLiteral("انبار"), [this] { AclCellarExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_I));
     vToolBar->addActions({AclDefaultValue, AclCellar, AclExit});
+    pAddExchangeActions(QStringLiteral("DefineCellarKind"));
     pOpenList(QStringLiteral("SELECT * FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY RecNo"),
               {Session.CompanyCode});
     pAddGrid({{QStringLiteral("CodeKind"), QStringLiteral("کد")},

@@ -446,6 +446,7 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
                                     [this] { AclImportFromExcelExecute(); });
     vToolBar->addActions({AclPrintPreview, AclPrintSetup, AclExportTo, AclImportFromExcel});
     vToolBar->addAction(AclExit);
+    pAddExchangeActions(QStringLiteral("DefineObject"));
     ADO_Report = new DataSet(this);
     pFillUnits();
 

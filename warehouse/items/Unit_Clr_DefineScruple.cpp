@@ -37,6 +37,7 @@ TForm_Clr_DefineScruple::TForm_Clr_DefineScruple(QWidget *parent)
                                  [this] { AclDefaultValueExecute(); });
     vToolBar->addAction(AclDefaultValue);
     vToolBar->addAction(AclExit);
+    pAddExchangeActions(QStringLiteral("DefineScruple"));
     pOpenList(QStringLiteral("SELECT s.*, (ARRAY['متراژ', 'شمارش', 'حجم', 'وزن', 'سایر'])[s.IndexMeasure + 1]"
                              " AS Measure FROM Tbl_Clr_DefineScruple s WHERE s.Company = ? ORDER BY s.RecNo"),
               {Session.CompanyCode});

@@ -70,6 +70,7 @@ TForm_Clr_ObjectBarCode::TForm_Clr_ObjectBarCode(QWidget *parent)
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودی از اکسل"), [this] { AclImportExcelExecute(); });
     vToolBar->addActions({AclExportExcel, AclImportExcel, AclExit});
+    pAddExchangeActions(QStringLiteral("ObjectBarCode"));
     pOpenList(ListSql, {Session.CompanyCode, 0});
     pAddGrid({{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},

@@ -1,0 +1,335 @@
+#include "TestDatabase.h"
+#include "Unit_Clr_Settings.h"
+#include "UserRoles.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "exchange/Unit_Clr_MasterExchange.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QStringList Kinds{QStringLiteral("DefineCellarKind"), QStringLiteral("DefineScruple"),
+                        QStringLiteral("DefineObject"), QStringLiteral("ObjectBarCode")};
+
+// The program's connections on another database of the test server, under the installation role.
+void pUseDatabase(const QString &database)
+{
+    for (const QString &name : {Connection::Main, Connection::Tunnel, Connection::Default}) {
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.DataBaseName = database;
+        QCOMPARE(fOpenConnection(name, target), QString());
+    }
+    pCreateQuery(Session.SharedQuery);
+    Session.KeyQuery = std::make_unique<QSqlQuery>(QSqlDatabase::database(Connection::Tunnel, false));
+}
+
+// The master data of company 1 by codes and titles, never by keys: what a receipt must reproduce (unit 700
+// is the branch's own).
+QString fContents()
+{
+    return fSqlValue(QStringLiteral(
+        "SELECT concat_ws('|',"
+        " (SELECT string_agg(concat_ws(':', CodeKind, NameKind, IsAsset, IsAllCellar), ',' ORDER BY CodeKind)"
+        "    FROM Tbl_Clr_DefineCellarKind WHERE Company = 1),"
+        " (SELECT string_agg(concat_ws(':', NameScruple, LatinNameScruple, IndexMeasure), ',' ORDER BY"
+        "    NameScruple) FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo <> 700),"
+        " (SELECT string_agg(concat_ws(':', o.CodeObject, o.NameObject, u.NameScruple, s.NameScruple,"
+        "    o.Each::float8, o.Equal::float8, o.Width, o.Active, o.DesObject), ',' ORDER BY o.CodeObject)"
+        "    FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = 1 AND u.RecNo = "
+        "o.RNScruple"
+        "    LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = 1 AND s.RecNo = o.RNSecScruple WHERE o.Company "
+        "= 1),"
+        " (SELECT string_agg(concat_ws(':', b.BarCode, o.CodeObject, u.NameScruple, b.Priority), ','"
+        "    ORDER BY b.BarCode) FROM Tbl_Clr_ObjectBarCode b"
+        "    JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND o.RecNo = b.RNObject"
+        "    JOIN Tbl_Clr_DefineScruple u ON u.Company = 1 AND u.RecNo = b.RNScruple WHERE b.Company = 1))"));
+}
+} // namespace
+
+// Warehouse master data goes from a head-office database to a branch database of the same server, received
+// by a user of the branch under that user's rights.
+class tst_MasterExchange : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir vFiles;
+    QString vBranch;
+    QString vMaster;
+
+    QString fPath(const QString &kind) const { return vFiles.filePath(kind + QStringLiteral(".ts")); }
+
+    void pSend(const QString &kindName)
+    {
+        const ExchangeKind *kind = fClrExchangeKind(kindName);
+        QVERIFY(kind);
+        QList<int> keys;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT RecNo FROM %1 WHERE Company = 1 AND RecNo NOT BETWEEN 99 AND 123 ORDER BY RecNo")
+                .arg(kind->table));
+        while (q.next())
+            keys << q.value(0).toInt();
+        QCOMPARE(fSendExchange(*kind, keys, fPath(kindName)), QString());
+    }
+
+    ExchangeReceipt fReceive(const QString &kindName, const QString &path = {})
+    {
+        return fReceiveExchange(*fClrExchangeKind(kindName), path.isEmpty() ? fPath(kindName) : path);
+    }
+
+    // Receives an item file of the given rows (key, code, name, main unit key), as the head office wrote it.
+    ExchangeReceipt fReceiveItems(const QList<std::tuple<int, QString, QString, int>> &rows)
+    {
+        const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("DefineObject"));
+        TransferTable file;
+        file.marker = kind.table;
+        file.fields = kind.fields;
+        file.senderDatabase = vMaster;
+        file.senderCompany = 1;
+        for (const auto &[key, code, name, unit] : rows) {
+            QVariantList row;
+            for (const TransferField &field : kind.fields)
+                row << (field.type == TransferType::String ? QVariant(QString()) : QVariant(0));
+            row[file.fieldIndex(QStringLiteral("RecNo"))] = key;
+            row[file.fieldIndex(QStringLiteral("CodeObject"))] = code;
+            row[file.fieldIndex(QStringLiteral("NameObject"))] = name;
+            row[file.fieldIndex(QStringLiteral("RNScruple"))] = unit;
+            row[file.fieldIndex(QStringLiteral("RNSecScruple"))] = QVariant();
+            row[file.fieldIndex(QStringLiteral("Active"))] = true;
+            file.rows << row;
+        }
+        const QString path = vFiles.filePath(QStringLiteral("items.ts"));
+        if (!fWriteTransferFile(path, file).isEmpty()) return {QStringLiteral("not written"), {}, 0, 0};
+        return fReceiveExchange(kind, path);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(vFiles.isValid());
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        vBranch = TestDatabase::fName();
+        vMaster = vBranch + QStringLiteral("_m");
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 OWNER %3 STRATEGY FILE_COPY")
+                         .arg(vMaster, QStringLiteral("tarvanel_template"), TestDatabase::InstallationRole)),
+                 QString());
+        Session.CompanyCode = 1;
+        Session.TransferRegistryKey = QStringLiteral("1");
+        ClrSession.ClrLenKind = 1;
+        ClrSession.ClrLenObject = 7;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, ServerName, UserName,"
+                           " DataBaseName, RefCompany, RegistryKey) VALUES (1, 1, 0, ?, ?, ?, 1, 100000)"),
+            {TestDatabase::fServer(), TestDatabase::InstallationRole, vMaster}));
+        // The branch's own unit of the title the head office's "Carton" unit has under another key.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, IndexMeasure)"
+                           " VALUES (700, 1, 'جعبه‌ی ویژه', 1)")));
+        pAddUser(2, QStringLiteral("انباردار"), Password, {1019, 1028, 1032, 1033, 1042});
+        pAddUser(3, QStringLiteral("بی حق"), Password, {1019, 1028, 1042});
+
+        pUseDatabase(vMaster);
+        // Persian texts with the Persian yeh and kaf, a zero-width non-joiner and an apostrophe; a ratio of
+        // one half between the two units; a unit the branch has under its own key (99..123 are everyone's).
+        QVERIFY(fExecSQL(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAsset, IsAllCellar)"
+            " VALUES (501, 1, '1', 'مواد اولیه‌ی تولید', 0, 1), (502, 1, '2', 'کالای ''ساخته''', 1, "
+            "0);"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, LatinNameScruple, IndexMeasure)"
+            " VALUES (601, 1, 'کارتن', 'Carton', 1), (602, 1, 'گرم ریز', 'mg', 3);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple,"
+            " Each, Equal, Width, DesObject) VALUES"
+            " (801, 1, '1000001', 'پیچ ''O''Brien''', 601, 602, 0.5, 2, 1.25, 'توضیح‌ها'),"
+            " (802, 1, '2000001', 'میز', 601, NULL, 0, 0, NULL, NULL);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (901, 1, 801, 602, '6260001', 1), (902, 1, 802, 601, '6260002', 1)")));
+        for (const QString &kind : Kinds)
+            pSend(kind);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE RegistryKey = 1")),
+                 QStringLiteral("2"));
+        TestDatabase::pReconnectInstallation();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+        TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(vMaster));
+    }
+
+    void cleanup() { pRestoreInstallation(); }
+
+    // A user without the items' create right takes no item: every row is reported, none is written.
+    void withoutTheRight()
+    {
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        for (const QString &kind : {Kinds.at(0), Kinds.at(1), Kinds.at(2)}) {
+            const ExchangeReceipt receipt = fReceive(kind);
+            QCOMPARE(receipt.error, QString());
+            QCOMPARE(receipt.lines.size(), 2);
+            if (kind != QLatin1String("DefineObject")) continue;
+            QCOMPARE(receipt.failure, 2);
+            QVERIFY2(receipt.lines.first().reason.contains(QStringLiteral("1032")),
+                     qPrintable(receipt.lines.first().reason));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
+                 QStringLiteral("0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE RefMaster IS NOT NULL;"
+                                    "DELETE FROM Tbl_Clr_DefineScruple WHERE RefMaster IS NOT NULL")));
+    }
+
+    // Received by a user with the rights, the rows are the head office's, text for text (the ratio of
+    // one half included), under the branch's own keys; a second run adds nothing and says why.
+    void receiveTwice()
+    {
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        for (const QString &kind : Kinds) {
+            const ExchangeReceipt first = fReceive(kind);
+            QCOMPARE(first.error, QString());
+            QVERIFY2(first.failure == 0, qPrintable(kind + u' ' + first.lines.value(0).reason));
+            QCOMPARE(first.success, 2);
+        }
+        pRestoreInstallation();
+        const QString branch = fContents();
+        pUseDatabase(vMaster);
+        const QString master = fContents();
+        TestDatabase::pReconnectInstallation();
+        QCOMPARE(branch, master);
+        QVERIFY(branch.contains(QStringLiteral(":0.5:2:1.25:")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefMaster::text, ',' ORDER BY RefMaster) FROM"
+                                  " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo NOT IN (801, 802)")),
+            QStringLiteral("801,802"));
+
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        for (const QString &kind : Kinds) {
+            const ExchangeReceipt again = fReceive(kind);
+            QCOMPARE(again.error, QString());
+            QCOMPARE(again.success, 0);
+            QCOMPARE(again.failure, 2);
+            QVERIFY(again.lines.first().text.startsWith(QStringLiteral("امکان ذخیره ")));
+            QCOMPARE(again.lines.first().reason, QStringLiteral("قبلا دریافت شده است."));
+        }
+        pRestoreInstallation();
+        QCOMPARE(fContents(), master);
+    }
+
+    // Item rows the branch must not take, each reported with its reason while the good row is taken.
+    void itemRows_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("unit"); // the head office's key
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unit never received") << "1000009" << 650 << "واحد سنجش";
+        QTest::newRow("the branch's own unit's key") << "1000009" << 700 << "واحد سنجش";
+        QTest::newRow("kind not on the branch") << "3000009" << 601 << "نوع موجودی";
+        QTest::newRow("code taken") << "2000001" << 601 << "تکراری";
+        QTest::newRow("code length") << "100009" << 601 << "طول کد";
+    }
+    void itemRows()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, unit);
+        QFETCH(QString, reason);
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const ExchangeReceipt receipt =
+            fReceiveItems({{850, code, QStringLiteral("نادرست"), unit},
+                           {851, QStringLiteral("1000010"), QStringLiteral("درست"), 100}});
+        QCOMPARE(receipt.error, QString());
+        QCOMPARE(receipt.lines.size(), 2);
+        QVERIFY(!receipt.lines.at(0).ok);
+        QVERIFY2(receipt.lines.at(0).reason.contains(reason), qPrintable(receipt.lines.at(0).reason));
+        QVERIFY(receipt.lines.at(1).ok);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefMaster::text, ',') FROM Tbl_Clr_DefineObject"
+                                       " WHERE Company = 1 AND RefMaster IN (850, 851)")),
+                 QStringLiteral("851"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE RefMaster = 851")));
+    }
+
+    // A file is refused whole, with nothing written, when it was changed after it was written, names a
+    // row twice or comes from another sender.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("edited by hand") << "edit";
+        QTest::newRow("one key twice") << "twice";
+        QTest::newRow("another company") << "company";
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, damage);
+        const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("DefineScruple"));
+        TransferTable file;
+        file.marker = kind.table;
+        file.fields = kind.fields;
+        file.senderDatabase = vMaster;
+        file.senderCompany = damage == QLatin1String("company") ? 2 : 1;
+        file.rows << QVariantList{660, QStringLiteral("لیتر"), QStringLiteral("Litre"), 2, QVariant()}
+                  << QVariantList{damage == QLatin1String("twice") ? 660 : 661, QStringLiteral("متر"),
+                                  QStringLiteral("Metre"), 0, QVariant()};
+        const QString path = vFiles.filePath(QStringLiteral("units.ts"));
+        QCOMPARE(fWriteTransferFile(path, file), QString());
+        if (damage == QLatin1String("edit")) {
+            QFile edited(path);
+            QVERIFY(edited.open(QIODevice::ReadWrite));
+            QByteArray bytes = edited.readAll();
+            const QByteArray from = QStringLiteral("لیتر").toUtf8();
+            const QByteArray to = QStringLiteral("لیتا").toUtf8();
+            QVERIFY(bytes.contains(from));
+            bytes.replace(from, to);
+            edited.seek(0);
+            edited.write(bytes);
+        }
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const ExchangeReceipt receipt = fReceive(QStringLiteral("DefineScruple"), path);
+        QVERIFY(!receipt.error.isEmpty());
+        QVERIFY(receipt.lines.isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DefineScruple WHERE RefMaster IN (660, 661)")),
+                 QStringLiteral("0"));
+    }
+
+    // The receive window lists the head office's items on a connection of its own and reports each row.
+    void receiveWindow()
+    {
+        pRegisterExchangeForms(fClrExchangeKinds());
+        ScriptedResponder::clear();
+        TForm_Acc_ExchangeID form(*fClrExchangeKind(QStringLiteral("DefineObject")));
+        QCOMPARE(form.objectName(), QStringLiteral("Form_Clr_DefineObjectID"));
+        QCOMPARE(form.ADO_List, form.ADO_Master);
+        QCOMPARE(form.ADO_List->recordCount(), 2);
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("NameScruple")), QStringLiteral("کارتن"));
+        ScriptedResponder::queueAnswer(fPath(QStringLiteral("DefineObject")));
+        form.AclImportDataExecute();
+        QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(2)"));
+        QVERIFY(form.ListView_Failure->item(0)->text().contains(QStringLiteral("قبلا دریافت شده است.")));
+        QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
+    }
+};
+
+QTEST_MAIN(tst_MasterExchange)
+#include "tst_masterexchange.moc"
