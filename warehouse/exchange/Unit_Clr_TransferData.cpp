@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,13 +30,29 @@ constexpr int RightSystemManager = 27;
 constexpr int RegistryKeyLow = 100000;
 constexpr int RegistryKeyHigh = 9999999;
 
-// A caption that reacts to a click, as a link.
-QLabel *fClickLabel(const QString &caption, QWidget *parent, const std::function<void()> &click)
+// A caption that reacts to a click, underlined like a link.
+class ClickLabel : public QLabel
 {
-    auto *label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()), parent);
-    QObject::connect(label, &QLabel::linkActivated, parent, [click] { click(); });
-    return label;
-}
+public:
+    ClickLabel(const QString &caption, QWidget *parent, std::function<void()> click)
+        : QLabel(caption, parent), vClick(std::move(click))
+    {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        setFont(underlined);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton) vClick();
+    }
+
+private:
+    std::function<void()> vClick;
+};
 
 // Opens the settings connection; the server's error text, empty when it opened.
 QString fOpenSettingsConnection(const ConnectionTarget &target)
@@ -69,11 +86,12 @@ TForm_Clr_TransferData::TForm_Clr_TransferData(QWidget *parent) : TFormBase(pare
     MyEdit_Password = new TMyEdit(server);
     MyEdit_Password->SetEnterLanguage(TLanguage::EN);
     MyEdit_Password->setEchoMode(QLineEdit::Password);
-    Label_DataBase = fClickLabel(QStringLiteral("پايگاه داده :"), server, [this] { Label_DataBaseClick(); });
+    Label_DataBase =
+        new ClickLabel(QStringLiteral("پايگاه داده :"), server, [this] { Label_DataBaseClick(); });
     ComboBox_DataBaseName = new QComboBox(server);
     ComboBox_DataBaseName->setEditable(true);
     Label_CompanyName =
-        fClickLabel(QStringLiteral("عنوان شرکت :"), server, [this] { Label_CompanyNameClick(); });
+        new ClickLabel(QStringLiteral("عنوان شرکت :"), server, [this] { Label_CompanyNameClick(); });
     ComboBox_CompanyName = new QComboBox(server);
     MyEdit_RegistryKey = new TMyEdit(server);
     MyEdit_RegistryKey->SetEnterLanguage(TLanguage::EN);
