@@ -15,23 +15,6 @@
 namespace {
 const QChar QuoteMark = u'"';
 
-TransferField fInt(const char *name)
-{
-    return {QLatin1String(name), TransferType::Integer, 0};
-}
-TransferField fSmall(const char *name)
-{
-    return {QLatin1String(name), TransferType::SmallInt, 0};
-}
-TransferField fBool(const char *name)
-{
-    return {QLatin1String(name), TransferType::Boolean, 0};
-}
-TransferField fText(const char *name, int size)
-{
-    return {QLatin1String(name), TransferType::String, size};
-}
-
 const QString SActive = QStringLiteral(", CASE WHEN Active = 1 THEN 'فعال' ELSE 'غير فعال' END AS SActive");
 const QPair<QString, QString> StateColumn{QStringLiteral("SActive"), QStringLiteral("وضعيت")};
 
@@ -50,9 +33,9 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Group;
     k.codeField = QStringLiteral("CodeGroup");
     k.nameFields = {QStringLiteral("NameGroup")};
-    k.fields = {fInt("RecNo"),           fText("CodeGroup", 30),
-                fText("NameGroup", 150), fText("NameGroupEN", 150),
-                fInt("TypeAccount"),     fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),         TransferField::string("CodeGroup", 30),
+                TransferField::string("NameGroup", 150), TransferField::string("NameGroupEN", 150),
+                TransferField::integer("TypeAccount"),   TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
                  {QStringLiteral("NameGroup"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameGroupEN"), QStringLiteral("عنوان لاتين")}};
@@ -68,9 +51,10 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Total;
     k.codeField = QStringLiteral("CodeTotal");
     k.nameFields = {QStringLiteral("NameTotal")};
-    k.fields = {
-        fInt("RecNo"),          fText("CodeTotal", 30), fText("NameTotal", 150), fText("NameTotalEN", 150),
-        fInt("EssenceAccount"), fBool("Active"),        fBool("IsCash"),         fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),          TransferField::string("CodeTotal", 30),
+                TransferField::string("NameTotal", 150),  TransferField::string("NameTotalEN", 150),
+                TransferField::integer("EssenceAccount"), TransferField::boolean("Active"),
+                TransferField::boolean("IsCash"),         TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeTotal"), QStringLiteral("کد")},
                  {QStringLiteral("NameTotal"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameTotalEN"), QStringLiteral("عنوان لاتين")},
@@ -88,10 +72,11 @@ QList<ExchangeKind> fBuildKinds()
     k.level = ExchangeLevel::Moein;
     k.codeField = QStringLiteral("CodeMoein");
     k.nameFields = {QStringLiteral("NameMoein")};
-    k.fields = {
-        fInt("RecNo"),          fText("CodeMoein", 30), fText("NameMoein", 150), fText("NameMoeinEN", 150),
-        fInt("EssenceAccount"), fText("Formal", 200),   fBool("Active"),         fBool("IsDetection"),
-        fInt("IndexCash"),      fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),          TransferField::string("CodeMoein", 30),
+                TransferField::string("NameMoein", 150),  TransferField::string("NameMoeinEN", 150),
+                TransferField::integer("EssenceAccount"), TransferField::string("Formal", 200),
+                TransferField::boolean("Active"),         TransferField::boolean("IsDetection"),
+                TransferField::integer("IndexCash"),      TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد")},
                  {QStringLiteral("NameMoein"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
@@ -109,14 +94,14 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 4;
     k.codeField = QStringLiteral("CodeCostCenter");
     k.nameFields = {QStringLiteral("NameCostCenter")};
-    k.fields = {fInt("RecNo"),
-                fText("CodeCostCenter", 30),
-                fText("NameCostCenter", 150),
-                fText("NameCostCenterEN", 150),
-                fInt("IndexTypeCostCenter"),
-                fBool("Active"),
-                fInt("IndexTypeTask"),
-                fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),
+                TransferField::string("CodeCostCenter", 30),
+                TransferField::string("NameCostCenter", 150),
+                TransferField::string("NameCostCenterEN", 150),
+                TransferField::integer("IndexTypeCostCenter"),
+                TransferField::boolean("Active"),
+                TransferField::integer("IndexTypeTask"),
+                TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد")},
                  {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان")},
                  {QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت")},
@@ -140,26 +125,26 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 2;
     k.codeField = QStringLiteral("CodePersona");
     k.nameFields = {QStringLiteral("NamePersona"), QStringLiteral("FamilyPersona")};
-    k.fields = {fInt("RecNo"),
-                fText("CodePersona", 15),
-                fText("Caption", 150),
-                fText("NamePersona", 150),
-                fText("FamilyPersona", 150),
-                fText("LatinCaption", 50),
-                fText("LatinNamePersona", 150),
-                fText("LatinFamilyPersona", 150),
-                fText("Address", 300),
-                fBool("Active"),
-                fText("NationalCode", 15),
-                fText("Tel", 50),
-                fText("Mobile", 50),
-                fText("Email", 50),
-                fInt("RegistryKey"),
-                fText("AccountNumber", 100),
-                fText("PostalCode", 20),
-                fText("TTMS_Ostan", 20),
-                fText("TTMS_Shahr", 20),
-                fSmall("KindPersona")};
+    k.fields = {TransferField::integer("RecNo"),
+                TransferField::string("CodePersona", 15),
+                TransferField::string("Caption", 150),
+                TransferField::string("NamePersona", 150),
+                TransferField::string("FamilyPersona", 150),
+                TransferField::string("LatinCaption", 50),
+                TransferField::string("LatinNamePersona", 150),
+                TransferField::string("LatinFamilyPersona", 150),
+                TransferField::string("Address", 300),
+                TransferField::boolean("Active"),
+                TransferField::string("NationalCode", 15),
+                TransferField::string("Tel", 50),
+                TransferField::string("Mobile", 50),
+                TransferField::string("Email", 50),
+                TransferField::integer("RegistryKey"),
+                TransferField::string("AccountNumber", 100),
+                TransferField::string("PostalCode", 20),
+                TransferField::string("TTMS_Ostan", 20),
+                TransferField::string("TTMS_Shahr", 20),
+                TransferField::smallInt("KindPersona")};
     k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد")},
                  {QStringLiteral("NameAndFamily"), QStringLiteral("عنوان")},
                  StateColumn};
@@ -179,8 +164,9 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 5;
     k.codeField = QStringLiteral("CodeProject");
     k.nameFields = {QStringLiteral("NameProject")};
-    k.fields = {fInt("RecNo"),           fText("CodeProject", 30), fText("NameProject", 150),
-                fText("NameLatin", 150), fBool("Active"),          fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),           TransferField::string("CodeProject", 30),
+                TransferField::string("NameProject", 150), TransferField::string("NameLatin", 150),
+                TransferField::boolean("Active"),          TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                  {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
                  {QStringLiteral("NameLatin"), QStringLiteral("عنوان لاتين")},
@@ -198,8 +184,9 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 1;
     k.codeField = QStringLiteral("CodeOther");
     k.nameFields = {QStringLiteral("NameOther")};
-    k.fields = {fInt("RecNo"),           fInt("RegistryKey"),       fText("CodeOther", 15),
-                fText("NameOther", 150), fText("NameOtherEN", 150), fBool("Active")};
+    k.fields = {TransferField::integer("RecNo"),           TransferField::integer("RegistryKey"),
+                TransferField::string("CodeOther", 15),    TransferField::string("NameOther", 150),
+                TransferField::string("NameOtherEN", 150), TransferField::boolean("Active")};
     k.columns = {{QStringLiteral("CodeOther"), QStringLiteral("کد")},
                  {QStringLiteral("NameOther"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameOtherEN"), QStringLiteral("عنوان لاتين")},
@@ -217,28 +204,17 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 3;
     k.codeField = QStringLiteral("CodeCompany");
     k.nameFields = {QStringLiteral("NameCompany")};
-    k.fields = {fInt("RecNo"),
-                fInt("RegistryKey"),
-                fText("CodeCompany", 15),
-                fText("Caption", 150),
-                fText("NameCompany", 150),
-                fInt("TypeCompany"),
-                fText("CodeEconomic", 50),
-                fText("NameSummary", 50),
-                fText("LatinCaption", 50),
-                fText("LatinNameCompany", 50),
-                fText("Address", 300),
-                fBool("Active"),
-                fText("Tel", 50),
-                fText("Mobile", 50),
-                fText("Email", 50),
-                fText("NationalCode", 100),
-                fText("RegisterNo", 100),
-                fText("RegisterDate", 20),
-                fText("PostalCode", 100),
-                fSmall("KindPersona"),
-                fText("TTMS_Ostan", 20),
-                fText("TTMS_Shahr", 20)};
+    k.fields = {TransferField::integer("RecNo"),           TransferField::integer("RegistryKey"),
+                TransferField::string("CodeCompany", 15),  TransferField::string("Caption", 150),
+                TransferField::string("NameCompany", 150), TransferField::integer("TypeCompany"),
+                TransferField::string("CodeEconomic", 50), TransferField::string("NameSummary", 50),
+                TransferField::string("LatinCaption", 50), TransferField::string("LatinNameCompany", 50),
+                TransferField::string("Address", 300),     TransferField::boolean("Active"),
+                TransferField::string("Tel", 50),          TransferField::string("Mobile", 50),
+                TransferField::string("Email", 50),        TransferField::string("NationalCode", 100),
+                TransferField::string("RegisterNo", 100),  TransferField::string("RegisterDate", 20),
+                TransferField::string("PostalCode", 100),  TransferField::smallInt("KindPersona"),
+                TransferField::string("TTMS_Ostan", 20),   TransferField::string("TTMS_Shahr", 20)};
     k.columns = {{QStringLiteral("CodeCompany"), QStringLiteral("کد")},
                  {QStringLiteral("NameCompany"), QStringLiteral("نام موسسه")},
                  {QStringLiteral("LatinNameCompany"), QStringLiteral("نام لاتين موسسه")},
@@ -256,12 +232,12 @@ QList<ExchangeKind> fBuildKinds()
     k.formalKind = 6;
     k.codeField = QStringLiteral("CodeCredibility");
     k.nameFields = {QStringLiteral("NameCredibility")};
-    k.fields = {fInt("RecNo"),
-                fInt("RegistryKey"),
-                fText("CodeCredibility", 15),
-                fText("NameCredibility", 150),
-                fText("NameCredibilityEN", 150),
-                fBool("Active")};
+    k.fields = {TransferField::integer("RecNo"),
+                TransferField::integer("RegistryKey"),
+                TransferField::string("CodeCredibility", 15),
+                TransferField::string("NameCredibility", 150),
+                TransferField::string("NameCredibilityEN", 150),
+                TransferField::boolean("Active")};
     k.columns = {{QStringLiteral("CodeCredibility"), QStringLiteral("کد")},
                  {QStringLiteral("NameCredibility"), QStringLiteral("عنوان")},
                  {QStringLiteral("NameCredibilityEN"), QStringLiteral("عنوان لايتن")},
@@ -304,11 +280,6 @@ QVariant fTableValue(const TransferField &field, const QVariant &value)
     if (value.isNull()) return {};
     if (field.type == TransferType::Boolean) return value.toBool() ? 1 : 0;
     return value;
-}
-
-QString fText(const TransferTable &file, const QVariantList &row, const QString &field)
-{
-    return row.value(file.fieldIndex(field)).toString();
 }
 
 QString fLine(const ExchangeKind &kind, const QString &code, const QString &name, const QString &prefix,
@@ -404,10 +375,10 @@ QString fRowError(const ExchangeKind &kind, const QString &code, const QString &
 ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const QVariantList &row)
 {
     const int senderKey = row.value(file.fieldIndex(QStringLiteral("RecNo"))).toInt();
-    const QString code = fText(file, row, kind.codeField);
+    const QString code = file.text(row, kind.codeField);
     QStringList nameParts;
     for (const QString &field : kind.nameFields)
-        nameParts << fText(file, row, field);
+        nameParts << file.text(row, field);
     const QString name = nameParts.join(u' ');
     const QString refused = QStringLiteral("امکان ذخیره ");
     const QString notDone = QStringLiteral("وجود ندارد.");

@@ -26,6 +26,16 @@ struct TransferField
     TransferType type = TransferType::Integer;
     int size = 0; // characters of a String field; 0 for the other types
     bool operator==(const TransferField &) const = default;
+
+    // The fields of the layouts the exchanges declare.
+    static TransferField integer(const char *name) { return {QLatin1String(name), TransferType::Integer}; }
+    static TransferField smallInt(const char *name) { return {QLatin1String(name), TransferType::SmallInt}; }
+    static TransferField boolean(const char *name) { return {QLatin1String(name), TransferType::Boolean}; }
+    static TransferField real(const char *name) { return {QLatin1String(name), TransferType::Float}; }
+    static TransferField string(const char *name, int size)
+    {
+        return {QLatin1String(name), TransferType::String, size};
+    }
 };
 
 struct TransferTable
@@ -38,6 +48,12 @@ struct TransferTable
     int senderCompany = 0;
 
     int fieldIndex(const QString &name) const;
+    // A row's value of the named field (null when the layout lacks it), and the same as text.
+    QVariant value(const QVariantList &row, const QString &field) const
+    {
+        return row.value(fieldIndex(field));
+    }
+    QString text(const QVariantList &row, const QString &field) const { return value(row, field).toString(); }
 };
 
 // Files larger than this are refused unread.

@@ -13,33 +13,6 @@
 namespace {
 const QChar QuoteMark = u'"';
 
-TransferField fInt(const char *name)
-{
-    return {QLatin1String(name), TransferType::Integer, 0};
-}
-TransferField fBool(const char *name)
-{
-    return {QLatin1String(name), TransferType::Boolean, 0};
-}
-TransferField fFloat(const char *name)
-{
-    return {QLatin1String(name), TransferType::Float, 0};
-}
-TransferField fText(const char *name, int size)
-{
-    return {QLatin1String(name), TransferType::String, size};
-}
-
-QVariant fValue(const TransferTable &file, const QVariantList &row, const QString &field)
-{
-    return row.value(file.fieldIndex(field));
-}
-
-QString fText(const TransferTable &file, const QVariantList &row, const QString &field)
-{
-    return fValue(file, row, field).toString();
-}
-
 // The row's words in the result lines: the noun, then each value in double quotation marks.
 QString fLine(const ExchangeKind &kind, const QStringList &values, const QString &lead, const QString &tail)
 {
@@ -91,8 +64,8 @@ void pCopy(const TransferTable &file, const QVariantList &row, const QStringList
 QString fKindCheck(const TransferTable &file, const QVariantList &row, QStringList &columns,
                    QVariantList &values)
 {
-    const QString code = fText(file, row, QStringLiteral("CodeKind"));
-    const QString name = fText(file, row, QStringLiteral("NameKind")).trimmed();
+    const QString code = file.text(row, QStringLiteral("CodeKind"));
+    const QString name = file.text(row, QStringLiteral("NameKind")).trimmed();
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     if (!digits.match(code).hasMatch() || code.size() != ClrSession.ClrLenKind)
         return QStringLiteral("کد نوع انبار باید %1 رقم باشد.").arg(ClrSession.ClrLenKind);
@@ -114,8 +87,8 @@ QString fKindCheck(const TransferTable &file, const QVariantList &row, QStringLi
 QString fUnitCheck(const TransferTable &file, const QVariantList &row, QStringList &columns,
                    QVariantList &values)
 {
-    const QString name = fText(file, row, QStringLiteral("NameScruple")).trimmed();
-    const int measure = fValue(file, row, QStringLiteral("IndexMeasure")).toInt();
+    const QString name = file.text(row, QStringLiteral("NameScruple")).trimmed();
+    const int measure = file.value(row, QStringLiteral("IndexMeasure")).toInt();
     if (name.isEmpty()) return QStringLiteral("عنوان وارد نشده است.");
     if (measure < 0 || measure > 4) return QStringLiteral("مقیاس معتبر نیست.");
     if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ?"
@@ -131,7 +104,7 @@ QString fUnitCheck(const TransferTable &file, const QVariantList &row, QStringLi
 QString fItemCheck(const TransferTable &file, const QVariantList &row, QStringList &columns,
                    QVariantList &values)
 {
-    const QString code = fText(file, row, QStringLiteral("CodeObject"));
+    const QString code = file.text(row, QStringLiteral("CodeObject"));
     if (code.size() != ClrSession.ClrLenObject)
         return QStringLiteral("طول کد کالا با تنظیمات سیستم مغایرت دارد، لطفا تنظیمات سیستم را بررسی کنید!");
     if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
@@ -140,8 +113,8 @@ QString fItemCheck(const TransferTable &file, const QVariantList &row, QStringLi
     if (!fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
                  {code.left(ClrSession.ClrLenKind)}))
         return QStringLiteral("نوع موجودی تعریف نشده است");
-    const QVariant main = fValue(file, row, QStringLiteral("RNScruple"));
-    const QVariant second = fValue(file, row, QStringLiteral("RNSecScruple"));
+    const QVariant main = file.value(row, QStringLiteral("RNScruple"));
+    const QVariant second = file.value(row, QStringLiteral("RNSecScruple"));
     const int localMain = main.isNull() ? 0 : fLocalUnit(main.toInt());
     if (localMain == 0) return QStringLiteral("واحد سنجش تعریف نشده است !");
     const int localSecond = second.isNull() || second.toInt() == 0 ? 0 : fLocalUnit(second.toInt());
@@ -179,20 +152,20 @@ QString fItemCheck(const TransferTable &file, const QVariantList &row, QStringLi
 QString fBarCodeCheck(const TransferTable &file, const QVariantList &row, QStringList &columns,
                       QVariantList &values)
 {
-    const QString barCode = fText(file, row, QStringLiteral("BarCode")).trimmed();
+    const QString barCode = file.text(row, QStringLiteral("BarCode")).trimmed();
     if (barCode.isEmpty()) return QStringLiteral("بارکد وارد نشده است.");
     QSqlQuery item =
         fOpenQuery(QStringLiteral("SELECT RecNo, RNScruple, RNSecScruple FROM Tbl_Clr_DefineObject"
                                   " WHERE Company = ? AND RefMaster = ? LIMIT 1"),
-                   {Session.CompanyCode, fValue(file, row, QStringLiteral("RNObject"))});
+                   {Session.CompanyCode, file.value(row, QStringLiteral("RNObject"))});
     if (!item.next()) return QStringLiteral("کالای بارکد دریافت نشده است.");
-    const int unit = fLocalUnit(fValue(file, row, QStringLiteral("RNScruple")).toInt());
+    const int unit = fLocalUnit(file.value(row, QStringLiteral("RNScruple")).toInt());
     if (unit == 0 || (unit != item.value(1).toInt() && unit != item.value(2).toInt()))
         return QStringLiteral("واحد سنجش کالا را مشخص کنيد.");
     if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
                 {barCode}))
         return QStringLiteral("بارکد تکراری است.");
-    const int priority = fValue(file, row, QStringLiteral("Priority")).toInt();
+    const int priority = file.value(row, QStringLiteral("Priority")).toInt();
     if (priority <= 0) return QStringLiteral("اولویت معتبر نیست.");
     if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RNObject = ?"
                                " AND RNScruple = ? AND Priority = ?"),
@@ -215,10 +188,10 @@ RowCheck fCheckOf(const ExchangeKind &kind)
 // Adds one file row, or says why not. Runs inside the receipt's transaction, in a scope of its own.
 ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const QVariantList &row)
 {
-    const int senderKey = fValue(file, row, QStringLiteral("RecNo")).toInt();
+    const int senderKey = file.value(row, QStringLiteral("RecNo")).toInt();
     QStringList words;
     for (const QString &field : kind.nameFields)
-        words << fText(file, row, field);
+        words << file.text(row, field);
     const QString refused = QStringLiteral("امکان ذخیره ");
     const QString notDone = QStringLiteral("وجود ندارد.");
     try {
@@ -302,8 +275,9 @@ QList<ExchangeKind> fBuildKinds()
     k.noun = QStringLiteral("نوع انبار");
     k.codeField = QStringLiteral("CodeKind");
     k.nameFields = {QStringLiteral("CodeKind"), QStringLiteral("NameKind")};
-    k.fields = {fInt("RecNo"),    fText("CodeKind", 2), fText("NameKind", 150),
-                fBool("IsAsset"), fBool("IsAllCellar"), fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"),        TransferField::string("CodeKind", 2),
+                TransferField::string("NameKind", 150), TransferField::boolean("IsAsset"),
+                TransferField::boolean("IsAllCellar"),  TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("CodeKind"), QStringLiteral("کد")},
                  {QStringLiteral("NameKind"), QStringLiteral("عنوان")}};
     k.receive = fReceiveMaster;
@@ -319,8 +293,9 @@ QList<ExchangeKind> fBuildKinds()
     k.noun = QStringLiteral("واحد سنجش");
     k.codeField = QStringLiteral("NameScruple");
     k.nameFields = {QStringLiteral("NameScruple")};
-    k.fields = {fInt("RecNo"), fText("NameScruple", 150), fText("LatinNameScruple", 150),
-                fInt("IndexMeasure"), fInt("RegistryKey")};
+    k.fields = {TransferField::integer("RecNo"), TransferField::string("NameScruple", 150),
+                TransferField::string("LatinNameScruple", 150), TransferField::integer("IndexMeasure"),
+                TransferField::integer("RegistryKey")};
     k.columns = {{QStringLiteral("NameScruple"), QStringLiteral("عنوان")},
                  {QStringLiteral("LatinNameScruple"), QStringLiteral("عنوان لاتين")},
                  {QStringLiteral("Measure"), QStringLiteral("مقياس")}};
@@ -339,33 +314,33 @@ QList<ExchangeKind> fBuildKinds()
     k.codeField = QStringLiteral("CodeObject");
     k.nameFields = {QStringLiteral("CodeObject"), QStringLiteral("NameObject")};
     // Titles and descriptions as long as the items hold them, and the two units' ratio with its fraction.
-    k.fields = {fInt("RecNo"),
-                fInt("RegistryKey"),
-                fText("CodeObject", 40),
-                fText("NameObject", 2000),
-                fText("LatinNameObject", 150),
-                fText("TechnicalSpecs", 50),
-                fInt("RNScruple"),
-                fInt("RNSecScruple"),
-                fInt("MinBacklog"),
-                fInt("MaxBacklog"),
-                fInt("AceOrdered"),
-                fInt("AmountOrdered"),
-                fInt("AceNick"),
-                fBool("Active"),
-                fFloat("Width"),
-                fFloat("Height"),
-                fFloat("Length"),
-                fFloat("Scale"),
-                fInt("Tolerance"),
-                fBool("ActivePrDate"),
-                fBool("ActiveExDate"),
-                fInt("StylePrice"),
-                fBool("ActiveTolerance"),
-                fBool("Standard"),
-                fText("DesObject", 2000),
-                fFloat("Equal"),
-                fFloat("Each")};
+    k.fields = {TransferField::integer("RecNo"),
+                TransferField::integer("RegistryKey"),
+                TransferField::string("CodeObject", 40),
+                TransferField::string("NameObject", 2000),
+                TransferField::string("LatinNameObject", 150),
+                TransferField::string("TechnicalSpecs", 50),
+                TransferField::integer("RNScruple"),
+                TransferField::integer("RNSecScruple"),
+                TransferField::integer("MinBacklog"),
+                TransferField::integer("MaxBacklog"),
+                TransferField::integer("AceOrdered"),
+                TransferField::integer("AmountOrdered"),
+                TransferField::integer("AceNick"),
+                TransferField::boolean("Active"),
+                TransferField::real("Width"),
+                TransferField::real("Height"),
+                TransferField::real("Length"),
+                TransferField::real("Scale"),
+                TransferField::integer("Tolerance"),
+                TransferField::boolean("ActivePrDate"),
+                TransferField::boolean("ActiveExDate"),
+                TransferField::integer("StylePrice"),
+                TransferField::boolean("ActiveTolerance"),
+                TransferField::boolean("Standard"),
+                TransferField::string("DesObject", 2000),
+                TransferField::real("Equal"),
+                TransferField::real("Each")};
     k.columns = {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                  {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                  {QStringLiteral("NameKind"), QStringLiteral("نوع کالا")},
@@ -390,8 +365,9 @@ QList<ExchangeKind> fBuildKinds()
     k.noun = QStringLiteral("بارکد");
     k.codeField = QStringLiteral("BarCode");
     k.nameFields = {QStringLiteral("BarCode")};
-    k.fields = {fInt("RecNo"),    fInt("RegistryKey"),   fInt("RNScruple"),
-                fInt("RNObject"), fText("BarCode", 100), fInt("Priority")};
+    k.fields = {TransferField::integer("RecNo"),       TransferField::integer("RegistryKey"),
+                TransferField::integer("RNScruple"),   TransferField::integer("RNObject"),
+                TransferField::string("BarCode", 100), TransferField::integer("Priority")};
     k.columns = {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                  {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                  {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
