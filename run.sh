@@ -5,8 +5,9 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh
 # The program runs optimised, from a build folder of its own; the tests keep build/ and its type.
 if [ ! -x build-release/app/tarvanel ]; then
-  # A cold optimised build (no compiler cache) costs about this many CPU minutes of compiling.
-  build_cpu_minutes=22
+  # A cold optimised build (no compiler cache) costs about 14 CPU minutes; the steps that cannot run side
+  # by side make it take as long as about 16 spread evenly over the cores.
+  build_cpu_minutes=16
   cores=$(nproc)
   echo "First start: building Tarvanel (optimised, into build-release/); this takes about" \
     "$(((build_cpu_minutes + cores - 1) / cores)) minutes on the $cores cores here, and later starts" \
