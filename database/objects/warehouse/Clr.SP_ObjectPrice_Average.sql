@@ -31,15 +31,10 @@ DECLARE
     v_key integer;
     v_ranking integer;
 BEGIN
-    -- Rows priced by hand still without their price stop the item before anything is valued.
-    SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, a.DRecNo), '' ORDER BY a.Ord), '') INTO v_msg
-      FROM (SELECT x.DRecNo, row_number() OVER () AS Ord
-              FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x
-             WHERE x.ByHand AND x.State = 2) a;
+    v_msg := Clr.SP_PrepareItemPricing(p_company, p_start, p_cellar, p_object, p_date);
     IF v_msg <> '' THEN
         RETURN v_msg;
     END IF;
-    PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date, Clr.Fun_NextRanking(p_company, p_object));
 
     FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
         v_v := NULL;
