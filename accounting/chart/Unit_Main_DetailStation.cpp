@@ -9,6 +9,9 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_ListPrint.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,10 +22,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
+const QString DetailStationReport = QStringLiteral("Rep_Main_DetailStation");
+
 TMyEdit *numberEdit(QWidget *parent, const char *name, int length)
 {
     auto *edit = new TMyEdit(parent);
@@ -111,13 +118,58 @@ TForm_Main_DetailStation::TForm_Main_DetailStation(QWidget *parent) : TFormBase(
     entry->addRow(QStringLiteral("زمان کار ماشين :"), pair(MyEdit_MachineHour, MyEdit_MachineMin));
     entry->addRow(QStringLiteral("تعداد ماشین:"), MyEdit_MachineNumber);
 
+    AclMonthData =
+        fAddAction("AclMonthData", QStringLiteral("اطلاعات به تفکيک ماه"), [this] { AclMonthDataExecute(); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
+        pExportList(this, ADO_Rows, MyDBGrid_Rows, QStringLiteral("لیست ") + windowTitle(),
+                    QStringLiteral("لیست ") + windowTitle());
+    });
+    AclParam = new QAction(QStringLiteral("تاييد"), this);
+    AclParam->setObjectName(QStringLiteral("AclParam"));
+    connect(AclParam, &QAction::triggered, this, &TForm_Main_DetailStation::AclParamExecute);
+    AclDelParam = new QAction(QStringLiteral("حذف"), this);
+    AclDelParam->setObjectName(QStringLiteral("AclDelParam"));
+    connect(AclDelParam, &QAction::triggered, this, &TForm_Main_DetailStation::AclDelParamExecute);
+
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addSeparator();
+    toolBar->addActions(fListPrintActions(
+        this, [] { return DetailStationReport; }, ADO_Rows, AclPrinting));
+    toolBar->addAction(AclExportTo);
+    toolBar->addAction(AclExit);
+    auto *monthBar = new QToolBar(this);
+    monthBar->addAction(AclMonthData);
+
+    auto *entryPage = new QWidget(this);
+    auto *entryLayout = new QVBoxLayout(entryPage);
+    entryLayout->addWidget(Panel_Entry);
+    entryLayout->addWidget(MyDBGrid_Rows, 1);
+    entryLayout->addWidget(monthBar);
+
+    ADO_List = new DataSet(this);
+    MyDBGrid_List = new TMyDBGrid(this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List->SetReadOnly(true);
+    MyDBGrid_List->SetDataSource(ADO_List);
+    for (const QString &field : {QStringLiteral("کد ایستگاه"), QStringLiteral("نام ایستگاه")}) {
+        TColumn *column = MyDBGrid_List->Columns().Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(field);
+        column->Title().SetAlignment(Qt::AlignCenter);
+        column->SetAlignment(Qt::AlignCenter);
+        column->SetWidth(field == QLatin1String("کد ایستگاه") ? 120 : 320);
+    }
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, &TForm_Main_DetailStation::pListChosen);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(entryPage, QStringLiteral("ورود اطلاعات"));
+    PageControl->addTab(MyDBGrid_List, QStringLiteral("لیست اطلاعات ثبت شده"));
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(Panel_Entry);
-    layout->addWidget(MyDBGrid_Rows);
+    layout->addWidget(PageControl, 1);
     layout->addWidget(toolBar);
 
     pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
@@ -185,7 +237,24 @@ void TForm_Main_DetailStation::pSetPeriod(int recNo)
         fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND RecNo = ?"),
                   {Session.CompanyCode, recNo}));
     pRefresh();
+    pRefreshList();
     AclSearchExecute();
+}
+
+void TForm_Main_DetailStation::pRefreshList()
+{
+    ADO_List->close();
+    ADO_List->setSql(
+        QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, 1, 0, ?, ?, false, false)"),
+        {Session.CompanyCode, vRNPeriod, Session.FiscalYearStart});
+    ADO_List->open();
+}
+
+void TForm_Main_DetailStation::pListChosen()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    PageControl->setCurrentIndex(0);
+    pSetStation(ADO_List->value(QStringLiteral("RecNo")).toInt(), 0);
 }
 
 void TForm_Main_DetailStation::pSetStation(int recNo, int group)
@@ -399,4 +468,169 @@ void TForm_Main_DetailStation::AclSelectShiftExecute()
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
+}
+
+void TForm_Main_DetailStation::pDone(Verb)
+{
+    pRefreshList();
+}
+
+QStringList TForm_Main_DetailStation::fMonthFields() const
+{
+    if (ComboBox_Basis->currentIndex() == 1)
+        return {QStringLiteral("MachineNumber"), QStringLiteral("MachineWorkTime"),
+                QStringLiteral("ShiftMissedTime")};
+    return {QStringLiteral("PeopleNumber"), QStringLiteral("ShiftTime"), QStringLiteral("ShiftMissedTime")};
+}
+
+void TForm_Main_DetailStation::AclMonthDataExecute()
+{
+    if (ADO_Rows->isEmpty() || vId == 0) return;
+    vChanged = false;
+    delete Form_MonthData;
+    Form_MonthData = new TForm_Cos_MonthData(this);
+    TForm_Cos_MonthData &month = *Form_MonthData;
+    const bool machine = ComboBox_Basis->currentIndex() == 1;
+    const QStringList fields = fMonthFields();
+    const QString countCaption =
+        machine ? QStringLiteral("تعداد ماشین") : QStringLiteral("تعداد نیروی انسانی");
+    const QString timeCaption =
+        machine ? QStringLiteral("زمان کار ماشین(دقیقه)") : QStringLiteral("زمان شیفت کاری");
+    const QString lostCaption = QStringLiteral("زمان تلف شده(دقیقه)");
+    month.ColumnClear();
+    month.ColumnAdd(QStringLiteral("MonthNameFA"), QStringLiteral("ماه"), 120, 0, false, true, true, 0);
+    month.ColumnAdd(fields[0], countCaption, 110, 2, true, true, true, 1);
+    month.ColumnAdd(fields[1], timeCaption, 130, 2, true, true, true, 1);
+    month.ColumnAdd(fields[2], lostCaption, 130, 2, true, true, true, 1);
+    month.ColumnAddDay(QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    month.ColumnAddDay(QStringLiteral("PersianDate"), QStringLiteral("تاریخ"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    month.ColumnAddDay(fields[0], countCaption, {}, 110, 1, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(fields[1], timeCaption, {}, 130, 3, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(fields[2], lostCaption, {}, 130, 3, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(QStringLiteral("FullTime"), QStringLiteral("زمان کار مفید(دقیقه)"),
+                       QStringLiteral("(coalesce(%1, 0) - coalesce(ShiftMissedTime, 0))").arg(fields[1]), 130,
+                       2, true, false, false, true, true, true, 1);
+    try {
+        month.FormInit(
+            vRNPeriod,
+            QStringLiteral(" LEFT OUTER JOIN Tbl_Main_StationSpecificationsDetail T2 ON T1.Id = T2.RNCalendar"
+                           " AND T1.Company = T2.Company AND T2.RefId = ?"),
+            {}, AclParam, QString::number(vId), AclDelParam, {vId});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    month.ConfigForm(false, 0);
+    fShowFormModal(month);
+    pMonthDataClosed();
+}
+
+void TForm_Main_DetailStation::pMonthDataClosed()
+{
+    if (!Form_MonthData || !(vChanged || Form_MonthData->vUpdated)) return;
+    if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) == mrYes) pSaveMonthData();
+}
+
+void TForm_Main_DetailStation::pSaveMonthData()
+{
+    const int id = vId;
+    const int shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
+    if (!fInTransaction([&] {
+            const QStringList fields = fMonthFields();
+            pExecSQL(QStringLiteral(
+                         "UPDATE Tbl_Main_StationSpecificationsDetail d SET %2 = t.%2, %3 = t.%3,"
+                         " %4 = t.%4 FROM %1 t WHERE d.Company = ? AND d.RefId = ? AND d.RNCalendar = t.Id")
+                         .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
+                     {Session.CompanyCode, id});
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Main_UpdateStationCapacity(?, ?, ?)"),
+                     {Session.CompanyCode, id, shiftMinutes});
+        }))
+        return;
+    try {
+        pReOpenDataSet(*ADO_Rows, QStringLiteral("Id"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclSearchExecute();
+}
+
+// The values of the editors go to every day, to the chosen month's days or to the period's days, the
+// month's and period's totals spread evenly over their working days.
+void TForm_Main_DetailStation::AclParamExecute()
+{
+    if (!Form_MonthData) return;
+    TForm_Cos_MonthData &month = *Form_MonthData;
+    const QStringList fields = fMonthFields();
+    const QString count = month.fEditor(fields[0])->MainValue().trimmed();
+    const QString time = month.fEditor(fields[1])->MainValue().trimmed();
+    const QString lost = month.fEditor(fields[2])->MainValue().trimmed();
+    if (time.isEmpty() && count.isEmpty()) return;
+    const double shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
+    if (!time.isEmpty() && time.toDouble() > shiftMinutes) {
+        pMsgError(QStringLiteral("زمان شیفت بیشتر از زمان استاندارد شیفت است"));
+        return;
+    }
+    if (!lost.isEmpty() && lost.toDouble() > time.toDouble()) {
+        pMsgError(QStringLiteral("زمان تلف شده نمی تواند از زمان شیفت بیشتر باشد."));
+        return;
+    }
+    const QString table = TForm_Cos_MonthData::fTableName();
+    QString sql;
+    QVariantList values;
+    if (month.Radio_Day->isChecked()) {
+        QStringList sets;
+        const QStringList given{count, time, lost};
+        for (int i = 0; i < 3; ++i) {
+            if (given[i].isEmpty()) continue;
+            sets << fields[i] + QStringLiteral(" = ?::numeric");
+            values << given[i];
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
+    } else {
+        if (count.isEmpty() || time.isEmpty() || lost.isEmpty()) {
+            pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
+            return;
+        }
+        const int chosen = month.fChosenMonth();
+        if (month.Radio_Month->isChecked() && chosen == 0) {
+            pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
+            return;
+        }
+        const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
+        sql = QStringLiteral("UPDATE %1 SET %2 = round(?::numeric / n.days, 2), %3 = ?::numeric,"
+                             " %4 = round(?::numeric / n.days, 0)"
+                             " FROM (SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n"
+                             " WHERE n.days > 0 AND (? = 0 OR Month = ?)")
+                  .arg(table, fields[1], fields[0], fields[2]);
+        values = {time, count, lost, monthOnly, monthOnly, monthOnly, monthOnly};
+    }
+    if (!fExecSQL(sql, values)) {
+        pMsgError(QStringLiteral("خطا"));
+        return;
+    }
+    vChanged = true;
+    month.pReopen();
+}
+
+void TForm_Main_DetailStation::AclDelParamExecute()
+{
+    if (!Form_MonthData) return;
+    TForm_Cos_MonthData &month = *Form_MonthData;
+    const int chosen = month.fChosenMonth();
+    if (month.Radio_Month->isChecked() && chosen == 0) {
+        pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
+        return;
+    }
+    const QStringList fields = fMonthFields();
+    const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
+    if (!fExecSQL(QStringLiteral("UPDATE %1 SET %2 = NULL, %3 = NULL, %4 = NULL WHERE ? = 0 OR Month = ?")
+                      .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
+                  {monthOnly, monthOnly})) {
+        pMsgError(QStringLiteral("خطا"));
+        return;
+    }
+    vChanged = true;
+    month.pReopen();
 }

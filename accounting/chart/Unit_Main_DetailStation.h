@@ -6,7 +6,12 @@
 #include "forms/FormBase.h"
 
 #include "data/DataSet.h"
+
+#include <QPointer>
+
 class QComboBox;
+class QTabWidget;
+class TForm_Cos_MonthData;
 class QLabel;
 class TMyDBGrid;
 class TMyEdit;
@@ -36,6 +41,16 @@ public:
     QAction *AclSelectStation;
     QAction *AclSelectShift;
     QWidget *Panel_Entry;
+    QTabWidget *PageControl;
+    // The stations of the period with capacity rows ("لیست اطلاعات ثبت شده").
+    DataSet *ADO_List;
+    TMyDBGrid *MyDBGrid_List;
+    QAction *AclMonthData;
+    QAction *AclExportTo;
+    // The month window of the current capacity row; its OK and delete buttons run these.
+    QPointer<TForm_Cos_MonthData> Form_MonthData;
+    QAction *AclParam;
+    QAction *AclDelParam;
 
     // Set by the caller before showing: the station's RecNo as text (empty from the menus), and 0 for the
     // menus and a production centre, 1 for a service or administrative one.
@@ -55,6 +70,14 @@ public:
     void pSetPeriod(int recNo);
     void pSetStation(int recNo, int group);
     void pSetShift(int recNo);
+    // The day values of the current capacity row, per day, month or period, in its month window.
+    void AclMonthDataExecute();
+    void AclParamExecute();
+    void AclDelParamExecute();
+    // After the month window closed: asks whether its changes are kept, and keeps them.
+    void pMonthDataClosed();
+    // Loads the list's current station into the entry page, as a double click does.
+    void pListChosen();
 
 protected:
     void AclFetchExecute() override;
@@ -63,10 +86,17 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
+    void pDone(Verb verb) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void pRefresh();
+    void pRefreshList();
+    // Writes the month window's day values back to the capacity row's day rows and recomputes its capacity.
+    void pSaveMonthData();
+    // The day fields of the row's basis in the month window: count, time, lost time.
+    QStringList fMonthFields() const;
+    bool vChanged = false;
     void pBasisChanged();
     int fNumber(const TMyEdit *edit) const;
     bool fStarted = false;

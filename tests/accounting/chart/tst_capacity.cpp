@@ -1,12 +1,16 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Main_DetailStation.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Cos_MonthData.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -98,6 +102,89 @@ private Q_SLOTS:
         QCOMPARE(
             ScriptedResponder::shownTexts().contains(QStringLiteral("مجموع زمان شیفت از 24 بیشتر می باشد.")),
             !saved);
+    }
+
+    // The month window spreads a month's totals over its working days; kept, the day values give the
+    // row's capacity, and the station stands in the list of stations with capacity rows.
+    void monthWindowSpreadsAndKeeps()
+    {
+        // The three working days: two in the first month, one in the second.
+        QVERIFY(run(QStringLiteral(
+            "UPDATE Tbl_Cos_Calendar c SET Month = CASE WHEN n.k <= 2 THEN 1 ELSE 2 END, MonthNameFA ="
+            " CASE WHEN n.k <= 2 THEN 'فروردین' ELSE 'اردیبهشت' END, Day = n.k, DayNameFA = 'شنبه',"
+            " PersianDate = '1403/01/0' || n.k FROM (SELECT Id, row_number() OVER (ORDER BY Id) AS k"
+            " FROM Tbl_Cos_Calendar WHERE RNPeriod = 1 AND coalesce(Holiday, 0) = 0) n WHERE c.Id = n.Id")));
+        TForm_Main_DetailStation form;
+        form.pSetPeriod(1);
+        form.pSetStation(10, 0);
+        form.AclNew->trigger();
+        form.pSetShift(3);
+        form.MyEdit_PeopleNumber->setText(QStringLiteral("2"));
+        form.AclOk->trigger();
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        QCOMPARE(form.ADO_List->value(QStringLiteral("نام ایستگاه")).toString(), QStringLiteral("برش"));
+
+        form.AclMonthData->trigger();
+        QVERIFY(form.Form_MonthData);
+        TForm_Cos_MonthData &month = *form.Form_MonthData;
+        QCOMPARE(month.ADO_DayData->recordCount(), 3);
+        QCOMPARE(month.ADO_MonthData->recordCount(), 2);
+        QCOMPARE(month.CountOFDays, 3);
+        QCOMPARE(month.CountOFHoliDays, 1);
+
+        month.Radio_Month->setChecked(true);
+        month.fEditor(QStringLiteral("PeopleNumber"))->setText(QStringLiteral("3"));
+        month.fEditor(QStringLiteral("ShiftTime"))->setText(QStringLiteral("500"));
+        month.fEditor(QStringLiteral("ShiftMissedTime"))->setText(QStringLiteral("30"));
+        form.AclParam->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("زمان شیفت بیشتر از زمان استاندارد شیفت است")));
+        month.fEditor(QStringLiteral("ShiftTime"))->setText(QStringLiteral("480"));
+        form.AclParam->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("هیچ ماهی انتخاب نشده است")));
+        month.DBLookupCombo_Month->setCurrentIndex(month.DBLookupCombo_Month->findData(1));
+        form.AclParam->trigger();
+        // 480 minutes and 30 lost over the month's two days; the useful time follows the edited columns.
+        QVERIFY(month.ADO_DayData->locate({QStringLiteral("Day")}, {1}));
+        QCOMPARE(month.ADO_DayData->asString(QStringLiteral("ShiftTime")), QStringLiteral("240.00"));
+        QCOMPARE(month.ADO_DayData->asString(QStringLiteral("ShiftMissedTime")), QStringLiteral("15.00"));
+        QCOMPARE(month.ADO_DayData->asString(QStringLiteral("FullTime")), QStringLiteral("225.00"));
+        QVERIFY(month.ADO_MonthData->locate({QStringLiteral("Month")}, {2}));
+        QCOMPARE(month.ADO_MonthData->asString(QStringLiteral("PeopleNumber")), QStringLiteral("2.000"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pMonthDataClosed();
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT string_agg(ShiftMissedTime::int || '/' || PeopleNumber, ' '"
+                                          " ORDER BY RNCalendar) FROM Tbl_Main_StationSpecificationsDetail")),
+                 QStringLiteral("15/3 15/3 0/2"));
+        // Each day: people times the shift's 480 minutes less the day's lost time.
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT WagesCapcity::int FROM Tbl_Main_StationSpecifications")),
+                 QString::number(3 * 465 * 2 + 2 * 480));
+    }
+
+    // The station list answers a user only for the session's company, and refuses a kind it does not know.
+    void stationListHoldsItsCompany()
+    {
+        pSaveRow(3, 1);
+        UserRoles::pAddUser(31, QStringLiteral("کاربر ظرفیت"), QStringLiteral("Pass1234"));
+        QVERIFY(UserRoles::fConnectAs(1, 31, QStringLiteral("Pass1234"), QStringLiteral("CapacityUser"))
+                    .isEmpty());
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("CapacityUser")));
+        const QString list = QStringLiteral(
+            "SELECT count(*) FROM dbo.SP_Cos_StationInformationList(?, ?, 0, 1, '1403/01/01', false, false)");
+        QVERIFY(q.prepare(list));
+        q.addBindValue(1);
+        q.addBindValue(1);
+        QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(0).toInt(), 1);
+        for (const auto &[company, kind] : {std::pair{2, 1}, std::pair{1, 7}}) {
+            QVERIFY(q.prepare(list));
+            q.addBindValue(company);
+            q.addBindValue(kind);
+            QVERIFY(!q.exec());
+        }
+        q = QSqlQuery();
+        QSqlDatabase::removeDatabase(QStringLiteral("CapacityUser"));
     }
 
     // Two saves in open transactions on two connections: each gets the key of its own row.
