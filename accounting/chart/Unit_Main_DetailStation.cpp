@@ -144,6 +144,7 @@ TForm_Main_DetailStation::TForm_Main_DetailStation(QWidget *parent) : TFormBase(
     auto *entryPage = new QWidget(this);
     auto *entryLayout = new QVBoxLayout(entryPage);
     entryLayout->addWidget(Panel_Entry);
+    MyDBGrid_Rows->setMinimumHeight(140);
     entryLayout->addWidget(MyDBGrid_Rows, 1);
     entryLayout->addWidget(monthBar);
 
@@ -181,7 +182,7 @@ TForm_Main_DetailStation::TForm_Main_DetailStation(QWidget *parent) : TFormBase(
     connect(AclNew, &QAction::enabledChanged, AclSelectPeriod, &QAction::setEnabled);
     pRefresh();
     setDataSet(ADO_Rows);
-    resize(760, 560);
+    resize(820, 690);
 }
 
 TForm_Main_DetailStation::~TForm_Main_DetailStation()

@@ -24,7 +24,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace {
 const QString MonthDataReport = QStringLiteral("Rep_Main_DefineShiftWork");
@@ -111,19 +110,19 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     });
     AclRecovery =
         fAddAction("AclRecovery", QStringLiteral("نحوه بازپرداخت اقساط"), [this] { AclRecoveryExecute(); });
-    AclRecovery->setVisible(false);
-    Button_Ok = new QToolButton(this);
-    Button_Ok->setObjectName(QStringLiteral("Button_Ok"));
-    Button_Delete = new QToolButton(this);
-    Button_Delete->setObjectName(QStringLiteral("Button_Delete"));
+    AclOkParam = fAddAction("AclOkParam", QStringLiteral("تاييد"), [this] {
+        if (vOkParam) vOkParam->trigger();
+    });
+    AclDeleteParam = fAddAction("AclDeleteParam", QStringLiteral("حذف"), [this] {
+        if (vDeleteParam) vDeleteParam->trigger();
+    });
 
     auto *printBar = new QToolBar(this);
     printBar->addActions(fListPrintActions(
         this, [] { return MonthDataReport; }, ADO_MonthData, AclPrinting));
     printBar->addAction(AclExportTo);
     auto *okBar = new QToolBar(this);
-    okBar->addWidget(Button_Ok);
-    okBar->addWidget(Button_Delete);
+    okBar->addActions({AclOkParam, AclDeleteParam});
     okBar->addAction(AclRefresh);
     okBar->addAction(AclExit);
     auto *commands = new QVBoxLayout;
@@ -135,8 +134,9 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     top->addLayout(commands);
     top->addWidget(scroll, 1);
 
-    auto *recoveryBar = new QToolBar(this);
-    recoveryBar->addAction(AclRecovery);
+    Bar_Recovery = new QToolBar(this);
+    Bar_Recovery->addAction(AclRecovery);
+    Bar_Recovery->setVisible(false);
     auto *information = new QHBoxLayout;
     information->addWidget(new QLabel(QStringLiteral("اطلاعات دوره:"), this));
     information->addWidget(Label_Information, 1);
@@ -147,7 +147,7 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     layout->addWidget(MyDBGrid_MonthData, 1);
     layout->addWidget(Label_Footer);
     layout->addWidget(fTitle(QStringLiteral("اطلاعات به تفکیک روز"), this));
-    layout->addWidget(recoveryBar);
+    layout->addWidget(Bar_Recovery);
     layout->addWidget(MyDBGrid_DayData, 2);
     layout->addLayout(information);
     resize(760, 640);
@@ -238,15 +238,10 @@ void TForm_Cos_MonthData::FormInit(int RNPeriod, const QString &TableName, const
 {
     vRNPeriod = RNPeriod;
     vRecNo = RecNo;
-    const auto bind = [](QToolButton *button, QAction *action, const QString &caption) {
-        if (!action) {
-            action = new QAction(caption, button);
-            action->setEnabled(false);
-        }
-        button->setDefaultAction(action);
-    };
-    bind(Button_Ok, AclOkParam, QStringLiteral("تاييد"));
-    bind(Button_Delete, AclDeleteParam, QStringLiteral("حذف"));
+    vOkParam = AclOkParam;
+    vDeleteParam = AclDeleteParam;
+    this->AclOkParam->setEnabled(AclOkParam);
+    this->AclDeleteParam->setEnabled(AclDeleteParam);
     if (TableName.isEmpty()) return;
 
     const QString table = fTableName();
@@ -284,7 +279,7 @@ void TForm_Cos_MonthData::FormInit(int RNPeriod, const QString &TableName, const
 
 void TForm_Cos_MonthData::ConfigForm(bool RecoveryButton, int index)
 {
-    AclRecovery->setVisible(RecoveryButton && Registry::fHasHook(RecoveryHook));
+    Bar_Recovery->setVisible(RecoveryButton && Registry::fHasHook(RecoveryHook));
     vIndexRecovery = index;
 }
 

@@ -7,12 +7,14 @@
 
 #include "forms/FormBase.h"
 
+#include <QPointer>
+
 class DataSet;
 class QComboBox;
 class QLabel;
 class QFormLayout;
 class QRadioButton;
-class QToolButton;
+class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -74,8 +76,10 @@ public:
     TMyDBGrid *MyDBGrid_DayData;
     QLabel *Label_Footer;
     QLabel *Label_Information;
-    QToolButton *Button_Ok;
-    QToolButton *Button_Delete;
+    // The OK and delete buttons: they run the owner's actions given to FormInit.
+    QAction *AclOkParam;
+    QAction *AclDeleteParam;
+    QToolBar *Bar_Recovery;
     QAction *AclRefresh;
     QAction *AclExportTo;
     QAction *AclRecovery;
@@ -97,6 +101,8 @@ private:
     void AclRecoveryExecute();
 
     QFormLayout *vEditors;
+    QPointer<QAction> vOkParam;
+    QPointer<QAction> vDeleteParam;
     QList<MonthColumn> vMonthColumns;
     QString vFeildNames;
     QString vCalcFields;

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "chart/Unit_Main_DetailStation.h"
@@ -7,12 +8,14 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -160,6 +163,27 @@ private Q_SLOTS:
         // Each day: people times the shift's 480 minutes less the day's lost time.
         QCOMPARE(fSqlValue(QStringLiteral("SELECT WagesCapcity::int FROM Tbl_Main_StationSpecifications")),
                  QString::number(3 * 465 * 2 + 2 * 480));
+    }
+
+    // The rows print through their template, Persian right to left with grouped minutes.
+    void rowsPrint()
+    {
+        pSaveRow(1, 2);
+        TForm_Main_DetailStation form;
+        form.pSetPeriod(1);
+        form.pSetStation(10, 0);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Main_DetailStation"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_Rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("rows.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("تعیین سطح ظرفیت مراکز"))) &&
+                     text.contains(QStringLiteral("5,760")),
+                 qPrintable(text));
     }
 
     // The station list answers a user only for the session's company, and refuses a kind it does not know.
