@@ -174,6 +174,12 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
         order = QStringLiteral("Debtor1, Creditor1") + byCodes;
         break;
     }
+    // The company's print colours: of the rank-1 level, of each row's deepest level, of the lines.
+    const auto levelColor = [](int level) { return QStringLiteral("k.K%1").arg(level + 1); };
+    const QString colors = ranks.isEmpty()
+                               ? QStringLiteral("NULL AS KolColor, NULL AS LevelColor, k.K6 AS LineColor")
+                               : QStringLiteral("%1 AS KolColor, %2 AS LevelColor, k.K6 AS LineColor")
+                                     .arg(levelColor(int(ranks.first())), levelColor(int(ranks.last())));
     const QString header = QStringLiteral(
         "RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentDes, DocumentState, "
         "NameDocumentSpecies, NameArm, Attach, Issuant, Seconder, Modifier, ModifyTime, DateDetection, "
@@ -205,7 +211,9 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
             " x AS (SELECT r.*, sum(Debtor1 + Creditor1) OVER (PARTITION BY RunNo) AS RunTotal,"
             " sum(Debtor1 + Creditor1) OVER (PARTITION BY SubNo) AS SubTotal,"
             " sum(Debtor1) OVER (PARTITION BY RecNo) AS VoucherDebtor,"
-            " sum(Creditor1) OVER (PARTITION BY RecNo) AS VoucherCreditor FROM r)"
+            " sum(Creditor1) OVER (PARTITION BY RecNo) AS VoucherCreditor FROM r),"
+            " k AS (SELECT Color1 AS K1, Color2 AS K2, Color3 AS K3, Color4 AS K4, Color5 AS K5, Color6 AS K6"
+            " FROM Acc.Tbl_ColorDocument WHERE Company = ? AND IndexKind = ?)"
             " SELECT RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentDes, "
             "DocumentState,"
             " NameDocumentSpecies, NameArm, Attach, Issuant, Seconder, Modifier, ModifyTime, DateDetection,"
@@ -227,8 +235,9 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
             " trim_scale(CASE WHEN RunStart = 1 AND NOT IsDebit THEN RunTotal END)::text AS KolCreditor,"
             " trim_scale(VoucherDebtor) AS VoucherDebtor, trim_scale(VoucherCreditor) AS VoucherCreditor,"
             " ''::text AS Harf, %11 AS DebtorL, %12 AS CreditorL, %13 AS DetailL, %14 AS ShowDetail, "
-            "NameValuta"
-            " FROM x ORDER BY ROWNUMBER")
+            "NameValuta, %16"
+            " FROM x LEFT JOIN k ON true"
+            " ORDER BY ROWNUMBER")
             .arg(fVoucherHeaderColumns(o),
                  o.tracking ? QStringLiteral("d.DateDetection") : QStringLiteral("''"),
                  o.tracking ? QStringLiteral("d.NoDetection") : QStringLiteral("''"), levelColumns, header,
@@ -240,11 +249,12 @@ bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList
                  QString::number(ranks.size()), fFlag(o.debtorLeft), fFlag(o.creditorLeft),
                  fFlag(o.detailLeft),
                  fFlag(detail || chosen(VoucherPrintLevel::CostCenter) || chosen(VoucherPrintLevel::Project)),
-                 fVoucherLineJoins());
+                 fVoucherLineJoins(), colors);
 
     rows.close();
     rows.setFetchMode(DataSet::FetchMode::Whole);
-    rows.setSql(sql, {Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos)});
+    rows.setSql(sql, {Session.CompanyCode, fiscalYear, fSqlIntArray(advertNos), Session.CompanyCode,
+                      o.summaryNo > 0 ? 3 : 1});
     rows.open();
     // Each voucher's debit total in words, in whole rials.
     QHash<int, QString> words;

@@ -70,8 +70,10 @@ bool fVoucherPrintRanks(const VoucherPrintOptions &options, QList<VoucherPrintLe
 // amount; on the first row of a run of one Kol and side the run's total), KolDebtor/KolCreditor (the run's
 // total on its first row only), Detail6 (the row's amount), Detail2 (the rank-2 subtotal on the first row of
 // its sub-run), VoucherDebtor and VoucherCreditor (the voucher's totals) and Harf (the voucher's debit total
-// in words). Amounts are numeric without trailing zeros; the totals that only some rows carry are their
-// exact text, empty elsewhere. Throws SqlError; false (nothing opened) on duplicate priorities.
+// in words), and the company's print colours (Tbl_ColorDocument, kind 1, a summary's 3) of the rank-1 level
+// (KolColor), of the row's deepest level (LevelColor) and of the lines (LineColor). Amounts are numeric
+// without trailing zeros; the totals that only some rows carry are their exact text, empty elsewhere. Throws
+// SqlError; false (nothing opened) on duplicate priorities.
 bool fOpenVoucherPrintRows(DataSet &rows, const QString &fiscalYear, const QList<int> &advertNos,
                            const VoucherPrintOptions &options);
 

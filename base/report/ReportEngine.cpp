@@ -273,10 +273,15 @@ private:
     void place(const ReportBand &b)
     {
         const QPointF origin(m_page->leftMargin * ReportPixelsPerMm, m_y);
-        for (const ReportObject &o : b.objects)
-            if (o.visible)
-                m_engine.m_pages.back().items.push_back(
-                    {&o, origin, o.kind == ReportObjectKind::Memo ? memoText(o) : QString()});
+        for (const ReportObject &o : b.objects) {
+            if (!o.visible) continue;
+            const bool memo = o.kind == ReportObjectKind::Memo;
+            QColor fill = o.fill;
+            if (memo && !o.fillField.isEmpty())
+                if (const QVariant colour = fieldValue(o.dataSetName, o.fillField); !colour.isNull())
+                    fill = fReportColor(colour.toString(), o.fill);
+            m_engine.m_pages.back().items.push_back({&o, origin, memo ? memoText(o) : QString(), fill});
+        }
         m_y += b.height;
     }
 
@@ -422,7 +427,7 @@ void ReportEngine::paintPage(QPainter &painter, const Page &page) const
         painter.save();
         switch (o.kind) {
         case ReportObjectKind::Memo: {
-            if (o.fill.isValid()) painter.fillRect(rect, o.fill);
+            if (item.fill.isValid()) painter.fillRect(rect, item.fill);
             QFont font;
             font.setFamilies(
                 {o.fontName, QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic")});
@@ -455,7 +460,7 @@ void ReportEngine::paintPage(QPainter &painter, const Page &page) const
             break;
         case ReportObjectKind::Shape:
             painter.setPen(QPen(o.frameColor, o.frameWidth));
-            painter.setBrush(o.fill.isValid() ? QBrush(o.fill) : QBrush());
+            painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush());
             if (o.ellipse)
                 painter.drawEllipse(rect);
             else
@@ -530,7 +535,7 @@ bool ReportEngine::exportXlsx(const QString &path, QString *error)
             format.bold = o.bold;
             format.italic = o.italic;
             if (o.fontColor != Qt::black) format.fontColor = o.fontColor.rgb();
-            if (o.fill.isValid()) format.fill = o.fill.rgb();
+            if (item.fill.isValid()) format.fill = item.fill.rgb();
             format.align = o.hAlign & Qt::AlignHCenter ? XlsxAlign::Center
                            : o.hAlign & Qt::AlignRight ? XlsxAlign::Right
                                                        : XlsxAlign::Left;

@@ -76,6 +76,7 @@ private:
         const ReportObject *object;
         QPointF origin; // the band's top left corner on the page, pixels
         QString text;
+        QColor fill; // the object's, or its row's (FillField)
     };
     struct Page
     {

@@ -54,23 +54,9 @@ public:
         const QString v = text(name);
         return v.isEmpty() ? fallback : v.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     }
-    // A Delphi colour: a number in BGR order or a name; invalid for clNone.
     QColor color(const char *name, const QColor &fallback) const
     {
-        const QString v = text(name);
-        if (v.isEmpty()) return fallback;
-        static const QHash<QString, QColor> named{{QStringLiteral("clBlack"), Qt::black},
-                                                  {QStringLiteral("clWhite"), Qt::white},
-                                                  {QStringLiteral("clSilver"), QColor(192, 192, 192)},
-                                                  {QStringLiteral("clGray"), QColor(128, 128, 128)},
-                                                  {QStringLiteral("clRed"), Qt::red},
-                                                  {QStringLiteral("clNone"), QColor()}};
-        if (named.contains(v)) return named.value(v);
-        bool ok = false;
-        const qint64 n = v.toLongLong(&ok);
-        if (!ok || n == 0x1FFFFFFF) return QColor();
-        if (n < 0) return fallback; // a system colour
-        return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+        return fReportColor(text(name), fallback);
     }
 
 private:
@@ -148,6 +134,7 @@ ReportObject fObject(ReportObjectKind kind, const QXmlStreamAttributes &xml)
     o.formatKind = a.text("DisplayFormat.Kind");
     o.formatText = a.text("DisplayFormat.FormatStr");
     o.fill = a.color("Color", QColor());
+    o.fillField = a.text("FillField");
     o.frameSides = fFrameSides(a.text("Frame.Typ"));
     o.frameWidth = a.number("Frame.Width", 1);
     o.frameColor = a.color("Frame.Color", Qt::black);
@@ -202,6 +189,23 @@ ReportPage fPage(QXmlStreamReader &xml)
 }
 
 } // namespace
+
+QColor fReportColor(const QString &value, const QColor &fallback)
+{
+    if (value.isEmpty()) return fallback;
+    static const QHash<QString, QColor> named{{QStringLiteral("clBlack"), Qt::black},
+                                              {QStringLiteral("clWhite"), Qt::white},
+                                              {QStringLiteral("clSilver"), QColor(192, 192, 192)},
+                                              {QStringLiteral("clGray"), QColor(128, 128, 128)},
+                                              {QStringLiteral("clRed"), Qt::red},
+                                              {QStringLiteral("clNone"), QColor()}};
+    if (named.contains(value)) return named.value(value);
+    bool ok = false;
+    const qint64 n = value.toLongLong(&ok);
+    if (!ok || n == 0x1FFFFFFF) return QColor();
+    if (n < 0) return fallback; // a system colour
+    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
+}
 
 bool ReportTemplate::load(const QByteArray &xmlText, QString *error)
 {

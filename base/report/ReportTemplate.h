@@ -58,6 +58,10 @@ struct ReportObject
 
     // Memos and shapes: fill (invalid: none); memos and lines: frame.
     QColor fill;
+    // Memos: a field of the memo's dataset whose value in each row is that row's fill, a colour number as
+    // the designer stores colours (FillField, our templates' stand-in for the designer's highlight); an
+    // empty value keeps the fill.
+    QString fillField;
     int frameSides = 0;
     double frameWidth = 1;
     QColor frameColor = Qt::black;
@@ -119,6 +123,10 @@ public:
 
     std::vector<ReportPage> pages;
 };
+
+// A colour as the designer stores it: a number in BGR order or a name; invalid for clNone, the fallback
+// for an empty text or a system colour.
+QColor fReportColor(const QString &value, const QColor &fallback);
 
 // Pixels at 96 dpi per millimetre, the designer's unit for positions.
 constexpr double ReportPixelsPerMm = 96.0 / 25.4;

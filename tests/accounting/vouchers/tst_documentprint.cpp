@@ -158,6 +158,40 @@ private Q_SLOTS:
         QCOMPARE(runs, lines);
     }
 
+    // The company's voucher colours reach each print row: the rank-1 level's, the row's deepest level's and
+    // the lines'; a summary voucher takes the colours of its own kind.
+    void printRowsCarryColours_data()
+    {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<int>("summaryNo");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("Kol and Moein") << QList<int>{1, 2, 0, 0, 0} << 0 << "101/102/106";
+        QTest::newRow("Moein first") << QList<int>{2, 1, 0, 0, 0} << 0 << "102/101/106";
+        QTest::newRow("summary") << QList<int>{1, 0, 0, 0, 0} << 5 << "301/301/";
+    }
+    void printRowsCarryColours()
+    {
+        QFETCH(QList<int>, positions);
+        QFETCH(int, summaryNo);
+        QFETCH(QString, colours);
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_ColorDocument")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Acc.Tbl_ColorDocument (Company, IndexKind, Color1, Color2, Color6)"
+                           " VALUES (1, 1, 101, 102, 106), (1, 3, 301, 302, NULL)")));
+        VoucherPrintOptions options = fOptions(positions, 1);
+        options.summaryNo = summaryNo;
+        options.summaryDate = QStringLiteral("1403/01/01");
+        DataSet rows;
+        QVERIFY(fOpenVoucherPrintRows(rows, Year, {7}, options));
+        QVERIFY(rows.recordCount() > 0);
+        QCOMPARE(QStringList({rows.asString(QStringLiteral("KolColor")),
+                              rows.asString(QStringLiteral("LevelColor")),
+                              rows.asString(QStringLiteral("LineColor"))})
+                     .join(u'/'),
+                 colours);
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_ColorDocument")));
+    }
+
     // The voucher shown is the voucher printed: its amounts with their decimals and its total in words.
     void printsToPdf_data()
     {

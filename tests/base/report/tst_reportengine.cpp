@@ -507,6 +507,35 @@ private Q_SLOTS:
         }
     }
 
+    // A memo with a fill field takes each row's colour from it; a row without one keeps the memo's fill.
+    void fillsEachRowFromItsField()
+    {
+        DataSet colours;
+        open(colours,
+             QStringLiteral("SELECT * FROM (VALUES (1, 255), (2, NULL), (3, 16711680)) t(Code, Colour)"
+                            " ORDER BY Code"));
+        const QString memo = QStringLiteral(
+            R"(<TfrxMemoView Name="M" Left="0" Top="0" Width="100" Height="20" Color="65280" FillField="Colour" DataSet="frxDBDataset" DataSetName="frxDBDataset" Text=""/>)");
+        writeTemplate(
+            QStringLiteral("Rep_Test_Fill.fr3"),
+            fReport(
+                QStringLiteral(
+                    R"(<TfrxMasterData Name="MasterData1" Top="0" Height="20" DataSet="frxDBDataset" DataSetName="frxDBDataset">%1</TfrxMasterData>)")
+                    .arg(memo),
+                60));
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Test_Fill")));
+        report.setDataSet(ReportDataSetFirst, &colours);
+        QCOMPARE(report.prepare(), 1);
+        const QString path = folder.filePath(QStringLiteral("fill.png"));
+        QVERIFY(report.exportPictures(path, nullptr, nullptr, 96));
+        const QImage picture(path);
+        // Colours as the designer stores them, blue in the high byte: 255 is red, 16711680 blue.
+        QCOMPARE(picture.pixelColor(50, 10), QColor(Qt::red));
+        QCOMPARE(picture.pixelColor(50, 30), QColor(Qt::green));
+        QCOMPARE(picture.pixelColor(50, 50), QColor(Qt::blue));
+    }
+
     void editorSavesOnlyReadableTemplates()
     {
         writeTemplate(QStringLiteral("Rep_Test_Edit.fr3"), fReport({}));
