@@ -78,6 +78,7 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     DBLookupCombo_Month = new QComboBox(this);
     DBLookupCombo_Month->setObjectName(QStringLiteral("DBLookupCombo_Month"));
     DBLookupCombo_Month->setVisible(false);
+    DBLookupCombo_Month->setMinimumWidth(110);
     auto *levels = new QGroupBox(QStringLiteral("ورود اطلاعات در سطح"), this);
     auto *levelLayout = new QHBoxLayout(levels);
     for (QRadioButton *radio : {Radio_Day, Radio_Month, Radio_Period}) {
@@ -94,6 +95,7 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     MyDBGrid_MonthData->SetShowFilterBar(true);
     MyDBGrid_MonthData->SetReadOnly(true);
     MyDBGrid_MonthData->SetDataSource(ADO_MonthData);
+    MyDBGrid_MonthData->setMinimumHeight(120);
     MyDBGrid_DayData = new TMyDBGrid(this);
     MyDBGrid_DayData->SetColumnMove(false);
     MyDBGrid_DayData->SetDataSource(ADO_DayData);
@@ -150,7 +152,7 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     layout->addWidget(Bar_Recovery);
     layout->addWidget(MyDBGrid_DayData, 2);
     layout->addLayout(information);
-    resize(760, 640);
+    resize(800, 720);
 
     connect(ADO_MonthData, &DataSet::currentChanged, this, &TForm_Cos_MonthData::pShowInformation);
     connect(ADO_DayData, &DataSet::stateChanged, this, &TForm_Cos_MonthData::pDayStateChanged);
@@ -348,7 +350,8 @@ void TForm_Cos_MonthData::pShowFooter()
         for (int i = 0; i < columns.size(); ++i) {
             const Money value = Money::fromText(q.value(i).toString()).value_or(Money());
             parts << columns[i]->caption + QStringLiteral(": ") +
-                         (columns[i]->format == 2 ? fFormatNumber(value) : value.toString());
+                         (columns[i]->format == 2 && !value.isZero() ? fFormatNumber(value)
+                                                                     : value.toString());
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
