@@ -24,7 +24,10 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
     AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [this] {
         if (const ExchangeKind *kind = fClrExchangeKind(QStringLiteral("PhysicalPlace")))
             pOpenExchangeForm(this, *kind, false);
+        const int key = fSelectedKey();
         pOpenTree();
+        if (fSelectNode(key)) return;
+        TreeView->setCurrentIndex(Model->index(0, 0));
         AclSearchExecute();
     });
     AclImportData->setVisible(fTransferBranch());
