@@ -213,17 +213,21 @@ private Q_SLOTS:
     void withoutTheRight()
     {
         QCOMPARE(fConnectAs(1, 3, Password), QString());
-        for (const QString &kind : {Kinds.at(0), Kinds.at(1), Kinds.at(2)}) {
+        for (const QString &kind : {Kinds.at(0), Kinds.at(1), Kinds.at(2), Kinds.at(4)}) {
             const ExchangeReceipt receipt = fReceive(kind);
             QCOMPARE(receipt.error, QString());
-            QCOMPARE(receipt.lines.size(), 2);
-            if (kind != QLatin1String("DefineObject")) continue;
-            QCOMPARE(receipt.failure, 2);
-            QVERIFY2(receipt.lines.first().reason.contains(QStringLiteral("1032")),
-                     qPrintable(receipt.lines.first().reason));
+            // The warehouses' three kind links are reported too: their warehouses were not taken.
+            QCOMPARE(receipt.lines.size(), kind == QLatin1String("DefineCellar") ? 5 : 2);
+            if (kind != QLatin1String("DefineObject") && kind != QLatin1String("DefineCellar")) continue;
+            QCOMPARE(receipt.success, 0);
+            if (kind == QLatin1String("DefineObject"))
+                QVERIFY2(receipt.lines.first().reason.contains(QStringLiteral("1032")),
+                         qPrintable(receipt.lines.first().reason));
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1) +"
+                                  " (SELECT count(*) FROM Tbl_Clr_DefineCellar WHERE Company = 1)")),
+            QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE RefMaster IS NOT NULL;"
                                     "DELETE FROM Tbl_Clr_DefineScruple WHERE RefMaster IS NOT NULL")));
     }
@@ -425,6 +429,17 @@ private Q_SLOTS:
                      << QVariantList{4004, 801, 3002, QStringLiteral("1000001"), QStringLiteral("پیچ"), 5};
         QCOMPARE(fWriteTransferFile(folder.filePath(QStringLiteral("PhysicalPlaceObject.ts")), members),
                  QString());
+
+        // Without the places' create right no place is taken.
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        const ExchangeReceipt refused =
+            fReceive(QStringLiteral("PhysicalPlace"), folder.filePath(QStringLiteral("PhysicalPlace.ts")));
+        QVERIFY2(refused.lines.value(1).reason.contains(QStringLiteral("1036")),
+                 qPrintable(refused.lines.value(1).reason));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_PhysicalPlace WHERE RefMaster IS NOT NULL")),
+            QStringLiteral("0"));
 
         QCOMPARE(fConnectAs(1, 2, Password), QString());
         // Whatever file of the folder is chosen, its two files are read.
