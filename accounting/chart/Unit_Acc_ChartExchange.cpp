@@ -469,8 +469,8 @@ const ExchangeKind *fExchangeKind(const QString &name)
 
 QString fExchangeListSql(const ExchangeKind &kind, ExchangeFilter filter, int company, QVariantList &values)
 {
-    QString sql =
-        QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?").arg(kind.computedColumns, kind.table);
+    QString sql = QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?")
+                      .arg(kind.computedColumns, kind.listTable.isEmpty() ? kind.table : kind.listTable);
     values = {company};
     if (filter == ExchangeFilter::Received) sql += QStringLiteral(" AND RefMaster IS NOT NULL");
     if (filter == ExchangeFilter::Sent || filter == ExchangeFilter::Remaining) {

@@ -45,6 +45,7 @@ struct ExchangeKind
     QList<TransferField> fields;            // the file's layout
     QList<QPair<QString, QString>> columns; // the lists' columns: field and caption
     QString computedColumns;                // the lists' computed columns, SQL written here
+    QString listTable;                      // the table the lists read, when not the kind's own
     // A kind of another module that takes a received file by rules of its own; empty for the chart's.
     std::function<ExchangeReceipt(const ExchangeKind &, const QString &)> receive;
     // A file written beside the kind's own before it (the warehouses' kind links); empty or the reason.

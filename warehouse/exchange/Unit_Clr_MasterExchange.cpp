@@ -689,13 +689,26 @@ QList<ExchangeKind> fBuildKinds()
     k.fileName = QStringLiteral("PhysicalPlace.ts");
     k.receiveCaption = k.receiveDialogTitle = QStringLiteral("دريافت اطلاعات محل فيزيکي و کالا");
     k.noun = QStringLiteral("محل فیزیکی");
-    k.codeField = QStringLiteral("CodePhysical");
     k.nameFields = {QStringLiteral("CodePhysical"), QStringLiteral("NamePhysical")};
     k.fields = {TransferField::integer("RecNo"), TransferField::integer("RNChild"),
                 TransferField::string("CodePhysical", 40), TransferField::string("NamePhysical", 150),
                 TransferField::integer("RegistryKey")};
-    k.columns = {{QStringLiteral("CodePhysical"), QStringLiteral("کد")},
-                 {QStringLiteral("NamePhysical"), QStringLiteral("عنوان")}};
+    // The lists show the items listed in places, with each place's path.
+    k.listTable = PlaceObjectMarker;
+    k.codeField = QStringLiteral("CodeObject");
+    k.columns = {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                 {QStringLiteral("NameRouter"), QStringLiteral("محل فيزيکي")}};
+    k.computedColumns = QStringLiteral(
+        ", (SELECT o.CodeObject FROM Tbl_Clr_DefineObject o WHERE o.Company = "
+        "Tbl_Clr_PhysicalPlaceObject.Company"
+        "   AND o.RecNo = Tbl_Clr_PhysicalPlaceObject.RNObject) AS CodeObject,"
+        " (SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = "
+        "Tbl_Clr_PhysicalPlaceObject.Company"
+        "   AND o.RecNo = Tbl_Clr_PhysicalPlaceObject.RNObject) AS NameObject,"
+        " (SELECT dbo.Fun_Clr_Router(p.Company, p.Router, 'Physical') FROM Tbl_Clr_PhysicalPlace p"
+        "   WHERE p.Company = Tbl_Clr_PhysicalPlaceObject.Company"
+        "   AND p.RecNo = Tbl_Clr_PhysicalPlaceObject.RNPhysical) AS NameRouter");
     k.receive = fReceivePlaces;
     k.sendable = false;
     kinds << k;

@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -499,6 +501,18 @@ private Q_SLOTS:
         QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(2)"));
         QVERIFY(form.ListView_Failure->item(0)->text().contains(QStringLiteral("قبلا دریافت شده است.")));
         QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
+
+        // Places are only received; their list is of the items in places, with each place's path.
+        QVERIFY(!Registry::fHasForm(QStringLiteral("TForm_Clr_PhysicalPlaceED")));
+        TForm_Acc_ExchangeID places(*fClrExchangeKind(QStringLiteral("PhysicalPlace")));
+        QCOMPARE(places.ADO_List, places.ADO_Master);
+        places.RadioButton_Received->setChecked(true);
+        places.pReload();
+        QCOMPARE(places.ADO_List, places.ADO_Received);
+        QCOMPARE(places.ADO_List->recordCount(), 1);
+        QCOMPARE(places.ADO_List->asString(QStringLiteral("CodeObject")), QStringLiteral("1000001"));
+        QCOMPARE(places.ADO_List->asString(QStringLiteral("NameRouter")),
+                 QStringLiteral("انبار مرکزی->قفسه ۱"));
     }
 };
 
