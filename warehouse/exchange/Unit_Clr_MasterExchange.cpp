@@ -535,6 +535,16 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
     });
 }
 
+// The code and title of the item a row of the table names (its RNObject), for the lists.
+QString fItemColumns(const QString &table)
+{
+    return QStringLiteral(", (SELECT o.CodeObject FROM Tbl_Clr_DefineObject o WHERE o.Company = %1.Company"
+                          "   AND o.RecNo = %1.RNObject) AS CodeObject,"
+                          " (SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = %1.Company"
+                          "   AND o.RecNo = %1.RNObject) AS NameObject")
+        .arg(table);
+}
+
 QList<ExchangeKind> fBuildKinds()
 {
     QList<ExchangeKind> kinds;
@@ -671,13 +681,10 @@ QList<ExchangeKind> fBuildKinds()
                  {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                  {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
                  {QStringLiteral("BarCode"), QStringLiteral("بارکد")}};
-    k.computedColumns = QStringLiteral(
-        ", (SELECT o.CodeObject FROM Tbl_Clr_DefineObject o WHERE o.Company = Tbl_Clr_ObjectBarCode.Company"
-        "   AND o.RecNo = Tbl_Clr_ObjectBarCode.RNObject) AS CodeObject,"
-        " (SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = Tbl_Clr_ObjectBarCode.Company"
-        "   AND o.RecNo = Tbl_Clr_ObjectBarCode.RNObject) AS NameObject,"
-        " (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = Tbl_Clr_ObjectBarCode.Company"
-        "   AND u.RecNo = Tbl_Clr_ObjectBarCode.RNScruple) AS NameScruple");
+    k.computedColumns = fItemColumns(k.table) +
+                        QStringLiteral(", (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company "
+                                       "= Tbl_Clr_ObjectBarCode.Company"
+                                       "   AND u.RecNo = Tbl_Clr_ObjectBarCode.RNScruple) AS NameScruple");
     k.receive = fReceiveMaster;
     kinds << k;
 
@@ -699,16 +706,12 @@ QList<ExchangeKind> fBuildKinds()
     k.columns = {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                  {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
                  {QStringLiteral("NameRouter"), QStringLiteral("محل فيزيکي")}};
-    k.computedColumns = QStringLiteral(
-        ", (SELECT o.CodeObject FROM Tbl_Clr_DefineObject o WHERE o.Company = "
-        "Tbl_Clr_PhysicalPlaceObject.Company"
-        "   AND o.RecNo = Tbl_Clr_PhysicalPlaceObject.RNObject) AS CodeObject,"
-        " (SELECT o.NameObject FROM Tbl_Clr_DefineObject o WHERE o.Company = "
-        "Tbl_Clr_PhysicalPlaceObject.Company"
-        "   AND o.RecNo = Tbl_Clr_PhysicalPlaceObject.RNObject) AS NameObject,"
-        " (SELECT dbo.Fun_Clr_Router(p.Company, p.Router, 'Physical') FROM Tbl_Clr_PhysicalPlace p"
-        "   WHERE p.Company = Tbl_Clr_PhysicalPlaceObject.Company"
-        "   AND p.RecNo = Tbl_Clr_PhysicalPlaceObject.RNPhysical) AS NameRouter");
+    k.computedColumns =
+        fItemColumns(k.listTable) +
+        QStringLiteral(
+            ", (SELECT dbo.Fun_Clr_Router(p.Company, p.Router, 'Physical') FROM Tbl_Clr_PhysicalPlace p"
+            "   WHERE p.Company = Tbl_Clr_PhysicalPlaceObject.Company"
+            "   AND p.RecNo = Tbl_Clr_PhysicalPlaceObject.RNPhysical) AS NameRouter");
     k.receive = fReceivePlaces;
     k.sendable = false;
     kinds << k;
