@@ -469,8 +469,8 @@ const ExchangeKind *fExchangeKind(const QString &name)
 
 QString fExchangeListSql(const ExchangeKind &kind, ExchangeFilter filter, int company, QVariantList &values)
 {
-    QString sql =
-        QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?").arg(kind.computedColumns, kind.table);
+    QString sql = QStringLiteral("SELECT *%1 FROM %2 WHERE Company = ?")
+                      .arg(kind.computedColumns, kind.listTable.isEmpty() ? kind.table : kind.listTable);
     values = {company};
     if (filter == ExchangeFilter::Received) sql += QStringLiteral(" AND RefMaster IS NOT NULL");
     if (filter == ExchangeFilter::Sent || filter == ExchangeFilter::Remaining) {
@@ -482,15 +482,22 @@ QString fExchangeListSql(const ExchangeKind &kind, ExchangeFilter filter, int co
     return sql + QStringLiteral(" ORDER BY ") + kind.codeField;
 }
 
+void pStampSender(TransferTable &file)
+{
+    file.senderServer = fConnectionTarget(Connection::Main).ServerName;
+    file.senderCompany = Session.CompanyCode;
+    file.senderDatabase = fSqlValue(QStringLiteral("SELECT current_database()"));
+}
+
 QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const QString &path)
 {
+    if (kind.sendBefore)
+        if (const QString error = kind.sendBefore(path); !error.isEmpty()) return error;
     TransferTable file;
     file.marker = kind.table;
     file.fields = kind.fields;
-    file.senderServer = fConnectionTarget(Connection::Main).ServerName;
-    file.senderCompany = Session.CompanyCode;
     try {
-        file.senderDatabase = fSqlValue(QStringLiteral("SELECT current_database()"));
+        pStampSender(file);
         QStringList columns;
         for (const TransferField &f : kind.fields)
             columns << (f.name == QLatin1String("RegistryKey") ? QStringLiteral("NULL") : f.name);

@@ -45,8 +45,12 @@ struct ExchangeKind
     QList<TransferField> fields;            // the file's layout
     QList<QPair<QString, QString>> columns; // the lists' columns: field and caption
     QString computedColumns;                // the lists' computed columns, SQL written here
+    QString listTable;                      // the table the lists read, when not the kind's own
     // A kind of another module that takes a received file by rules of its own; empty for the chart's.
     std::function<ExchangeReceipt(const ExchangeKind &, const QString &)> receive;
+    // A file written beside the kind's own before it (the warehouses' kind links); empty or the reason.
+    std::function<QString(const QString &path)> sendBefore;
+    bool sendable = true; // false: a kind only received (its files come from elsewhere)
 };
 
 // Every kind, in the order of the chart.
@@ -65,6 +69,9 @@ enum class ExchangeFilter
 // The list of the session company's rows of the kind (values bound in `values`). The list of the
 // counterpart's rows reads the same table for `company`.
 QString fExchangeListSql(const ExchangeKind &kind, ExchangeFilter filter, int company, QVariantList &values);
+
+// Names this server, its database and the session's company as the file's sender (a failure throws).
+void pStampSender(TransferTable &file);
 
 // Writes the rows (their keys, in this order) to path and, once the file is complete, stamps them as sent
 // in one transaction. Empty on success, otherwise the Persian reason (a file not written stamps nothing).

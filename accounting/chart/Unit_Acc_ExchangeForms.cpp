@@ -261,10 +261,11 @@ void pRegisterExchangeForms(const QList<ExchangeKind> &kinds)
 {
     for (const ExchangeKind &kind : kinds) {
         const QString name = QStringLiteral("TForm_") + kind.module + u'_' + kind.name;
-        Registry::pRegisterForm(name + QStringLiteral("ED"), [&kind](QWidget *owner) {
-            auto *form = new TForm_Acc_ExchangeED(kind, owner);
-            return RegisteredForm{form, form->windowTitle()};
-        });
+        if (kind.sendable)
+            Registry::pRegisterForm(name + QStringLiteral("ED"), [&kind](QWidget *owner) {
+                auto *form = new TForm_Acc_ExchangeED(kind, owner);
+                return RegisteredForm{form, form->windowTitle()};
+            });
         Registry::pRegisterForm(name + QStringLiteral("ID"), [&kind](QWidget *owner) {
             auto *form = new TForm_Acc_ExchangeID(kind, owner);
             return RegisteredForm{form, form->windowTitle()};

@@ -276,6 +276,11 @@ void TForm_MyMsgDialog::pSetDetailOpen(bool open)
 
 void TForm_MyMsgDialog::pFitToContents()
 {
+    // The message keeps its two-line height, and grows for a longer one rather than cut its lines.
+    const QMargins margins = layout()->contentsMargins();
+    const int width = 496 - margins.left() - margins.right() - Image_View->width() - layout()->spacing();
+    Label_MsgFarsi->setMinimumHeight(0); // the label's measure counts its own minimum
+    Label_MsgFarsi->setFixedHeight(qMax(47, Label_MsgFarsi->heightForWidth(width)));
     setFixedSize(496, layout()->totalSizeHint().height());
 }
 

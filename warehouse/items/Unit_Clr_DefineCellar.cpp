@@ -42,6 +42,16 @@ int fAccLenCellar()
     return Session.AccLenKind[9];
 }
 
+QString fProposedCellarFormal()
+{
+    const QString largest =
+        fSqlValue(QStringLiteral("SELECT max(CodeFormal) FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                 "AND CodeFormal ~ '^[0-9]+$'"),
+                  {Session.CompanyCode});
+    const QString next = largest.isEmpty() ? QString() : QString::number(largest.toLongLong() + 1);
+    return next.rightJustified(fAccLenCellar(), u'0');
+}
+
 TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineCellar", QStringLiteral("انبار"),
                       QStringLiteral("Tbl_Clr_DefineCellar"), 1023, 1024, 1025,
@@ -123,6 +133,7 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
         "AclPermission", QStringLiteral("حقوق دسترسي"), [this] { AclPermissionExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_1));
     vToolBar->addActions({AclPermission, AclExit});
+    pAddExchangeActions(QStringLiteral("DefineCellar"));
     // Read a screen at a time, in code order (codes are unique in the company).
     ADO_List->setFetchMode(DataSet::FetchMode::OnDemand);
     ADO_List->setKeyFields({QStringLiteral("CodeCellar"), QStringLiteral("RecNo")});
@@ -193,13 +204,7 @@ void TForm_Clr_DefineCellar::AclNewExecute()
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
     MyEdit_CodeCellar->setText(kind);
-    // The detail code proposed: the greatest of the company's warehouses plus one, padded to its length.
-    const QString largest =
-        fSqlValue(QStringLiteral("SELECT max(CodeFormal) FROM Tbl_Clr_DefineCellar WHERE Company = ? "
-                                 "AND CodeFormal ~ '^[0-9]+$'"),
-                  {Session.CompanyCode});
-    const QString next = largest.isEmpty() ? QString() : QString::number(largest.toLongLong() + 1);
-    MyEdit_CodeFormal->setText(next.rightJustified(fAccLenCellar(), u'0'));
+    MyEdit_CodeFormal->setText(fProposedCellarFormal());
     for (int i = 0; i < ListBox_Kinds->count(); ++i)
         if (ListBox_Kinds->item(i)->text() == ComboBox_Filter->currentText())
             ListBox_Kinds->item(i)->setCheckState(Qt::Checked);

@@ -14,6 +14,9 @@ class TMyEdit;
 
 // The code length of warehouses' detail accounts (kind 9).
 int fAccLenCellar();
+// The detail code proposed for a new warehouse: the greatest of the company's warehouses plus one, padded
+// to its length.
+QString fProposedCellarFormal();
 
 class TForm_Clr_DefineCellar : public TForm_Clr_List
 {

@@ -19,6 +19,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Clr_DefineScruple.h"
+#include "items/Unit_Clr_DeviceFile.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_ObjectBarCode.h"
 #include "items/Unit_Clr_ObjectOutputs.h"
@@ -444,7 +445,9 @@ TForm_Clr_DefineObject::TForm_Clr_DefineObject(QWidget *parent)
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي"), [this] { AclExportToExecute(); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
-    vToolBar->addActions({AclPrintPreview, AclPrintSetup, AclExportTo, AclImportFromExcel});
+    AclExportSDF =
+        fAddAction("AclExportSDF", QStringLiteral("تهيه خروجي SDF"), [this] { AclExportSDFExecute(); });
+    vToolBar->addActions({AclPrintPreview, AclPrintSetup, AclExportTo, AclImportFromExcel, AclExportSDF});
     vToolBar->addAction(AclExit);
     pAddExchangeActions(QStringLiteral("DefineObject"));
     ADO_Report = new DataSet(this);
@@ -1029,6 +1032,31 @@ void TForm_Clr_DefineObject::AclExportToExecute()
     MyDBGrid_List->clearSelection();
     // The guide files name the unit keys and kind codes an imported row may use; failing them is no error.
     fWriteGuideFiles(fTempFilesFolder());
+}
+
+void TForm_Clr_DefineObject::AclExportSDFExecute()
+{
+    if (fEditing()) return;
+    const QString path = fSaveFileDialog(this, QStringLiteral("ذخيره کالاها در فايل sdf"),
+                                         QStringLiteral("فايل دستگاه شمارش (*.db)"),
+                                         QStringLiteral("INVDB.db"), QStringLiteral("db"));
+    if (path.isEmpty()) return;
+    pScreenCursor(Qt::WaitCursor);
+    QList<DeviceItem> items;
+    ADO_List->fetchAll();
+    for (int row = 0; row < ADO_List->recordCount(); ++row) {
+        const QString barCode = ADO_List->valueAt(row, QStringLiteral("BarCode")).toString();
+        if (barCode.isEmpty()) continue;
+        items << DeviceItem{barCode, ADO_List->valueAt(row, QStringLiteral("NameObject")).toString(),
+                            ADO_List->valueAt(row, QStringLiteral("GroupObjectCellar")).toString(),
+                            ADO_List->valueAt(row, QStringLiteral("CodeObject")).toString()};
+    }
+    const QString error = fWriteDeviceFile(path, items);
+    pScreenCursor(Qt::ArrowCursor);
+    if (!error.isEmpty())
+        pMsgError(error);
+    else
+        pMsgInfo(QStringLiteral("اطلاعات با موفقیت به ذخیره شد"));
 }
 
 void TForm_Clr_DefineObject::AclImportFromExcelExecute()

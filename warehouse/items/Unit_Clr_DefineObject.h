@@ -127,6 +127,7 @@ public:
     QAction *AclPrintSetup;
     QAction *AclExportTo;
     QAction *AclImportFromExcel;
+    QAction *AclExportSDF; // the hand-held counting device's file of the items with a barcode
     // The printed and exported rows: every row after a select-all, else the selected rows, else the current.
     DataSet *ADO_Report;
 
@@ -156,6 +157,7 @@ public:
     void AclExportToExecute();
     // New items from a workbook laid out as the export; every refused row reported.
     void AclImportFromExcelExecute();
+    void AclExportSDFExecute();
     // The units window, then both unit boxes refilled, their choices kept.
     void AclShowScrupleExecute();
     void ToolButton_GoodsTypeClick();

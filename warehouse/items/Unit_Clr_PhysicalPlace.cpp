@@ -5,6 +5,11 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
+#include "chart/Unit_Acc_ExchangeForms.h"
+#include "data/Unit_Transactions.h"
+#include "exchange/Unit_Clr_MasterExchange.h"
+
+#include <QToolBar>
 #include <QTreeView>
 
 TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
@@ -15,6 +20,18 @@ TForm_Clr_PhysicalPlace::TForm_Clr_PhysicalPlace(QWidget *parent)
                       QStringLiteral("Rep_Clr_PhysicalPlaceObject")},
                      parent)
 {
+    // The head office's places and their items, on a branch.
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"), [this] {
+        if (const ExchangeKind *kind = fClrExchangeKind(QStringLiteral("PhysicalPlace")))
+            pOpenExchangeForm(this, *kind, false);
+        const int key = fSelectedKey();
+        pOpenTree();
+        if (fSelectNode(key)) return;
+        TreeView->setCurrentIndex(Model->index(0, 0));
+        AclSearchExecute();
+    });
+    AclImportData->setVisible(fTransferBranch());
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertAction(AclExit, AclImportData);
     pOpenTree();
     TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();
@@ -42,6 +59,11 @@ void TForm_Clr_PhysicalPlace::pOpenTree()
 QString TForm_Clr_PhysicalPlace::fMemberCondition(int node, QVariantList &values) const
 {
     values = {node};
+    return fPlaceMemberCondition();
+}
+
+QString fPlaceMemberCondition()
+{
     return QStringLiteral(
         " AND EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_CellarKind ck ON"
         " ck.Company = p.Company AND ck.RefCellar = p.RNCellar JOIN Tbl_Clr_DefineCellarKind k ON"

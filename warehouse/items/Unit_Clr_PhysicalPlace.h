@@ -6,12 +6,17 @@
 
 #include "Unit_Clr_TreeForm.h"
 
+// The condition on an item `o` (Tbl_Clr_DefineObject) that the place bound to its one value may list it.
+QString fPlaceMemberCondition();
+
 class TForm_Clr_PhysicalPlace : public TForm_Clr_Tree
 {
     Q_OBJECT
 
 public:
     explicit TForm_Clr_PhysicalPlace(QWidget *parent = nullptr);
+
+    QAction *AclImportData;
 
 protected:
     void pOpenTree() override;

@@ -307,6 +307,21 @@ private Q_SLOTS:
         dialog.hide();
     }
 
+    // A message of six lines shows all six; a short one keeps the two-line height.
+    void longMessageShown()
+    {
+        TForm_MyMsgDialog dialog;
+        ask(dialog, QStringLiteral("یک\r\nدو\r\nسه\r\nچهار\r\nپنج\r\nشش"), {}, {}, {}, TypeBtn::BtnOk);
+        dialog.show();
+        QVERIFY(dialog.Label_MsgFarsi->height() > 47);
+        QVERIFY(dialog.Label_MsgFarsi->height() >=
+                dialog.Label_MsgFarsi->heightForWidth(dialog.Label_MsgFarsi->width()));
+        QVERIFY(dialog.height() > dialog.Label_MsgFarsi->height());
+        dialog.hide();
+        ask(dialog, QStringLiteral("متن"), {}, {}, {}, TypeBtn::BtnOk);
+        QCOMPARE(dialog.Label_MsgFarsi->maximumHeight(), 47);
+    }
+
     void sqlErrorDialog()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -60,7 +60,7 @@ QStringList englishTexts(const QWidget *window)
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
     static const QRegularExpression allowed(
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
-                       "End|Language|Set|As|Default|POWER|BI)$"));
+                       "End|Language|Set|As|Default|POWER|BI|SDF)$"));
     QStringList texts{window->windowTitle()};
     // The status bar gives the Gregorian month and weekday in English besides the Persian ones.
     for (const QLabel *label : window->findChildren<QLabel *>())

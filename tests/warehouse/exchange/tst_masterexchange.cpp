@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "chart/Unit_Acc_ExchangeForms.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
@@ -10,8 +11,10 @@
 #include "exchange/Unit_Clr_MasterExchange.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,7 +25,8 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QStringList Kinds{QStringLiteral("DefineCellarKind"), QStringLiteral("DefineScruple"),
-                        QStringLiteral("DefineObject"), QStringLiteral("ObjectBarCode")};
+                        QStringLiteral("DefineObject"), QStringLiteral("ObjectBarCode"),
+                        QStringLiteral("DefineCellar")};
 
 // The program's connections on another database of the test server, under the installation role.
 void pUseDatabase(const QString &database)
@@ -55,7 +59,12 @@ QString fContents()
         " (SELECT string_agg(concat_ws(':', b.BarCode, o.CodeObject, u.NameScruple, b.Priority), ','"
         "    ORDER BY b.BarCode) FROM Tbl_Clr_ObjectBarCode b"
         "    JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND o.RecNo = b.RNObject"
-        "    JOIN Tbl_Clr_DefineScruple u ON u.Company = 1 AND u.RecNo = b.RNScruple WHERE b.Company = 1))"));
+        "    JOIN Tbl_Clr_DefineScruple u ON u.Company = 1 AND u.RecNo = b.RNScruple WHERE b.Company = 1),"
+        " (SELECT string_agg(concat_ws(':', c.CodeCellar, c.NameCellar, c.LatinName, c.Tel, c.Address, c.Des,"
+        "    c.Active, (SELECT string_agg(k.CodeKind, '+' ORDER BY k.CodeKind) FROM Tbl_Clr_CellarKind ck"
+        "    JOIN Tbl_Clr_DefineCellarKind k ON k.Company = 1 AND k.RecNo = ck.RefKind"
+        "    WHERE ck.Company = 1 AND ck.RefCellar = c.RecNo)), ',' ORDER BY c.CodeCellar)"
+        "    FROM Tbl_Clr_DefineCellar c WHERE c.Company = 1))"));
 }
 } // namespace
 
@@ -70,6 +79,17 @@ class tst_MasterExchange : public QObject
     QString vMaster;
 
     QString fPath(const QString &kind) const { return vFiles.filePath(kind + QStringLiteral(".ts")); }
+
+    // An empty file of that table and layout, as the head office writes it.
+    TransferTable fMasterFile(const QString &marker, const QList<TransferField> &fields) const
+    {
+        TransferTable file;
+        file.marker = marker;
+        file.fields = fields;
+        file.senderDatabase = vMaster;
+        file.senderCompany = 1;
+        return file;
+    }
 
     void pSend(const QString &kindName)
     {
@@ -94,11 +114,7 @@ class tst_MasterExchange : public QObject
     ExchangeReceipt fReceiveItems(const QList<std::tuple<int, QString, QString, int>> &rows)
     {
         const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("DefineObject"));
-        TransferTable file;
-        file.marker = kind.table;
-        file.fields = kind.fields;
-        file.senderDatabase = vMaster;
-        file.senderCompany = 1;
+        TransferTable file = fMasterFile(kind.table, kind.fields);
         for (const auto &[key, code, name, unit] : rows) {
             QVariantList row;
             for (const TransferField &field : kind.fields)
@@ -143,7 +159,10 @@ private Q_SLOTS:
         QVERIFY(fRun(
             QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, IndexMeasure)"
                            " VALUES (700, 1, 'جعبه‌ی ویژه', 1)")));
-        pAddUser(2, QStringLiteral("انباردار"), Password, {1019, 1028, 1032, 1033, 1042});
+        pAddUser(2, QStringLiteral("انباردار"), Password, {1019, 1023, 1028, 1032, 1033, 1036, 1039, 1042});
+        Session.AccLenKind[9] = 4;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1)"
+                                    " ON CONFLICT (Company) DO UPDATE SET UpdateReplication = 1")));
         pAddUser(3, QStringLiteral("بی حق"), Password, {1019, 1028, 1042});
 
         pUseDatabase(vMaster);
@@ -152,7 +171,9 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAsset, IsAllCellar)"
-            " VALUES (501, 1, '1', 'مواد اولیه‌ی تولید', 0, 1), (502, 1, '2', 'کالای ''ساخته''', 1, "
+            " VALUES (501, 1, '1', 'مواد اولیه‌ی تولید', 0, 1), (502, 1, '2', 'کالای "
+            "''ساخته''', "
+            "1, "
             "0);"
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, LatinNameScruple, IndexMeasure)"
             " VALUES (601, 1, 'کارتن', 'Carton', 1), (602, 1, 'گرم ریز', 'mg', 3);"
@@ -162,11 +183,20 @@ private Q_SLOTS:
             " (801, 1, '1000001', 'پیچ ''O''Brien''', 601, 602, 0.5, 2, 1.25, 'توضیح‌ها'),"
             " (802, 1, '2000001', 'میز', 601, NULL, 0, 0, NULL, NULL);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
-            " VALUES (901, 1, 801, 602, '6260001', 1), (902, 1, 802, 601, '6260002', 1)")));
+            " VALUES (901, 1, 801, 602, '6260001', 1), (902, 1, 802, 601, '6260002', 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, LatinName, Tel, "
+            "Address,"
+            " Des, CodeFormal, Active) VALUES (1101, 1, '101', 'انبار مرکزی', 'Central', '021-555', 'تهران،"
+            " خیابان ''آزادی''', 'توضیح', '0007', 1), (1102, 1, '201', 'انبار محصول', NULL, NULL, NULL, NULL,"
+            " '0008', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1201, 1, 1101, 501),"
+            " (1202, 1, 1102, 502), (1203, 1, 1101, 502)")));
         for (const QString &kind : Kinds)
             pSend(kind);
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE RegistryKey = 1")),
                  QStringLiteral("2"));
+        // The kind links beside the warehouses' file, under its derived name.
+        QVERIFY(QFile::exists(vFiles.filePath(QStringLiteral("DefineCellarCellarKind.ts"))));
         TestDatabase::pReconnectInstallation();
     }
 
@@ -185,17 +215,21 @@ private Q_SLOTS:
     void withoutTheRight()
     {
         QCOMPARE(fConnectAs(1, 3, Password), QString());
-        for (const QString &kind : {Kinds.at(0), Kinds.at(1), Kinds.at(2)}) {
+        for (const QString &kind : {Kinds.at(0), Kinds.at(1), Kinds.at(2), Kinds.at(4)}) {
             const ExchangeReceipt receipt = fReceive(kind);
             QCOMPARE(receipt.error, QString());
-            QCOMPARE(receipt.lines.size(), 2);
-            if (kind != QLatin1String("DefineObject")) continue;
-            QCOMPARE(receipt.failure, 2);
-            QVERIFY2(receipt.lines.first().reason.contains(QStringLiteral("1032")),
-                     qPrintable(receipt.lines.first().reason));
+            // The warehouses' three kind links are reported too: their warehouses were not taken.
+            QCOMPARE(receipt.lines.size(), kind == QLatin1String("DefineCellar") ? 5 : 2);
+            if (kind != QLatin1String("DefineObject") && kind != QLatin1String("DefineCellar")) continue;
+            QCOMPARE(receipt.success, 0);
+            if (kind == QLatin1String("DefineObject"))
+                QVERIFY2(receipt.lines.first().reason.contains(QStringLiteral("1032")),
+                         qPrintable(receipt.lines.first().reason));
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_DefineObject WHERE Company = 1) +"
+                                  " (SELECT count(*) FROM Tbl_Clr_DefineCellar WHERE Company = 1)")),
+            QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellarKind WHERE RefMaster IS NOT NULL;"
                                     "DELETE FROM Tbl_Clr_DefineScruple WHERE RefMaster IS NOT NULL")));
     }
@@ -218,6 +252,15 @@ private Q_SLOTS:
         TestDatabase::pReconnectInstallation();
         QCOMPARE(branch, master);
         QVERIFY(branch.contains(QStringLiteral(":0.5:2:1.25:")));
+        QVERIFY2(branch.contains(
+                     QStringLiteral("101:انبار مرکزی:Central:021-555:تهران، خیابان 'آزادی':توضیح:1:1+2")),
+                 qPrintable(branch));
+        // The warehouses are detail accounts of the branch's own series, with the branch's detail codes.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', RefMaster, CodeFormal), ',' ORDER BY"
+                                  " RefMaster) FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo NOT IN"
+                                  " (1101, 1102)")),
+            QStringLiteral("1101:0000,1102:0001"));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(RefMaster::text, ',' ORDER BY RefMaster) FROM"
                                   " Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo NOT IN (801, 802)")),
@@ -282,11 +325,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, damage);
         const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("DefineScruple"));
-        TransferTable file;
-        file.marker = kind.table;
-        file.fields = kind.fields;
-        file.senderDatabase = vMaster;
-        file.senderCompany = damage == QLatin1String("company") ? 2 : 1;
+        TransferTable file = fMasterFile(kind.table, kind.fields);
+        if (damage == QLatin1String("company")) file.senderCompany = 2;
         file.rows << QVariantList{660, QStringLiteral("لیتر"), QStringLiteral("Litre"), 2, QVariant()}
                   << QVariantList{damage == QLatin1String("twice") ? 660 : 661, QStringLiteral("متر"),
                                   QStringLiteral("Metre"), 0, QVariant()};
@@ -313,6 +353,139 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // Warehouse rows and kind links the branch must not take, each reported, while the good ones are taken.
+    void cellarRows()
+    {
+        const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("DefineCellar"));
+        TransferTable file = fMasterFile(kind.table, kind.fields);
+        const auto row = [&](int key, const QString &code, const QString &name) {
+            file.rows << QVariantList{key,        code,       name, QVariant(), QVariant(),
+                                      QVariant(), QVariant(), true, QVariant()};
+        };
+        row(1150, QStringLiteral("102"), QStringLiteral("انبار دوم"));
+        row(1151, QStringLiteral("1020"), QStringLiteral("طول نادرست"));
+        row(1152, QStringLiteral("301"), QStringLiteral("بی نوع"));
+        row(1153, QStringLiteral("103"), QString());
+        const QString path = vFiles.filePath(QStringLiteral("Store.ts"));
+        QCOMPARE(fWriteTransferFile(path, file), QString());
+        TransferTable links =
+            fMasterFile(QStringLiteral("Tbl_Clr_CellarKind"),
+                        {TransferField::integer("RecNo"), TransferField::integer("RefCellar"),
+                         TransferField::integer("RefKind")});
+        links.rows << QVariantList{1250, 1150, 501} << QVariantList{1251, 1150, 599}
+                   << QVariantList{1252, 7777, 501};
+        QCOMPARE(fWriteTransferFile(vFiles.filePath(QStringLiteral("StoreCellarKind.ts")), links), QString());
+
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const ExchangeReceipt receipt = fReceive(QStringLiteral("DefineCellar"), path);
+        QCOMPARE(receipt.error, QString());
+        QStringList reasons;
+        for (const ExchangeLine &line : receipt.lines)
+            reasons << line.reason;
+        QCOMPARE(reasons.size(), 6);
+        QCOMPARE(receipt.success, 1);
+        QCOMPARE(reasons.at(1).left(12), QStringLiteral("طول کد انبار"));
+        QCOMPARE(reasons.mid(2), QStringList({QStringLiteral("نوع موجودی تعریف نشده است"),
+                                              QStringLiteral("عنوان وارد نشده است."),
+                                              QStringLiteral("نوع موجودی دریافت نشده است."),
+                                              QStringLiteral("انبار دریافت نشده است.")}));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(k.CodeKind, ',') FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind ck"
+                " ON ck.Company = 1 AND ck.RefCellar = c.RecNo JOIN Tbl_Clr_DefineCellarKind k ON"
+                " k.Company = 1 AND k.RecNo = ck.RefKind WHERE c.Company = 1 AND c.RefMaster = 1150")),
+            QStringLiteral("1"));
+        // A warehouse file without its kind links is refused whole.
+        QVERIFY(QFile::remove(vFiles.filePath(QStringLiteral("StoreCellarKind.ts"))));
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        QVERIFY(!fReceive(QStringLiteral("DefineCellar"), path).error.isEmpty());
+    }
+
+    // Places come under the received warehouses' roots, a parent before its children, and the received
+    // items are listed in them; what cannot be placed is reported, the rest taken.
+    void places()
+    {
+        const ExchangeKind &kind = *fClrExchangeKind(QStringLiteral("PhysicalPlace"));
+        QVERIFY(!kind.sendable);
+        QDir folder(vFiles.path());
+        QVERIFY(folder.mkpath(QStringLiteral("places")));
+        folder.cd(QStringLiteral("places"));
+        TransferTable places = fMasterFile(kind.table, kind.fields);
+        places.rows << QVariantList{3001, 0, QStringLiteral("101"), QStringLiteral("انبار مرکزی"), QVariant()}
+                    << QVariantList{3002, 3001, QStringLiteral("10101"), QStringLiteral("قفسه ۱"), QVariant()}
+                    << QVariantList{3004, 3003, QStringLiteral("1010201"), QStringLiteral("طبقه"), QVariant()}
+                    << QVariantList{3003, 3001, QStringLiteral("10102"), QStringLiteral("قفسه ۲"), QVariant()}
+                    << QVariantList{3005, 3001, QStringLiteral("20101"), QStringLiteral("کد بیگانه"),
+                                    QVariant()}
+                    << QVariantList{3006, 0, QStringLiteral("999"), QStringLiteral("بی انبار"), QVariant()};
+        QCOMPARE(fWriteTransferFile(folder.filePath(QStringLiteral("PhysicalPlace.ts")), places), QString());
+        TransferTable members =
+            fMasterFile(QStringLiteral("Tbl_Clr_PhysicalPlaceObject"),
+                        {TransferField::integer("RecNo"), TransferField::integer("RNObject"),
+                         TransferField::integer("RNPhysical"), TransferField::string("CodeObject", 40),
+                         TransferField::string("NameObject", 150), TransferField::integer("RegistryKey")});
+        members.rows << QVariantList{4001, 801, 3002, QStringLiteral("1000001"), QStringLiteral("پیچ"), 5}
+                     << QVariantList{4002, 899, 3002, QStringLiteral("1000099"), QStringLiteral("نیست"), 5}
+                     << QVariantList{4003, 801, 3999, QStringLiteral("1000001"), QStringLiteral("پیچ"), 5}
+                     << QVariantList{4004, 801, 3002, QStringLiteral("1000001"), QStringLiteral("پیچ"), 5};
+        QCOMPARE(fWriteTransferFile(folder.filePath(QStringLiteral("PhysicalPlaceObject.ts")), members),
+                 QString());
+
+        // Without the places' create right no place is taken.
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        const ExchangeReceipt refused =
+            fReceive(QStringLiteral("PhysicalPlace"), folder.filePath(QStringLiteral("PhysicalPlace.ts")));
+        QVERIFY2(refused.lines.value(1).reason.contains(QStringLiteral("1036")),
+                 qPrintable(refused.lines.value(1).reason));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_PhysicalPlace WHERE RefMaster IS NOT NULL")),
+            QStringLiteral("0"));
+
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        // Whatever file of the folder is chosen, its two files are read.
+        const ExchangeReceipt receipt = fReceive(QStringLiteral("PhysicalPlace"),
+                                                 folder.filePath(QStringLiteral("PhysicalPlaceObject.ts")));
+        QCOMPARE(receipt.error, QString());
+        QStringList outcome;
+        for (const ExchangeLine &line : receipt.lines)
+            outcome << (line.ok ? QStringLiteral("ok") : line.reason);
+        QCOMPARE(outcome,
+                 QStringList({QStringLiteral("ok"), QStringLiteral("ok"),
+                              QStringLiteral("محل فیزیکی بالاتر دریافت نشده است."), QStringLiteral("ok"),
+                              QStringLiteral("کد محل فیزیکی با کد محل بالاتر آن سازگار نیست."),
+                              QStringLiteral("انبار این محل دریافت نشده است."), QStringLiteral("ok"),
+                              QStringLiteral("کالا دریافت نشده است."),
+                              QStringLiteral("محل فیزیکی دریافت نشده است."),
+                              QStringLiteral("کالا قبلا در این محل فیزیکی ثبت شده است.")}));
+        QVERIFY(receipt.lines.at(7).text.endsWith(QStringLiteral("پافت نشد.")));
+        pRestoreInstallation();
+        // Under the warehouse's own root, its path running through the local keys.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(':', p.CodePhysical, p.NamePhysical, r.CodePhysical,"
+                     " p.Router = r.Router || '{' || p.RecNo || '}'), ',' ORDER BY p.CodePhysical)"
+                     " FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_PhysicalPlace r ON r.Company = 1"
+                     " AND r.RecNo = p.RNChild WHERE p.Company = 1 AND p.RefMaster IS NOT NULL")),
+                 QStringLiteral("10101:قفسه ۱:101:t,10102:قفسه ۲:101:t"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(':', o.CodeObject, p.CodePhysical, m.RefMaster, m.RegistryKey)"
+                     " FROM Tbl_Clr_PhysicalPlaceObject m JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND"
+                     " o.RecNo = m.RNObject JOIN Tbl_Clr_PhysicalPlace p ON p.Company = 1 AND"
+                     " p.RecNo = m.RNPhysical WHERE m.Company = 1")),
+                 QStringLiteral("1000001:10101:4001:5"));
+        // A second receipt adds only the place whose parent the first one took.
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const ExchangeReceipt again =
+            fReceive(QStringLiteral("PhysicalPlace"), folder.filePath(QStringLiteral("PhysicalPlace.ts")));
+        QCOMPARE(again.lines.value(1).reason, QStringLiteral("قبلا دریافت شده است."));
+        QVERIFY(again.lines.value(2).ok);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(CodePhysical, ',' ORDER BY CodePhysical) FROM"
+                                       " Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RefMaster IS NOT NULL")),
+                 QStringLiteral("10101,10102,1010201"));
+    }
+
     // The receive window lists the head office's items on a connection of its own and reports each row.
     void receiveWindow()
     {
@@ -328,6 +501,18 @@ private Q_SLOTS:
         QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(2)"));
         QVERIFY(form.ListView_Failure->item(0)->text().contains(QStringLiteral("قبلا دریافت شده است.")));
         QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
+
+        // Places are only received; their list is of the items in places, with each place's path.
+        QVERIFY(!Registry::fHasForm(QStringLiteral("TForm_Clr_PhysicalPlaceED")));
+        TForm_Acc_ExchangeID places(*fClrExchangeKind(QStringLiteral("PhysicalPlace")));
+        QCOMPARE(places.ADO_List, places.ADO_Master);
+        places.RadioButton_Received->setChecked(true);
+        places.pReload();
+        QCOMPARE(places.ADO_List, places.ADO_Received);
+        QCOMPARE(places.ADO_List->recordCount(), 1);
+        QCOMPARE(places.ADO_List->asString(QStringLiteral("CodeObject")), QStringLiteral("1000001"));
+        QCOMPARE(places.ADO_List->asString(QStringLiteral("NameRouter")),
+                 QStringLiteral("انبار مرکزی->قفسه ۱"));
     }
 };
 

@@ -10,12 +10,15 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "items/Unit_Clr_DeviceFile.h"
 #include "items/Unit_Clr_ObjectOutputs.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -349,6 +352,60 @@ private Q_SLOTS:
         QCOMPARE(result.refused, QStringList());
         QCOMPARE(result.taken, 2);
         QCOMPARE(fValue(columns), before);
+    }
+
+    // The device's file, read back by Python's own SQLite: the table in the device's layout, the texts as
+    // UTF-16 with every Persian letter kept; an item too wide for the device writes nothing.
+    void deviceFile()
+    {
+        const QString name = QStringLiteral("پیچ «ریز» O'Brien‌ها ۱۲۳ يك");
+        const QString path = dir.filePath(QStringLiteral("INVDB.db"));
+        QCOMPARE(
+            fWriteDeviceFile(
+                path, {{QStringLiteral("6260001234567"), name, QStringLiteral("ابزار/پیچ"),
+                        QStringLiteral("1000001")},
+                       {QStringLiteral("6260002"), QStringLiteral("میز"), {}, QStringLiteral("2000001")}}),
+            QString());
+        static const char *script = R"PY(
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+print(json.dumps({
+    "encoding": db.execute("PRAGMA encoding").fetchone()[0],
+    "columns": [[r[1], r[2], r[3]] for r in db.execute("PRAGMA table_info(inventorydata)")],
+    "rows": [list(r) for r in db.execute("SELECT * FROM inventorydata ORDER BY rowid")]}, ensure_ascii=False))
+)PY";
+        const auto readBack = [&] {
+            QProcess python;
+            python.start(QStringLiteral("/usr/bin/python3"),
+                         {QStringLiteral("-c"), QString::fromUtf8(script), path});
+            python.waitForFinished(60000);
+            return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+        };
+        const QJsonObject file = readBack();
+        QCOMPARE(file.value(QStringLiteral("encoding")).toString(), QStringLiteral("UTF-16le"));
+        QCOMPARE(
+            QString::fromUtf8(QJsonDocument(file.value(QStringLiteral("columns")).toArray())
+                                  .toJson(QJsonDocument::Compact)),
+            QStringLiteral("[[\"pid\",\"nvarchar(13)\",1],[\"pname\",\"nvarchar(60)\",1],[\"phname\","
+                           "\"nvarchar(50)\",0],[\"pqty\",\"smallint\",1],[\"preadcount\",\"smallint\",0],"
+                           "[\"pplaces\",\"nvarchar(20)\",0]]"));
+        const QJsonArray rows = file.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toArray(), QJsonArray({QStringLiteral("6260001234567"), name,
+                                                   QStringLiteral("ابزار/پیچ"), 0, 0, QJsonValue()}));
+        QCOMPARE(rows.at(1).toArray(), QJsonArray({QStringLiteral("6260002"), QStringLiteral("میز"),
+                                                   QJsonValue(), 0, 0, QJsonValue()}));
+
+        const QString error = fWriteDeviceFile(
+            path,
+            {{QStringLiteral("6260003"), QStringLiteral("اول"), {}, QStringLiteral("1000003")},
+             {QStringLiteral("62600012345678"), QStringLiteral("بلند"), {}, QStringLiteral("1000004")}});
+        QVERIFY2(error.contains(QStringLiteral("'بلند'")) && error.contains(QStringLiteral("(1000004)")) &&
+                     error.endsWith(QStringLiteral("حداکثر طول بارکد 13 و کالا 60 کاراکتر می باشد")),
+                 qPrintable(error));
+        QCOMPARE(readBack().value(QStringLiteral("rows")).toArray().size(), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("INVDB")),
+                 QStringList{QStringLiteral("INVDB.db")});
     }
 
     // The guide files list the company's unit keys and kind codes under their caption lines.
