@@ -8,12 +8,14 @@
 #include "controls/Unit_UiHelpers.h"
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -261,6 +263,8 @@ ExrInstrumentKind fExrTransferChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
                                 {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
+    kind.chequeList = 5;
+    kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
     return kind;
@@ -303,6 +307,7 @@ ExrInstrumentKind fExrRecoveryChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_OutcomeCheques(?, ?, ?::integer, ?::varchar, ?)"),
                                 {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
     };
+    kind.chequeList = 7;
     // The bank's or lawyer's own number of a collection.
     kind.columns = fChequeStepColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                                         [](const DataSet &row, int document) {
@@ -328,6 +333,7 @@ ExrInstrumentKind fExrChangeReceiptChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_GuaranteeCheques(?, ?::varchar, ?)"),
                                 {Session.CompanyCode, c.date, c.recNo}};
     };
+    kind.chequeList = 4;
     kind.newDueDate = true;
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
@@ -350,6 +356,7 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
                                 {Session.CompanyCode, fKeyOrNull(c.party), c.date, c.recNo}};
     };
+    kind.chequeList = 6;
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
     return kind;
@@ -541,15 +548,30 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclListCheque =
+        fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+        const bool onList = PageControl->currentIndex() == 1;
+        auto *form = new TForm_Main_ExportTo(this);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        const QString title = onList ? QStringLiteral("لیست ") + windowTitle() : windowTitle();
+        if (onList)
+            form->AddFieldToLisBox(dataSet(), MyDBGrid_ListDocument, title, title);
+        else
+            form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
+        form->show();
+    });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,        AclEdit,     AclOk,           AclUndo,       AclDelete,
+                         AclInsert,     AclDel,      AclCopyRow,      AclBaseInfo,   AclAccounting,
+                         AclListCheque, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
+                         AclFirst,      AclBack,     AclNext,         AclLast,       AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -621,8 +643,11 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
-    Panel_Rase->setVisible(dated);
+    Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
+    Label_Rase->setText(kind.raseCaption.isEmpty() ? QStringLiteral("راس چکهای دریافتی :")
+                                                   : kind.raseCaption);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -1522,6 +1547,66 @@ void TForm_Exr_Instrument::pPickCheques()
     }
     pSumRial();
     pManageLock();
+}
+
+namespace {
+// The due-date list's view of an instrument window: the kind's typed list with the header's values; the
+// hand-over's picks go into its rows.
+class TInstrumentCheques : public TExrUsanceSource
+{
+public:
+    explicit TInstrumentCheques(TForm_Exr_Instrument *form) : vForm(form) {}
+    Query fUsanceQuery(int) const override
+    {
+        const ExrCandidateCall call = vForm->vKind.candidates(vContext);
+        return {call.call, call.values};
+    }
+    bool fUsanceSaveEnabled() const override { return vForm->AclOk->isEnabled(); }
+    bool fUsanceReceiverSet() const override { return !vForm->vKind.payer || vParty; }
+    bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+    void pUsanceAddLine(const QVariantMap &cheque) override
+    {
+        vForm->fAddCheque(cheque.value(QStringLiteral("serial")),
+                          cheque.value(QStringLiteral("series")).toString());
+    }
+    ExrCandidateContext vContext;
+    bool vParty = false;
+
+private:
+    TForm_Exr_Instrument *vForm;
+};
+} // namespace
+
+void TForm_Exr_Instrument::AclListChequeExecute()
+{
+    if (!vKind.chequeList || !vKind.candidates) return;
+    TInstrumentCheques source(this);
+    source.vContext = fCandidateContext();
+    source.vParty = vRNPersona || vRNCompany || vRNAccountBank_Formal;
+    TForm_Exr_Usance list(&source, this);
+    list.pManagerForm(vKind.chequeList);
+    fShowFormModal(list);
+    pSumRial();
+    pManageLock();
+}
+
+bool TForm_Exr_Instrument::fAddCheque(const QVariant &serial, const QString &series)
+{
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (ADO_Exportation.valueAt(row, QStringLiteral("Serial")) == serial &&
+            ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() == series)
+            return false;
+    if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
+    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM %1 WHERE Serial = ? AND Series = ?").arg(call.call),
+                   call.values + QVariantList{serial, series});
+    const bool found = q.next();
+    pSetCheque([&](const QString &field) {
+        if (field == QLatin1String("Serial")) return serial;
+        return found ? q.value(field) : QVariant();
+    });
+    return true;
 }
 
 bool TForm_Exr_Instrument::fFillCheque()

@@ -105,8 +105,13 @@ struct ExrInstrumentKind
     QList<ExrInstrumentWay> outcomes;
     // The kind's list of the cheques it may take; unset: rows are typed in.
     std::function<ExrCandidateCall(const ExrCandidateContext &context)> candidates;
+    // The kind of the due-date list (TForm_Exr_Usance) that "ليست چکها" shows over the candidates (0: none);
+    // the hand-over's (5) also puts the chosen cheques into rows.
+    int chequeList = 0;
     // The rows give the cheques their due date from now on (today's to begin with).
     bool newDueDate = false;
+    // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
+    QString raseCaption;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
@@ -179,6 +184,8 @@ public:
     QAction *AclAccounting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclListCheque;
+    QAction *AclExportTo;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -219,6 +226,11 @@ public:
     void pSetFormal(int recNo);
     // The cheques of the kind's list chosen by the user, each into a row.
     void pPickCheques();
+    // The kind's due-date list of the cheques it may take, shown modally.
+    void AclListChequeExecute();
+    // A cheque of the kind's list by its serial and series into a row (the current one while it has none);
+    // false when it is in a row already.
+    bool fAddCheque(const QVariant &serial, const QString &series);
     // Fills the current row from the kind's list for its typed serial; false when the list has none.
     bool fFillCheque();
     // Completes the current row from the cell of that column just left (a typed name found, the rial

@@ -6,8 +6,10 @@
 #include "cheques/Unit_Exr_Instrument.h"
 #include "cheques/Unit_Exr_PitchReceiptCheque.h"
 #include "cheques/Unit_Exr_StagnantCheque.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -165,6 +167,25 @@ QVariantMap openingAtBank(qint64 serial)
                                {QStringLiteral("rnaccountbank"), Bank},
                                {QStringLiteral("transferdate"), QStringLiteral("1402/12/01")}});
 }
+
+// The due-date list of a step window: the kind's typed list with the header's values.
+class StepCheques : public TExrUsanceSource
+{
+public:
+    StepCheques(const ExrInstrumentKind &kind, const ExrCandidateContext &context)
+        : kind(kind), context(context)
+    {
+    }
+    Query fUsanceQuery(int) const override
+    {
+        const ExrCandidateCall call = kind.candidates(context);
+        return {call.call, call.values};
+    }
+    bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+    void pUsanceAddLine(const QVariantMap &) override {}
+    ExrInstrumentKind kind;
+    ExrCandidateContext context;
+};
 } // namespace
 
 // Received cheques after their receipt: each step (hand-over, outcome, guarantee made ordinary, return to the
@@ -1021,6 +1042,75 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 2005")),
                  QStringLiteral("0"));
         QCOMPARE(form.ADO_Exportation->recordCount(), 1);
+    }
+
+    // Each step's cheque list reads the step's typed list: the outcome's shows the handed-over cheque with
+    // the way and its holder, the hand-over's the one still in the box, which goes into a row of the window.
+    void chequeListsOfTheSteps()
+    {
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        as(Treasurer);
+        const auto list = [](const ExrInstrumentKind &kind, int document, int party) {
+            ExrCandidateContext context;
+            context.date = QStringLiteral("1403/03/10");
+            context.document = document;
+            context.party = party;
+            auto *source = new StepCheques(kind, context);
+            auto *form = new TForm_Exr_Usance(source);
+            form->pManagerForm(kind.chequeList);
+            form->show();
+            QStringList rows;
+            for (int row = 0; row < form->ADO_Usance->recordCount(); ++row)
+                rows << form->ADO_Usance->valueAt(row, QStringLiteral("Serial")).toString() + u' ' +
+                            form->ADO_Usance
+                                ->valueAt(row, kind.chequeList == 7 ? QStringLiteral("Kind")
+                                                                    : QStringLiteral("Date1"))
+                                .toString();
+            delete form;
+            delete source;
+            return rows.join(u',');
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(list(fExrRecoveryChequeKind(), 209, Bank), QStringLiteral("1001 بانك"));
+        QCOMPARE(list(fExrTransferChequeKind(), 208, 0), QStringLiteral("1002 1403/09/01"));
+        QCOMPARE(list(fExrVeerReceiptChequeKind(), 215, Drawer), QStringLiteral("1002 1403/09/01"));
+        QCOMPARE(list(fExrChangeReceiptChequeKind(), 214, 0), QString());
+        QCOMPARE(fShownMessages(), QStringList());
+
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrTransferChequeKind()));
+        form.show();
+        QVERIFY(form.AclListCheque->isVisible());
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        form.vWays->button(1)->click();
+        form.pSetFormal(Bank);
+        QVERIFY(form.fAddCheque(1002, QStringLiteral("A")));
+        QVERIFY(!form.fAddCheque(1002, QStringLiteral("A")));
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 400000.0);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(position(1002), QStringLiteral("208"));
+    }
+
+    // A bank's collection paid into the account cannot be taken back once the money has left it: the save
+    // refuses a bank balance below zero for every writer.
+    void collectionTakenBackFromAnEmptyBank()
+    {
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        as(Treasurer);
+        int collection = 0;
+        QCOMPARE(save(outcome(209), {chequeLine(Serial)}, &collection), QString());
+        // What was in the account before the cheque came, and more, has been paid out.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = -400000 WHERE RecNo = 11")));
+        const QString refused = remove(collection);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = 0 WHERE RecNo = 11")));
+        QVERIFY2(refused.contains(QStringLiteral("موجودی حساب بانکی B01 کافی نیست")), qPrintable(refused));
+        QCOMPARE(position(), QStringLiteral("209"));
+        QCOMPARE(remove(collection), QString());
+        QCOMPARE(position(), QStringLiteral("208"));
     }
 
     // A user's role cannot get round the steps: no direct write of the lines or the mark, no setting that
