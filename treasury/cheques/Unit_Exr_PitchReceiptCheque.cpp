@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QToolBar>
 
 namespace {
@@ -147,7 +148,13 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
     Label_SumRial = new QLabel(this);
     Label_SumRial->setObjectName(QStringLiteral("Label_SumRial"));
 
+    // The names the typed codes find, set apart from the next field's caption.
+    for (QLabel *name : {Label_NameCash, Label_NameFormal, Label_NameAccount}) {
+        name->setMinimumWidth(130);
+        name->setStyleSheet(QStringLiteral("color: #1f4e79"));
+    }
     auto *grid = new QGridLayout(fields);
+    grid->setHorizontalSpacing(14);
     const auto add = [grid](int row, int column, const QString &caption, QWidget *control,
                             QWidget *name = nullptr) {
         grid->addWidget(new QLabel(caption), row, column * 3);
@@ -217,12 +224,19 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
 
     for (TMyEdit *edit : {MyEdit_CodeCash, MyEdit_CodeFormal, MyEdit_CodeAccount, MyEdit_DocumentDate})
         connect(edit, &QLineEdit::textChanged, this, [this] { pShowNames(); });
-    connect(ComboBox_Now, &QComboBox::currentIndexChanged, this, [this] { pShowNames(); });
+    connect(ComboBox_Now, &QComboBox::currentIndexChanged, this, [this] {
+        pShowNames();
+        // A guarantee cheque is not with a bank or a lawyer.
+        const bool away = fIndexNow() == 3 || fIndexNow() == 4;
+        auto *model = qobject_cast<QStandardItemModel *>(ComboBox_Operation->model());
+        for (int i = 0; model && i < model->rowCount(); ++i)
+            if (ComboBox_Operation->itemData(i).toString().startsWith(QStringLiteral("11:")))
+                model->item(i)->setEnabled(!away);
+        if (away && ComboBox_Operation->currentData().toString().startsWith(QStringLiteral("11:")))
+            ComboBox_Operation->setCurrentIndex(-1);
+    });
     for (TMyEdit *edit : {MyEdit_Num, MyEdit_RateValuta})
-        connect(edit, &QLineEdit::textChanged, this, [this] {
-            Label_Rial->setText(QLocale(QLocale::English)
-                                    .toString(qRound64(fNumber(MyEdit_Num) * fNumber(MyEdit_RateValuta))));
-        });
+        connect(edit, &QLineEdit::textChanged, this, [this] { pShowRial(); });
     // A guarantee cheque has no due date.
     connect(ComboBox_Operation, &QComboBox::currentIndexChanged, this, [this] {
         if (fEditing() && ComboBox_Operation->currentData().toString().startsWith(QStringLiteral("11:")))
@@ -284,6 +298,19 @@ void TForm_Exr_PitchReceiptCheque::pShowNames()
     }
 }
 
+void TForm_Exr_PitchReceiptCheque::pShowRial()
+{
+    Label_Rial->setText(
+        QLocale(QLocale::English).toString(qRound64(fNumber(MyEdit_Num) * fNumber(MyEdit_RateValuta))));
+}
+
+void TForm_Exr_PitchReceiptCheque::AclFetchExecute()
+{
+    TFormBase::AclFetchExecute();
+    pShowNames();
+    pShowRial();
+}
+
 void TForm_Exr_PitchReceiptCheque::pSumRial()
 {
     double sum = 0;
@@ -296,6 +323,7 @@ void TForm_Exr_PitchReceiptCheque::pSumRial()
 void TForm_Exr_PitchReceiptCheque::AclClearExecute()
 {
     TFormBase::AclClearExecute();
+    pShowNames();
     // A new row: in the box, in the company's default currency, at rate 1.
     const QVariant valuta = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = "
                                                      "? ORDER BY DefaultValue DESC, RecNo LIMIT 1"),

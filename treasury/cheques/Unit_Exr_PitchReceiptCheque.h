@@ -53,6 +53,7 @@ public:
     QVariantMap fRowValues() const;
 
 protected:
+    void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclEditExecute() override;
     void AclUndoExecute() override;
@@ -68,6 +69,7 @@ private:
     // The detail account of a code among the kinds (StateFormal) given, with its kind; 0 when none.
     QPair<int, int> fFormal(const QString &code, const QList<int> &kinds) const;
     void pShowNames();
+    void pShowRial();
     void pSumRial();
     void pReleaseLock();
 

@@ -221,7 +221,8 @@ void TForm_Exr_Usance::pManagerForm(int kind)
     connect(MyDBGrid_Usance, &QAbstractItemView::doubleClicked, this, [this] {
         if (AclOk->isEnabled() && ToolBar_Ok->isVisible()) AclOkExecute();
     });
-    if (found->width > 0) resize(found->width, height());
+    // Room for a page of instruments.
+    resize(found->width > 0 ? found->width : width(), std::max(height(), 480));
     AclPrinting->setEnabled(found->report);
     AclPrintPreview->setEnabled(found->report);
     AclPrintSetup->setEnabled(found->report);

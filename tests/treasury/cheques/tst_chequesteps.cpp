@@ -1009,6 +1009,9 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Exportation->recordCount(), 1);
         form.AclNew->trigger();
         QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        // A new row is in the box, in the company's currency.
+        QCOMPARE(form.fIndexNow(), 1);
+        QVERIFY(form.ComboBox_Valuta->currentIndex() >= 0);
         form.MyEdit_DocumentNo->setText(QStringLiteral("7"));
         form.MyEdit_DocumentDate->setText(QStringLiteral("1402/10/05"));
         form.ComboBox_Now->setCurrentIndex(form.ComboBox_Now->findData(3));
