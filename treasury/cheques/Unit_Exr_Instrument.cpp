@@ -15,6 +15,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -176,6 +177,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.objectName = QStringLiteral("Form_Exr_ReceiptCheque");
     kind.caption = QStringLiteral("دريـافـت چـــک");
     kind.rightNew = 259;
+    kind.attachments = true;
     kind.operations = {9, 10, 11};
     kind.boxKinds = {207};
     kind.payer = true;
@@ -264,6 +266,7 @@ ExrInstrumentKind fExrTransferChequeKind()
                                 {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
     kind.chequeList = 5;
+    kind.attachments = true;
     kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
@@ -548,6 +551,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclListCheque =
         fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
@@ -568,10 +573,10 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,        AclEdit,     AclOk,           AclUndo,       AclDelete,
-                         AclInsert,     AclDel,      AclCopyRow,      AclBaseInfo,   AclAccounting,
-                         AclListCheque, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
-                         AclFirst,      AclBack,     AclNext,         AclLast,       AclExit});
+    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,       AclDelete, AclInsert,
+                         AclDel,      AclCopyRow,      AclBaseInfo,   AclAccounting, AclAttach, AclListCheque,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,   AclFirst,  AclBack,
+                         AclNext,     AclLast,         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -648,6 +653,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
                                                    : kind.raseCaption);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
+    AclAttach->setVisible(kind.attachments);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -794,6 +800,7 @@ void TForm_Exr_Instrument::pManageLock()
     AclEdit->setEnabled(shown && state == 1 && mayChange("Edit"));
     AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
     AclAccounting->setEnabled(shown);
+    AclAttach->setEnabled(shown);
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
@@ -1576,6 +1583,15 @@ private:
     TForm_Exr_Instrument *vForm;
 };
 } // namespace
+
+void TForm_Exr_Instrument::AclAttachExecute()
+{
+    if (!vKind.attachments || vRecNo == 0 || fEditing()) return;
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("Exr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo);
+    fShowFormModal(form);
+}
 
 void TForm_Exr_Instrument::AclListChequeExecute()
 {

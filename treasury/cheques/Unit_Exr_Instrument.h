@@ -112,6 +112,8 @@ struct ExrInstrumentKind
     bool newDueDate = false;
     // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
     QString raseCaption;
+    // A saved document keeps attached files ("ضمايم").
+    bool attachments = false;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
@@ -186,6 +188,7 @@ public:
     QAction *AclPrintSetup;
     QAction *AclListCheque;
     QAction *AclExportTo;
+    QAction *AclAttach;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -226,6 +229,8 @@ public:
     void pSetFormal(int recNo);
     // The cheques of the kind's list chosen by the user, each into a row.
     void pPickCheques();
+    // The files attached to the document shown.
+    void AclAttachExecute();
     // The kind's due-date list of the cheques it may take, shown modally.
     void AclListChequeExecute();
     // A cheque of the kind's list by its serial and series into a row (the current one while it has none);

@@ -1096,6 +1096,13 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(position(1002), QStringLiteral("208"));
+        // The saved hand-over keeps its files.
+        QVERIFY(form.AclAttach->isVisible());
+        QVERIFY(form.AclAttach->isEnabled());
+        ScriptedResponder::clear();
+        form.AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
     }
 
     // A bank's collection paid into the account cannot be taken back once the money has left it: the save
