@@ -553,6 +553,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclListCheque =
         fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
@@ -572,13 +573,16 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
+    // Two rows, so that every step's actions fit the screen.
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,       AclDelete, AclInsert,
-                         AclDel,      AclCopyRow,      AclBaseInfo,   AclAccounting, AclAttach, AclListCheque,
-                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,   AclFirst,  AclBack,
-                         AclNext,     AclLast,         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
+                         AclBaseInfo, AclAccounting, AclAttach, AclListCheque});
+    auto *toolBar2 = new QToolBar(this);
+    toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
+                          AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(toolBar2);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
@@ -683,7 +687,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
         vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
-        ADO_Head.setSql(HeadSql, vHeadValues);
+        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -1593,6 +1597,50 @@ void TForm_Exr_Instrument::AclAttachExecute()
     fShowFormModal(form);
 }
 
+QString TForm_Exr_Instrument::fHeadSql() const
+{
+    if (vListFilter.isEmpty()) return HeadSql;
+    // The condition is the search dialog's own text over these names, its values bound.
+    return QStringLiteral(
+               "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM (SELECT h.Company, h.RecNo, h.AdvertNo,"
+               " h.DocumentNo, h.DocumentDate, l.Des, l.Series, l.Serial FROM Tbl_Exr_HeadDocument h"
+               " JOIN Tbl_Exr_DetailDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo) T2"
+               " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.Series = T2.Series"
+               " AND T3.Serial = T2.Serial WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
+               " ORDER BY q.DocumentNo, q.RecNo")
+        .arg(HeadSql, vListFilter.sql);
+}
+
+void TForm_Exr_Instrument::pSetListFilter(const FilterClause &clause)
+{
+    vListFilter = clause;
+    try {
+        ADO_Head.close();
+        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        ADO_Head.open();
+        ADO_Head.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    filter.pAddItemInt(QStringLiteral("T2.AdvertNo"), QStringLiteral("شماره عطف"));
+    filter.pAddItemInt(QStringLiteral("T2.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("T2.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemInt(QStringLiteral("T3.Serial"), QStringLiteral("شماره سریال چک"));
+    filter.pAddItemStr(QStringLiteral("T3.Series"), QStringLiteral("سری چک"));
+    filter.pAddItemDate(QStringLiteral("T3.Date"), QStringLiteral("تاریخ چک"));
+    filter.pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+    filter.pAddItemStr(QStringLiteral("T2.Des"), QStringLiteral("شرح"));
+    if (fShowFormModal(filter) != QDialog::Accepted) return;
+    pSetListFilter(filter.fSQLTerm());
+}
+
 void TForm_Exr_Instrument::AclListChequeExecute()
 {
     if (!vKind.chequeList || !vKind.candidates) return;
@@ -1733,8 +1781,9 @@ void TForm_Exr_Instrument::pPrint(int mode)
     if (vRecNo == 0 || fEditing() || vKind.printTemplate.isEmpty()) return;
     // The list's own row of the document, with the weighted due date last computed.
     DataSet header;
-    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(HeadSql),
-                  QVariantList{MyEdit_Rase->text()} + vHeadValues + QVariantList{vRecNo});
+    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(fHeadSql()),
+                  QVariantList{MyEdit_Rase->text()} + vHeadValues + vListFilter.values +
+                      QVariantList{vRecNo});
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
     rows.setSql(

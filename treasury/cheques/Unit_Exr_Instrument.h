@@ -10,6 +10,7 @@
 #include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QList>
 #include <QSet>
@@ -189,6 +190,7 @@ public:
     QAction *AclListCheque;
     QAction *AclExportTo;
     QAction *AclAttach;
+    QAction *AclFilter;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -231,6 +233,11 @@ public:
     void pPickCheques();
     // The files attached to the document shown.
     void AclAttachExecute();
+    // The advanced search of the list: the documents one of whose cheques meets the condition.
+    void AclFilterExecute();
+    // The list limited by a condition over a document's header and line (T2) and any line of the same cheque
+    // (T3), empty for all; the window shows the list's last document.
+    void pSetListFilter(const FilterClause &clause);
     // The kind's due-date list of the cheques it may take, shown modally.
     void AclListChequeExecute();
     // A cheque of the kind's list by its serial and series into a row (the current one while it has none);
@@ -289,8 +296,10 @@ private:
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
-    // The values of the list's query.
+    // The list's query and its values, the search's condition included.
+    QString fHeadSql() const;
     QVariantList vHeadValues;
+    FilterClause vListFilter;
     int vRNCash = 0;
     int vRNPersona = 0;
     int vRNCompany = 0;

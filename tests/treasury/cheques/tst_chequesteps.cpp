@@ -1096,6 +1096,17 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(position(1002), QStringLiteral("208"));
+        // The search keeps the hand-overs one of whose cheques meets it.
+        const int saved = form.vRecNo;
+        const int listed = form.ADO_Head.recordCount();
+        form.pSetListFilter({QStringLiteral("T3.Serial = ?"), {Serial}});
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.pSetListFilter(
+            {QStringLiteral("T3.Serial = ? AND T2.DocumentDate = ?"), {1002, QStringLiteral("1403/03/10")}});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        QCOMPARE(form.vRecNo, saved);
+        form.pSetListFilter({});
+        QCOMPARE(form.ADO_Head.recordCount(), listed);
         // The saved hand-over keeps its files.
         QVERIFY(form.AclAttach->isVisible());
         QVERIFY(form.AclAttach->isEnabled());
@@ -1147,6 +1158,17 @@ private Q_SLOTS:
             << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.");
         QTest::newRow("another company's cheques")
             << int(Treasurer) << QStringLiteral("SELECT * FROM Exr.Fun_HandOverCheques(2, '1403/03/02')")
+            << QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("another company's opening cheques")
+            << int(Treasurer) << QStringLiteral("SELECT * FROM Exr.Fun_OpeningCheques(2)")
+            << QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("an opening cheque without the right")
+            << int(Clerk)
+            << QStringLiteral("SELECT * FROM Exr.SP_SaveOpeningCheque(1, '%1'::jsonb)")
+                   .arg(jsonRow(openingRow(2001)))
+            << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("the mark of another company's cheque")
+            << int(Treasurer) << QStringLiteral("SELECT Exr.SP_SetChequeNoAction(2, 1, true)")
             << QStringLiteral("کاربر نامعتبر است");
         QTest::newRow("a list without the step's right")
             << int(Clerk) << QStringLiteral("SELECT * FROM Exr.Fun_ReturnCheques(1, NULL, '1403/03/02')")
