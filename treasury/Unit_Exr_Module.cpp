@@ -1,6 +1,8 @@
 #include "Unit_Exr_Module.h"
 
 #include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_PitchReceiptCheque.h"
+#include "cheques/Unit_Exr_StagnantCheque.h"
 #include "core/Unit_DM_Exchequer.h"
 #include "core/Unit_Exr_DefineOperation.h"
 #include "core/Unit_Exr_DesAccounting.h"
@@ -51,5 +53,7 @@ void pRegisterTreasuryModule()
                             instrument(&fExrChangeReceiptChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
                             instrument(&fExrVeerReceiptChequeKind));
+    Registry::pRegisterFormClass<TForm_Exr_StagnantCheque>("TForm_Exr_StagnantCheque");
+    Registry::pRegisterFormClass<TForm_Exr_PitchReceiptCheque>("TForm_Exr_PitchReceiptCheque");
     pRegisterCashOperation();
 }

@@ -8,12 +8,15 @@
 #include "controls/Unit_UiHelpers.h"
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -174,6 +177,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
     kind.objectName = QStringLiteral("Form_Exr_ReceiptCheque");
     kind.caption = QStringLiteral("دريـافـت چـــک");
     kind.rightNew = 259;
+    kind.attachments = true;
     kind.operations = {9, 10, 11};
     kind.boxKinds = {207};
     kind.payer = true;
@@ -261,6 +265,9 @@ ExrInstrumentKind fExrTransferChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
                                 {Session.CompanyCode, c.date, c.recNo, c.valuta}};
     };
+    kind.chequeList = 5;
+    kind.attachments = true;
+    kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
     return kind;
@@ -303,6 +310,7 @@ ExrInstrumentKind fExrRecoveryChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_OutcomeCheques(?, ?, ?::integer, ?::varchar, ?)"),
                                 {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
     };
+    kind.chequeList = 7;
     // The bank's or lawyer's own number of a collection.
     kind.columns = fChequeStepColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                                         [](const DataSet &row, int document) {
@@ -328,6 +336,7 @@ ExrInstrumentKind fExrChangeReceiptChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_GuaranteeCheques(?, ?::varchar, ?)"),
                                 {Session.CompanyCode, c.date, c.recNo}};
     };
+    kind.chequeList = 4;
     kind.newDueDate = true;
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
@@ -350,6 +359,7 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
         return ExrCandidateCall{QStringLiteral("Exr.Fun_ReturnCheques(?, ?::integer, ?::varchar, ?)"),
                                 {Session.CompanyCode, fKeyOrNull(c.party), c.date, c.recNo}};
     };
+    kind.chequeList = 6;
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
     return kind;
@@ -541,17 +551,38 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclListCheque =
+        fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+        const bool onList = PageControl->currentIndex() == 1;
+        auto *form = new TForm_Main_ExportTo(this);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        const QString title = onList ? QStringLiteral("لیست ") + windowTitle() : windowTitle();
+        if (onList)
+            form->AddFieldToLisBox(dataSet(), MyDBGrid_ListDocument, title, title);
+        else
+            form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
+        form->show();
+    });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
+    // Two rows, so that every step's actions fit the screen.
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+                         AclBaseInfo, AclAccounting, AclAttach, AclListCheque});
+    auto *toolBar2 = new QToolBar(this);
+    toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
+                          AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(toolBar2);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
@@ -621,8 +652,12 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
-    Panel_Rase->setVisible(dated);
+    Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
+    Label_Rase->setText(kind.raseCaption.isEmpty() ? QStringLiteral("راس چکهای دریافتی :")
+                                                   : kind.raseCaption);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
+    AclAttach->setVisible(kind.attachments);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -652,7 +687,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
         vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
-        ADO_Head.setSql(HeadSql, vHeadValues);
+        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         ADO_Head.open();
         ADO_Head.last();
     } catch (const SqlError &error) {
@@ -769,6 +804,7 @@ void TForm_Exr_Instrument::pManageLock()
     AclEdit->setEnabled(shown && state == 1 && mayChange("Edit"));
     AclDelete->setEnabled(shown && state == 1 && mayChange("Delete"));
     AclAccounting->setEnabled(shown);
+    AclAttach->setEnabled(shown);
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
@@ -1524,6 +1560,119 @@ void TForm_Exr_Instrument::pPickCheques()
     pManageLock();
 }
 
+namespace {
+// The due-date list's view of an instrument window: the kind's typed list with the header's values; the
+// hand-over's picks go into its rows.
+class TInstrumentCheques : public TExrUsanceSource
+{
+public:
+    explicit TInstrumentCheques(TForm_Exr_Instrument *form) : vForm(form) {}
+    Query fUsanceQuery(int) const override
+    {
+        const ExrCandidateCall call = vForm->vKind.candidates(vContext);
+        return {call.call, call.values};
+    }
+    bool fUsanceSaveEnabled() const override { return vForm->AclOk->isEnabled(); }
+    bool fUsanceReceiverSet() const override { return !vForm->vKind.payer || vParty; }
+    bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+    void pUsanceAddLine(const QVariantMap &cheque) override
+    {
+        vForm->fAddCheque(cheque.value(QStringLiteral("serial")),
+                          cheque.value(QStringLiteral("series")).toString());
+    }
+    ExrCandidateContext vContext;
+    bool vParty = false;
+
+private:
+    TForm_Exr_Instrument *vForm;
+};
+} // namespace
+
+void TForm_Exr_Instrument::AclAttachExecute()
+{
+    if (!vKind.attachments || vRecNo == 0 || fEditing()) return;
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("Exr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo);
+    fShowFormModal(form);
+}
+
+QString TForm_Exr_Instrument::fHeadSql() const
+{
+    if (vListFilter.isEmpty()) return HeadSql;
+    // The condition is the search dialog's own text over these names, its values bound.
+    return QStringLiteral(
+               "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM (SELECT h.Company, h.RecNo, h.AdvertNo,"
+               " h.DocumentNo, h.DocumentDate, l.Des, l.Series, l.Serial FROM Tbl_Exr_HeadDocument h"
+               " JOIN Tbl_Exr_DetailDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo) T2"
+               " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.Series = T2.Series"
+               " AND T3.Serial = T2.Serial WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
+               " ORDER BY q.DocumentNo, q.RecNo")
+        .arg(HeadSql, vListFilter.sql);
+}
+
+void TForm_Exr_Instrument::pSetListFilter(const FilterClause &clause)
+{
+    vListFilter = clause;
+    try {
+        ADO_Head.close();
+        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        ADO_Head.open();
+        ADO_Head.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    filter.pAddItemInt(QStringLiteral("T2.AdvertNo"), QStringLiteral("شماره عطف"));
+    filter.pAddItemInt(QStringLiteral("T2.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("T2.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemInt(QStringLiteral("T3.Serial"), QStringLiteral("شماره سریال چک"));
+    filter.pAddItemStr(QStringLiteral("T3.Series"), QStringLiteral("سری چک"));
+    filter.pAddItemDate(QStringLiteral("T3.Date"), QStringLiteral("تاریخ چک"));
+    filter.pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+    filter.pAddItemStr(QStringLiteral("T2.Des"), QStringLiteral("شرح"));
+    if (fShowFormModal(filter) != QDialog::Accepted) return;
+    pSetListFilter(filter.fSQLTerm());
+}
+
+void TForm_Exr_Instrument::AclListChequeExecute()
+{
+    if (!vKind.chequeList || !vKind.candidates) return;
+    TInstrumentCheques source(this);
+    source.vContext = fCandidateContext();
+    source.vParty = vRNPersona || vRNCompany || vRNAccountBank_Formal;
+    TForm_Exr_Usance list(&source, this);
+    list.pManagerForm(vKind.chequeList);
+    fShowFormModal(list);
+    pSumRial();
+    pManageLock();
+}
+
+bool TForm_Exr_Instrument::fAddCheque(const QVariant &serial, const QString &series)
+{
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (ADO_Exportation.valueAt(row, QStringLiteral("Serial")) == serial &&
+            ADO_Exportation.valueAt(row, QStringLiteral("Series")).toString() == series)
+            return false;
+    if (!ADO_Exportation.value(QStringLiteral("Serial")).isNull()) pAppendRow();
+    const ExrCandidateCall call = vKind.candidates(fCandidateContext());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT * FROM %1 WHERE Serial = ? AND Series = ?").arg(call.call),
+                   call.values + QVariantList{serial, series});
+    const bool found = q.next();
+    pSetCheque([&](const QString &field) {
+        if (field == QLatin1String("Serial")) return serial;
+        return found ? q.value(field) : QVariant();
+    });
+    return true;
+}
+
 bool TForm_Exr_Instrument::fFillCheque()
 {
     const QVariant serial = ADO_Exportation.value(QStringLiteral("Serial"));
@@ -1632,8 +1781,9 @@ void TForm_Exr_Instrument::pPrint(int mode)
     if (vRecNo == 0 || fEditing() || vKind.printTemplate.isEmpty()) return;
     // The list's own row of the document, with the weighted due date last computed.
     DataSet header;
-    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(HeadSql),
-                  QVariantList{MyEdit_Rase->text()} + vHeadValues + QVariantList{vRecNo});
+    header.setSql(QStringLiteral("SELECT q.*, ?::text AS Rase FROM (%1) q WHERE q.RecNo = ?").arg(fHeadSql()),
+                  QVariantList{MyEdit_Rase->text()} + vHeadValues + vListFilter.values +
+                      QVariantList{vRecNo});
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
     rows.setSql(

@@ -10,6 +10,7 @@
 #include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QList>
 #include <QSet>
@@ -105,8 +106,15 @@ struct ExrInstrumentKind
     QList<ExrInstrumentWay> outcomes;
     // The kind's list of the cheques it may take; unset: rows are typed in.
     std::function<ExrCandidateCall(const ExrCandidateContext &context)> candidates;
+    // The kind of the due-date list (TForm_Exr_Usance) that "ليست چکها" shows over the candidates (0: none);
+    // the hand-over's (5) also puts the chosen cheques into rows.
+    int chequeList = 0;
     // The rows give the cheques their due date from now on (today's to begin with).
     bool newDueDate = false;
+    // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
+    QString raseCaption;
+    // A saved document keeps attached files ("ضمايم").
+    bool attachments = false;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
@@ -179,6 +187,10 @@ public:
     QAction *AclAccounting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclListCheque;
+    QAction *AclExportTo;
+    QAction *AclAttach;
+    QAction *AclFilter;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -219,6 +231,18 @@ public:
     void pSetFormal(int recNo);
     // The cheques of the kind's list chosen by the user, each into a row.
     void pPickCheques();
+    // The files attached to the document shown.
+    void AclAttachExecute();
+    // The advanced search of the list: the documents one of whose cheques meets the condition.
+    void AclFilterExecute();
+    // The list limited by a condition over a document's header and line (T2) and any line of the same cheque
+    // (T3), empty for all; the window shows the list's last document.
+    void pSetListFilter(const FilterClause &clause);
+    // The kind's due-date list of the cheques it may take, shown modally.
+    void AclListChequeExecute();
+    // A cheque of the kind's list by its serial and series into a row (the current one while it has none);
+    // false when it is in a row already.
+    bool fAddCheque(const QVariant &serial, const QString &series);
     // Fills the current row from the kind's list for its typed serial; false when the list has none.
     bool fFillCheque();
     // Completes the current row from the cell of that column just left (a typed name found, the rial
@@ -272,8 +296,10 @@ private:
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
-    // The values of the list's query.
+    // The list's query and its values, the search's condition included.
+    QString fHeadSql() const;
     QVariantList vHeadValues;
+    FilterClause vListFilter;
     int vRNCash = 0;
     int vRNPersona = 0;
     int vRNCompany = 0;

@@ -88,6 +88,8 @@ struct Kind
     const Columns *columns;
     const char *report; // null: nothing to print
     int width = 0;
+    // The calling window gives the call of a typed list (its FROM is that function alone).
+    bool typed = false;
 };
 
 const QList<Kind> &kinds()
@@ -100,6 +102,9 @@ const QList<Kind> &kinds()
                                         fDate("T1", "RD") + QStringLiteral(" AS Date1, ");
     static const QString handOver = QStringLiteral(
         "CASE %1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' END AS Kind");
+    static const QString received = QStringLiteral(
+        "SELECT Serial, Des, Num, Rial, Series, DueDate AS Date1, NameFormal, NameBank, NameArm,"
+        " AdvertRecNo");
     static const QList<Kind> list{
         {1, "سررسید چکهای پرداختی",
          issued + QStringLiteral(
@@ -109,27 +114,17 @@ const QList<Kind> &kinds()
          &Issued, "Rep_Exr_UsancePC"},
         {3, "لیست چکهای پرداختی", issued + QStringLiteral("T3.NameFormal AS NameAccount, T4.NameFormal"),
          &Issued, "Rep_Exr_UsancePC"},
-        {4, "لیست چکهای تضمینی",
-         QStringLiteral("SELECT T1.Serial, T1.Des, T1.Num, T1.Series, ") + fDate("T1", "RC") +
-             QStringLiteral(" AS Date1, T3.NameFormal, ") + fBankName(QStringLiteral("T1.DRNBank")) +
-             QStringLiteral(", T1.NameArm"),
-         &Received, "Rep_Exr_UsanceRC1", 810},
-        {5, "سررسید چکهای دریافتی",
-         QStringLiteral("SELECT T1.Serial, T1.Des, T2.Num, T1.Series, ") + fDate("T1", "RC") +
-             QStringLiteral(" AS Date1, T3.NameFormal, T4.NameBank, T2.NameArm"),
-         &Received, "Rep_Exr_UsanceRC1", 810},
-        {6, "استرداد به صاحب چک",
-         QStringLiteral("SELECT T1.Serial, T1.Des, COALESCE(T1.Num, T5.Num) AS Num, T1.Series, ") +
-             fDate("T1", "RC") + QStringLiteral(" AS Date1, T3.NameFormal, ") +
-             fBankName(QStringLiteral("COALESCE(T1.DRNBank, T5.DRNBank)")) +
-             QStringLiteral(", COALESCE(T1.NameArm, T5.NameArm) AS NameArm"),
-         &Received, "Rep_Exr_UsanceRC1", 810},
+        // Received cheques: the columns of the step's typed list (Exr.Typ_ChequeCandidate).
+        {4, "لیست چکهای تضمینی", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
+        {5, "سررسید چکهای دریافتی", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
+        {6, "استرداد به صاحب چک", received, &Received, "Rep_Exr_UsanceRC1", 810, true},
         {7, "وصول و برگشت چک",
-         QStringLiteral("SELECT DISTINCT ") + fDate("T1", "RC") +
-             QStringLiteral(" AS Date, T1.Row, T1.Series, T1.Serial, ") + handOver.arg(QStringLiteral("T1")) +
-             QStringLiteral(", T1.DocumentDate, T5.CodeFormal, T5.NameFormal, T1.Des, T2.Num, T3.NameBank,"
-                            " T2.NameArm, T4.NameFormal AS NameReceipt, T1.Id_OperationConsts"),
-         &ReceivedHandedOver, "Rep_Exr_UsanceRC2", 1080},
+         QStringLiteral("SELECT DueDate AS Date, Series, Serial, CASE HandOverKind WHEN 1 THEN 'بانك' WHEN 2"
+                        " THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS Kind, PosDate AS "
+                        "DocumentDate, HolderCode AS CodeFormal, HolderName AS NameReceipt,"
+                        " NameFormal, Des, Num, Rial, NameBank, NameArm, ReceiptOperation AS "
+                        "Id_OperationConsts, AdvertRecNo"),
+         &ReceivedHandedOver, "Rep_Exr_UsanceRC2", 1080, true},
         {10, "لیست ضمانت ناهه ها", QString(), &GivenLetters, "Rep_Exr_UsancePW"},
         {11, "لیست ضمانت ناهه ها", QString(), &GivenLetters, "Rep_Exr_UsancePW"},
         {12, "لیست ضمانت ناهه ها", QString(), &ReceivedLetters, "Rep_Exr_UsanceRW"},
@@ -203,6 +198,7 @@ void TForm_Exr_Usance::pManagerForm(int kind)
     if (found == kinds().end()) return;
     vKind = kind;
     vSelect = found->select;
+    vTyped = found->typed;
     vTemplate = found->report ? QLatin1String(found->report) : QString();
     setWindowTitle(QString::fromUtf8(found->caption));
     ADO_Usance->close();
@@ -225,7 +221,8 @@ void TForm_Exr_Usance::pManagerForm(int kind)
     connect(MyDBGrid_Usance, &QAbstractItemView::doubleClicked, this, [this] {
         if (AclOk->isEnabled() && ToolBar_Ok->isVisible()) AclOkExecute();
     });
-    if (found->width > 0) resize(found->width, height());
+    // Room for a page of instruments.
+    resize(found->width > 0 ? found->width : width(), std::max(height(), 480));
     AclPrinting->setEnabled(found->report);
     AclPrintPreview->setEnabled(found->report);
     AclPrintSetup->setEnabled(found->report);
@@ -237,7 +234,11 @@ void TForm_Exr_Usance::showEvent(QShowEvent *event)
     if (!vKind) return;
     const TExrUsanceSource::Query from = vSource->fUsanceQuery(vKind);
     ADO_Usance->close();
-    ADO_Usance->setSql(vSelect.isEmpty() ? from.sql : vSelect + u' ' + from.sql, from.values);
+    if (vTyped)
+        ADO_Usance->setSql(vSelect + QStringLiteral(" FROM ") + from.sql + QStringLiteral(" T1"),
+                           from.values);
+    else
+        ADO_Usance->setSql(vSelect.isEmpty() ? from.sql : vSelect + u' ' + from.sql, from.values);
     try {
         ADO_Usance->open();
     } catch (const SqlError &e) {

@@ -4,8 +4,9 @@
 // calling window's step (due date, hand-over, collection, return, conversion, extension, cashing), in one
 // grid with navigation, print and export; for the due date of issued cheques (kind 1) and the hand-over of
 // received cheques (kind 5) also a multi-select picker that puts the chosen cheques into the calling
-// window's lines. Which instruments qualify stays with the calling window, which gives the list's FROM and
-// WHERE with their bound values.
+// window's lines. Which instruments qualify stays with the calling window: for received cheques (kinds 4 to
+// 7) it names the step's typed server list, for the other kinds it gives the list's FROM and WHERE, each with
+// their bound values.
 
 #include "forms/FormBase.h"
 
@@ -21,7 +22,9 @@ class TExrUsanceSource
 public:
     virtual ~TExrUsanceSource() = default;
     // The FROM and WHERE of the kind's instruments over the aliases its select part names (T1 to T5, LF),
-    // and their bound values; for the guarantee-letter kinds (10 to 14) the whole select.
+    // and their bound values; for the guarantee-letter kinds (10 to 14) the whole select; for the received
+    // cheques (4 to 7) the call of the step's typed list of Exr.Typ_ChequeCandidate rows, as
+    // "Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)".
     struct Query
     {
         QString sql;
@@ -75,5 +78,6 @@ private:
     void pTake(const QVariantMap &row);
     TExrUsanceSource *vSource;
     QString vSelect;
+    bool vTyped = false;
     QString vTemplate;
 };

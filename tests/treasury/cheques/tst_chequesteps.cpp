@@ -4,8 +4,12 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_PitchReceiptCheque.h"
+#include "cheques/Unit_Exr_StagnantCheque.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -27,8 +31,8 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Receipts, every later step of received cheques, the no-action mark, posting.
-const QList<int> TreasurerRights{258, 259, 260, 261, 264, 265, 266, 269, 270, 271,
-                                 274, 275, 276, 279, 280, 281, 256, 278, 323, 325};
+const QList<int> TreasurerRights{258, 259, 260, 261, 264, 265, 266, 269, 270, 271, 274, 275,
+                                 276, 279, 280, 281, 256, 278, 323, 325, 210, 211, 212};
 enum User
 {
     Treasurer = 2,  // cashier of box C01, every right of the steps
@@ -132,6 +136,56 @@ QString offered(int kind, const QVariant &party, const QString &date, qint64 ser
     if (!q.exec()) return q.lastError().text();
     return q.next() ? q.value(0).toString() : QString();
 }
+
+// An opening cheque of 500,000 rials received on 1402/11/01, due 1403/02/01, in box C01.
+QVariantMap openingRow(qint64 serial, const QVariantMap &more = {})
+{
+    QVariantMap row{{QStringLiteral("fiscalyear"), Year},
+                    {QStringLiteral("documentno"), serial - 2000},
+                    {QStringLiteral("documentdate"), QStringLiteral("1402/11/01")},
+                    {QStringLiteral("indexnow"), 1},
+                    {QStringLiteral("rncash"), 1},
+                    {QStringLiteral("rnpersona"), Drawer},
+                    {QStringLiteral("rnmoein"), 14},
+                    {QStringLiteral("id_operationconsts"), 9},
+                    {QStringLiteral("drnbank"), 1},
+                    {QStringLiteral("drnvaluta"), 801},
+                    {QStringLiteral("serial"), serial},
+                    {QStringLiteral("series"), QStringLiteral("A")},
+                    {QStringLiteral("date"), QStringLiteral("1403/02/01")},
+                    {QStringLiteral("num"), 500000},
+                    {QStringLiteral("ratevaluta"), 1},
+                    {QStringLiteral("des"), QStringLiteral("مانده اول دوره")}};
+    row.insert(more);
+    return row;
+}
+
+// The same row with a bank (account B01, handed over on 1402/12/01).
+QVariantMap openingAtBank(qint64 serial)
+{
+    return openingRow(serial, {{QStringLiteral("indexnow"), 3},
+                               {QStringLiteral("rnaccountbank"), Bank},
+                               {QStringLiteral("transferdate"), QStringLiteral("1402/12/01")}});
+}
+
+// The due-date list of a step window: the kind's typed list with the header's values.
+class StepCheques : public TExrUsanceSource
+{
+public:
+    StepCheques(const ExrInstrumentKind &kind, const ExrCandidateContext &context)
+        : kind(kind), context(context)
+    {
+    }
+    Query fUsanceQuery(int) const override
+    {
+        const ExrCandidateCall call = kind.candidates(context);
+        return {call.call, call.values};
+    }
+    bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+    void pUsanceAddLine(const QVariantMap &) override {}
+    ExrInstrumentKind kind;
+    ExrCandidateContext context;
+};
 } // namespace
 
 // Received cheques after their receipt: each step (hand-over, outcome, guarantee made ordinary, return to the
@@ -177,6 +231,17 @@ class tst_ChequeSteps : public QObject
         } catch (const SqlError &e) {
             return QString::fromUtf8(e.what());
         }
+        return {};
+    }
+
+    // Saves an opening cheque as the user of the main connection; the server's refusal, or empty.
+    QString saveOpening(const QVariantMap &row, int *recNo = nullptr)
+    {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        q.prepare(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpeningCheque(1, ?::jsonb)"));
+        q.addBindValue(jsonRow(row));
+        if (!q.exec()) return q.lastError().text();
+        if (recNo && q.next()) *recNo = q.value(0).toInt();
         return {};
     }
 
@@ -304,6 +369,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
             "EndDate)"
             " VALUES (1, 2, 502, 2, 1, '1403/01/01', '1403/12/30')")));
+        // Box C01's cashier kept it before the first fiscal year too, when the opening cheques came in.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1400/01/01' WHERE RecNo = 1")));
         pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
         pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
@@ -784,6 +852,288 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The no-action window marks the row the edit began on, and only it; a cheque another session handed
+    // over after the list was read is refused and keeps no mark.
+    void noActionWindow()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        as(Treasurer);
+        ScriptedResponder::clear();
+        TForm_Exr_StagnantCheque form;
+        form.show();
+        QCOMPARE(form.ADO_DefineCheque->recordCount(), 2);
+        const auto markRow = [&](qint64 serial) {
+            QVERIFY(form.ADO_DefineCheque->locate({QStringLiteral("Serial")}, {serial}));
+            form.AclEdit->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            form.CheckBox_Stagnant->setChecked(true);
+        };
+        markRow(1002);
+        // Meanwhile the cheque goes to the bank.
+        QCOMPARE(run(toBank(), 1002), QString());
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().join(u'|').contains(
+                     QStringLiteral("چک با شماره سریال \" 1002 \" در عملیات بعدی استفاده شده است.")),
+                 qPrintable(fShownMessages().join(u'|')));
+        form.AclUndo->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Stagnant = 1")),
+                 QStringLiteral("0"));
+        markRow(Serial);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || Stagnant, ' ' ORDER BY DRecNo)"
+                                       " FROM Tbl_Exr_DetailDocument")),
+                 QStringLiteral("1001:1 1002:0 1002:0"));
+        // The list is read again: the handed-over cheque has left it, the marked one shows its mark.
+        QCOMPARE(form.ADO_DefineCheque->recordCount(), 1);
+        QCOMPARE(form.ADO_DefineCheque->value(QStringLiteral("Stagnant")).toInt(), 1);
+        QCOMPARE(offered(208, QVariant(), QStringLiteral("1403/03/02")), QStringLiteral("0"));
+        // Clearing the mark offers the cheque again.
+        form.AclEdit->trigger();
+        form.CheckBox_Stagnant->setChecked(false);
+        form.AclOk->trigger();
+        QCOMPARE(offered(208, QVariant(), QStringLiteral("1403/03/02")), QStringLiteral("1"));
+    }
+
+    // Opening cheques: one in the box and one with a bank, each its own receipt with no articles (the bank's
+    // with its hand-over); later steps take them as any other cheque, and a cheque a later step took can no
+    // longer be deleted.
+    void openingCheques()
+    {
+        as(Treasurer);
+        int inBox = 0, atBank = 0;
+        QCOMPARE(saveOpening(openingRow(2001), &inBox), QString());
+        QCOMPARE(saveOpening(openingAtBank(2002), &atBank), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(IndexDocument || ':' || Established || Accounting, ' '"
+                                  " ORDER BY RecNo) FROM Tbl_Exr_HeadDocument")),
+            QStringLiteral("207:10 207:10 208:10"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(position(2001) + position(2002), QStringLiteral("207208"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Serial || ' ' || NameNow || ' ' || coalesce(CodeAccount, '-')"
+                     " || ' ' || coalesce(TransferDate, '-') || ' ' || Rial::numeric(19,0), ', '"
+                     " ORDER BY Serial) FROM Exr.Fun_OpeningCheques(1)")),
+                 QStringLiteral("2001 نزد صندوق - - 500000, 2002 واگذار به بانک B01 1402/12/01 500000"));
+        // A cheque with a bank cannot be changed here; one in the box can.
+        QVariantMap edited = openingAtBank(2002);
+        edited.insert(QStringLiteral("recno"), atBank);
+        edited.insert(
+            QStringLiteral("drecno"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {atBank}));
+        QVERIFY(saveOpening(edited).contains(QStringLiteral("شما قادر به اصلاح این نوع واگذاری نمی باشید")));
+        edited = openingRow(2001, {{QStringLiteral("num"), 600000}, {QStringLiteral("recno"), inBox}});
+        edited.insert(
+            QStringLiteral("drecno"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {inBox}));
+        QCOMPARE(saveOpening(edited), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Rial::numeric(19,0) FROM Exr.Fun_OpeningCheques(1) WHERE Serial = 2001")),
+                 QStringLiteral("600000"));
+        // The bank collects the one, the other goes to the bank in the year.
+        int collection = 0;
+        QCOMPARE(save(outcome(209), {chequeLine(2002)}, &collection), QString());
+        QCOMPARE(save(toBank(), {chequeLine(2001)}), QString());
+        QCOMPARE(position(2001) + position(2002), QStringLiteral("208209"));
+        const auto removeOpening = [](int recNo) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+            q.prepare(QStringLiteral("SELECT Exr.SP_DeleteOpeningCheque(1, ?)"));
+            q.addBindValue(recNo);
+            return q.exec() ? QString() : q.lastError().text();
+        };
+        QVERIFY(removeOpening(atBank).contains(QStringLiteral("چک در عملیات بعدی استفاده شده است.")));
+        QCOMPARE(remove(collection), QString());
+        QCOMPARE(removeOpening(atBank), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 2002")),
+                 QStringLiteral("0"));
+    }
+
+    void openingRefusals_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<QString>("refusal");
+        const auto with = [](const QVariantMap &more) { return openingRow(2001, more); };
+        QTest::newRow("received inside a fiscal year")
+            << int(Treasurer) << with({{QStringLiteral("documentdate"), QStringLiteral("1403/01/15")}})
+            << QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد");
+        QVariantMap handed = openingAtBank(2001);
+        handed.insert(QStringLiteral("transferdate"), QStringLiteral("1403/01/10"));
+        QTest::newRow("handed over inside a fiscal year")
+            << int(Treasurer) << handed << QStringLiteral("تاریخ واگزاری نباید در بازه سالهای مالی باشد");
+        QTest::newRow("received before")
+            << int(Treasurer) << openingRow(Serial, {{QStringLiteral("documentno"), 1}})
+            << QStringLiteral(" چکهای با شماره سریال ,1001 تکراری است ");
+        handed = openingAtBank(2001);
+        handed.insert(QStringLiteral("id_operationconsts"), 11);
+        handed.insert(QStringLiteral("rnmoein"), 18);
+        QTest::newRow("a guarantee cheque with a bank")
+            << int(Treasurer) << handed << QStringLiteral("کد معین را وارد کنید.");
+        QTest::newRow("due on the receipt date")
+            << int(Treasurer) << with({{QStringLiteral("date"), QStringLiteral("1402/11/01")}})
+            << QStringLiteral("تاریخ چک باید از تاریخ رسید بزرگتر باشد.");
+        handed = openingAtBank(2001);
+        handed.insert(QStringLiteral("drnvaluta"), 802);
+        QTest::newRow("a bank account in another currency")
+            << int(Treasurer) << handed << QStringLiteral("دریافت کننده نامعتبر است.");
+        QTest::newRow("a box the user does not keep")
+            << int(Treasurer) << with({{QStringLiteral("rncash"), 2}})
+            << QStringLiteral("صـــــــنـــــدوق نامعتبر مي باشد.");
+        QTest::newRow("without the right")
+            << int(Clerk) << openingRow(2001) << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+    }
+
+    void openingRefusals()
+    {
+        QFETCH(int, user);
+        QFETCH(QVariantMap, row);
+        QFETCH(QString, refusal);
+        QCOMPARE(path({receipt()}), QString());
+        as(user);
+        const QString error = saveOpening(row);
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE Established = 1")),
+                 QStringLiteral("0"));
+    }
+
+    // The opening window saves a cheque with a bank as typed, totals the rows, and refuses to change it.
+    void openingWindow()
+    {
+        as(Treasurer);
+        QCOMPARE(saveOpening(openingRow(2001)), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_PitchReceiptCheque form;
+        form.show();
+        QCOMPARE(form.ADO_Exportation->recordCount(), 1);
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        // A new row is in the box, in the company's currency.
+        QCOMPARE(form.fIndexNow(), 1);
+        QVERIFY(form.ComboBox_Valuta->currentIndex() >= 0);
+        form.MyEdit_DocumentNo->setText(QStringLiteral("7"));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1402/10/05"));
+        form.ComboBox_Now->setCurrentIndex(form.ComboBox_Now->findData(3));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.MyEdit_CodeFormal->setText(QStringLiteral("601"));
+        form.MyEdit_CodeAccount->setText(QStringLiteral("B01"));
+        form.MyEdit_TransferDate->setText(QStringLiteral("1402/12/20"));
+        form.ComboBox_Operation->setCurrentIndex(form.ComboBox_Operation->findData(QStringLiteral("9:14")));
+        form.ComboBox_Bank->setCurrentIndex(0);
+        form.MyEdit_Serial->setText(QStringLiteral("2005"));
+        form.MyEdit_Date->setText(QStringLiteral("1403/04/01"));
+        form.MyEdit_Num->setText(QStringLiteral("250000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(position(2005), QStringLiteral("208"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Holder FROM Exr.Fun_ReceivedCheques(1, 0, 2005)")),
+                 QString::number(Bank));
+        QCOMPARE(form.ADO_Exportation->recordCount(), 2);
+        QCOMPARE(form.ADO_Exportation->value(QStringLiteral("Serial")).toLongLong(), 2005);
+        QTRY_VERIFY(form.Label_SumRial->text().endsWith(QStringLiteral("750,000")));
+        form.AclEdit->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        QVERIFY(fShownMessages().join(u'|').contains(
+            QStringLiteral("شما قادر به اصلاح این نوع واگذاری نمی باشید")));
+        // Deleting it takes its hand-over too.
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY2(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 2005")) ==
+                     QStringLiteral("0"),
+                 qPrintable(ScriptedResponder::shown().last().answer + fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE Serial = 2005")),
+                 QStringLiteral("0"));
+        QCOMPARE(form.ADO_Exportation->recordCount(), 1);
+    }
+
+    // Each step's cheque list reads the step's typed list: the outcome's shows the handed-over cheque with
+    // the way and its holder, the hand-over's the one still in the box, which goes into a row of the window.
+    void chequeListsOfTheSteps()
+    {
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        as(Treasurer);
+        const auto list = [](const ExrInstrumentKind &kind, int document, int party) {
+            ExrCandidateContext context;
+            context.date = QStringLiteral("1403/03/10");
+            context.document = document;
+            context.party = party;
+            auto *source = new StepCheques(kind, context);
+            auto *form = new TForm_Exr_Usance(source);
+            form->pManagerForm(kind.chequeList);
+            form->show();
+            QStringList rows;
+            for (int row = 0; row < form->ADO_Usance->recordCount(); ++row)
+                rows << form->ADO_Usance->valueAt(row, QStringLiteral("Serial")).toString() + u' ' +
+                            form->ADO_Usance
+                                ->valueAt(row, kind.chequeList == 7 ? QStringLiteral("Kind")
+                                                                    : QStringLiteral("Date1"))
+                                .toString();
+            delete form;
+            delete source;
+            return rows.join(u',');
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(list(fExrRecoveryChequeKind(), 209, Bank), QStringLiteral("1001 بانك"));
+        QCOMPARE(list(fExrTransferChequeKind(), 208, 0), QStringLiteral("1002 1403/09/01"));
+        QCOMPARE(list(fExrVeerReceiptChequeKind(), 215, Drawer), QStringLiteral("1002 1403/09/01"));
+        QCOMPARE(list(fExrChangeReceiptChequeKind(), 214, 0), QString());
+        QCOMPARE(fShownMessages(), QStringList());
+
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrTransferChequeKind()));
+        form.show();
+        QVERIFY(form.AclListCheque->isVisible());
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        form.vWays->button(1)->click();
+        form.pSetFormal(Bank);
+        QVERIFY(form.fAddCheque(1002, QStringLiteral("A")));
+        QVERIFY(!form.fAddCheque(1002, QStringLiteral("A")));
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 400000.0);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(position(1002), QStringLiteral("208"));
+        // The search keeps the hand-overs one of whose cheques meets it.
+        const int saved = form.vRecNo;
+        const int listed = form.ADO_Head.recordCount();
+        form.pSetListFilter({QStringLiteral("T3.Serial = ?"), {Serial}});
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.pSetListFilter(
+            {QStringLiteral("T3.Serial = ? AND T2.DocumentDate = ?"), {1002, QStringLiteral("1403/03/10")}});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        QCOMPARE(form.vRecNo, saved);
+        form.pSetListFilter({});
+        QCOMPARE(form.ADO_Head.recordCount(), listed);
+        // The saved hand-over keeps its files.
+        QVERIFY(form.AclAttach->isVisible());
+        QVERIFY(form.AclAttach->isEnabled());
+        ScriptedResponder::clear();
+        form.AclAttach->trigger();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
+    }
+
+    // A bank's collection paid into the account cannot be taken back once the money has left it: the save
+    // refuses a bank balance below zero for every writer.
+    void collectionTakenBackFromAnEmptyBank()
+    {
+        QCOMPARE(path({receipt(), toBank()}), QString());
+        as(Treasurer);
+        int collection = 0;
+        QCOMPARE(save(outcome(209), {chequeLine(Serial)}, &collection), QString());
+        // What was in the account before the cheque came, and more, has been paid out.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = -400000 WHERE RecNo = 11")));
+        const QString refused = remove(collection);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = 0 WHERE RecNo = 11")));
+        QVERIFY2(refused.contains(QStringLiteral("موجودی حساب بانکی B01 کافی نیست")), qPrintable(refused));
+        QCOMPARE(position(), QStringLiteral("209"));
+        QCOMPARE(remove(collection), QString());
+        QCOMPARE(position(), QStringLiteral("208"));
+    }
+
     // A user's role cannot get round the steps: no direct write of the lines or the mark, no setting that
     // switches the rule off, no other company's cheques, no list without the step's right.
     void userRoleCannotGetRound_data()
@@ -808,6 +1158,17 @@ private Q_SLOTS:
             << QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.");
         QTest::newRow("another company's cheques")
             << int(Treasurer) << QStringLiteral("SELECT * FROM Exr.Fun_HandOverCheques(2, '1403/03/02')")
+            << QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("another company's opening cheques")
+            << int(Treasurer) << QStringLiteral("SELECT * FROM Exr.Fun_OpeningCheques(2)")
+            << QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("an opening cheque without the right")
+            << int(Clerk)
+            << QStringLiteral("SELECT * FROM Exr.SP_SaveOpeningCheque(1, '%1'::jsonb)")
+                   .arg(jsonRow(openingRow(2001)))
+            << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("the mark of another company's cheque")
+            << int(Treasurer) << QStringLiteral("SELECT Exr.SP_SetChequeNoAction(2, 1, true)")
             << QStringLiteral("کاربر نامعتبر است");
         QTest::newRow("a list without the step's right")
             << int(Clerk) << QStringLiteral("SELECT * FROM Exr.Fun_ReturnCheques(1, NULL, '1403/03/02')")

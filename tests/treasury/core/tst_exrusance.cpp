@@ -18,16 +18,10 @@ class ChequeWindow : public TExrUsanceSource
 public:
     Query fUsanceQuery(int kind) const override
     {
+        // Received cheques come from the step's typed list.
         if (kind == 5)
-            return {
-                QStringLiteral(
-                    "FROM Tbl_Exr_DetailDocument T1 JOIN Tbl_Exr_DetailDocument T2"
-                    "  ON T2.Company = T1.Company AND T2.DRecNo = T1.DRecNo"
-                    " LEFT JOIN View_Acc_ListFormal T3 ON T3.Company = T1.Company AND T3.RecNo = "
-                    "T1.DRNPersona"
-                    " LEFT JOIN Tbl_Acc_DefineBank T4 ON T4.Company = T1.Company AND T4.RecNo = T1.DRNBank"
-                    " WHERE T1.Company = ?"),
-                {Session.CompanyCode}};
+            return {QStringLiteral("Exr.Fun_HandOverCheques(?, ?::varchar, ?, ?::integer)"),
+                    {Session.CompanyCode, QVariant(), 0, QVariant()}};
         return {
             QStringLiteral(
                 "FROM Tbl_Exr_DetailDocument T1 JOIN Tbl_Exr_HeadDocument T2"
