@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +32,79 @@ void pCloseProgressWhenDone()
         }
     });
     timer->start(20);
+}
+
+constexpr int FirstItem = 11;
+constexpr int Items = 4;
+
+// Four items, moving average and FIFO by turns, each with receipts priced by hand at different prices and
+// issues priced by the run, in the launcher's warehouse.
+void pRunHistory()
+{
+    const QVariantList items{FirstItem, FirstItem + Items - 1};
+    QVERIFY(fRun(QStringLiteral(
+        "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
+        "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock")));
+    QVERIFY(fRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " SELECT i, 1, '20' || i, 'کالای ' || i, 101, 2 - i % 2 FROM generate_series(?::integer, "
+            "?::integer) i"
+            " ON CONFLICT DO NOTHING"),
+        items));
+    QVERIFY(fRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState)"
+            " SELECT 1, i * 10 + j, i * 10 + j, '1403/01/01', '1403/02/0' || j, 1,"
+            " CASE WHEN j % 2 = 1 THEN 1002 ELSE 1122 END, 500, 1 - j % 2, 2 + j % 2"
+            " FROM generate_series(?::integer, ?::integer) i, generate_series(1, 6) j"),
+        items));
+    QVERIFY(fRun(QStringLiteral(
+        "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+        "DIndexDocument, DRNCellar, DIndexState)"
+        " SELECT 1, RecNo, RecNo, 1, RecNo / 10, 10 - RecNo % 10, 10 - RecNo % 10, IndexDocument, 500, "
+        "IndexState FROM Tbl_Clr_HeadDocument WHERE Company = 1")));
+    QVERIFY(fRun(QStringLiteral(
+        "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+        " SELECT DRecNo, 1, DRecNo, 2, '1403/02/01', 1, PriValue * (90 + DRecNo % 7 * 11),"
+        " PriValue * (90 + DRecNo % 7 * 11) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1002")));
+}
+
+// What pricing left of an item: its card rows, layer records and row states, keys left out.
+QString fPriced(int object)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT coalesce((SELECT string_agg(format('%s/%s/%s', RefDRecNo, IndexKind, trim_scale(Tot)), ' "
+            "' "
+            "ORDER BY RefDRecNo, IndexKind, Tot) FROM Tbl_Clr_CardexObject WHERE RNObject = ? AND IsPrice = "
+            "1), "
+            "'') || ' | ' || coalesce((SELECT string_agg(format('%s:%s:%s:%s', x.RefDRecNo, s.RefGroup, "
+            "trim_scale(s.PriQty), trim_scale(s.Tot)), ' ' ORDER BY x.RefDRecNo, s.RefGroup, s.Tot) FROM "
+            "Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = "
+            "s.RefCardex "
+            "WHERE x.RNObject = ?), '') || ' | ' || (SELECT string_agg(DIndexState::text, ',' ORDER BY "
+            "DRecNo) "
+            "FROM Tbl_Clr_DetailDocument WHERE RNObject = ?)"),
+        {object, object, object});
+}
+
+QList<PricingTask> fRunTasks()
+{
+    QList<PricingTask> tasks;
+    for (int i = 0; i < Items; ++i)
+        tasks.append({500, FirstItem + i, QStringLiteral("20%1").arg(FirstItem + i), {}});
+    return tasks;
+}
+
+// One run over the items to its end.
+void pRunToTheEnd()
+{
+    Trd_Clr_CalculationPrice run(fRunTasks(), PricingMode::Price, QStringLiteral("1403/12/29"), true, false);
+    run.start();
+    QVERIFY(run.wait(60000));
+    QVERIFY2(!run.vStopped && run.vMessage.isEmpty(), qPrintable(run.vDes + run.vMessage));
 }
 } // namespace
 
@@ -86,6 +160,7 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
             "Tbl_Clr_DetailDocument;"
             "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 2;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
             "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 1, 1, '1403/01/01', '1403/02/01', 1, "
             "1002, "
@@ -137,6 +212,77 @@ private Q_SLOTS:
                  QStringLiteral("300"));
         // The list shows what was priced.
         QCOMPARE(form.MyDBGrid_ListDocument->item(0, 5)->text(), QStringLiteral("1403/02/02"));
+    }
+
+    // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
+    // started again: the items before are valued, the third either whole (a stop waits for it) or not at
+    // all, the rest untouched; the second run ends with the same figures as one clean run.
+    void runEndedHalfwayAndStartedAgain_data()
+    {
+        QTest::addColumn<bool>("terminated");
+        QTest::newRow("connection terminated") << true;
+        QTest::newRow("stopped") << false;
+    }
+
+    void runEndedHalfwayAndStartedAgain()
+    {
+        QFETCH(bool, terminated);
+        pRunHistory();
+        pRunToTheEnd();
+        QStringList clean;
+        for (int i = 0; i < Items; ++i)
+            clean << fPriced(FirstItem + i);
+        pRunHistory();
+        QStringList untouched;
+        for (int i = 0; i < Items; ++i)
+            untouched << fPriced(FirstItem + i);
+        QVERIFY(clean != untouched);
+
+        // A header of the third item held elsewhere: the run waits for it inside that item's transaction, its
+        // card rows, layers and row states already written.
+        const int third = FirstItem + 2;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = %1 FOR UPDATE")
+                                  .arg(third * 10 + 2)));
+            Trd_Clr_CalculationPrice run(fRunTasks(), PricingMode::Price, QStringLiteral("1403/12/29"), true,
+                                         false);
+            run.start();
+            QTRY_VERIFY_WITH_TIMEOUT(fValue(TestDatabase::LocksAwaited) == QLatin1String("1"), 20000);
+            if (terminated)
+                QCOMPARE(
+                    TestDatabase::fAsSuperuser(
+                        QStringLiteral("SELECT count(pg_terminate_backend(w.pid)) FROM pg_locks w WHERE NOT "
+                                       "w.granted AND w.pid IN (SELECT pid FROM pg_stat_activity WHERE "
+                                       "datname = '%1')")
+                            .arg(TestDatabase::fName())),
+                    QStringLiteral("1"));
+            else
+                run.requestInterruption();
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            QVERIFY(run.wait(60000));
+            QVERIFY(run.vStopped);
+            QCOMPARE(run.vDes.isEmpty(), !terminated);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        for (int i = 0; i < Items; ++i) {
+            const bool valued = i < 2 || (i == 2 && !terminated);
+            QCOMPARE(fPriced(FirstItem + i), valued ? clean.at(i) : untouched.at(i));
+        }
+
+        pRunToTheEnd();
+        for (int i = 0; i < Items; ++i)
+            QCOMPARE(fPriced(FirstItem + i), clean.at(i));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FROM ((SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE "
+                "Qty <> 0 OR Tot <> 0) EXCEPT (SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 "
+                "OR Tot <> 0)) d")),
+            QStringLiteral("0"));
     }
 
     // The method of several items at once; an item with a priced issue is refused at Edit with its line.
