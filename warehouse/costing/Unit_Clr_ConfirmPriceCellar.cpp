@@ -1,5 +1,6 @@
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -47,9 +48,16 @@ QPushButton *fLink(QWidget *parent, const QString &name, const QString &text)
 }
 } // namespace
 
-TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QDialog(parent)
+TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent)
+    : TForm_Clr_ConfirmPriceCellar(parent, false)
 {
-    setObjectName(QStringLiteral("Form_Clr_ConfirmPriceCellar"));
+}
+
+TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products)
+    : QDialog(parent), vProducts(products)
+{
+    setObjectName(vProducts ? QStringLiteral("Form_Clr_ProductPriceCellar")
+                            : QStringLiteral("Form_Clr_ConfirmPriceCellar"));
     setWindowTitle(QStringLiteral("قيمت گذاري"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
@@ -77,6 +85,30 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QD
     head->addWidget(Button_Confirm);
     head->addWidget(Button_Round);
     layout->addLayout(head);
+    if (vProducts) {
+        // No rounding for product receipts; the station instead.
+        Button_Round->hide();
+        auto *station = new QHBoxLayout;
+        station->addWidget(new QLabel(QStringLiteral("ايستگاه:"), this));
+        MyEdit_CodeStation = new QLineEdit(this);
+        MyEdit_CodeStation->setObjectName(QStringLiteral("MyEdit_CodeStation"));
+        MyEdit_CodeStation->setReadOnly(true);
+        MyEdit_CodeStation->setMaximumWidth(110);
+        btnSelectCostCenter1 = new QPushButton(QStringLiteral("..."), this);
+        btnSelectCostCenter1->setObjectName(QStringLiteral("btnSelectCostCenter1"));
+        btnSelectCostCenter1->setMaximumWidth(30);
+        MyEdit_NameCostCenter = new QLineEdit(this);
+        MyEdit_NameCostCenter->setObjectName(QStringLiteral("MyEdit_NameCostCenter"));
+        MyEdit_NameCostCenter->setReadOnly(true);
+        MyEdit_NameCostCenter->setMaximumWidth(260);
+        station->addWidget(MyEdit_CodeStation);
+        station->addWidget(btnSelectCostCenter1);
+        station->addWidget(MyEdit_NameCostCenter);
+        station->addStretch();
+        layout->addLayout(station);
+        connect(btnSelectCostCenter1, &QPushButton::clicked, this,
+                &TForm_Clr_ConfirmPriceCellar::AclSelectCostCenterExecute);
+    }
     auto *grids = new QHBoxLayout;
     auto *cellars = new QVBoxLayout;
     cellars->addWidget(new QLabel(QStringLiteral("لــيـسـت انــــبـارهـا"), this));
@@ -113,8 +145,9 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QD
 void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 {
     vActual = vParam;
-    setWindowTitle(vActual ? QStringLiteral("قیمت گذاری واقعی اسناد")
-                           : QStringLiteral("قیمت گذاری استاندارد اسناد"));
+    setWindowTitle(!vActual    ? QStringLiteral("قیمت گذاری استاندارد اسناد")
+                   : vProducts ? QStringLiteral("قيمت گذاري رسید محصولات")
+                               : QStringLiteral("قیمت گذاری واقعی اسناد"));
     // Today, or the fiscal year's end when today is later.
     const QString today = Session.TodaySolar;
     MyEdit_Date->setText(
@@ -124,8 +157,10 @@ void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 
 void TForm_Clr_ConfirmPriceCellar::pLoadTable()
 {
-    vItems = PricingData::fItems(Session.FiscalYearStart, !vActual);
+    vItems = PricingData::fItems(Session.FiscalYearStart, !vActual, vProducts, vStation);
     vCellars = PricingData::fCellars(vItems);
+    // A warehouse listed without items comes as a row of item 0.
+    vItems.removeIf([](const PricingItem &item) { return item.RNObject == 0; });
     vFilling = true;
     MyDBGrid_Cellar->setRowCount(int(vCellars.size()));
     for (int i = 0; i < vCellars.size(); ++i) {
@@ -158,6 +193,27 @@ void TForm_Clr_ConfirmPriceCellar::pShowItems()
             MyDBGrid_ListDocument->setItem(r, c + 1, new QTableWidgetItem(texts.at(c)));
     }
     vFilling = false;
+}
+
+void TForm_Clr_ConfirmPriceCellar::pSetStation(int recNo, const QString &code, const QString &name)
+{
+    vStation = recNo;
+    MyEdit_CodeStation->setText(code);
+    MyEdit_NameCostCenter->setText(name);
+    pLoadTable();
+}
+
+void TForm_Clr_ConfirmPriceCellar::AclSelectCostCenterExecute()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {4};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                       filter, false);
+    if (picker.exec() == QDialog::Accepted && !picker.vCodeFormal.isEmpty())
+        pSetStation(picker.vRNFormal.toInt(), picker.vCodeFormal, picker.vNameFormal);
+    else
+        pSetStation(0, QString(), QString());
 }
 
 void TForm_Clr_ConfirmPriceCellar::pCellarTicked(int row)

@@ -3,7 +3,8 @@
 // The pricing launcher: the warehouses and items with confirmed documents in the fiscal year, ticked by the
 // user, priced up to a date, taken back from it or rounded by the pricing run (TForm_Clr_CalculationPrice).
 // Actual pricing (rights 1271 and 1272) lists every item; standard pricing (1311 and 1312) only items valued
-// at standard rates.
+// at standard rates. The launcher of product receipts (TForm_Clr_ProductPriceCellar) is the same window for
+// the items of receipts from production, of one station (cost centre) when one is chosen, without rounding.
 
 #include "costing/Unit_Clr_PricingData.h"
 
@@ -41,6 +42,18 @@ public:
     QPushButton *Button_Round = nullptr;
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
+    // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.
+    QLineEdit *MyEdit_CodeStation = nullptr;
+    QLineEdit *MyEdit_NameCostCenter = nullptr;
+    QPushButton *btnSelectCostCenter1 = nullptr;
+    int vStation = 0;
+    // The station chosen in the cost-centre picker, or none; the lists are built again, all unticked.
+    void pSetStation(int recNo, const QString &code, const QString &name);
+    void AclSelectCostCenterExecute();
+
+protected:
+    // The launcher of product receipts when products is true.
+    TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products);
 
 private:
     void pLoadTable();
@@ -49,7 +62,19 @@ private:
     void pItemTicked(int row);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
 
+    const bool vProducts;
     QList<PricingCellar> vCellars;
     QList<PricingItem> vItems;
     bool vFilling = false;
+};
+
+class TForm_Clr_ProductPriceCellar : public TForm_Clr_ConfirmPriceCellar
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ProductPriceCellar(QWidget *parent = nullptr)
+        : TForm_Clr_ConfirmPriceCellar(parent, true)
+    {
+    }
 };

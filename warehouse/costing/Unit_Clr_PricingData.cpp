@@ -16,10 +16,11 @@ QList<PricingCellar> PricingData::fCellars(const QList<PricingItem> &items)
     return cellars;
 }
 
-QList<PricingItem> PricingData::fItems(const QString &fiscalYear, bool standardOnly)
+QList<PricingItem> PricingData::fItems(const QString &fiscalYear, bool standardOnly, bool products,
+                                       int station)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?)"), {fiscalYear, standardOnly});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?, NULL, ?, ?)"),
+                             {fiscalYear, standardOnly, products, station});
     QList<PricingItem> items;
     while (q.next()) {
         PricingItem item;

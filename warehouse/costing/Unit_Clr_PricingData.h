@@ -41,8 +41,11 @@ enum class PricingMode
 
 namespace PricingData {
 // The items of the session's company per warehouse with confirmed documents (kinds other than 1162 and
-// 1163) in the fiscal year, by warehouse code; with standardOnly, only items valued at standard rates.
-QList<PricingItem> fItems(const QString &fiscalYear, bool standardOnly);
+// 1163) in the fiscal year, by warehouse code; with standardOnly, only items valued at standard rates. With
+// products, the items of receipts from production, of the station (a cost centre) when it is not 0; a
+// warehouse without them comes as one row of item 0.
+QList<PricingItem> fItems(const QString &fiscalYear, bool standardOnly, bool products = false,
+                          int station = 0);
 // The warehouses of those items, in their order.
 QList<PricingCellar> fCellars(const QList<PricingItem> &items);
 // One item of a warehouse on the connection db: the messages for the user (empty when there are none).

@@ -214,6 +214,38 @@ private Q_SLOTS:
         QCOMPARE(form.MyDBGrid_ListDocument->item(0, 5)->text(), QStringLiteral("1403/02/02"));
     }
 
+    // The launcher of product receipts lists only the items of receipts from production, and of the chosen
+    // station; a warehouse without them is listed with no items; it has no rounding.
+    void productLauncher()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
+            "1004, 500, 0, 3), (1, 4, 4, '1403/01/01', '1403/02/03', 1, 1002, 501, 0, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState, RNDCostCenter) VALUES (1, 31, 3, 1, 2, 5, 5, 1004, 500, "
+            "3, "
+            "7), (1, 41, 4, 1, 1, 5, 5, 1002, 501, 3, NULL)")));
+        TForm_Clr_ProductPriceCellar form;
+        form.pManagerForm(true);
+        QCOMPARE(form.windowTitle(), QStringLiteral("قيمت گذاري رسید محصولات"));
+        QVERIFY(form.Button_Round->isHidden());
+        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 2);
+        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 1);
+        QCOMPARE(form.MyDBGrid_ListDocument->item(0, 2)->text(), QStringLiteral("1002"));
+        form.MyDBGrid_Cellar->setCurrentCell(1, 1);
+        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 0);
+        form.pSetStation(7, QStringLiteral("7"), QStringLiteral("ایستگاه هفت"));
+        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 1);
+        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 1);
+        form.pSetStation(8, QStringLiteral("8"), QStringLiteral("ایستگاه هشت"));
+        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 0);
+        form.pSetStation(0, QString(), QString());
+        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 2);
+    }
+
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
     // started again: the items before are valued, the third either whole (a stop waits for it) or not at
     // all, the rest untouched; the second run ends with the same figures as one clean run.
