@@ -96,7 +96,7 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
         MyEdit_CodeStation->setMaximumWidth(110);
         btnSelectCostCenter1 = new QPushButton(QStringLiteral("..."), this);
         btnSelectCostCenter1->setObjectName(QStringLiteral("btnSelectCostCenter1"));
-        btnSelectCostCenter1->setMaximumWidth(30);
+        btnSelectCostCenter1->setFixedWidth(40);
         MyEdit_NameCostCenter = new QLineEdit(this);
         MyEdit_NameCostCenter->setObjectName(QStringLiteral("MyEdit_NameCostCenter"));
         MyEdit_NameCostCenter->setReadOnly(true);
@@ -123,6 +123,10 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
                QStringLiteral("عنوان کالا"), QStringLiteral("آخرين سند"), QStringLiteral("آخرين قيمت گذاري"),
                QStringLiteral("شماره فني")});
     items->addWidget(MyDBGrid_ListDocument);
+    // The ticks and codes narrow, so that the warehouse's name shows without scrolling.
+    MyDBGrid_Cellar->setColumnWidth(0, 50);
+    MyDBGrid_Cellar->setColumnWidth(1, 60);
+    MyDBGrid_ListDocument->setColumnWidth(0, 50);
     grids->addLayout(cellars, 1);
     grids->addLayout(items, 3);
     layout->addLayout(grids);
