@@ -9,12 +9,13 @@
 #include "costing/Unit_Clr_PricingData.h"
 
 #include <QDialog>
+#include <functional>
 
-class QCheckBox;
+class DataSet;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TMyDBGrid;
 
 class TForm_Clr_ConfirmPriceCellar : public QDialog
 {
@@ -35,8 +36,12 @@ public:
     bool vActual = true;
     bool ReturnFirst = false;
     QLineEdit *MyEdit_Date = nullptr;
-    QTableWidget *MyDBGrid_Cellar = nullptr;
-    QTableWidget *MyDBGrid_ListDocument = nullptr;
+    // The warehouses and the items (the current warehouse's shown), each with its tick (Election 0 or 1),
+    // read once and ticked in memory.
+    DataSet *ADO_Cellar = nullptr;
+    DataSet *ADO_ListDocument = nullptr;
+    TMyDBGrid *MyDBGrid_Cellar = nullptr;
+    TMyDBGrid *MyDBGrid_ListDocument = nullptr;
     QPushButton *Button_Confirm = nullptr;
     QPushButton *Button_Cancel = nullptr;
     QPushButton *Button_Round = nullptr;
@@ -58,13 +63,13 @@ protected:
 private:
     void pLoadTable();
     void pShowItems();
-    void pCellarTicked(int row);
-    void pItemTicked(int row);
+    void pCellarTicked();
+    void pItemTicked();
+    // Every item row, whatever warehouse is current: work(record) on each.
+    void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
 
     const bool vProducts;
-    QList<PricingCellar> vCellars;
-    QList<PricingItem> vItems;
     bool vFilling = false;
 };
 

@@ -1,9 +1,11 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 #include "costing/Unit_Clr_StylePrice.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 
@@ -20,13 +22,21 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Pricer = 3;
 
-// Closes the progress window once its run has ended, as the user would.
+// The states the progress window showed for the items of its last run.
+QStringList ShownStates;
+
+// Closes the progress window once its run has ended, as the user would, keeping what its list showed.
 void pCloseProgressWhenDone()
 {
+    ShownStates.clear();
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
         if (auto *run = qobject_cast<TForm_Clr_CalculationPrice *>(QApplication::activeModalWidget());
             run && !run->fRunning()) {
+            for (int i = 0; i < run->ADO_Calculation->recordCount(); ++i)
+                ShownStates
+                    << run->ADO_Calculation->valueAt(i, QStringLiteral("Code")).toString() + u':' +
+                           run->ADO_Calculation->valueAt(i, QStringLiteral("PriNameScruple")).toString();
             run->close();
             timer->deleteLater();
         }
@@ -194,11 +204,17 @@ private Q_SLOTS:
         form.pManagerForm(true);
         QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری واقعی اسناد"));
         QCOMPARE(form.MyEdit_Date->text(), QStringLiteral("1403/06/01"));
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 1);
-        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 2);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 2);
         form.pSelectAll(true);
-        QCOMPARE(form.MyDBGrid_Cellar->item(0, 0)->checkState(), Qt::Checked);
-        if (!withUnpriceable) form.MyDBGrid_ListDocument->item(1, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(form.ADO_Cellar->valueAt(0, QStringLiteral("Election")).toInt(), 1);
+        if (!withUnpriceable) {
+            // Unticked in the grid: the warehouse stays ticked for its other item.
+            form.MyDBGrid_ListDocument->setCurrentIndex(form.MyDBGrid_ListDocument->model()->index(1, 0));
+            form.MyDBGrid_ListDocument->ToggleCheckCell();
+            QCOMPARE(form.ADO_ListDocument->valueAt(1, QStringLiteral("Election")).toInt(), 0);
+            QCOMPARE(form.ADO_Cellar->valueAt(0, QStringLiteral("Election")).toInt(), 1);
+        }
         pCloseProgressWhenDone();
         form.AclConfirmExecute();
         const QList<ShownDialog> shown = ScriptedResponder::shown();
@@ -207,11 +223,16 @@ private Q_SLOTS:
         QVERIFY2(last.text == result,
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n') + last.detail));
         if (withUnpriceable) QVERIFY2(last.detail.contains(QStringLiteral("مهره")), qPrintable(last.detail));
+        const QStringList states = withUnpriceable ? QStringList{QStringLiteral("1001:اتمام پردازش"),
+                                                                 QStringLiteral("1002:قیمت گذاری نشد")}
+                                                   : QStringList{QStringLiteral("1001:اتمام پردازش")};
+        QCOMPARE(ShownStates, states);
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT trim_scale(sum(Tot)) FROM Tbl_Clr_CardexObject WHERE RefDRecNo = 21")),
                  QStringLiteral("300"));
         // The list shows what was priced.
-        QCOMPARE(form.MyDBGrid_ListDocument->item(0, 5)->text(), QStringLiteral("1403/02/02"));
+        QCOMPARE(form.ADO_ListDocument->valueAt(0, QStringLiteral("EndConfirm")).toString(),
+                 QStringLiteral("1403/02/02"));
     }
 
     // The launcher of product receipts lists only the items of receipts from production, and of the chosen
@@ -232,18 +253,19 @@ private Q_SLOTS:
         form.pManagerForm(true);
         QCOMPARE(form.windowTitle(), QStringLiteral("قيمت گذاري رسید محصولات"));
         QVERIFY(form.Button_Round->isHidden());
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 2);
-        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 1);
-        QCOMPARE(form.MyDBGrid_ListDocument->item(0, 2)->text(), QStringLiteral("1002"));
-        form.MyDBGrid_Cellar->setCurrentCell(1, 1);
-        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 0);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->valueAt(0, QStringLiteral("CodeObject")).toString(),
+                 QStringLiteral("1002"));
+        form.ADO_Cellar->setRecNo(2);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 0);
         form.pSetStation(7, QStringLiteral("7"), QStringLiteral("ایستگاه هفت"));
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 1);
-        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 1);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
         form.pSetStation(8, QStringLiteral("8"), QStringLiteral("ایستگاه هشت"));
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 0);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 0);
         form.pSetStation(0, QString(), QString());
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 2);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
     }
 
     // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
