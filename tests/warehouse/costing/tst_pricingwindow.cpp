@@ -343,15 +343,17 @@ private Q_SLOTS:
     void stylePriceWindow()
     {
         TForm_Clr_StylePrice form;
-        QCOMPARE(form.MyDBGrid_ListObject->rowCount(), 2);
-        QCOMPARE(form.MyDBGrid_ListObject->item(0, 3)->text(), QStringLiteral("ميانگين موزون متحرك"));
+        QCOMPARE(form.ADO_ListObject->recordCount(), 2);
+        QCOMPARE(form.ADO_ListObject->valueAt(0, QStringLiteral("NameStyle")).toString(),
+                 QStringLiteral("ميانگين موزون متحرك"));
         form.MyDBGrid_ListObject->selectAll();
         form.AclEditExecute();
         QVERIFY(form.Button_Ok->isEnabled());
         form.ComboBox_StylePrice->setCurrentIndex(1);
         form.AclOkExecute();
         QVERIFY(!form.Button_Ok->isEnabled());
-        QCOMPARE(form.MyDBGrid_ListObject->item(1, 3)->text(), QStringLiteral("FIFO"));
+        QCOMPARE(form.ADO_ListObject->valueAt(1, QStringLiteral("NameStyle")).toString(),
+                 QStringLiteral("FIFO"));
 
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, "
@@ -359,7 +361,7 @@ private Q_SLOTS:
                                 "1122, 2, 300, 1)")));
         ScriptedResponder::clear();
         form.MyDBGrid_ListObject->clearSelection();
-        form.MyDBGrid_ListObject->setCurrentCell(0, 0);
+        form.ADO_ListObject->setRecNo(1);
         form.AclEditExecute();
         QVERIFY(!form.Button_Ok->isEnabled());
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.")});
