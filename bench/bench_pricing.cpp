@@ -1,4 +1,4 @@
-// A pricing run over an item history of 10,000 warehouse rows (by default 100 items of 100 rows each:
+// A pricing run over an item history of 100,000 warehouse rows (by default 1,000 items of 100 rows each:
 // receipts priced by hand at varying prices between issues), item by item through Clr.SP_PriceItem as the
 // run calls it, for the moving average and for FIFO, against one set-based pass that computes the same
 // values in a single query (a recursive walk of all items at once), in one run. Prints the ratio (aim:
@@ -10,6 +10,7 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 
@@ -73,14 +74,15 @@ QString fReferenceSql(int style)
                        "WHERE d.Company = %1), ");
     if (style == 1)
         return walk.arg(Company) +
-               QStringLiteral("w AS (SELECT h.Item, h.N, h.DRecNo, h.Qty AS Q, h.Price AS T, h.Price AS V "
-                              "FROM h WHERE h.N = 1 "
-                              "UNION ALL SELECT h.Item, h.N, h.DRecNo, w.Q + CASE WHEN h.Rec THEN h.Qty ELSE "
-                              "-h.Qty END, "
-                              "w.T + CASE WHEN h.Rec THEN h.Price ELSE -round(w.T * h.Qty / w.Q, 3) END, "
-                              "CASE WHEN h.Rec THEN h.Price ELSE round(w.T * h.Qty / w.Q, 3) END "
-                              "FROM w JOIN h ON h.Item = w.Item AND h.N = w.N + 1) "
-                              "SELECT w.DRecNo, w.V FROM w");
+               QStringLiteral(
+                   "w AS (SELECT h.Item, h.N, h.DRecNo, h.Qty::numeric AS Q, h.Price::numeric AS T, "
+                   "h.Price::numeric AS V FROM h WHERE h.N = 1 "
+                   "UNION ALL SELECT h.Item, h.N, h.DRecNo, w.Q + CASE WHEN h.Rec THEN h.Qty ELSE "
+                   "-h.Qty END, "
+                   "w.T + CASE WHEN h.Rec THEN h.Price ELSE -round(w.T * h.Qty / w.Q, 3) END, "
+                   "CASE WHEN h.Rec THEN h.Price ELSE round(w.T * h.Qty / w.Q, 3) END "
+                   "FROM w JOIN h ON h.Item = w.Item AND h.N = w.N + 1) "
+                   "SELECT w.DRecNo, w.V FROM w");
     // FIFO: each receipt's layer runs from its first unit to its last in the item's running receipts; an
     // issue covers a range of the running issued units, and takes from each layer what the ranges share.
     return walk.arg(Company) +
@@ -100,6 +102,17 @@ QString fReferenceSql(int style)
                "u.DRecNo");
 }
 
+// A value of the query, stopping the bench when it fails (fSqlValue would read a failure as "0").
+QString fExactValue(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+    if (!q.exec(sql) || !q.next()) {
+        std::fprintf(stderr, "query failed: %s\n", qPrintable(q.lastError().text()));
+        std::exit(1);
+    }
+    return q.value(0).toString();
+}
+
 double fSeconds(const std::function<void()> &work)
 {
     QElapsedTimer timer;
@@ -112,7 +125,7 @@ double fSeconds(const std::function<void()> &work)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int items = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
+    const int items = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     const int rows = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
     if (!fOpenBenchDatabase()) return 1;
     Company = fBenchCompany(Name);
@@ -142,28 +155,47 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
         const QString reference = fReferenceSql(style);
         const double baseline =
-            fSeconds([&] { fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
+            fSeconds([&] { fExactValue(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
         QString failed;
-        const double run = fSeconds([&] {
+        const auto priceAll = [&] {
             for (int item = 1; item <= items && failed.isEmpty(); ++item)
                 failed =
                     fSqlValue(QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(?, ?, '1403/12/29', "
                                              "true, ?)"),
                               {Cellar, item, Company});
-        });
+        };
+        const double run = fSeconds(priceAll);
+        // A second run finds every value in place and writes nothing.
+        const QString cardRows = fExactValue(
+            QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1").arg(Company));
+        const double again = fSeconds(priceAll);
+        const bool unchanged =
+            cardRows ==
+            fExactValue(
+                QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1").arg(Company));
+        // Both ways: a value the run wrote that the query does not give, and one the query gives that the run
+        // did not write.
+        const QString issues =
+            QStringLiteral("(SELECT RefDRecNo, sum(Tot) FROM Tbl_Clr_CardexObject WHERE Company = %1 AND "
+                           "IsPrice = 1 AND IndexDocument = 1122 GROUP BY RefDRecNo)")
+                .arg(Company);
+        const QString expected =
+            QStringLiteral("(SELECT * FROM (%2) x WHERE x.DRecNo IN (SELECT DRecNo FROM "
+                           "Tbl_Clr_DetailDocument WHERE Company = %1 AND DIndexDocument = "
+                           "1122))")
+                .arg(Company)
+                .arg(reference);
         const QString differ =
-            fSqlValue(QStringLiteral(
-                          "SELECT count(*) FROM ((SELECT RefDRecNo, sum(Tot) FROM Tbl_Clr_CardexObject WHERE "
-                          "Company = %1 AND IsPrice = 1 AND IndexDocument = 1122 GROUP BY RefDRecNo) "
-                          "EXCEPT (SELECT * FROM (%2) x WHERE x.DRecNo IN (SELECT DRecNo FROM "
-                          "Tbl_Clr_DetailDocument WHERE Company = %1 AND DIndexDocument = 1122)))d")
-                          .arg(Company)
-                          .arg(reference));
-        std::printf(
-            "%s, %d items x %d rows: query %.3f s (= 1); pricing run %.3f s (%.2f); values that differ "
-            "from the query's: %s%s\n",
-            style == 1 ? "moving average" : "FIFO", items, rows, baseline, run, run / baseline,
-            qPrintable(differ), failed.isEmpty() ? "" : qPrintable(QStringLiteral("; stopped: ") + failed));
+            fExactValue(QStringLiteral("SELECT count(*) FROM ((%1 EXCEPT %2) UNION ALL (%2 "
+                                       "EXCEPT %1)) d")
+                            .arg(issues, expected));
+        std::printf("%s, %d items x %d rows: query %.3f s (= 1); pricing run %.3f s (%.2f); a second run "
+                    "%.3f s (%.2f)%s; "
+                    "values that differ from the query's: %s%s\n",
+                    style == 1 ? "moving average" : "FIFO", items, rows, baseline, run, run / baseline, again,
+                    again / baseline, unchanged ? "" : " CHANGED THE CARD", qPrintable(differ),
+                    failed.isEmpty() ? "" : qPrintable(QStringLiteral("; stopped: ") + failed));
+        if (!unchanged) status = 1;
         if (differ != QLatin1String("0") || !failed.isEmpty()) status = 1;
     }
     pClean();

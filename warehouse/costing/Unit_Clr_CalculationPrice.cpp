@@ -1,18 +1,19 @@
 #include "costing/Unit_Clr_CalculationPrice.h"
 
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSqlError>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
@@ -84,12 +85,17 @@ TForm_Clr_CalculationPrice::TForm_Clr_CalculationPrice(QWidget *parent) : QDialo
     Label_Process = new QLabel(this);
     Label_Process->setObjectName(QStringLiteral("Label_Process"));
     layout->addWidget(Label_Process);
-    MyDBGrid_Calculation = new QTableWidget(0, 3, this);
+    ADO_Calculation = new DataSet(this);
+    ADO_Calculation->setCachedUpdates(true);
+    ADO_Calculation->setSql(
+        QStringLiteral("SELECT NULL::varchar AS Code, NULL::varchar AS Name, NULL::varchar AS "
+                       "PriNameScruple WHERE false"));
+    MyDBGrid_Calculation = fListGrid(ADO_Calculation,
+                                     {{QStringLiteral("Code"), QStringLiteral("کد کالا")},
+                                      {QStringLiteral("Name"), QStringLiteral("عنوان کالا")},
+                                      {QStringLiteral("PriNameScruple"), QStringLiteral("وضعيت")}},
+                                     this);
     MyDBGrid_Calculation->setObjectName(QStringLiteral("MyDBGrid_Calculation"));
-    MyDBGrid_Calculation->setHorizontalHeaderLabels(
-        {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("وضعيت")});
-    MyDBGrid_Calculation->horizontalHeader()->setStretchLastSection(true);
-    MyDBGrid_Calculation->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(MyDBGrid_Calculation);
     resize(560, 420);
     connect(ToolButton_Stop, &QToolButton::clicked, this, &TForm_Clr_CalculationPrice::AclStopExecute);
@@ -123,24 +129,27 @@ void TForm_Clr_CalculationPrice::AclRunExecute()
     if (vThread) return;
     vMessage.clear();
     vFailed = false;
-    MyDBGrid_Calculation->setRowCount(0);
+    ADO_Calculation->close();
+    ADO_Calculation->open();
     Gauge_Process->setRange(0, int(vTasks.size()));
     Gauge_Process->setValue(0);
     pLock(true);
     vThread = new Trd_Clr_CalculationPrice(vTasks, vMode, vDate, vActual, vReturnFirst, this);
     connect(vThread, &Trd_Clr_CalculationPrice::itemStarted, this, [this](int index) {
-        const int row = MyDBGrid_Calculation->rowCount();
-        MyDBGrid_Calculation->insertRow(row);
-        MyDBGrid_Calculation->setItem(row, 0, new QTableWidgetItem(vTasks.at(index).CodeObject));
-        MyDBGrid_Calculation->setItem(row, 1, new QTableWidgetItem(vTasks.at(index).NameObject));
-        MyDBGrid_Calculation->setItem(row, 2, new QTableWidgetItem(QStringLiteral("در حال پردازش")));
+        ADO_Calculation->append();
+        ADO_Calculation->setValue(QStringLiteral("Code"), vTasks.at(index).CodeObject);
+        ADO_Calculation->setValue(QStringLiteral("Name"), vTasks.at(index).NameObject);
+        ADO_Calculation->setValue(QStringLiteral("PriNameScruple"), QStringLiteral("در حال پردازش"));
+        ADO_Calculation->post();
         Label_Process->setText(QString::number(vTasks.size() - index - 1));
         Gauge_Process->setValue(index + 1);
     });
     connect(vThread, &Trd_Clr_CalculationPrice::itemFinished, this, [this](int, bool withMessages) {
-        const int row = MyDBGrid_Calculation->rowCount() - 1;
-        MyDBGrid_Calculation->item(row, 2)->setText(withMessages ? QStringLiteral("قیمت گذاری نشد")
-                                                                 : QStringLiteral("اتمام پردازش"));
+        ADO_Calculation->last();
+        ADO_Calculation->setValue(QStringLiteral("PriNameScruple"), withMessages
+                                                                        ? QStringLiteral("قیمت گذاری نشد")
+                                                                        : QStringLiteral("اتمام پردازش"));
+        ADO_Calculation->post();
     });
     connect(vThread, &QThread::finished, this, &TForm_Clr_CalculationPrice::pRunEnded);
     vThread->start();

@@ -12,10 +12,11 @@
 #include <QThread>
 #include <atomic>
 
+class DataSet;
 class QLabel;
 class QProgressBar;
-class QTableWidget;
 class QToolButton;
+class TMyDBGrid;
 
 struct PricingTask
 {
@@ -70,7 +71,9 @@ public:
     QString vMessage;
     bool vFailed = false;
 
-    QTableWidget *MyDBGrid_Calculation = nullptr;
+    // The items as the run reaches them: code, name and state (Code, Name, PriNameScruple), in memory.
+    DataSet *ADO_Calculation = nullptr;
+    TMyDBGrid *MyDBGrid_Calculation = nullptr;
     QProgressBar *Gauge_Process = nullptr;
     QLabel *Label_Process = nullptr;
     QToolButton *ToolButton_Stop = nullptr;

@@ -1,9 +1,13 @@
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
+#include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,28 +15,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
-QTableWidget *fGrid(QWidget *parent, const QString &name, const QStringList &columns)
-{
-    auto *grid = new QTableWidget(0, int(columns.size()), parent);
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels(columns);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return grid;
-}
+// The launchers' lists: per warehouse and item, as the server gives them (Clr.Fun_PricingItems).
+const QString ItemsSql = QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?, NULL, ?, ?)");
 
-QTableWidgetItem *fTick(bool ticked)
+// A list with its tick column first (the only one the user changes).
+TMyDBGrid *fTickGrid(DataSet *dataSet, const QString &name, const QList<QPair<QString, QString>> &columns,
+                     QWidget *parent)
 {
-    auto *item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    return item;
+    TMyDBGrid *grid = fListGrid(dataSet, columns, parent);
+    grid->setObjectName(name);
+    grid->SetOptions((grid->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+    grid->SetReadOnly(false);
+    grid->SetShowFilterBar(false);
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        grid->Columns().Items(i)->SetReadOnly(i != 0);
+    grid->Columns().Items(0)->SetUseCheckBox(true);
+    grid->Columns().Items(0)->SetWidth(50);
+    return grid;
 }
 
 // The links that tick or untick everything: flat buttons, in the link colour.
@@ -47,9 +50,16 @@ QPushButton *fLink(QWidget *parent, const QString &name, const QString &text)
 }
 } // namespace
 
-TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QDialog(parent)
+TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent)
+    : TForm_Clr_ConfirmPriceCellar(parent, false)
 {
-    setObjectName(QStringLiteral("Form_Clr_ConfirmPriceCellar"));
+}
+
+TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products)
+    : QDialog(parent), vProducts(products)
+{
+    setObjectName(vProducts ? QStringLiteral("Form_Clr_ProductPriceCellar")
+                            : QStringLiteral("Form_Clr_ConfirmPriceCellar"));
     setWindowTitle(QStringLiteral("قيمت گذاري"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
@@ -77,31 +87,71 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QD
     head->addWidget(Button_Confirm);
     head->addWidget(Button_Round);
     layout->addLayout(head);
+    if (vProducts) {
+        // No rounding for product receipts; the station instead.
+        Button_Round->hide();
+        auto *station = new QHBoxLayout;
+        station->addWidget(new QLabel(QStringLiteral("ايستگاه:"), this));
+        MyEdit_CodeStation = new QLineEdit(this);
+        MyEdit_CodeStation->setObjectName(QStringLiteral("MyEdit_CodeStation"));
+        MyEdit_CodeStation->setReadOnly(true);
+        MyEdit_CodeStation->setMaximumWidth(110);
+        btnSelectCostCenter1 = new QPushButton(QStringLiteral("..."), this);
+        btnSelectCostCenter1->setObjectName(QStringLiteral("btnSelectCostCenter1"));
+        btnSelectCostCenter1->setFixedWidth(40);
+        MyEdit_NameCostCenter = new QLineEdit(this);
+        MyEdit_NameCostCenter->setObjectName(QStringLiteral("MyEdit_NameCostCenter"));
+        MyEdit_NameCostCenter->setReadOnly(true);
+        MyEdit_NameCostCenter->setMaximumWidth(260);
+        station->addWidget(MyEdit_CodeStation);
+        station->addWidget(btnSelectCostCenter1);
+        station->addWidget(MyEdit_NameCostCenter);
+        station->addStretch();
+        layout->addLayout(station);
+        connect(btnSelectCostCenter1, &QPushButton::clicked, this,
+                &TForm_Clr_ConfirmPriceCellar::AclSelectCostCenterExecute);
+    }
     auto *grids = new QHBoxLayout;
     auto *cellars = new QVBoxLayout;
     cellars->addWidget(new QLabel(QStringLiteral("لــيـسـت انــــبـارهـا"), this));
-    MyDBGrid_Cellar = fGrid(this, QStringLiteral("MyDBGrid_Cellar"),
-                            {QStringLiteral("انتخاب"), QStringLiteral("کد"), QStringLiteral("عنوان")});
+    ADO_Cellar = new DataSet(this);
+    ADO_Cellar->setCachedUpdates(true);
+    MyDBGrid_Cellar = fTickGrid(ADO_Cellar, QStringLiteral("MyDBGrid_Cellar"),
+                                {{QStringLiteral("Election"), QStringLiteral("انتخاب")},
+                                 {QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("عنوان")}},
+                                this);
+    MyDBGrid_Cellar->Columns().Items(1)->SetWidth(60);
     cellars->addWidget(MyDBGrid_Cellar);
     auto *items = new QVBoxLayout;
     items->addWidget(new QLabel(QStringLiteral("لــيــســــت کـــــالاهــا"), this));
-    MyDBGrid_ListDocument =
-        fGrid(this, QStringLiteral("MyDBGrid_ListDocument"),
-              {QStringLiteral("انتخاب"), QStringLiteral("نوع موجودی"), QStringLiteral("کد کالا"),
-               QStringLiteral("عنوان کالا"), QStringLiteral("آخرين سند"), QStringLiteral("آخرين قيمت گذاري"),
-               QStringLiteral("شماره فني")});
+    ADO_ListDocument = new DataSet(this);
+    ADO_ListDocument->setCachedUpdates(true);
+    MyDBGrid_ListDocument = fTickGrid(ADO_ListDocument, QStringLiteral("MyDBGrid_ListDocument"),
+                                      {{QStringLiteral("Election"), QStringLiteral("انتخاب")},
+                                       {QStringLiteral("NameKind"), QStringLiteral("نوع موجودی")},
+                                       {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                       {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                       {QStringLiteral("EndDocument"), QStringLiteral("آخرين سند")},
+                                       {QStringLiteral("EndConfirm"), QStringLiteral("آخرين قيمت گذاري")},
+                                       {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فني")}},
+                                      this);
+    // Product receipts have no inventory-kind column.
+    if (vProducts) MyDBGrid_ListDocument->Columns().Items(1)->SetVisible(false);
     items->addWidget(MyDBGrid_ListDocument);
-    grids->addLayout(cellars, 1);
-    grids->addLayout(items, 3);
+    grids->addLayout(cellars, 2);
+    grids->addLayout(items, 5);
     layout->addLayout(grids);
     resize(1000, 560);
 
-    connect(MyDBGrid_Cellar, &QTableWidget::currentCellChanged, this, [this] { pShowItems(); });
-    connect(MyDBGrid_Cellar, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (!vFilling && item->column() == 0) pCellarTicked(item->row());
+    connect(ADO_Cellar, &DataSet::currentChanged, this, [this] { pShowItems(); });
+    // A tick posted: the warehouse's ticks its items, an item's the warehouse's.
+    connect(ADO_Cellar, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (!vFilling && from.column() == 0 && ADO_Cellar->state() == DataSet::State::Browse) pCellarTicked();
     });
-    connect(MyDBGrid_ListDocument, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
-        if (!vFilling && item->column() == 0) pItemTicked(item->row());
+    connect(ADO_ListDocument, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from) {
+        if (!vFilling && from.column() == 0 && ADO_ListDocument->state() == DataSet::State::Browse)
+            pItemTicked();
     });
     connect(Label_SelectAll, &QPushButton::clicked, this, [this] { pSelectAll(true); });
     connect(Label_DeSelectAll, &QPushButton::clicked, this, [this] { pSelectAll(false); });
@@ -113,8 +163,9 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent) : QD
 void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 {
     vActual = vParam;
-    setWindowTitle(vActual ? QStringLiteral("قیمت گذاری واقعی اسناد")
-                           : QStringLiteral("قیمت گذاری استاندارد اسناد"));
+    setWindowTitle(!vActual    ? QStringLiteral("قیمت گذاری استاندارد اسناد")
+                   : vProducts ? QStringLiteral("قيمت گذاري رسید محصولات")
+                               : QStringLiteral("قیمت گذاری واقعی اسناد"));
     // Today, or the fiscal year's end when today is later.
     const QString today = Session.TodaySolar;
     MyEdit_Date->setText(
@@ -124,78 +175,116 @@ void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 
 void TForm_Clr_ConfirmPriceCellar::pLoadTable()
 {
-    vItems = PricingData::fItems(Session.FiscalYearStart, !vActual);
-    vCellars = PricingData::fCellars(vItems);
+    const QVariantList values{Session.FiscalYearStart, !vActual, vProducts, vStation};
     vFilling = true;
-    MyDBGrid_Cellar->setRowCount(int(vCellars.size()));
-    for (int i = 0; i < vCellars.size(); ++i) {
-        MyDBGrid_Cellar->setItem(i, 0, fTick(false));
-        MyDBGrid_Cellar->setItem(i, 1, new QTableWidgetItem(vCellars.at(i).CodeCellar));
-        MyDBGrid_Cellar->setItem(i, 2, new QTableWidgetItem(vCellars.at(i).NameCellar));
-    }
+    ADO_ListDocument->close();
+    ADO_ListDocument->clearFilter();
+    // A warehouse listed without items comes as a row of item 0.
+    ADO_ListDocument->setSql(
+        QStringLiteral("SELECT 0 AS Election, i.* FROM (%1) i WHERE i.RNObject <> 0").arg(ItemsSql), values);
+    ADO_ListDocument->open();
+    ADO_Cellar->close();
+    ADO_Cellar->setSql(
+        QStringLiteral("SELECT 0 AS Election, i.RNCellar, i.CodeCellar, i.NameCellar FROM (%1) i "
+                       "GROUP BY i.RNCellar, i.CodeCellar, i.NameCellar ORDER BY i.CodeCellar")
+            .arg(ItemsSql),
+        values);
+    ADO_Cellar->open();
     vFilling = false;
-    if (!vCellars.isEmpty()) MyDBGrid_Cellar->setCurrentCell(0, 1);
     pShowItems();
 }
 
 void TForm_Clr_ConfirmPriceCellar::pShowItems()
 {
-    const int row = MyDBGrid_Cellar->currentRow();
-    const int cellar = row >= 0 && row < vCellars.size() ? vCellars.at(row).RNCellar : 0;
+    const int cellar = ADO_Cellar->isOpen() && !ADO_Cellar->isEmpty()
+                           ? ADO_Cellar->value(QStringLiteral("RNCellar")).toInt()
+                           : 0;
+    const int field = ADO_ListDocument->fieldIndex(QStringLiteral("RNCellar"));
+    ADO_ListDocument->setFilter(
+        [cellar, field](const QVariantList &row) { return row.at(field).toInt() == cellar; });
+}
+
+void TForm_Clr_ConfirmPriceCellar::pEachItem(const std::function<void()> &work)
+{
     vFilling = true;
-    MyDBGrid_ListDocument->setRowCount(0);
-    for (int i = 0; i < vItems.size(); ++i) {
-        const PricingItem &item = vItems.at(i);
-        if (item.RNCellar != cellar) continue;
-        const int r = MyDBGrid_ListDocument->rowCount();
-        MyDBGrid_ListDocument->insertRow(r);
-        QTableWidgetItem *tick = fTick(item.Election);
-        tick->setData(Qt::UserRole, i);
-        MyDBGrid_ListDocument->setItem(r, 0, tick);
-        const QStringList texts{item.NameKind,    item.CodeObject, item.NameObject,
-                                item.EndDocument, item.EndConfirm, item.TechnicalSpecs};
-        for (int c = 0; c < texts.size(); ++c)
-            MyDBGrid_ListDocument->setItem(r, c + 1, new QTableWidgetItem(texts.at(c)));
+    ADO_ListDocument->clearFilter();
+    for (int i = 1; i <= ADO_ListDocument->recordCount(); ++i) {
+        ADO_ListDocument->setRecNo(i);
+        work();
     }
+    vFilling = false;
+    pShowItems();
+}
+
+void TForm_Clr_ConfirmPriceCellar::pSetStation(int recNo, const QString &code, const QString &name)
+{
+    vStation = recNo;
+    MyEdit_CodeStation->setText(code);
+    MyEdit_NameCostCenter->setText(name);
+    pLoadTable();
+}
+
+void TForm_Clr_ConfirmPriceCellar::AclSelectCostCenterExecute()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {4};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                       filter, false);
+    if (picker.exec() == QDialog::Accepted && !picker.vCodeFormal.isEmpty())
+        pSetStation(picker.vRNFormal.toInt(), picker.vCodeFormal, picker.vNameFormal);
+    else
+        pSetStation(0, QString(), QString());
+}
+
+void TForm_Clr_ConfirmPriceCellar::pCellarTicked()
+{
+    const int ticked = ADO_Cellar->value(QStringLiteral("Election")).toInt();
+    vFilling = true;
+    for (int i = 1; i <= ADO_ListDocument->recordCount(); ++i) {
+        ADO_ListDocument->setRecNo(i);
+        ADO_ListDocument->setValue(QStringLiteral("Election"), ticked);
+        ADO_ListDocument->post();
+    }
+    if (!ADO_ListDocument->isEmpty()) ADO_ListDocument->first();
     vFilling = false;
 }
 
-void TForm_Clr_ConfirmPriceCellar::pCellarTicked(int row)
+void TForm_Clr_ConfirmPriceCellar::pItemTicked()
 {
-    const bool ticked = MyDBGrid_Cellar->item(row, 0)->checkState() == Qt::Checked;
-    for (PricingItem &item : vItems)
-        if (item.RNCellar == vCellars.at(row).RNCellar) item.Election = ticked;
-    if (MyDBGrid_Cellar->currentRow() == row) pShowItems();
-}
-
-void TForm_Clr_ConfirmPriceCellar::pItemTicked(int row)
-{
-    QTableWidgetItem *tick = MyDBGrid_ListDocument->item(row, 0);
-    PricingItem &item = vItems[tick->data(Qt::UserRole).toInt()];
-    item.Election = tick->checkState() == Qt::Checked;
     bool any = false;
-    for (const PricingItem &other : vItems)
-        any = any || (other.RNCellar == item.RNCellar && other.Election);
-    const int cellarRow = MyDBGrid_Cellar->currentRow();
+    for (int i = 0; i < ADO_ListDocument->recordCount(); ++i)
+        any = any || ADO_ListDocument->valueAt(i, QStringLiteral("Election")).toInt() == 1;
     vFilling = true;
-    if (cellarRow >= 0) MyDBGrid_Cellar->item(cellarRow, 0)->setCheckState(any ? Qt::Checked : Qt::Unchecked);
+    ADO_Cellar->setValue(QStringLiteral("Election"), any ? 1 : 0);
+    ADO_Cellar->post();
     vFilling = false;
 }
 
 void TForm_Clr_ConfirmPriceCellar::pSelectAll(bool select)
 {
     const QString date = MyEdit_Date->text();
-    for (PricingItem &item : vItems) {
-        const QString confirmed = item.EndConfirm.isEmpty() ? Session.FiscalYearStart : item.EndConfirm;
-        item.Election = select && item.EndDocument > confirmed && confirmed < date;
-    }
+    QSet<int> ticked;
+    pEachItem([&] {
+        const QString last = ADO_ListDocument->asString(QStringLiteral("EndConfirm"));
+        const QString confirmed = last.isEmpty() ? Session.FiscalYearStart : last;
+        const bool tick = select && ADO_ListDocument->asString(QStringLiteral("EndDocument")) > confirmed &&
+                          confirmed < date;
+        ADO_ListDocument->setValue(QStringLiteral("Election"), tick ? 1 : 0);
+        ADO_ListDocument->post();
+        if (tick) ticked.insert(ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt());
+    });
+    const int current = ADO_Cellar->recNo();
     vFilling = true;
-    for (int i = 0; i < vCellars.size(); ++i) {
-        bool any = false;
-        for (const PricingItem &item : vItems)
-            any = any || (item.RNCellar == vCellars.at(i).RNCellar && item.Election);
-        if (!select || any) MyDBGrid_Cellar->item(i, 0)->setCheckState(any ? Qt::Checked : Qt::Unchecked);
+    for (int i = 1; i <= ADO_Cellar->recordCount(); ++i) {
+        ADO_Cellar->setRecNo(i);
+        const bool any = ticked.contains(ADO_Cellar->value(QStringLiteral("RNCellar")).toInt());
+        if (!select || any) {
+            ADO_Cellar->setValue(QStringLiteral("Election"), any ? 1 : 0);
+            ADO_Cellar->post();
+        }
     }
+    if (current > 0) ADO_Cellar->setRecNo(current);
     vFilling = false;
     pShowItems();
 }
@@ -210,8 +299,13 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         return;
     }
     QList<PricingTask> tasks;
-    for (const PricingItem &item : vItems)
-        if (item.Election) tasks.append({item.RNCellar, item.RNObject, item.CodeObject, item.NameObject});
+    pEachItem([&] {
+        if (ADO_ListDocument->value(QStringLiteral("Election")).toInt() == 1)
+            tasks.append({ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt(),
+                          ADO_ListDocument->value(QStringLiteral("RNObject")).toInt(),
+                          ADO_ListDocument->asString(QStringLiteral("CodeObject")),
+                          ADO_ListDocument->asString(QStringLiteral("NameObject"))});
+    });
     if (tasks.isEmpty()) {
         pMsgSelect(QStringLiteral("کالا"));
         return;

@@ -3,17 +3,19 @@
 // The pricing launcher: the warehouses and items with confirmed documents in the fiscal year, ticked by the
 // user, priced up to a date, taken back from it or rounded by the pricing run (TForm_Clr_CalculationPrice).
 // Actual pricing (rights 1271 and 1272) lists every item; standard pricing (1311 and 1312) only items valued
-// at standard rates.
+// at standard rates. The launcher of product receipts (TForm_Clr_ProductPriceCellar) is the same window for
+// the items of receipts from production, of one station (cost centre) when one is chosen, without rounding.
 
 #include "costing/Unit_Clr_PricingData.h"
 
 #include <QDialog>
+#include <functional>
 
-class QCheckBox;
+class DataSet;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class TMyDBGrid;
 
 class TForm_Clr_ConfirmPriceCellar : public QDialog
 {
@@ -34,22 +36,50 @@ public:
     bool vActual = true;
     bool ReturnFirst = false;
     QLineEdit *MyEdit_Date = nullptr;
-    QTableWidget *MyDBGrid_Cellar = nullptr;
-    QTableWidget *MyDBGrid_ListDocument = nullptr;
+    // The warehouses and the items (the current warehouse's shown), each with its tick (Election 0 or 1),
+    // read once and ticked in memory.
+    DataSet *ADO_Cellar = nullptr;
+    DataSet *ADO_ListDocument = nullptr;
+    TMyDBGrid *MyDBGrid_Cellar = nullptr;
+    TMyDBGrid *MyDBGrid_ListDocument = nullptr;
     QPushButton *Button_Confirm = nullptr;
     QPushButton *Button_Cancel = nullptr;
     QPushButton *Button_Round = nullptr;
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
+    // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.
+    QLineEdit *MyEdit_CodeStation = nullptr;
+    QLineEdit *MyEdit_NameCostCenter = nullptr;
+    QPushButton *btnSelectCostCenter1 = nullptr;
+    int vStation = 0;
+    // The station chosen in the cost-centre picker, or none; the lists are built again, all unticked.
+    void pSetStation(int recNo, const QString &code, const QString &name);
+    void AclSelectCostCenterExecute();
+
+protected:
+    // The launcher of product receipts when products is true.
+    TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products);
 
 private:
     void pLoadTable();
     void pShowItems();
-    void pCellarTicked(int row);
-    void pItemTicked(int row);
+    void pCellarTicked();
+    void pItemTicked();
+    // Every item row, whatever warehouse is current: work(record) on each.
+    void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
 
-    QList<PricingCellar> vCellars;
-    QList<PricingItem> vItems;
+    const bool vProducts;
     bool vFilling = false;
+};
+
+class TForm_Clr_ProductPriceCellar : public TForm_Clr_ConfirmPriceCellar
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ProductPriceCellar(QWidget *parent = nullptr)
+        : TForm_Clr_ConfirmPriceCellar(parent, true)
+    {
+    }
 };

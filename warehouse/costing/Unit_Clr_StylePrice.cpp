@@ -1,19 +1,20 @@
 #include "costing/Unit_Clr_StylePrice.h"
 
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,15 +61,17 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     top->addWidget(Button_Ok);
     top->addWidget(Button_Undo);
     layout->addLayout(top);
-    MyDBGrid_ListObject = new QTableWidget(0, 5, this);
+    ADO_ListObject = new DataSet(this);
+    MyDBGrid_ListObject = fListGrid(ADO_ListObject,
+                                    {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                     {QStringLiteral("NameKind"), QStringLiteral("نوع موجودي")},
+                                     {QStringLiteral("NameStyle"), QStringLiteral("روشهاي قيمت گذاري")},
+                                     {QStringLiteral("NameStandard"), QStringLiteral("استاندارد")}},
+                                    this);
     MyDBGrid_ListObject->setObjectName(QStringLiteral("MyDBGrid_ListObject"));
-    MyDBGrid_ListObject->setHorizontalHeaderLabels(
-        {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("نوع موجودي"),
-         QStringLiteral("روشهاي قيمت گذاري"), QStringLiteral("استاندارد")});
-    MyDBGrid_ListObject->horizontalHeader()->setStretchLastSection(true);
-    MyDBGrid_ListObject->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MyDBGrid_ListObject->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    MyDBGrid_ListObject->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_ListObject->SetOptions(MyDBGrid_ListObject->Options() | dgMultiSelect);
+    MyDBGrid_ListObject->Columns().Items(3)->SetWidth(170);
     layout->addWidget(MyDBGrid_ListObject);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("روشهاي قيمت گذاري :"), this));
@@ -84,7 +87,7 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
     resize(820, 520);
 
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this, &TForm_Clr_StylePrice::pLoadList);
-    connect(MyDBGrid_ListObject, &QTableWidget::currentCellChanged, this, [this] {
+    connect(ADO_ListObject, &DataSet::currentChanged, this, [this] {
         if (!Button_Ok->isEnabled()) pShowCurrent();
     });
     connect(Button_Edit, &QPushButton::clicked, this, &TForm_Clr_StylePrice::AclEditExecute);
@@ -95,56 +98,39 @@ TForm_Clr_StylePrice::TForm_Clr_StylePrice(QWidget *parent) : QDialog(parent)
 
 void TForm_Clr_StylePrice::pLoadList()
 {
-    const int current =
-        MyDBGrid_ListObject->currentRow() >= 0 &&
-                MyDBGrid_ListObject->item(MyDBGrid_ListObject->currentRow(), 0)
-            ? MyDBGrid_ListObject->item(MyDBGrid_ListObject->currentRow(), 0)->data(Qt::UserRole).toInt()
-            : 0;
-    QSqlQuery q = fOpenQuery(
+    const QVariant current = ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty()
+                                 ? ADO_ListObject->value(QStringLiteral("RecNo"))
+                                 : QVariant();
+    ADO_ListObject->close();
+    ADO_ListObject->setSql(
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, (SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k "
             "WHERE k.Company = o.Company AND k.CodeKind <> '' AND o.CodeObject LIKE k.CodeKind || '%' "
-            "ORDER BY length(k.CodeKind) DESC LIMIT 1), coalesce(o.StylePrice, 0), coalesce(o.Standard, 0) "
+            "ORDER BY length(k.CodeKind) DESC LIMIT 1) AS NameKind, coalesce(o.StylePrice, 0) AS StylePrice, "
+            "(ARRAY[?, ?, ?])[o.StylePrice] AS NameStyle, coalesce(o.Standard, 0) AS Standard, "
+            "CASE WHEN o.Standard = 1 THEN ? END AS NameStandard "
             "FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.CodeObject LIKE coalesce(?, '') || '%' "
             "ORDER BY o.CodeObject"),
-        {Session.CompanyCode, ComboBox_Kind->currentData().toString()});
-    MyDBGrid_ListObject->setRowCount(0);
-    int restore = 0;
-    while (q.next()) {
-        const int r = MyDBGrid_ListObject->rowCount();
-        MyDBGrid_ListObject->insertRow(r);
-        const int style = q.value(4).toInt();
-        auto *code = new QTableWidgetItem(q.value(1).toString());
-        code->setData(Qt::UserRole, q.value(0).toInt());
-        code->setData(Qt::UserRole + 1, style);
-        code->setData(Qt::UserRole + 2, q.value(5).toInt());
-        MyDBGrid_ListObject->setItem(r, 0, code);
-        MyDBGrid_ListObject->setItem(r, 1, new QTableWidgetItem(q.value(2).toString()));
-        MyDBGrid_ListObject->setItem(r, 2, new QTableWidgetItem(q.value(3).toString()));
-        MyDBGrid_ListObject->setItem(
-            r, 3, new QTableWidgetItem(style >= 1 && style <= 3 ? Styles.at(style - 1) : QString()));
-        MyDBGrid_ListObject->setItem(
-            r, 4, new QTableWidgetItem(q.value(5).toInt() == 1 ? QStringLiteral("استاندارد") : QString()));
-        if (q.value(0).toInt() == current) restore = r;
-    }
-    if (MyDBGrid_ListObject->rowCount() > 0) MyDBGrid_ListObject->setCurrentCell(restore, 0);
+        {Styles.at(0), Styles.at(1), Styles.at(2), QStringLiteral("استاندارد"), Session.CompanyCode,
+         ComboBox_Kind->currentData().toString()});
+    ADO_ListObject->open();
+    if (current.isValid()) ADO_ListObject->locate({QStringLiteral("RecNo")}, {current});
     pLock(true);
 }
 
 void TForm_Clr_StylePrice::pShowCurrent()
 {
-    const int row = MyDBGrid_ListObject->currentRow();
-    const QTableWidgetItem *item = row >= 0 ? MyDBGrid_ListObject->item(row, 0) : nullptr;
-    const int style = item ? item->data(Qt::UserRole + 1).toInt() : 0;
+    const bool any = ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty();
+    const int style = any ? ADO_ListObject->value(QStringLiteral("StylePrice")).toInt() : 0;
     ComboBox_StylePrice->setCurrentIndex(style >= 1 && style <= 3 ? style - 1 : -1);
-    CheckBox_Standard->setChecked(item && item->data(Qt::UserRole + 2).toInt() == 1);
+    CheckBox_Standard->setChecked(any && ADO_ListObject->value(QStringLiteral("Standard")).toInt() == 1);
 }
 
 void TForm_Clr_StylePrice::pLock(bool browse)
 {
     ComboBox_Kind->setEnabled(browse);
     MyDBGrid_ListObject->setEnabled(browse);
-    Button_Edit->setEnabled(browse && MyDBGrid_ListObject->rowCount() > 0);
+    Button_Edit->setEnabled(browse && ADO_ListObject->isOpen() && !ADO_ListObject->isEmpty());
     ComboBox_StylePrice->setEnabled(!browse);
     CheckBox_Standard->setEnabled(!browse);
     Button_Ok->setEnabled(!browse);
@@ -155,10 +141,10 @@ void TForm_Clr_StylePrice::pLock(bool browse)
 QList<int> TForm_Clr_StylePrice::fSelectedItems() const
 {
     QList<int> items;
-    for (const QModelIndex &index : MyDBGrid_ListObject->selectionModel()->selectedRows())
-        items << MyDBGrid_ListObject->item(index.row(), 0)->data(Qt::UserRole).toInt();
-    if (items.isEmpty() && MyDBGrid_ListObject->currentRow() >= 0)
-        items << MyDBGrid_ListObject->item(MyDBGrid_ListObject->currentRow(), 0)->data(Qt::UserRole).toInt();
+    for (int row : MyDBGrid_ListObject->SelectedRows())
+        items << ADO_ListObject->valueAt(row, QStringLiteral("RecNo")).toInt();
+    if (items.isEmpty() && !ADO_ListObject->isEmpty())
+        items << ADO_ListObject->value(QStringLiteral("RecNo")).toInt();
     return items;
 }
 

@@ -6,10 +6,11 @@
 
 #include <QDialog>
 
+class DataSet;
 class QCheckBox;
 class QComboBox;
 class QPushButton;
-class QTableWidget;
+class TMyDBGrid;
 
 class TForm_Clr_StylePrice : public QDialog
 {
@@ -24,7 +25,10 @@ public:
     void AclUndoExecute();
 
     QComboBox *ComboBox_Kind = nullptr;
-    QTableWidget *MyDBGrid_ListObject = nullptr;
+    // The items of the kind: RecNo, CodeObject, NameObject, NameKind, StylePrice, NameStyle, Standard,
+    // NameStandard.
+    DataSet *ADO_ListObject = nullptr;
+    TMyDBGrid *MyDBGrid_ListObject = nullptr;
     QComboBox *ComboBox_StylePrice = nullptr;
     QCheckBox *CheckBox_Standard = nullptr;
     QPushButton *Button_Edit = nullptr;

@@ -1,29 +1,51 @@
 -- The document rows an engine walks for one item in one warehouse of a fiscal year up to a date, in
 -- document order (date, day number, number, row): confirmed rows (state 2 and up) of kinds 1001-1160, each
--- with what the priced stock card already holds for it: the amount taken from its price rows (Hand) and
--- the amount and number of the engines' own valuations (Engine, Engines).
-CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varchar, p_cellar integer,
-                                               p_object integer, p_date varchar)
+-- with what the priced stock card already holds for it: the amount taken from its price rows (Hand), the
+-- amount and number of the engines' own valuations (Engine, Engines), its first priced card row (Cardex) and
+-- whether that row has layer records (Layers); and the base row a row was made from (a return, a
+-- transfer's receipt) when it is of the same item. One statement for the item: headers, card rows and base
+-- rows are each read by key (the planner would otherwise scan every header of the company per item), its
+-- plan kept for the session (a SQL function would plan it again on every call).
+DROP FUNCTION IF EXISTS Clr.Fun_PricingWalk(integer, varchar, integer, integer, varchar);
+CREATE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varchar, p_cellar integer,
+                                    p_object integer, p_date varchar)
 RETURNS TABLE (DRecNo integer, Kind integer, ByHand boolean, IndexAdvert integer, RecNoAdvert integer,
                PriValue numeric, ForValue numeric, Value numeric, State integer, DocumentDate varchar,
-               DayNo integer, Hand numeric, Engine numeric, Engines integer)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+               DayNo integer, Hand numeric, Engine numeric, Engines integer, Cardex integer, Layers boolean,
+               BaseRow integer, BaseCellar integer, BaseQty numeric, BaseDate varchar)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+BEGIN
+    RETURN QUERY
     SELECT d.DRecNo, d.DIndexDocument, coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001,
-           d.IndexAdvert, d.RecNoAdvert, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), d.DIndexState,
-           h.DocumentDate, coalesce(h.DayNo, 0), coalesce(c.Hand, 0), coalesce(c.Engine, 0), coalesce(c.Engines, 0)::integer
+           d.IndexAdvert, d.RecNoAdvert, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), d.DIndexState::integer,
+           h.DocumentDate, coalesce(h.DayNo, 0), coalesce(c.Hand, 0), coalesce(c.Engine, 0),
+           coalesce(c.Engines, 0)::integer, c.Cardex, coalesce(c.Layers, false),
+           b.DRecNo, b.DRNCellar, b.PriValue, b.DocumentDate
       FROM Tbl_Clr_DetailDocument d
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     CROSS JOIN LATERAL (SELECT x.AutoPrice, x.DocumentDate, x.DayNo, x.DocumentNo, x.FiscalYear
+                           FROM Tbl_Clr_HeadDocument x
+                          WHERE x.Company = d.Company AND x.RecNo = d.RefRecNo OFFSET 0) h
       LEFT JOIN LATERAL (SELECT sum(x.Tot) FILTER (WHERE x.RefPrice IS NOT NULL) AS Hand,
                                 sum(x.Tot) FILTER (WHERE x.RefPrice IS NULL) AS Engine,
-                                count(*) FILTER (WHERE x.RefPrice IS NULL) AS Engines
+                                count(*) FILTER (WHERE x.RefPrice IS NULL) AS Engines,
+                                min(x.RecNo) AS Cardex,
+                                bool_or(EXISTS (SELECT 1 FROM Tbl_Clr_SubCardex s
+                                                 WHERE s.Company = x.Company AND s.RefCardex = x.RecNo)) AS Layers
                            FROM Tbl_Clr_CardexObject x
                           WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo AND x.IsPrice = 1) c ON true
+      LEFT JOIN LATERAL (SELECT y.DRecNo, y.DRNCellar, y.PriValue, z.DocumentDate
+                           FROM Tbl_Clr_DetailDocument y
+                           JOIN Tbl_Clr_HeadDocument z ON z.Company = y.Company AND z.RecNo = y.RefRecNo
+                          WHERE d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0
+                            AND y.Company = d.Company AND y.DRecNo = d.RecNoAdvert AND y.RNObject = d.RNObject
+                         OFFSET 0) b ON true
      WHERE d.Company = p_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
        AND h.FiscalYear = p_fiscal AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 2
        AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C"
-     ORDER BY h.DocumentDate COLLATE "C", coalesce(h.DayNo, 0), h.DocumentNo, d.DRecNo
-$$;
+     ORDER BY h.DocumentDate COLLATE "C", coalesce(h.DayNo, 0), h.DocumentNo, d.DRecNo;
+END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PricingWalk(integer, varchar, integer, integer, varchar) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.Fun_PricingWalk IS
-    'The document rows the pricing engines walk for an item and warehouse, with what the stock card holds for each. Called by Clr.SP_ObjectPrice_Average and Clr.SP_ObjectPrice_FIFO.';
+    'The document rows the pricing engines walk for an item and warehouse, with what the stock card holds for each and their base rows. Called by Clr.SP_ObjectPrice_Average, Clr.SP_ObjectPrice_FIFO, Clr.SP_PrepareItemPricing and Clr.SP_RoundPrice.';

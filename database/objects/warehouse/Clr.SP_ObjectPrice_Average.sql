@@ -1,8 +1,9 @@
 -- Values, at the moving weighted average, the automatically priced rows of one item in one warehouse of a
--- fiscal year up to a date, in one pass over the rows in document order with the running quantity and
--- amount of the stock before each row. A row made from a base row of the same item (a return, a transfer's
--- receipt) takes the base's unit value, the base valued first when it lies in another warehouse (p_path: the
--- warehouses of the calls that led here, so that a circle of transfers ends with its message). An issue
+-- fiscal year up to a date, in one pass over the rows in document order (read in one statement, valued in
+-- memory, written in one) with the running quantity and amount of the stock before each row. A row made
+-- from a base row of the same item (a return, a transfer's receipt) takes the base's unit value, the base
+-- valued first when it lies in another warehouse (p_path: the warehouses of the calls that led here, so
+-- that a circle of transfers ends with its message). An issue
 -- when there is no stock takes the last known unit value: its own earlier one, the latest issue's before it,
 -- then last year's latest priced row. Values are rounded to three decimals; a row whose recorded value
 -- differs from the new one by 0.9 rial or less is left as it is, so that a second run writes nothing.
@@ -14,7 +15,6 @@ CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     w record;
-    b record;
     v_rows integer[] := '{}';     -- the walk so far: row, direction, quantity, recorded amount
     v_dir integer[] := '{}';
     v_qty numeric[] := '{}';
@@ -41,35 +41,28 @@ BEGIN
         IF w.ByHand THEN
             v_v := w.Hand;
         ELSE
-            SELECT NULL::integer AS DRecNo, NULL::integer AS DRNCellar, NULL::integer AS RNObject,
-                   NULL::numeric AS PriValue, NULL::varchar AS DocumentDate INTO b;
-            IF w.IndexAdvert BETWEEN 1001 AND 1160 AND coalesce(w.RecNoAdvert, 0) > 0 THEN
-                SELECT d.DRecNo, d.DRNCellar, d.RNObject, d.PriValue, h.DocumentDate INTO b
-                  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-                 WHERE d.Company = p_company AND d.DRecNo = w.RecNoAdvert AND d.RNObject = p_object;
-            END IF;
-            IF b.DRecNo IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 THEN
+            IF w.BaseRow IS NOT NULL AND w.Kind BETWEEN 1001 AND 1080 THEN
                 -- A receipt made from a base row takes the base's unit value.
-                v_i := array_position(v_rows, b.DRecNo);
+                v_i := array_position(v_rows, w.BaseRow);
                 IF v_i IS NOT NULL THEN
                     v_unit := CASE WHEN v_qty[v_i] > 0 THEN v_val[v_i] / v_qty[v_i] END;
                 ELSE
-                    IF b.DRNCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                               WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo
+                    IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                               WHERE x.Company = p_company AND x.RefDRecNo = w.BaseRow
                                                                  AND x.IsPrice = 1) THEN
-                        IF b.DRNCellar = ANY (p_path) THEN
+                        IF w.BaseCellar = ANY (p_path) THEN
                             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                    || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
                         END IF;
-                        v_msg := Clr.SP_ObjectPrice_Average(p_company, p_user, p_start, p_end, b.DRNCellar, p_object,
-                                                            b.DocumentDate, p_kind, p_path || p_cellar);
+                        v_msg := Clr.SP_ObjectPrice_Average(p_company, p_user, p_start, p_end, w.BaseCellar, p_object,
+                                                            w.BaseDate, p_kind, p_path || p_cellar);
                         IF v_msg <> '' THEN
                             RETURN v_msg;
                         END IF;
                     END IF;
-                    SELECT CASE WHEN b.PriValue > 0 THEN sum(x.Tot) / b.PriValue END INTO v_unit
+                    SELECT CASE WHEN w.BaseQty > 0 THEN sum(x.Tot) / w.BaseQty END INTO v_unit
                       FROM Tbl_Clr_CardexObject x
-                     WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo AND x.IsPrice = 1;
+                     WHERE x.Company = p_company AND x.RefDRecNo = w.BaseRow AND x.IsPrice = 1;
                 END IF;
                 IF v_unit IS NULL OR v_unit <= 0 THEN
                     RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);

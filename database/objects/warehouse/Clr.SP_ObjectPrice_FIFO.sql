@@ -17,7 +17,8 @@ CREATE FUNCTION Clr.SP_ObjectPrice_FIFO(p_company integer, p_user integer, p_sta
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     w record;
-    b record;
+    v_base integer;               -- the row the current one was made from
+    l_first integer := 1;         -- the oldest layer that may still hold quantity
     l_group integer[] := '{}';    -- the layers: opening row, quantity and value still held
     l_qty numeric[] := '{}';
     l_tot numeric[] := '{}';
@@ -40,12 +41,12 @@ DECLARE
     o_row integer[] := '{}';      -- stock-card rows to write
     o_tot numeric[] := '{}';
     o_kind integer[] := '{}';
-    r_row integer[] := '{}';      -- their layer records (r_hand: on the row's price-row entry)
+    r_row integer[] := '{}';      -- their layer records
     r_group integer[] := '{}';
     r_qty numeric[] := '{}';
     r_tot numeric[] := '{}';
     r_ratio integer[] := '{}';
-    r_hand boolean[] := '{}';
+    r_ref integer[] := '{}';      -- their stock-card row: its key, or minus its place among the rows to write
     v_key integer;
     v_ranking integer;
 BEGIN
@@ -57,46 +58,40 @@ BEGIN
     FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
         n_group := '{}'; n_qty := '{}'; n_tot := '{}';
         v_need := w.PriValue;
-        SELECT NULL::integer AS DRecNo, NULL::integer AS DRNCellar, NULL::integer AS DIndexDocument,
-               NULL::varchar AS DocumentDate INTO b;
-        IF NOT w.ByHand AND w.IndexAdvert BETWEEN 1001 AND 1160 AND coalesce(w.RecNoAdvert, 0) > 0 THEN
-            SELECT d.DRecNo, d.DRNCellar, d.DIndexDocument, h.DocumentDate INTO b
-              FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-             WHERE d.Company = p_company AND d.DRecNo = w.RecNoAdvert AND d.RNObject = p_object;
-        END IF;
+        v_base := CASE WHEN NOT w.ByHand THEN w.BaseRow END;
 
         IF w.ByHand AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             n_group := ARRAY[w.DRecNo]; n_qty := ARRAY[w.PriValue]; n_tot := ARRAY[w.Hand];
             v_need := 0;
-        ELSIF b.DRecNo IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
+        ELSIF v_base IS NOT NULL AND Clr.Fun_CardexDirection(w.Kind) > 0 THEN
             -- Taken back from what the base took; a base elsewhere is valued first and read from its records.
-            IF NOT (b.DRecNo = ANY (t_row)) THEN
-                IF b.DRNCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                           WHERE x.Company = p_company AND x.RefDRecNo = b.DRecNo
+            IF NOT (v_base = ANY (t_row)) THEN
+                IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                           WHERE x.Company = p_company AND x.RefDRecNo = v_base
                                                              AND x.IsPrice = 1) THEN
-                    IF b.DRNCellar = ANY (p_path) THEN
+                    IF w.BaseCellar = ANY (p_path) THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
                     END IF;
-                    v_msg := Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, b.DRNCellar, p_object,
-                                                     b.DocumentDate, p_kind, p_path || p_cellar);
+                    v_msg := Clr.SP_ObjectPrice_FIFO(p_company, p_user, p_start, p_end, w.BaseCellar, p_object,
+                                                     w.BaseDate, p_kind, p_path || p_cellar);
                     IF v_msg <> '' THEN
                         RETURN v_msg;
                     END IF;
                 END IF;
-                SELECT t_row || array_agg(b.DRecNo ORDER BY g.Ord), t_group || array_agg(g.RefGroup ORDER BY g.Ord),
+                SELECT t_row || array_agg(v_base ORDER BY g.Ord), t_group || array_agg(g.RefGroup ORDER BY g.Ord),
                        t_qty || array_agg(g.Qty ORDER BY g.Ord), t_tot || array_agg(g.Tot ORDER BY g.Ord)
                   INTO t_row, t_group, t_qty, t_tot
                   FROM (SELECT s.RefGroup, sum(s.PriQty) AS Qty, sum(s.Tot) AS Tot, min(s.RecNo) AS Ord
                           FROM Tbl_Clr_SubCardex s
                           JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
-                         WHERE s.Company = p_company AND x.RefDRecNo = b.DRecNo AND x.IsPrice = 1 AND s.Ratio = -1
+                         WHERE s.Company = p_company AND x.RefDRecNo = v_base AND x.IsPrice = 1 AND s.Ratio = -1
                          GROUP BY s.RefGroup) g
                 HAVING count(*) > 0;
             END IF;
             FOR v_i IN REVERSE coalesce(cardinality(t_row), 0) .. 1 LOOP
                 EXIT WHEN v_need <= 0;
-                CONTINUE WHEN t_row[v_i] <> b.DRecNo OR t_qty[v_i] <= 0;
+                CONTINUE WHEN t_row[v_i] <> v_base OR t_qty[v_i] <= 0;
                 v_take := least(v_need, t_qty[v_i]);
                 v_amount := CASE WHEN v_take = t_qty[v_i] THEN t_tot[v_i] ELSE round(t_tot[v_i] * v_take / t_qty[v_i], 0) END;
                 t_qty[v_i] := t_qty[v_i] - v_take;
@@ -117,9 +112,12 @@ BEGIN
             END LOOP;
         ELSE
             -- An issue: from the oldest layers, or from its base receipt's layer.
-            FOR v_i IN 1 .. coalesce(cardinality(l_group), 0) LOOP
+            WHILE l_first <= coalesce(cardinality(l_group), 0) AND l_qty[l_first] <= 0 LOOP
+                l_first := l_first + 1;
+            END LOOP;
+            FOR v_i IN l_first .. coalesce(cardinality(l_group), 0) LOOP
                 EXIT WHEN v_need <= 0;
-                CONTINUE WHEN l_qty[v_i] <= 0 OR (b.DRecNo IS NOT NULL AND l_group[v_i] <> b.DRecNo);
+                CONTINUE WHEN l_qty[v_i] <= 0 OR (v_base IS NOT NULL AND l_group[v_i] <> v_base);
                 v_take := least(v_need, l_qty[v_i]);
                 v_amount := CASE WHEN v_take = l_qty[v_i] THEN l_tot[v_i] ELSE round(l_tot0[v_i] * v_take / l_qty0[v_i], 0) END;
                 l_qty[v_i] := l_qty[v_i] - v_take;
@@ -140,13 +138,14 @@ BEGIN
             t_group := t_group || n_group; t_qty := t_qty || n_qty; t_tot := t_tot || n_tot;
         END IF;
 
-        v_v := (SELECT coalesce(sum(x), 0) FROM unnest(n_tot) x);
+        v_v := 0;
+        FOREACH v_amount IN ARRAY n_tot LOOP
+            v_v := v_v + v_amount;
+        END LOOP;
         IF w.ByHand THEN
-            IF Clr.Fun_CardexDirection(w.Kind) > 0 AND NOT EXISTS (
-                   SELECT 1 FROM Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
-                    WHERE s.Company = p_company AND x.RefDRecNo = w.DRecNo AND x.IsPrice = 1) THEN
+            IF Clr.Fun_CardexDirection(w.Kind) > 0 AND NOT w.Layers THEN
                 r_row := r_row || w.DRecNo; r_group := r_group || w.DRecNo; r_qty := r_qty || w.PriValue;
-                r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_hand := r_hand || true;
+                r_tot := r_tot || w.Hand; r_ratio := r_ratio || 1; r_ref := r_ref || w.Cardex;
             END IF;
         ELSIF w.PriValue > 0 THEN
             IF v_v <= 0 THEN
@@ -165,7 +164,7 @@ BEGIN
                            JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
                           WHERE s.Company = p_company AND x.RefDRecNo = w.DRecNo AND x.IsPrice = 1
                             AND s.RefGroup = n_group[v_j]), 0) END);
-                    r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_hand := r_hand || false;
+                    r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_ref := r_ref || -cardinality(o_row);
                 END LOOP;
             END IF;
         END IF;
@@ -188,16 +187,9 @@ BEGIN
     IF cardinality(r_row) > 0 THEN
         v_ranking := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_SubCardex', cardinality(r_row));
         INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, Tot, Ratio)
-        SELECT p_company, v_ranking + r.Ord - 1,
-               CASE WHEN r.Hand
-                    THEN (SELECT min(x.RecNo) FROM Tbl_Clr_CardexObject x
-                           WHERE x.Company = p_company AND x.RefDRecNo = r.DRecNo AND x.IsPrice = 1)
-                    ELSE (SELECT x.RecNo FROM Tbl_Clr_CardexObject x
-                           WHERE x.Company = p_company AND x.RefDRecNo = r.DRecNo
-                             AND x.RecNo BETWEEN v_key AND v_key + cardinality(o_row) - 1) END,
+        SELECT p_company, v_ranking + r.Ord - 1, CASE WHEN r.Ref > 0 THEN r.Ref ELSE v_key - r.Ref - 1 END,
                r.RefGroup, r.Qty, r.Tot, r.Ratio
-          FROM unnest(r_row, r_group, r_qty, r_tot, r_ratio, r_hand) WITH ORDINALITY
-               AS r(DRecNo, RefGroup, Qty, Tot, Ratio, Hand, Ord);
+          FROM unnest(r_group, r_qty, r_tot, r_ratio, r_ref) WITH ORDINALITY AS r(RefGroup, Qty, Tot, Ratio, Ref, Ord);
     END IF;
     IF cardinality(o_row) > 0 THEN
         PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, o_row, o_tot);

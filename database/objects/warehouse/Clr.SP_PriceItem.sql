@@ -1,6 +1,6 @@
--- Prices one item in one warehouse up to a date by the item's method (1 moving average, 2 FIFO), in the
--- caller's transaction: right 1271 for actual pricing (price kind 2), 1311 for standard pricing (kind 1); the
--- user and company come from the session. The item's pricing lock is held to the end of the transaction, so
+-- Prices one item in one warehouse up to a date by the item's method (1 moving average, 2 FIFO, 3 specific
+-- identification), in the caller's transaction: right 1271 for actual pricing (price kind 2), 1311 for
+-- standard pricing (kind 1); the user and company come from the session. The item's pricing lock is held to the end of the transaction, so
 -- two runs, or a run and a take-back, never interleave on one item. An item that stops is left as it was
 -- (its valuations of this call are undone) and its messages are returned: BreakPricing is then true.
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
@@ -20,7 +20,7 @@ BEGIN
       FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
     BreakPricing := false;
     AllMessages := '';
-    IF coalesce(v_style, 0) NOT IN (1, 2) THEN
+    IF coalesce(v_style, 0) NOT IN (1, 2, 3) THEN
         BreakPricing := true;
         AllMessages := E'\r\n' || 'روش قیمت گذاری کالای ' || '"' || coalesce(v_name, '') || '"' || ' تعیین نشده است.';
         RETURN;
@@ -30,9 +30,11 @@ BEGIN
             WHEN 1 THEN Clr.SP_ObjectPrice_Average(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
                                                    v_year.EndFiscalYear, p_cellar, p_object, p_date,
                                                    CASE WHEN p_actual THEN 2 ELSE 1 END)
-            ELSE Clr.SP_ObjectPrice_FIFO(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
-                                         v_year.EndFiscalYear, p_cellar, p_object, p_date,
-                                         CASE WHEN p_actual THEN 2 ELSE 1 END) END;
+            WHEN 2 THEN Clr.SP_ObjectPrice_FIFO(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear,
+                                                v_year.EndFiscalYear, p_cellar, p_object, p_date,
+                                                CASE WHEN p_actual THEN 2 ELSE 1 END)
+            ELSE Clr.SP_ObjectPrice_Specific(v_actor.Company, v_actor.UserID, v_year.StartFiscalYear, p_cellar,
+                                             p_object, p_date) END;
         IF AllMessages <> '' THEN
             RAISE EXCEPTION USING ERRCODE = 'CLRBK', MESSAGE = AllMessages;
         END IF;

@@ -160,7 +160,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
                                     "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Clr.Tbl_StockValue")));
+                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Clr.Tbl_StockValue;"
+                                    "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 3")));
     }
 
     // Receipts at different prices, issues, a transfer and a return made from an issue, valued at the
@@ -278,6 +279,72 @@ private Q_SLOTS:
                      refused.contains(QStringLiteral("کافی نیست")),
                  qPrintable(refused));
         QCOMPARE(fCardRows(Fifo), card);
+        QCOMPARE(fValueDrift(), QString());
+    }
+
+    // Specific identification: each issue takes its receipt's unit value, a return made from an issue the
+    // issue's, an actual valuation also in a standard run; an issue whose receipt has no value waits without
+    // a message; a correction of a receipt reaches the issue identified with it once, and taking back and
+    // pricing again gives the same card.
+    void specificIdentification()
+    {
+        constexpr int Specific = 6;
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                "RNScruple, StylePrice) VALUES (6, 1, '1006', 'قاب', 101, 3)")));
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Specific, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Specific, 10}}, {1500});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Specific, 3}});
+        pDocument(4, 1122, QStringLiteral("1403/02/04"), Cellar, true, {{41, Specific, 4}});
+        pDocument(5, 1042, QStringLiteral("1403/02/05"), Cellar, true, {{51, Specific, 2, 41, 1122}});
+        pDocument(7, 1002, QStringLiteral("1403/02/06"), Cellar, false, {{71, Specific, 5}});
+        pDocument(6, 1122, QStringLiteral("1403/02/07"), Cellar, true, {{61, Specific, 1}});
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = CASE DRecNo WHEN 31 THEN 11 WHEN 41 THEN 21 "
+            "WHEN 61 THEN 71 END WHERE DRecNo IN (31, 41, 61);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1122 WHERE RecNo = 5;"
+            "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 71")));
+        const auto price = [](bool actual) {
+            return fValue(QStringLiteral("SELECT BreakPricing::text || '|' || AllMessages FROM "
+                                         "Clr.SP_PriceItem(500, 6, '1403/12/29', ?, 1)"),
+                          {actual});
+        };
+        QCOMPARE(price(false), QStringLiteral("false|"));
+        // 3 of 10 worth 1,000; 4 of 10 worth 1,500; 2 back of those 4.
+        QCOMPARE(fCard(Specific), QStringLiteral("11:1000 21:1500 31:300 41:600 51:300"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT IndexKind::text, ',') FROM "
+                                       "Tbl_Clr_CardexObject WHERE RefDRecNo IN (31, 41, 51)")),
+                 QStringLiteral("2"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 51, 61")),
+                 QStringLiteral("3,3,3,2"));
+        const QString card = fCardRows(Specific);
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Specific), card);
+
+        // A correction of 300 to the first receipt: 3 of its 10 units carry 90 of it, once.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Date, Priority, Tot, SumTot) VALUES (111, 1, 11, 2, '1403/02/03', 2, "
+                                    "300, 0)")));
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Specific), QStringLiteral("11:1300 21:1500 31:390 41:600 51:300"));
+        const QString corrected = fCardRows(Specific);
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Specific), corrected);
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 6, '1403/02/03', false, "
+                                       "true, 1)")),
+                 QString());
+        QCOMPARE(fCard(Specific), QStringLiteral("11:1300 21:1500"));
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Specific), QStringLiteral("11:1300 21:1500 31:390 41:600 51:300"));
+
+        // The waiting issue is valued once its receipt is.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE DRecNo = 71;"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, "
+            "SumTot) VALUES (71, 1, 71, 2, '1403/02/06', 1, 1000, 1000)")));
+        QCOMPARE(price(true), QStringLiteral("false|"));
+        QCOMPARE(fCard(Specific), QStringLiteral("11:1300 21:1500 31:390 41:600 51:300 61:200 71:1000"));
         QCOMPARE(fValueDrift(), QString());
     }
 

@@ -1,14 +1,17 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 #include "costing/Unit_Clr_StylePrice.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -19,18 +22,99 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Pricer = 3;
 
-// Closes the progress window once its run has ended, as the user would.
+// The states the progress window showed for the items of its last run.
+QStringList ShownStates;
+
+// Closes the progress window once its run has ended, as the user would, keeping what its list showed.
 void pCloseProgressWhenDone()
 {
+    ShownStates.clear();
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer] {
         if (auto *run = qobject_cast<TForm_Clr_CalculationPrice *>(QApplication::activeModalWidget());
             run && !run->fRunning()) {
+            for (int i = 0; i < run->ADO_Calculation->recordCount(); ++i)
+                ShownStates
+                    << run->ADO_Calculation->valueAt(i, QStringLiteral("Code")).toString() + u':' +
+                           run->ADO_Calculation->valueAt(i, QStringLiteral("PriNameScruple")).toString();
             run->close();
             timer->deleteLater();
         }
     });
     timer->start(20);
+}
+
+constexpr int FirstItem = 11;
+constexpr int Items = 4;
+
+// Four items, moving average and FIFO by turns, each with receipts priced by hand at different prices and
+// issues priced by the run, in the launcher's warehouse.
+void pRunHistory()
+{
+    const QVariantList items{FirstItem, FirstItem + Items - 1};
+    QVERIFY(fRun(QStringLiteral(
+        "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
+        "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock")));
+    QVERIFY(fRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " SELECT i, 1, '20' || i, 'کالای ' || i, 101, 2 - i % 2 FROM generate_series(?::integer, "
+            "?::integer) i"
+            " ON CONFLICT DO NOTHING"),
+        items));
+    QVERIFY(fRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState)"
+            " SELECT 1, i * 10 + j, i * 10 + j, '1403/01/01', '1403/02/0' || j, 1,"
+            " CASE WHEN j % 2 = 1 THEN 1002 ELSE 1122 END, 500, 1 - j % 2, 2 + j % 2"
+            " FROM generate_series(?::integer, ?::integer) i, generate_series(1, 6) j"),
+        items));
+    QVERIFY(fRun(QStringLiteral(
+        "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+        "DIndexDocument, DRNCellar, DIndexState)"
+        " SELECT 1, RecNo, RecNo, 1, RecNo / 10, 10 - RecNo % 10, 10 - RecNo % 10, IndexDocument, 500, "
+        "IndexState FROM Tbl_Clr_HeadDocument WHERE Company = 1")));
+    QVERIFY(fRun(QStringLiteral(
+        "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Date, Priority, Tot, SumTot)"
+        " SELECT DRecNo, 1, DRecNo, 2, '1403/02/01', 1, PriValue * (90 + DRecNo % 7 * 11),"
+        " PriValue * (90 + DRecNo % 7 * 11) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1002")));
+}
+
+// What pricing left of an item: its card rows, layer records and row states, keys left out.
+QString fPriced(int object)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT coalesce((SELECT string_agg(format('%s/%s/%s', RefDRecNo, IndexKind, trim_scale(Tot)), ' "
+            "' "
+            "ORDER BY RefDRecNo, IndexKind, Tot) FROM Tbl_Clr_CardexObject WHERE RNObject = ? AND IsPrice = "
+            "1), "
+            "'') || ' | ' || coalesce((SELECT string_agg(format('%s:%s:%s:%s', x.RefDRecNo, s.RefGroup, "
+            "trim_scale(s.PriQty), trim_scale(s.Tot)), ' ' ORDER BY x.RefDRecNo, s.RefGroup, s.Tot) FROM "
+            "Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = "
+            "s.RefCardex "
+            "WHERE x.RNObject = ?), '') || ' | ' || (SELECT string_agg(DIndexState::text, ',' ORDER BY "
+            "DRecNo) "
+            "FROM Tbl_Clr_DetailDocument WHERE RNObject = ?)"),
+        {object, object, object});
+}
+
+QList<PricingTask> fRunTasks()
+{
+    QList<PricingTask> tasks;
+    for (int i = 0; i < Items; ++i)
+        tasks.append({500, FirstItem + i, QStringLiteral("20%1").arg(FirstItem + i), {}});
+    return tasks;
+}
+
+// One run over the items to its end.
+void pRunToTheEnd()
+{
+    Trd_Clr_CalculationPrice run(fRunTasks(), PricingMode::Price, QStringLiteral("1403/12/29"), true, false);
+    run.start();
+    QVERIFY(run.wait(60000));
+    QVERIFY2(!run.vStopped && run.vMessage.isEmpty(), qPrintable(run.vDes + run.vMessage));
 }
 } // namespace
 
@@ -86,6 +170,7 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
             "Tbl_Clr_DetailDocument;"
             "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 2;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
             "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 1, 1, '1403/01/01', '1403/02/01', 1, "
             "1002, "
@@ -119,11 +204,17 @@ private Q_SLOTS:
         form.pManagerForm(true);
         QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری واقعی اسناد"));
         QCOMPARE(form.MyEdit_Date->text(), QStringLiteral("1403/06/01"));
-        QCOMPARE(form.MyDBGrid_Cellar->rowCount(), 1);
-        QCOMPARE(form.MyDBGrid_ListDocument->rowCount(), 2);
+        QCOMPARE(form.ADO_Cellar->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 2);
         form.pSelectAll(true);
-        QCOMPARE(form.MyDBGrid_Cellar->item(0, 0)->checkState(), Qt::Checked);
-        if (!withUnpriceable) form.MyDBGrid_ListDocument->item(1, 0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(form.ADO_Cellar->valueAt(0, QStringLiteral("Election")).toInt(), 1);
+        if (!withUnpriceable) {
+            // Unticked in the grid: the warehouse stays ticked for its other item.
+            form.MyDBGrid_ListDocument->setCurrentIndex(form.MyDBGrid_ListDocument->model()->index(1, 0));
+            form.MyDBGrid_ListDocument->ToggleCheckCell();
+            QCOMPARE(form.ADO_ListDocument->valueAt(1, QStringLiteral("Election")).toInt(), 0);
+            QCOMPARE(form.ADO_Cellar->valueAt(0, QStringLiteral("Election")).toInt(), 1);
+        }
         pCloseProgressWhenDone();
         form.AclConfirmExecute();
         const QList<ShownDialog> shown = ScriptedResponder::shown();
@@ -132,26 +223,137 @@ private Q_SLOTS:
         QVERIFY2(last.text == result,
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n') + last.detail));
         if (withUnpriceable) QVERIFY2(last.detail.contains(QStringLiteral("مهره")), qPrintable(last.detail));
+        const QStringList states = withUnpriceable ? QStringList{QStringLiteral("1001:اتمام پردازش"),
+                                                                 QStringLiteral("1002:قیمت گذاری نشد")}
+                                                   : QStringList{QStringLiteral("1001:اتمام پردازش")};
+        QCOMPARE(ShownStates, states);
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT trim_scale(sum(Tot)) FROM Tbl_Clr_CardexObject WHERE RefDRecNo = 21")),
                  QStringLiteral("300"));
         // The list shows what was priced.
-        QCOMPARE(form.MyDBGrid_ListDocument->item(0, 5)->text(), QStringLiteral("1403/02/02"));
+        QCOMPARE(form.ADO_ListDocument->valueAt(0, QStringLiteral("EndConfirm")).toString(),
+                 QStringLiteral("1403/02/02"));
+    }
+
+    // The launcher of product receipts lists only the items of receipts from production, and of the chosen
+    // station; a warehouse without them is listed with no items; it has no rounding.
+    void productLauncher()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (501, 1, '102', 'انبار ب', '002') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', '1403/02/03', 1, "
+            "1004, 500, 0, 3), (1, 4, 4, '1403/01/01', '1403/02/03', 1, 1002, 501, 0, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DRNCellar, DIndexState, RNDCostCenter) VALUES (1, 31, 3, 1, 2, 5, 5, 1004, 500, "
+            "3, "
+            "7), (1, 41, 4, 1, 1, 5, 5, 1002, 501, 3, NULL)")));
+        TForm_Clr_ProductPriceCellar form;
+        form.pManagerForm(true);
+        QCOMPARE(form.windowTitle(), QStringLiteral("قيمت گذاري رسید محصولات"));
+        QVERIFY(form.Button_Round->isHidden());
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->valueAt(0, QStringLiteral("CodeObject")).toString(),
+                 QStringLiteral("1002"));
+        form.ADO_Cellar->setRecNo(2);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 0);
+        form.pSetStation(7, QStringLiteral("7"), QStringLiteral("ایستگاه هفت"));
+        QCOMPARE(form.ADO_Cellar->recordCount(), 1);
+        QCOMPARE(form.ADO_ListDocument->recordCount(), 1);
+        form.pSetStation(8, QStringLiteral("8"), QStringLiteral("ایستگاه هشت"));
+        QCOMPARE(form.ADO_Cellar->recordCount(), 0);
+        form.pSetStation(0, QString(), QString());
+        QCOMPARE(form.ADO_Cellar->recordCount(), 2);
+    }
+
+    // A run ended halfway, its connection cut while it values the third item or stopped by the user, and
+    // started again: the items before are valued, the third either whole (a stop waits for it) or not at
+    // all, the rest untouched; the second run ends with the same figures as one clean run.
+    void runEndedHalfwayAndStartedAgain_data()
+    {
+        QTest::addColumn<bool>("terminated");
+        QTest::newRow("connection terminated") << true;
+        QTest::newRow("stopped") << false;
+    }
+
+    void runEndedHalfwayAndStartedAgain()
+    {
+        QFETCH(bool, terminated);
+        pRunHistory();
+        pRunToTheEnd();
+        QStringList clean;
+        for (int i = 0; i < Items; ++i)
+            clean << fPriced(FirstItem + i);
+        pRunHistory();
+        QStringList untouched;
+        for (int i = 0; i < Items; ++i)
+            untouched << fPriced(FirstItem + i);
+        QVERIFY(clean != untouched);
+
+        // A header of the third item held elsewhere: the run waits for it inside that item's transaction, its
+        // card rows, layers and row states already written.
+        const int third = FirstItem + 2;
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::cloneDatabase(TestDatabase::Installation, QStringLiteral("holder"));
+            QVERIFY(holder.open());
+            QSqlQuery hold(holder);
+            QVERIFY(hold.exec(QStringLiteral("BEGIN")));
+            QVERIFY(hold.exec(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = %1 FOR UPDATE")
+                                  .arg(third * 10 + 2)));
+            Trd_Clr_CalculationPrice run(fRunTasks(), PricingMode::Price, QStringLiteral("1403/12/29"), true,
+                                         false);
+            run.start();
+            QTRY_VERIFY_WITH_TIMEOUT(fValue(TestDatabase::LocksAwaited) == QLatin1String("1"), 20000);
+            if (terminated)
+                QCOMPARE(
+                    TestDatabase::fAsSuperuser(
+                        QStringLiteral("SELECT count(pg_terminate_backend(w.pid)) FROM pg_locks w WHERE NOT "
+                                       "w.granted AND w.pid IN (SELECT pid FROM pg_stat_activity WHERE "
+                                       "datname = '%1')")
+                            .arg(TestDatabase::fName())),
+                    QStringLiteral("1"));
+            else
+                run.requestInterruption();
+            QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+            QVERIFY(run.wait(60000));
+            QVERIFY(run.vStopped);
+            QCOMPARE(run.vDes.isEmpty(), !terminated);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        for (int i = 0; i < Items; ++i) {
+            const bool valued = i < 2 || (i == 2 && !terminated);
+            QCOMPARE(fPriced(FirstItem + i), valued ? clean.at(i) : untouched.at(i));
+        }
+
+        pRunToTheEnd();
+        for (int i = 0; i < Items; ++i)
+            QCOMPARE(fPriced(FirstItem + i), clean.at(i));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FROM ((SELECT RNCellar, RNObject, Qty, Tot FROM Clr.Tbl_StockValue WHERE "
+                "Qty <> 0 OR Tot <> 0) EXCEPT (SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 "
+                "OR Tot <> 0)) d")),
+            QStringLiteral("0"));
     }
 
     // The method of several items at once; an item with a priced issue is refused at Edit with its line.
     void stylePriceWindow()
     {
         TForm_Clr_StylePrice form;
-        QCOMPARE(form.MyDBGrid_ListObject->rowCount(), 2);
-        QCOMPARE(form.MyDBGrid_ListObject->item(0, 3)->text(), QStringLiteral("ميانگين موزون متحرك"));
+        QCOMPARE(form.ADO_ListObject->recordCount(), 2);
+        QCOMPARE(form.ADO_ListObject->valueAt(0, QStringLiteral("NameStyle")).toString(),
+                 QStringLiteral("ميانگين موزون متحرك"));
         form.MyDBGrid_ListObject->selectAll();
         form.AclEditExecute();
         QVERIFY(form.Button_Ok->isEnabled());
         form.ComboBox_StylePrice->setCurrentIndex(1);
         form.AclOkExecute();
         QVERIFY(!form.Button_Ok->isEnabled());
-        QCOMPARE(form.MyDBGrid_ListObject->item(1, 3)->text(), QStringLiteral("FIFO"));
+        QCOMPARE(form.ADO_ListObject->valueAt(1, QStringLiteral("NameStyle")).toString(),
+                 QStringLiteral("FIFO"));
 
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, "
@@ -159,7 +361,7 @@ private Q_SLOTS:
                                 "1122, 2, 300, 1)")));
         ScriptedResponder::clear();
         form.MyDBGrid_ListObject->clearSelection();
-        form.MyDBGrid_ListObject->setCurrentCell(0, 0);
+        form.ADO_ListObject->setRecNo(1);
         form.AclEditExecute();
         QVERIFY(!form.Button_Ok->isEnabled());
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کالای \"پیچ\" قیمت گذاری شده است.")});

@@ -1,0 +1,97 @@
+-- Values, by specific identification, the automatically priced rows of one item in one warehouse of a fiscal
+-- year up to a date. Each row takes the unit value of the row it is identified with: its receipt
+-- (RecNoReceipt) when its document has no base of kinds 1001-1160, else its base row (RecNoAdvert: a return
+-- made from an issue takes the issue's value). The source is of the same item; its unit value is what the
+-- card holds for it over its quantity in the main unit, or in the second unit when the row is entered in
+-- another unit; the row's value is that times its own quantity, to the rial, an actual valuation whatever
+-- the run's kind, with the source as its base. A row whose source has no value yet is left for a later run.
+-- A row valued already gets a correction (kind 3) of the difference when its source's value has changed
+-- since (a correction price row of the receipt, a receipt priced again), so a correction reaches each row
+-- once, a take-back and a new run give the same figures, and a second run writes nothing. The hand prices
+-- of this warehouse and of the sources' warehouses enter the card first. Never stops the item: returns ''.
+-- Rows depend on each other only through returns, so the item is valued in one statement a link.
+DROP FUNCTION IF EXISTS Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar);
+CREATE FUNCTION Clr.SP_ObjectPrice_Specific(p_company integer, p_user integer, p_start varchar, p_cellar integer,
+                                            p_object integer, p_date varchar)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_cellar integer;
+    v_row integer[];              -- the automatically priced rows, their quantity, unit and source
+    v_value numeric[];
+    v_unit integer[];
+    v_source integer[];
+    v_rows integer[];
+    v_tots numeric[];
+    v_all_rows integer[] := '{}';
+    v_all_tots numeric[] := '{}';
+BEGIN
+    SELECT array_agg(w.DRecNo ORDER BY w.Ord), array_agg(w.Value ORDER BY w.Ord),
+           array_agg(d.RNScruple ORDER BY w.Ord),
+           array_agg(CASE WHEN coalesce(h.IndexBase, 0) NOT BETWEEN 1001 AND 1160 THEN d.RecNoReceipt
+                          ELSE d.RecNoAdvert END ORDER BY w.Ord)
+      INTO v_row, v_value, v_unit, v_source
+      FROM (SELECT x.*, row_number() OVER () AS Ord
+              FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x) w
+      JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = w.DRecNo
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE NOT w.ByHand;
+    IF v_row IS NULL THEN
+        PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date,
+                                       Clr.Fun_NextRanking(p_company, p_object));
+        RETURN '';
+    END IF;
+
+    PERFORM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date,
+                                   Clr.Fun_NextRanking(p_company, p_object));
+    FOR v_cellar IN SELECT DISTINCT s.DRNCellar FROM Tbl_Clr_DetailDocument s
+                     WHERE s.Company = p_company AND s.DRecNo = ANY (v_source) AND s.RNObject = p_object
+                       AND s.DRNCellar <> p_cellar LOOP
+        PERFORM Clr.SP_CardexFromPrice(p_company, p_start, v_cellar, p_object, p_date,
+                                       Clr.Fun_NextRanking(p_company, p_object));
+    END LOOP;
+
+    -- A row made from another row of the item (a return from an issue) waits for it: one more pass when a
+    -- row just valued is the source of another.
+    LOOP
+        WITH v AS (
+            SELECT t.DRecNo, t.Ord, s.DRecNo AS Source, e.Old, e.Rows,
+                   round(t.Value * CASE WHEN t.Unit IS NULL OR t.Unit = o.RNScruple THEN a.Amount / nullif(s.PriValue, 0)
+                                        ELSE a.Amount / nullif(s.ForValue, 0) END, 0) AS Tot
+              FROM unnest(v_row, v_value, v_unit, v_source) WITH ORDINALITY AS t(DRecNo, Value, Unit, Source, Ord)
+              JOIN Tbl_Clr_DetailDocument s ON s.Company = p_company AND s.DRecNo = t.Source AND s.RNObject = p_object
+              LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = p_object
+             CROSS JOIN LATERAL (SELECT sum(x.Tot) AS Amount FROM Tbl_Clr_CardexObject x
+                                  WHERE x.Company = p_company AND x.RefDRecNo = s.DRecNo AND x.IsPrice = 1) a
+             CROSS JOIN LATERAL (SELECT coalesce(sum(x.Tot), 0) AS Old, count(*) AS Rows FROM Tbl_Clr_CardexObject x
+                                  WHERE x.Company = p_company AND x.RefDRecNo = t.DRecNo AND x.IsPrice = 1
+                                    AND x.RefPrice IS NULL) e),
+        n AS (
+            SELECT v.*, row_number() OVER (ORDER BY v.Ord) AS Place FROM v
+             WHERE v.Tot > 0 AND (v.Rows = 0 OR abs(v.Tot - v.Old) > 0.9)),
+        b AS (
+            SELECT Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', count(*)::integer) AS Low,
+                   Clr.Fun_NextRanking(p_company, p_object) AS Ranking
+              FROM n HAVING count(*) > 0),
+        made AS (
+            INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
+                                              RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
+                                              IsPrice, RefDRecNoBase)
+            SELECT p_company, b.Low + n.Place - 1, b.Ranking + n.Place - 1, d.DRecNo, d.DIndexDocument,
+                   CASE WHEN n.Rows = 0 THEN 2 ELSE 3 END, p_cellar, p_object, coalesce(h.DayNo, 0), h.DocumentDate,
+                   h.DocumentDate, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue), n.Tot - n.Old, 1, n.Source
+              FROM n CROSS JOIN b
+              JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = n.DRecNo
+              JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+            RETURNING RefDRecNo, Tot)
+        SELECT array_agg(made.RefDRecNo), array_agg(made.Tot) INTO v_rows, v_tots FROM made;
+        v_all_rows := v_all_rows || coalesce(v_rows, '{}');
+        v_all_tots := v_all_tots || coalesce(v_tots, '{}');
+        EXIT WHEN v_rows IS NULL OR NOT (v_rows && v_source);
+    END LOOP;
+    PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, v_all_rows, v_all_tots);
+    RETURN '';
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ObjectPrice_Specific(integer, integer, varchar, integer, integer, varchar) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_ObjectPrice_Specific IS
+    'Values the automatically priced rows of an item in a warehouse by specific identification. Called by Clr.SP_PriceItem.';
