@@ -11,6 +11,7 @@
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "requests/Unit_Clr_OrderBuy.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -104,5 +105,6 @@ void pRegisterWarehouseModule()
     pRegisterSpecialForms();
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
+    pRegisterOrderBuyForm();
     pRegisterCostingForms();
 }

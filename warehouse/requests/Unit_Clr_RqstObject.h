@@ -97,7 +97,6 @@ private:
     void pAppendRow();
     void pDeleteRow();
     void pShowList();
-    bool fFillRowFromItem(const QString &code);
     void pCellEdited(int column);
     void AclAllOkExecute();
     void AclNoNeedExecute();
