@@ -70,6 +70,13 @@ void pWarehouseConfigPrintTable()
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
         {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
+        {1020, "Rep_Clr_RqstObject", "درخواست کالا"},
+        {1021, "Rep_Clr_OKRqstObject", "تایید درخواست کالا"},
+        {1022, "Rep_Clr_ListRqstObject", "لیست درخواست کالا"},
+        {1023, "Rep_Clr_RqstBuy", "درخواست خرید"},
+        {1024, "Rep_Clr_ConfRqstBuy", "تایید درخواست خرید"},
+        {1025, "Rep_Clr_OrderBuy", "سفارش خرید"},
+        {1026, "Rep_Clr_ConfOrderBuy", "تایید سفارش خرید"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

@@ -8,10 +8,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>
@@ -244,6 +246,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     MyDBGrid_ListHead = new TMyDBGrid(list);
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetReadOnly(true);
+    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
     const std::pair<const char *, QString> listColumns[] = {
         {"DocumentNo", QStringLiteral("شماره")},
         {"DocumentDate", QStringLiteral("تاريخ")},
@@ -299,12 +302,20 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
     AclReopenLine =
         fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConfirmAll,
-                         AclUndoConfirm, AclCancelRqst, AclClose, AclCloseLine, AclReopenLine, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew,        AclEdit,       AclOk,           AclUndo,       AclDelete,         AclInsert,
+         AclDel,        AclConfirmAll, AclUndoConfirm,  AclCancelRqst, AclClose,          AclCloseLine,
+         AclReopenLine, AclPrinting,   AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
+         AclBack,       AclNext,       AclLast,         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -846,6 +857,51 @@ void TForm_Clr_OrderBuy::pCloseLine(bool reopen)
     const int line = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
     fInTransaction([&] { OrderBuyData::fClose(recNo, vVersion, line, reopen); });
     pReload(recNo);
+}
+
+void TForm_Clr_OrderBuy::pPrint(int mode)
+{
+    if (fEditing() || ADO_Head.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QStringList keys;
+    const QList<int> selected = MyDBGrid_ListHead->SelectedRows();
+    if (selected.size() >= 2)
+        for (int row : selected)
+            keys << ADO_Head.valueAt(row, QStringLiteral("RecNo")).toString();
+    else
+        keys << QString::number(vRecNo);
+    const bool order = vIndexDocument == 1166;
+    const QString formName =
+        vRequest ? (order ? QStringLiteral("Rep_Clr_OrderBuy") : QStringLiteral("Rep_Clr_RqstBuy"))
+                 : (order ? QStringLiteral("Rep_Clr_ConfOrderBuy") : QStringLiteral("Rep_Clr_ConfRqstBuy"));
+    try {
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(string_to_array(?, ',')::integer[])"),
+                    {keys.join(u',')});
+        rows.open();
+        pReportQuery(mode, formName, windowTitle(), rows);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_OrderBuy::pExport()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *form = new TForm_Main_ExportTo(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (PageControl->currentIndex() == 1) {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
+    } else {
+        // Number / date / cost centre / project, each with its caption as the window shows it.
+        const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+                              Label_DocumentDate->text() + MyEdit_DocumentDate->text() +
+                              QStringLiteral(" / ") + QStringLiteral("مرکز مسئوليت :") +
+                              MyEdit_NameCostCenter->text() + QStringLiteral(" / ") +
+                              QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
+        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    }
+    form->show();
 }
 
 void pRegisterOrderBuyForm()

@@ -77,6 +77,9 @@ public:
     QAction *AclClose;
     QAction *AclCloseLine;
     QAction *AclReopenLine;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportToExcell;
     DataSet ADO_Head;
     DataSet ADO_Exportation;
 
@@ -88,6 +91,7 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
+    void AclPrintingExecute() override { pPrint(1); }
 
 private:
     void pReadHeaders();
@@ -104,6 +108,9 @@ private:
     void pSetAllLines(int state);
     void AclCloseExecute();
     void pCloseLine(bool reopen);
+    // Print (1), preview (2) or design (3) of the documents chosen in the list, or the current one.
+    void pPrint(int mode);
+    void pExport();
 
     int vState = 1;
     int vVersion = 0;

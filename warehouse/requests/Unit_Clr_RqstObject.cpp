@@ -8,10 +8,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObjectData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>
@@ -36,10 +38,12 @@ const QString RqstHeadSql = QStringLiteral(
     "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
     "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
     "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
-    "iu.UserName AS Issuant, su.UserName AS Seconder, "
-    "(SELECT CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' "
-    "             WHEN coalesce(sum(r.Debris), 0) = 0 OR bool_and(coalesce(r.IndexReceipt, 0) > 0) "
-    "             THEN 'اتمام عمليات' ELSE 'در جريان' END FROM Clr.Fun_RqstRows(h.RecNo) r) AS EndRqst "
+    "iu.UserName AS Issuant, su.UserName AS Seconder, pr.NameProject, mu.UserName AS Modifier, "
+    "h.ModifyDate AS ModifyTime, "
+    "(ARRAY['مصرف تولید', 'مصرف عمومي', 'درخواست نيمه ساخته', 'فروش', 'درخواست اماني', 'انتقال بين انبارها', "
+    "'درخواست دارايي ثابت', 'ضايعات'])[h.IndexBase + 1] AS RqstKind, "
+    "CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' WHEN dbo.Fun_Clr_EndRqst(h.Company, 1163, h.RecNo) = 2 "
+    "     THEN 'اتمام عمليات' ELSE 'در جريان' END AS EndRqst "
     "FROM Tbl_Clr_HeadDocument h "
     "LEFT JOIN LATERAL (SELECT f.CodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
     "h.Company "
@@ -52,6 +56,8 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
     "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID "
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
+    "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
+    "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
     "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 ORDER BY h.DocumentNo");
 const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
 
@@ -246,11 +252,20 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetReadOnly(true);
     const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},         {"RqstDate", QStringLiteral("تاريخ درخواست")},
-        {"DocumentDate", QStringLiteral("تاريخ تاييد")}, {"State", QStringLiteral("وضعيت")},
-        {"EndRqst", QStringLiteral("وضعيت تحويل")},      {"NameApplicator", QStringLiteral("درخواست کننده")},
-        {"NameConsumer", QStringLiteral("مصرف کننده")},  {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
-        {"Issuant", QStringLiteral("صادر کننده")},       {"Seconder", QStringLiteral("تاييد کننده")}};
+        {"DocumentNo", QStringLiteral("شماره")},
+        {"RqstDate", QStringLiteral("تاريخ درخواست")},
+        {"DocumentDate", QStringLiteral("تاريخ تاييد")},
+        {"RqstKind", QStringLiteral("نوع درخواست")},
+        {"NameApplicator", QStringLiteral("درخواست کننده")},
+        {"NameConsumer", QStringLiteral("مصرف کننده")},
+        {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+        {"NameProject", QStringLiteral("پروژه")},
+        {"Issuant", QStringLiteral("صادر کننده")},
+        {"Seconder", QStringLiteral("تاييد کننده")},
+        {"State", QStringLiteral("وضعيت")},
+        {"EndRqst", QStringLiteral("وضعيت تحويل")},
+        {"Modifier", QStringLiteral("ویرایش کننده")},
+        {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
     for (const auto &[field, title] : listColumns) {
         TColumn *column = MyDBGrid_ListHead->Columns().Add();
         column->SetFieldName(QLatin1String(field));
@@ -267,11 +282,18 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     AclAllOk = fAddAction("AclAllOk", QStringLiteral("  تاييد همه  "), [this] { AclAllOkExecute(); });
     AclNoNeed = fAddAction("AclNoNeed", QStringLiteral("   عدم نياز   "), [this] { AclNoNeedExecute(); });
     AclNoOk = fAddAction("AclNoOk", QStringLiteral("   لغو تاييد   "), [this] { AclNoOkExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
-                         AclNoOk, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclNoOk, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -724,6 +746,55 @@ void TForm_Clr_RqstObject::AclNoOkExecute()
     pReadHeaders();
     ADO_Head.locate({QStringLiteral("RecNo")}, {recNo});
     AclSearchExecute();
+}
+
+void TForm_Clr_RqstObject::pPrint(int mode)
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    try {
+        if (PageControl->currentIndex() == 1) {
+            pReportQuery(mode, QStringLiteral("Rep_Clr_ListRqstObject"), windowTitle(), ADO_Head);
+            return;
+        }
+        if (vRecNo == 0) return;
+        // The request's rows, each with its header and the item's technical code, Latin name and description.
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT x.*, r.*, o.TechnicalSpecs, o.LatinNameObject, o.DesObject FROM (") +
+                RqstHeadSql +
+                QStringLiteral(") x CROSS JOIN Clr.Fun_RqstRows(x.RecNo) r JOIN Tbl_Clr_DefineObject o "
+                               "ON o.Company = ? AND o.RecNo = r.RNObject WHERE x.RecNo = ? "
+                               "ORDER BY r.Row"),
+            {Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode, vRecNo});
+        rows.open();
+        pReportQuery(mode,
+                     vRqst ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
+                     windowTitle(), rows);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_RqstObject::pExport()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *form = new TForm_Main_ExportTo(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (PageControl->currentIndex() == 1) {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
+    } else {
+        // Number / request date / requester, then consumer, cost centre and activity when named.
+        QString title =
+            QStringLiteral("شماره درخواست :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+            QStringLiteral("تـاريـخ درخواسـت :") + MyEdit_RqstDate->text() + QStringLiteral(" / ") +
+            QStringLiteral("درخواسـت کـننده :") + MyEdit_NameApplicator->text() + QStringLiteral(" / ") +
+            QStringLiteral("مصــرف کـــنـنـده :") + MyEdit_NameConsumer->text();
+        if (!MyEdit_NameCostCenter->text().isEmpty())
+            title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
+        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    }
+    form->show();
 }
 
 void pRegisterRqstObjectForm()

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -6,6 +7,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "session/Unit_DM_Main.h"
 
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -155,6 +158,25 @@ private Q_SLOTS:
         form.CheckBox_Conf->setChecked(true);
         QCOMPARE(form.ADO_Head.recordCount(), 1);
         QCOMPARE(form.StaticText_State->text(), QStringLiteral("تایید"));
+
+        // The confirmation's print: the document with its line, from its shipped template.
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(ARRAY[?]::integer[])"),
+                    {form.vRecNo});
+        rows.open();
+        QCOMPARE(rows.recordCount(), 1);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Clr_ConfRqstBuy"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("request.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown : {QStringLiteral("تایید درخواست خرید"), QStringLiteral("پیچ"),
+                                     QStringLiteral("1,250"), QStringLiteral("طرح")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
     }
 };
 
