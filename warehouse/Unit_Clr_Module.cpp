@@ -12,6 +12,7 @@
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
+#include "requests/Unit_Clr_RqstForSale.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -113,5 +114,6 @@ void pRegisterWarehouseModule()
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
     pRegisterOrderBuyForm();
+    pRegisterRqstForSale();
     pRegisterCostingForms();
 }
