@@ -557,7 +557,8 @@ void TForm_Clr_OrderBuy::pManageLock()
     AclInsert->setEnabled(issuing);
     AclDel->setEnabled(issuing);
     if (!editing) {
-        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (!vRequest || vState == 1));
+        // A closed order is reopened first; issuing changes only temporary documents.
+        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (vRequest ? vState == 1 : vState != 4));
         AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vRequest && vState == 1);
     }
     pApplyEditable();
@@ -764,8 +765,10 @@ void TForm_Clr_OrderBuy::pPickSource()
         } else {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
             ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
+            ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
             ADO_Exportation.setValue(QStringLiteral("DRefProject"), vRefProject);
             ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
+            ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
         }
         ADO_Exportation.post();
     }
