@@ -83,11 +83,13 @@ int main(int argc, char **argv)
                      "'1403/02/01', '1403/01/01', CASE WHEN d % 3 = 0 THEN 1122 ELSE 1002 END, 1001 + d % ? "
                      "FROM generate_series(1, ?) d, generate_series(1, ?) r"),
                  {Company, RowsPerDocument, Items, Cellars, Documents, RowsPerDocument});
-        pExecSQL(QStringLiteral("SET session_replication_role = DEFAULT"));
-        pExecSQL(
-            QStringLiteral("INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) "
-                           "SELECT ?, RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(?)"),
+        // The kept stock is what the rows give.
+        const QString drift = fSqlValue(
+            QStringLiteral("SELECT count(*) FROM ((SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock "
+                           "WHERE Company = ? AND Qty <> 0) EXCEPT (SELECT RNCellar, RNObject, RNPhysical, Qty "
+                           "FROM Clr.Fun_RecomputeStock(?) WHERE Qty <> 0)) d"),
             {Company, Company});
+        if (drift != QLatin1String("0")) throw SqlError(QStringLiteral("kept stock differs: ") + drift);
         pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
         pExecSQL(QStringLiteral("ANALYZE Clr.Tbl_Stock"));
 

@@ -11,6 +11,8 @@
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "requests/Unit_Clr_OrderBuy.h"
+#include "requests/Unit_Clr_RqstForSale.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -69,6 +71,13 @@ void pWarehouseConfigPrintTable()
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
         {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
+        {1020, "Rep_Clr_RqstObject", "درخواست کالا"},
+        {1021, "Rep_Clr_OKRqstObject", "تایید درخواست کالا"},
+        {1022, "Rep_Clr_ListRqstObject", "لیست درخواست کالا"},
+        {1023, "Rep_Clr_RqstBuy", "درخواست خرید"},
+        {1024, "Rep_Clr_ConfRqstBuy", "تایید درخواست خرید"},
+        {1025, "Rep_Clr_OrderBuy", "سفارش خرید"},
+        {1026, "Rep_Clr_ConfOrderBuy", "تایید سفارش خرید"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
@@ -104,5 +113,7 @@ void pRegisterWarehouseModule()
     pRegisterSpecialForms();
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
+    pRegisterOrderBuyForm();
+    pRegisterRqstForSale();
     pRegisterCostingForms();
 }

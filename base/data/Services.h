@@ -91,3 +91,18 @@ public:
     virtual ~IBudgetBasis() = default;
     virtual bool fAssetsBasis() = 0;
 };
+
+// The warehouse module's goods request for a sale document (request kind 3), which the sale document window
+// asks for: made from the sale document's goods rows and saved in the caller's transaction together with
+// the sale document's requested flag, so a sale document is requested once. Refusals throw SqlError.
+class ISaleGoodsRequest
+{
+public:
+    virtual ~ISaleGoodsRequest() = default;
+    // Saves the request of the confirmed sale document saleRecNo; number 0 takes the next request number,
+    // project 0 names no activity. Returns the request's number.
+    virtual int fRequestForSale(int saleRecNo, int number, const QString &date, int project) = 0;
+    // The caption of the progress of the sale document's request: "اقدام نشده", "در جريان" or "اتمام عمليات";
+    // empty when it has none.
+    virtual QString fRequestProgress(int saleRecNo) = 0;
+};

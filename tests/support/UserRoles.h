@@ -11,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <functional>
+#include <thread>
 
 namespace UserRoles {
 inline QString fRoleName(int company, int userId)
@@ -83,6 +85,33 @@ inline void pRestoreInstallation()
 {
     QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
     pCreateQuery(Session.SharedQuery);
+}
+
+// Two sessions at once: runs sql as a second session of the user, on a thread, while the caller's session
+// holds a lock it needs; once that session waits for a lock, release() ends the caller's transaction (it
+// returns false on failure) and the second's outcome is returned: "done", or its error text. Empty when the
+// second session never came to wait, or could not connect.
+inline QString fSecondSessionAfterWait(int company, int userId, const QString &password, const QString &sql,
+                                       const std::function<bool()> &release)
+{
+    const QString name = QStringLiteral("second_session");
+    QString outcome;
+    std::thread second([&] {
+        {
+            if (!fConnectAs(company, userId, password, name).isEmpty()) return;
+            QSqlQuery q(QSqlDatabase::database(name));
+            outcome = q.exec(sql) ? QStringLiteral("done") : q.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    bool waiting = false;
+    for (int i = 0; i < 100 && !waiting; ++i) {
+        QTest::qWait(50);
+        waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+    }
+    const bool released = release();
+    second.join();
+    return waiting && released ? outcome : QString();
 }
 
 // Drops every role of this test database's users (the test database goes, its roles would stay).

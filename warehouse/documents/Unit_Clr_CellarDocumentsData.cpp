@@ -72,6 +72,19 @@ PgResult CellarDocumentsData::fCall(const QString &sql, const QVariantList &valu
     throw SqlError(result.error());
 }
 
+QString CellarDocumentsData::fJson(const QVariantMap &row)
+{
+    return ::fJsonText(fJsonRow(row));
+}
+
+QString CellarDocumentsData::fJson(const QList<QVariantMap> &rows)
+{
+    QJsonArray array;
+    for (const QVariantMap &row : rows)
+        array.append(fJsonRow(row));
+    return ::fJsonText(array);
+}
+
 int CellarDocumentsData::fDirection(int indexKind)
 {
     if ((indexKind >= 1001 && indexKind <= 1080) || indexKind == 1162) return 1;

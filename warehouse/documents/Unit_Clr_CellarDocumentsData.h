@@ -89,6 +89,9 @@ public:
     // transaction (which survives a refusal); a refusal throws CellarDocumentRefused, any other failure
     // SqlError.
     static PgResult fCall(const QString &sql, const QVariantList &values);
+    // A row, or rows, as the JSON text the server functions take (keys in lower case).
+    static QString fJson(const QVariantMap &row);
+    static QString fJson(const QList<QVariantMap> &rows);
     // +1 for a receipt kind (1001-1080, 1162), -1 for an issue kind (1081-1160), 0 otherwise.
     static int fDirection(int indexKind);
     // The session company's settings of a kind; none when the company has no row for it.

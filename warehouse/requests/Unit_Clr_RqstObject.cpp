@@ -8,9 +8,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObjectData.h"
+#include "requests/Unit_Clr_RqstPickers.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractItemDelegate>
@@ -35,10 +38,12 @@ const QString RqstHeadSql = QStringLiteral(
     "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
     "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
     "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
-    "iu.UserName AS Issuant, su.UserName AS Seconder, "
-    "(SELECT CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' "
-    "             WHEN coalesce(sum(r.Debris), 0) = 0 OR bool_and(coalesce(r.IndexReceipt, 0) > 0) "
-    "             THEN 'اتمام عمليات' ELSE 'در جريان' END FROM Clr.Fun_RqstRows(h.RecNo) r) AS EndRqst "
+    "iu.UserName AS Issuant, su.UserName AS Seconder, pr.NameProject, mu.UserName AS Modifier, "
+    "h.ModifyDate AS ModifyTime, "
+    "(ARRAY['مصرف تولید', 'مصرف عمومي', 'درخواست نيمه ساخته', 'فروش', 'درخواست اماني', 'انتقال بين انبارها', "
+    "'درخواست دارايي ثابت', 'ضايعات'])[h.IndexBase + 1] AS RqstKind, "
+    "CASE WHEN coalesce(h.SeconderID, 0) <= 0 THEN '' WHEN dbo.Fun_Clr_EndRqst(h.Company, 1163, h.RecNo) = 2 "
+    "     THEN 'اتمام عمليات' ELSE 'در جريان' END AS EndRqst "
     "FROM Tbl_Clr_HeadDocument h "
     "LEFT JOIN LATERAL (SELECT f.CodeFormal, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
     "h.Company "
@@ -51,6 +56,8 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RNCostCenter "
     "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID "
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
+    "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
+    "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
     "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 ORDER BY h.DocumentNo");
 const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
 
@@ -245,11 +252,20 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
     MyDBGrid_ListHead->SetReadOnly(true);
     const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},         {"RqstDate", QStringLiteral("تاريخ درخواست")},
-        {"DocumentDate", QStringLiteral("تاريخ تاييد")}, {"State", QStringLiteral("وضعيت")},
-        {"EndRqst", QStringLiteral("وضعيت تحويل")},      {"NameApplicator", QStringLiteral("درخواست کننده")},
-        {"NameConsumer", QStringLiteral("مصرف کننده")},  {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
-        {"Issuant", QStringLiteral("صادر کننده")},       {"Seconder", QStringLiteral("تاييد کننده")}};
+        {"DocumentNo", QStringLiteral("شماره")},
+        {"RqstDate", QStringLiteral("تاريخ درخواست")},
+        {"DocumentDate", QStringLiteral("تاريخ تاييد")},
+        {"RqstKind", QStringLiteral("نوع درخواست")},
+        {"NameApplicator", QStringLiteral("درخواست کننده")},
+        {"NameConsumer", QStringLiteral("مصرف کننده")},
+        {"NameCostCenter", QStringLiteral("مرکز مسئوليت")},
+        {"NameProject", QStringLiteral("پروژه")},
+        {"Issuant", QStringLiteral("صادر کننده")},
+        {"Seconder", QStringLiteral("تاييد کننده")},
+        {"State", QStringLiteral("وضعيت")},
+        {"EndRqst", QStringLiteral("وضعيت تحويل")},
+        {"Modifier", QStringLiteral("ویرایش کننده")},
+        {"ModifyTime", QStringLiteral("تاریخ ایجاد/ویرایش")}};
     for (const auto &[field, title] : listColumns) {
         TColumn *column = MyDBGrid_ListHead->Columns().Add();
         column->SetFieldName(QLatin1String(field));
@@ -266,11 +282,18 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     AclAllOk = fAddAction("AclAllOk", QStringLiteral("  تاييد همه  "), [this] { AclAllOkExecute(); });
     AclNoNeed = fAddAction("AclNoNeed", QStringLiteral("   عدم نياز   "), [this] { AclNoNeedExecute(); });
     AclNoOk = fAddAction("AclNoOk", QStringLiteral("   لغو تاييد   "), [this] { AclNoOkExecute(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
-                         AclNoOk, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                         AclNoOk, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -569,16 +592,9 @@ void TForm_Clr_RqstObject::pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo,
 
 void TForm_Clr_RqstObject::pFindCostCenter()
 {
-    vRNCostCenter = 0;
-    MyEdit_NameCostCenter->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE "
-                                  "Company = ? AND CodeCostCenter = ? AND Active = 1"),
-                   {Session.CompanyCode, MyEdit_CodeCostCenter->text().trimmed()});
-    if (q.next()) {
-        vRNCostCenter = q.value(0).toInt();
-        MyEdit_NameCostCenter->setText(q.value(1).toString());
-    }
+    const RqstPickers::Found found = RqstPickers::fCostCenter(MyEdit_CodeCostCenter->text());
+    vRNCostCenter = found.recNo;
+    MyEdit_NameCostCenter->setText(found.name);
     pManageLock();
 }
 
@@ -587,24 +603,10 @@ void TForm_Clr_RqstObject::pSelectFormal(bool consumer)
     const int kind = ComboBox_RqstKind->currentIndex();
     const QList<int> kinds = consumer ? RqstConsumerKinds.value(kind) : RqstRequesterKinds.value(kind);
     if (kinds.isEmpty()) return;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(consumer ? QStringLiteral("vCodeFormal") : QStringLiteral("CodeFormal"),
-                   QStringLiteral("کد"), QStringLiteral("100"), QStringLiteral("Char"),
-                   QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
-                  QStringLiteral(" AND Active = 1 AND StateFormal IN (%1)").arg(fRqstKinds(kinds)), false, 0,
-                  0, false);
-    list.ConfigForm(600);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    TMyEdit *code = consumer ? MyEdit_CodeConsumer : MyEdit_CodeApplicator;
-    code->setText(list.ADO_MultiList->asString(consumer ? QStringLiteral("vCodeFormal")
-                                                        : QStringLiteral("CodeFormal")));
+    const auto chosen = RqstPickers::fPickFormal(
+        this, consumer ? QStringLiteral("vCodeFormal") : QStringLiteral("CodeFormal"), fRqstKinds(kinds));
+    if (!chosen) return;
+    (consumer ? MyEdit_CodeConsumer : MyEdit_CodeApplicator)->setText(chosen->code);
     if (consumer)
         pFindFormal(MyEdit_CodeConsumer, MyEdit_NameConsumer, &vRNConsumer, true);
     else
@@ -613,20 +615,9 @@ void TForm_Clr_RqstObject::pSelectFormal(bool consumer)
 
 void TForm_Clr_RqstObject::pSelectCostCenter()
 {
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-                  QStringLiteral(" AND Active = 1"), false, 0, 0, false);
-    list.ConfigForm(450);
-    list.pSetFocusDefault(1);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    MyEdit_CodeCostCenter->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCostCenter")));
+    const QString code = RqstPickers::fPickCostCenter(this);
+    if (code.isEmpty()) return;
+    MyEdit_CodeCostCenter->setText(code);
     pFindCostCenter();
 }
 
@@ -659,9 +650,7 @@ void TForm_Clr_RqstObject::pAppendRow()
 {
     if (!fEditing() || !vRqst) return;
     ADO_Exportation.checkBrowseMode();
-    int next = 1;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
+    const int next = RqstPickers::fNextRow(ADO_Exportation);
     ADO_Exportation.append();
     ADO_Exportation.setValue(QStringLiteral("Row"), next);
     ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), 0);
@@ -673,47 +662,8 @@ void TForm_Clr_RqstObject::pAppendRow()
 void TForm_Clr_RqstObject::pDeleteRow()
 {
     if (!fEditing() || !vRqst || ADO_Exportation.isEmpty()) return;
-    const int removed = ADO_Exportation.value(QStringLiteral("Row")).toInt();
-    ADO_Exportation.deleteRecord();
-    // The rows after it move up one line.
-    const int current = ADO_Exportation.recNo();
-    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
-        ADO_Exportation.setRecNo(row);
-        const int line = ADO_Exportation.value(QStringLiteral("Row")).toInt();
-        if (line > removed) {
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("Row"), line - 1);
-            ADO_Exportation.post();
-        }
-    }
-    if (ADO_Exportation.isEmpty())
-        pAppendRow();
-    else
-        ADO_Exportation.setRecNo(std::min(current, ADO_Exportation.recordCount()));
-}
-
-bool TForm_Clr_RqstObject::fFillRowFromItem(const QString &code)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
-            "o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
-            "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return false;
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
-    ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
-    ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(4));
-    ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
-    ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
-    ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
-    ADO_Exportation.post();
-    return true;
+    RqstPickers::pDeleteRow(ADO_Exportation);
+    if (ADO_Exportation.isEmpty()) pAppendRow();
 }
 
 void TForm_Clr_RqstObject::pCellEdited(int column)
@@ -721,7 +671,8 @@ void TForm_Clr_RqstObject::pCellEdited(int column)
     if (!fEditing()) return;
     if (column == rqCodeObject) {
         const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
-        if (!code.isEmpty() && fFillRowFromItem(code)) MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
+        if (!code.isEmpty() && RqstPickers::fFillItem(ADO_Exportation, code))
+            MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
     }
     pApplyEditable();
     pManageBottom();
@@ -732,58 +683,23 @@ void TForm_Clr_RqstObject::pShowList()
     if (!fEditing() || !vRqst) return;
     const int column = MyDBGrid_Exportation->SelectedIndex();
     if (column == rqNameScruple) {
-        // The item's main or second unit.
-        const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-        if (item == 0) return;
-        TForm_MultiList list(this);
-        list.ColumnClear();
-        list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("60"),
-                       QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
-        list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("عنوان"), QStringLiteral("200"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-        list.FormInit(
-            QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحدهای سنجش"),
-            QStringLiteral(" AND RecNo IN (SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? "
-                           "AND RecNo = ? UNION SELECT RNSecScruple FROM Tbl_Clr_DefineObject WHERE "
-                           "Company = ? AND RecNo = ?)"),
-            {Session.CompanyCode, item, Session.CompanyCode, item}, false, 0, 0, false);
-        list.ConfigForm(300);
-        if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+        const auto unit =
+            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+        if (!unit) return;
         ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"),
-                                 list.ADO_MultiList->value(QStringLiteral("RecNo")));
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"),
-                                 list.ADO_MultiList->value(QStringLiteral("NameScruple")));
+        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
+        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
         ADO_Exportation.post();
         pManageBottom();
         return;
     }
     if (column != rqCodeObject && column != rqNameObject) return;
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND Active = 1"), true, 0, 0, false);
-    list.ConfigForm(600);
-    list.pSetFocusDefault(column == rqNameObject ? 2 : 0);
-    if (list.exec() != QDialog::Accepted) return;
-    QStringList codes;
-    for (int recNo : list.fChosenRecNos()) {
-        list.ADO_MultiList->setRecNo(recNo);
-        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
-    }
+    const QStringList codes = RqstPickers::fPickItems(this, column == rqNameObject);
     // The first item fills the current row, each further one a new row.
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
-        fFillRowFromItem(codes[i]);
+        RqstPickers::fFillItem(ADO_Exportation, codes[i]);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(rqValueTotal);
@@ -830,6 +746,55 @@ void TForm_Clr_RqstObject::AclNoOkExecute()
     pReadHeaders();
     ADO_Head.locate({QStringLiteral("RecNo")}, {recNo});
     AclSearchExecute();
+}
+
+void TForm_Clr_RqstObject::pPrint(int mode)
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    try {
+        if (PageControl->currentIndex() == 1) {
+            pReportQuery(mode, QStringLiteral("Rep_Clr_ListRqstObject"), windowTitle(), ADO_Head);
+            return;
+        }
+        if (vRecNo == 0) return;
+        // The request's rows, each with its header and the item's technical code, Latin name and description.
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT x.*, r.*, o.TechnicalSpecs, o.LatinNameObject, o.DesObject FROM (") +
+                RqstHeadSql +
+                QStringLiteral(") x CROSS JOIN Clr.Fun_RqstRows(x.RecNo) r JOIN Tbl_Clr_DefineObject o "
+                               "ON o.Company = ? AND o.RecNo = r.RNObject WHERE x.RecNo = ? "
+                               "ORDER BY r.Row"),
+            {Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode, vRecNo});
+        rows.open();
+        pReportQuery(mode,
+                     vRqst ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
+                     windowTitle(), rows);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_RqstObject::pExport()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *form = new TForm_Main_ExportTo(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (PageControl->currentIndex() == 1) {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
+    } else {
+        // Number / request date / requester, then consumer, cost centre and activity when named.
+        QString title =
+            QStringLiteral("شماره درخواست :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+            QStringLiteral("تـاريـخ درخواسـت :") + MyEdit_RqstDate->text() + QStringLiteral(" / ") +
+            QStringLiteral("درخواسـت کـننده :") + MyEdit_NameApplicator->text() + QStringLiteral(" / ") +
+            QStringLiteral("مصــرف کـــنـنـده :") + MyEdit_NameConsumer->text();
+        if (!MyEdit_NameCostCenter->text().isEmpty())
+            title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
+        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    }
+    form->show();
 }
 
 void pRegisterRqstObjectForm()

@@ -70,6 +70,9 @@ public:
     QAction *AclAllOk;
     QAction *AclNoNeed;
     QAction *AclNoOk;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportToExcell;
     // The fiscal year's requests, and the rows of the one shown.
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -82,6 +85,7 @@ protected:
     void pSave() override;
     void pDelete() override;
     QVariantMap fHeaderValues() override;
+    void AclPrintingExecute() override { pPrint(1); }
 
 private:
     void pReadHeaders();
@@ -97,11 +101,13 @@ private:
     void pAppendRow();
     void pDeleteRow();
     void pShowList();
-    bool fFillRowFromItem(const QString &code);
     void pCellEdited(int column);
     void AclAllOkExecute();
     void AclNoNeedExecute();
     void AclNoOkExecute();
+    // Print (1), preview (2) or design (3): the list on the list page, else the shown request.
+    void pPrint(int mode);
+    void pExport();
 
     int vState = 0;
     int vRNApplicator = 0;

@@ -2,23 +2,7 @@
 
 #include "data/Session.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace {
-QString fJsonText(const QList<QVariantMap> &rows)
-{
-    QJsonArray array;
-    for (const QVariantMap &row : rows) {
-        QJsonObject object;
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
-        array.append(object);
-    }
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
-
 Money fMoney(const QString &text)
 {
     return Money::fromText(text).value_or(Money());
@@ -29,18 +13,18 @@ int RqstObjectData::fSave(const QVariantMap &header, const QList<QVariantMap> &l
 {
     QVariantMap h = header;
     h.insert(QStringLiteral("Company"), Session.CompanyCode);
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT Clr.SP_SaveRqstObject(?::jsonb, ?::jsonb)"),
-        {QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(h)).toJson(QJsonDocument::Compact)),
-         fJsonText(lines)});
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveRqstObject(?::jsonb, ?::jsonb)"),
+                                   {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines)});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 
 void RqstObjectData::pConfirm(int recNo, int loadedState, const QString &date,
                               const QList<QVariantMap> &lines)
 {
-    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(?, ?, ?, ?::jsonb, ?)"),
-                               {recNo, loadedState, date, fJsonText(lines), Session.CompanyCode});
+    CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(?, ?, ?, ?::jsonb, ?)"),
+        {recNo, loadedState, date, CellarDocumentsData::fJson(lines), Session.CompanyCode});
 }
 
 void RqstObjectData::pCancelConfirm(int recNo, int loadedState)

@@ -1,4 +1,4 @@
--- A stored goods request of the actor's company, locked for a change, whose state is the one the caller
+-- A stored goods request of the actor's company, locked with its rows for a change, whose state is the one the caller
 -- loaded: refused when it is gone or not a request, and when another user changed its state since.
 CREATE OR REPLACE FUNCTION Clr.Fun_RqstLockedHeader(p_company integer, p_recno integer, p_loaded_state integer)
 RETURNS Tbl_Clr_HeadDocument LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -10,6 +10,9 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
+    -- Its rows too: a document serving them locks them, so a change of what was confirmed waits for it.
+    PERFORM 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = p_company AND d.RefRecNo = p_recno
+     ORDER BY d.DRecNo FOR UPDATE;
     IF v_row.IndexState IS DISTINCT FROM p_loaded_state THEN
         RAISE EXCEPTION 'این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' USING ERRCODE = 'check_violation';
     END IF;

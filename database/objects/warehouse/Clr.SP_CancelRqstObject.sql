@@ -1,4 +1,5 @@
--- Takes back the confirmation of a goods request (right 1236) while nothing has been delivered against it:
+-- Takes back the confirmation of a goods request (right 1236) while nothing has been delivered against it
+-- nor asked to be bought for it:
 -- the header returns to state 1 with no date and no confirmer, every row to no confirmed quantity (in
 -- both units, so that no reader counts it as confirmed), delivery state 0 and no date.
 DROP FUNCTION IF EXISTS Clr.SP_CancelRqstObject(integer, integer, integer);
@@ -16,7 +17,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                  JOIN Tbl_Clr_DetailDocument s ON s.Company = d.Company AND s.RecNoAdvert = d.DRecNo
                                               AND s.IndexAdvert = 1163
-                WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno) THEN
+                WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno)
+       OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                    JOIN Clr.Tbl_DetailOrderBuy o ON o.Company = d.Company AND o.RecNoAdvert = d.DRecNo
+                                                 AND o.DIndexDocument = 1165 AND o.DIndexStatus <> 3
+                   WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno) THEN
         RAISE EXCEPTION 'از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     UPDATE Tbl_Clr_DetailDocument d SET Value = 0, PriValue = 0, ForValue = 0, IndexReceipt = 0, DDocumentDate = ''

@@ -6,7 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
-#include <thread>
 
 using namespace UserRoles;
 
@@ -404,28 +403,13 @@ private Q_SLOTS:
         QSqlDatabase main = QSqlDatabase::database(Connection::Main);
         QVERIFY(main.transaction());
         RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/01"), {fConfirmLine(row, "4")});
-        QString secondError;
-        std::thread second([&] {
-            {
-                if (!fConnectAs(1, Confirmer, Password, QStringLiteral("racer")).isEmpty()) return;
-                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
-                secondError = q.exec(QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(%1, 1, '1403/02/02', "
-                                                    "'[{\"DRecNo\":%2,\"Value\":\"5\"}]')")
-                                         .arg(recNo)
-                                         .arg(row))
-                                  ? QStringLiteral("confirmed")
-                                  : q.lastError().text();
-            }
-            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
-        });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
-        QVERIFY(waiting);
-        QVERIFY(main.commit());
-        second.join();
+        const QString secondError = fSecondSessionAfterWait(
+            1, Confirmer, Password,
+            QStringLiteral(
+                "SELECT Clr.SP_ConfirmRqstObject(%1, 1, '1403/02/02', '[{\"DRecNo\":%2,\"Value\":\"5\"}]')")
+                .arg(recNo)
+                .arg(row),
+            [&] { return main.commit(); });
         QVERIFY2(secondError.contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")),
                  qPrintable(secondError));
         pRestoreInstallation();

@@ -1,0 +1,491 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "requests/Unit_Clr_OrderBuyData.h"
+#include "requests/Unit_Clr_RqstObjectData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int NoRights = 2;
+constexpr int Requester = 3;
+constexpr int Confirmer = 4;
+constexpr int Keeper = 5;
+constexpr int Buyer = 6;
+constexpr int BuyConfirmer = 7;
+constexpr int Cellar = 500;
+constexpr int Item = 1;
+
+void pAs(int user)
+{
+    QCOMPARE(fConnectAs(1, user, Password), QString());
+    Session.CompanyCode = 1;
+    Session.UserCode = user;
+}
+
+// The outcome of a call: empty when it went through, else "line:message".
+template <typename F> QString fRefusal(F &&call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1:%2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+// A goods request of `quantity` of the item, confirmed whole; returns its row's key.
+int fConfirmedRequest(const QString &quantity)
+{
+    pAs(Requester);
+    const int recNo = RqstObjectData::fSave({{QStringLiteral("RecNo"), 0},
+                                             {QStringLiteral("IndexState"), 1},
+                                             {QStringLiteral("FiscalYear"), Year},
+                                             {QStringLiteral("RqstDate"), QStringLiteral("1403/02/01")},
+                                             {QStringLiteral("IndexBase"), 0},
+                                             {QStringLiteral("RNCellar"), 8},
+                                             {QStringLiteral("RNCostCenter"), 8}},
+                                            {{{QStringLiteral("RNObject"), Item},
+                                              {QStringLiteral("RNScruple"), 101},
+                                              {QStringLiteral("ValueTotal"), quantity}}});
+    const int row =
+        fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo})
+            .toInt();
+    pAs(Confirmer);
+    RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/01"),
+                             {{{QStringLiteral("DRecNo"), row}, {QStringLiteral("Value"), quantity}}});
+    return row;
+}
+
+QVariantMap fCellarHeader(int kind, const QString &date)
+{
+    return {{QStringLiteral("RecNo"), 0},         {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("RNCellar"), Cellar}, {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("RNCostCenter"), 8},  {QStringLiteral("RNProject"), 9},
+            {QStringLiteral("IndexState"), 1}};
+}
+
+// A warehouse document of one row, taking `base` of kind `baseKind` when given.
+QVariantMap fCellarLine(const QString &value, int baseKind = 1000, int base = 0)
+{
+    return {{QStringLiteral("RNObject"), Item},
+            {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("Value"), value},
+            {QStringLiteral("DRecNo"), 0},
+            {QStringLiteral("IndexAdvert"), baseKind},
+            {QStringLiteral("RecNoAdvert"), base > 0 ? QVariant(base) : QVariant()}};
+}
+
+QString fCellarSave(int kind, const QString &value, int baseKind = 1000, int base = 0,
+                    const QString &date = QStringLiteral("1403/03/01"))
+{
+    pAs(Keeper);
+    return fRefusal([&] {
+        CellarDocumentsData::fSave(fCellarHeader(kind, date), QList{fCellarLine(value, baseKind, base)});
+    });
+}
+
+QVariantMap fBuyHeader(int kind, const QString &date = QStringLiteral("1403/02/05"))
+{
+    return {{QStringLiteral("RecNo"), 0},         {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("NeedDate"), date},   {QStringLiteral("Title"), QStringLiteral("خرید")},
+            {QStringLiteral("RefCostCenter"), 8}, {QStringLiteral("RefProject"), 9},
+            {QStringLiteral("Version"), 0}};
+}
+
+QVariantMap fBuyLine(const QString &quantity, int base = 0)
+{
+    return {{QStringLiteral("DRecNo"), 0},
+            {QStringLiteral("RecNoAdvert"), base > 0 ? QVariant(base) : QVariant()},
+            {QStringLiteral("RNObject"), Item},
+            {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("RqstQty"), quantity}};
+}
+
+// Saves a purchase request or order of one line; returns its RecNo, or 0 with the refusal in *refusal.
+int fBuy(int kind, const QString &quantity, int base, QString *refusal = nullptr)
+{
+    pAs(Buyer);
+    int recNo = 0;
+    const QString outcome =
+        fRefusal([&] { recNo = OrderBuyData::fSave(fBuyHeader(kind), {fBuyLine(quantity, base)}); });
+    if (refusal) *refusal = outcome;
+    return recNo;
+}
+
+int fLineOf(int recNo)
+{
+    return fValue(QStringLiteral("SELECT DRecNo FROM Clr.Tbl_DetailOrderBuy WHERE RefRecNo = ?"), {recNo})
+        .toInt();
+}
+
+int fVersion(int recNo)
+{
+    return fValue(QStringLiteral("SELECT Version FROM Clr.Tbl_HeadOrderBuy WHERE RecNo = ?"), {recNo})
+        .toInt();
+}
+
+// Confirms a purchase request or order whole with its requested quantities.
+QString fConfirmBuy(int recNo, int kind)
+{
+    pAs(BuyConfirmer);
+    return fRefusal(
+        [&] { OrderBuyData::pConfirm(recNo, kind, fVersion(recNo), 2, QStringLiteral("1403/02/07"), {}); });
+}
+
+// What is open of a row for a taker, as the pickers offer it: "-" when it is not offered.
+QString fOpen(int base, int taker, int drecNo)
+{
+    pRestoreInstallation();
+    const QString open =
+        fValue(QStringLiteral("SELECT coalesce((SELECT Debris::float8::text FROM "
+                              "Clr.Fun_BaseOpenRows(?, ?, '1403/12/29', 1) WHERE DRecNo = ?), '-')"),
+               {base, taker, drecNo});
+    return open;
+}
+
+QString fStates(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT h.IndexStatus || '/' || string_agg(d.DIndexStatus::text, ',' ORDER BY d.Row) "
+                       "FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d ON d.RefRecNo = h.RecNo "
+                       "WHERE h.RecNo = ? GROUP BY h.IndexStatus"),
+        {recNo});
+}
+} // namespace
+
+// Purchase requests and orders held by the server whoever writes, and the open quantity of every row a
+// document takes: a goods request row served by warehouse issues and turned into a purchase request, the
+// request line into an order, the order line received and closed; each action with its right and along
+// the states; two users taking the same open quantity at once; users' direct writes.
+class tst_OrderBuy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 8, '08', 'تولید', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 9, '09', 'طرح', 1)")));
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password);
+        pAddUser(Requester, QStringLiteral("درخواست کننده"), Password, {1229, 1231, 1232, 1233});
+        pAddUser(Confirmer, QStringLiteral("تایید کننده"), Password, {1230, 1234, 1373, 1235, 1236});
+        // Purchase receipts (1002) and general issues (1122) in the warehouse.
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1059, 1060, 1061, 1062, 1084, 1085, 1086, 1087});
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1340, 1341, 1342, 1343, 1349, 1350, 1351, 1352});
+        pAddUser(BuyConfirmer, QStringLiteral("تایید خرید"), Password,
+                 {1348, 1374, 1375, 1376, 1353, 1377, 1378, 1379, 1385});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument) VALUES (1, 1, 500, 5, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailOrderBuy; DELETE FROM Clr.Tbl_HeadOrderBuy;"
+                                    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
+    }
+
+    // A request of 10 with 4 in stock: 4 issued against it, the other 6 asked to be bought, ordered, 5 of
+    // them received and the order closed; at each step what is open of each row, and every attempt to take
+    // more than is open refused.
+    void requestToOrder()
+    {
+        QCOMPARE(fCellarSave(1002, QStringLiteral("4")), QString());
+        const int row = fConfirmedRequest(QStringLiteral("10"));
+        QCOMPARE(fOpen(1163, 1122, row), QStringLiteral("10"));
+        QCOMPARE(fOpen(1163, 1165, row), QStringLiteral("6"));
+        const int request =
+            fValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {row})
+                .toInt();
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Clr_EndRqst(1, 1163, ?)"), {request}),
+                 QStringLiteral("0"));
+
+        // Served in part from stock.
+        QCOMPARE(fCellarSave(1122, QStringLiteral("4"), 1163, row), QString());
+        QCOMPARE(fOpen(1163, 1122, row), QStringLiteral("6"));
+        QCOMPARE(fOpen(1163, 1165, row), QStringLiteral("6"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Clr_EndRqst(1, 1163, ?)"), {request}),
+                 QStringLiteral("1"));
+        QCOMPARE(fCellarSave(1122, QStringLiteral("7"), 1163, row),
+                 QStringLiteral("1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (6) است."));
+
+        // The rest asked to be bought; nothing more can be.
+        QString refusal;
+        const int purchase = fBuy(1165, QStringLiteral("6"), row, &refusal);
+        QCOMPARE(refusal, QString());
+        QCOMPARE(fOpen(1163, 1165, row), QStringLiteral("-"));
+        QCOMPARE(fOpen(1163, 1122, row), QStringLiteral("6"));
+        fBuy(1165, QStringLiteral("1"), row, &refusal);
+        QCOMPARE(refusal, QStringLiteral("1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (0) است."));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws('/', d.AdvertNo = h.DocumentNo, d.PriRqstQty::float8, "
+                                  "d.StockQty::float8, d.FullRqstQty::float8, d.LowQty::float8, "
+                                  "d.DRefCostCenter, d.DIndexStatus) FROM Clr.Tbl_DetailOrderBuy d, "
+                                  "Tbl_Clr_HeadDocument h WHERE d.RefRecNo = ? AND h.RecNo = ?"),
+                   {purchase, request}),
+            QStringLiteral("t/6/0/10/10/8/1"));
+        // Not ordered before it is confirmed, nor the request's confirmation taken back.
+        QCOMPARE(fOpen(1165, 1166, fLineOf(purchase)), QStringLiteral("-"));
+        fBuy(1166, QStringLiteral("6"), fLineOf(purchase), &refusal);
+        QCOMPARE(refusal, QStringLiteral("1:درخواست خرید مبنا در وضعیت تایید نمی باشد."));
+        pAs(Confirmer);
+        QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(request, 2); }),
+                 QStringLiteral("0:از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+
+        // Confirmed and ordered.
+        QCOMPARE(fConfirmBuy(purchase, 1165), QString());
+        QCOMPARE(fStates(purchase), QStringLiteral("2/2"));
+        QCOMPARE(fOpen(1165, 1166, fLineOf(purchase)), QStringLiteral("6"));
+        const int order = fBuy(1166, QStringLiteral("6"), fLineOf(purchase), &refusal);
+        QCOMPARE(refusal, QString());
+        QCOMPARE(fOpen(1165, 1166, fLineOf(purchase)), QStringLiteral("-"));
+        fBuy(1166, QStringLiteral("0.5"), fLineOf(purchase), &refusal);
+        QCOMPARE(refusal, QStringLiteral("1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (0) است."));
+        // The ordered request is no longer changed in confirmation.
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(purchase, 1165, fVersion(purchase), 3,
+                                            QStringLiteral("1403/02/08"), {});
+                 }),
+                 QStringLiteral("0:کالای \"1001 پیچ\" در سفارش خرید استفاده شده است."));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("5"), 1166, fLineOf(order)),
+                 QStringLiteral("1:سفارش خرید مبنا در وضعیت تایید نمی باشد."));
+        QCOMPARE(fConfirmBuy(order, 1166), QString());
+        QCOMPARE(fOpen(1166, 1002, fLineOf(order)), QStringLiteral("6"));
+
+        // Received in part; the receipt is not dated before the order's confirmation.
+        QCOMPARE(fCellarSave(1002, QStringLiteral("5"), 1166, fLineOf(order), QStringLiteral("1403/02/06")),
+                 QStringLiteral("1:تاریخ تایید سند مبنا بعد از تاریخ سند است."));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("5"), 1166, fLineOf(order)), QString());
+        QCOMPARE(fOpen(1166, 1002, fLineOf(order)), QStringLiteral("1"));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("2"), 1166, fLineOf(order)),
+                 QStringLiteral("1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (1) است."));
+
+        // Closed, nothing more is received; reopened, the one left is.
+        pAs(BuyConfirmer);
+        QCOMPARE(OrderBuyData::fClose(order, fVersion(order), 0, false), 1);
+        QCOMPARE(fStates(order), QStringLiteral("4/4"));
+        QCOMPARE(fOpen(1166, 1002, fLineOf(order)), QStringLiteral("-"));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("1"), 1166, fLineOf(order)),
+                 QStringLiteral("1:سفارش خرید مبنا در وضعیت تایید نمی باشد."));
+        pAs(BuyConfirmer);
+        QCOMPARE(OrderBuyData::fClose(order, fVersion(order), 0, true), 1);
+        QCOMPARE(fStates(order), QStringLiteral("2/2"));
+        QCOMPARE(fCellarSave(1002, QStringLiteral("1"), 1166, fLineOf(order)), QString());
+        // Fully received: closing finds nothing to close.
+        pAs(BuyConfirmer);
+        QCOMPARE(OrderBuyData::fClose(order, fVersion(order), 0, false), 0);
+        QCOMPARE(fStates(order), QStringLiteral("2/2"));
+
+        // What arrived serves the request's rest.
+        QCOMPARE(fCellarSave(1122, QStringLiteral("6"), 1163, row), QString());
+        QCOMPARE(fOpen(1163, 1122, row), QStringLiteral("-"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Clr_EndRqst(1, 1163, ?)"), {request}),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Clr_FindAdvertNo(?, 1)"), {order}),
+                 fValue(QStringLiteral("SELECT DocumentNo::text FROM Clr.Tbl_HeadOrderBuy WHERE RecNo = ?"),
+                        {purchase}));
+    }
+
+    // Each action asks its own right and moves along the states only; a document saved by another user
+    // since it was loaded is refused; a cancelled purchase request line takes nothing of its row.
+    void statesAndRights()
+    {
+        const int row = fConfirmedRequest(QStringLiteral("5"));
+        pAs(NoRights);
+        QCOMPARE(
+            fRefusal([&] { OrderBuyData::fSave(fBuyHeader(1165), {fBuyLine(QStringLiteral("1"), row)}); }),
+            QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        QString refusal;
+        QVariantMap noProject = fBuyHeader(1165);
+        noProject.remove(QStringLiteral("RefProject"));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(noProject, {fBuyLine(QStringLiteral("1"))}); }),
+                 QStringLiteral("0:لطفا قرارداد / فعالیت را وارد کنيد."));
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(fBuyHeader(1165), {fBuyLine(QStringLiteral("0"))}); }),
+                 QStringLiteral("1:مقدار درخواست را وارد کنید."));
+        const int recNo = fBuy(1165, QStringLiteral("5"), row, &refusal);
+        QCOMPARE(refusal, QString());
+        const int version = fVersion(recNo);
+
+        // The buyer neither confirms nor closes; the confirmer neither issues nor deletes.
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1165, version, 2, QStringLiteral("1403/02/07"), {});
+                 }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] { OrderBuyData::pDelete(recNo, 1165, version); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1165, version, 2, QStringLiteral("1403/02/04"), {});
+                 }),
+                 QStringLiteral("0:تاریخ تایید نمی تواند کوچکتر از تاریخ درخواست باشد."));
+        QCOMPARE(fRefusal([&] { OrderBuyData::fClose(recNo, version, 0, false); }),
+                 QStringLiteral("0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
+
+        // Two users on one loaded version: the second is refused.
+        pAs(Buyer);
+        QVariantMap again = fBuyHeader(1165);
+        again.insert(QStringLiteral("RecNo"), recNo);
+        again.insert(QStringLiteral("Version"), version);
+        QVariantMap line = fBuyLine(QStringLiteral("4"), row);
+        line.insert(QStringLiteral("DRecNo"), fLineOf(recNo));
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(again, {line}); }), QString());
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(again, {line}); }),
+                 QStringLiteral("0:این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
+
+        // Cancelled, its line gives back what it took; undone, it is temporary again.
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1165, fVersion(recNo), 3, QStringLiteral("1403/02/07"),
+                                            {});
+                 }),
+                 QString());
+        QCOMPARE(fStates(recNo), QStringLiteral("3/3"));
+        QCOMPARE(fOpen(1163, 1165, row), QStringLiteral("5"));
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1165, fVersion(recNo), 1, QStringLiteral("1403/02/07"),
+                                            {});
+                 }),
+                 QString());
+        QCOMPARE(fStates(recNo), QStringLiteral("1/1"));
+        // One line confirmed at its own quantity leaves the document's state as it was.
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1165, fVersion(recNo), 1, QStringLiteral("1403/02/07"),
+                                            {{{QStringLiteral("DRecNo"), fLineOf(recNo)},
+                                              {QStringLiteral("DIndexStatus"), 2},
+                                              {QStringLiteral("Qty"), QStringLiteral("3")}}});
+                 }),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', h.IndexStatus, d.DIndexStatus, d.Qty::float8, "
+                                       "d.PriQty::float8, h.RefSeconder) FROM Clr.Tbl_HeadOrderBuy h "
+                                       "JOIN Clr.Tbl_DetailOrderBuy d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1/2/3/3/7"));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { OrderBuyData::pDelete(recNo, 1165, fVersion(recNo)); }), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailOrderBuy")), QStringLiteral("0"));
+    }
+
+    // Users' roles cannot get round the functions: direct writes of the tables, with the switches set by
+    // hand, change nothing.
+    void directWritesRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("confirm by update")
+            << QStringLiteral("UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 2, "
+                              "PriQty = 99");
+        QTest::newRow("header by update")
+            << QStringLiteral("UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 2");
+        QTest::newRow("insert") << QStringLiteral(
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, FiscalYear, IndexDocument, "
+            "DocumentNo, IndexStatus) VALUES (1, 77, '1403/01/01', 1166, 77, 2)");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM Clr.Tbl_DetailOrderBuy");
+    }
+
+    void directWritesRefused()
+    {
+        QFETCH(QString, sql);
+        QString refusal;
+        fBuy(1165, QStringLiteral("2"), 0, &refusal);
+        QCOMPARE(refusal, QString());
+        pAs(BuyConfirmer);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(q.exec(QStringLiteral("SELECT set_config('tarvanel.IsDisableTriggers', '1', false)")));
+        QVERIFY(!q.exec(sql));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', h.IndexStatus, d.DIndexStatus, d.PriQty::float8, "
+                     "count(*) OVER ()) FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d "
+                     "ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1/1/0/1"));
+    }
+
+    // Two users take the last 4 of a request row at once, by warehouse issues or by purchase requests: the
+    // second waits for the first's lock on the row, then finds nothing open and is refused.
+    void twoTakersAtOnce_data()
+    {
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("issues") << false;
+        QTest::newRow("purchase requests") << true;
+    }
+
+    void twoTakersAtOnce()
+    {
+        QFETCH(bool, purchase);
+        QCOMPARE(fCellarSave(1002, QStringLiteral("10")), QString());
+        const int row = fConfirmedRequest(QStringLiteral("4"));
+        if (purchase) {
+            // Nothing in stock, so the whole request is to be bought.
+            QCOMPARE(fCellarSave(1122, QStringLiteral("10")), QString());
+        }
+        const int user = purchase ? Buyer : Keeper;
+        pAs(user);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        if (purchase)
+            OrderBuyData::fSave(fBuyHeader(1165), {fBuyLine(QStringLiteral("4"), row)});
+        else
+            CellarDocumentsData::fSave(fCellarHeader(1122, QStringLiteral("1403/03/01")),
+                                       QList{fCellarLine(QStringLiteral("4"), 1163, row)});
+        const QString secondCall =
+            purchase
+                ? QStringLiteral(
+                      "SELECT Clr.SP_SaveOrderBuy('{\"IndexDocument\":1165,\"FiscalYear\":\"1403/01/01\","
+                      "\"DocumentDate\":\"1403/02/05\",\"RefCostCenter\":8,\"RefProject\":9}', "
+                      "'[{\"RecNoAdvert\":%1,\"RNObject\":1,\"RNScruple\":101,\"RqstQty\":\"4\"}]')")
+                : QStringLiteral(
+                      "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\":1122,\"FiscalYear\":"
+                      "\"1403/01/01\",\"DocumentDate\":\"1403/03/01\",\"RNCellar\":500,\"RNFormal\":7,"
+                      "\"RNCostCenter\":8,\"RNProject\":9,\"IndexState\":1}', '[{\"RNObject\":1,"
+                      "\"RNScruple\":101,\"Value\":\"4\",\"IndexAdvert\":1163,\"RecNoAdvert\":%1}]')");
+        const QString secondError =
+            fSecondSessionAfterWait(1, user, Password, secondCall.arg(row), [&] { return main.commit(); });
+        QVERIFY2(secondError.contains(QStringLiteral("بیشتر از مانده سند مبنا (0)")),
+                 qPrintable(secondError));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT (SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?) + "
+                            "(SELECT count(*) FROM Clr.Tbl_DetailOrderBuy WHERE RecNoAdvert = ?)"),
+                        {row, row}),
+                 QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_OrderBuy)
+#include "tst_orderbuy.moc"

@@ -1,0 +1,184 @@
+#include "FormMessages.h"
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
+#include "requests/Unit_Clr_OrderBuy.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Buyer = 6;
+constexpr int BuyConfirmer = 7;
+
+// Types into a cell of the line grid as a user does: the first key opens the cell's editor, Enter ends it.
+void pTypeCell(TMyDBGrid *grid, DataSet &rows, int row, const QString &field, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(rows.index(row, rows.fieldIndex(field)));
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(field));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+}
+
+QString fStored()
+{
+    return fValue(
+        QStringLiteral("SELECT concat_ws('/', h.IndexStatus, h.ConfDate, h.RefCostCenter, h.RefProject, "
+                       "string_agg(concat_ws(' ', "
+                       "d.RNObject, d.RqstQty::float8, d.Qty::float8, d.DIndexStatus, d.DRefCostCenter), ', "
+                       "' ORDER BY d.Row)) "
+                       "FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d ON d.RefRecNo = h.RecNo "
+                       "GROUP BY h.Company, h.RecNo"));
+}
+} // namespace
+
+// The purchase request window as its users work it: a buyer enters a request by keyboard, with the stock
+// situation of the line's item under the lines; a confirmer, who first sees the temporary requests,
+// confirms every line at once.
+class tst_OrderBuyWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void pAs(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار مرکزی', '001');"
+            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 1, 0, "
+            "12);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 8, '08', 'تولید', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 9, '09', 'طرح', 1)")));
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1340, 1341, 1342, 1343});
+        pAddUser(BuyConfirmer, QStringLiteral("تایید خرید"), Password, {1348, 1374, 1375, 1376});
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void enteredThenConfirmed()
+    {
+        pAs(Buyer);
+        {
+            TForm_Clr_OrderBuy form;
+            form.pManagerForm(true, QStringLiteral("1165"));
+            form.show();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(form.windowTitle(), QStringLiteral("درخواست خرید"));
+            QVERIFY(!form.AclConfirmAll->isVisible());
+            QVERIFY(!form.AclClose->isVisible());
+            form.AclNew->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            QTest::keyClicks(form.MyEdit_CodeCostCenter, QStringLiteral("08"));
+            QCOMPARE(form.MyEdit_NameCostCenter->text(), QStringLiteral("تولید"));
+            QTest::keyClicks(form.MyEdit_CodeProject, QStringLiteral("09"));
+            QCOMPARE(form.MyEdit_NameProject->text(), QStringLiteral("طرح"));
+            pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                      QStringLiteral("1001"));
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
+            // The line takes the header's cost centre; the panel shows the item's stock situation.
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("CodeCostCenter")), QStringLiteral("08"));
+            QCOMPARE(form.Label_StockQty->text(), QStringLiteral("12"));
+            pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("RqstQty"),
+                      QStringLiteral("1250"));
+            QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RqstQty")), QStringLiteral("1,250"));
+            QTest::keyClick(&form, Qt::Key_F2);
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(!form.AclOk->isEnabled());
+            QCOMPARE(fStored(), QStringLiteral("1/8/9/1 1250 1 8"));
+            QCOMPARE(form.StaticText_State->text(), QStringLiteral("موقت"));
+        }
+
+        pAs(BuyConfirmer);
+        TForm_Clr_OrderBuy form;
+        form.pManagerForm(false, QStringLiteral("1165"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.AclNew->isVisible());
+        QVERIFY(!form.CheckBox_Conf->isChecked());
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_ConfDate->text(), QStringLiteral("1403/02/10"));
+        form.AclConfirmAll->trigger();
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fStored(), QStringLiteral("2/1403/02/10/8/9/1 1250 1250 2 8"));
+        // Confirmed, it leaves the list of temporary documents until its state is ticked.
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.CheckBox_Conf->setChecked(true);
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        QCOMPARE(form.StaticText_State->text(), QStringLiteral("تایید"));
+
+        // The confirmation's print: the document with its line, from its shipped template.
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(ARRAY[?]::integer[])"),
+                    {form.vRecNo});
+        rows.open();
+        QCOMPARE(rows.recordCount(), 1);
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Clr_ConfRqstBuy"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("request.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &shown : {QStringLiteral("تایید درخواست خرید"), QStringLiteral("پیچ"),
+                                     QStringLiteral("1,250"), QStringLiteral("طرح")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(tst_OrderBuyWindow)
+#include "tst_orderbuywindow.moc"

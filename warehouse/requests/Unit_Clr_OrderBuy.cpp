@@ -1,0 +1,918 @@
+#include "requests/Unit_Clr_OrderBuy.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "requests/Unit_Clr_OrderBuyData.h"
+#include "requests/Unit_Clr_RqstPickers.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The fiscal year's documents of a kind in the ticked states, with the texts of the list.
+const QString OrderBuyHeadSql = QStringLiteral(
+    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.NeedDate, h.ConfDate, h.Title, h.IndexStatus, "
+    "h.Version, "
+    "h.RefCostCenter, h.RefProject, h.RefFormal, h.FullDes, c.CodeCostCenter, c.NameCostCenter, "
+    "p.CodeProject, "
+    "p.NameProject, f.CodeFormal, f.NameFormal, iu.UserName AS Issuant, su.UserName AS Seconder, "
+    "CASE h.IndexStatus WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' WHEN 4 THEN 'اختتام' END "
+    "AS Status, dbo.Fun_Clr_FindAdvertNo(h.RecNo, h.Company) AS Adverts "
+    "FROM Clr.Tbl_HeadOrderBuy h "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RefCostCenter "
+    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = h.Company AND p.RecNo = h.RefProject "
+    "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
+    "h.Company "
+    "  AND v.RecNo = h.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) f ON true "
+    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
+    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = ? "
+    "AND h.IndexStatus = ANY (string_to_array(?, ',')::integer[]) ORDER BY h.DocumentNo");
+const QString OrderBuyRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyRows(?)");
+
+enum OrderBuyColumn
+{
+    obRow,
+    obStatus,
+    obAdvertNo,
+    obCodeObject,
+    obNameObject,
+    obNameScruple,
+    obRqstQty,
+    obCodeCostCenter,
+    obCodeProject,
+    obQty,
+    obDes
+};
+
+const QStringList LineStates{QString(), QStringLiteral("موقت"), QStringLiteral("تاييد"),
+                             QStringLiteral("ابطال"), QStringLiteral("اختتام")};
+
+TMyEdit *fOrderEdit(const char *name, QWidget *parent, bool readOnly = false)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (readOnly) {
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+    }
+    return edit;
+}
+
+QString fQuantityText(const QVariant &value)
+{
+    const QString text = value.toString().remove(u',');
+    return text.isEmpty() ? QString() : fFormatNumber(Money::fromText(text).value_or(Money()));
+}
+} // namespace
+
+TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_OrderBuy"));
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(PageControl);
+    auto *list = new QWidget(PageControl);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+
+    MyEdit_DocumentNo = fOrderEdit("MyEdit_DocumentNo", entry);
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_DocumentNo->setMaximumWidth(120);
+    MyEdit_DocumentDate = fOrderEdit("MyEdit_DocumentDate", entry);
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+    MyEdit_NeedDate = fOrderEdit("MyEdit_NeedDate", entry);
+    MyEdit_NeedDate->SetEditMode(edShamsiDate);
+    MyEdit_ConfDate = fOrderEdit("MyEdit_ConfDate", entry);
+    MyEdit_ConfDate->SetEditMode(edShamsiDate);
+    MyEdit_CodeCostCenter = fOrderEdit("MyEdit_CodeCostCenter", entry);
+    MyEdit_NameCostCenter = fOrderEdit("MyEdit_NameCostCenter", entry, true);
+    MyEdit_CodeProject = fOrderEdit("MyEdit_CodeProject", entry);
+    MyEdit_NameProject = fOrderEdit("MyEdit_NameProject", entry, true);
+    MyEdit_CodeFormal = fOrderEdit("MyEdit_CodeFormal", entry, true);
+    MyEdit_NameFormal = fOrderEdit("MyEdit_NameFormal", entry, true);
+    MyEdit_Title = fOrderEdit("MyEdit_Title", entry);
+    BitBtn_CostCenter = fPickerButton("BitBtn_CostCenter", entry);
+    BitBtn_Project = fPickerButton("BitBtn_Project", entry);
+    BitBtn_Formal = fPickerButton("BitBtn_Formal", entry);
+    Label_DocumentNo = new QLabel(entry);
+    Label_DocumentDate = new QLabel(entry);
+    StaticText_Issuant = new QLabel(entry);
+    StaticText_Seconder = new QLabel(entry);
+    StaticText_State = new QLabel(entry);
+    StaticText_State->setObjectName(QStringLiteral("StaticText_State"));
+    connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] {
+        const RqstPickers::Found found = RqstPickers::fCostCenter(MyEdit_CodeCostCenter->text());
+        vRefCostCenter = found.recNo;
+        MyEdit_NameCostCenter->setText(found.name);
+    });
+    connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] {
+        const RqstPickers::Found found = RqstPickers::fProject(MyEdit_CodeProject->text());
+        vRefProject = found.recNo;
+        MyEdit_NameProject->setText(found.name);
+    });
+    connect(BitBtn_CostCenter, &QToolButton::clicked, this, [this] {
+        const QString code = RqstPickers::fPickCostCenter(this);
+        if (code.isEmpty()) return;
+        MyEdit_CodeCostCenter->setText(code);
+        Q_EMIT MyEdit_CodeCostCenter->textEdited(code);
+    });
+    connect(BitBtn_Project, &QToolButton::clicked, this, [this] {
+        const QString code = RqstPickers::fPickProject(this);
+        if (code.isEmpty()) return;
+        MyEdit_CodeProject->setText(code);
+        Q_EMIT MyEdit_CodeProject->textEdited(code);
+    });
+    connect(BitBtn_Formal, &QToolButton::clicked, this, [this] {
+        const auto chosen =
+            RqstPickers::fPickFormal(this, QStringLiteral("CodeFormal"), QStringLiteral("2,3"));
+        if (!chosen) return;
+        vRefFormal = chosen->recNo;
+        MyEdit_CodeFormal->setText(chosen->code);
+        MyEdit_NameFormal->setText(chosen->name);
+    });
+
+    auto *header = new QGridLayout;
+    header->addWidget(Label_DocumentNo, 0, 0);
+    header->addWidget(MyEdit_DocumentNo, 0, 1);
+    header->addWidget(Label_DocumentDate, 0, 2);
+    header->addWidget(MyEdit_DocumentDate, 0, 3);
+    header->addWidget(new QLabel(QStringLiteral("تاريخ نياز :"), entry), 0, 4);
+    header->addWidget(MyEdit_NeedDate, 0, 5);
+    header->addWidget(new QLabel(QStringLiteral("تاريخ بررسی :"), entry), 0, 6);
+    header->addWidget(MyEdit_ConfDate, 0, 7);
+    header->addWidget(new QLabel(QStringLiteral("مرکز مسئوليت :"), entry), 1, 0);
+    header->addWidget(MyEdit_CodeCostCenter, 1, 1);
+    header->addWidget(MyEdit_NameCostCenter, 1, 2, 1, 2);
+    header->addWidget(BitBtn_CostCenter, 1, 4);
+    header->addWidget(new QLabel(QStringLiteral("فعالیت:"), entry), 1, 5);
+    header->addWidget(MyEdit_CodeProject, 1, 6);
+    header->addWidget(MyEdit_NameProject, 1, 7);
+    header->addWidget(BitBtn_Project, 1, 8);
+    header->addWidget(new QLabel(QStringLiteral("درخواسـت کـننده :"), entry), 2, 0);
+    header->addWidget(MyEdit_CodeFormal, 2, 1);
+    header->addWidget(MyEdit_NameFormal, 2, 2, 1, 2);
+    header->addWidget(BitBtn_Formal, 2, 4);
+    header->addWidget(new QLabel(QStringLiteral("عنوان درخواست :"), entry), 2, 5);
+    header->addWidget(MyEdit_Title, 2, 6, 1, 3);
+    header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 3, 0);
+    header->addWidget(StaticText_Issuant, 3, 1);
+    header->addWidget(new QLabel(QStringLiteral("تاييد کننده :"), entry), 3, 2);
+    header->addWidget(StaticText_Seconder, 3, 3);
+    header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 3, 5);
+    header->addWidget(StaticText_State, 3, 6);
+
+    MyDBGrid_Exportation = new TMyDBGrid(entry);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    const std::pair<const char *, QString> rowColumns[] = {{"Row", QStringLiteral("رديف")},
+                                                           {"Status", QStringLiteral("وضعيت")},
+                                                           {"AdvertNo", QString()},
+                                                           {"CodeObject", QStringLiteral("کد کالا")},
+                                                           {"NameObject", QStringLiteral("نام کالا")},
+                                                           {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                           {"RqstQty", QStringLiteral("مقدار درخواست")},
+                                                           {"CodeCostCenter", QStringLiteral("مرکز هزينه")},
+                                                           {"CodeProject", QStringLiteral("فعالیت")},
+                                                           {"Qty", QStringLiteral("مقدار تاييد")},
+                                                           {"Des", QStringLiteral("توضيحات")}};
+    for (const auto &[field, title] : rowColumns) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    MyDBGrid_Exportation->Columns().Items(obRqstQty)->SetUseSaparator(true);
+    MyDBGrid_Exportation->Columns().Items(obQty)->SetUseSaparator(true);
+
+    // The stock situation: stock + confirmed requests + in transit - warehouse requests = shortage.
+    Panel_Stock = new QWidget(entry);
+    auto *panel = new QGridLayout(Panel_Stock);
+    panel->setContentsMargins(0, 0, 0, 0);
+    const auto figure = [&](const char *name) {
+        auto *label = new QLabel(Panel_Stock);
+        label->setObjectName(QLatin1String(name));
+        return label;
+    };
+    Label_StockQty = figure("Label_StockQty");
+    Label_ConfQty = figure("Label_ConfQty");
+    Label_OrderQty = figure("Label_OrderQty");
+    Label_OrderQty->setToolTip(QStringLiteral("مانده سفارش خرید"));
+    Label_FullRqstQty = figure("Label_FullRqstQty");
+    Label_LowQty = figure("Label_LowQty");
+    Label_PriScruple = figure("Label_PriScruple");
+    Label_LineCostCenter = figure("Label_LineCostCenter");
+    Label_LineProject = figure("Label_LineProject");
+    const std::pair<QString, QLabel *> figures[] = {
+        {QStringLiteral("مقدار موجودي"), Label_StockQty},
+        {QStringLiteral("+ مقدار درخواست خرید  تاييدشده"), Label_ConfQty},
+        {QStringLiteral("+ مقدار بين راهي"), Label_OrderQty},
+        {QStringLiteral("- مقدار درخواست از انبار تایید شده"), Label_FullRqstQty},
+        {QStringLiteral("= مقدار کسري"), Label_LowQty}};
+    int column = 0;
+    for (const auto &[caption, label] : figures) {
+        panel->addWidget(new QLabel(caption, Panel_Stock), 0, column);
+        panel->addWidget(label, 1, column++);
+    }
+    panel->addWidget(new QLabel(QStringLiteral("واحد سنجش اصلـي :"), Panel_Stock), 2, 0);
+    panel->addWidget(Label_PriScruple, 2, 1);
+    panel->addWidget(new QLabel(QStringLiteral("مرکز مسئوليت :"), Panel_Stock), 2, 2);
+    panel->addWidget(Label_LineCostCenter, 2, 3);
+    panel->addWidget(new QLabel(QStringLiteral("فعالیت:"), Panel_Stock), 2, 4);
+    panel->addWidget(Label_LineProject, 2, 5);
+
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addWidget(Panel_Stock);
+
+    MyDBGrid_ListHead = new TMyDBGrid(list);
+    MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
+    MyDBGrid_ListHead->SetReadOnly(true);
+    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgMultiSelect);
+    const std::pair<const char *, QString> listColumns[] = {
+        {"DocumentNo", QStringLiteral("شماره")},
+        {"DocumentDate", QStringLiteral("تاريخ")},
+        {"Title", QStringLiteral("عنوان درخواست")},
+        {"ConfDate", QStringLiteral("تاريخ تاييد")},
+        {"Status", QStringLiteral("وضعيت")},
+        {"CodeFormal", QStringLiteral("کد درخواست کننده")},
+        {"NameFormal", QStringLiteral("نام درخواست کننده")},
+        {"CodeCostCenter", QStringLiteral("کد مرکز مسئوليت")},
+        {"NameCostCenter", QStringLiteral("عنوان مرکز مسئوليت")},
+        {"CodeProject", QStringLiteral("کد پروژه")},
+        {"NameProject", QStringLiteral("عنوان پروژه")},
+        {"Issuant", QStringLiteral("صادر کننده")},
+        {"Seconder", QStringLiteral("تاييد کننده")},
+        {"Adverts", QStringLiteral("شماره درخواست")}};
+    for (const auto &[field, title] : listColumns) {
+        TColumn *c = MyDBGrid_ListHead->Columns().Add();
+        c->SetFieldName(QLatin1String(field));
+        c->Title().SetCaption(title);
+    }
+    CheckBox_Temp = new QCheckBox(QStringLiteral("موقت"), list);
+    CheckBox_Conf = new QCheckBox(QStringLiteral("تاييد"), list);
+    CheckBox_Cancel = new QCheckBox(QStringLiteral("ابطال"), list);
+    CheckBox_Close = new QCheckBox(QStringLiteral("اختتام"), list);
+    auto *states = new QHBoxLayout;
+    for (QCheckBox *box : {CheckBox_Temp, CheckBox_Conf, CheckBox_Cancel, CheckBox_Close}) {
+        states->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] {
+            if (!fEditing()) pReload(vRecNo);
+        });
+    }
+    states->addStretch();
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(MyDBGrid_ListHead, 1);
+    listLayout->addLayout(states);
+
+    AclInsert = fAddAction(
+        "AclInsert", QStringLiteral("درج در سطر آخر"), [this] { pAppendRow(); },
+        QKeySequence(Qt::CTRL | Qt::Key_N));
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر جاري"), [this] { pDeleteRow(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    AclConfirmAll = fAddAction("AclConfirmAll", QStringLiteral("تاييد مقادير"), [this] {
+        if (!fAccessDenied(QStringLiteral("تایید"), vIndexDocument == 1165 ? 1375 : 1378)) pSetAllLines(2);
+    });
+    AclUndoConfirm = fAddAction("AclUndoConfirm", QStringLiteral("لفو تاييد"), [this] {
+        if (!fAccessDenied(QStringLiteral("تایید"), vIndexDocument == 1165 ? 1375 : 1378)) pSetAllLines(1);
+    });
+    AclCancelRqst = fAddAction("AclCancelRqst", QStringLiteral("ابطال درخواست"), [this] {
+        if (!fAccessDenied(QStringLiteral("ابطال"), vIndexDocument == 1165 ? 1376 : 1379)) pSetAllLines(3);
+    });
+    AclClose = fAddAction("AclClose", QStringLiteral("اختتامیه"), [this] { AclCloseExecute(); });
+    AclCloseLine = fAddAction("AclCloseLine", QStringLiteral("اختتام سطر"), [this] { pCloseLine(false); });
+    AclReopenLine =
+        fAddAction("AclReopenLine", QStringLiteral("برگشت سطر از اختتام"), [this] { pCloseLine(true); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
+    AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew,        AclEdit,       AclOk,           AclUndo,       AclDelete,         AclInsert,
+         AclDel,        AclConfirmAll, AclUndoConfirm,  AclCancelRqst, AclClose,          AclCloseLine,
+         AclReopenLine, AclPrinting,   AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
+         AclBack,       AclNext,       AclLast,         AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    ADO_Exportation.setSql(OrderBuyRowsSql);
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pApplyEditable();
+        pManageBottom();
+    });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
+
+    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
+                     MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter,
+                     BitBtn_Project, BitBtn_Formal});
+    addBrowseControls({MyDBGrid_ListHead});
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
+    MyDBGrid_ListHead->SetDataSource(&ADO_Head);
+    connect(MyDBGrid_ListHead, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    connect(&ADO_Head, &DataSet::currentChanged, this, [this] { pManageLock(); });
+    resize(1200, 680);
+}
+
+void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
+{
+    vRequest = vRqst;
+    vIndexDocument = vIndex.toInt() == 1166 ? 1166 : 1165;
+    const bool order = vIndexDocument == 1166;
+    setWindowTitle(order
+                       ? (vRqst ? QStringLiteral("ثبت سفارش  کالا") : QStringLiteral("تایید ثبت سفارش کالا"))
+                       : (vRqst ? QStringLiteral("درخواست خرید") : QStringLiteral("تایید درخواست خرید")));
+    Label_DocumentNo->setText(order ? QStringLiteral("شماره سفارش :") : QStringLiteral("شماره درخواست :"));
+    Label_DocumentDate->setText(order ? QStringLiteral("تاریخ سفارش :") : QStringLiteral("تـاريخ درخواست :"));
+    MyDBGrid_Exportation->Columns()
+        .Items(obAdvertNo)
+        ->Title()
+        .SetCaption(order ? QStringLiteral("درخواست خرید کالا") : QStringLiteral("درخواست کالا از انبار"));
+    if (vRqst) {
+        pSetRight(Verb::New, order ? 1350 : 1341, QStringLiteral("ايجاد"));
+        pSetRight(Verb::Edit, order ? 1351 : 1342, QStringLiteral("ويرايش"));
+        pSetRight(Verb::Delete, order ? 1352 : 1343, QStringLiteral("حذف"));
+    } else {
+        pSetRight(Verb::Edit, order ? 1377 : 1374, QStringLiteral("ويرايش"));
+    }
+    AclNew->setVisible(vRqst);
+    AclDelete->setVisible(vRqst);
+    AclInsert->setVisible(vRqst);
+    AclDel->setVisible(vRqst);
+    for (QAction *action : {AclConfirmAll, AclUndoConfirm, AclCancelRqst})
+        action->setVisible(!vRqst);
+    for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
+        action->setVisible(!vRqst && order);
+    Panel_Stock->setVisible(!order);
+    // Orders show no state, requester or cost-centre code in the list; requests no project name.
+    TDBGridColumns &listColumns = MyDBGrid_ListHead->Columns();
+    for (int i : {4, 5, 6, 7})
+        listColumns.Items(i)->SetVisible(!order);
+    listColumns.Items(10)->SetVisible(order);
+    {
+        const QSignalBlocker b1(CheckBox_Temp), b2(CheckBox_Conf), b3(CheckBox_Cancel), b4(CheckBox_Close);
+        CheckBox_Temp->setChecked(true);
+        CheckBox_Conf->setChecked(vRqst);
+        CheckBox_Cancel->setChecked(vRqst);
+        CheckBox_Close->setChecked(false);
+    }
+    CheckBox_Close->setVisible(order);
+    pReadHeaders();
+    ADO_Head.last();
+    AclSearchExecute();
+}
+
+void TForm_Clr_OrderBuy::pReadHeaders()
+{
+    QStringList states;
+    const std::pair<QCheckBox *, int> boxes[] = {
+        {CheckBox_Temp, 1}, {CheckBox_Conf, 2}, {CheckBox_Cancel, 3}, {CheckBox_Close, 4}};
+    for (const auto &[box, state] : boxes)
+        if (box->isChecked()) states << QString::number(state);
+    try {
+        ADO_Head.close();
+        ADO_Head.setSql(OrderBuyHeadSql,
+                        {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')});
+        ADO_Head.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_OrderBuy::pReload(int recNo)
+{
+    pReadHeaders();
+    if (recNo == 0 || !ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) ADO_Head.last();
+    AclSearchExecute();
+}
+
+QVariantMap TForm_Clr_OrderBuy::fHeaderValues()
+{
+    return {{QStringLiteral("IndexDocument"), vIndexDocument},
+            {QStringLiteral("Version"), vNew ? 0 : vVersion},
+            {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().toInt()},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("NeedDate"), MyEdit_NeedDate->text()},
+            {QStringLiteral("Title"), MyEdit_Title->text()},
+            {QStringLiteral("RefCostCenter"), vRefCostCenter},
+            {QStringLiteral("RefProject"), vRefProject},
+            {QStringLiteral("RefFormal"), vRefFormal},
+            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))}};
+}
+
+void TForm_Clr_OrderBuy::AclFetchExecute()
+{
+    const DataSet &h = ADO_Head;
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    vState = h.value(QStringLiteral("IndexStatus")).toInt();
+    vVersion = h.value(QStringLiteral("Version")).toInt();
+    vRefCostCenter = h.value(QStringLiteral("RefCostCenter")).toInt();
+    vRefProject = h.value(QStringLiteral("RefProject")).toInt();
+    vRefFormal = h.value(QStringLiteral("RefFormal")).toInt();
+    const std::pair<TMyEdit *, const char *> fields[] = {{MyEdit_DocumentNo, "DocumentNo"},
+                                                         {MyEdit_DocumentDate, "DocumentDate"},
+                                                         {MyEdit_NeedDate, "NeedDate"},
+                                                         {MyEdit_ConfDate, "ConfDate"},
+                                                         {MyEdit_CodeCostCenter, "CodeCostCenter"},
+                                                         {MyEdit_NameCostCenter, "NameCostCenter"},
+                                                         {MyEdit_CodeProject, "CodeProject"},
+                                                         {MyEdit_NameProject, "NameProject"},
+                                                         {MyEdit_CodeFormal, "CodeFormal"},
+                                                         {MyEdit_NameFormal, "NameFormal"},
+                                                         {MyEdit_Title, "Title"}};
+    for (const auto &[edit, field] : fields)
+        edit->setText(h.asString(QLatin1String(field)));
+    StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
+    StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
+    StaticText_State->setText(h.asString(QStringLiteral("Status")));
+}
+
+void TForm_Clr_OrderBuy::AclClearExecute()
+{
+    vRecNo = vVersion = vRefCostCenter = vRefProject = vRefFormal = 0;
+    vState = 1;
+    for (TMyEdit *edit :
+         {MyEdit_DocumentNo, MyEdit_ConfDate, MyEdit_CodeCostCenter, MyEdit_NameCostCenter,
+          MyEdit_CodeProject, MyEdit_NameProject, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Title})
+        edit->clear();
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    MyEdit_NeedDate->setText(Session.TodaySolar);
+    StaticText_Issuant->setText(Session.UserLoginName);
+    StaticText_Seconder->clear();
+    StaticText_State->setText(QStringLiteral("موقت"));
+}
+
+void TForm_Clr_OrderBuy::AclNewExecute()
+{
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    AclClearExecute();
+    pAppendRow();
+    PageControl->setCurrentIndex(0);
+    MyEdit_DocumentDate->setFocus();
+}
+
+void TForm_Clr_OrderBuy::AclEditExecute()
+{
+    if (vRecNo == 0) return;
+    if (vRequest && vState != 1) {
+        pMsgError(vIndexDocument == 1165 ? QStringLiteral("درخواست در وضعیت تایید می باشد.")
+                                         : QStringLiteral("سفارش در وضعیت تایید می باشد."));
+        return;
+    }
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    PageControl->setCurrentIndex(0);
+    if (!vRequest) {
+        MyEdit_ConfDate->setText(Session.TodaySolar);
+        MyEdit_ConfDate->setFocus();
+    }
+}
+
+void TForm_Clr_OrderBuy::pSave()
+{
+    ADO_Exportation.checkBrowseMode();
+    const QStringList fields = vRequest
+                                   ? QStringList{QStringLiteral("DRecNo"),
+                                                 QStringLiteral("RecNoAdvert"),
+                                                 QStringLiteral("RNBarCode"),
+                                                 QStringLiteral("RNObject"),
+                                                 QStringLiteral("RNScruple"),
+                                                 QStringLiteral("RqstQty"),
+                                                 QStringLiteral("DRefCostCenter"),
+                                                 QStringLiteral("DRefProject"),
+                                                 QStringLiteral("Des")}
+                                   : QStringList{QStringLiteral("DRecNo"), QStringLiteral("DIndexStatus"),
+                                                 QStringLiteral("Qty"), QStringLiteral("Des")};
+    QList<QVariantMap> lines;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : fields)
+            line.insert(field, ADO_Exportation.valueAt(row, field));
+        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
+        lines << line;
+    }
+    try {
+        if (vRequest) {
+            QVariantMap header = fHeaderValues();
+            header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+            vRecNo = OrderBuyData::fSave(header, lines);
+        } else {
+            OrderBuyData::pConfirm(vRecNo, vIndexDocument, vVersion, vState, MyEdit_ConfDate->text(), lines);
+        }
+    } catch (const CellarDocumentRefused &refused) {
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
+    pSetSavedKey(vRecNo);
+}
+
+void TForm_Clr_OrderBuy::pDelete()
+{
+    OrderBuyData::pDelete(vRecNo, vIndexDocument, vVersion);
+}
+
+void TForm_Clr_OrderBuy::pManageLock()
+{
+    const bool editing = fEditing();
+    const bool issuing = editing && vRequest;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_CodeCostCenter,
+             MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter, BitBtn_Project, BitBtn_Formal})
+        w->setEnabled(issuing);
+    MyEdit_ConfDate->setEnabled(editing && !vRequest);
+    for (QAction *action : {AclConfirmAll, AclUndoConfirm, AclCancelRqst})
+        action->setEnabled(editing && !vRequest);
+    for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
+        action->setEnabled(!editing && !vRequest && vRecNo != 0);
+    AclInsert->setEnabled(issuing);
+    AclDel->setEnabled(issuing);
+    if (!editing) {
+        // A closed order is reopened first; issuing changes only temporary documents.
+        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (vRequest ? vState == 1 : vState != 4));
+        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vRequest && vState == 1);
+    }
+    pApplyEditable();
+}
+
+void TForm_Clr_OrderBuy::pApplyEditable()
+{
+    const bool editing = fEditing();
+    const bool open = ADO_Exportation.isOpen() && !ADO_Exportation.isEmpty();
+    const bool hasItem = open && !ADO_Exportation.asString(QStringLiteral("NameObject")).isEmpty();
+    const bool noSource = !open || ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt() == 0;
+    const bool confirmed = open && ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt() == 2;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        bool editable = false;
+        if (editing && vRequest)
+            editable = ((i == obCodeObject || i == obNameObject) && noSource) ||
+                       ((i == obNameScruple || i == obRqstQty || i == obDes) && hasItem) ||
+                       ((i == obCodeCostCenter || i == obCodeProject) && hasItem && noSource);
+        else if (editing)
+            editable = (i == obQty && confirmed) || (i == obDes && hasItem);
+        columns.Items(i)->SetReadOnly(!editable);
+    }
+}
+
+void TForm_Clr_OrderBuy::pManageBottom()
+{
+    for (QLabel *label : {Label_StockQty, Label_ConfQty, Label_OrderQty, Label_FullRqstQty, Label_LowQty,
+                          Label_PriScruple, Label_LineCostCenter, Label_LineProject})
+        label->clear();
+    if (vIndexDocument != 1165 || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    Label_LineCostCenter->setText(ADO_Exportation.asString(QStringLiteral("NameCostCenter")));
+    Label_LineProject->setText(ADO_Exportation.asString(QStringLiteral("NameProject")));
+    if (item == 0) return;
+    try {
+        Label_PriScruple->setText(fSqlValue(
+            QStringLiteral(
+                "SELECT s.NameScruple FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple s "
+                "ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?"),
+            {Session.CompanyCode, item}));
+        const OrderBuyStock stock = OrderBuyData::fStock(item);
+        Label_StockQty->setText(fFormatNumber(stock.Stock));
+        Label_ConfQty->setText(fFormatNumber(stock.Confirmed));
+        Label_OrderQty->setText(fFormatNumber(stock.InTransit));
+        Label_FullRqstQty->setText(fFormatNumber(stock.Requested));
+        Label_LowQty->setText(fFormatNumber(stock.Shortage));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_OrderBuy::pAppendRow()
+{
+    if (!fEditing() || !vRequest) return;
+    ADO_Exportation.checkBrowseMode();
+    const int next = RqstPickers::fNextRow(ADO_Exportation);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates[1]);
+    ADO_Exportation.post();
+    MyDBGrid_Exportation->SetSelectedIndex(obCodeObject);
+    pApplyEditable();
+}
+
+void TForm_Clr_OrderBuy::pDeleteRow()
+{
+    if (!fEditing() || !vRequest || ADO_Exportation.isEmpty()) return;
+    RqstPickers::pDeleteRow(ADO_Exportation);
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+}
+
+void TForm_Clr_OrderBuy::pCellEdited(int column)
+{
+    if (!fEditing() || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
+    if (column == obCodeObject) {
+        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
+        if (!code.isEmpty() && RqstPickers::fFillItem(ADO_Exportation, code)) {
+            if (vIndexDocument == 1165 && ADO_Exportation.value(QStringLiteral("DRefCostCenter")).isNull()) {
+                ADO_Exportation.edit();
+                ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
+                ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
+                ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
+                ADO_Exportation.setValue(QStringLiteral("DRefProject"), vRefProject);
+                ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
+                ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
+                ADO_Exportation.post();
+            }
+            MyDBGrid_Exportation->SetSelectedIndex(obRqstQty);
+        }
+    } else if (column == obCodeCostCenter || column == obCodeProject) {
+        const bool centre = column == obCodeCostCenter;
+        const QString code = ADO_Exportation.asString(centre ? QStringLiteral("CodeCostCenter")
+                                                             : QStringLiteral("CodeProject"));
+        const RqstPickers::Found found =
+            centre ? RqstPickers::fCostCenter(code) : RqstPickers::fProject(code);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(centre ? QStringLiteral("DRefCostCenter") : QStringLiteral("DRefProject"),
+                                 found.recNo == 0 ? QVariant() : QVariant(found.recNo));
+        ADO_Exportation.setValue(centre ? QStringLiteral("NameCostCenter") : QStringLiteral("NameProject"),
+                                 found.name);
+        ADO_Exportation.post();
+    } else if (column == obRqstQty || column == obQty) {
+        const QString field = column == obRqstQty ? QStringLiteral("RqstQty") : QStringLiteral("Qty");
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(field, fQuantityText(ADO_Exportation.value(field)));
+        ADO_Exportation.post();
+    }
+    pApplyEditable();
+    pManageBottom();
+}
+
+void TForm_Clr_OrderBuy::pShowList()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!vRequest) {
+        if (column == obStatus) pPickState();
+        return;
+    }
+    if (column == obAdvertNo) return pPickSource();
+    if (MyDBGrid_Exportation->Columns().Items(column)->ReadOnly()) return;
+    if (column == obNameScruple) {
+        const auto unit =
+            RqstPickers::fPickUnit(this, ADO_Exportation.value(QStringLiteral("RNObject")).toInt());
+        if (!unit) return;
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("RNScruple"), unit->recNo);
+        ADO_Exportation.setValue(QStringLiteral("NameScruple"), unit->name);
+        ADO_Exportation.post();
+        return;
+    }
+    if (column == obCodeCostCenter || column == obCodeProject) {
+        const QString code =
+            column == obCodeCostCenter ? RqstPickers::fPickCostCenter(this) : RqstPickers::fPickProject(this);
+        if (code.isEmpty()) return;
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(column == obCodeCostCenter ? QStringLiteral("CodeCostCenter")
+                                                            : QStringLiteral("CodeProject"),
+                                 code);
+        ADO_Exportation.post();
+        return pCellEdited(column);
+    }
+    if (column != obCodeObject && column != obNameObject) return;
+    const QStringList codes = RqstPickers::fPickItems(this, column == obNameObject);
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("CodeObject"), codes[i]);
+        ADO_Exportation.post();
+        pCellEdited(obCodeObject);
+    }
+    if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
+}
+
+void TForm_Clr_OrderBuy::pPickSource()
+{
+    // The open goods request rows (requests) or confirmed purchase request lines (orders); the server
+    // checks what is open again when the document is saved.
+    const bool order = vIndexDocument == 1166;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره درخواست")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ درخواست")},
+                                                        {"ConfDate", QStringLiteral("تاریخ تایید")},
+                                                        {"CodeObject", QStringLiteral("کد کالا")},
+                                                        {"NameObject", QStringLiteral("عنوان کالا")},
+                                                        {"TechnicalSpecs", QStringLiteral("کد فنی کالا")},
+                                                        {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                        {"NameProject", QStringLiteral("عنوان فعالیت")},
+                                                        {"Debris", QStringLiteral("مانده")}};
+    for (const auto &[field, caption] : columns)
+        if (order ? qstrcmp(field, "NameProject") != 0 : qstrcmp(field, "ConfDate") != 0)
+            list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("90"), QStringLiteral("Char"),
+                           QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"),
+                  QStringLiteral("لیست درخواست کالا"), QString(),
+                  {order ? 1165 : 1163, vIndexDocument, MyEdit_DocumentDate->text()}, true, 0, 10, false,
+                  true);
+    list.ConfigForm(std::max(600, width() - 20));
+    if (list.exec() != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < chosen.size(); ++i) {
+        if (i > 0) pAppendRow();
+        const DataSet &b = *list.ADO_MultiList;
+        list.ADO_MultiList->setRecNo(chosen[i]);
+        ADO_Exportation.edit();
+        for (const char *field :
+             {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "RNBarCode"})
+            ADO_Exportation.setValue(QLatin1String(field), b.value(QLatin1String(field)));
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("DRecNo")));
+        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("DocumentNo")));
+        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("Debris"))));
+        if (order) {
+            ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"),
+                                     b.value(QStringLiteral("RNCostCenter")));
+            ADO_Exportation.setValue(QStringLiteral("DRefProject"), b.value(QStringLiteral("RNProject")));
+            ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("NameProject")));
+            ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("Des")));
+        } else {
+            ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
+            ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
+            ADO_Exportation.setValue(QStringLiteral("NameCostCenter"), MyEdit_NameCostCenter->text());
+            ADO_Exportation.setValue(QStringLiteral("DRefProject"), vRefProject);
+            ADO_Exportation.setValue(QStringLiteral("CodeProject"), MyEdit_CodeProject->text());
+            ADO_Exportation.setValue(QStringLiteral("NameProject"), MyEdit_NameProject->text());
+        }
+        ADO_Exportation.post();
+    }
+    if (!chosen.isEmpty()) ADO_Exportation.setRecNo(first);
+    pApplyEditable();
+    pManageBottom();
+}
+
+void TForm_Clr_OrderBuy::pPickState()
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("Status"), QStringLiteral("وضعیت درخواست خرید کالا"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'"),
+                  QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false, 0, 0, false, true);
+    list.ConfigForm(250);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const int state = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
+    ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+    if (state == 3) ADO_Exportation.setValue(QStringLiteral("Qty"), QVariant());
+    ADO_Exportation.post();
+    pApplyEditable();
+}
+
+void TForm_Clr_OrderBuy::pSetAllLines(int state)
+{
+    if (!fEditing() || vRequest) return;
+    ADO_Exportation.checkBrowseMode();
+    const int current = ADO_Exportation.recNo();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), state);
+        ADO_Exportation.setValue(QStringLiteral("Status"), LineStates.value(state));
+        ADO_Exportation.setValue(QStringLiteral("Qty"),
+                                 state == 2 ? ADO_Exportation.value(QStringLiteral("RqstQty")) : QVariant());
+        ADO_Exportation.post();
+    }
+    ADO_Exportation.setRecNo(current);
+    vState = state;
+    StaticText_State->setText(
+        QStringList{QString(), QStringLiteral("موقت"), QStringLiteral("تایید"), QStringLiteral("ابطال")}
+            .value(state));
+    pApplyEditable();
+}
+
+void TForm_Clr_OrderBuy::AclCloseExecute()
+{
+    if (fEditing() || vRequest || vIndexDocument != 1166 || vRecNo == 0 || ADO_Exportation.isEmpty() ||
+        fAccessDenied(QStringLiteral("اختتام یا برگشت از اختتام"), 1385))
+        return;
+    bool reopen = false;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        const int state = ADO_Exportation.valueAt(row, QStringLiteral("DIndexStatus")).toInt();
+        if (state == 4) {
+            if (fMsgYesNo(QStringLiteral("آیا می خواهید سند از وضعیت اختتام خارج شود.")) != mrYes) return;
+            reopen = true;
+            break;
+        }
+        if (state != 2) {
+            pMsgError(QStringLiteral("سند بایستی در وضعیت تایید باشد."));
+            return;
+        }
+    }
+    const int recNo = vRecNo;
+    fInTransaction([&] { OrderBuyData::fClose(recNo, vVersion, 0, reopen); });
+    pReload(recNo);
+}
+
+void TForm_Clr_OrderBuy::pCloseLine(bool reopen)
+{
+    if (fEditing() || vRequest || vIndexDocument != 1166 || ADO_Exportation.isEmpty() ||
+        ADO_Exportation.value(QStringLiteral("Row")).toInt() == 0 ||
+        fAccessDenied(QStringLiteral("اختتام یا برگشت از اختتام"), 1385))
+        return;
+    const int state = ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt();
+    if (state != 2 && state != 4) {
+        pMsgError(QStringLiteral("سند بایستی در وضعیت تایید باشد."));
+        return;
+    }
+    if (reopen &&
+        (state != 4 || fMsgYesNo(QStringLiteral("آیا می خواهید سند از وضعیت اختتام خارج شود.")) != mrYes))
+        return;
+    const int recNo = vRecNo;
+    const int line = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+    fInTransaction([&] { OrderBuyData::fClose(recNo, vVersion, line, reopen); });
+    pReload(recNo);
+}
+
+void TForm_Clr_OrderBuy::pPrint(int mode)
+{
+    if (fEditing() || ADO_Head.isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    QStringList keys;
+    const QList<int> selected = MyDBGrid_ListHead->SelectedRows();
+    if (selected.size() >= 2)
+        for (int row : selected)
+            keys << ADO_Head.valueAt(row, QStringLiteral("RecNo")).toString();
+    else
+        keys << QString::number(vRecNo);
+    const bool order = vIndexDocument == 1166;
+    const QString formName =
+        vRequest ? (order ? QStringLiteral("Rep_Clr_OrderBuy") : QStringLiteral("Rep_Clr_RqstBuy"))
+                 : (order ? QStringLiteral("Rep_Clr_ConfOrderBuy") : QStringLiteral("Rep_Clr_ConfRqstBuy"));
+    try {
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(string_to_array(?, ',')::integer[])"),
+                    {keys.join(u',')});
+        rows.open();
+        pReportQuery(mode, formName, windowTitle(), rows);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_OrderBuy::pExport()
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *form = new TForm_Main_ExportTo(this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (PageControl->currentIndex() == 1) {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
+    } else {
+        // Number / date / cost centre / project, each with its caption as the window shows it.
+        const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+                              Label_DocumentDate->text() + MyEdit_DocumentDate->text() +
+                              QStringLiteral(" / ") + QStringLiteral("مرکز مسئوليت :") +
+                              MyEdit_NameCostCenter->text() + QStringLiteral(" / ") +
+                              QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
+        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
+    }
+    form->show();
+}
+
+void pRegisterOrderBuyForm()
+{
+    Registry::pRegisterFormClass<TForm_Clr_OrderBuy>("TForm_Clr_OrderBuy");
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_OrderBuy.pManagerForm"), [](const QVariantList &a) {
+        if (auto *form = qobject_cast<TForm_Clr_OrderBuy *>(a.value(0).value<QObject *>()))
+            form->pManagerForm(a.value(1).toBool(), a.value(2).toString());
+        return QVariant();
+    });
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+// The purchase request and order window, configured per task before it is shown: issuing purchase requests
+// (1165) or orders (1166) (new, edit and delete of temporary documents), or confirming them (confirm all
+// quantities, cancel, undo the confirmation, each line's state and confirmed quantity) and, for orders,
+// closing and reopening. Lines typed in or taken from the open rows of goods requests (for requests) or of
+// confirmed purchase requests (for orders); the server holds what is open of them. The list page shows the
+// fiscal year's documents of the kind in the ticked states. For purchase requests the panel under the lines
+// shows the stock situation of the current line's item.
+
+#include "data/DataSet.h"
+#include "forms/DocumentFormBase.h"
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_OrderBuy : public TDocumentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_OrderBuy(QWidget *parent = nullptr);
+
+    // Issuing (vRqst true) or confirming, of purchase requests ("1165") or orders ("1166").
+    void pManagerForm(bool vRqst, const QString &vIndex);
+
+    bool vRequest = true;
+    int vIndexDocument = 1165;
+    int vRecNo = 0;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    TMyEdit *MyEdit_NeedDate;
+    TMyEdit *MyEdit_ConfDate;
+    TMyEdit *MyEdit_CodeCostCenter;
+    TMyEdit *MyEdit_NameCostCenter;
+    TMyEdit *MyEdit_CodeProject;
+    TMyEdit *MyEdit_NameProject;
+    TMyEdit *MyEdit_CodeFormal;
+    TMyEdit *MyEdit_NameFormal;
+    TMyEdit *MyEdit_Title;
+    QToolButton *BitBtn_CostCenter;
+    QToolButton *BitBtn_Project;
+    QToolButton *BitBtn_Formal;
+    QLabel *Label_DocumentNo;
+    QLabel *Label_DocumentDate;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Seconder;
+    QLabel *StaticText_State;
+    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_ListHead;
+    QCheckBox *CheckBox_Temp;
+    QCheckBox *CheckBox_Conf;
+    QCheckBox *CheckBox_Cancel;
+    QCheckBox *CheckBox_Close;
+    // The stock situation of the current line's item (purchase requests).
+    QWidget *Panel_Stock;
+    QLabel *Label_StockQty;
+    QLabel *Label_ConfQty;
+    QLabel *Label_OrderQty;
+    QLabel *Label_FullRqstQty;
+    QLabel *Label_LowQty;
+    QLabel *Label_PriScruple;
+    QLabel *Label_LineCostCenter;
+    QLabel *Label_LineProject;
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *AclShowList;
+    QAction *AclConfirmAll;
+    QAction *AclUndoConfirm;
+    QAction *AclCancelRqst;
+    QAction *AclClose;
+    QAction *AclCloseLine;
+    QAction *AclReopenLine;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportToExcell;
+    DataSet ADO_Head;
+    DataSet ADO_Exportation;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantMap fHeaderValues() override;
+    void AclPrintingExecute() override { pPrint(1); }
+
+private:
+    void pReadHeaders();
+    void pReload(int recNo);
+    void pManageLock();
+    void pApplyEditable();
+    void pManageBottom();
+    void pAppendRow();
+    void pDeleteRow();
+    void pShowList();
+    void pPickSource();
+    void pPickState();
+    void pCellEdited(int column);
+    void pSetAllLines(int state);
+    void AclCloseExecute();
+    void pCloseLine(bool reopen);
+    // Print (1), preview (2) or design (3) of the documents chosen in the list, or the current one.
+    void pPrint(int mode);
+    void pExport();
+
+    int vState = 1;
+    int vVersion = 0;
+    int vRefCostCenter = 0;
+    int vRefProject = 0;
+    int vRefFormal = 0;
+};
+
+void pRegisterOrderBuyForm();

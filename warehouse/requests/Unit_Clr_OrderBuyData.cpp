@@ -1,0 +1,46 @@
+#include "requests/Unit_Clr_OrderBuyData.h"
+
+#include "data/Session.h"
+
+int OrderBuyData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    QVariantMap h = header;
+    h.insert(QStringLiteral("Company"), Session.CompanyCode);
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveOrderBuy(?::jsonb, ?::jsonb)"),
+                                   {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines)});
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+void OrderBuyData::pConfirm(int recNo, int kind, int version, int state, const QString &confDate,
+                            const QList<QVariantMap> &lines)
+{
+    CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Clr.SP_ConfirmOrderBuy(?, ?, ?, ?, ?, ?::jsonb, ?)"),
+        {recNo, kind, version, state, confDate, CellarDocumentsData::fJson(lines), Session.CompanyCode});
+}
+
+int OrderBuyData::fClose(int recNo, int version, int drecNo, bool reopen)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Clr.SP_CloseOrderBuy(?, ?, ?, ?, ?)"),
+        {recNo, version, drecNo > 0 ? QVariant(drecNo) : QVariant(), reopen, Session.CompanyCode});
+    return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+void OrderBuyData::pDelete(int recNo, int kind, int version)
+{
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeleteOrderBuy(?, ?, ?, ?)"),
+                               {recNo, kind, version, Session.CompanyCode});
+}
+
+OrderBuyStock OrderBuyData::fStock(int rnObject)
+{
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral(
+            "SELECT StockQty, ConfQty, OrderQty, FullRqstQty, LowQty FROM Clr.Fun_OrderBuyStock(?, ?)"),
+        {rnObject, Session.CompanyCode});
+    if (result.rows() == 0) return {};
+    const auto money = [&](int column) { return Money::fromText(result.text(0, column)).value_or(Money()); };
+    return {money(0), money(1), money(2), money(3), money(4)};
+}

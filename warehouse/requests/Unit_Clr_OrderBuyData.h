@@ -1,0 +1,41 @@
+#pragma once
+
+// The data layer of purchase requests (1165) and purchase orders (1166), which their window calls. Every
+// write is one call of a server function on the main connection for the session's company and user: the
+// function checks its action's right, locks the document with its lines, compares the version the caller
+// loaded and holds the open quantities of the rows the lines take. Refusals throw CellarDocumentRefused
+// (Line: the refused line, from 1; 0 for the document), other failures SqlError.
+
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QList>
+#include <QVariantMap>
+
+// The stock situation of an item for purchase requests, in its main unit.
+struct OrderBuyStock
+{
+    Money Stock;
+    Money Confirmed;
+    Money InTransit;
+    Money Requested;
+    Money Shortage;
+};
+
+class OrderBuyData
+{
+public:
+    // Saves a temporary document being issued: the header's columns by name (RecNo 0 for a new one,
+    // IndexDocument, Version as loaded) and its lines (DRecNo, RecNoAdvert, RNBarCode, RNObject, RNScruple,
+    // RqstQty, DRefCostCenter, DRefProject, Des) in order. Returns its RecNo.
+    static int fSave(const QVariantMap &header, const QList<QVariantMap> &lines);
+    // Saves in the confirming mode: the document's state after its whole-document action (the loaded one
+    // when none was taken), the confirmation date and the lines' own states, confirmed quantities and
+    // descriptions (DRecNo, DIndexStatus, Qty, Des).
+    static void pConfirm(int recNo, int kind, int version, int state, const QString &confDate,
+                         const QList<QVariantMap> &lines);
+    // Closes (or reopens) an order, whole (drecNo 0) or one line; returns the number of lines changed.
+    static int fClose(int recNo, int version, int drecNo, bool reopen);
+    static void pDelete(int recNo, int kind, int version);
+
+    static OrderBuyStock fStock(int rnObject);
+};

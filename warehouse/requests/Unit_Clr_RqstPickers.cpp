@@ -1,0 +1,182 @@
+#include "requests/Unit_Clr_RqstPickers.h"
+
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_MultiList.h"
+
+#include <QSqlQuery>
+
+namespace RqstPickers {
+namespace {
+Found fFind(const QString &sql, const QString &code)
+{
+    if (code.trimmed().isEmpty()) return {};
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, code.trimmed()});
+    return q.next() ? Found{q.value(0).toInt(), q.value(1).toString()} : Found{};
+}
+
+QString fPickCode(QWidget *owner, const QString &form, const QString &table, const QString &codeField,
+                  const QString &nameField, const QString &title)
+{
+    TForm_MultiList list(owner);
+    list.pPopupForm(form);
+    list.ColumnClear();
+    list.ColumnAdd(codeField, QStringLiteral("کد"), QStringLiteral("100"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(nameField, QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(table, title, QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+    list.ConfigForm(450);
+    list.pSetFocusDefault(1);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return list.ADO_MultiList->asString(codeField);
+}
+} // namespace
+
+Found fCostCenter(const QString &code)
+{
+    return fFind(
+        QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? "
+                       "AND CodeCostCenter = ? AND Active = 1"),
+        code);
+}
+
+Found fProject(const QString &code)
+{
+    return fFind(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? "
+                                "AND CodeProject = ? AND Active = 1"),
+                 code);
+}
+
+QString fPickCostCenter(QWidget *owner)
+{
+    return fPickCode(owner, QStringLiteral("Acc_DefineCostCenter"),
+                     QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("CodeCostCenter"),
+                     QStringLiteral("NameCostCenter"), QStringLiteral("لیست مراکز مسئولیت"));
+}
+
+QString fPickProject(QWidget *owner)
+{
+    return fPickCode(owner, QStringLiteral("Acc_DefineProject"), QStringLiteral("Tbl_Acc_DefineProject"),
+                     QStringLiteral("CodeProject"), QStringLiteral("NameProject"),
+                     QStringLiteral("لیست قرارداد / فعالیت"));
+}
+
+std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const QString &kinds)
+{
+    TForm_MultiList list(owner);
+    list.ColumnClear();
+    list.ColumnAdd(codeField, QStringLiteral("کد"), QStringLiteral("100"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(
+        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
+        QStringLiteral(" AND Active = 1 AND StateFormal = ANY (string_to_array(?, ',')::integer[])"), {kinds},
+        false, 0, 0, false);
+    list.ConfigForm(600);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return Found{list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
+                 list.ADO_MultiList->asString(QStringLiteral("NameFormal")),
+                 list.ADO_MultiList->asString(codeField)};
+}
+
+std::optional<Found> fPickUnit(QWidget *owner, int item)
+{
+    if (item == 0) return std::nullopt;
+    TForm_MultiList list(owner);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("60"), QStringLiteral("Int"),
+                   QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("عنوان"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحدهای سنجش"),
+        QStringLiteral(" AND RecNo IN (SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? "
+                       "AND RecNo = ? UNION SELECT RNSecScruple FROM Tbl_Clr_DefineObject WHERE "
+                       "Company = ? AND RecNo = ?)"),
+        {Session.CompanyCode, item, Session.CompanyCode, item}, false, 0, 0, false);
+    list.ConfigForm(300);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return Found{list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
+                 list.ADO_MultiList->asString(QStringLiteral("NameScruple"))};
+}
+
+QStringList fPickItems(QWidget *owner, bool byName)
+{
+    TForm_MultiList list(owner);
+    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+                  QStringLiteral(" AND Active = 1"), true, 0, 0, false);
+    list.ConfigForm(600);
+    list.pSetFocusDefault(byName ? 2 : 0);
+    QStringList codes;
+    if (list.exec() != QDialog::Accepted) return codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
+    }
+    return codes;
+}
+
+bool fFillItem(DataSet &rows, const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
+            "o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
+            "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    rows.edit();
+    rows.setValue(QStringLiteral("RNObject"), q.value(0));
+    rows.setValue(QStringLiteral("CodeObject"), q.value(1));
+    rows.setValue(QStringLiteral("NameObject"), q.value(2));
+    rows.setValue(QStringLiteral("RNScruple"), q.value(3));
+    rows.setValue(QStringLiteral("PriScruple"), q.value(3));
+    rows.setValue(QStringLiteral("NameScruple"), q.value(4));
+    rows.setValue(QStringLiteral("ForScruple"), q.value(5));
+    rows.setValue(QStringLiteral("Each"), q.value(6));
+    rows.setValue(QStringLiteral("Equal"), q.value(7));
+    rows.post();
+    return true;
+}
+int fNextRow(const DataSet &rows)
+{
+    int next = 1;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        next = std::max(next, rows.valueAt(row, QStringLiteral("Row")).toInt() + 1);
+    return next;
+}
+
+void pDeleteRow(DataSet &rows)
+{
+    const int removed = rows.value(QStringLiteral("Row")).toInt();
+    rows.deleteRecord();
+    const int current = rows.recNo();
+    for (int row = 1; row <= rows.recordCount(); ++row) {
+        rows.setRecNo(row);
+        const int line = rows.value(QStringLiteral("Row")).toInt();
+        if (line > removed) {
+            rows.edit();
+            rows.setValue(QStringLiteral("Row"), line - 1);
+            rows.post();
+        }
+    }
+    if (!rows.isEmpty()) rows.setRecNo(std::min(current, rows.recordCount()));
+}
+} // namespace RqstPickers

@@ -1,0 +1,41 @@
+#pragma once
+
+// The pickers, lookups and row tools the goods request and purchase windows share: the company's active
+// cost centres and projects by code, detail accounts of given kinds, an item's two units, the active items,
+// an item's fields put into a row, and the line numbers of rows added and removed.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class DataSet;
+class QWidget;
+
+namespace RqstPickers {
+struct Found
+{
+    int recNo = 0;
+    QString name;
+    QString code;
+};
+
+// An active cost centre or project of the session's company by its code; recNo 0 when none.
+Found fCostCenter(const QString &code);
+Found fProject(const QString &code);
+// The code the user chose in the list of active cost centres or projects; empty when none.
+QString fPickCostCenter(QWidget *owner);
+QString fPickProject(QWidget *owner);
+// An active detail account of one of the kinds (StateFormal, "2,3"); codeField names the code shown.
+std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const QString &kinds);
+// One of the item's two units; none when the user chose nothing.
+std::optional<Found> fPickUnit(QWidget *owner, int item);
+// The codes of the active items the user chose, the filter on the name column when byName.
+QStringList fPickItems(QWidget *owner, bool byName);
+// Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and
+// NameScruple of its main unit, PriScruple, ForScruple, Each, Equal); false when there is none.
+bool fFillItem(DataSet &rows, const QString &code);
+// The line number a row added after the others takes.
+int fNextRow(const DataSet &rows);
+// Removes the current row; the rows after it move up one line.
+void pDeleteRow(DataSet &rows);
+} // namespace RqstPickers
