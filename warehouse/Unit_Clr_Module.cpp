@@ -7,14 +7,15 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_TableDocuments.h"
-#include "items/Unit_Clr_DefineCellarKind.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
+#include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_RqstObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_SpecialForms.h"
+#include "weighbridge/Unit_Clr_Weighbridge.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -105,4 +106,5 @@ void pRegisterWarehouseModule()
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
     pRegisterCostingForms();
+    pRegisterWeighbridgeForms();
 }
