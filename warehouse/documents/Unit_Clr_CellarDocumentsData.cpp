@@ -32,6 +32,22 @@ QString fJsonText(const QJsonArray &array)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
+} // namespace
+
+QString CellarDocumentsData::fJsonArgument(const QVariantMap &row)
+{
+    return fJsonText(fJsonRow(row));
+}
+
+QString CellarDocumentsData::fJsonArgument(const QList<QVariantMap> &rows)
+{
+    QJsonArray array;
+    for (const QVariantMap &row : rows)
+        array.append(fJsonRow(row));
+    return fJsonText(array);
+}
+
+namespace {
 int fIntResult(const QString &sql, const QVariantList &values)
 {
     const PgResult result = CellarDocumentsData::fCall(sql, values);

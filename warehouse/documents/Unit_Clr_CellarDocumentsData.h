@@ -89,6 +89,9 @@ public:
     // transaction (which survives a refusal); a refusal throws CellarDocumentRefused, any other failure
     // SqlError.
     static PgResult fCall(const QString &sql, const QVariantList &values);
+    // A row as a jsonb argument (column names in lower case), and rows as a jsonb array.
+    static QString fJsonArgument(const QVariantMap &row);
+    static QString fJsonArgument(const QList<QVariantMap> &rows);
     // +1 for a receipt kind (1001-1080, 1162), -1 for an issue kind (1081-1160), 0 otherwise.
     static int fDirection(int indexKind);
     // The session company's settings of a kind; none when the company has no row for it.

@@ -2,6 +2,7 @@
 #include "ScalePty.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "WeighbridgeTest.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -19,18 +20,13 @@
 #include <QTest>
 
 using namespace UserRoles;
+using WeighbridgeTest::fAsUser;
+using WeighbridgeTest::Password;
 
 namespace {
-const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Keeper = 3;
 constexpr int Viewer = 4;
 
-// A statement on the main connection, as the session's user runs it: empty when it went through.
-QString fAsUser(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main));
-    return q.exec(sql) ? QString() : q.lastError().databaseText();
-}
 } // namespace
 
 // Weighbridges defined by their window under the server's rights, and the reading window over the ports
