@@ -1,9 +1,11 @@
 #include "weighbridge/Unit_Clr_Weighbridge.h"
 
 #include "data/Registry.h"
+#include "weighbridge/Unit_Clr_CellarWeight.h"
 #include "weighbridge/Unit_Clr_DefineBascule.h"
 
 void pRegisterWeighbridgeForms()
 {
     Registry::pRegisterFormClass<TForm_Clr_DefineBascule>("TForm_Clr_DefineBascule");
+    pRegisterCellarWeightForm();
 }
