@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -175,9 +176,54 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     for (int c : {ColCodeObject, ColNameObject, ColFirstWeight, ColLastWeight})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
 
+    // Under the rows: the base document's quantities and the warehouse documents of the current row.
+    auto *basePanel = new QGridLayout;
+    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 4);
+    const auto baseField = [&](int r, int c, const QString &caption) {
+        auto *value = fLabel(QString(), entry);
+        basePanel->addWidget(fLabel(caption, entry), r, c);
+        basePanel->addWidget(value, r, c + 1);
+        return value;
+    };
+    Label_BaseNo = baseField(1, 0, QStringLiteral("شماره سند"));
+    Label_BaseDate = baseField(1, 2, QStringLiteral("تاريخ سند"));
+    Label_BaseQty = baseField(2, 0, QStringLiteral("مقدار"));
+    Label_BaseScruple = baseField(2, 2, QStringLiteral("واحد سنجش"));
+    Label_BaseInBascule = baseField(3, 0, QStringLiteral("مقدار به واحد باسکول"));
+    Label_Weighed = baseField(3, 2, QStringLiteral("مقدار توزين شده"));
+    Label_NotWeighed = baseField(4, 0, QStringLiteral("مقدار توزين نشده"));
+    Label_Weighed->setObjectName(QStringLiteral("Label_Weighed"));
+    Label_NotWeighed->setObjectName(QStringLiteral("Label_NotWeighed"));
+    MyDBGrid_CellarDocument = new TMyDBGrid(entry);
+    MyDBGrid_CellarDocument->setObjectName(QStringLiteral("MyDBGrid_CellarDocument"));
+    MyDBGrid_CellarDocument->SetReadOnly(true);
+    const std::pair<const char *, QString> cellarColumns[] = {{"DocumentNo", QStringLiteral("شماره سند")},
+                                                              {"DocumentDate", QStringLiteral("تاريخ سند")},
+                                                              {"NameKind", QStringLiteral("نوع سند")},
+                                                              {"Value", QStringLiteral("مقدار")}};
+    for (const auto &[field, title] : cellarColumns) {
+        TColumn *column = MyDBGrid_CellarDocument->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+    MyDBGrid_CellarDocument->setMaximumHeight(130);
+    ADO_CellarDocument.setSql(QStringLiteral(
+        "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
+        "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+        "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
+        "WHERE d.Company = ? AND d.RefWeight = ? ORDER BY h.DocumentDate, h.DocumentNo"));
+    MyDBGrid_CellarDocument->SetDataSource(&ADO_CellarDocument);
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(basePanel);
+    auto *cellarPanel = new QVBoxLayout;
+    cellarPanel->addWidget(fLabel(QStringLiteral("اطلاعات سند انبار"), entry));
+    cellarPanel->addWidget(MyDBGrid_CellarDocument);
+    bottom->addLayout(cellarPanel, 1);
+
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addLayout(bottom);
 
     MyDBGrid_ListDocument = new TMyDBGrid(list);
     MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
@@ -229,7 +275,10 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
             &TForm_Clr_CellarWeight::pTakeWeight);
 
     ADO_Exportation.setSql(RowsSql);
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pApplyEditable(); });
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pApplyEditable();
+        pManageBottom();
+    });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
     connect(ComboBox_Base, &QComboBox::activated, this, [this] { pBaseChanged(); });
@@ -666,6 +715,7 @@ void TForm_Clr_CellarWeight::pCellEdited(int column)
         pRecomputeNet();
     }
     pManageLock();
+    pManageBottom();
 }
 
 void TForm_Clr_CellarWeight::pRecomputeNet()
@@ -717,6 +767,7 @@ void TForm_Clr_CellarWeight::pShowList()
 {
     const int column = MyDBGrid_Exportation->SelectedIndex();
     const int base = ComboBox_Base->currentIndex() + 1;
+    if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
     if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
@@ -750,6 +801,122 @@ void TForm_Clr_CellarWeight::pShowList()
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
     pManageLock();
+}
+
+void TForm_Clr_CellarWeight::pSelectRequest()
+{
+    // Confirmed request rows with something left, dated by the ticket's date, not delivered without a
+    // weighing; the party's own when the ticket has one.
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره")},
+                                                        {"RqstDate", QStringLiteral("تاریخ درخواست")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ تایید")},
+                                                        {"CodeObject", QStringLiteral("کد کالا")},
+                                                        {"NameObject", QStringLiteral("عنوان کالا")},
+                                                        {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                        {"Value", QStringLiteral("مقدار")},
+                                                        {"Debris", QStringLiteral("مانده")},
+                                                        {"DNameFormal", QStringLiteral("طرف مقابل")}};
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("100"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("50"));
+    QString condition = QStringLiteral(
+        " AND T1.Debris > 0 AND T1.IndexState >= 2 AND T1.IndexReceipt = 0 AND T1.FiscalYear = ? AND "
+        "T1.RqstDate <> '    /  /  ' AND T1.DocumentDate <= ? AND NOT EXISTS (SELECT 1 FROM "
+        "Tbl_Clr_DetailDocument d "
+        "WHERE d.Company = T1.Company AND d.RecNoAdvert = T1.DRecNo AND d.IndexAdvert = T1.IndexAdvert AND "
+        "d.RefWeight IS NULL)");
+    QVariantList values{Session.FiscalYearStart, MyEdit_DocumentDate->text()};
+    if (vRefFormal != 0) {
+        condition += QStringLiteral(" AND T1.RNDFormal = ?");
+        values << vRefFormal;
+    }
+    list.FormInit(QStringLiteral("Clr.View_DebrisWeight T1"), QStringLiteral("لیست ") + BaseNames.at(4),
+                  condition, values, true, 0, 0, false);
+    list.ConfigForm(std::max(400, width() - 20));
+    if (list.exec() != QDialog::Accepted) return;
+    const int first = ADO_Exportation.recNo();
+    bool filled = false;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        const DataSet &b = *list.ADO_MultiList;
+        // Rows of another requester than the ticket's party are passed over.
+        if (!MyEdit_CodeFormal->text().trimmed().isEmpty() &&
+            b.asString(QStringLiteral("DCodeFormal")) != MyEdit_CodeFormal->text().trimmed())
+            continue;
+        if (filled) pAppendRow();
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("DRecNo")));
+        ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), b.value(QStringLiteral("IndexDocument")));
+        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("DocumentNo")));
+        ADO_Exportation.setValue(QStringLiteral("RNObject"), b.value(QStringLiteral("RNObject")));
+        ADO_Exportation.setValue(QStringLiteral("CodeObject"), b.value(QStringLiteral("CodeObject")));
+        ADO_Exportation.setValue(QStringLiteral("NameObject"), b.value(QStringLiteral("NameObject")));
+        ADO_Exportation.setValue(QStringLiteral("PriScruple"), b.value(QStringLiteral("PriScruple")));
+        ADO_Exportation.setValue(QStringLiteral("ForScruple"), b.value(QStringLiteral("ForScruple")));
+        // A ratio's whole part, as the rows keep it.
+        ADO_Exportation.setValue(
+            QStringLiteral("Each"),
+            QString::number(b.asString(QStringLiteral("Each")).section(u'.', 0, 0).toLongLong()));
+        ADO_Exportation.setValue(QStringLiteral("Equal"), b.value(QStringLiteral("Equal")));
+        ADO_Exportation.post();
+        if (MyEdit_CodeFormal->text().trimmed().isEmpty()) {
+            MyEdit_CodeFormal->setText(b.asString(QStringLiteral("DCodeFormal")));
+            pFindFormal();
+        }
+        filled = true;
+    }
+    if (filled) ADO_Exportation.setRecNo(first);
+    MyDBGrid_Exportation->SetSelectedIndex(ColLastWeight);
+    pManageLock();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarWeight::pManageBottom()
+{
+    for (QLabel *label : {Label_BaseNo, Label_BaseDate, Label_BaseQty, Label_BaseScruple, Label_BaseInBascule,
+                          Label_Weighed, Label_NotWeighed})
+        label->clear();
+    const DataSet &r = ADO_Exportation;
+    const int base = ComboBox_Base->currentIndex() + 1;
+    try {
+        ADO_CellarDocument.close();
+        ADO_CellarDocument.setSql(ADO_CellarDocument.sql(),
+                                  {Session.CompanyCode, r.isOpen() && !r.isEmpty()
+                                                            ? r.value(QStringLiteral("DRecNo")).toInt()
+                                                            : 0});
+        ADO_CellarDocument.open();
+        if (!r.isOpen() || r.isEmpty() || base != 5 || r.asString(QStringLiteral("NameObject")).isEmpty())
+            return;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT h.DocumentNo, h.DocumentDate, d.Value, s.NameScruple, round(CASE WHEN d.RNScruple = "
+                "100 "
+                "OR coalesce(o.Each, 0) = 0 THEN d.Value ELSE o.Equal * d.Value / o.Each END, 3), "
+                "(SELECT round(coalesce(sum(t.FinalWeight), 0), 3) FROM Clr.Tbl_DetailWeight t WHERE "
+                "t.Company = "
+                "d.Company AND t.RecNoAdvert = d.DRecNo AND t.IndexAdvert = 1163) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
+                "WHERE d.Company = ? AND d.DRecNo = ?"),
+            {Session.CompanyCode, r.value(QStringLiteral("RecNoAdvert")).toInt()});
+        if (!q.next()) return;
+        const auto money = [&](int column) {
+            return Money::fromText(q.value(column).toString()).value_or(Money());
+        };
+        Label_BaseNo->setText(q.value(0).toString());
+        Label_BaseDate->setText(q.value(1).toString());
+        Label_BaseQty->setText(fFormatNumber(money(2)));
+        Label_BaseScruple->setText(q.value(3).toString());
+        Label_BaseInBascule->setText(fFormatNumber(money(4)));
+        Label_Weighed->setText(fFormatNumber(money(5)));
+        Label_NotWeighed->setText(fFormatNumber(money(4) - money(5)));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 QList<int> TForm_Clr_CellarWeight::fChosenTickets() const

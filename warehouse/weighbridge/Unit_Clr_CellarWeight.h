@@ -63,6 +63,16 @@ public:
     TMyEdit *MyEdit_CostCarry;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListDocument;
+    // The base document of the current row, and the warehouse document rows made from it.
+    QLabel *Label_BaseNo;
+    QLabel *Label_BaseDate;
+    QLabel *Label_BaseQty;
+    QLabel *Label_BaseScruple;
+    QLabel *Label_BaseInBascule;
+    QLabel *Label_Weighed;
+    QLabel *Label_NotWeighed;
+    TMyDBGrid *MyDBGrid_CellarDocument;
+    DataSet ADO_CellarDocument;
     TForm_Clr_SelectBascule *Form_SelectBascule;
     QAction *AclInsert;
     QAction *AclDel;
@@ -108,6 +118,8 @@ private:
     void pAppendRow();
     void pDeleteRow();
     void pShowList();
+    void pSelectRequest();
+    void pManageBottom();
     void pButtonClicked();
     bool fFillRowFromItem(const QString &field, const QString &text);
     void pCellEdited(int column);

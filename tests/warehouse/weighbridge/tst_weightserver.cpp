@@ -348,6 +348,55 @@ private Q_SLOTS:
             QStringLiteral("0"));
     }
 
+    // A confirmed goods request row is weighed out against what is left of it: saved tickets count, rows
+    // a warehouse document delivered without a weighing leave the list; a request row of another item is
+    // not a ticket row's base.
+    void weighedOutOfARequest()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, "
+            "RqstDate, RNCellar, IndexState) VALUES (1, 700, '1403/01/01', 1163, 5, '1403/01/20', "
+            "'1403/01/15', 20, 2), "
+            "(1, 701, '1403/01/01', 1001, 6, '1403/01/25', '', NULL, 1) ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+            "ValueTotal, Value, "
+            "PriValue, DIndexDocument) VALUES (1, 710, 700, 1, 1, 100, 5000, 5000, 5000, 1163), "
+            "(1, 711, 700, 2, 2, 101, 100, 100, 100, 1163)")));
+        const auto left = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', DRecNo, DocumentNo, DCodeFormal, Debris::float8), "
+                "', ' ORDER BY DRecNo) FROM Clr.View_DebrisWeight"));
+        };
+        QCOMPARE(left(), QStringLiteral("710 5 20 5000, 711 5 20 100"));
+        pAs(Weigher);
+        QVariantMap line = fLine(1, "10000", "8000");
+        line.insert(QStringLiteral("RecNoAdvert"), 710);
+        const int recNo = WeightData::fSave(fHeader(5), {line}, fCarry());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', IndexStatus, string_agg(concat_ws(' ', d.RecNoAdvert, "
+                            "d.IndexAdvert, d.AdvertNo), ',')) FROM Clr.Tbl_HeadWeight h JOIN "
+                            "Clr.Tbl_DetailWeight d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ? GROUP BY "
+                            "h.IndexStatus"),
+                        {recNo}),
+                 QStringLiteral("3/710 1163 5"));
+        QCOMPARE(left(), QStringLiteral("710 5 20 3000, 711 5 20 100"));
+        // The second row names its item's request row only.
+        QVariantMap other = fLine(1, "", "300");
+        other.insert(QStringLiteral("RecNoAdvert"), 711);
+        QCOMPARE(fRefusal([&] { WeightData::fSave(fHeader(5), {other}, fCarry()); }),
+                 QStringLiteral("1:شماره \"درخواست کالا\" را وارد کنید."));
+        // The request row of item 2 is in its second unit, which the delivering row's second figure gives.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                           "RNScruple, Value, PriValue, ForValue, DIndexDocument, RecNoAdvert, IndexAdvert) "
+                           "VALUES (1, 720, 701, 1, 2, 101, 100, 5, 100, 1001, 711, 1163)")));
+        QCOMPARE(left(), QStringLiteral("710 5 20 3000, 711 5 20 0"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument")));
+    }
+
     // The reviewer's weighing: the truck loaded, then empty, on a simulated scale; the ticket's net is the
     // difference. Pulling the cable while the second weight is read loses nothing saved.
     void weighedFromTheScale()
