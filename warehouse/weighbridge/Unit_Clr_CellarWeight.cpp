@@ -82,6 +82,15 @@ TMyEdit *fEdit(const char *name, QWidget *parent, int maxLength = 50)
     return edit;
 }
 
+void pAddColumns(TMyDBGrid *grid, std::initializer_list<std::pair<const char *, QString>> columns)
+{
+    for (const auto &[field, title] : columns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+}
+
 QComboBox *fList(const char *name, const QStringList &items, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -158,21 +167,16 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    const std::pair<const char *, QString> rowColumns[] = {{"Row", QStringLiteral("رديف")},
-                                                           {"AdvertNo", QStringLiteral("شماره عطف")},
-                                                           {"CodeObject", QStringLiteral("کد کالا")},
-                                                           {"NameObject", QStringLiteral("نام کالا")},
-                                                           {"FirstWeight", QStringLiteral("وزن با بار")},
-                                                           {"LastWeight", QStringLiteral("وزن بدون بار")},
-                                                           {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                           {"NetWeight", QStringLiteral("مقدار توزين")},
-                                                           {"LessWeight", QStringLiteral("مقدار افت")},
-                                                           {"Des", QStringLiteral("توضيحات")}};
-    for (const auto &[field, title] : rowColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
+                                       {"AdvertNo", QStringLiteral("شماره عطف")},
+                                       {"CodeObject", QStringLiteral("کد کالا")},
+                                       {"NameObject", QStringLiteral("نام کالا")},
+                                       {"FirstWeight", QStringLiteral("وزن با بار")},
+                                       {"LastWeight", QStringLiteral("وزن بدون بار")},
+                                       {"NameScruple", QStringLiteral("واحد سنجش")},
+                                       {"NetWeight", QStringLiteral("مقدار توزين")},
+                                       {"LessWeight", QStringLiteral("مقدار افت")},
+                                       {"Des", QStringLiteral("توضيحات")}});
     for (int c : {ColCodeObject, ColNameObject, ColFirstWeight, ColLastWeight})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
 
@@ -197,15 +201,10 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     MyDBGrid_CellarDocument = new TMyDBGrid(entry);
     MyDBGrid_CellarDocument->setObjectName(QStringLiteral("MyDBGrid_CellarDocument"));
     MyDBGrid_CellarDocument->SetReadOnly(true);
-    const std::pair<const char *, QString> cellarColumns[] = {{"DocumentNo", QStringLiteral("شماره سند")},
-                                                              {"DocumentDate", QStringLiteral("تاريخ سند")},
-                                                              {"NameKind", QStringLiteral("نوع سند")},
-                                                              {"Value", QStringLiteral("مقدار")}};
-    for (const auto &[field, title] : cellarColumns) {
-        TColumn *column = MyDBGrid_CellarDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    pAddColumns(MyDBGrid_CellarDocument, {{"DocumentNo", QStringLiteral("شماره سند")},
+                                          {"DocumentDate", QStringLiteral("تاريخ سند")},
+                                          {"NameKind", QStringLiteral("نوع سند")},
+                                          {"Value", QStringLiteral("مقدار")}});
     MyDBGrid_CellarDocument->setMaximumHeight(130);
     ADO_CellarDocument.setSql(QStringLiteral(
         "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
@@ -230,16 +229,13 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     MyDBGrid_ListDocument->SetReadOnly(true);
     MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
     MyDBGrid_ListDocument->SetShowFilterBar(true);
-    const std::pair<const char *, QString> listColumns[] = {
-        {"DocumentNo", QStringLiteral("شماره")},     {"DocumentDate", QStringLiteral("تاريخ")},
-        {"Base", QStringLiteral("نوع سند مبنا")},    {"Status", QStringLiteral("وضعيت")},
-        {"FormalName", QStringLiteral("طرف مقابل")}, {"Issuant", QStringLiteral("صادر کننده")},
-        {"Seconder", QStringLiteral("تاييد کننده")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    pAddColumns(MyDBGrid_ListDocument, {{"DocumentNo", QStringLiteral("شماره")},
+                                        {"DocumentDate", QStringLiteral("تاريخ")},
+                                        {"Base", QStringLiteral("نوع سند مبنا")},
+                                        {"Status", QStringLiteral("وضعيت")},
+                                        {"FormalName", QStringLiteral("طرف مقابل")},
+                                        {"Issuant", QStringLiteral("صادر کننده")},
+                                        {"Seconder", QStringLiteral("تاييد کننده")}});
     (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
 
     AclInsert = fAddAction(
