@@ -70,6 +70,8 @@ void pWarehouseConfigPrintTable()
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
         {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
+        {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
+        {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

@@ -9,9 +9,11 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
@@ -19,9 +21,11 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -251,17 +255,26 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     AclReturn = fAddAction("AclReturn", QStringLiteral("برگشت از اختتام"),
                            [this] { pChangeState(WeightData::UndoClose); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(); });
-    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [] {});
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    // Each print button offers the two layouts.
+    const auto printMenu = [this](int mode) {
+        if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        QMenu menu(this);
+        menu.addAction(QStringLiteral("چاپ اسناد توزين"), this, [this, mode] { pPrint(false, mode); });
+        menu.addAction(QStringLiteral("چاپ اسناد مبنا"), this, [this, mode] { pPrint(true, mode); });
+        menu.exec(QCursor::pos());
+    };
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"), [] {}, QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclFilter->setVisible(false);
-    AclPrintPreview->setVisible(false);
+        "AclPrintPreview", QStringLiteral("چاپ"), [printMenu] { printMenu(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [printMenu] { printMenu(3); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclConf, AclReConf,
-                         AclTerminate, AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,    AclEdit,    AclOk,     AclUndo,         AclDelete,
+                         AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
+                         AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
+                         AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -946,6 +959,127 @@ void TForm_Clr_CellarWeight::pFullDes()
     form.setWindowTitle(QStringLiteral("توضیحات اسناد توزین"));
     form.pManageForm(vFullDes, fEditing(), 0, 0);
     if (form.exec() == QDialog::Accepted && fEditing()) vFullDes = form.fText();
+}
+
+void TForm_Clr_CellarWeight::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره توزین"));
+        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ توزین"));
+        // The party is matched by its key, as the ticket keeps it.
+        filter.pAddItemDBGrid(
+            QStringLiteral("T10.RefFormal"), QStringLiteral("طرف مقابل"),
+            QStringLiteral("View_Acc_ListFormal"),
+            QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''"),
+            QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+            QStringLiteral("0,80,200"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexStatus"), QStringLiteral("وضعیت"),
+                             QStringLiteral("تخلیه,بارگیری,پذیرش,اتمام توزین,تکمیل شده,اختتام"),
+                             QStringLiteral("1,2,3,4,5,6"));
+        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), {},
+                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
+                              QStringLiteral("View_Acc_ListFormal"),
+                              QStringLiteral(" And Active = 1 And StateFormal=3"),
+                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),
+                              QStringLiteral("View_Acc_DefineEmployee"), {}, QStringLiteral("RecNo,FullName"),
+                              QStringLiteral("کد,عنوان"), QStringLiteral("0,200"));
+        filter.pAddItemStr(QStringLiteral("T12.Plaque"), QStringLiteral("شماره وسیله"));
+        filter.pAddItemReal(QStringLiteral("T11.FinalWeight"), QStringLiteral("مقدار خالص"));
+        filter.pAddItemInt(QStringLiteral("T11.AdvertNo"), QStringLiteral("شماره سند مبنا"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vSearch.clear();
+        vSearchValues.clear();
+        if (!clause.isEmpty()) {
+            vSearch = QStringLiteral(" AND h.RecNo IN (SELECT T10.RecNo FROM Clr.Tbl_HeadWeight T10 "
+                                     "LEFT JOIN Clr.Tbl_DetailWeight T11 ON T11.Company = T10.Company AND "
+                                     "T11.RefRecNo = T10.RecNo "
+                                     "LEFT JOIN Tbl_Clr_InfoCarry T12 ON T12.Company = T10.Company AND "
+                                     "T12.RefWeight = T10.RecNo "
+                                     "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
+                                     "T13.RecNo = T11.RNObject "
+                                     "WHERE T10.Company = ? AND T10.FiscalYear = ? AND "
+                                     "coalesce(T12.IndexType, 2) = 2 AND (%1) "
+                                     "GROUP BY T10.RecNo)")
+                          .arg(clause.sql.trimmed());
+            vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
+            vSearchValues += clause.values;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReadList(vRecNo);
+}
+
+void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
+{
+    QList<int> tickets;
+    if (MyDBGrid_ListDocument->SelectedRows().size() > 1)
+        tickets = fChosenTickets();
+    else if (vRecNo != 0)
+        tickets << vRecNo;
+    // One line per ticket row (and, for the base layout, per warehouse document row made from it).
+    QString sql = QStringLiteral(
+        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.CodeFormal, f.NameFormal, c.CertificateNo, "
+        "c.Plaque, "
+        "c.ManifestNo, c.ManifestDate, c.CostCarry, d.Des, o.CodeObject, o.NameObject, s.NameScruple, "
+        "d.FirstWeight, "
+        "d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
+        "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS "
+        "Base, "
+        "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS "
+        "Status, "
+        "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار'])[c.IndexTransport + 1] AS Transport, "
+        "CASE WHEN c.IndexCompany = 1 THEN cf.NameFormal ELSE c.NameCompany END AS FullCompany, "
+        "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee%1 "
+        "FROM Clr.Tbl_HeadWeight h "
+        "JOIN Clr.Tbl_DetailWeight d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+        "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.IndexType = 2 AND c.RefWeight = "
+        "h.RecNo "
+        "LEFT JOIN LATERAL (SELECT l.CodeFormal, l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
+        "h.Company AND l.RecNo = h.RefFormal ORDER BY l.StateFormal LIMIT 1) f ON true "
+        "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = h.Company AND "
+        "l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) cf ON true "
+        "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = h.Company AND e.RecNo = c.RNEmployee "
+        "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+        "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 %2"
+        "WHERE h.Company = ? AND h.RecNo = ANY (?::integer[]) ORDER BY h.DocumentNo, d.Row%3");
+    if (base)
+        sql = sql.arg(
+            QStringLiteral(", w.DocumentNo AS BaseNo, w.DocumentDate AS BaseDate, w.Value AS BaseQty, "
+                           "w.NameScruple AS BaseScruple, w.NameKind"),
+            QStringLiteral(
+                "LEFT JOIN LATERAL (SELECT wh.DocumentNo, wh.DocumentDate, wd.Value, ws.NameScruple, "
+                "k.NameKind FROM Tbl_Clr_DetailDocument wd JOIN Tbl_Clr_HeadDocument wh ON "
+                "wh.Company = wd.Company AND wh.RecNo = wd.RefRecNo LEFT JOIN Tbl_Clr_DefineScruple "
+                "ws ON ws.Company = wd.Company AND ws.RecNo = wd.RNScruple LEFT JOIN "
+                "Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = "
+                "wh.IndexDocument WHERE wd.Company = d.Company AND wd.RefWeight = d.DRecNo) w ON "
+                "true "),
+            QStringLiteral(", w.DocumentDate, w.DocumentNo"));
+    else
+        sql = sql.arg(QString(), QString(), QString());
+    QStringList keys{QStringLiteral("0")};
+    for (int recNo : tickets)
+        keys << QString::number(recNo);
+    try {
+        DataSet query;
+        query.setSql(sql, {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        query.open();
+        pReportQuery(
+            mode, base ? QStringLiteral("Rep_Clr_CellarWeightBase") : QStringLiteral("Rep_Clr_CellarWeight"),
+            windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void pRegisterCellarWeightForm()

@@ -84,6 +84,7 @@ public:
     QAction *AclFullDes;
     QAction *AclFilter;
     QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
     DataSet ADO_ListDocument;
     DataSet ADO_Exportation;
 
@@ -91,6 +92,10 @@ public:
     void pTakeWeight(const Money &weight, int scrupleRecNo);
     // The state change over the tickets selected in the list, or the current one.
     void pChangeState(int action);
+    // The advanced search over the tickets, and the two prints of the chosen tickets (base: with the
+    // warehouse documents made from their rows).
+    void AclFilterExecute();
+    void pPrint(bool base, int mode);
     // Reads the list again (with the search's tickets only, when one is set), on the ticket of recNo.
     void pReadList(int recNo);
 

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "ScalePty.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -178,6 +180,32 @@ private Q_SLOTS:
         QCOMPARE(form.StaticText_Status->text(), QStringLiteral("اتمام توزين"));
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(!form.AclDelete->isEnabled());
+
+        // Both prints of the ticket: its row, and once more with the warehouse document made from it.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) "
+            "VALUES (1, 900, '1403/01/01', 1001, 41, '1403/03/01');"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, Value, "
+            "PriValue, "
+            "DIndexDocument, RefWeight) SELECT 1, 950, 900, 1, 100, 15330, 15330, 1001, DRecNo FROM "
+            "Clr.Tbl_DetailWeight;"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, ViewRight FROM Clr.Tbl_DocumentKindRights "
+            "WHERE "
+            "IndexDocument = 1001")));
+        QTemporaryDir dir;
+        for (bool base : {false, true}) {
+            const QString pdf =
+                dir.filePath(base ? QStringLiteral("base.pdf") : QStringLiteral("tickets.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form.pPrint(base, 1);
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : QStringList{"احمد", "گندم", "23,450", "8,120", "15,330", "77"})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+            QCOMPARE(text.contains(QStringLiteral("41")), base);
+        }
+        ScriptedResponder::clear();
     }
 };
 
