@@ -15,13 +15,13 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
+#include "weighbridge/Unit_Clr_Carrier.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -256,18 +256,22 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                            [this] { pChangeState(WeightData::UndoClose); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
-    // Each print button offers the two layouts.
-    const auto printMenu = [this](int mode) {
+    // Each print button opens the menu of the two layouts; the action itself prints the tickets.
+    const auto print = [this](bool base, int mode) {
         if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("چاپ اسناد توزين"), this, [this, mode] { pPrint(false, mode); });
-        menu.addAction(QStringLiteral("چاپ اسناد مبنا"), this, [this, mode] { pPrint(true, mode); });
-        menu.exec(QCursor::pos());
+        pPrint(base, mode);
     };
     AclPrintPreview = fAddAction(
-        "AclPrintPreview", QStringLiteral("چاپ"), [printMenu] { printMenu(2); },
+        "AclPrintPreview", QStringLiteral("چاپ"), [print] { print(false, 2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [printMenu] { printMenu(3); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(false, 3); });
+    for (QAction *action : {AclPrintPreview, AclPrintSetup}) {
+        const int mode = action == AclPrintPreview ? 2 : 3;
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("چاپ اسناد توزين"), this, [print, mode] { print(false, mode); });
+        menu->addAction(QStringLiteral("چاپ اسناد مبنا"), this, [print, mode] { print(true, mode); });
+        action->setMenu(menu);
+    }
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
 
     auto *toolBar = new QToolBar(this);
@@ -275,6 +279,9 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                          AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
                          AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
                          AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
+    for (QAction *action : {AclPrintPreview, AclPrintSetup})
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -612,48 +619,24 @@ void TForm_Clr_CellarWeight::pFindCarrier()
 {
     vRNCompany = vRNEmployee = 0;
     if (ComboBox_Company->currentIndex() != 1) return;
-    vRNCompany =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? AND Active = 1 "
-                                 "AND StateFormal = 3 AND NameFormal = ? ORDER BY RecNo LIMIT 1"),
-                  {Session.CompanyCode, MyEdit_NameCompany->text().trimmed()})
-            .toInt();
-    vRNEmployee = fSqlValue(QStringLiteral("SELECT RecNo FROM View_Acc_DefineEmployee WHERE Company = ? AND "
-                                           "RefRecNo = ? AND FullName = ? ORDER BY RecNo LIMIT 1"),
-                            {Session.CompanyCode, vRNCompany, MyEdit_NameEmployee->text().trimmed()})
-                      .toInt();
+    vRNCompany = Carrier::fCompanyKey(MyEdit_NameCompany->text());
+    vRNEmployee = Carrier::fEmployeeKey(vRNCompany, MyEdit_NameEmployee->text());
 }
 
 void TForm_Clr_CellarWeight::pSelectCompany()
 {
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineCompany"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست شرکتها"),
-                  QStringLiteral(" And Active = 1 And StateFormal=3"), false, 0, 0, false);
-    list.ConfigForm(450);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    MyEdit_NameCompany->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
+    const QString name = Carrier::fPickCompany(this);
+    if (name.isEmpty()) return;
+    MyEdit_NameCompany->setText(name);
     pFindCarrier();
 }
 
 void TForm_Clr_CellarWeight::pSelectEmployee()
 {
     pFindCarrier();
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("FullName"), QStringLiteral("نام و نام خانوادگی"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("View_Acc_DefineEmployee"), QStringLiteral("لیست کارمندان"),
-                  QStringLiteral(" And RefRecNo = ?"), {vRNCompany}, false, 0, 0, false);
-    list.ConfigForm(350);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    MyEdit_NameEmployee->setText(list.ADO_MultiList->asString(QStringLiteral("FullName")));
+    const QString name = Carrier::fPickEmployee(this, vRNCompany, QStringLiteral("لیست کارمندان"));
+    if (name.isEmpty()) return;
+    MyEdit_NameEmployee->setText(name);
     pFindCarrier();
 }
 

@@ -65,33 +65,7 @@ BEGIN
         RAISE EXCEPTION 'لطفا طرف مقابل را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- The carriage: a registered carrier and driver by their keys, typed ones by their names.
-    IF v_registered THEN
-        SELECT f.RecNo INTO v_carrier FROM View_Acc_ListFormal f
-         WHERE f.Company = v_company AND f.RecNo = nullif(v_c ->> 'rncompany', '')::integer AND f.Active = 1
-           AND f.StateFormal = 3;
-        IF v_carrier IS NULL THEN
-            RAISE EXCEPTION 'لطفا شرکت حمل را وارد کنيد.' USING ERRCODE = 'check_violation';
-        END IF;
-        SELECT e.RecNo INTO v_driver FROM Tbl_Acc_DefineEmployee e
-         WHERE e.Company = v_company AND e.RecNo = nullif(v_c ->> 'rnemployee', '')::integer AND e.RefRecNo = v_carrier;
-        IF v_driver IS NULL THEN
-            RAISE EXCEPTION 'لطفا نام راننده را وارد کنيد.' USING ERRCODE = 'check_violation';
-        END IF;
-    ELSE
-        IF btrim(coalesce(v_c ->> 'namecompany', '')) = '' THEN
-            RAISE EXCEPTION 'لطفا شرکت حمل را وارد کنيد.' USING ERRCODE = 'check_violation';
-        END IF;
-        IF btrim(coalesce(v_c ->> 'nameemployee', '')) = '' THEN
-            RAISE EXCEPTION 'لطفا نام راننده را وارد کنيد.' USING ERRCODE = 'check_violation';
-        END IF;
-    END IF;
-    IF btrim(coalesce(v_c ->> 'manifestno', '')) = '' THEN
-        RAISE EXCEPTION 'لطفا شماره بارنامه را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF coalesce(v_c ->> 'manifestdate', '') NOT IN ('', '    /  /  ') AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_c ->> 'manifestdate'), false) THEN
-        RAISE EXCEPTION 'تاریخ بارنامه نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
-    END IF;
+    SELECT k.Carrier, k.Driver INTO v_carrier, v_driver FROM Clr.Fun_CarrierKeys(v_company, v_c) k;
 
     -- The rows, with their item's units, their base row and their net quantities.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_WeightLines (Line integer, DRecNo integer, RecNoAdvert integer,
