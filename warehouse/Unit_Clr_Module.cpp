@@ -7,8 +7,8 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_TableDocuments.h"
-#include "items/Unit_Clr_DefineCellarKind.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
+#include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
@@ -17,6 +17,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_SpecialForms.h"
+#include "weighbridge/Unit_Clr_Weighbridge.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -78,6 +79,8 @@ void pWarehouseConfigPrintTable()
         {1024, "Rep_Clr_ConfRqstBuy", "تایید درخواست خرید"},
         {1025, "Rep_Clr_OrderBuy", "سفارش خرید"},
         {1026, "Rep_Clr_ConfOrderBuy", "تایید سفارش خرید"},
+        {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
+        {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
@@ -116,4 +119,5 @@ void pRegisterWarehouseModule()
     pRegisterOrderBuyForm();
     pRegisterRqstForSale();
     pRegisterCostingForms();
+    pRegisterWeighbridgeForms();
 }

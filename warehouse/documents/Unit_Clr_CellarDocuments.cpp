@@ -6,6 +6,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -329,14 +330,20 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         fAddAction("Acl_Ok_value", QStringLiteral("تاييد تعدادي"), [this] { Acl_Ok_valueExecute(); });
     AclCancel = fAddAction("AclCancel", QStringLiteral("برگشت از تاييد"), [this] { AclCancelExecute(); });
     AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    // The shipments of the document shown.
+    AclInfoCarry = fAddAction("AclInfoCarry", QStringLiteral("مشخصات حمل"), [this] {
+        Registry::fCallHook(QStringLiteral("TForm_Clr_InfoCarry.pShowForDocument"),
+                            {QVariant::fromValue<QObject *>(this),
+                             ADO_HeadDocument.value(QStringLiteral("RecNo")), vIndexDocument});
+    });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
-                         AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
-                         AclExit});
+                         AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
+                         AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1145,6 +1152,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclCopy->setEnabled(editing && fBaseKind() == 1000);
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
+    AclInfoCarry->setEnabled(shown);
     pManageGrid();
 }
 

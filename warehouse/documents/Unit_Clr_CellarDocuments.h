@@ -103,6 +103,7 @@ public:
     QAction *Acl_Ok_value;
     QAction *AclCancel;
     QAction *AclFullDes;
+    QAction *AclInfoCarry;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;

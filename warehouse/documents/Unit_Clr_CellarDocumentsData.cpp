@@ -32,6 +32,9 @@ QString fJsonText(const QJsonArray &array)
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
+} // namespace
+
+namespace {
 int fIntResult(const QString &sql, const QVariantList &values)
 {
     const PgResult result = CellarDocumentsData::fCall(sql, values);

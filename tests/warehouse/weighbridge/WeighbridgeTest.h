@@ -1,0 +1,43 @@
+#pragma once
+
+// What the weighbridge's server tests share: acting as a user of a company, and the outcome of a call.
+
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace WeighbridgeTest {
+inline const QString Password = QStringLiteral("Pass 1234!");
+
+// The main connection as that user, and the session's user and company with it.
+inline void pAs(int user, int company = 1)
+{
+    QCOMPARE(UserRoles::fConnectAs(company, user, Password), QString());
+    Session.CompanyCode = company;
+    Session.UserCode = user;
+}
+
+// A statement on the main connection, as the session's user runs it: empty when it went through.
+inline QString fAsUser(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    return q.exec(sql) ? QString() : q.lastError().databaseText();
+}
+
+// Empty when the call went through, else "line:message" (0 for the whole document) or "sql:message".
+template <typename F> QString fRefusal(F &&call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1:%2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+} // namespace WeighbridgeTest

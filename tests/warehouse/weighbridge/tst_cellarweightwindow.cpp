@@ -1,0 +1,213 @@
+#include "FormMessages.h"
+#include "PdfText.h"
+#include "ScalePty.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "WeighbridgeTest.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "weighbridge/Unit_Clr_CellarWeight.h"
+#include "weighbridge/Unit_Clr_SelectBascule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+using namespace WeighbridgeTest;
+
+namespace {
+constexpr int Weigher = 3;
+
+// Types into a cell of the row grid as a user does: the first key opens the cell's editor, Enter ends it.
+void pTypeCell(TMyDBGrid *grid, DataSet &rows, const QString &field, const QString &text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(rows.index(rows.recNo() - 1, rows.fieldIndex(field)));
+    for (const QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY2(editor, qPrintable(field));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+}
+
+QString fStored()
+{
+    return fValue(QStringLiteral(
+        "SELECT concat_ws('/', h.IndexStatus, h.IndexBase, h.RefFormal, c.NameCompany, c.ManifestNo, "
+        "string_agg(concat_ws(' ', d.RNObject, d.FirstWeight::float8, d.LastWeight::float8, "
+        "d.NetWeight::float8), "
+        "', ' ORDER BY d.Row)) FROM Clr.Tbl_HeadWeight h JOIN Clr.Tbl_DetailWeight d ON d.Company = "
+        "h.Company AND "
+        "d.RefRecNo = h.RecNo LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.RefWeight = "
+        "h.RecNo "
+        "GROUP BY h.Company, h.RecNo, c.NameCompany, c.ManifestNo"));
+}
+} // namespace
+
+// The ticket window as a weigher works it: a ticket typed by keyboard and weighed twice on a simulated
+// scale, its net the difference; the cable pulled while a weight is read, which is told and loses nothing;
+// the ticket confirmed and no longer offered for editing.
+class tst_CellarWeightWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    // Presses the gross or tare cell's button: the reading window opens over the ticket; the scale sends
+    // its frame (or is unplugged) while it waits, and the weight shown is accepted (or the window left).
+    void pWeigh(TForm_Clr_CellarWeight &form, int column, ScalePty &scale, const QByteArray &frame,
+                bool unplug = false)
+    {
+        form.MyDBGrid_Exportation->SetSelectedIndex(column);
+        TForm_Clr_SelectBascule *reading = form.Form_SelectBascule;
+        QTimer::singleShot(100, reading, [&, reading] {
+            if (unplug) {
+                scale.fSend("+00");
+                scale.pUnplug();
+                QTest::qWaitFor([] { return !fShownMessages().isEmpty(); }, 3000);
+                reading->AclExit->trigger();
+                return;
+            }
+            reading->pClearReadings();
+            scale.fSend(frame);
+            QTest::qWaitFor([reading] { return reading->ADO_Bascule->rowCount() == 1; }, 3000);
+            reading->AclOk->trigger();
+        });
+        Q_EMIT form.MyDBGrid_Exportation->OnEditButtonClick();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'گندم', 100, 0, 0);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+            "'20', 'احمد')")));
+        pAddUser(Weigher, QStringLiteral("توزین"), Password, {1325, 1330, 1331, 1332, 1333, 15011, 15012});
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+        TBasculeReader::SilenceMs = 2000;
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void weighedTwice()
+    {
+        ScalePty scale;
+        QVERIFY(scale.fReady());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_DefineBascule (RecNo, Company, BasculeName, IndexType, "
+                                "PortName, IndexUnit, IsActive) VALUES (1, 1, 'ورودی', 1, ?, 1, 1)"),
+                 {scale.fPort()}));
+        pAs(Weigher);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_CellarWeight form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.PageControl->currentIndex(), 1);
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_DocumentDate->text(), QStringLiteral("1403/02/10"));
+        form.ComboBox_Base->setCurrentIndex(1);
+        QTest::keyClicks(form.MyEdit_CodeFormal, QStringLiteral("20"));
+        QCOMPARE(form.MyEdit_NameFormal->text(), QStringLiteral("احمد"));
+        form.MyEdit_NameCompany->setText(QStringLiteral("باربری"));
+        form.MyEdit_NameEmployee->setText(QStringLiteral("رضا"));
+        QTest::keyClicks(form.MyEdit_ManifestNo, QStringLiteral("77"));
+        pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameObject")), QStringLiteral("گندم"));
+        // The basis stays once the ticket has an item.
+        QVERIFY(!form.ComboBox_Base->isEnabled());
+
+        pWeigh(form, TForm_Clr_CellarWeight::ColFirstWeight, scale, "+023450kg\r\n");
+        pWeigh(form, TForm_Clr_CellarWeight::ColLastWeight, scale, "+008120kg\r\n");
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(Money::fromText(form.ADO_Exportation.asString(QStringLiteral("NetWeight")))->toString(),
+                 QStringLiteral("15330"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fStored(), QStringLiteral("3/2/20/باربری/77/1 23450 8120 15330"));
+        QCOMPARE(form.StaticText_Status->text(), QStringLiteral("پذيرش"));
+
+        // The cable pulled while the tare is read again: told, and the ticket keeps what it had.
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        pWeigh(form, TForm_Clr_CellarWeight::ColLastWeight, scale, {}, true);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("ارتباط با پورت %1 قطع شد.").arg(scale.fPort())});
+        ScriptedResponder::clear();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(Money::fromText(form.ADO_Exportation.asString(QStringLiteral("LastWeight")))->toString(),
+                 QStringLiteral("8120"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fStored(), QStringLiteral("3/2/20/باربری/77/1 23450 8120 15330"));
+
+        // Confirmed: told once, and no longer offered for editing or deleting.
+        form.AclConf->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی تایید شدند.")});
+        ScriptedResponder::clear();
+        QCOMPARE(form.StaticText_Status->text(), QStringLiteral("اتمام توزين"));
+        QVERIFY(!form.AclEdit->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+
+        // Both prints of the ticket: its row, and once more with the warehouse document made from it.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) "
+            "VALUES (1, 900, '1403/01/01', 1001, 41, '1403/03/01');"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, Value, "
+            "PriValue, "
+            "DIndexDocument, RefWeight) SELECT 1, 950, 900, 1, 100, 15330, 15330, 1001, DRecNo FROM "
+            "Clr.Tbl_DetailWeight;"
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, ViewRight FROM Clr.Tbl_DocumentKindRights "
+            "WHERE "
+            "IndexDocument = 1001")));
+        QTemporaryDir dir;
+        for (bool base : {false, true}) {
+            const QString pdf =
+                dir.filePath(base ? QStringLiteral("base.pdf") : QStringLiteral("tickets.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form.pPrint(base, 1);
+            const QString text = fPdfText(pdf).simplified();
+            for (const QString &shown : QStringList{"احمد", "گندم", "23,450", "8,120", "15,330", "77"})
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+            QCOMPARE(text.contains(QStringLiteral("41")), base);
+        }
+        ScriptedResponder::clear();
+    }
+};
+
+QTEST_MAIN(tst_CellarWeightWindow)
+#include "tst_cellarweightwindow.moc"

@@ -1,0 +1,158 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "WeighbridgeTest.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "weighbridge/Unit_Clr_InfoCarry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace WeighbridgeTest;
+
+namespace {
+constexpr int PurchaseCarrier = 3;
+constexpr int OtherCarrier = 4;
+
+// A carriage row through the server, as the session's user: empty when saved, else the refusal.
+QString fSaveRow(int document, const QString &quantity, int drecNo = 0, int registered = 0)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInfoCarry(?::jsonb)"));
+    q.addBindValue(
+        QStringLiteral("{\"DRecNo\": %1, \"RefRecNo\": %2, \"IndexCompany\": %3, \"RNCompany\": 30, "
+                       "\"RNEmployee\": 31, \"NameCompany\": \"باربری\", \"NameEmployee\": \"رضا\", "
+                       "\"ManifestNo\": \"12\", \"RNObject\": 1, \"RNScruple\": 100, \"PriValue\": \"%4\"}")
+            .arg(drecNo)
+            .arg(document)
+            .arg(registered)
+            .arg(quantity));
+    return q.exec() ? QString() : q.lastError().databaseText();
+}
+} // namespace
+
+// The shipments of a warehouse document: the rights of the document's kind, the carried quantities held
+// within the document's, the keys of a typed carrier dropped; and a row entered in the window.
+class tst_InfoCarry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'گندم', 100, 0, 0);"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 30, "
+            "'30', "
+            "'حمل سریع');"
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, "
+            "Job) VALUES "
+            "(1, 31, 30, 'علی', 'راد', 'راننده');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) "
+            "VALUES (1, 900, '1403/01/01', 1002, 1, '1403/03/01'), (1, 901, '1403/01/01', 1001, 2, "
+            "'1403/03/01')")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, "
+                                    "RNObject, RNScruple, Value, PriValue, "
+                                    "DIndexDocument) VALUES (1, 950, 900, 1, 100, 60, 60, 1002), (1, 951, "
+                                    "900, 1, 100, 40, 40, 1002), "
+                                    "(1, 952, 901, 1, 100, 10, 10, 1001)")));
+        pAddUser(PurchaseCarrier, QStringLiteral("حمل خرید"), Password, {1246, 1247, 1248});
+        pAddUser(OtherCarrier, QStringLiteral("حمل"), Password, {1251, 1252, 1253});
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void heldByTheServer()
+    {
+        pAs(OtherCarrier);
+        QVERIFY(fSaveRow(900, "10").contains(QStringLiteral("اجازه")));
+        QCOMPARE(fSaveRow(901, "10"), QString());
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Tbl_Clr_InfoCarry (Company, DRecNo, IndexType, RefRecNo, "
+                                       "ManifestNo) VALUES (1, 99, 1, 900, 'x')"))
+                    .contains(QStringLiteral("permission denied")));
+        pAs(PurchaseCarrier);
+        // The document holds 100 of the item: 70 and 30 fit, one more does not.
+        QCOMPARE(fSaveRow(900, "70", 0, 1), QString());
+        QCOMPARE(fSaveRow(900, "30"), QString());
+        QVERIFY(fSaveRow(900, "1").contains(QStringLiteral("تعداد حمل شده نامعتبر مي باشد.")));
+        // Changing a row does not count its own former quantity.
+        const int first =
+            fValue(QStringLiteral("SELECT min(DRecNo) FROM Tbl_Clr_InfoCarry WHERE RefRecNo = 900")).toInt();
+        QCOMPARE(fSaveRow(900, "70", first, 1), QString());
+        QVERIFY(fSaveRow(900, "71", first, 1).contains(QStringLiteral("تعداد حمل شده نامعتبر مي باشد.")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws('/', IndexCompany, RNCompany, RNEmployee, "
+                                  "coalesce(NameCompany, '-'), PriValue::float8), ' ' ORDER BY DRecNo) FROM "
+                                  "Tbl_Clr_InfoCarry WHERE RefRecNo = 900")),
+            QStringLiteral("1/30/31/-/70 0/0/0/باربری/30"));
+    }
+
+    void enteredInTheWindow()
+    {
+        pAs(PurchaseCarrier);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry")));
+        TForm_Clr_InfoCarry form;
+        form.pManagerForm(1);
+        form.pSetDocument(900, 1002);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(!form.AclEdit->isEnabled());
+        form.AclNew->trigger();
+        form.ComboBox_Company->setCurrentIndex(1);
+        form.MyEdit_NameCompany->setText(QStringLiteral("حمل سریع"));
+        form.MyEdit_NameEmployee->setText(QStringLiteral("علی راد"));
+        form.MyEdit_ManifestNo->setText(QStringLiteral("55"));
+        form.vRNObject = 1;
+        form.vRNScruple = 100;
+        form.MyEdit_PriValue->setText(QStringLiteral("100"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', IndexType, RefRecNo, RNCompany, RNEmployee, ManifestNo, "
+                     "PriValue::float8) FROM Tbl_Clr_InfoCarry")),
+                 QStringLiteral("1/900/30/31/55/100"));
+        QCOMPARE(form.MyEdit_NameObject->text(), QStringLiteral("گندم"));
+        // Made a typed carrier, the row keeps no keys.
+        form.AclEdit->trigger();
+        form.ComboBox_Company->setCurrentIndex(0);
+        form.MyEdit_NameCompany->setText(QStringLiteral("وانت بار"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', IndexCompany, RNCompany, RNEmployee, NameCompany) FROM "
+                     "Tbl_Clr_InfoCarry")),
+                 QStringLiteral("0/0/0/وانت بار"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        ScriptedResponder::clear();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry")), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_InfoCarry)
+#include "tst_infocarry.moc"

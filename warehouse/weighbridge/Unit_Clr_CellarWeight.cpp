@@ -1,0 +1,1071 @@
+#include "weighbridge/Unit_Clr_CellarWeight.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_FullDes.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_Filter.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
+#include "weighbridge/Unit_Clr_Carrier.h"
+#include "weighbridge/Unit_Clr_SelectBascule.h"
+#include "weighbridge/Unit_Clr_WeightData.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList BaseNames{QStringLiteral("برگ ارسال"), QStringLiteral("ساير ورودي"),
+                            QStringLiteral("حواله فروش"), QStringLiteral("ساير خروجي"),
+                            QStringLiteral("درخواست کالا")};
+const QStringList TransportNames{QStringLiteral("کاميون"), QStringLiteral("وانت"), QStringLiteral("تريلي"),
+                                 QStringLiteral("هواپيما"), QStringLiteral("قطار")};
+
+// The fiscal year's tickets with the captions of the list and the ticket's carriage row.
+const QString ListSql = QStringLiteral(
+    "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.IndexBase, h.IndexStatus, h.RefFormal, h.FullDes, "
+    "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS Base, "
+    "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS Status, "
+    "f.NameFormal AS FormalName, f.CodeFormal AS FormalCode, iu.UserName AS Issuant, su.UserName AS "
+    "Seconder, "
+    "c.IndexCompany, c.RNCompany, c.RNEmployee, c.IndexTransport, c.Plaque, c.CertificateNo, c.ManifestNo, "
+    "c.ManifestDate, c.CostCarry, CASE WHEN c.IndexCompany = 1 THEN cf.NameFormal ELSE c.NameCompany END "
+    "AS FullCompany, CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee "
+    "FROM Clr.Tbl_HeadWeight h "
+    "LEFT JOIN LATERAL (SELECT l.NameFormal, l.CodeFormal FROM View_Acc_ListFormal l WHERE l.Company = "
+    "h.Company AND l.RecNo = h.RefFormal AND l.StateFormal IN (2, 3, 4, 5, 9) ORDER BY l.StateFormal LIMIT "
+    "1) f "
+    "ON true "
+    "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
+    "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
+    "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.IndexType = 2 AND c.RefWeight = h.RecNo "
+    "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = h.Company AND "
+    "l.RecNo = "
+    "c.RNCompany AND l.StateFormal = 3 LIMIT 1) cf ON true "
+    "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = h.Company AND e.RecNo = c.RNEmployee "
+    "WHERE h.Company = ? AND h.FiscalYear = ?%1 ORDER BY h.DocumentNo");
+// A stored ticket's rows, in the kilogram unit.
+const QString RowsSql = QStringLiteral(
+    "SELECT d.DRecNo, d.Row, d.RecNoAdvert, d.IndexAdvert, d.AdvertNo, d.RNObject, o.CodeObject, "
+    "o.NameObject, "
+    "100 AS RNScruple, s.NameScruple, d.FirstWeight, d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
+    "d.PriWeight, d.ForWeight, d.Des, o.RNScruple AS PriScruple, coalesce(o.RNSecScruple, 0) AS ForScruple, "
+    "o.Each, o.Equal FROM Clr.Tbl_DetailWeight d "
+    "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 "
+    "WHERE d.RefRecNo = ? ORDER BY d.Row");
+
+QLabel *fLabel(const QString &text, QWidget *parent)
+{
+    return new QLabel(text, parent);
+}
+
+TMyEdit *fEdit(const char *name, QWidget *parent, int maxLength = 50)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+void pAddColumns(TMyDBGrid *grid, std::initializer_list<std::pair<const char *, QString>> columns)
+{
+    for (const auto &[field, title] : columns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(field));
+        column->Title().SetCaption(title);
+    }
+}
+
+QComboBox *fList(const char *name, const QStringList &items, QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    return box;
+}
+} // namespace
+
+TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_CellarWeight"));
+    setWindowTitle(QStringLiteral("توزين"));
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(PageControl);
+    auto *list = new QWidget(PageControl);
+    PageControl->addTab(entry, QStringLiteral("صدور سند"));
+    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
+
+    MyEdit_DocumentNo = fEdit("MyEdit_DocumentNo", entry, 9);
+    MyEdit_DocumentNo->SetEditMode(edDigit);
+    MyEdit_DocumentDate = fEdit("MyEdit_DocumentDate", entry, 10);
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+    StaticText_Issuant = fLabel(QString(), entry);
+    StaticText_Seconder = fLabel(QString(), entry);
+    StaticText_Status = fLabel(QString(), entry);
+    StaticText_Status->setObjectName(QStringLiteral("StaticText_Status"));
+    MyEdit_CodeFormal = fEdit("MyEdit_CodeFormal", entry, 30);
+    MyEdit_NameFormal = fEdit("MyEdit_NameFormal", entry, 200);
+    MyEdit_NameFormal->setReadOnly(true);
+    MyEdit_NameFormal->setFocusPolicy(Qt::NoFocus);
+    BitBtn_SelectFormal = fPickerButton("BitBtn_SelectFormal", entry);
+    ComboBox_Base = fList("ComboBox_Base", BaseNames, entry);
+    ComboBox_Transport = fList("ComboBox_Transport", TransportNames, entry);
+    MyEdit_Plaque = fEdit("MyEdit_Plaque", entry);
+    ComboBox_Company =
+        fList("ComboBox_Company", {QStringLiteral("متفرقه"), QStringLiteral("ثبت شده")}, entry);
+    MyEdit_NameCompany = fEdit("MyEdit_NameCompany", entry);
+    BitBtn_SelectCompany = fPickerButton("BitBtn_SelectCompany", entry);
+    MyEdit_NameEmployee = fEdit("MyEdit_NameEmployee", entry);
+    BitBtn_SelectEmployee = fPickerButton("BitBtn_SelectEmployee", entry);
+    MyEdit_CertificateNo = fEdit("MyEdit_CertificateNo", entry);
+    MyEdit_ManifestNo = fEdit("MyEdit_ManifestNo", entry);
+    MyEdit_ManifestDate = fEdit("MyEdit_ManifestDate", entry, 10);
+    MyEdit_ManifestDate->SetEditMode(edShamsiDate);
+    MyEdit_CostCarry = fEdit("MyEdit_CostCarry", entry, 22);
+    MyEdit_CostCarry->SetEditMode(edDigit);
+
+    auto *header = new QGridLayout;
+    const auto row = [&](int r, int c, const QString &caption, QWidget *w, int span = 1) {
+        header->addWidget(fLabel(caption, entry), r, c);
+        header->addWidget(w, r, c + 1, 1, span);
+    };
+    row(0, 0, QStringLiteral("شـمـاره ســـنـد"), MyEdit_DocumentNo);
+    row(0, 2, QStringLiteral("تـاريـــخ سـنــــد"), MyEdit_DocumentDate);
+    row(0, 4, QStringLiteral("وضــعـيـت"), StaticText_Status);
+    row(1, 0, QStringLiteral("صادر کننده"), StaticText_Issuant);
+    row(1, 2, QStringLiteral("تاييد کننده"), StaticText_Seconder);
+    row(1, 4, QStringLiteral("نوع استفاده"), ComboBox_Base);
+    row(2, 0, QStringLiteral("طرف مقابل :"), MyEdit_CodeFormal);
+    header->addWidget(MyEdit_NameFormal, 2, 2, 1, 3);
+    header->addWidget(BitBtn_SelectFormal, 2, 5);
+    row(3, 0, QStringLiteral("وسيله حمل"), ComboBox_Transport);
+    row(3, 2, QStringLiteral("شماره وسيله"), MyEdit_Plaque);
+    row(3, 4, QStringLiteral("شرکت حمل"), ComboBox_Company);
+    row(4, 0, QStringLiteral("نام شرکت حمل"), MyEdit_NameCompany);
+    header->addWidget(BitBtn_SelectCompany, 4, 2);
+    row(4, 3, QStringLiteral("نام راننده"), MyEdit_NameEmployee);
+    header->addWidget(BitBtn_SelectEmployee, 4, 5);
+    row(5, 0, QStringLiteral("شماره گواهينامه"), MyEdit_CertificateNo);
+    row(5, 2, QStringLiteral("شماره بارنامه"), MyEdit_ManifestNo);
+    row(5, 4, QStringLiteral("تاريخ بارنامه"), MyEdit_ManifestDate);
+    row(6, 0, QStringLiteral("هزينه حمل"), MyEdit_CostCarry);
+
+    MyDBGrid_Exportation = new TMyDBGrid(entry);
+    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
+    pAddColumns(MyDBGrid_Exportation, {{"Row", QStringLiteral("رديف")},
+                                       {"AdvertNo", QStringLiteral("شماره عطف")},
+                                       {"CodeObject", QStringLiteral("کد کالا")},
+                                       {"NameObject", QStringLiteral("نام کالا")},
+                                       {"FirstWeight", QStringLiteral("وزن با بار")},
+                                       {"LastWeight", QStringLiteral("وزن بدون بار")},
+                                       {"NameScruple", QStringLiteral("واحد سنجش")},
+                                       {"NetWeight", QStringLiteral("مقدار توزين")},
+                                       {"LessWeight", QStringLiteral("مقدار افت")},
+                                       {"Des", QStringLiteral("توضيحات")}});
+    for (int c : {ColCodeObject, ColNameObject, ColFirstWeight, ColLastWeight})
+        MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+
+    // Under the rows: the base document's quantities and the warehouse documents of the current row.
+    auto *basePanel = new QGridLayout;
+    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 4);
+    const auto baseField = [&](int r, int c, const QString &caption) {
+        auto *value = fLabel(QString(), entry);
+        basePanel->addWidget(fLabel(caption, entry), r, c);
+        basePanel->addWidget(value, r, c + 1);
+        return value;
+    };
+    Label_BaseNo = baseField(1, 0, QStringLiteral("شماره سند"));
+    Label_BaseDate = baseField(1, 2, QStringLiteral("تاريخ سند"));
+    Label_BaseQty = baseField(2, 0, QStringLiteral("مقدار"));
+    Label_BaseScruple = baseField(2, 2, QStringLiteral("واحد سنجش"));
+    Label_BaseInBascule = baseField(3, 0, QStringLiteral("مقدار به واحد باسکول"));
+    Label_Weighed = baseField(3, 2, QStringLiteral("مقدار توزين شده"));
+    Label_NotWeighed = baseField(4, 0, QStringLiteral("مقدار توزين نشده"));
+    Label_Weighed->setObjectName(QStringLiteral("Label_Weighed"));
+    Label_NotWeighed->setObjectName(QStringLiteral("Label_NotWeighed"));
+    MyDBGrid_CellarDocument = new TMyDBGrid(entry);
+    MyDBGrid_CellarDocument->setObjectName(QStringLiteral("MyDBGrid_CellarDocument"));
+    MyDBGrid_CellarDocument->SetReadOnly(true);
+    pAddColumns(MyDBGrid_CellarDocument, {{"DocumentNo", QStringLiteral("شماره سند")},
+                                          {"DocumentDate", QStringLiteral("تاريخ سند")},
+                                          {"NameKind", QStringLiteral("نوع سند")},
+                                          {"Value", QStringLiteral("مقدار")}});
+    MyDBGrid_CellarDocument->setMaximumHeight(130);
+    ADO_CellarDocument.setSql(QStringLiteral(
+        "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
+        "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+        "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
+        "WHERE d.Company = ? AND d.RefWeight = ? ORDER BY h.DocumentDate, h.DocumentNo"));
+    MyDBGrid_CellarDocument->SetDataSource(&ADO_CellarDocument);
+    auto *bottom = new QHBoxLayout;
+    bottom->addLayout(basePanel);
+    auto *cellarPanel = new QVBoxLayout;
+    cellarPanel->addWidget(fLabel(QStringLiteral("اطلاعات سند انبار"), entry));
+    cellarPanel->addWidget(MyDBGrid_CellarDocument);
+    bottom->addLayout(cellarPanel, 1);
+
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_Exportation, 1);
+    entryLayout->addLayout(bottom);
+
+    MyDBGrid_ListDocument = new TMyDBGrid(list);
+    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
+    MyDBGrid_ListDocument->SetReadOnly(true);
+    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    MyDBGrid_ListDocument->SetShowFilterBar(true);
+    pAddColumns(MyDBGrid_ListDocument, {{"DocumentNo", QStringLiteral("شماره")},
+                                        {"DocumentDate", QStringLiteral("تاريخ")},
+                                        {"Base", QStringLiteral("نوع سند مبنا")},
+                                        {"Status", QStringLiteral("وضعيت")},
+                                        {"FormalName", QStringLiteral("طرف مقابل")},
+                                        {"Issuant", QStringLiteral("صادر کننده")},
+                                        {"Seconder", QStringLiteral("تاييد کننده")}});
+    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
+
+    AclInsert = fAddAction(
+        "AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
+    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] { pChangeState(WeightData::Confirm); });
+    AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"),
+                           [this] { pChangeState(WeightData::UndoConfirm); });
+    AclTerminate =
+        fAddAction("AclTerminate", QStringLiteral("اختتام"), [this] { pChangeState(WeightData::Close); });
+    AclReturn = fAddAction("AclReturn", QStringLiteral("برگشت از اختتام"),
+                           [this] { pChangeState(WeightData::UndoClose); });
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    // Each print button opens the menu of the two layouts; the action itself prints the tickets.
+    const auto print = [this](bool base, int mode) {
+        if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+        pPrint(base, mode);
+    };
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [print] { print(false, 2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(false, 3); });
+    for (QAction *action : {AclPrintPreview, AclPrintSetup}) {
+        const int mode = action == AclPrintPreview ? 2 : 3;
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("چاپ اسناد توزين"), this, [print, mode] { print(false, mode); });
+        menu->addAction(QStringLiteral("چاپ اسناد مبنا"), this, [print, mode] { print(true, mode); });
+        action->setMenu(menu);
+    }
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pButtonClicked(); });
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({AclNew,    AclEdit,    AclOk,     AclUndo,         AclDelete,
+                         AclInsert, AclDel,     AclConf,   AclReConf,       AclTerminate,
+                         AclReturn, AclFullDes, AclFilter, AclPrintPreview, AclPrintSetup,
+                         AclFirst,  AclBack,    AclNext,   AclLast,         AclExit});
+    for (QAction *action : {AclPrintPreview, AclPrintSetup})
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+
+    Form_SelectBascule = new TForm_Clr_SelectBascule(this);
+    connect(Form_SelectBascule, &TForm_Clr_SelectBascule::weightAccepted, this,
+            &TForm_Clr_CellarWeight::pTakeWeight);
+
+    ADO_Exportation.setSql(RowsSql);
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        pApplyEditable();
+        pManageBottom();
+    });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
+    connect(ComboBox_Base, &QComboBox::activated, this, [this] { pBaseChanged(); });
+    connect(ComboBox_Company, &QComboBox::currentIndexChanged, this, [this] {
+        pFindCarrier();
+        pManageLock();
+    });
+    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
+    connect(MyEdit_NameCompany, &QLineEdit::textEdited, this, [this] { pFindCarrier(); });
+    connect(MyEdit_NameEmployee, &QLineEdit::textEdited, this, [this] { pFindCarrier(); });
+    connect(BitBtn_SelectFormal, &QToolButton::clicked, this, [this] { pSelectFormal(); });
+    connect(BitBtn_SelectCompany, &QToolButton::clicked, this, [this] { pSelectCompany(); });
+    connect(BitBtn_SelectEmployee, &QToolButton::clicked, this, [this] { pSelectEmployee(); });
+
+    addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeFormal, BitBtn_SelectFormal,
+                     ComboBox_Base, ComboBox_Transport, MyEdit_Plaque, ComboBox_Company, MyEdit_NameCompany,
+                     BitBtn_SelectCompany, MyEdit_NameEmployee, BitBtn_SelectEmployee, MyEdit_CertificateNo,
+                     MyEdit_ManifestNo, MyEdit_ManifestDate, MyEdit_CostCarry});
+    addBrowseControls({MyDBGrid_ListDocument});
+    pSetRight(Verb::New, 1331, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 1332, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 1333, QStringLiteral("حذف"));
+    vKeyFields = QStringList{QStringLiteral("RecNo")};
+    vLineFields =
+        QStringList{QStringLiteral("DRecNo"),     QStringLiteral("RecNoAdvert"), QStringLiteral("RNObject"),
+                    QStringLiteral("RNScruple"),  QStringLiteral("FirstWeight"), QStringLiteral("LastWeight"),
+                    QStringLiteral("LessWeight"), QStringLiteral("Des")};
+    setDocument(&ADO_ListDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
+                QString());
+    MyDBGrid_ListDocument->SetDataSource(&ADO_ListDocument);
+    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this,
+            [this] { PageControl->setCurrentIndex(0); });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
+    connect(&ADO_ListDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
+    resize(1200, 700);
+}
+
+void TForm_Clr_CellarWeight::showEvent(QShowEvent *event)
+{
+    if (!ADO_ListDocument.isOpen()) {
+        vKiloName =
+            fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND "
+                                     "RecNo = 100"),
+                      {Session.CompanyCode});
+        pReadList(0);
+        PageControl->setCurrentIndex(1);
+    }
+    TDocumentFormBase::showEvent(event);
+}
+
+void TForm_Clr_CellarWeight::pReadList(int recNo)
+{
+    try {
+        ADO_ListDocument.close();
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+        values += vSearchValues;
+        ADO_ListDocument.setSql(ListSql.arg(vSearch), values);
+        ADO_ListDocument.open();
+        if (recNo == 0 || !ADO_ListDocument.locate({QStringLiteral("RecNo")}, {recNo}))
+            ADO_ListDocument.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    AclSearchExecute();
+}
+
+QVariantMap TForm_Clr_CellarWeight::fHeaderValues()
+{
+    return {{QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().toInt()},
+            {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+            {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("IndexBase"), ComboBox_Base->currentIndex() + 1},
+            {QStringLiteral("RefFormal"), vRefFormal},
+            {QStringLiteral("FullDes"), vFullDes}};
+}
+
+void TForm_Clr_CellarWeight::AclSearchExecute()
+{
+    TDocumentFormBase::AclSearchExecute();
+    pManageLock();
+}
+
+void TForm_Clr_CellarWeight::AclFetchExecute()
+{
+    const DataSet &h = ADO_ListDocument;
+    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    vState = h.value(QStringLiteral("IndexStatus")).toInt();
+    vRefFormal = h.value(QStringLiteral("RefFormal")).toInt();
+    vFullDes = h.asString(QStringLiteral("FullDes"));
+    MyEdit_DocumentNo->setText(h.asString(QStringLiteral("DocumentNo")));
+    MyEdit_DocumentDate->setText(h.asString(QStringLiteral("DocumentDate")));
+    StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
+    StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
+    StaticText_Status->setText(h.asString(QStringLiteral("Status")));
+    MyEdit_CodeFormal->setText(h.asString(QStringLiteral("FormalCode")));
+    MyEdit_NameFormal->setText(h.asString(QStringLiteral("FormalName")));
+    vBase = std::max(0, h.value(QStringLiteral("IndexBase")).toInt() - 1);
+    ComboBox_Base->setCurrentIndex(vBase);
+    ComboBox_Transport->setCurrentIndex(h.value(QStringLiteral("IndexTransport")).toInt());
+    MyEdit_Plaque->setText(h.asString(QStringLiteral("Plaque")));
+    {
+        const QSignalBlocker block(ComboBox_Company);
+        ComboBox_Company->setCurrentIndex(h.value(QStringLiteral("IndexCompany")).toInt() == 1 ? 1 : 0);
+    }
+    MyEdit_NameCompany->setText(h.asString(QStringLiteral("FullCompany")));
+    MyEdit_NameEmployee->setText(h.asString(QStringLiteral("FullEmployee")));
+    vRNCompany = h.value(QStringLiteral("RNCompany")).toInt();
+    vRNEmployee = h.value(QStringLiteral("RNEmployee")).toInt();
+    MyEdit_CertificateNo->setText(h.asString(QStringLiteral("CertificateNo")));
+    MyEdit_ManifestNo->setText(h.asString(QStringLiteral("ManifestNo")));
+    MyEdit_ManifestDate->setText(h.asString(QStringLiteral("ManifestDate")));
+    MyEdit_CostCarry->setText(
+        fFormatThousands(Money::fromText(h.asString(QStringLiteral("CostCarry"))).value_or(Money())));
+    pManageLock();
+}
+
+void TForm_Clr_CellarWeight::AclClearExecute()
+{
+    vRecNo = vState = vRefFormal = vRNCompany = vRNEmployee = vBase = 0;
+    vFullDes.clear();
+    for (TMyEdit *edit : {MyEdit_DocumentNo, MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_Plaque,
+                          MyEdit_NameCompany, MyEdit_NameEmployee, MyEdit_CertificateNo, MyEdit_ManifestNo,
+                          MyEdit_ManifestDate, MyEdit_CostCarry})
+        edit->clear();
+    MyEdit_DocumentDate->setText(Session.TodaySolar);
+    StaticText_Issuant->setText(Session.UserLoginName);
+    StaticText_Seconder->clear();
+    StaticText_Status->clear();
+    ComboBox_Base->setCurrentIndex(0);
+    ComboBox_Transport->setCurrentIndex(0);
+    {
+        const QSignalBlocker block(ComboBox_Company);
+        ComboBox_Company->setCurrentIndex(0);
+    }
+    pManageLock();
+}
+
+void TForm_Clr_CellarWeight::AclNewExecute()
+{
+    TDocumentFormBase::AclNewExecute();
+    if (!fEditing()) return;
+    AclClearExecute();
+    pAppendRow();
+    PageControl->setCurrentIndex(0);
+    MyEdit_DocumentDate->setFocus();
+}
+
+void TForm_Clr_CellarWeight::AclEditExecute()
+{
+    if (vRecNo == 0) return;
+    const QString locked = WeightData::fLocked(vRecNo);
+    if (!locked.isEmpty()) {
+        pMsgError(locked);
+        return;
+    }
+    TDocumentFormBase::AclEditExecute();
+    if (!fEditing()) return;
+    PageControl->setCurrentIndex(0);
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+}
+
+void TForm_Clr_CellarWeight::AclDeleteExecute()
+{
+    if (vRecNo == 0) return;
+    const QString locked = WeightData::fLocked(vRecNo);
+    if (!locked.isEmpty()) {
+        pMsgError(locked);
+        return;
+    }
+    TDocumentFormBase::AclDeleteExecute();
+}
+
+void TForm_Clr_CellarWeight::pSave()
+{
+    ADO_Exportation.checkBrowseMode();
+    QList<QVariantMap> lines;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        QVariantMap line;
+        for (const QString &field : vLineFields)
+            line.insert(field, ADO_Exportation.valueAt(row, field));
+        if (line.value(QStringLiteral("DRecNo")).isNull()) line.insert(QStringLiteral("DRecNo"), 0);
+        lines << line;
+    }
+    // A typed carrier keeps no keys, whatever was picked before.
+    const bool registered = ComboBox_Company->currentIndex() == 1;
+    const QVariantMap carry{{QStringLiteral("IndexCompany"), registered ? 1 : 0},
+                            {QStringLiteral("RNCompany"), registered ? vRNCompany : 0},
+                            {QStringLiteral("RNEmployee"), registered ? vRNEmployee : 0},
+                            {QStringLiteral("NameCompany"), MyEdit_NameCompany->text().trimmed()},
+                            {QStringLiteral("NameEmployee"), MyEdit_NameEmployee->text().trimmed()},
+                            {QStringLiteral("IndexTransport"), ComboBox_Transport->currentIndex()},
+                            {QStringLiteral("Plaque"), MyEdit_Plaque->text().trimmed()},
+                            {QStringLiteral("CertificateNo"), MyEdit_CertificateNo->text().trimmed()},
+                            {QStringLiteral("ManifestNo"), MyEdit_ManifestNo->text().trimmed()},
+                            {QStringLiteral("ManifestDate"), MyEdit_ManifestDate->text().trimmed()},
+                            {QStringLiteral("CostCarry"), fStrToMoney(MyEdit_CostCarry->text()).toString()}};
+    QVariantMap header = fHeaderValues();
+    header.insert(QStringLiteral("RecNo"), vNew ? 0 : vRecNo);
+    try {
+        vRecNo = WeightData::fSave(header, lines, carry);
+    } catch (const CellarDocumentRefused &refused) {
+        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
+        throw;
+    }
+    pSetSavedKey(vRecNo);
+}
+
+void TForm_Clr_CellarWeight::pDelete()
+{
+    WeightData::pDelete(vRecNo);
+}
+
+void TForm_Clr_CellarWeight::pManageLock()
+{
+    const bool editing = fEditing();
+    bool hasItem = false;
+    for (int row = 0; row < ADO_Exportation.recordCount() && !hasItem; ++row)
+        hasItem = ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0;
+    // The basis and the party are chosen before the first item.
+    ComboBox_Base->setEnabled(editing && !hasItem);
+    MyEdit_CodeFormal->setEnabled(editing && !hasItem);
+    BitBtn_SelectFormal->setEnabled(editing && !hasItem);
+    const bool registered = ComboBox_Company->currentIndex() == 1;
+    BitBtn_SelectCompany->setEnabled(editing && registered);
+    BitBtn_SelectEmployee->setEnabled(editing && registered);
+    MyEdit_DocumentNo->setReadOnly(
+        !editing || fSqlValue(QStringLiteral("SELECT coalesce(min(n.Automatic), 1) FROM "
+                                             "Tbl_Main_FiscalYearNumber n JOIN Tbl_Main_DocumentNumber k "
+                                             "ON k.Company = n.Company AND k.RecNo = n.RecNo WHERE "
+                                             "n.Company = ? AND n.StartFiscalYear = ? AND "
+                                             "k.IndexDocument = 1164"),
+                              {Session.CompanyCode, Session.FiscalYearStart}) != QLatin1String("0"));
+    AclInsert->setEnabled(editing);
+    AclDel->setEnabled(editing);
+    AclFullDes->setEnabled(editing || vRecNo != 0);
+    for (QAction *action : {AclConf, AclReConf, AclTerminate, AclReturn})
+        action->setEnabled(!editing && !ADO_ListDocument.isEmpty());
+    if (!editing) {
+        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && vState < 4);
+        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vState < 4);
+    }
+    pApplyEditable();
+}
+
+void TForm_Clr_CellarWeight::pApplyEditable()
+{
+    const bool editing = fEditing();
+    const int base = ComboBox_Base->currentIndex() + 1;
+    const bool picked = base == 3 || base == 5;
+    const bool hasItem =
+        ADO_Exportation.isOpen() && ADO_Exportation.value(QStringLiteral("RNObject")).toInt() != 0;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    columns.Items(ColAdvertNo)
+        ->Title()
+        .SetCaption(picked ? BaseNames.at(base - 1) : QStringLiteral("شماره عطف"));
+    columns.Items(ColAdvertNo)
+        ->SetButtonStyle(picked ? TColumnButtonStyle::cbsEllipsis : TColumnButtonStyle::cbsAuto);
+    for (int i = 0; i < columns.Count(); ++i) {
+        bool editable = false;
+        if (editing) {
+            if (i == ColCodeObject || i == ColNameObject)
+                editable = !picked;
+            else if (i == ColFirstWeight || i == ColLastWeight || i == ColLessWeight || i == ColDes)
+                editable = hasItem;
+        }
+        columns.Items(i)->SetReadOnly(!editable);
+    }
+}
+
+void TForm_Clr_CellarWeight::pBaseChanged()
+{
+    // Changed only before the first item; any other click keeps the basis chosen.
+    bool hasItem = false;
+    for (int row = 0; row < ADO_Exportation.recordCount() && !hasItem; ++row)
+        hasItem = ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0;
+    if (!fEditing() || hasItem) {
+        ComboBox_Base->setCurrentIndex(vBase);
+        return;
+    }
+    vBase = ComboBox_Base->currentIndex();
+    pApplyEditable();
+}
+
+void TForm_Clr_CellarWeight::pFindFormal()
+{
+    vRefFormal = 0;
+    MyEdit_NameFormal->clear();
+    const QString code = MyEdit_CodeFormal->text().trimmed();
+    if (code.isEmpty()) return;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND "
+                                  "CodeFormal = ? AND Active = 1 AND StateFormal IN (2, 3, 4, 5, 9) "
+                                  "ORDER BY StateFormal LIMIT 1"),
+                   {Session.CompanyCode, code});
+    if (q.next()) {
+        vRefFormal = q.value(0).toInt();
+        MyEdit_NameFormal->setText(q.value(1).toString());
+    }
+}
+
+void TForm_Clr_CellarWeight::pSelectFormal()
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
+                  QStringLiteral(" And Active=1 And StateFormal In (2,3) And CodeFormal<>''"), false, 0, 0,
+                  false);
+    list.ConfigForm(600);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    MyEdit_CodeFormal->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
+    pFindFormal();
+}
+
+void TForm_Clr_CellarWeight::pFindCarrier()
+{
+    vRNCompany = vRNEmployee = 0;
+    if (ComboBox_Company->currentIndex() != 1) return;
+    vRNCompany = Carrier::fCompanyKey(MyEdit_NameCompany->text());
+    vRNEmployee = Carrier::fEmployeeKey(vRNCompany, MyEdit_NameEmployee->text());
+}
+
+void TForm_Clr_CellarWeight::pSelectCompany()
+{
+    const QString name = Carrier::fPickCompany(this);
+    if (name.isEmpty()) return;
+    MyEdit_NameCompany->setText(name);
+    pFindCarrier();
+}
+
+void TForm_Clr_CellarWeight::pSelectEmployee()
+{
+    pFindCarrier();
+    const QString name = Carrier::fPickEmployee(this, vRNCompany, QStringLiteral("لیست کارمندان"));
+    if (name.isEmpty()) return;
+    MyEdit_NameEmployee->setText(name);
+    pFindCarrier();
+}
+
+void TForm_Clr_CellarWeight::pAppendRow()
+{
+    if (!fEditing()) return;
+    ADO_Exportation.checkBrowseMode();
+    int next = 1;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
+    ADO_Exportation.append();
+    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
+    ADO_Exportation.setValue(QStringLiteral("Row"), next);
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), vKiloName);
+    ADO_Exportation.setValue(QStringLiteral("NetWeight"), 0);
+    ADO_Exportation.setValue(QStringLiteral("FinalWeight"), 0);
+    ADO_Exportation.post();
+    const int base = ComboBox_Base->currentIndex() + 1;
+    MyDBGrid_Exportation->SetSelectedIndex(base == 3 || base == 5 ? ColAdvertNo : ColCodeObject);
+    pManageLock();
+}
+
+void TForm_Clr_CellarWeight::pDeleteRow()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.deleteRecord();
+    if (ADO_Exportation.isEmpty()) pAppendRow();
+    pManageLock();
+}
+
+bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QString &text)
+{
+    // The item by its exact code or name, among those that lie in a storage place.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, coalesce(o.RNSecScruple, 0), o.Each, "
+            "o.Equal FROM Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.Active = 1 AND o.%1 = ? "
+            "ORDER BY o.RecNo LIMIT 1")
+            .arg(field == QLatin1String("NameObject") ? QStringLiteral("NameObject")
+                                                      : QStringLiteral("CodeObject")),
+        {Session.CompanyCode, text});
+    const bool found = q.next();
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RNObject"), found ? q.value(0) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"), found ? q.value(1) : QVariant(text));
+    ADO_Exportation.setValue(QStringLiteral("NameObject"), found ? q.value(2) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("PriScruple"), found ? q.value(3) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("ForScruple"), found ? q.value(4) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("Each"), found ? q.value(5) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("Equal"), found ? q.value(6) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), vKiloName);
+    ADO_Exportation.post();
+    return found;
+}
+
+void TForm_Clr_CellarWeight::pCellEdited(int column)
+{
+    if (!fEditing()) return;
+    if (column == ColCodeObject || column == ColNameObject) {
+        const QString field =
+            column == ColCodeObject ? QStringLiteral("CodeObject") : QStringLiteral("NameObject");
+        const QString text = ADO_Exportation.asString(field).trimmed();
+        if (!text.isEmpty() && fFillRowFromItem(field, text))
+            MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
+    } else if (column == ColFirstWeight || column == ColLastWeight || column == ColLessWeight) {
+        pRecomputeNet();
+    }
+    pManageLock();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarWeight::pRecomputeNet()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    const DataSet &r = ADO_Exportation;
+    try {
+        const WeightNet net = WeightData::fNet(
+            r.asString(QStringLiteral("FirstWeight")), r.asString(QStringLiteral("LastWeight")),
+            r.asString(QStringLiteral("LessWeight")), r.value(QStringLiteral("RNScruple")).toInt(),
+            r.value(QStringLiteral("RNObject")).toInt());
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("NetWeight"), net.NetWeight.toString());
+        ADO_Exportation.setValue(QStringLiteral("FinalWeight"), net.FinalWeight.toString());
+        ADO_Exportation.setValue(QStringLiteral("PriWeight"), net.PriWeight.toString());
+        ADO_Exportation.setValue(QStringLiteral("ForWeight"), net.ForWeight.toString());
+        ADO_Exportation.post();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Clr_CellarWeight::pTakeWeight(const Money &weight, int scrupleRecNo)
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    const bool gross = MyDBGrid_Exportation->SelectedIndex() == ColFirstWeight;
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(gross ? QStringLiteral("FirstWeight") : QStringLiteral("LastWeight"),
+                             weight.isZero() ? QString() : weight.toString());
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"),
+                             scrupleRecNo == 0 ? QVariant() : QVariant(scrupleRecNo));
+    ADO_Exportation.post();
+    pRecomputeNet();
+}
+
+void TForm_Clr_CellarWeight::pButtonClicked()
+{
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    if (!fEditing()) return;
+    if (column == ColFirstWeight || column == ColLastWeight) {
+        if (ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
+        Form_SelectBascule->exec();
+        return;
+    }
+    pShowList();
+}
+
+void TForm_Clr_CellarWeight::pShowList()
+{
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    const int base = ComboBox_Base->currentIndex() + 1;
+    if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
+    if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("95"),
+                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("95"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("258"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    // Items counted by weight: a main or second unit of the weight measure.
+    list.FormInit(
+        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
+        QStringLiteral(" AND Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s WHERE s.Company "
+                       "= Tbl_Clr_DefineObject.Company AND s.IndexMeasure = 3 AND s.RecNo IN (RNScruple, "
+                       "coalesce(RNSecScruple, 0)))"),
+        true, 0, 0, false);
+    list.ConfigForm(500);
+    list.pSetFocusDefault(column == ColNameObject ? 2 : 0);
+    if (list.exec() != QDialog::Accepted) return;
+    QStringList codes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
+    }
+    const int first = ADO_Exportation.recNo();
+    for (int i = 0; i < codes.size(); ++i) {
+        if (i > 0) pAppendRow();
+        fFillRowFromItem(QStringLiteral("CodeObject"), codes[i]);
+    }
+    if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
+    MyDBGrid_Exportation->SetSelectedIndex(ColFirstWeight);
+    pManageLock();
+}
+
+void TForm_Clr_CellarWeight::pSelectRequest()
+{
+    // Confirmed request rows with something left, dated by the ticket's date, not delivered without a
+    // weighing; the party's own when the ticket has one.
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره")},
+                                                        {"RqstDate", QStringLiteral("تاریخ درخواست")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ تایید")},
+                                                        {"CodeObject", QStringLiteral("کد کالا")},
+                                                        {"NameObject", QStringLiteral("عنوان کالا")},
+                                                        {"NameScruple", QStringLiteral("واحد سنجش")},
+                                                        {"Value", QStringLiteral("مقدار")},
+                                                        {"Debris", QStringLiteral("مانده")},
+                                                        {"DNameFormal", QStringLiteral("طرف مقابل")}};
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("100"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("50"));
+    QString condition = QStringLiteral(
+        " AND T1.Debris > 0 AND T1.IndexState >= 2 AND T1.IndexReceipt = 0 AND T1.FiscalYear = ? AND "
+        "T1.RqstDate <> '    /  /  ' AND T1.DocumentDate <= ? AND NOT EXISTS (SELECT 1 FROM "
+        "Tbl_Clr_DetailDocument d "
+        "WHERE d.Company = T1.Company AND d.RecNoAdvert = T1.DRecNo AND d.IndexAdvert = T1.IndexAdvert AND "
+        "d.RefWeight IS NULL)");
+    QVariantList values{Session.FiscalYearStart, MyEdit_DocumentDate->text()};
+    if (vRefFormal != 0) {
+        condition += QStringLiteral(" AND T1.RNDFormal = ?");
+        values << vRefFormal;
+    }
+    list.FormInit(QStringLiteral("Clr.View_DebrisWeight T1"), QStringLiteral("لیست ") + BaseNames.at(4),
+                  condition, values, true, 0, 0, false);
+    list.ConfigForm(std::max(400, width() - 20));
+    if (list.exec() != QDialog::Accepted) return;
+    const int first = ADO_Exportation.recNo();
+    bool filled = false;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        const DataSet &b = *list.ADO_MultiList;
+        // Rows of another requester than the ticket's party are passed over.
+        if (!MyEdit_CodeFormal->text().trimmed().isEmpty() &&
+            b.asString(QStringLiteral("DCodeFormal")) != MyEdit_CodeFormal->text().trimmed())
+            continue;
+        if (filled) pAppendRow();
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("DRecNo")));
+        ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), b.value(QStringLiteral("IndexDocument")));
+        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("DocumentNo")));
+        ADO_Exportation.setValue(QStringLiteral("RNObject"), b.value(QStringLiteral("RNObject")));
+        ADO_Exportation.setValue(QStringLiteral("CodeObject"), b.value(QStringLiteral("CodeObject")));
+        ADO_Exportation.setValue(QStringLiteral("NameObject"), b.value(QStringLiteral("NameObject")));
+        ADO_Exportation.setValue(QStringLiteral("PriScruple"), b.value(QStringLiteral("PriScruple")));
+        ADO_Exportation.setValue(QStringLiteral("ForScruple"), b.value(QStringLiteral("ForScruple")));
+        // A ratio's whole part, as the rows keep it.
+        ADO_Exportation.setValue(
+            QStringLiteral("Each"),
+            QString::number(b.asString(QStringLiteral("Each")).section(u'.', 0, 0).toLongLong()));
+        ADO_Exportation.setValue(QStringLiteral("Equal"), b.value(QStringLiteral("Equal")));
+        ADO_Exportation.post();
+        if (MyEdit_CodeFormal->text().trimmed().isEmpty()) {
+            MyEdit_CodeFormal->setText(b.asString(QStringLiteral("DCodeFormal")));
+            pFindFormal();
+        }
+        filled = true;
+    }
+    if (filled) ADO_Exportation.setRecNo(first);
+    MyDBGrid_Exportation->SetSelectedIndex(ColLastWeight);
+    pManageLock();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarWeight::pManageBottom()
+{
+    for (QLabel *label : {Label_BaseNo, Label_BaseDate, Label_BaseQty, Label_BaseScruple, Label_BaseInBascule,
+                          Label_Weighed, Label_NotWeighed})
+        label->clear();
+    const DataSet &r = ADO_Exportation;
+    const int base = ComboBox_Base->currentIndex() + 1;
+    try {
+        ADO_CellarDocument.close();
+        ADO_CellarDocument.setSql(ADO_CellarDocument.sql(),
+                                  {Session.CompanyCode, r.isOpen() && !r.isEmpty()
+                                                            ? r.value(QStringLiteral("DRecNo")).toInt()
+                                                            : 0});
+        ADO_CellarDocument.open();
+        if (!r.isOpen() || r.isEmpty() || base != 5 || r.asString(QStringLiteral("NameObject")).isEmpty())
+            return;
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT h.DocumentNo, h.DocumentDate, d.Value, s.NameScruple, round(CASE WHEN d.RNScruple = "
+                "100 "
+                "OR coalesce(o.Each, 0) = 0 THEN d.Value ELSE o.Equal * d.Value / o.Each END, 3), "
+                "(SELECT round(coalesce(sum(t.FinalWeight), 0), 3) FROM Clr.Tbl_DetailWeight t WHERE "
+                "t.Company = "
+                "d.Company AND t.RecNoAdvert = d.DRecNo AND t.IndexAdvert = 1163) FROM "
+                "Tbl_Clr_DetailDocument d "
+                "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
+                "WHERE d.Company = ? AND d.DRecNo = ?"),
+            {Session.CompanyCode, r.value(QStringLiteral("RecNoAdvert")).toInt()});
+        if (!q.next()) return;
+        const auto money = [&](int column) {
+            return Money::fromText(q.value(column).toString()).value_or(Money());
+        };
+        Label_BaseNo->setText(q.value(0).toString());
+        Label_BaseDate->setText(q.value(1).toString());
+        Label_BaseQty->setText(fFormatNumber(money(2)));
+        Label_BaseScruple->setText(q.value(3).toString());
+        Label_BaseInBascule->setText(fFormatNumber(money(4)));
+        Label_Weighed->setText(fFormatNumber(money(5)));
+        Label_NotWeighed->setText(fFormatNumber(money(4) - money(5)));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+QList<int> TForm_Clr_CellarWeight::fChosenTickets() const
+{
+    QList<int> tickets;
+    for (int row : MyDBGrid_ListDocument->SelectedRows())
+        tickets << ADO_ListDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
+    if (tickets.isEmpty() && vRecNo != 0) tickets << vRecNo;
+    return tickets;
+}
+
+void TForm_Clr_CellarWeight::pChangeState(int action)
+{
+    if (fEditing()) return;
+    const QList<int> tickets = fChosenTickets();
+    int changed = 0;
+    for (int recNo : tickets) {
+        // Each ticket in its own transaction; a refusal is told and the others go on.
+        bool moved = false;
+        const bool done =
+            fInTransaction([&] { moved = WeightData::fSetState(recNo, WeightData::StateAction(action)); });
+        if (done && moved) ++changed;
+    }
+    pReadList(vRecNo);
+    if (changed > 0) pMsgInfo(WeightData::fStateMessage(WeightData::StateAction(action)));
+}
+
+void TForm_Clr_CellarWeight::pFullDes()
+{
+    TForm_Clr_FullDes form(this);
+    form.setWindowTitle(QStringLiteral("توضیحات اسناد توزین"));
+    form.pManageForm(vFullDes, fEditing(), 0, 0);
+    if (form.exec() == QDialog::Accepted && fEditing()) vFullDes = form.fText();
+}
+
+void TForm_Clr_CellarWeight::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره توزین"));
+        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ توزین"));
+        // The party is matched by its key, as the ticket keeps it.
+        filter.pAddItemDBGrid(
+            QStringLiteral("T10.RefFormal"), QStringLiteral("طرف مقابل"),
+            QStringLiteral("View_Acc_ListFormal"),
+            QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''"),
+            QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+            QStringLiteral("0,80,200"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexStatus"), QStringLiteral("وضعیت"),
+                             QStringLiteral("تخلیه,بارگیری,پذیرش,اتمام توزین,تکمیل شده,اختتام"),
+                             QStringLiteral("1,2,3,4,5,6"));
+        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), {},
+                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
+                              QStringLiteral("View_Acc_ListFormal"),
+                              QStringLiteral(" And Active = 1 And StateFormal=3"),
+                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),
+                              QStringLiteral("View_Acc_DefineEmployee"), {}, QStringLiteral("RecNo,FullName"),
+                              QStringLiteral("کد,عنوان"), QStringLiteral("0,200"));
+        filter.pAddItemStr(QStringLiteral("T12.Plaque"), QStringLiteral("شماره وسیله"));
+        filter.pAddItemReal(QStringLiteral("T11.FinalWeight"), QStringLiteral("مقدار خالص"));
+        filter.pAddItemInt(QStringLiteral("T11.AdvertNo"), QStringLiteral("شماره سند مبنا"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vSearch.clear();
+        vSearchValues.clear();
+        if (!clause.isEmpty()) {
+            vSearch = QStringLiteral(" AND h.RecNo IN (SELECT T10.RecNo FROM Clr.Tbl_HeadWeight T10 "
+                                     "LEFT JOIN Clr.Tbl_DetailWeight T11 ON T11.Company = T10.Company AND "
+                                     "T11.RefRecNo = T10.RecNo "
+                                     "LEFT JOIN Tbl_Clr_InfoCarry T12 ON T12.Company = T10.Company AND "
+                                     "T12.RefWeight = T10.RecNo "
+                                     "LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T11.Company AND "
+                                     "T13.RecNo = T11.RNObject "
+                                     "WHERE T10.Company = ? AND T10.FiscalYear = ? AND "
+                                     "coalesce(T12.IndexType, 2) = 2 AND (%1) "
+                                     "GROUP BY T10.RecNo)")
+                          .arg(clause.sql.trimmed());
+            vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
+            vSearchValues += clause.values;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReadList(vRecNo);
+}
+
+void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
+{
+    QList<int> tickets;
+    if (MyDBGrid_ListDocument->SelectedRows().size() > 1)
+        tickets = fChosenTickets();
+    else if (vRecNo != 0)
+        tickets << vRecNo;
+    // One line per ticket row (and, for the base layout, per warehouse document row made from it).
+    QString sql = QStringLiteral(
+        "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, f.CodeFormal, f.NameFormal, c.CertificateNo, "
+        "c.Plaque, "
+        "c.ManifestNo, c.ManifestDate, c.CostCarry, d.Des, o.CodeObject, o.NameObject, s.NameScruple, "
+        "d.FirstWeight, "
+        "d.LastWeight, d.NetWeight, d.LessWeight, d.FinalWeight, "
+        "(ARRAY['برگ ارسال', 'ساير ورودي', 'حواله فروش', 'ساير خروجي', 'درخواست كالا'])[h.IndexBase] AS "
+        "Base, "
+        "(ARRAY['تخليه', 'بارگيري', 'پذيرش', 'اتمام توزين', 'تكميل شده', 'اختتام'])[h.IndexStatus] AS "
+        "Status, "
+        "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار'])[c.IndexTransport + 1] AS Transport, "
+        "CASE WHEN c.IndexCompany = 1 THEN cf.NameFormal ELSE c.NameCompany END AS FullCompany, "
+        "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee%1 "
+        "FROM Clr.Tbl_HeadWeight h "
+        "JOIN Clr.Tbl_DetailWeight d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+        "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = h.Company AND c.IndexType = 2 AND c.RefWeight = "
+        "h.RecNo "
+        "LEFT JOIN LATERAL (SELECT l.CodeFormal, l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
+        "h.Company AND l.RecNo = h.RefFormal ORDER BY l.StateFormal LIMIT 1) f ON true "
+        "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = h.Company AND "
+        "l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) cf ON true "
+        "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = h.Company AND e.RecNo = c.RNEmployee "
+        "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+        "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = 100 %2"
+        "WHERE h.Company = ? AND h.RecNo = ANY (?::integer[]) ORDER BY h.DocumentNo, d.Row%3");
+    if (base)
+        sql = sql.arg(
+            QStringLiteral(", w.DocumentNo AS BaseNo, w.DocumentDate AS BaseDate, w.Value AS BaseQty, "
+                           "w.NameScruple AS BaseScruple, w.NameKind"),
+            QStringLiteral(
+                "LEFT JOIN LATERAL (SELECT wh.DocumentNo, wh.DocumentDate, wd.Value, ws.NameScruple, "
+                "k.NameKind FROM Tbl_Clr_DetailDocument wd JOIN Tbl_Clr_HeadDocument wh ON "
+                "wh.Company = wd.Company AND wh.RecNo = wd.RefRecNo LEFT JOIN Tbl_Clr_DefineScruple "
+                "ws ON ws.Company = wd.Company AND ws.RecNo = wd.RNScruple LEFT JOIN "
+                "Tbl_Clr_SetupDocuments k ON k.Company = wh.Company AND k.IndexKind = "
+                "wh.IndexDocument WHERE wd.Company = d.Company AND wd.RefWeight = d.DRecNo) w ON "
+                "true "),
+            QStringLiteral(", w.DocumentDate, w.DocumentNo"));
+    else
+        sql = sql.arg(QString(), QString(), QString());
+    QStringList keys{QStringLiteral("0")};
+    for (int recNo : tickets)
+        keys << QString::number(recNo);
+    try {
+        DataSet query;
+        query.setSql(sql, {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))});
+        query.open();
+        pReportQuery(
+            mode, base ? QStringLiteral("Rep_Clr_CellarWeightBase") : QStringLiteral("Rep_Clr_CellarWeight"),
+            windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void pRegisterCellarWeightForm()
+{
+    Registry::pRegisterFormClass<TForm_Clr_CellarWeight>("TForm_Clr_CellarWeight");
+}

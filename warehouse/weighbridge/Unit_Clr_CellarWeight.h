@@ -1,0 +1,145 @@
+#pragma once
+
+// The weighing ticket window: the fiscal year's tickets on the list page, one ticket with its carriage and
+// rows on the issue page. Gross and tare are typed or read from a weighbridge (the reading window over
+// the current cell); the net quantities follow the server's rule as they are typed, and the save, the
+// state changes and the delete are each one call of the data layer, which the server checks.
+
+#include "data/DataSet.h"
+#include "forms/DocumentFormBase.h"
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class TForm_Clr_SelectBascule;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_CellarWeight : public TDocumentFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_CellarWeight(QWidget *parent = nullptr);
+
+    enum Column
+    {
+        ColRow,
+        ColAdvertNo,
+        ColCodeObject,
+        ColNameObject,
+        ColFirstWeight,
+        ColLastWeight,
+        ColNameScruple,
+        ColNetWeight,
+        ColLessWeight,
+        ColDes
+    };
+
+    int vRecNo = 0;
+    int vState = 0;
+
+    QTabWidget *PageControl;
+    TMyEdit *MyEdit_DocumentNo;
+    TMyEdit *MyEdit_DocumentDate;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Seconder;
+    QLabel *StaticText_Status;
+    TMyEdit *MyEdit_CodeFormal;
+    TMyEdit *MyEdit_NameFormal;
+    QToolButton *BitBtn_SelectFormal;
+    QComboBox *ComboBox_Base;
+    QComboBox *ComboBox_Transport;
+    TMyEdit *MyEdit_Plaque;
+    QComboBox *ComboBox_Company;
+    TMyEdit *MyEdit_NameCompany;
+    QToolButton *BitBtn_SelectCompany;
+    TMyEdit *MyEdit_NameEmployee;
+    QToolButton *BitBtn_SelectEmployee;
+    TMyEdit *MyEdit_CertificateNo;
+    TMyEdit *MyEdit_ManifestNo;
+    TMyEdit *MyEdit_ManifestDate;
+    TMyEdit *MyEdit_CostCarry;
+    TMyDBGrid *MyDBGrid_Exportation;
+    TMyDBGrid *MyDBGrid_ListDocument;
+    // The base document of the current row, and the warehouse document rows made from it.
+    QLabel *Label_BaseNo;
+    QLabel *Label_BaseDate;
+    QLabel *Label_BaseQty;
+    QLabel *Label_BaseScruple;
+    QLabel *Label_BaseInBascule;
+    QLabel *Label_Weighed;
+    QLabel *Label_NotWeighed;
+    TMyDBGrid *MyDBGrid_CellarDocument;
+    DataSet ADO_CellarDocument;
+    TForm_Clr_SelectBascule *Form_SelectBascule;
+    QAction *AclInsert;
+    QAction *AclDel;
+    QAction *AclShowList;
+    QAction *AclConf;
+    QAction *AclReConf;
+    QAction *AclTerminate;
+    QAction *AclReturn;
+    QAction *AclFullDes;
+    QAction *AclFilter;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    DataSet ADO_ListDocument;
+    DataSet ADO_Exportation;
+
+    // The reading window's weight into the current row: gross when the gross column is current, else tare.
+    void pTakeWeight(const Money &weight, int scrupleRecNo);
+    // The state change over the tickets selected in the list, or the current one.
+    void pChangeState(int action);
+    // The advanced search over the tickets, and the two prints of the chosen tickets (base: with the
+    // warehouse documents made from their rows).
+    void AclFilterExecute();
+    void pPrint(bool base, int mode);
+    // Reads the list again (with the search's tickets only, when one is set), on the ticket of recNo.
+    void pReadList(int recNo);
+
+protected:
+    void AclSearchExecute() override;
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantMap fHeaderValues() override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void pManageLock();
+    void pApplyEditable();
+    void pBaseChanged();
+    void pFindFormal();
+    void pSelectFormal();
+    void pFindCarrier();
+    void pSelectCompany();
+    void pSelectEmployee();
+    void pAppendRow();
+    void pDeleteRow();
+    void pShowList();
+    void pSelectRequest();
+    void pManageBottom();
+    void pButtonClicked();
+    bool fFillRowFromItem(const QString &field, const QString &text);
+    void pCellEdited(int column);
+    void pRecomputeNet();
+    void pFullDes();
+    QList<int> fChosenTickets() const;
+
+    int vRefFormal = 0;
+    int vRNCompany = 0;
+    int vRNEmployee = 0;
+    int vBase = 0;
+    QString vFullDes;
+    QString vKiloName;
+    QString vSearch; // the search's condition on the tickets (bound values in vSearchValues)
+    QVariantList vSearchValues;
+};
+
+void pRegisterCellarWeightForm();

@@ -1,0 +1,54 @@
+#pragma once
+
+// The reading window: each showing starts one reading on every active weighbridge that is not reading
+// yet, lists the last weight each has delivered and hands the chosen one (as the weight box holds it) to
+// its caller. A reading that arrives while the window is hidden is kept; a port that is absent, busy,
+// silent or lost is told in a message, and delivers nothing.
+
+#include "forms/FormBase.h"
+#include "text/Money.h"
+#include "weighbridge/Unit_Clr_BasculePort.h"
+
+#include <QMap>
+
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+
+class TForm_Clr_SelectBascule : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_SelectBascule(QWidget *parent = nullptr);
+
+    QTableView *MyDBGrid_Bascule;
+    QStandardItemModel *ADO_Bascule;
+    QLineEdit *MyEdit_BasculeName;
+    QLineEdit *MyEdit_PortName;
+    QLineEdit *MyEdit_Qty;
+    QAction *AclClear;
+
+    // Starts the readings of the active weighbridges of the company that are not reading yet.
+    void pOpenPorts();
+    void pClearReadings();
+    // The readers, by weighbridge.
+    const QMap<int, TBasculeReader *> &fReaders() const { return vReaders; }
+
+Q_SIGNALS:
+    // The weight accepted and the unit it is in (100 the kilogram, the company's ton unit, or 0 when the
+    // company has none).
+    void weightAccepted(const Money &weight, int scrupleRecNo);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AclOkExecute() override;
+
+private:
+    void pWeightRead(int recNo, const Money &weight);
+    void pShowRow(int row);
+    int fRowOf(int recNo) const;
+
+    QMap<int, TBasculeReader *> vReaders;
+    int vShownRow = -1;
+};

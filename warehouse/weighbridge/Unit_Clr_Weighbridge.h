@@ -1,0 +1,4 @@
+#pragma once
+
+// The weighbridge's windows, registered for the menus.
+void pRegisterWeighbridgeForms();
