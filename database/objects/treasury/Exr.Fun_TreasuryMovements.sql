@@ -19,7 +19,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         SELECT h.RecNo, d.DRecNo, h.IndexDocument, h.DocumentDate, h.Accounting, h.IndexKind, h.IndexKind1,
                coalesce(h.IndexNow, 1) AS IndexNow, h.RNAccountBank AS HeadBank,
                h.RNAccountBank_Formal AS FormalBank, coalesce(h.RNCash, d.DRNCash, c.RecNo) AS Box,
-               coalesce(d.DRNValuta, h.RNValuta, dbo.Fun_Acc_BaseValuta(p_company)) AS Valuta,
+               coalesce(d.DRNValuta, h.RNValuta, (SELECT dbo.Fun_Acc_BaseValuta(p_company))) AS Valuta,
                coalesce(nullif(d.RateValuta, 0), 1) AS Rate, d.Num, d.WageNum, d.Date, d.Stagnant,
                d.DRNAccountBank, d.Id_OperationConsts, d.AdvertRecNo, coalesce(d.Series, '0') AS Series, d.Serial,
                d.Des, coalesce(d.DRNPersona, h.RNPersona) AS Persona, coalesce(d.DRNCompany, h.RNCompany) AS Party,
@@ -49,6 +49,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                     ELSE coalesce(l.Party, l.Persona, l.FormalBank, l.Box) END AS ObjId
           FROM l WHERE l.IndexDocument IN (220, 225) AND l.AggreementNumber IS NOT NULL
          ORDER BY l.IndexDocument, l.AggreementNumber, l.DocumentDate),
+    -- By families of kinds, so that a line meets only the movements its kind may make.
     moneyLines AS (
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES
@@ -56,7 +57,12 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
             (CASE WHEN l.IndexDocument IN (201, 202) THEN '01' END, CASE WHEN l.IndexDocument = 201 THEN 1 ELSE -1 END,
              11::smallint, l.Box, CASE WHEN l.IndexKind1 = 4 THEN 1 ELSE l.Num END, l.IndexDocument = 201,
              CASE WHEN l.IndexDocument = 201 THEN 'دریافت وجه نقد' ELSE 'پرداخت وجه نقد' END
-             || CASE WHEN l.IndexKind1 = 4 THEN ' (تسعیر ارز)' ELSE '' END),
+             || CASE WHEN l.IndexKind1 = 4 THEN ' (تسعیر ارز)' ELSE '' END)
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
+         WHERE l.IndexDocument IN (201, 202) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT l.*, m.* FROM l
+         CROSS JOIN LATERAL (VALUES
             -- Deposits into the line's account.
             (CASE WHEN l.IndexDocument = 200 AND l.IndexKind = 0 THEN '02' END, 1, 7::smallint, l.DRNAccountBank,
              CASE WHEN l.IndexKind1 = 4 THEN 1 ELSE l.Num END, false, 'واربز به بانک'),
@@ -70,7 +76,12 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              7::smallint, l.FormalBank, CASE WHEN l.IndexKind1 = 4 THEN 1 ELSE l.Num END, false, 'برداشت از بانک'),
             -- ... or into a cash box, in the home currency.
             (CASE WHEN l.IndexDocument = 200 AND l.Box > 0 AND l.DRecNo NOT IN (SELECT DRecNo FROM cashPerson)
-                  THEN '01' END, 1, 11::smallint, l.Box, l.Num + l.WageNum, false, 'دریافت وجه نقد'),
+                  THEN '01' END, 1, 11::smallint, l.Box, l.Num + l.WageNum, false, 'دریافت وجه نقد')
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
+         WHERE l.IndexDocument IN (200) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT l.*, m.* FROM l
+         CROSS JOIN LATERAL (VALUES
             -- Cheques and notes issued for cash reach the box.
             (CASE WHEN l.IndexDocument IN (203, 233) AND l.IndexKind = 2
                        AND l.DRecNo NOT IN (SELECT DRecNo FROM cashPerson) THEN '01' END, 1, 11::smallint, l.Box,
@@ -86,6 +97,17 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
             (CASE WHEN l.IndexDocument IN (203, 233) AND l.Dated AND l.Date <> l.DocumentDate THEN '09' END, -1,
              7::smallint, l.HeadBank, l.Num, true,
              CASE WHEN l.IndexDocument = 203 THEN 'پرداخت چک' ELSE 'پرداخت سفته' END),
+            -- Our guarantee instruments and letters with others.
+            (CASE WHEN l.IndexDocument IN (203, 233, 220) AND (l.IndexDocument = 220 OR NOT l.Dated) THEN '10' END, -1,
+             CASE WHEN l.Party IS NOT NULL THEN 3 WHEN l.Persona IS NOT NULL THEN 2 WHEN l.FormalBank IS NOT NULL
+                  THEN 7 ELSE 11 END::smallint, coalesce(l.Party, l.Persona, l.FormalBank, l.Box), l.Num, true,
+             CASE l.IndexDocument WHEN 203 THEN 'پرداخت چک تضمینی' WHEN 233 THEN 'پرداخت سفته تضمینی'
+                  ELSE CASE WHEN l.Established = 1 THEN 'پرداخت ضمانت نامه (استقرار)' ELSE 'پرداخت ضمانت نامه' END END)
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
+         WHERE l.IndexDocument IN (203, 233, 220) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT l.*, m.* FROM l
+         CROSS JOIN LATERAL (VALUES
             -- Received dated instruments held at the cash box.
             (CASE WHEN l.IndexDocument IN (207, 237) AND l.Dated AND l.IndexNow = 1 AND l.Stagnant = 0 THEN '03' END,
              1, CASE WHEN l.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(l.Persona, l.Party), l.Num,
@@ -94,19 +116,13 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
             (CASE WHEN l.IndexDocument IN (207, 237) AND l.Dated AND l.IndexNow = 1 AND l.Stagnant = 1 THEN '05' END,
              1, CASE WHEN l.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(l.Persona, l.Party), l.Num,
              true, CASE WHEN l.IndexDocument = 207 THEN 'چک دریافتی_بدون اقدام' ELSE 'سفته دریافتی_بدون اقدام' END),
-            -- Our guarantee instruments and letters with others.
-            (CASE WHEN l.IndexDocument IN (203, 233, 220) AND (l.IndexDocument = 220 OR NOT l.Dated) THEN '10' END, -1,
-             CASE WHEN l.Party IS NOT NULL THEN 3 WHEN l.Persona IS NOT NULL THEN 2 WHEN l.FormalBank IS NOT NULL
-                  THEN 7 ELSE 11 END::smallint, coalesce(l.Party, l.Persona, l.FormalBank, l.Box), l.Num, true,
-             CASE l.IndexDocument WHEN 203 THEN 'پرداخت چک تضمینی' WHEN 233 THEN 'پرداخت سفته تضمینی'
-                  ELSE CASE WHEN l.Established = 1 THEN 'پرداخت ضمانت نامه (استقرار)' ELSE 'پرداخت ضمانت نامه' END END),
             -- Others' guarantee instruments and letters with us.
             (CASE WHEN (l.IndexDocument IN (207, 237) AND NOT l.Dated) OR l.IndexDocument = 225 THEN '11' END, 1,
              CASE WHEN l.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(l.Persona, l.Party), l.Num,
              false, CASE l.IndexDocument WHEN 207 THEN 'دریافت چک تضمینی' WHEN 237 THEN 'دریافت سفته تضمینی'
                          ELSE 'دریافت ضمانت نامه' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE m.MGrp IS NOT NULL),
+         WHERE l.IndexDocument IN (207, 237, 225) AND m.MGrp IS NOT NULL),
     -- Movements that take their amount from the instrument's receipt or issue line.
     follow AS (
         SELECT l.*, f.Num AS FNum, f.Rate AS FRate, f.Valuta AS FValuta, f.HeadBank AS FBank,
@@ -122,6 +138,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
          WHERE l.IndexDocument IN (204, 205, 206, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219, 234, 235, 236,
                                    238, 239, 240, 241, 242, 243, 244, 245)),
     followMoves AS (
+    -- By families of kinds, as the money lines.
         SELECT f.*, m.* FROM follow f
          CROSS JOIN LATERAL (VALUES
             -- A dated issued instrument settled by its due date or its return: out of the account, off payable.
@@ -132,59 +149,6 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              7::smallint, f.FBank,
              CASE f.IndexDocument WHEN 204 THEN 'سررسید چک پرداختی' WHEN 206 THEN 'استرداد چک پرداختی'
                                   WHEN 234 THEN 'سررسید سفته های پرداختی' ELSE 'استرداد سفته پرداختی' END),
-            -- A received instrument handed to a bank, collected or bounced there.
-            (CASE WHEN f.IndexDocument IN (208, 238) AND f.IndexKind = 1 THEN '04' END, 1, 7::smallint,
-             f.FormalBank, 'واگذاری به بانک'),
-            (CASE WHEN f.IndexDocument IN (209, 239) AND f.IndexKind = 1 THEN '04' END, -1, 7::smallint,
-             f.FormalBank, CASE WHEN f.IndexDocument = 209 THEN 'وصول چک' ELSE 'وصول سفته' END),
-            (CASE WHEN f.IndexDocument IN (209, 239) AND f.IndexKind1 = 1 THEN '02' END, 1, 7::smallint,
-             f.FormalBank, 'واربز به بانک'),
-            (CASE WHEN f.IndexDocument IN (210, 240) AND f.IndexKind = 1 THEN '04' END, -1, 7::smallint,
-             f.FormalBank, CASE WHEN f.IndexDocument = 210 THEN 'برگشت چک' ELSE 'برگشت سفته' END),
-            -- Handed over or returned to its owner: leaves the cash box.
-            (CASE WHEN f.IndexDocument IN (208, 215, 238, 245) AND f.AdvertRecNo = f.FDRecNo AND f.FDated
-                       AND f.FIndexNow = 1 THEN '03' END, -1,
-             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
-             CASE f.IndexDocument WHEN 215 THEN 'استرداد چک به صاحب چک' WHEN 245 THEN 'استرداد سفته به صاحب سفته'
-                  ELSE CASE WHEN f.IndexDocument = 208 THEN 'واگذاری چک' ELSE 'واگذاری سفته' END
-                       || CASE f.IndexKind WHEN 1 THEN ' به بانک' WHEN 2 THEN ' به غیر' WHEN 3 THEN ' به وکیل'
-                                           ELSE ' به خریددین' END END),
-            -- A guarantee instrument received and made ordinary enters the cash box's instruments.
-            (CASE WHEN f.IndexDocument IN (214, 244) AND f.Dated THEN '03' END, 1,
-             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
-             CASE WHEN f.IndexDocument = 214 THEN 'چک تبدیل شده تضمینی به عادی' ELSE 'سفته تبدیل شده تضمینی به عادی ' END),
-            -- Bounced, or come back from a holder, to the cash box; and from there on again.
-            (CASE WHEN f.IndexDocument IN (210, 211, 213, 219, 240, 241, 243) THEN '05' END, 1,
-             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
-             CASE f.IndexDocument WHEN 210 THEN 'برگشت چک ' WHEN 211 THEN 'برگشت از واگذاری به غیر'
-                  WHEN 213 THEN 'برگشت توسط وکیل' WHEN 219 THEN 'برگشت از واگذاری به خریددین'
-                  WHEN 240 THEN 'برگشت سفته' WHEN 241 THEN ' برگشت از غیر' ELSE ' برگشت از وکیل' END),
-            (CASE WHEN f.IndexDocument IN (208, 215, 238, 245) AND f.RKind IN (210, 211, 213, 219, 240, 241, 243)
-                  THEN '05' END, -1,
-             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
-             CASE f.IndexDocument WHEN 215 THEN 'استرداد چک' WHEN 245 THEN 'استرداد سفته'
-                  WHEN 208 THEN 'واگذاری مجدد چک' ELSE 'واگذاری مجدد سفته' END),
-            -- Handed to a third party, a lawyer or a debt buyer, and back or settled from there; notes come
-            -- back from a lawyer or a debt buyer by one kind, so their hand-over's way decides the group.
-            (CASE WHEN f.IndexDocument IN (208, 238) THEN CASE f.IndexKind WHEN 2 THEN '06' WHEN 3 THEN '07'
-                                                                            WHEN 4 THEN '12' END END, 1,
-             CASE WHEN f.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.Persona, f.Party),
-             CASE f.IndexKind WHEN 2 THEN 'واگذاری به غیر' WHEN 3 THEN 'واگذاری به وکیل' ELSE 'واگذاری به خرید دین' END),
-            (CASE WHEN f.IndexDocument IN (211, 241) THEN '06'
-                  WHEN f.IndexDocument IN (212, 213) OR (f.IndexDocument IN (242, 243) AND coalesce(f.RIndexKind, 3) = 3)
-                      THEN '07'
-                  WHEN f.IndexDocument IN (218, 219) OR (f.IndexDocument IN (242, 243) AND f.RIndexKind = 4) THEN '12'
-                  END, -1,
-             CASE WHEN coalesce(f.RPersona, f.Persona) IS NOT NULL THEN 2 ELSE 3 END::smallint,
-             coalesce(f.RPersona, f.RParty, f.Persona, f.Party),
-             CASE f.IndexDocument WHEN 211 THEN 'برگشت از واگذاری' WHEN 241 THEN 'برگشت از واگذاری'
-                  WHEN 212 THEN 'وصول از واگذاري به وکيل' WHEN 213 THEN 'برگشت از واگذاري به وکيل'
-                  WHEN 218 THEN 'وصول از واگذاري به خریددین' WHEN 219 THEN 'برگشت از واگذاري به خریددین'
-                  WHEN 242 THEN 'وصول سفته از واگذاری' ELSE 'برگشت سفته از واگذاری' END),
-            -- Returned to its owner.
-            (CASE WHEN f.IndexDocument = 215 THEN '08' END, 1,
-             CASE WHEN f.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.Persona, f.Party),
-             'استرداد چک دریافتی'),
             -- Our guarantee instruments back, or made ordinary.
             (CASE WHEN f.IndexDocument IN (205, 206, 235, 236) AND NOT f.FDated THEN '10' END, 1,
              CASE WHEN f.Party IS NOT NULL THEN 3 WHEN f.Persona IS NOT NULL THEN 2 ELSE 7 END::smallint,
@@ -197,14 +161,98 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                   ELSE 'تبدیل سفته های پرداختی تضمینی به عادی' END),
             -- An immediate paid cheque or note that came back returns to the account.
             (CASE WHEN f.IndexDocument IN (206, 236) AND f.FDated AND f.FImmediate THEN '02' END, 1, 7::smallint,
-             f.FBank, 'استرداد چک پرداختی'),
+             f.FBank, 'استرداد چک پرداختی')
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
+         WHERE f.IndexDocument IN (204, 205, 206, 234, 235, 236) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT f.*, m.* FROM follow f
+         CROSS JOIN LATERAL (VALUES
+            -- A received instrument handed to a bank, collected or bounced there.
+            (CASE WHEN f.IndexDocument IN (208, 238) AND f.IndexKind = 1 THEN '04' END, 1, 7::smallint,
+             f.FormalBank, 'واگذاری به بانک'),
+            -- Handed over or returned to its owner: leaves the cash box.
+            (CASE WHEN f.IndexDocument IN (208, 215, 238, 245) AND f.AdvertRecNo = f.FDRecNo AND f.FDated
+                       AND f.FIndexNow = 1 THEN '03' END, -1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE f.IndexDocument WHEN 215 THEN 'استرداد چک به صاحب چک' WHEN 245 THEN 'استرداد سفته به صاحب سفته'
+                  ELSE CASE WHEN f.IndexDocument = 208 THEN 'واگذاری چک' ELSE 'واگذاری سفته' END
+                       || CASE f.IndexKind WHEN 1 THEN ' به بانک' WHEN 2 THEN ' به غیر' WHEN 3 THEN ' به وکیل'
+                                           ELSE ' به خریددین' END END),
+            (CASE WHEN f.IndexDocument IN (208, 215, 238, 245) AND f.RKind IN (210, 211, 213, 219, 240, 241, 243)
+                  THEN '05' END, -1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE f.IndexDocument WHEN 215 THEN 'استرداد چک' WHEN 245 THEN 'استرداد سفته'
+                  WHEN 208 THEN 'واگذاری مجدد چک' ELSE 'واگذاری مجدد سفته' END),
+            -- Handed to a third party, a lawyer or a debt buyer, and back or settled from there; notes come
+            -- back from a lawyer or a debt buyer by one kind, so their hand-over's way decides the group.
+            (CASE WHEN f.IndexDocument IN (208, 238) THEN CASE f.IndexKind WHEN 2 THEN '06' WHEN 3 THEN '07'
+                                                                            WHEN 4 THEN '12' END END, 1,
+             CASE WHEN f.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.Persona, f.Party),
+             CASE f.IndexKind WHEN 2 THEN 'واگذاری به غیر' WHEN 3 THEN 'واگذاری به وکیل' ELSE 'واگذاری به خرید دین' END),
+            -- Returned to its owner.
+            (CASE WHEN f.IndexDocument = 215 THEN '08' END, 1,
+             CASE WHEN f.Persona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.Persona, f.Party),
+             'استرداد چک دریافتی'),
             -- Others' guarantee instruments made ordinary or given back.
             (CASE WHEN f.IndexDocument IN (214, 215, 244, 245) AND NOT f.FDated THEN '11' END, -1,
              CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
              CASE f.IndexDocument WHEN 214 THEN 'تبديل چک دريافتي' WHEN 244 THEN 'تبديل سفته دريافتي'
                   WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE m.MGrp IS NOT NULL)
+         WHERE f.IndexDocument IN (208, 215, 238, 245) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT f.*, m.* FROM follow f
+         CROSS JOIN LATERAL (VALUES
+            (CASE WHEN f.IndexDocument IN (209, 239) AND f.IndexKind = 1 THEN '04' END, -1, 7::smallint,
+             f.FormalBank, CASE WHEN f.IndexDocument = 209 THEN 'وصول چک' ELSE 'وصول سفته' END),
+            (CASE WHEN f.IndexDocument IN (209, 239) AND f.IndexKind1 = 1 THEN '02' END, 1, 7::smallint,
+             f.FormalBank, 'واربز به بانک'),
+            (CASE WHEN f.IndexDocument IN (210, 240) AND f.IndexKind = 1 THEN '04' END, -1, 7::smallint,
+             f.FormalBank, CASE WHEN f.IndexDocument = 210 THEN 'برگشت چک' ELSE 'برگشت سفته' END),
+            -- Bounced, or come back from a holder, to the cash box; and from there on again.
+            (CASE WHEN f.IndexDocument IN (210, 211, 213, 219, 240, 241, 243) THEN '05' END, 1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE f.IndexDocument WHEN 210 THEN 'برگشت چک ' WHEN 211 THEN 'برگشت از واگذاری به غیر'
+                  WHEN 213 THEN 'برگشت توسط وکیل' WHEN 219 THEN 'برگشت از واگذاری به خریددین'
+                  WHEN 240 THEN 'برگشت سفته' WHEN 241 THEN ' برگشت از غیر' ELSE ' برگشت از وکیل' END)
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
+         WHERE f.IndexDocument IN (209, 210, 239, 240) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT f.*, m.* FROM follow f
+         CROSS JOIN LATERAL (VALUES
+            -- Bounced, or come back from a holder, to the cash box; and from there on again.
+            (CASE WHEN f.IndexDocument IN (210, 211, 213, 219, 240, 241, 243) THEN '05' END, 1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE f.IndexDocument WHEN 210 THEN 'برگشت چک ' WHEN 211 THEN 'برگشت از واگذاری به غیر'
+                  WHEN 213 THEN 'برگشت توسط وکیل' WHEN 219 THEN 'برگشت از واگذاری به خریددین'
+                  WHEN 240 THEN 'برگشت سفته' WHEN 241 THEN ' برگشت از غیر' ELSE ' برگشت از وکیل' END),
+            (CASE WHEN f.IndexDocument IN (211, 241) THEN '06'
+                  WHEN f.IndexDocument IN (212, 213) OR (f.IndexDocument IN (242, 243) AND coalesce(f.RIndexKind, 3) = 3)
+                      THEN '07'
+                  WHEN f.IndexDocument IN (218, 219) OR (f.IndexDocument IN (242, 243) AND f.RIndexKind = 4) THEN '12'
+                  END, -1,
+             CASE WHEN coalesce(f.RPersona, f.Persona) IS NOT NULL THEN 2 ELSE 3 END::smallint,
+             coalesce(f.RPersona, f.RParty, f.Persona, f.Party),
+             CASE f.IndexDocument WHEN 211 THEN 'برگشت از واگذاری' WHEN 241 THEN 'برگشت از واگذاری'
+                  WHEN 212 THEN 'وصول از واگذاري به وکيل' WHEN 213 THEN 'برگشت از واگذاري به وکيل'
+                  WHEN 218 THEN 'وصول از واگذاري به خریددین' WHEN 219 THEN 'برگشت از واگذاري به خریددین'
+                  WHEN 242 THEN 'وصول سفته از واگذاری' ELSE 'برگشت سفته از واگذاری' END)
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
+         WHERE f.IndexDocument IN (211, 212, 213, 218, 219, 241, 242, 243) AND m.MGrp IS NOT NULL
+        UNION ALL
+        SELECT f.*, m.* FROM follow f
+         CROSS JOIN LATERAL (VALUES
+            -- A guarantee instrument received and made ordinary enters the cash box's instruments.
+            (CASE WHEN f.IndexDocument IN (214, 244) AND f.Dated THEN '03' END, 1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE WHEN f.IndexDocument = 214 THEN 'چک تبدیل شده تضمینی به عادی' ELSE 'سفته تبدیل شده تضمینی به عادی ' END),
+            -- Others' guarantee instruments made ordinary or given back.
+            (CASE WHEN f.IndexDocument IN (214, 215, 244, 245) AND NOT f.FDated THEN '11' END, -1,
+             CASE WHEN f.FPersona IS NOT NULL THEN 2 ELSE 3 END::smallint, coalesce(f.FPersona, f.FParty),
+             CASE f.IndexDocument WHEN 214 THEN 'تبديل چک دريافتي' WHEN 244 THEN 'تبديل سفته دريافتي'
+                  WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
+         ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
+         WHERE f.IndexDocument IN (214, 244) AND m.MGrp IS NOT NULL)
     SELECT m.MGrp::varchar(2), m.MSide::smallint, m.RecNo, m.DRecNo, m.IndexDocument, m.DocumentDate,
            m.Accounting, m.MGrp IN ('03', '05', '07', '09', '10', '11', '12'), m.MObjKind, m.MObjId, v.Valuta, m.MNum,
            CASE WHEN m.MRound OR m.MGrp = '01' AND m.IndexDocument = 200 THEN round(m.MNum * v.Rate)
@@ -215,7 +263,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            m.MLabel::varchar(100), m.AdvertRecNo, m.Series, m.Serial, m.Des
       FROM moneyLines m
       LEFT JOIN Tbl_Acc_DefineAccountBank b ON m.MObjKind = 7 AND b.Company = p_company AND b.RecNo = m.HeadBank
-     CROSS JOIN LATERAL (SELECT CASE WHEN m.MGrp = '01' AND m.IndexDocument = 200 THEN dbo.Fun_Acc_BaseValuta(p_company)
+     CROSS JOIN LATERAL (SELECT CASE WHEN m.MGrp = '01' AND m.IndexDocument = 200 THEN (SELECT dbo.Fun_Acc_BaseValuta(p_company))
                                      WHEN m.IndexDocument IN (203, 233) THEN coalesce(b.RNValuta, m.Valuta)
                                      ELSE m.Valuta END AS Valuta,
                                 CASE WHEN m.MGrp = '01' AND m.IndexDocument = 200 THEN m.Rate ELSE m.Rate END AS Rate) v
@@ -276,7 +324,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
       FROM Tbl_Acc_StockCash s WHERE s.Company = p_company AND s.Num <> 0
     UNION ALL
     SELECT '02', 1::smallint, NULL, NULL, NULL, coalesce(nullif(btrim(a.DateOpen), ''), '0000/00/00'), 1::smallint,
-           false, 7::smallint, a.RecNo, coalesce(a.RNValuta, dbo.Fun_Acc_BaseValuta(p_company)), a.Num,
+           false, 7::smallint, a.RecNo, coalesce(a.RNValuta, (SELECT dbo.Fun_Acc_BaseValuta(p_company))), a.Num,
            a.Num * coalesce(nullif(a.RateValuta, 0), 1), coalesce(nullif(a.RateValuta, 0), 1), NULL, a.RecNo,
            'موجودی ابتدای دوره', NULL, NULL, NULL, NULL
       FROM Tbl_Acc_DefineAccountBank a

@@ -33,7 +33,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
      WHERE (p_main IS NULL OR t.Grp = ANY (p_main))
        AND (p_operation IS NULL OR o.Code = ANY (p_operation))
        AND (p_valuta IS NULL OR v.CodeFormal = ANY (p_valuta))
-       AND (p_rial OR t.Valuta <> dbo.Fun_Acc_BaseValuta(p_company))
+       AND (p_rial OR t.Valuta <> (SELECT dbo.Fun_Acc_BaseValuta(p_company)))
        AND (NOT p_access OR t.CashId IS NULL OR t.CashId = 0 OR EXISTS (
                 SELECT 1 FROM Tbl_Acc_DefineCashier k JOIN Tbl_Main_DefineUser u
                     ON u.Company = k.Company AND u.RNPersona = k.RNPersona
