@@ -1,9 +1,13 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -200,6 +204,40 @@ private Q_SLOTS:
         form.pDrillUp();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY(!form.AclBackLevel->isEnabled());
+        pRestoreInstallation();
+    }
+
+    // The turnover window over the overview's chosen rows: its rows and sums, then the settled ones alone,
+    // then the whole turnover from the beginning.
+    void turnoverWindow()
+    {
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        TForm_Exr_ExchequerPerusal overview;
+        overview.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        overview.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        overview.pReadList();
+        QVERIFY(overview.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("03")}));
+        QCOMPARE(overview.fChosenCodes(), QStringList{QStringLiteral("03")});
+        ExrCircuitScope scope;
+        scope.codes = overview.fChosenCodes();
+        scope.start = QStringLiteral("1403/03/01");
+        scope.end = QStringLiteral("1403/12/30");
+        TForm_Exr_ExchequerCircuit form(scope);
+        auto shown = [&form]() -> QString {
+            QStringList rows;
+            for (int row = 0; row < form.ADO_Circuit->recordCount(); ++row)
+                rows << form.ADO_Circuit->valueAt(row, QStringLiteral("KindOperation")).toString();
+            return rows.join(QStringLiteral("; ")) + QStringLiteral(" | ") + form.MyEdit_SumReceived->text() +
+                   u' ' + form.MyEdit_SumPaid->text();
+        };
+        form.pReadList();
+        QCOMPARE(shown(), QStringLiteral(
+                              "دریافت چک; واگذاری چک به غیر; چک تبدیل شده تضمینی به عادی | 130,000 80,000"));
+        form.vSettled->button(1)->click();
+        QCOMPARE(shown(), QStringLiteral("دریافت چک; واگذاری چک به غیر | 80,000 80,000"));
+        form.vSettled->button(0)->click();
+        form.CheckBox_Start->setChecked(true);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 3);
         pRestoreInstallation();
     }
 };
