@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +27,20 @@ inline bool fOpenBenchDatabase()
         return false;
     }
     return true;
+}
+
+// The best of several runs of a statement, in milliseconds.
+inline double fBestRunMs(const QString &sql, const QVariantList &values = {}, int runs = 5)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
+        if (!r.ok()) throw SqlError(r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
 }
 
 // bench_rows (Code key, Name a Persian text, Amount money, Grp, Made) with the given number of rows.

@@ -42,8 +42,8 @@ int main(int argc, char **argv)
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) "
                             "SELECT 900000 + k, 1, k::text, 'نوع' || k FROM generate_series(1, 7) k "
                             "ON CONFLICT DO NOTHING"));
-    // 100,000 items over seven kinds, every tenth with a barcode; titles differ once spaces are ignored, as the
-    // company's index wants.
+    // 100,000 items over seven kinds, every tenth with a barcode; titles differ once spaces are ignored, as
+    // the company's index wants.
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) "
                        "SELECT 1, 900000 + g, (g % 7 + 1)::text || lpad(g::text, 6, '0'), 'کالا' || (g % "

@@ -30,19 +30,6 @@ void pClean()
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
 }
 
-// The best of five runs of a statement, in milliseconds.
-double fBestMs(const QString &sql, const QVariantList &values)
-{
-    double best = 1e12;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const PgResult r = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
-        if (!r.ok()) throw SqlError(r.error());
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,17 +80,18 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
         pExecSQL(QStringLiteral("ANALYZE Clr.Tbl_Stock"));
 
-        const double screen = fBestMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(NULL, NULL, ?) "
-                                                     "ORDER BY RNCellar, RNObject LIMIT 50"),
-                                      {Company});
-        const double screenLines =
-            fBestMs(QStringLiteral(
-                        "SELECT DRNCellar, RNObject, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
-                        "FROM Tbl_Clr_DetailDocument WHERE Company = ? GROUP BY 1, 2 ORDER BY 1, 2 LIMIT 50"),
-                    {Company});
+        const double screen =
+            fBestRunMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(NULL, NULL, ?) "
+                                      "ORDER BY RNCellar, RNObject LIMIT 50"),
+                       {Company});
+        const double screenLines = fBestRunMs(
+            QStringLiteral(
+                "SELECT DRNCellar, RNObject, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
+                "FROM Tbl_Clr_DetailDocument WHERE Company = ? GROUP BY 1, 2 ORDER BY 1, 2 LIMIT 50"),
+            {Company});
         const double item =
-            fBestMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(?, NULL, ?)"), {7, Company});
-        const double itemLines = fBestMs(
+            fBestRunMs(QStringLiteral("SELECT * FROM Clr.Fun_InventoryObject(?, NULL, ?)"), {7, Company});
+        const double itemLines = fBestRunMs(
             QStringLiteral("SELECT DRNCellar, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
                            "FROM Tbl_Clr_DetailDocument WHERE Company = ? AND RNObject = ? GROUP BY 1"),
             {Company, 7});

@@ -573,15 +573,18 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
-    // Two rows, so that every step's actions fit the screen.
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclAttach, AclListCheque});
+    // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
+    ToolBar_Main = new QToolBar(this);
+    ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
+                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
+    // A new document, or one left unsaved, starts its payment request picks afresh.
+    for (QAction *start : {AclNew, AclUndo})
+        connect(start, &QAction::triggered, this, [this] { vPurposesOf = -1; });
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
+    layout->addWidget(ToolBar_Main);
     layout->addWidget(toolBar2);
     layout->addWidget(PageControl);
 
@@ -615,6 +618,14 @@ TForm_Exr_Instrument::~TForm_Exr_Instrument()
 bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
 {
     vKind = kind;
+    qDeleteAll(vKindActions);
+    vKindActions.clear();
+    for (const auto &[caption, run] : kind.actions) {
+        auto *action = new QAction(caption, this);
+        connect(action, &QAction::triggered, this, [this, run = run] { run(*this); });
+        ToolBar_Main->addAction(action);
+        vKindActions << action;
+    }
     setObjectName(kind.objectName);
     setWindowTitle(kind.caption);
     pSetRight(Verb::New, kind.rightNew);
@@ -998,7 +1009,13 @@ bool TForm_Exr_Instrument::fErrorInsert()
             fMoney(ADO_Exportation.value(QStringLiteral("Num"))).isZero())
             ADO_Exportation.deleteRecord();
     }
+    if (vKind.refused && vKind.refused(*this)) return true;
     return false;
+}
+
+int TForm_Exr_Instrument::fDocumentKey() const
+{
+    return vNew ? 0 : vRecNo;
 }
 
 void TForm_Exr_Instrument::pSave()
@@ -1015,9 +1032,11 @@ void TForm_Exr_Instrument::pSave()
         lines << line;
     }
     try {
-        const ExrDocumentNumbers saved = fExrSaveDocument(header, lines);
+        const ExrDocumentNumbers saved = fExrSaveDocument(
+            header, lines, std::nullopt, vKind.purposes ? vKind.purposes(*this) : std::nullopt);
         vRecNo = saved.RecNo;
         pSetSavedKey(saved.RecNo);
+        if (vKind.saved) vKind.saved(*this);
     } catch (const ExrLineRefused &refused) {
         throw LineRefused{refused.Line, refused.text};
     }

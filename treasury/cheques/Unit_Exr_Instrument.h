@@ -15,12 +15,14 @@
 #include <QList>
 #include <QSet>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TForm_Exr_BaseInfoCheque;
 class TMyDBGrid;
@@ -77,6 +79,8 @@ struct ExrCandidateContext
     QVariant valuta;
 };
 
+class TForm_Exr_Instrument;
+
 struct ExrInstrumentKind
 {
     // The kind of the documents; a window serving several takes each document's from its header's choices
@@ -118,6 +122,13 @@ struct ExrInstrumentKind
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
+    // Further toolbar actions of the kind (caption and what it does).
+    QList<std::pair<QString, std::function<void(TForm_Exr_Instrument &)>>> actions;
+    // Checks of the kind before a save (true: refused, the user told), and the payment request lines the
+    // save pays (unset: as stored); told when the save is done.
+    std::function<bool(TForm_Exr_Instrument &)> refused;
+    std::function<std::optional<QList<int>>(TForm_Exr_Instrument &)> purposes;
+    std::function<void(TForm_Exr_Instrument &)> saved;
 };
 
 // The kinds the window serves.
@@ -143,6 +154,14 @@ public:
     // The document shown (0: none) and its numbering.
     int vRecNo = 0;
     bool vAutoNumber = true;
+    // The header's cash box and party.
+    int vRNCash = 0;
+    int vRNPersona = 0;
+    int vRNCompany = 0;
+    // The document whose payment request picks the user's scratch rows hold (-1: none yet).
+    int vPurposesOf = -1;
+    // The key of the document being edited (0 for a new one).
+    int fDocumentKey() const;
 
     QTabWidget *PageControl;
     TMyEdit *MyEdit_AdvertNo;
@@ -191,6 +210,8 @@ public:
     QAction *AclExportTo;
     QAction *AclAttach;
     QAction *AclFilter;
+    QList<QAction *> vKindActions;
+    QToolBar *ToolBar_Main;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -225,6 +246,10 @@ public:
     void pSetRevaluation(bool revaluation);
     // Reads the header's cash box balance again.
     void pRemain();
+    // The rows' rial total into its box.
+    void pSumRial();
+    // The current row's currency.
+    void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
 
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).
@@ -274,7 +299,6 @@ private:
     // The header's parts and numbering for the kind its choices give.
     void pManageChoice();
     void pApplyEditable();
-    void pSumRial();
     void pAppendRow();
     void pDeleteRow();
     // True (the message shown) when a later step took the cheque of the current row.
@@ -283,7 +307,6 @@ private:
     // Runs a picker; a database error is shown and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);
     void pSetOperation(int operation, const QVariant &moein, const QString &name);
-    void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
     // The header's cash box chosen: a cash document's new rows take the box's default currency (Active).
     void pCashChosen();
     // The currencies the header's cash box keeps, as a condition on Tbl_Acc_DefineValuta with its values.
@@ -300,9 +323,6 @@ private:
     QString fHeadSql() const;
     QVariantList vHeadValues;
     FilterClause vListFilter;
-    int vRNCash = 0;
-    int vRNPersona = 0;
-    int vRNCompany = 0;
     int vRNAccountBank_Formal = 0;
     int vRNAccountBank = 0;
     int vRNGroupAccount = 0;

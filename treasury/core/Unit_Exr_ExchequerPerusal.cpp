@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -35,6 +36,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
     MyDBGrid_Perusal->SetDataSource(ADO_Perusal);
     MyDBGrid_Perusal->SetReadOnly(true);
+    MyDBGrid_Perusal->SetOptions(MyDBGrid_Perusal->Options() | dgRowSelect | dgMultiSelect);
+    MyDBGrid_Perusal->SetShowFilterBar(true);
     for (const auto &[field, title] :
          {std::pair{"Code", "کد"}, std::pair{"Name", "عنوان"}, std::pair{"StartDebtor", "بدهکار ابتدای دوره"},
           std::pair{"StartCreditor", "بستانکار ابتدای دوره"}, std::pair{"Debtor", "گردش بدهکار"},
@@ -46,11 +49,29 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     }
     for (int amount = 2; amount < 8; ++amount)
         MyDBGrid_Perusal->Columns().Items(amount)->SetUseSaparator(true);
-    connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] { pDrillDown(); });
+    // At the currencies there is nothing further down but the turnover.
+    connect(MyDBGrid_Perusal, &QAbstractItemView::doubleClicked, this, [this] {
+        if (vLevel == QLatin1String("Valuta"))
+            pShowCircuit();
+        else
+            pDrillDown();
+    });
 
     AclReFresh = fAddAction(
         "AclReFresh", QStringLiteral("نمایش"), [this] { pReadList(); }, Qt::Key_F5);
     AclBackLevel = fAddAction("AclBackLevel", QStringLiteral("سطح قبل"), [this] { pDrillUp(); });
+    AclCircuit = fAddAction("AclCircuit", QStringLiteral("گردش"), [this] { pShowCircuit(); });
+    AclPrinting->setText(QStringLiteral("چاپ"));
+    connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclExport = fAddAction("AclExport", QStringLiteral("ارسال به"), [this] {
+        pExrExportGrid(this, ADO_Perusal, MyDBGrid_Perusal, QStringLiteral("مرور خزانه"),
+                       Label_Level->text().isEmpty() ? windowTitle() : Label_Level->text(),
+                       QStringLiteral("گزارش اکسل مرور  خزانه"));
+    });
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
@@ -59,7 +80,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
     toolBar->addWidget(MyEdit_EndDate);
     toolBar->addWidget(CheckBox_Rial);
-    toolBar->addActions({AclReFresh, AclBackLevel, AclExit});
+    toolBar->addActions({AclReFresh, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclExport, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(Label_Level);
@@ -73,17 +95,32 @@ TForm_Exr_ExchequerPerusal::~TForm_Exr_ExchequerPerusal()
     setDataSet(nullptr);
 }
 
-void TForm_Exr_ExchequerPerusal::pReadList()
+QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
 {
     auto codes = [](const QString &code) {
-        return code.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                              : QVariant(QStringLiteral("{") + code + u'}');
+        return fExrCodeArray(code.isEmpty() ? QStringList{} : QStringList{code});
     };
+    values = {Session.CompanyCode,
+              vLevel,
+              codes(vMain),
+              codes(vOperation),
+              MyEdit_StartDate->text(),
+              MyEdit_EndDate->text(),
+              CheckBox_Rial->isChecked()};
+    QString sql = QStringLiteral("SELECT p.*");
+    if (print) {
+        sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
+        values = QVariantList{Label_Level->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} + values;
+    }
+    return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], NULL, ?, ?, ?) p");
+}
+
+void TForm_Exr_ExchequerPerusal::pReadList()
+{
+    QVariantList values;
+    const QString sql = fSql(false, values);
     ADO_Perusal->close();
-    ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], NULL, ?, ?, ?)"),
-        {Session.CompanyCode, vLevel, codes(vMain), codes(vOperation), MyEdit_StartDate->text(),
-         MyEdit_EndDate->text(), CheckBox_Rial->isChecked()});
+    ADO_Perusal->setSql(sql, values);
     try {
         ADO_Perusal->open();
     } catch (const SqlError &e) {
@@ -119,4 +156,51 @@ void TForm_Exr_ExchequerPerusal::pDrillUp()
         vLevel = QStringLiteral("Main");
     }
     pReadList();
+}
+
+QStringList TForm_Exr_ExchequerPerusal::fChosenCodes() const
+{
+    QStringList codes;
+    if (!ADO_Perusal->isOpen() || ADO_Perusal->isEmpty()) return codes;
+    const QList<int> selected = MyDBGrid_Perusal->SelectedRows();
+    if (selected.size() >= 2) {
+        for (int row : selected)
+            codes << ADO_Perusal->valueAt(row, QStringLiteral("Code")).toString();
+    } else {
+        codes << ADO_Perusal->asString(QStringLiteral("Code"));
+    }
+    return codes;
+}
+
+void TForm_Exr_ExchequerPerusal::pShowCircuit()
+{
+    const QStringList codes = fChosenCodes();
+    if (codes.isEmpty()) return;
+    ExrCircuitScope scope;
+    scope.level = vLevel;
+    scope.main = vMain;
+    scope.operation = vOperation;
+    scope.codes = codes;
+    scope.start = MyEdit_StartDate->text();
+    scope.end = MyEdit_EndDate->text();
+    scope.title = codes.size() == 1 ? ADO_Perusal->asString(QStringLiteral("Name")) : Label_Level->text();
+    TForm_Exr_ExchequerCircuit circuit(scope, this);
+    circuit.pReadList();
+    circuit.exec();
+}
+
+void TForm_Exr_ExchequerPerusal::pShowCashBox(const QString &codeCash)
+{
+    vMain = QStringLiteral("01");
+    vOperation = codeCash;
+    vLevel = QStringLiteral("Valuta");
+    pReadList();
+}
+
+void TForm_Exr_ExchequerPerusal::pPrint(int mode)
+{
+    QVariantList values;
+    const QString sql = fSql(true, values);
+    pExrReportRows(this, mode, QStringLiteral("Rep_Exr_ExchequerPerusal"),
+                   QStringLiteral("گزارش چاپ مرور خزانه"), sql, values);
 }

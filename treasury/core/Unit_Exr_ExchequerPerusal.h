@@ -25,6 +25,12 @@ public:
     // Into the current row (group to its objects, object to its currencies) and back out.
     void pDrillDown();
     void pDrillUp();
+    // The turnover of the chosen rows (two or more selected), else of the current row.
+    void pShowCircuit();
+    // Straight to the currencies of one cash box, as the cash windows open it.
+    void pShowCashBox(const QString &codeCash);
+    // The codes the turnover covers.
+    QStringList fChosenCodes() const;
 
     QString vLevel = QStringLiteral("Main");
     QString vMain;
@@ -37,4 +43,12 @@ public:
     DataSet *ADO_Perusal;
     QAction *AclReFresh;
     QAction *AclBackLevel;
+    QAction *AclCircuit;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExport;
+
+private:
+    void pPrint(int mode);
+    QString fSql(bool print, QVariantList &values) const;
 };

@@ -1,5 +1,7 @@
 #include "core/Unit_Exr_RequestFromExchequer.h"
+#include "core/Unit_Exr_PurchasePurposes.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
+#include "data/Registry.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -146,6 +148,9 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
             if (!vId.isEmpty()) listed(2);
         },
         QKeySequence(Qt::CTRL | Qt::Key_F));
+    AclSelectForPayment =
+        fAddAction("AclSelectForPayment", QStringLiteral("نمایش بابتها"), [this] { pSelectForPayment(); });
+    AclSelectForPayment->setVisible(fExrPurchasePurposes() != nullptr);
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
@@ -185,7 +190,8 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     for (int amount : {ColRequestAmount, ColConfirmedAmount})
         MyDBGrid_Details->Columns().Items(amount)->SetUseSaparator(true);
     for (int picked : {ColValuta, ColDes, ColRecipient})
-        MyDBGrid_Details->Columns().Items(picked)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+        if (picked != ColDes || fExrPurchasePurposes())
+            MyDBGrid_Details->Columns().Items(picked)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     for (int shown : {ColRow, ColValuta, ColRecipient, ColStatus, ColConfirmedAmount, ColKind, ColAdvertNo})
         MyDBGrid_Details->Columns().Items(shown)->SetReadOnly(true);
     MyDBGrid_Details->SetShowFilterBar(true);
@@ -253,7 +259,7 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
 
     auto *linesBar = new QToolBar(this);
     linesBar->setOrientation(Qt::Vertical);
-    linesBar->addActions({AclNewRow, AclDelRow});
+    linesBar->addActions({AclNewRow, AclDelRow, AclSelectForPayment});
     auto *lines = new QHBoxLayout;
     lines->addWidget(linesBar);
     lines->addWidget(MyDBGrid_Details, 1);
@@ -327,6 +333,7 @@ void TForm_Exr_RequestFromExchequer::pReadList()
     vId = id ? QString::number(id) : QString();
     ADO_Head->open();
     pReadDetails();
+    if (ExrPurchasePurposes *purposes = fExrPurchasePurposes(); purposes && id) purposes->pRead(id);
 }
 
 void TForm_Exr_RequestFromExchequer::pReadDetails(const QVariant &keepLine)
@@ -391,6 +398,7 @@ void TForm_Exr_RequestFromExchequer::pManageButtons()
     AclSelectItem->setEnabled(editing && !ADO_Details->isEmpty());
     AclList->setEnabled(!editing);
     AclConfirm->setEnabled(!editing && shown);
+    AclSelectForPayment->setEnabled(shown && !ADO_Details->isEmpty());
     // RequestApproved and cancelled lines stay as they were decided.
     MyDBGrid_Details->SetReadOnly(!editing || ADO_Details->isEmpty() ||
                                   ADO_Details->value(QStringLiteral("DIndexStatus")).toInt() > 1);
@@ -502,6 +510,41 @@ void TForm_Exr_RequestFromExchequer::pSave()
                             " WHERE Company = ? AND Id = ?"),
              {vRNPersona, vRNCostcenter, vRNProject, vRNGroupCostFormal, vRNGroupProjectFormal, vRefIdSteps,
               MyEdit_RequestDate->text(), MyEdit_Des->text(), Session.CompanyCode, vId.toInt()});
+    if (ExrPurchasePurposes *purposes = fExrPurchasePurposes()) purposes->pSave(vId.toInt());
+}
+
+ExrPurchasePurposes *fExrPurchasePurposes()
+{
+    return Registry::fService<ExrPurchasePurposes>();
+}
+
+void TForm_Exr_RequestFromExchequer::pSelectForPayment()
+{
+    ExrPurchasePurposes *purposes = fExrPurchasePurposes();
+    if (!purposes || vId.isEmpty() || ADO_Details->isEmpty()) return;
+    const bool editable = fEditing();
+    const int line = ADO_Details->value(QStringLiteral("Id")).toInt();
+    const ExrPurchasePurposes::Totals totals = purposes->fShow(this, line, editable);
+    if (!editable || totals.groups == 0) return;
+    if (totals.groups > 1) {
+        pMsgError(QStringLiteral("ردیف های انتخابی نمی تواند  ارز یا دریافت کننده متفاوت داشته باشد."));
+        purposes->pDrop(line);
+        return;
+    }
+    try {
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = coalesce(?, RNValuta),"
+                           " RequestAmount = ?, RNPersona = CASE WHEN ? = 2 THEN ? ELSE RNPersona END,"
+                           " RNCompany = CASE WHEN ? = 3 THEN ? ELSE RNCompany END, Des = 'خرید کالا / خدمات'"
+                           " WHERE Company = ? AND Id = ?"),
+            {totals.valuta, (totals.valuta.isNull() ? totals.sumTot : totals.sumTotValuta).toString(),
+             totals.stateFormal, totals.refFormal, totals.stateFormal, totals.refFormal, Session.CompanyCode,
+             line});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pReadDetails();
+    ADO_Details->locate({QStringLiteral("Id")}, {line});
 }
 
 void TForm_Exr_RequestFromExchequer::pDone(Verb verb)
@@ -644,6 +687,10 @@ void TForm_Exr_RequestFromExchequer::pPickColumn()
 {
     if (!fEditing() || ADO_Details->isEmpty() || MyDBGrid_Details->ReadOnly()) return;
     const int column = MyDBGrid_Details->SelectedIndex();
+    if (column == ColDes) {
+        pSelectForPayment();
+        return;
+    }
     TForm_MultiList list(this);
     if (column == ColValuta) {
         list.pPopupForm(QStringLiteral("Acc_DefineValuta"));

@@ -37,6 +37,9 @@ public:
     void pSetValuta(const QVariant &recNo);
     // Reads the request vId and shows it in view state.
     void pShowRequest();
+    // The current line's purchase purposes; when they were editable, one supplier in one currency makes
+    // the line's recipient, currency and amount.
+    void pSelectForPayment();
 
     TMyEdit *MyEdit_RequestDate;
     TMyEdit *MyEdit_RequestNo;
@@ -61,6 +64,8 @@ public:
     QAction *AclSelectItem;
     QAction *AclList;
     QAction *AclConfirm;
+    // The purchase purposes of the current line; only while the purchase module offers them.
+    QAction *AclSelectForPayment;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
 

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "operations/Unit_Exr_CashRequests.h"
 
 namespace {
 bool fValutaChosen(const DataSet &row)
@@ -48,6 +49,7 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
          [](const DataSet &row, int) { return fValutaChosen(row) && (!fRevaluation(row) || fForeign(row)); }},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
          [](const DataSet &row, int) { return fValutaChosen(row); }}};
+    pExrAddCashRequests(kind);
     return kind;
 }
 

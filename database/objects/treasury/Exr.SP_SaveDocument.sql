@@ -7,7 +7,8 @@
 --   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents of
 --   every step get their automatic articles again and kinds 216 and 250 lose theirs:
 --   Exr.SP_AutoSendAccountingDocuments); p_purposes: the Ids of the payment request lines a payment pays,
---   which replace the stored ones (null keeps them; Exr.SP_SavePurposes).
+--   which replace the stored ones (null keeps them), with the lines its rows name (AdvertIndex 3990); what
+--   it pays of each is worked again from its rows (Exr.SP_SavePurposes).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
@@ -287,9 +288,17 @@ BEGIN
         END IF;
     END IF;
 
-    IF p_purposes IS NOT NULL THEN
+    -- What the document pays of its request lines follows its rows on every save.
+    IF p_purposes IS NOT NULL
+       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.AdvertIndex = 3990)
+       OR EXISTS (SELECT 1 FROM Tbl_Exr_ExchequerPurpose p
+                   WHERE p.Company = p_company AND p.RefRecNo = h.RecNo AND p.AdvertIndex = 3990) THEN
         PERFORM Exr.SP_SavePurposes(p_company, h.RecNo, h.IndexDocument,
-                                    ARRAY(SELECT jsonb_array_elements_text(p_purposes)::integer));
+                                    CASE WHEN p_purposes IS NOT NULL
+                                         THEN ARRAY(SELECT jsonb_array_elements_text(p_purposes)::integer)
+                                         ELSE ARRAY(SELECT p.AdvertRecNo FROM Tbl_Exr_ExchequerPurpose p
+                                                     WHERE p.Company = p_company AND p.RefRecNo = h.RecNo
+                                                       AND p.AdvertIndex = 3990 ORDER BY p.Id) END);
     END IF;
 
     INSERT INTO pg_temp.Tmp_Exr_Movements

@@ -1,47 +1,123 @@
--- The request lines a treasury payment pays become exactly p_lines (their Ids), inside the document's save.
--- Only payments (202 cash, 200 bank withdrawal, 203 cheque issue, 208 hand-over of a received cheque) pay
--- requests. Each line is locked first and then checked: an approved line of the company, paid by no other
--- document, all of one recipient; so of two payments saved at once for one line the second is refused.
--- Lines the document no longer pays lose their payment mark.
+-- The request lines a treasury payment pays become p_lines (their Ids) and the lines its own rows name
+-- (AdvertIndex 3990), inside the document's save, after its lines are stored. Only payments (202 cash, 200
+-- bank withdrawal, 203 cheque issue, 208 hand-over of a received cheque) pay requests. Each line is locked
+-- first and then checked: an approved line of the company, all of one recipient, with something left to
+-- pay besides what this document paid of it before; so of two payments saved at once for the last of a
+-- line the second is refused. What the document pays of each: a line its own rows name takes their amount;
+-- the others share, in their order, the document's unnamed rows in their currency, each up to what is left
+-- of it. When a line's process asks the amount paid to equal the amount requested, the document pays what
+-- is left of its lines exactly. Lines the document no longer pays lose what it paid of them.
 CREATE OR REPLACE FUNCTION Exr.SP_SavePurposes(p_company integer, p_recno integer, p_kind integer,
                                                p_lines integer[])
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
 BEGIN
-    p_lines := coalesce(p_lines, '{}');
-    IF cardinality(p_lines) > 0 AND p_kind NOT IN (200, 202, 203, 208) THEN
+    DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Pays;
+    CREATE TEMP TABLE Tmp_Exr_Pays ON COMMIT DROP AS
+    WITH rows AS (
+        SELECT d.AdvertIndex, d.AdvertRecNo, coalesce(d.DRNValuta, h.RNValuta, v_base) AS Valuta, d.Num
+          FROM Tbl_Exr_DetailDocument d
+          JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE d.Company = p_company AND d.RefRecNo = p_recno AND h.IndexKind1 <> 4),
+    ids AS (
+        SELECT l.Id, min(l.n) AS n
+          FROM (SELECT x.Id, x.n FROM unnest(coalesce(p_lines, '{}')) WITH ORDINALITY AS x(Id, n)
+                UNION ALL
+                SELECT r.AdvertRecNo, 100000000 FROM rows r WHERE r.AdvertIndex = 3990 AND r.AdvertRecNo > 0) l
+         GROUP BY l.Id)
+    SELECT i.Id, i.n AS Ordinal,
+           (SELECT sum(r.Num) FROM rows r WHERE r.AdvertIndex = 3990 AND r.AdvertRecNo = i.Id) AS Named
+      FROM ids i;
+
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays) AND p_kind NOT IN (200, 202, 203, 208) THEN
         RAISE EXCEPTION 'این نوع سند بابت درخواست پرداخت نمی پذیرد' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM 1 FROM Tbl_Exr_RequestFromExchequerDetails d
-     WHERE d.Company = p_company AND (d.Id = ANY (p_lines) OR d.ExchequerAdvertRecNo = p_recno)
+     WHERE d.Company = p_company
+       AND (d.Id IN (SELECT t.Id FROM pg_temp.Tmp_Exr_Pays t)
+            OR d.Id IN (SELECT p.AdvertRecNo FROM Tbl_Exr_ExchequerPurpose p
+                         WHERE p.Company = p_company AND p.RefRecNo = p_recno AND p.AdvertIndex = 3990))
      ORDER BY d.Id FOR UPDATE;
-    IF (SELECT count(*) FROM Tbl_Exr_RequestFromExchequerDetails d
-         WHERE d.Company = p_company AND d.Id = ANY (p_lines) AND d.DIndexStatus = 2
-           AND coalesce(d.ExchequerAdvertRecNo, p_recno) = p_recno)
-       <> (SELECT count(DISTINCT l) FROM unnest(p_lines) l) THEN
+
+    -- What is left of each line besides this document's own earlier payment.
+    ALTER TABLE pg_temp.Tmp_Exr_Pays ADD COLUMN Valuta integer, ADD COLUMN Remain numeric, ADD COLUMN Control boolean,
+        ADD COLUMN Amount numeric, ADD COLUMN Approved boolean;
+    UPDATE pg_temp.Tmp_Exr_Pays t
+       SET Valuta = coalesce(d.RNValuta, v_base), Approved = d.DIndexStatus = 2,
+           Remain = coalesce(d.ConfirmedAmount, 0) - d.PaidAmount
+                    + coalesce((SELECT p.PaidAmount FROM Tbl_Exr_ExchequerPurpose p
+                                 WHERE p.Company = p_company AND p.RefRecNo = p_recno AND p.AdvertIndex = 3990
+                                   AND p.AdvertRecNo = d.Id), 0),
+           Control = coalesce(s.AmountControl, 0) = 1
+      FROM Tbl_Exr_RequestFromExchequerDetails d
+      JOIN Tbl_Exr_RequestFromExchequerHead r ON r.Company = d.Company AND r.Id = d.RefId
+      LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = r.Company AND s.Id = r.RefIdSteps
+     WHERE d.Company = p_company AND d.Id = t.Id;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays t WHERE NOT coalesce(t.Approved, false) OR t.Remain <= 0) THEN
         RAISE EXCEPTION 'درخواست انتخابی تایید نشده یا قبلا پرداخت شده است' USING ERRCODE = 'check_violation';
     END IF;
     IF (SELECT count(DISTINCT (d.RNPersona, d.RNCompany, d.RNAccountBank, d.RNCash))
-          FROM Tbl_Exr_RequestFromExchequerDetails d WHERE d.Company = p_company AND d.Id = ANY (p_lines)) > 1 THEN
+          FROM Tbl_Exr_RequestFromExchequerDetails d
+         WHERE d.Company = p_company AND d.Id IN (SELECT t.Id FROM pg_temp.Tmp_Exr_Pays t)) > 1 THEN
         RAISE EXCEPTION 'در خواستهای انتخابی باید برای یک شخص باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
-    UPDATE Tbl_Exr_RequestFromExchequerDetails d SET ExchequerAdvertRecNo = NULL
-     WHERE d.Company = p_company AND d.ExchequerAdvertRecNo = p_recno AND NOT d.Id = ANY (p_lines);
+    -- The unnamed rows of each currency go to the lines in their order, each up to what is left of it.
+    UPDATE pg_temp.Tmp_Exr_Pays t SET Amount = a.Amount
+      FROM (SELECT u.Id,
+                   CASE WHEN u.Named IS NOT NULL THEN u.Named
+                        ELSE least(u.Remain, greatest(coalesce((SELECT sum(r.Num) FROM Tbl_Exr_DetailDocument r
+                                                                  JOIN Tbl_Exr_HeadDocument h
+                                                                    ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+                                                                 WHERE r.Company = p_company AND r.RefRecNo = p_recno
+                                                                   AND h.IndexKind1 <> 4
+                                                                   AND coalesce(r.AdvertIndex, 0) <> 3990
+                                                                   AND coalesce(r.DRNValuta, h.RNValuta, v_base)
+                                                                       = u.Valuta), 0)
+                                                      - coalesce(sum(u.Remain) FILTER (WHERE u.Named IS NULL)
+                                                                     OVER (PARTITION BY u.Valuta ORDER BY u.Ordinal, u.Id
+                                                                           ROWS BETWEEN UNBOUNDED PRECEDING
+                                                                                    AND 1 PRECEDING), 0), 0)) END
+                       AS Amount
+              FROM pg_temp.Tmp_Exr_Pays u) a
+     WHERE a.Id = t.Id;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays t WHERE t.Amount > t.Remain) THEN
+        RAISE EXCEPTION 'مبلغ پرداختی بیشتر از مانده درخواست است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays t WHERE t.Control)
+       AND (EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays t WHERE t.Amount <> t.Remain)
+            OR EXISTS (SELECT 1 FROM (SELECT coalesce(r.DRNValuta, h.RNValuta, v_base) AS Valuta, sum(r.Num) AS Num
+                                        FROM Tbl_Exr_DetailDocument r
+                                        JOIN Tbl_Exr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+                                       WHERE r.Company = p_company AND r.RefRecNo = p_recno AND h.IndexKind1 <> 4
+                                       GROUP BY 1) s
+                        WHERE s.Num IS DISTINCT FROM (SELECT sum(t.Remain) FROM pg_temp.Tmp_Exr_Pays t
+                                                       WHERE t.Valuta = s.Valuta))) THEN
+        RAISE EXCEPTION 'جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays t WHERE coalesce(t.Amount, 0) <= 0) THEN
+        RAISE EXCEPTION 'مبلغ سند برای پرداخت درخواست های انتخابی کافی نیست' USING ERRCODE = 'check_violation';
+    END IF;
+
     DELETE FROM Tbl_Exr_ExchequerPurpose p
      WHERE p.Company = p_company AND p.RefRecNo = p_recno AND p.AdvertIndex = 3990
-       AND NOT p.AdvertRecNo = ANY (p_lines);
-    INSERT INTO Tbl_Exr_ExchequerPurpose (Company, RefRecNo, AdvertIndex, AdvertRecNo, AdvertNo)
-    SELECT p_company, p_recno, 3990, d.Id, h.RequestNo
-      FROM Tbl_Exr_RequestFromExchequerDetails d
-      JOIN Tbl_Exr_RequestFromExchequerHead h ON h.Company = d.Company AND h.Id = d.RefId
-     WHERE d.Company = p_company AND d.Id = ANY (p_lines)
-    ON CONFLICT (Company, AdvertIndex, AdvertRecNo) DO NOTHING;
-    UPDATE Tbl_Exr_RequestFromExchequerDetails d
-       SET ExchequerAdvertRecNo = p_recno,
-           RequestKindIndex = CASE p_kind WHEN 202 THEN 1 WHEN 200 THEN 2 WHEN 203 THEN 3 ELSE 4 END
-     WHERE d.Company = p_company AND d.Id = ANY (p_lines);
+       AND p.AdvertRecNo NOT IN (SELECT t.Id FROM pg_temp.Tmp_Exr_Pays t);
+    UPDATE Tbl_Exr_ExchequerPurpose p SET PaidAmount = t.Amount
+      FROM pg_temp.Tmp_Exr_Pays t
+     WHERE p.Company = p_company AND p.RefRecNo = p_recno AND p.AdvertIndex = 3990 AND p.AdvertRecNo = t.Id
+       AND p.PaidAmount <> t.Amount;
+    INSERT INTO Tbl_Exr_ExchequerPurpose (Company, RefRecNo, AdvertIndex, AdvertRecNo, AdvertNo, PaidAmount)
+    SELECT p_company, p_recno, 3990, t.Id, r.RequestNo, t.Amount
+      FROM pg_temp.Tmp_Exr_Pays t
+      JOIN Tbl_Exr_RequestFromExchequerDetails d ON d.Company = p_company AND d.Id = t.Id
+      JOIN Tbl_Exr_RequestFromExchequerHead r ON r.Company = d.Company AND r.Id = d.RefId
+     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_ExchequerPurpose p
+                        WHERE p.Company = p_company AND p.RefRecNo = p_recno AND p.AdvertIndex = 3990
+                          AND p.AdvertRecNo = t.Id)
+     ORDER BY t.Ordinal, t.Id;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SavePurposes(integer, integer, integer, integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.SP_SavePurposes IS
-    'Makes a treasury payment''s purposes its given request lines, checked under their locks. Called by Exr.SP_SaveDocument.';
+    'Makes a treasury payment''s purposes its given request lines and the lines its rows name, with what it pays of each, checked under their locks. Called by Exr.SP_SaveDocument.';

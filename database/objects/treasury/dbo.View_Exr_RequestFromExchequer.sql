@@ -1,12 +1,15 @@
 -- One row per payment request line with its request, the request's sums, names, the paying document and
--- labels. PaidAmount and RemainAmount: what the request's paid lines approved, and what its approved lines
--- not yet paid still wait for.
+-- labels. DPaidAmount and DRemainAmount: what the line's payments paid of it, and what of its approved amount
+-- is still open; PaidAmount and RemainAmount the same over the request's lines. The paying document is the
+-- line's latest payment.
 DROP VIEW IF EXISTS dbo.View_Exr_RequestFromExchequer;
 CREATE VIEW dbo.View_Exr_RequestFromExchequer WITH (security_invoker = true) AS
 SELECT h.IssuantId, h.RequestDate, h.RequestNo, h.Des AS HDes, h.RefIdSteps, h.Id,
        d.Company, d.RequestAmount, d.ConfirmedAmount, d.Des, d.DIndexStatus, d.ExchequerAdvertRecNo,
        d.Id AS DId, d.RequestKindIndex, d.Row, d.RNValuta, d.RNPersona, d.RNCompany, d.RNAccountBank, d.RNCash,
-       d.NeedDate, s.SumRequestAmount, s.SumConfirmedAmount, s.PaidAmount, s.RemainAmount,
+       d.NeedDate, d.PaidAmount AS DPaidAmount,
+       CASE WHEN d.DIndexStatus = 2 THEN coalesce(d.ConfirmedAmount, 0) - d.PaidAmount ELSE 0 END AS DRemainAmount,
+       s.SumRequestAmount, s.SumConfirmedAmount, s.PaidAmount, s.RemainAmount,
        (p.NamePersona || ' ' || p.FamilyPersona)::varchar(101) AS NameFormal,
        u.UserName, u.UserID AS HeadIssuantId,
        v.CodeFormal AS CodeValuta, v.NameValuta,
@@ -22,9 +25,8 @@ SELECT h.IssuantId, h.RequestDate, h.RequestNo, h.Des AS HDes, h.RefIdSteps, h.I
   JOIN Tbl_Exr_RequestFromExchequerHead h ON h.Company = d.Company AND h.Id = d.RefId
   JOIN (SELECT a.Company, a.RefId, sum(a.RequestAmount) AS SumRequestAmount,
                sum(a.ConfirmedAmount) AS SumConfirmedAmount,
-               coalesce(sum(a.ConfirmedAmount) FILTER (WHERE a.ExchequerAdvertRecNo IS NOT NULL), 0) AS PaidAmount,
-               coalesce(sum(a.ConfirmedAmount) FILTER (WHERE a.DIndexStatus = 2 AND a.ExchequerAdvertRecNo IS NULL),
-                        0) AS RemainAmount
+               sum(a.PaidAmount) AS PaidAmount,
+               coalesce(sum(a.ConfirmedAmount - a.PaidAmount) FILTER (WHERE a.DIndexStatus = 2), 0) AS RemainAmount
           FROM Tbl_Exr_RequestFromExchequerDetails a GROUP BY a.Company, a.RefId) s
     ON s.Company = d.Company AND s.RefId = d.RefId
   LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = h.Company AND p.RecNo = h.RNPersona

@@ -128,6 +128,14 @@ class tst_PaymentRequests : public QObject
         return {};
     }
 
+    // Every line's kept paid amount equals what its payments pay.
+    void keptPaymentsHold()
+    {
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeRequestPayments(1) "
+                                       "WHERE Kept <> Computed")),
+                 QStringLiteral("0"));
+    }
+
     QString line(int id, const QString &columns)
     {
         return fValue(
@@ -180,7 +188,11 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
-    void cleanup() { pRestoreInstallation(); }
+    void cleanup()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_RequestSeconderStepsHead SET AmountControl = 0")));
+    }
 
     // The reviewer's case: a request of three lines, each approved by both approvers in order, paid in part
     // by two payments; the remainder is the third line. Deleting a payment frees its line again.
@@ -222,6 +234,83 @@ private Q_SLOTS:
                  QStringLiteral("0 - 4500000"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_ExchequerPurpose")),
                  QStringLiteral("1"));
+    }
+
+    // One line approved by both approvers in order and paid in part by two payments: each payment pays
+    // what it holds, the line shows what is left, a third payment takes only the remainder, and one more
+    // is refused. Changing a payment's amount moves what it paid; deleting it frees its part again.
+    void linePaidInPartByTwoPayments()
+    {
+        const QList<int> lines = request({3000000});
+        QCOMPARE(decide(ApproverA, lines[0], 2, 2500000, false), QString());
+        QCOMPARE(line(lines[0], QStringLiteral("Status")), QStringLiteral("در دست بررسی"));
+        QCOMPARE(pay(lines, 1000), QStringLiteral("درخواست انتخابی تایید نشده یا قبلا پرداخت شده است"));
+        QCOMPARE(decide(ApproverB, lines[0], 2, 2500000, true), QString());
+        int first = 0;
+        int second = 0;
+        QCOMPARE(pay(lines, 1000000, &first), QString());
+        QCOMPARE(pay(lines, 1200000, &second), QString());
+        QCOMPARE(
+            line(lines[0], QStringLiteral("DPaidAmount::numeric(19,0), DRemainAmount::numeric(19,0), Kind")),
+            QStringLiteral("2200000 300000 پرداخت وجه نقد"));
+        keptPaymentsHold();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(PaidAmount::numeric(19,0)::text, ',' ORDER BY Id) FROM "
+                                  "Tbl_Exr_ExchequerPurpose WHERE AdvertRecNo = ?"),
+                   {lines[0]}),
+            QStringLiteral("1000000,1200000"));
+        QCOMPARE(line(lines[0], QStringLiteral("ExchequerAdvertRecNo")), QString::number(second));
+
+        // Only the remainder is left to pay.
+        int third = 0;
+        QCOMPARE(pay(lines, 500000, &third), QString());
+        QCOMPARE(line(lines[0], QStringLiteral("DPaidAmount::numeric(19,0), DRemainAmount::numeric(19,0)")),
+                 QStringLiteral("2500000 0"));
+        QCOMPARE(pay(lines, 1), QStringLiteral("درخواست انتخابی تایید نشده یا قبلا پرداخت شده است"));
+
+        // The second payment lowered: its part of the line follows.
+        as(Cashier);
+        {
+            TransactionScope transaction;
+            fExrSaveDocument({{QStringLiteral("RecNo"), second},
+                              {QStringLiteral("FiscalYear"), Year},
+                              {QStringLiteral("IndexDocument"), 202},
+                              {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/05")},
+                              {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                              {QStringLiteral("RNPersona"), Recipient}},
+                             {{{QStringLiteral("Num"), 700000}}});
+            transaction.commit();
+        }
+        QCOMPARE(line(lines[0], QStringLiteral("DPaidAmount::numeric(19,0), DRemainAmount::numeric(19,0)")),
+                 QStringLiteral("2000000 500000"));
+        keptPaymentsHold();
+
+        // Deleting the latest payment frees its part; the line's paying document is the one before.
+        {
+            TransactionScope transaction;
+            pExrDeleteDocument(third);
+            transaction.commit();
+        }
+        QCOMPARE(line(lines[0], QStringLiteral("DPaidAmount::numeric(19,0), ExchequerAdvertRecNo")),
+                 QStringLiteral("1700000 %1").arg(second));
+        keptPaymentsHold();
+    }
+
+    // A process that asks the amount paid to equal the amount requested: a payment pays what is left of
+    // its lines exactly.
+    void amountControlHeldByTheServer()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Exr_RequestSeconderStepsHead SET AmountControl = 1 WHERE Id = 1")));
+        const QList<int> lines = request({400000});
+        approve(lines[0], 400000);
+        QCOMPARE(pay(lines, 300000),
+                 QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد"));
+        QCOMPARE(pay(lines, 500000),
+                 QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد"));
+        QCOMPARE(pay(lines, 400000), QString());
+        QCOMPARE(line(lines[0], QStringLiteral("DRemainAmount::numeric(19,0)")), QStringLiteral("0"));
+        keptPaymentsHold();
     }
 
     // A payment takes only approved lines paid by no other document, of one recipient.
@@ -333,6 +422,12 @@ private Q_SLOTS:
             << "UPDATE Tbl_Exr_RequestFromExchequerDetails SET ExchequerAdvertRecNo = NULL "
                "WHERE Id = %1"
             << "permission denied";
+        QTest::newRow("pay by the purposes function itself")
+            << int(Cashier) << "SELECT Exr.SP_SavePurposes(1, 1, 202, ARRAY[%1])"
+            << "permission denied";
+        QTest::newRow("raise what a payment paid")
+            << int(Cashier) << "UPDATE Tbl_Exr_ExchequerPurpose SET PaidAmount = 0 WHERE AdvertRecNo = %1"
+            << "permission denied";
         QTest::newRow("drop the purpose")
             << int(Cashier) << "DELETE FROM Tbl_Exr_ExchequerPurpose WHERE AdvertRecNo = %1"
             << "permission denied";
@@ -404,7 +499,12 @@ private Q_SLOTS:
             pRemoveConnection(QStringLiteral("PayB"));
             finished = true;
         });
-        QTest::qWait(500);
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+        }
+        QVERIFY(waiting);
         QVERIFY(!finished);
         QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
         second.join();

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -168,6 +170,46 @@ private Q_SLOTS:
         }
         QCOMPARE(users(id), QStringLiteral("1 3 0 1"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Exr_RequestFromExchequerHead WHERE RequestNo = 900")));
+    }
+
+    // The save's checks hold for the keeper's role writing the process itself.
+    void saveChecksOnTheServer_data()
+    {
+        QTest::addColumn<QString>("users");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no user") << ""
+                                 << "لطفا یک یا چند کاربر تایید کننده اضافه کنید";
+        QTest::newRow("none active") << "(1, 4, 0)"
+                                     << "هیچ کابر فعالی وجود ندارد";
+        QTest::newRow("a row without its user") << "(1, 4, 1), (2, NULL, 1)"
+                                                << "نام کاربر وارد نشده";
+        QTest::newRow("a row without its priority") << "(1, 4, 1), (NULL, 3, 0)"
+                                                    << "اولویت وارد نشده";
+        QTest::newRow("complete") << "(1, 4, 1), (2, 3, 0)"
+                                  << "";
+    }
+    void saveChecksOnTheServer()
+    {
+        QFETCH(QString, users);
+        QFETCH(QString, refusal);
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company) VALUES (1)"
+                                      " RETURNING Id")));
+        QVERIFY(q.next());
+        const int id = q.value(0).toInt();
+        if (!users.isEmpty())
+            QVERIFY2(q.exec(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId,"
+                                           " PriorityNo, SencenderID, IsActive) SELECT 1, %1, v.* FROM"
+                                           " (VALUES %2) AS v(p, u, a)")
+                                .arg(id)
+                                .arg(users)),
+                     qPrintable(q.lastError().text()));
+        const bool saved = q.exec(QStringLiteral("UPDATE Tbl_Exr_RequestSeconderStepsHead SET Title = 'خرید',"
+                                                 " IsActive = 1 WHERE Id = %1")
+                                      .arg(id));
+        QCOMPARE(saved, refusal.isEmpty());
+        if (!saved) QVERIFY2(q.lastError().text().contains(refusal), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Tbl_Exr_RequestSeconderStepsHead WHERE Id = %1").arg(id)));
     }
 
     // An unused process goes with its users, and only for a user holding the right.

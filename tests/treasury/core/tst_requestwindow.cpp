@@ -3,14 +3,17 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_PurchasePurposes.h"
 #include "core/Unit_Exr_RequestFromExchequer.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -32,6 +35,20 @@ QStringList column(DataSet &rows, const QString &field)
     }
     return values;
 }
+// What the purchase module will offer, as a fixed answer: the picks of a line and what was asked of it.
+struct PurchasePurposes : ExrPurchasePurposes
+{
+    Totals totals;
+    QStringList calls;
+    void pRead(int request) override { calls << QStringLiteral("read %1").arg(request); }
+    Totals fShow(QWidget *, int, bool editable) override
+    {
+        calls << QStringLiteral("show %1").arg(editable);
+        return totals;
+    }
+    void pDrop(int) override { calls << QStringLiteral("drop"); }
+    void pSave(int request) override { calls << QStringLiteral("save %1").arg(request); }
+};
 } // namespace
 
 // The payment request window as its user records, reads back and abandons requests; the request's number,
@@ -138,6 +155,39 @@ private Q_SLOTS:
                             " WHERE Id = ?"),
                         {id.toInt()}),
                  QStringLiteral("2 1"));
+    }
+
+    // The purchase purposes are offered only while the purchase module registers them; one supplier in
+    // one currency makes the line's recipient and amount, two are refused and dropped.
+    void purchasePurposes()
+    {
+        {
+            TForm_Exr_RequestFromExchequer form;
+            QVERIFY(!form.AclSelectForPayment->isVisible());
+        }
+        PurchasePurposes purchase;
+        Registry::pRegisterService<ExrPurchasePurposes>(&purchase);
+        TForm_Exr_RequestFromExchequer form;
+        QVERIFY(form.AclSelectForPayment->isVisible());
+        record(form, {QStringLiteral("100")});
+        purchase.totals = {2, 2, Recipient, QVariant(), Money(), Money()};
+        form.AclSelectForPayment->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{
+                     QStringLiteral("ردیف های انتخابی نمی تواند  ارز یا دریافت کننده متفاوت داشته باشد.")});
+        purchase.totals = {1, 2, Recipient, QVariant(), fStrToMoney(QStringLiteral("7250000")), Money()};
+        form.AclSelectForPayment->trigger();
+        QCOMPARE(form.ADO_Details->asString(QStringLiteral("RequestAmount")), QStringLiteral("7250000.0000"));
+        QCOMPARE(form.ADO_Details->asString(QStringLiteral("Des")), QStringLiteral("خرید کالا / خدمات"));
+        form.AclOk->trigger();
+        QVERIFY(!form.AclOk->isEnabled());
+        // Each reading of the request refreshes the picks; the save stores them.
+        QVERIFY(purchase.calls.contains(QStringLiteral("read %1").arg(form.vId)));
+        purchase.calls.removeAll(QStringLiteral("read %1").arg(form.vId));
+        QCOMPARE(purchase.calls,
+                 (QStringList{QStringLiteral("show 1"), QStringLiteral("drop"), QStringLiteral("show 1"),
+                              QStringLiteral("save %1").arg(form.vId)}));
+        Registry::pUnregisterService<ExrPurchasePurposes>(&purchase);
     }
 
     // The save stops at the first missing value and names it; on a line the grid stays on that line.

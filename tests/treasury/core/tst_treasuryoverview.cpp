@@ -1,10 +1,16 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -41,7 +47,30 @@ private Q_SLOTS:
             "\"documentdate\": \"1403/05/01\", \"codecash\": \"C01\"}', '[{\"num\": 100000}]', NULL);"
             "SELECT Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"1403/01/01\", \"indexdocument\": 200, "
             "\"indexkind\": 0, \"documentdate\": \"1403/03/01\"}', '[{\"num\": 200000, \"drnaccountbank\": "
-            "11}]', NULL);")));
+            "11}]', NULL);"
+            // Instruments, written as their documents leave them: a guarantee cheque received before the
+            // period and made ordinary in it, a dated cheque received and handed to a third party, and a
+            // guarantee letter given with 100,000 blocked at B01 and returned.
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (1, 601, '6001', 'حسن', 'رضایی');"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "AdvertNo,"
+            " DayNo, DocumentDate, IndexKind, IndexNow, RNPersona, RNAccountBank) VALUES"
+            " (1, 9001, '1403/01/01', 207, 1, 1, 1, '1403/02/10', 0, 1, 601, NULL),"
+            " (1, 9002, '1403/01/01', 214, 1, 1, 1, '1403/04/01', 0, 1, 601, NULL),"
+            " (1, 9003, '1403/01/01', 207, 2, 2, 1, '1403/03/05', 0, 1, 601, NULL),"
+            " (1, 9004, '1403/01/01', 208, 1, 1, 1, '1403/03/10', 2, 1, 601, NULL),"
+            " (1, 9005, '1403/01/01', 220, 1, 1, 1, '1403/03/20', 0, 1, 601, 11),"
+            " (1, 9006, '1403/01/01', 222, 1, 1, 1, '1403/06/01', 0, 1, 601, 11);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Serial, Date, Num,"
+            " PriceBlock, AggreementNumber, AdvertRecNo) VALUES"
+            " (1, 9101, 9001, 1, 'A', 1001, '    /  /  ', 50000, NULL, NULL, NULL),"
+            " (1, 9102, 9002, 1, 'A', 1001, '1403/06/01', 50000, NULL, NULL, 9101),"
+            " (1, 9103, 9003, 1, 'A', 1002, '1403/08/01', 80000, NULL, NULL, NULL),"
+            " (1, 9104, 9004, 1, 'A', 1002, '1403/08/01', 80000, NULL, NULL, 9103),"
+            " (1, 9105, 9005, 1, '', NULL, NULL, 1000000, 100000, 'G1', NULL),"
+            " (1, 9106, 9006, 1, '', NULL, NULL, 1000000, 100000, 'G1', 9105);")));
         pAddUser(2, QStringLiteral("خزانه دار"), QStringLiteral("Pass 1234!"), {320});
         pAddUser(3, QStringLiteral("بدون دسترسی"), QStringLiteral("Pass 1234!"));
     }
@@ -61,11 +90,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rows");
         QTest::newRow("groups")
             << "'Main', NULL, NULL, NULL"
-            << "01 صندوق ها 1300000 0 0 100000 1200000 0; 02 بانک ها 500000 0 200000 0 700000 0";
+            << "01 صندوق ها 1300000 0 0 100000 1200000 0; 02 بانک ها 500000 0 300000 100000 700000 0; "
+               "03 اسناد دریافتنی نزد صندوق 0 0 130000 80000 50000 0; "
+               "06 اسناد دریافتی واگذار به غیر 0 0 80000 0 80000 0; "
+               "10 اسناد تضمینی ما نزد دیگران 0 0 1000000 1000000 0 0; "
+               "11 اسناد تضمینی دیگران نزد ما 50000 0 0 50000 0 0";
         QTest::newRow("cash boxes") << "'Operation', '{01}', NULL, NULL"
                                     << "C01 صندوق یک 1300000 0 0 100000 1200000 0";
         QTest::newRow("currencies of one account") << "'Valuta', '{02}', '{B01}', NULL"
-                                                   << "0001 ريال 500000 0 200000 0 700000 0";
+                                                   << "0001 ريال 500000 0 300000 100000 700000 0";
+        QTest::newRow("third parties") << "'Operation', '{06}', NULL, NULL"
+                                       << "6001 حسن رضایی 0 0 80000 0 80000 0";
         QTest::newRow("no movement in another currency") << "'Main', NULL, NULL, NULL"
                                                          << "";
     }
@@ -83,6 +118,48 @@ private Q_SLOTS:
                            "DebrisDebtor::numeric(19,0), DebrisCreditor::numeric(19,0)), '; ') FROM "
                            "Exr.SP_Perusal(1, %1, '1403/03/01', '1403/12/30', %2)")
                 .arg(call, rial ? QStringLiteral("true") : QStringLiteral("false"))));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), rows);
+        pRestoreInstallation();
+    }
+
+    // The turnover of chosen overview rows, movement by movement with one running balance; what came
+    // before the period folds into one row per chosen row, or is listed from the beginning; settled
+    // instruments are those that came in and went out again.
+    void turnover_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("one cash box")
+            << "'Operation', '{01}', '{C01}', NULL, '1403/03/01', '1403/12/30', 0"
+            << "0 ابتدای دوره 1300000 0 1300000; 1403/05/01 پرداخت وجه نقد 0 100000 1200000";
+        QTest::newRow("from the beginning")
+            << "'Operation', '{01}', '{C01}', NULL, NULL, '1403/12/30', 0"
+            << "0000/00/00 موجودی ابتدای دوره 1000000 0 1000000; 1403/02/01 دریافت وجه نقد 300000 0 1300000; "
+               "1403/05/01 پرداخت وجه نقد 0 100000 1200000";
+        QTest::newRow("two groups, one balance")
+            << "'Main', '{01,03}', NULL, NULL, '1403/03/01', '1403/12/30', 0"
+            << "0 ابتدای دوره 1300000 0 1300000; 1403/03/05 دریافت چک 80000 0 1380000; "
+               "1403/03/10 واگذاری چک به غیر 0 80000 1300000; 1403/04/01 چک تبدیل شده تضمینی به عادی 50000 0 "
+               "1350000; 1403/05/01 پرداخت وجه نقد 0 100000 1250000";
+        QTest::newRow("settled")
+            << "'Main', '{03}', NULL, NULL, '1403/03/01', '1403/12/30', 1"
+            << "1403/03/05 دریافت چک 80000 0 80000; 1403/03/10 واگذاری چک به غیر 0 80000 0";
+        QTest::newRow("open") << "'Main', '{03}', NULL, NULL, '1403/03/01', '1403/12/30', 2"
+                              << "1403/04/01 چک تبدیل شده تضمینی به عادی 50000 0 50000";
+    }
+    void turnover()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, rows);
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        QVERIFY2(
+            q.exec(QStringLiteral("SELECT string_agg(concat_ws(' ', DocumentDate, KindOperation, "
+                                  "RRial::numeric(19,0), PRial::numeric(19,0), Debris::numeric(19,0)), '; ')"
+                                  " FROM Exr.SP_Circuit(1, %1)")
+                       .arg(call)),
+            qPrintable(q.lastError().text()));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), rows);
         pRestoreInstallation();
@@ -117,7 +194,7 @@ private Q_SLOTS:
             return rows.join(QStringLiteral("; "));
         };
         form.pReadList();
-        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000"));
+        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         form.ADO_Perusal->first();
         form.pDrillDown();
         QCOMPARE(shown(), QStringLiteral("C01 1200000"));
@@ -125,8 +202,42 @@ private Q_SLOTS:
         QCOMPARE(shown(), QStringLiteral("0001 1200000"));
         form.pDrillUp();
         form.pDrillUp();
-        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000"));
+        QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY(!form.AclBackLevel->isEnabled());
+        pRestoreInstallation();
+    }
+
+    // The turnover window over the overview's chosen rows: its rows and sums, then the settled ones alone,
+    // then the whole turnover from the beginning.
+    void turnoverWindow()
+    {
+        QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        TForm_Exr_ExchequerPerusal overview;
+        overview.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        overview.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        overview.pReadList();
+        QVERIFY(overview.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("03")}));
+        QCOMPARE(overview.fChosenCodes(), QStringList{QStringLiteral("03")});
+        ExrCircuitScope scope;
+        scope.codes = overview.fChosenCodes();
+        scope.start = QStringLiteral("1403/03/01");
+        scope.end = QStringLiteral("1403/12/30");
+        TForm_Exr_ExchequerCircuit form(scope);
+        auto shown = [&form]() -> QString {
+            QStringList rows;
+            for (int row = 0; row < form.ADO_Circuit->recordCount(); ++row)
+                rows << form.ADO_Circuit->valueAt(row, QStringLiteral("KindOperation")).toString();
+            return rows.join(QStringLiteral("; ")) + QStringLiteral(" | ") + form.MyEdit_SumReceived->text() +
+                   u' ' + form.MyEdit_SumPaid->text();
+        };
+        form.pReadList();
+        QCOMPARE(shown(), QStringLiteral(
+                              "دریافت چک; واگذاری چک به غیر; چک تبدیل شده تضمینی به عادی | 130,000 80,000"));
+        form.vSettled->button(1)->click();
+        QCOMPARE(shown(), QStringLiteral("دریافت چک; واگذاری چک به غیر | 80,000 80,000"));
+        form.vSettled->button(0)->click();
+        form.CheckBox_Start->setChecked(true);
+        QCOMPARE(form.ADO_Circuit->recordCount(), 3);
         pRestoreInstallation();
     }
 };

@@ -1,0 +1,186 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_CashOperation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+constexpr int Issuer = 2;
+constexpr int Approver = 3;
+constexpr int Cashier = 4;
+constexpr int Recipient = 601;
+
+// The main connection's (the user's) answer to a statement.
+QString mine(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q = fOpenQuery(sql, values);
+    return q.next() ? q.value(0).toString() : QString();
+}
+} // namespace
+
+// A cash payment paying an approved payment request line from the window: the request list fills the row
+// with what is left of the line, a payment of less pays the line in part after asking, and a second one
+// pays the rest; the line shows what is left each time.
+class tst_CashRequests : public QObject
+{
+    Q_OBJECT
+
+    int vLine = 0;
+
+    QString remain()
+    {
+        return fValue(
+            QStringLiteral("SELECT concat_ws(' ', DPaidAmount::numeric(19,0), DRemainAmount::numeric(19,0))"
+                           " FROM View_Exr_RequestFromExchequer WHERE DId = ?"),
+            {vLine});
+    }
+
+    // A payment window of box C01 whose request list picks the line; the row it fills, or the messages.
+    void pay(const QString &rial, const QString &answer, const QString &paid)
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrCashKind(202)));
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/05"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        QAction *requests = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
+        QVERIFY(requests);
+        // The purposes window: the line picked, then confirmed.
+        QTimer::singleShot(0, this, [this] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo, AdvertRecNo)"
+                         " VALUES (1, ?, 0, ?)"),
+                     {Cashier, vLine});
+            purposes->pReadList();
+            purposes->AclOk->trigger();
+        });
+        requests->trigger();
+        QVERIFY2(form.vRNCash > 0, qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(form.vRNPersona, Recipient);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), paid);
+        form.ADO_Exportation.edit();
+        form.ADO_Exportation.setValue(QStringLiteral("Num"), rial);
+        form.ADO_Exportation.setValue(QStringLiteral("Rial"), rial);
+        form.ADO_Exportation.post();
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempExchequerPurpose")),
+                 QStringLiteral("0"));
+        pRestoreInstallation();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/03/05");
+        Session.CashierPersonaNo = 501;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, "
+            "NameValuta, CodeValuta, DefaultValue) "
+            "VALUES (1, 801, '0001', 'ريال', '1', 1);"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
+            "VALUES (1, 1, 'C01', 'صندوق');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+            "NamePersona, FamilyPersona) VALUES"
+            " (1, 501, '5001', 'صندوقدار', 'یک'), (1, 601, '6001', 'حسن', 'رضایی');"
+            "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, "
+            "NoOrder, StartDate, EndDate)"
+            " VALUES (1, 1, 501, 1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, "
+            "RateValuta, Stock, Active)"
+            " VALUES (1, 1, 1, 801, 100000000, 1, 100000000, 1);"
+            "INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, "
+            "IsActive) VALUES (1, 1, 'خرید', 1);"
+            "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, "
+            "PriorityNo, SencenderID, IsMaster,"
+            " IsActive) VALUES (1, 1, 1, 3, 1, 1);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 202);")));
+        pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
+        pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {220, 221, 222, 320});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 4")));
+        // A request line of 5,000,000 approved for 4,000,000.
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        const int id = mine(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/03/01')")).toInt();
+        vLine = mine(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/03/10')"), {id}).toInt();
+        QVERIFY(vLine > 0);
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 5000000, RNPersona ="
+                     " ?, Des = 'خرید لوازم' WHERE Id = ?"),
+                 {Recipient, vLine});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1,"
+                                " IndexStatus = 1 WHERE Id = ?"),
+                 {Recipient, id});
+        QCOMPARE(fConnectAs(1, Approver, Password), QString());
+        QCOMPARE(
+            mine(QStringLiteral(
+                     "SELECT ErrorMsg || ErrorCode FROM dbo.Sp_Exr_ConfirmExchequerRequests(1, ?, 2, 4000000,"
+                     " '1403/03/02', true)"),
+                 {vLine}),
+            QStringLiteral("0"));
+        pRestoreInstallation();
+        pRegisterCashOperation();
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void paidInPartFromTheWindow()
+    {
+        pay(QStringLiteral("1500000"), QStringLiteral("Yes"), QStringLiteral("4000000"));
+        QCOMPARE(remain(), QStringLiteral("1500000 2500000"));
+        // The second payment is offered only what is left, and pays it in full without a question.
+        pay(QStringLiteral("2500000"), QString(), QStringLiteral("2500000"));
+        QCOMPARE(remain(), QStringLiteral("4000000 0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Exr.Fun_RecomputeRequestPayments(1) WHERE Kept <> Computed")),
+                 QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(tst_CashRequests)
+#include "tst_cashrequests.moc"

@@ -1,0 +1,239 @@
+#include "core/Unit_Exr_ExchequerCircuit.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+QVariant fExrCodeArray(const QStringList &codes)
+{
+    if (codes.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+    QStringList quoted;
+    for (QString code : codes)
+        quoted << u'"' + code.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
+                      u'"';
+    return QString(u'{' + quoted.join(u',') + u'}');
+}
+
+TForm_Exr_ExchequerCircuit::TForm_Exr_ExchequerCircuit(const ExrCircuitScope &scope, QWidget *parent)
+    : TFormBase(parent), vScope(scope)
+{
+    setObjectName(QStringLiteral("Form_Exr_ExchequerCircuit"));
+    setWindowTitle(QStringLiteral("گردش خزانه"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+
+    ADO_Circuit = new DataSet(this);
+    Label_Des = new QLabel(vScope.title, this);
+    CheckBox_Start = new QCheckBox(QStringLiteral("با گردش ابتداي دوره"), this);
+    vSettled = new QButtonGroup(this);
+    auto *options = new QHBoxLayout;
+    options->addWidget(CheckBox_Start);
+    int id = 0;
+    for (const QString &caption :
+         {QStringLiteral("همه رکوردها"), QStringLiteral("پاس شده ها"), QStringLiteral("پاس نشده ها")}) {
+        auto *choice = new QRadioButton(caption, this);
+        vSettled->addButton(choice, id++);
+        options->addWidget(choice);
+    }
+    vSettled->button(0)->setChecked(true);
+    options->addStretch();
+    connect(CheckBox_Start, &QCheckBox::toggled, this, [this] { pReadList(); });
+    connect(vSettled, &QButtonGroup::idClicked, this, [this] { pReadList(); });
+
+    MyDBGrid_Circuit = new TMyDBGrid(this);
+    MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
+    MyDBGrid_Circuit->SetDataSource(ADO_Circuit);
+    MyDBGrid_Circuit->SetReadOnly(true);
+    MyDBGrid_Circuit->SetShowFilterBar(true);
+    const struct
+    {
+        const char *field;
+        const char *title;
+        bool amount;
+    } columns[] = {{"KindItem", "ماهيت قلم", false},
+                   {"DocumentDate", "تاريخ رسيد", false},
+                   {"DocumentNo", "شماره رسيد", false},
+                   {"OperationDate", "تاريخ سررسيد", false},
+                   {"KindOperation", "نوع عمليات", false},
+                   {"MyStatus", "وضعيت", false},
+                   {"FormalName", "طرف مقابل", false},
+                   {"Des", "توضيحات", false},
+                   {"RRial", "مبلغ دريافتي ريالي", true},
+                   {"PRial", "مبلغ پرداختي ريالي", true},
+                   {"Debris", "مانده در خط", true},
+                   {"Series", "شماره سري", false},
+                   {"Serial", "شماره سريال", false},
+                   {"CodeFormal", "کد تفصيلي", false},
+                   {"CashName", "صندوق/بانک", false},
+                   {"NameBank", "نام بانک", false},
+                   {"NameArm", "نام شعبه و شماره حساب", false},
+                   {"RNum", "مبلغ دريافتي", true},
+                   {"PNum", "مبلغ پرداختي", true},
+                   {"ValutaName", "نوع ارز", false},
+                   {"ValutaRate", "نرخ ارز", true},
+                   {"DayNo", "شماره روزانه", false}};
+    for (const auto &c : columns) {
+        TColumn *column = MyDBGrid_Circuit->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        if (c.amount) column->SetUseSaparator(true);
+    }
+
+    MyEdit_SumReceived = new TMyEdit(this);
+    MyEdit_SumPaid = new TMyEdit(this);
+    for (TMyEdit *sum : {MyEdit_SumReceived, MyEdit_SumPaid})
+        sum->setReadOnly(true);
+    auto *sums = new QHBoxLayout;
+    sums->addWidget(new QLabel(QStringLiteral("جمع مبلغ ريالي دريافتي:"), this));
+    sums->addWidget(MyEdit_SumReceived);
+    sums->addWidget(new QLabel(QStringLiteral("جمع مبلغ ريالي پرداختي :"), this));
+    sums->addWidget(MyEdit_SumPaid);
+    sums->addStretch();
+
+    const QString bank = QStringLiteral("گزارش بر اساس بانک ");
+    const QString documents = QStringLiteral("گزارش بر اساس اسناد");
+    AclPrintBank =
+        fAddAction("AclPrintBank", bank, [this] { pPrint(2, QStringLiteral("Rep_Exr_ExchequerCircuit")); });
+    AclPrintDocuments = fAddAction("AclPrintDocuments", documents,
+                                   [this] { pPrint(2, QStringLiteral("Rep_Exr_ExchequerCircuit_Doc")); });
+    AclDesignBank =
+        fAddAction("AclDesignBank", bank, [this] { pPrint(3, QStringLiteral("Rep_Exr_ExchequerCircuit")); });
+    AclDesignDocuments = fAddAction("AclDesignDocuments", documents,
+                                    [this] { pPrint(3, QStringLiteral("Rep_Exr_ExchequerCircuit_Doc")); });
+    AclExport = fAddAction("AclExport", QStringLiteral("ارسال به"), [this] {
+        pExrExportGrid(this, ADO_Circuit, MyDBGrid_Circuit, QStringLiteral("گردش خزانه"),
+                       QStringLiteral("گردش خزانه"), QStringLiteral("گزارش اکسل گردش خزانه"));
+    });
+    AclExit->setText(QStringLiteral("خروج"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
+    // The print and design buttons each drop down the two layouts.
+    for (const auto &[caption, first, second] :
+         {std::tuple{QStringLiteral("چاپ"), AclPrintBank, AclPrintDocuments},
+          std::tuple{QStringLiteral("طراحي"), AclDesignBank, AclDesignDocuments}}) {
+        auto *button = new QToolButton(this);
+        button->setText(caption);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        menu->addActions({first, second});
+        button->setMenu(menu);
+        toolBar->addWidget(button);
+    }
+    toolBar->addActions({AclExport, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(Label_Des);
+    layout->addLayout(options);
+    layout->addWidget(MyDBGrid_Circuit, 1);
+    layout->addLayout(sums);
+    setDataSet(ADO_Circuit);
+    resize(1200, 600);
+}
+
+TForm_Exr_ExchequerCircuit::~TForm_Exr_ExchequerCircuit()
+{
+    setDataSet(nullptr);
+}
+
+QString TForm_Exr_ExchequerCircuit::fSql(bool print, QVariantList &values) const
+{
+    const bool main = vScope.level == QLatin1String("Main");
+    const bool operation = vScope.level == QLatin1String("Operation");
+    const QStringList mains = main ? vScope.codes : QStringList{vScope.main};
+    const QStringList operations =
+        operation ? vScope.codes
+                  : (vScope.operation.isEmpty() ? QStringList{} : QStringList{vScope.operation});
+    const QStringList valutas = main || operation ? QStringList{} : vScope.codes;
+    values = {Session.CompanyCode,
+              vScope.level,
+              fExrCodeArray(mains),
+              fExrCodeArray(operations),
+              fExrCodeArray(valutas),
+              CheckBox_Start->isChecked() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(vScope.start),
+              vScope.end,
+              vSettled->checkedId()};
+    QString sql = QStringLiteral("SELECT c.*");
+    if (print) {
+        sql += QStringLiteral(", ?::text AS Title, ?::text AS StartDate, ?::text AS EndDate");
+        values = QVariantList{vScope.title, vScope.start, vScope.end} + values;
+    }
+    return sql + QStringLiteral(" FROM Exr.SP_Circuit(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) c");
+}
+
+void TForm_Exr_ExchequerCircuit::pReadList()
+{
+    QVariantList values;
+    const QString sql = fSql(false, values);
+    const QVariant row = ADO_Circuit->isOpen() ? ADO_Circuit->value(QStringLiteral("DRecNo")) : QVariant();
+    ADO_Circuit->close();
+    ADO_Circuit->setSql(sql, values);
+    try {
+        ADO_Circuit->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    if (row.isValid() && !row.isNull()) ADO_Circuit->locate({QStringLiteral("DRecNo")}, {row});
+    Money received;
+    Money paid;
+    for (int i = 0; i < ADO_Circuit->recordCount(); ++i) {
+        received += fStrToMoney(ADO_Circuit->valueAt(i, QStringLiteral("RRial")).toString());
+        paid += fStrToMoney(ADO_Circuit->valueAt(i, QStringLiteral("PRial")).toString());
+    }
+    MyEdit_SumReceived->setText(fFormatNumber(received));
+    MyEdit_SumPaid->setText(fFormatNumber(paid));
+}
+
+void TForm_Exr_ExchequerCircuit::pPrint(int mode, const QString &templateName)
+{
+    QVariantList values;
+    const QString sql = fSql(true, values);
+    pExrReportRows(this, mode, templateName, QStringLiteral("گزارش گردش خزانه"), sql, values);
+}
+
+void pExrReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
+                    const QString &sql, const QVariantList &values)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pControlUsers(form, TOperationType::OpPrintReport, 0, {}, {}, logText);
+    DataSet rows;
+    rows.setSql(sql, values);
+    try {
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReportQuery(mode, templateName, form->windowTitle(), rows);
+}
+
+void pExrExportGrid(QWidget *form, DataSet *rows, TMyDBGrid *grid, const QString &key, const QString &title,
+                    const QString &logText)
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    pControlUsers(form, TOperationType::OpExcellRepor, 0, {}, {}, logText);
+    auto *export_ = new TForm_Main_ExportTo(form);
+    export_->setAttribute(Qt::WA_DeleteOnClose);
+    export_->AddFieldToLisBox(rows, grid, key, title);
+    export_->show();
+}

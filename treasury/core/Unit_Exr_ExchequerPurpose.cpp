@@ -1,0 +1,218 @@
+#include "core/Unit_Exr_ExchequerPurpose.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QToolBar>
+
+namespace {
+// What is left of a line for this document: its remainder and what the document paid of it before.
+const QString PurposesSql = QStringLiteral(
+    "SELECT t.AutoNumber, v.DId, v.RequestNo AS AdvertNo, v.RequestDate, v.ConfirmedAmount,"
+    " v.DRemainAmount + coalesce((SELECT p.PaidAmount FROM Tbl_Exr_ExchequerPurpose p WHERE p.Company ="
+    " t.Company AND p.RefRecNo = t.RefRecNo AND p.AdvertIndex = 3990 AND p.AdvertRecNo = t.AdvertRecNo), 0)"
+    " AS RemainAmount, v.RNValuta, v.NameValuta, v.Recipient, v.RecipientCodeFormal, v.RNPersona, "
+    "v.RNCompany,"
+    " v.Des FROM Tbl_Exr_TempExchequerPurpose t JOIN View_Exr_RequestFromExchequer v ON v.Company = t.Company"
+    " AND v.DId = t.AdvertRecNo WHERE t.Company = ? AND t.UserID = ? AND t.RefRecNo = ? ORDER BY "
+    "t.AutoNumber");
+} // namespace
+
+QList<int> fExrPurposeLines(int refRecNo)
+{
+    QList<int> lines;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose WHERE Company = ?"
+                                  " AND UserID = ? AND RefRecNo = ? ORDER BY AutoNumber"),
+                   {Session.CompanyCode, Session.UserCode, refRecNo});
+    while (q.next())
+        lines << q.value(0).toInt();
+    return lines;
+}
+
+void pExrClearPurposes(int refRecNo)
+{
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Exr_TempExchequerPurpose WHERE Company = ? AND UserID = ?"
+                            " AND RefRecNo = ?"),
+             {Session.CompanyCode, Session.UserCode, refRecNo});
+}
+
+void pExrResetPurposes(int refRecNo)
+{
+    pExrClearPurposes(refRecNo);
+    if (refRecNo == 0) return;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo, AdvertRecNo)"
+                       " SELECT p.Company, ?, p.RefRecNo, p.AdvertRecNo FROM Tbl_Exr_ExchequerPurpose p"
+                       " WHERE p.Company = ? AND p.RefRecNo = ? AND p.AdvertIndex = 3990 ORDER BY p.Id"),
+        {Session.UserCode, Session.CompanyCode, refRecNo});
+}
+
+TForm_Exr_ExchequerPurpose::TForm_Exr_ExchequerPurpose(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Exr_ExchequerPurpose"));
+    setWindowTitle(QStringLiteral("انتخاب بابت جهت خزانه"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+
+    ADO_Purpose = new DataSet(this);
+    MyDBGrid_Purpose = new TMyDBGrid(this);
+    MyDBGrid_Purpose->setObjectName(QStringLiteral("MyDBGrid_Purpose"));
+    MyDBGrid_Purpose->SetDataSource(ADO_Purpose);
+    MyDBGrid_Purpose->SetReadOnly(true);
+    const struct
+    {
+        const char *field;
+        const char *title;
+        bool amount;
+    } columns[] = {{"AdvertNo", "شماره درخواست", false},
+                   {"RequestDate", "تاریخ درخواست", false},
+                   {"ConfirmedAmount", "مبلغ تایید شده", true},
+                   {"RemainAmount", "مانده قابل پرداخت", true},
+                   {"NameValuta", "عنوان ارز", false},
+                   {"Recipient", "دریافت کننده", false},
+                   {"Des", "شرح", false}};
+    for (const auto &c : columns) {
+        TColumn *column = MyDBGrid_Purpose->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        if (c.amount) column->SetUseSaparator(true);
+    }
+
+    AclNew->setText(QStringLiteral("جديد"));
+    AclNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    AclDelete->setText(QStringLiteral("حذف"));
+    AclDelete->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    AclOk->setText(QStringLiteral("تاييد"));
+    AclOk->setShortcut(Qt::Key_F2);
+    AclExit->setText(QStringLiteral("خروج"));
+    for (QAction *action : {AclNew, AclDelete, AclOk})
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(AclNew, &QAction::triggered, this, [this] { AclNewExecute(); });
+    connect(AclDelete, &QAction::triggered, this, [this] { AclDeleteExecute(); });
+    connect(AclOk, &QAction::triggered, this, &QDialog::accept);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
+    toolBar->addActions({AclNew, AclDelete, AclOk, AclExit});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(MyDBGrid_Purpose, 1);
+    setDataSet(ADO_Purpose);
+    resize(900, 420);
+}
+
+TForm_Exr_ExchequerPurpose::~TForm_Exr_ExchequerPurpose()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Exr_ExchequerPurpose::showEvent(QShowEvent *event)
+{
+    pReadList();
+    TFormBase::showEvent(event);
+}
+
+void TForm_Exr_ExchequerPurpose::pReadList()
+{
+    ADO_Purpose->close();
+    ADO_Purpose->setSql(PurposesSql, {Session.CompanyCode, Session.UserCode, vRefRecNo});
+    try {
+        ADO_Purpose->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    AclNew->setEnabled(vStatusExr);
+    AclOk->setEnabled(vStatusExr);
+    AclDelete->setEnabled(vStatusExr && ADO_Purpose->isOpen() && !ADO_Purpose->isEmpty());
+}
+
+void TForm_Exr_ExchequerPurpose::AclNewExecute()
+{
+    if (!vStatusExr) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("100"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RemainAmount"), QStringLiteral("مانده قابل پرداخت"), QStringLiteral("100"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("20"), {}, true);
+    list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Recipient"), QStringLiteral("دریافت کننده"), QStringLiteral("145"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح"), QStringLiteral("145"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ConfigForm(700);
+    // Approved lines with something left to pay, not picked already for this document.
+    list.FormInit(
+        QStringLiteral(
+            "(SELECT v.Company, v.DId, v.RequestNo, v.RequestDate, v.DRemainAmount AS RemainAmount, "
+            "v.NameValuta,"
+            " v.Recipient, v.RecipientCodeFormal, v.RNPersona, v.RNCompany, v.Des FROM "
+            "View_Exr_RequestFromExchequer v"
+            " WHERE v.DIndexStatus = 2 AND v.DRemainAmount > 0 AND NOT EXISTS (SELECT 1 FROM"
+            " Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ? AND t.RefRecNo = ? "
+            "AND"
+            " t.AdvertRecNo = v.DId) AND (?::integer = 0 OR v.RNPersona = ?) AND (?::integer = 0 OR "
+            "v.RNCompany ="
+            " ?) AND (?::integer = 0 OR v.RNValuta IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE"
+            " s.Company = v.Company AND s.RefCash = ?))) Tbl_Test"),
+        QStringLiteral("لیست درخواست ها"), QStringLiteral(" Order By RequestNo"),
+        {Session.UserCode, vRefRecNo, vRNPersona, vRNPersona, vRNCompany, vRNCompany, vRNCash, vRNCash}, true,
+        0, 0, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    try {
+        for (int recNo : chosen) {
+            list.ADO_MultiList->setRecNo(recNo);
+            const QString recipient = list.ADO_MultiList->asString(QStringLiteral("RecipientCodeFormal"));
+            // Every purpose of one payment is for one recipient.
+            if (!ADO_Purpose->isEmpty() || recNo != chosen.first()) {
+                const bool same = !fSqlIsEmpty(
+                    QStringLiteral(
+                        "SELECT 1 FROM Tbl_Exr_TempExchequerPurpose t JOIN View_Exr_RequestFromExchequer v"
+                        " ON v.Company = t.Company AND v.DId = t.AdvertRecNo WHERE t.Company = ? AND"
+                        " t.UserID = ? AND t.RefRecNo = ? AND v.RecipientCodeFormal = ?"),
+                    {Session.CompanyCode, Session.UserCode, vRefRecNo, recipient});
+                if (!same) {
+                    pMsgError(QStringLiteral("در خواستهای انتخابی باید برای یک شخص باشد."));
+                    continue;
+                }
+            }
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo,"
+                                    " AdvertRecNo) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                     {Session.CompanyCode, Session.UserCode, vRefRecNo,
+                      list.ADO_MultiList->value(QStringLiteral("DId"))});
+        }
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    pReadList();
+    ADO_Purpose->last();
+}
+
+void TForm_Exr_ExchequerPurpose::AclDeleteExecute()
+{
+    if (!vStatusExr || ADO_Purpose->isEmpty()) return;
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pExecSQL(
+            QStringLiteral("DELETE FROM Tbl_Exr_TempExchequerPurpose WHERE AutoNumber = ? AND Company = ?"
+                           " AND UserID = ?"),
+            {ADO_Purpose->value(QStringLiteral("AutoNumber")), Session.CompanyCode, Session.UserCode});
+        pBalloonStatus(8);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    pReadList();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The purposes of a treasury payment: the approved payment request lines it pays, picked into the user's
+// scratch rows (Tbl_Exr_TempExchequerPurpose) for the document being edited; the document's save takes
+// them and works out what it pays of each (Exr.SP_SavePurposes).
+
+#include "forms/FormBase.h"
+
+class TMyDBGrid;
+
+// The user's picks for a document (0: a new one), in their order.
+QList<int> fExrPurposeLines(int refRecNo);
+// The user's picks for a document made again the purposes it has stored.
+void pExrResetPurposes(int refRecNo);
+// The user's picks for a document dropped.
+void pExrClearPurposes(int refRecNo);
+
+class TForm_Exr_ExchequerPurpose : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Exr_ExchequerPurpose(QWidget *parent = nullptr);
+    ~TForm_Exr_ExchequerPurpose() override;
+
+    void pReadList() override;
+    // Offers the approved lines with something left to pay, of the party and the box's currencies when
+    // set, and adds the chosen ones of one recipient.
+    void AclNewExecute();
+    void AclDeleteExecute();
+
+    // Set by the caller before showing: the document, whether its purposes may change, and what limits
+    // the offer (0: no limit).
+    int vRefRecNo = 0;
+    bool vStatusExr = false;
+    int vRNPersona = 0;
+    int vRNCompany = 0;
+    int vRNCash = 0;
+
+    TMyDBGrid *MyDBGrid_Purpose;
+    DataSet *ADO_Purpose;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

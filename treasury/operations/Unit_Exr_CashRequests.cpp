@@ -1,0 +1,140 @@
+#include "operations/Unit_Exr_CashRequests.h"
+
+#include "cheques/Unit_Exr_Instrument.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
+#include "core/Unit_Exr_ExchequerPerusal.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+// The picks of the document being edited, the scratch rows made its stored purposes on first use.
+void pUsePurposes(TForm_Exr_Instrument &form)
+{
+    const int key = form.fDocumentKey();
+    if (form.vPurposesOf == key) return;
+    pExrResetPurposes(key);
+    form.vPurposesOf = key;
+}
+
+void pRequestList(TForm_Exr_Instrument &form)
+{
+    const bool editing = form.fEditing();
+    if (editing && form.vRNCash == 0) {
+        pMsgError(QStringLiteral("صندوق را مشخص کنید."));
+        fSetFocus(form.BitBtn_SelectCash);
+        return;
+    }
+    try {
+        pUsePurposes(form);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    TForm_Exr_ExchequerPurpose purposes(&form);
+    purposes.vRefRecNo = form.fDocumentKey();
+    purposes.vStatusExr = editing;
+    purposes.vRNPersona = form.vRNPersona;
+    purposes.vRNCompany = form.vRNCompany;
+    purposes.vRNCash = form.vRNCash;
+    purposes.exec();
+    if (!editing) return;
+    DataSet &rows = *purposes.ADO_Purpose;
+    if (rows.isEmpty()) return;
+    // The party becomes the requests' recipient when none is chosen yet.
+    if (form.vRNPersona == 0 && form.vRNCompany == 0) {
+        const QVariant party = rows.value(QStringLiteral("RNPersona")).isNull()
+                                   ? rows.value(QStringLiteral("RNCompany"))
+                                   : rows.value(QStringLiteral("RNPersona"));
+        if (!party.isNull()) form.pSetFormal(party.toInt());
+    }
+    DataSet &lines = form.ADO_Exportation;
+    if (lines.isEmpty()) form.AclInsert->trigger();
+    if (lines.isEmpty()) return;
+    Money amount;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        amount += fStrToMoney(rows.valueAt(row, QStringLiteral("RemainAmount")).toString());
+    lines.edit();
+    if (rows.recordCount() == 1) {
+        form.pSetValuta(rows.value(QStringLiteral("RNValuta")), rows.asString(QStringLiteral("NameValuta")),
+                        QString());
+        lines.setValue(QStringLiteral("Des"), rows.value(QStringLiteral("Des")));
+    }
+    const Money rate = fStrToMoney(lines.value(QStringLiteral("RateValuta")).toString());
+    lines.setValue(QStringLiteral("Num"), amount.toString());
+    lines.setValue(QStringLiteral("Rial"),
+                   (rate.isZero() ? amount : (Exact(amount) * Exact(rate)).convert(0)).toString());
+    lines.post();
+    form.pSumRial();
+}
+
+// What the picked lines leave to pay against what the rows pay: a process asking for equal amounts
+// refuses a difference, any other asks.
+bool fTotalsRefused(TForm_Exr_Instrument &form)
+{
+    if (form.vPurposesOf != form.fDocumentKey()) return false;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT sum(v.DRemainAmount + coalesce(p.PaidAmount, 0)), max(coalesce(s.AmountControl, 0))"
+            " FROM Tbl_Exr_TempExchequerPurpose t JOIN View_Exr_RequestFromExchequer v ON v.Company ="
+            " t.Company AND v.DId = t.AdvertRecNo LEFT JOIN Tbl_Exr_ExchequerPurpose p ON p.Company ="
+            " t.Company AND p.RefRecNo = t.RefRecNo AND p.AdvertIndex = 3990 AND p.AdvertRecNo ="
+            " t.AdvertRecNo LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = v.Company AND"
+            " s.Id = v.RefIdSteps WHERE t.Company = ? AND t.UserID = ? AND t.RefRecNo = ?"),
+        {Session.CompanyCode, Session.UserCode, form.fDocumentKey()});
+    if (!q.next() || q.value(0).isNull()) return false;
+    const Money requested = fStrToMoney(q.value(0).toString());
+    Money paid;
+    for (int row = 0; row < form.ADO_Exportation.recordCount(); ++row)
+        paid += fStrToMoney(form.ADO_Exportation.valueAt(row, QStringLiteral("Num")).toString());
+    if (requested == paid) return false;
+    if (q.value(1).toInt() == 1) {
+        pMsgError(QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد"));
+        return true;
+    }
+    return fMsgYesNo(QStringLiteral(
+               "\nجمع مبالغ درخواستی با جمع مبالغ برداشتی برابر نمی باشد\n\n آیا ادامه میدهید")) != mrYes;
+}
+
+std::optional<QList<int>> fPurposes(TForm_Exr_Instrument &form)
+{
+    if (form.vPurposesOf != form.fDocumentKey()) return std::nullopt;
+    return fExrPurposeLines(form.vPurposesOf);
+}
+
+void pSaved(TForm_Exr_Instrument &form)
+{
+    if (form.vPurposesOf < 0) return;
+    pExrClearPurposes(form.vPurposesOf);
+    form.vPurposesOf = -1;
+}
+
+// The overview at the currencies of the document's box, for a user holding its right.
+void pPerusal(TForm_Exr_Instrument &form)
+{
+    if (fAccessDenied(QStringLiteral("مرور خزانه"), 320)) return;
+    auto *perusal = new TForm_Exr_ExchequerPerusal(&form);
+    perusal->setAttribute(Qt::WA_DeleteOnClose);
+    perusal->pShowCashBox(form.MyEdit_CodeCash->text().trimmed());
+    perusal->show();
+}
+} // namespace
+
+void pExrAddCashRequests(ExrInstrumentKind &kind)
+{
+    kind.actions << std::pair{QStringLiteral("مرور خزانه"), &pPerusal};
+    if (kind.IndexDocument != 202) return;
+    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pRequestList};
+    kind.refused = &fTotalsRefused;
+    kind.purposes = &fPurposes;
+    kind.saved = &pSaved;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Payment requests paid by a cash payment: the button "لیست درخواست پرداخت" picks the approved lines the
+// payment pays (the purposes window), the current row takes what is left of them, the save sends them and
+// the server works out what the payment pays of each; and the overview at the box's currencies.
+
+struct ExrInstrumentKind;
+
+// Adds to a cash kind its overview action, and to a payment its payment requests.
+void pExrAddCashRequests(ExrInstrumentKind &kind);
