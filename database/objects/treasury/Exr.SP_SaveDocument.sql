@@ -13,7 +13,8 @@
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt) and a cash document's (Exr.SP_CheckCashDocument); received cheques
--- only along their steps (Exr.SP_HoldChequeSteps).
+-- only along their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
+-- (Exr.SP_HoldPaidCheques).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -194,6 +195,7 @@ BEGIN
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
+    h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     h.ModifyDate := localtimestamp;
