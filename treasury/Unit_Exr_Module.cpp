@@ -1,5 +1,6 @@
 #include "Unit_Exr_Module.h"
 
+#include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_DM_Exchequer.h"
 #include "core/Unit_Exr_DefineOperation.h"
@@ -18,6 +19,7 @@ void pRegisterTreasuryModule()
 {
     pRegisterExchequerHooks();
     pRegisterExrMainHooks();
+    Registry::pRegisterFormClass<TForm_Exr_DefineCheque>("TForm_Exr_DefineCheque");
     Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
@@ -51,5 +53,11 @@ void pRegisterTreasuryModule()
                             instrument(&fExrChangeReceiptChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
                             instrument(&fExrVeerReceiptChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fExrPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),
+                            instrument(&fExrUsancePaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangePaidCheque"),
+                            instrument(&fExrChangePaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerPaidCheque"), instrument(&fExrVeerPaidChequeKind));
     pRegisterCashOperation();
 }

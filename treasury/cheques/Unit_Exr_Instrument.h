@@ -74,6 +74,8 @@ struct ExrCandidateContext
     int document = 0;
     int party = 0;
     QVariant valuta;
+    // The header's bank account (0: none).
+    int account = 0;
 };
 
 struct ExrInstrumentKind
@@ -105,6 +107,13 @@ struct ExrInstrumentKind
     QList<ExrInstrumentWay> outcomes;
     // The kind's list of the cheques it may take; unset: rows are typed in.
     std::function<ExrCandidateCall(const ExrCandidateContext &context)> candidates;
+    // The row's fields a cheque of the list fills (empty: all): a leaf gives only its serial and series.
+    QStringList chequeFields;
+    // The detail-account kinds of the party when the kind has no ways.
+    QList<int> partyKinds{2, 3};
+    // The operations whose cheques have no due date, and those due on the document's date.
+    QList<int> undatedOperations{11};
+    QList<int> dayOperations;
     // The rows give the cheques their due date from now on (today's to begin with).
     bool newDueDate = false;
     QList<ExrInstrumentColumn> columns;
@@ -118,6 +127,10 @@ ExrInstrumentKind fExrTransferChequeKind();
 ExrInstrumentKind fExrRecoveryChequeKind();
 ExrInstrumentKind fExrChangeReceiptChequeKind();
 ExrInstrumentKind fExrVeerReceiptChequeKind();
+ExrInstrumentKind fExrPaidChequeKind();
+ExrInstrumentKind fExrUsancePaidChequeKind();
+ExrInstrumentKind fExrChangePaidChequeKind();
+ExrInstrumentKind fExrVeerPaidChequeKind();
 
 class TForm_Exr_Instrument : public TDocumentFormBase, public TExrPrintSource
 {

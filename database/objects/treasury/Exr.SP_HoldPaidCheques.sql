@@ -164,10 +164,9 @@ BEGIN
            SET Series = v_cheque.Series, AdvertRecNo = v_cheque.AdvertRecNo, AdvertIndex = NULL,
                DRNCheque = v_cheque.Leaf, DRNValuta = v_cheque.Valuta, Num = v_cheque.Num,
                RateValuta = v_cheque.RateValuta, Rial = v_cheque.Rial,
-               Id_OperationConsts = CASE WHEN h.IndexDocument = 205 THEN 6 ELSE v_cheque.IssueOperation END,
-               RNMoein = CASE WHEN h.IndexDocument = 205 THEN Exr.Fun_OperationAccount(p_company, 6, v_cheque.Valuta)
-                              ELSE (SELECT i.RNMoein FROM Tbl_Exr_DetailDocument i
-                                     WHERE i.Company = p_company AND i.DRecNo = v_cheque.IssueDRecNo) END,
+               Id_OperationConsts = v_cheque.IssueOperation,
+               RNMoein = (SELECT i.RNMoein FROM Tbl_Exr_DetailDocument i
+                           WHERE i.Company = p_company AND i.DRecNo = v_cheque.IssueDRecNo),
                Date = CASE WHEN h.IndexDocument = 205 THEN l.Date ELSE v_cheque.DueDate END
          WHERE l.Ordinal = v_line.Ordinal;
     END LOOP;

@@ -251,7 +251,8 @@ BEGIN
           FROM jsonb_array_elements(p_articles) WITH ORDINALITY AS e(v, n)
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
-        IF h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219)
+        IF h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218,
+                               219)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -275,7 +276,8 @@ BEGIN
         END IF;
     END IF;
     IF p_articles IS NULL
-       AND h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 218, 219, 250) THEN
+       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
+                               218, 219, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

@@ -1,15 +1,25 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_DefineCheque.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -67,6 +77,12 @@ QVariantMap stepHead(int kind, const QString &date)
     return h;
 }
 
+// The document's articles in order, one "D|C account party amount" item each.
+QString articles(int recNo)
+{
+    return fArticlesOf(recNo);
+}
+
 QString counts(int book)
 {
     return fValue(QStringLiteral("SELECT string_agg(s || ':' || n, ' ' ORDER BY s) FROM (SELECT s,"
@@ -81,6 +97,8 @@ QString counts(int book)
 class tst_PaidCheques : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
 
     void as(int user)
     {
@@ -164,7 +182,13 @@ private Q_SLOTS:
             " VALUES (1, 16, '1106', 'اسناد پرداختنی', 1, '{2}{3}', 1);"
             "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
             " IsDefault) VALUES (1, 20, 5, 'چک روز', 12, 1), (1, 21, 6, 'چک مدت دار', 16, 1),"
-            " (1, 22, 8, 'چک تضمینی', 16, 1)")));
+            " (1, 22, 8, 'چک تضمینی', 16, 1), (1, 23, 25, 'تعهد چک تضمینی', 17, 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection)"
+            " VALUES (1, 17, '1107', 'تعهدات چک تضمینی', 1, '{2}{3}', 0);"
+            "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES"
+            " (1, 508, 'چک روز', 11), (1, 509, 'چک مدت دار', 11), (1, 510, 'چک غیر تجاری', 11)"
+            " ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = EXCLUDED.RNMoein")));
         pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
         pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
@@ -176,10 +200,19 @@ private Q_SLOTS:
             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
             " SELECT 1, 1, k FROM unnest(ARRAY[203, 204, 205, 206]) k")));
+        // The windows' session.
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        Session.CashierPersonaNo = 501;
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
     }
 
     void cleanupTestCase()
     {
+        dm.reset();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -258,6 +291,10 @@ private Q_SLOTS:
                             " ' ' ORDER BY Row) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
                         {issue}),
                  QStringLiteral("1001A:true 1002A:true 1003A:true"));
+        // The current-dated cheque out of the bank, the term cheque owed, the guarantee against its
+        // commitment.
+        QCOMPARE(articles(issue), QStringLiteral("C 12 11 1250000, D 11 601 1250000, C 16 601 1250000, "
+                                                 "D 11 601 1250000, D 16 601 1250000, C 17 601 1250000"));
         QCOMPARE(
             run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1010]::bigint[], true)"), {recNo}),
             QString());
@@ -273,6 +310,7 @@ private Q_SLOTS:
             QString());
         QCOMPARE(fValue(QStringLiteral("SELECT Pos FROM Exr.Fun_IssuedCheques(1) WHERE Serial = 1002")),
                  QStringLiteral("206"));
+        QCOMPARE(articles(back), QStringLiteral("D 16 601 1250000, C 11 601 1250000"));
         QCOMPARE(
             run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1002]::bigint[], true)"), {recNo}),
             QString());
@@ -336,10 +374,15 @@ private Q_SLOTS:
             save(stepHead(205, QStringLiteral("1403/03/02")),
                  {{{QStringLiteral("Serial"), 1001}, {QStringLiteral("Date"), QStringLiteral("1403/06/01")}}})
                 .contains(QStringLiteral("تضمینی نیست.")));
-        QCOMPARE(save(stepHead(205, QStringLiteral("1403/03/02")),
-                      {{{QStringLiteral("Serial"), 1002},
-                        {QStringLiteral("Date"), QStringLiteral("1403/06/01")}}}),
-                 QString());
+        int ordinary = 0;
+        QCOMPARE(
+            save(stepHead(205, QStringLiteral("1403/03/02")),
+                 {{{QStringLiteral("Serial"), 1002}, {QStringLiteral("Date"), QStringLiteral("1403/06/01")}}},
+                 &ordinary),
+            QString());
+        // The guarantee undone, the term cheque booked against the payee.
+        QCOMPARE(articles(ordinary),
+                 QStringLiteral("C 16 601 1250000, C 16 601 1250000, D 17 601 1250000, D 11 601 1250000"));
         QCOMPARE(fValue(dueList, {204, Bank}), QStringLiteral("1001,1002"));
         int due = 0;
         QCOMPARE(save(stepHead(204, QStringLiteral("1403/06/01")),
@@ -350,10 +393,101 @@ private Q_SLOTS:
                                   " ORDER BY Row) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
                    {due}),
             QStringLiteral("1001:1403/05/09:1250000 1002:1403/06/01:1250000"));
+        QCOMPARE(articles(due),
+                 QStringLiteral("D 16 601 1250000, C 12 11 1250000, D 16 601 1250000, C 12 11 1250000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {due}),
+                 QStringLiteral("3"));
         // Due cheques are neither returned nor due again.
         QVERIFY(save(stepHead(206, QStringLiteral("1403/06/02")), {{{QStringLiteral("Serial"), 1001}}})
                     .contains(QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.")));
         QVERIFY(remove(issue).contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
+    }
+
+    // A book of 50 leaves entered in its window: the last serial follows the first and the count, the server
+    // makes the leaves; once a leaf is issued only the book's layout may change, and it stays.
+    void aBookFromItsWindow()
+    {
+        as(Treasurer);
+        ScriptedResponder::clear();
+        TForm_Exr_DefineCheque form;
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.pSetAccount(Bank);
+        form.MyEdit_Series->setText(QStringLiteral("A"));
+        form.MyEdit_DateCash->setText(QStringLiteral("1403/01/10"));
+        form.MyEdit_StartSerial->setText(QStringLiteral("1001"));
+        form.MyEdit_PageNum->setText(QStringLiteral("50"));
+        QCOMPARE(form.MyEdit_EndSerial->text(), QStringLiteral("1050"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Serial) FROM View_Exr_DefineCheque")),
+                 QStringLiteral("50 1050"));
+        QCOMPARE(form.ADO_DefineCheque->recordCount(), 1);
+        QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_Series->isReadOnly());
+        QVERIFY(!form.BitBtn_SelectAccount->isEnabled());
+        form.MyEdit_PathFile->setText(QStringLiteral("Rep_Exr_ChequeLeaf.fr3"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT PathFile || ' ' || PageNum FROM Tbl_Exr_DefineCheque")),
+                 QStringLiteral("Rep_Exr_ChequeLeaf.fr3 50"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("از دسته چک انتخابی چک صادر شده است")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DefineCheque")), QStringLiteral("1"));
+    }
+
+    // A cheque issued from the window: the payee and the drawing account first, then each row's operation,
+    // a leaf of the account's books by its serial, its date and amount; a serial that is no free leaf finds
+    // nothing; the save marks the leaf issued and books the articles.
+    void issueFromTheWindow()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        QVERIFY(form.Panel_Account->isVisibleTo(&form));
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) {
+            form.ADO_Exportation.edit();
+            form.ADO_Exportation.setValue(field, value);
+            form.ADO_Exportation.post();
+            for (int i = 0; i < form.vKind.columns.size(); ++i)
+                if (form.vKind.columns[i].field == field) form.pManageData(i);
+        };
+        type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 6);
+        type(QStringLiteral("Serial"), 2001);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QString());
+        type(QStringLiteral("Serial"), 1003);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QStringLiteral("A"));
+        type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        type(QStringLiteral("Num"), 1250000);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE Serial = 1003")),
+                 QStringLiteral("1"));
+        QCOMPARE(articles(form.vRecNo), QStringLiteral("C 16 601 1250000, D 11 601 1250000"));
+        // The window opens again on the document as saved, its leaf no longer offered to another.
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(again.vRecNo, form.vRecNo);
+        QCOMPARE(again.MyEdit_CodeAccount->text(), QStringLiteral("B01"));
+        QCOMPARE(again.ADO_Exportation.asString(QStringLiteral("Serial")), QStringLiteral("1003"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"
+                                       " WHERE Serial = 1003")),
+                 QStringLiteral("0"));
     }
 
     // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without

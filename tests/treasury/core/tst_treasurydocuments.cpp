@@ -511,8 +511,10 @@ private Q_SLOTS:
         QVariantMap forCash = fromB02;
         forCash.insert(QStringLiteral("RNCash"), BoxC01);
         forCash.insert(QStringLiteral("IndexKind"), 2);
+        // Its article books the cash to the person standing for the cash, whose own cash receipt brings it
+        // in.
         QTest::newRow("cheque for cash") << QVariantList{doc(203, forCash, cheque(100000, 1, onIssue))}
-                                         << QStringLiteral("0 400000 1100000") << QString();
+                                         << QStringLiteral("0 400000 1000000") << QString();
         QTest::newRow("note paid on issue")
             << QVariantList{doc(233, fromB02, {{QStringLiteral("Num"), 50000}, {date, onIssue}})}
             << QStringLiteral("0 450000 1000000") << QString();
