@@ -1,5 +1,6 @@
 #include "Unit_Exr_Module.h"
 
+#include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_DM_Exchequer.h"
@@ -59,5 +60,12 @@ void pRegisterTreasuryModule()
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangePaidCheque"),
                             instrument(&fExrChangePaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerPaidCheque"), instrument(&fExrVeerPaidChequeKind));
+    for (const auto &[name, mode] :
+         {std::pair{"TForm_Exr_InvalidateCheque", TForm_Exr_ChequeLeaves::Mode::Voiding},
+          std::pair{"TForm_Exr_ReportCheque", TForm_Exr_ChequeLeaves::Mode::Report}})
+        Registry::pRegisterForm(QLatin1String(name), [mode](QWidget *owner) {
+            auto *form = new TForm_Exr_ChequeLeaves(mode, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
     pRegisterCashOperation();
 }

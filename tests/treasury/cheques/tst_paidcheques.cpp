@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyEdit.h"
@@ -16,8 +17,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -488,6 +491,58 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"
                                        " WHERE Serial = 1003")),
                  QStringLiteral("0"));
+    }
+
+    // The voiding window lists the leaves no issue holds; a leaf ticked in Edit is voided on OK, an issued
+    // one is not listed, and the report shows each state's count for the book; its search finds the book of a
+    // serial.
+    void leavesFromTheirWindows()
+    {
+        as(Treasurer);
+        int first = 0;
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50, Bank, 0, &first), QString());
+        QCOMPARE(book(QStringLiteral("B"), 5001, 10), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1001), issueLine(1002), issueLine(1003, 8)}), QString());
+        QCOMPARE(save(stepHead(206, QStringLiteral("1403/03/05")), {{{QStringLiteral("Serial"), 1002}}}),
+                 QString());
+        ScriptedResponder::clear();
+        {
+            TForm_Exr_ChequeLeaves voiding(TForm_Exr_ChequeLeaves::Mode::Voiding);
+            voiding.show();
+            QCOMPARE(voiding.ADO_DefineCheque->value(QStringLiteral("RecNo")).toInt(), first);
+            // 1001 and 1003 are out; the returned 1002 may be voided.
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 48);
+            voiding.MyEdit_Search->setText(QStringLiteral("1010"));
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 1);
+            voiding.pToggle();
+            QCOMPARE(voiding.ADO_DetailCheque->value(QStringLiteral("Invalidate")).toInt(), 0);
+            voiding.AclEdit->trigger();
+            voiding.pToggle();
+            voiding.MyEdit_Search->setText(QStringLiteral("1002"));
+            voiding.pToggle();
+            voiding.AclOk->trigger();
+            QVERIFY2(!voiding.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial::text, ',' ORDER BY Serial) FROM"
+                                           " Tbl_Exr_DetailCheque WHERE Invalidate = 1")),
+                     QStringLiteral("1002,1010"));
+            voiding.RadioButton_Invalidate->click();
+            voiding.MyEdit_Search->clear();
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 2);
+        }
+        TForm_Exr_ChequeLeaves report(TForm_Exr_ChequeLeaves::Mode::Report);
+        report.show();
+        QVERIFY(!report.AclEdit->isVisible());
+        QStringList counts;
+        for (int status = 0; status < report.ComboBox_Status->count(); ++status) {
+            report.ComboBox_Status->setCurrentIndex(status);
+            counts << QString::number(report.ADO_DetailCheque->recordCount());
+        }
+        QCOMPARE(counts.join(u' '), QStringLiteral("50 3 46 0 1 1 2"));
+        report.ComboBox_Status->setCurrentIndex(0);
+        report.MyEdit_Search->setText(QStringLiteral("5003"));
+        report.pSearch(true);
+        QCOMPARE(report.MyEdit_Series->text(), QStringLiteral("B"));
+        QCOMPARE(report.ADO_DetailCheque->recordCount(), 1);
     }
 
     // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without
