@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "cheques/Unit_Exr_PrintCheque.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
@@ -401,6 +402,7 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
+    kind.printLeaf = true;
     return kind;
 }
 
@@ -642,6 +644,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclPrintCheque =
+        fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
@@ -649,8 +653,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclPrintCheque, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -723,7 +727,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated);
-    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf);
+    AclPrintCheque->setVisible(kind.printLeaf);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -1712,6 +1717,40 @@ void TForm_Exr_Instrument::AclAccountingExecute()
     }
     fExrLockDocument(QString(), vRecNo);
     AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclPrintChequeExecute()
+{
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
+    ADO_Exportation.checkBrowseMode();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT PathFile FROM View_Exr_DefineCheque"
+                                  " WHERE Company = ? AND Series = ? AND Serial = ?"),
+                   {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
+                    ADO_Exportation.value(QStringLiteral("Serial"))});
+    const QString layout = q.next() ? q.value(0).toString().trimmed() : QString();
+    if (layout.isEmpty()) {
+        pMsgError(QStringLiteral("مسیر قالب چک مشخص نشده است."));
+        return;
+    }
+    ExrChequeLeaf cheque;
+    cheque.serial = ADO_Exportation.value(QStringLiteral("Serial")).toLongLong();
+    cheque.series = ADO_Exportation.asString(QStringLiteral("Series"));
+    cheque.date = ADO_Exportation.asString(QStringLiteral("Date"));
+    cheque.num = fMoney(ADO_Exportation.value(QStringLiteral("Num")));
+    cheque.rial = fMoney(ADO_Exportation.value(QStringLiteral("Rial")));
+    cheque.valuta = ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt();
+    cheque.des = ADO_Exportation.asString(QStringLiteral("Des"));
+    cheque.payee = MyEdit_NameFormal->text();
+    cheque.kind = vWays->checkedId() < 0 ? 0 : vWays->checkedId();
+    cheque.persona = vRNPersona;
+    cheque.company = vRNCompany;
+    cheque.accountFormal = vRNAccountBank_Formal;
+    cheque.account = vRNAccountBank;
+    cheque.layout = layout;
+    TForm_Exr_PrintCheque dialog(this);
+    dialog.FormInit(MyEdit_NameAccount->text(), cheque);
+    fShowFormModal(dialog);
 }
 
 void TForm_Exr_Instrument::pRase()

@@ -119,6 +119,8 @@ struct ExrInstrumentKind
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
+    // A row's cheque leaf prints on its book's layout.
+    bool printLeaf = false;
 };
 
 // The kinds the window serves.
@@ -192,6 +194,7 @@ public:
     QAction *AclAccounting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclPrintCheque;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -217,6 +220,8 @@ public:
     // The document shown printed (1), previewed (2) or its template designed (3): its header and its rows.
     void pPrint(int mode);
     QVariantMap fPrintValues() const override;
+    // The current row's leaf printed on its book's layout (the cheque printing dialog).
+    void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.
     void pRase();
     // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).

@@ -1,26 +1,32 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_PrintCheque.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -543,6 +549,68 @@ private Q_SLOTS:
         report.pSearch(true);
         QCOMPARE(report.MyEdit_Series->text(), QStringLiteral("B"));
         QCOMPARE(report.ADO_DetailCheque->recordCount(), 1);
+    }
+
+    // A leaf printed on its book's layout and read back: the date in digits and words, the amount in digits
+    // between asterisks, as the perforation and in words, the payee with the row's description; the options
+    // kept per user and drawing account; a layout outside the template store is not read.
+    void aLeafPrintedAndReadBack()
+    {
+        as(Treasurer);
+        ExrChequeLeaf cheque;
+        cheque.serial = 1001;
+        cheque.series = QStringLiteral("A");
+        cheque.date = QStringLiteral("1403/05/09");
+        cheque.num = Money::fromText(QStringLiteral("1250000")).value();
+        cheque.rial = cheque.num;
+        cheque.valuta = 801;
+        cheque.des = QStringLiteral("بابت خرید");
+        cheque.payee = QStringLiteral("مشتری");
+        cheque.persona = Payee;
+        cheque.account = Bank;
+        cheque.layout = QStringLiteral("Rep_Exr_ChequeLeaf.fr3");
+        TForm_Exr_PrintCheque dialog;
+        dialog.FormInit(QStringLiteral("B01"), cheque);
+        QCOMPARE(dialog.fOptions(), QStringLiteral("11011101011001"));
+        ReportEngine report;
+        QVERIFY(dialog.fPrepare(report));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("leaf.pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected :
+             {QStringLiteral("1403/05/09"), QStringLiteral("*1,250,000*"), QStringLiteral("-*1,250,000*-"),
+              fFoldedText(QStringLiteral("مشتری بابت خرید")),
+              fFoldedText(fNumToWords(QStringLiteral("1250000"), QStringLiteral("Rial")).simplified()),
+              fFoldedText(QStringLiteral("نه مرداد")), fFoldedText(QStringLiteral("ـــــ حواله کرد ـــــ"))})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("چک فاقد قلم خوردگی است"))));
+        // Without slashes, a fixed title, no description: stored for this account only.
+        dialog.checkBox_DateWithoutSlash->setChecked(true);
+        dialog.CheckBox_FixValue->setChecked(true);
+        dialog.CheckBox_Des->setChecked(false);
+        dialog.AclSavePrintChequeExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT RNAccountBank || ':' || CheckBoxNum || ':' || FixValue"
+                                       " FROM Tbl_Exr_PrintCheque")),
+                 QStringLiteral("11:11011111111000:حامل"));
+        ReportEngine second;
+        QVERIFY(dialog.fPrepare(second));
+        QVERIFY(second.exportPdf(pdf));
+        const QString again = fPdfText(pdf);
+        QVERIFY2(again.contains(QStringLiteral("14030509")) &&
+                     again.contains(fFoldedText(QStringLiteral("حامل"))) &&
+                     !again.contains(fFoldedText(QStringLiteral("بابت خرید"))),
+                 qPrintable(again));
+        TForm_Exr_PrintCheque other;
+        cheque.account = Other;
+        other.FormInit(QStringLiteral("B02"), cheque);
+        QCOMPARE(other.fOptions(), QStringLiteral("11011101011001"));
+        cheque.layout = QStringLiteral("../../reports/Rep_Exr_Missing.fr3");
+        other.FormInit(QStringLiteral("B02"), cheque);
+        ScriptedResponder::clear();
+        ReportEngine none;
+        QVERIFY(!other.fPrepare(none));
+        QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد.")));
     }
 
     // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without
