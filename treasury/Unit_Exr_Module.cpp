@@ -1,5 +1,7 @@
 #include "Unit_Exr_Module.h"
 
+#include "cheques/Unit_Exr_ChequeLeaves.h"
+#include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "cheques/Unit_Exr_PitchReceiptCheque.h"
 #include "cheques/Unit_Exr_StagnantCheque.h"
@@ -20,6 +22,7 @@ void pRegisterTreasuryModule()
 {
     pRegisterExchequerHooks();
     pRegisterExrMainHooks();
+    Registry::pRegisterFormClass<TForm_Exr_DefineCheque>("TForm_Exr_DefineCheque");
     Registry::pRegisterFormClass<TForm_Exr_DefineOperation>("TForm_Exr_DefineOperation");
     Registry::pRegisterFormClass<TForm_Exr_DesAccounting>("TForm_Exr_DesAccounting");
     Registry::pRegisterFormClass<TForm_Exr_Documents>("TForm_Exr_Documents");
@@ -55,5 +58,18 @@ void pRegisterTreasuryModule()
                             instrument(&fExrVeerReceiptChequeKind));
     Registry::pRegisterFormClass<TForm_Exr_StagnantCheque>("TForm_Exr_StagnantCheque");
     Registry::pRegisterFormClass<TForm_Exr_PitchReceiptCheque>("TForm_Exr_PitchReceiptCheque");
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fExrPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),
+                            instrument(&fExrUsancePaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangePaidCheque"),
+                            instrument(&fExrChangePaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerPaidCheque"), instrument(&fExrVeerPaidChequeKind));
+    for (const auto &[name, mode] :
+         {std::pair{"TForm_Exr_InvalidateCheque", TForm_Exr_ChequeLeaves::Mode::Voiding},
+          std::pair{"TForm_Exr_ReportCheque", TForm_Exr_ChequeLeaves::Mode::Report}})
+        Registry::pRegisterForm(QLatin1String(name), [mode](QWidget *owner) {
+            auto *form = new TForm_Exr_ChequeLeaves(mode, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
     pRegisterCashOperation();
 }

@@ -2,6 +2,7 @@
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
+#include "cheques/Unit_Exr_PrintCheque.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_Numbering.h"
@@ -164,6 +165,13 @@ QString fWhole(const Money &amount)
 {
     return amount.toString().section(u'.', 0, 0);
 }
+
+// The rate of a row in another currency than the base one (whose rate is 1; rows mark it by IsBaseValuta).
+bool fForeignRate(const DataSet &row, int)
+{
+    return fOperationChosen(row) && !row.value(QStringLiteral("DRNValuta")).isNull() &&
+           row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
+}
 } // namespace
 
 ExrInstrumentKind fExrReceiptChequeKind()
@@ -198,11 +206,7 @@ ExrInstrumentKind fExrReceiptChequeKind()
         {QStringLiteral("NameValuta"), QStringLiteral("نوع ارز"), P::Valuta, chosen, true},
         {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
         // The rate of the base currency is 1; the window marks such rows by their currency code.
-        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None,
-         [](const DataSet &row, int) {
-             return fOperationChosen(row) && !row.value(QStringLiteral("DRNValuta")).isNull() &&
-                    row.value(QStringLiteral("IsBaseValuta")).toInt() != 1;
-         }},
+        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, fForeignRate},
         {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen},
         {QStringLiteral("FullDes"), QStringLiteral("شرح تکمیلی"), P::None, chosen}};
@@ -362,6 +366,105 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
     kind.chequeList = 6;
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
+    return kind;
+}
+
+ExrInstrumentKind fExrPaidChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    const auto always = [](const DataSet &, int) { return true; };
+    const auto never = [](const DataSet &, int) { return false; };
+    const auto chosen = [](const DataSet &row, int) { return fOperationChosen(row); };
+    ExrInstrumentKind kind;
+    kind.IndexDocument = 203;
+    kind.objectName = QStringLiteral("Form_Exr_PaidCheque");
+    kind.caption = QStringLiteral("صدور چک");
+    kind.rightNew = 236;
+    kind.operations = {5, 36, 37, 6, 7, 8};
+    kind.accountKinds = {203};
+    kind.payer = true;
+    kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
+    kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
+    kind.ways = {{0, QStringLiteral("طرف مقابل"), {2, 3}, {}},
+                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}}};
+    kind.undatedOperations = {8};
+    kind.dayOperations = {5, 36, 37};
+    // The free leaves of the header's bank account: a leaf gives the row its serial and series only.
+    kind.candidates = [](const ExrCandidateContext &c) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_FreeChequeLeaves(?, ?, ?::varchar, ?)"),
+                                {Session.CompanyCode, c.account, c.date, c.recNo}};
+    };
+    kind.chequeFields = {QStringLiteral("Serial"), QStringLiteral("Series")};
+    const auto termed = [](const DataSet &row, int) {
+        const int operation = row.value(QStringLiteral("Id_OperationConsts")).toInt();
+        return fOperationChosen(row) && operation != 5 && operation != 36 && operation != 37 &&
+               operation != 8;
+    };
+    kind.columns = {
+        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
+        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
+        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
+        {QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, termed, true, true},
+        {QStringLiteral("Num"), QStringLiteral("مبلغ/تعداد ارز"), P::None, chosen},
+        {QStringLiteral("RateValuta"), QStringLiteral("نرخ ارز"), P::None, fForeignRate},
+        {QStringLiteral("Rial"), QStringLiteral("مبلغ ريالي"), P::None, never},
+        {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
+        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
+    kind.printLeaf = true;
+    return kind;
+}
+
+namespace {
+// A later step of issued cheques: kind, window, caption and rights; its list is the server's of the step.
+ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QString &caption, int rightNew)
+{
+    ExrInstrumentKind kind;
+    kind.IndexDocument = document;
+    kind.objectName = QLatin1String(objectName);
+    kind.caption = caption;
+    kind.rightNew = rightNew;
+    kind.candidates = [document](const ExrCandidateContext &c) {
+        return ExrCandidateCall{
+            QStringLiteral("Exr.Fun_PaidChequeCandidates(?, ?, ?::integer, ?::integer, ?::varchar, ?)"),
+            {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
+    };
+    kind.columns = fChequeStepColumns({}, false);
+    return kind;
+}
+} // namespace
+
+ExrInstrumentKind fExrUsancePaidChequeKind()
+{
+    ExrInstrumentKind kind =
+        fPaidChequeStep(204, "Form_Exr_UsancePaidCheque", QStringLiteral("سررسيد چکهاي پرداختي"), 241);
+    kind.accountKinds = {204};
+    return kind;
+}
+
+ExrInstrumentKind fExrChangePaidChequeKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    ExrInstrumentKind kind = fPaidChequeStep(205, "Form_Exr_ChangePaidCheque",
+                                             QStringLiteral("تبديل چکهاي پرداختي تضميني به عادي"), 246);
+    kind.accountKinds = {205};
+    kind.newDueDate = true;
+    kind.columns = fChequeStepColumns(
+        {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
+          [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
+        false);
+    return kind;
+}
+
+ExrInstrumentKind fExrVeerPaidChequeKind()
+{
+    ExrInstrumentKind kind =
+        fPaidChequeStep(206, "Form_Exr_VeerPaidCheque", QStringLiteral("استرداد چکهاي پرداختي"), 251);
+    kind.payer = true;
+    kind.partyCaption = QStringLiteral("دريـافـت کـنـنـده :");
+    kind.partyKinds = {2, 3, 7};
+    kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidCheque");
     return kind;
 }
 
@@ -568,6 +671,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
         form->show();
     });
+    AclPrintCheque =
+        fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
@@ -576,7 +681,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque});
+                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -666,7 +771,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
     Label_Rase->setText(kind.raseCaption.isEmpty() ? QStringLiteral("راس چکهای دریافتی :")
                                                    : kind.raseCaption);
-    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf);
+    AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
     vLineFields = SavedFields;
@@ -848,7 +954,7 @@ QList<int> TForm_Exr_Instrument::fPartyKinds() const
 {
     for (const ExrInstrumentWay &way : vKind.ways)
         if (way.value == vWays->checkedId()) return way.kinds;
-    return {2, 3};
+    return vKind.partyKinds;
 }
 
 QSet<int> TForm_Exr_Instrument::fEditableColumns() const
@@ -951,10 +1057,9 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         values.insert(QStringLiteral("CodeCash"), MyEdit_CodeCash->text().trimmed());
         values.insert(QStringLiteral("IndexKind1"), checkBox_Converstion->isChecked() ? 4 : 0);
     }
-    if (!vKind.ways.isEmpty()) {
-        values.insert(QStringLiteral("IndexKind"), vWays->checkedId());
+    if (!vKind.ways.isEmpty()) values.insert(QStringLiteral("IndexKind"), vWays->checkedId());
+    if (!vKind.ways.isEmpty() || vKind.partyKinds.contains(7))
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
-    }
     if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
     if (Panel_Account->isVisibleTo(this)) {
         values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
@@ -1067,8 +1172,8 @@ void TForm_Exr_Instrument::pAppendRow()
     ADO_Exportation.append();
     ADO_Exportation.setValue(QStringLiteral("Row"), next);
     ADO_Exportation.setValue(QStringLiteral("Series"), QString());
-    // A row of a later step takes everything from the cheque chosen.
-    if (!vKind.candidates) {
+    // A row of a later step takes everything from the cheque chosen; a leaf only its serial.
+    if (!vKind.candidates || !vKind.chequeFields.isEmpty()) {
         ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
         ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
         if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
@@ -1106,8 +1211,11 @@ void TForm_Exr_Instrument::pSetOperation(int operation, const QVariant &moein, c
     ADO_Exportation.setValue(QStringLiteral("Id_OperationConsts"), operation == 0 ? QVariant() : operation);
     ADO_Exportation.setValue(QStringLiteral("RNMoein"), moein);
     ADO_Exportation.setValue(QStringLiteral("NameOperation"), name);
-    // A guarantee cheque has no due date.
-    if (operation == 11) ADO_Exportation.setValue(QStringLiteral("Date"), QString());
+    // A guarantee cheque has no due date; a current-dated one is due on the document's date.
+    if (vKind.undatedOperations.contains(operation))
+        ADO_Exportation.setValue(QStringLiteral("Date"), QString());
+    else if (vKind.dayOperations.contains(operation))
+        ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
     ADO_Exportation.post();
 }
 
@@ -1464,8 +1572,12 @@ void TForm_Exr_Instrument::pSetAccount(int recNo)
 
 ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
 {
-    return {MyEdit_DocumentDate->text(), vNew ? 0 : vRecNo, fIndexDocument(),
-            vRNPersona + vRNCompany + vRNAccountBank_Formal, vRNPartyValuta};
+    return {MyEdit_DocumentDate->text(),
+            vNew ? 0 : vRecNo,
+            fIndexDocument(),
+            vRNPersona + vRNCompany + vRNAccountBank_Formal,
+            vRNPartyValuta,
+            vRNAccountBank};
 }
 
 void TForm_Exr_Instrument::AclShowListExecute()
@@ -1542,6 +1654,10 @@ void TForm_Exr_Instrument::pPickCheques()
     if (!fEditing()) return;
     if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
         pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
+        return;
+    }
+    if (vKind.accountKinds.contains(fIndexDocument()) && vRNAccountBank == 0) {
+        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
         return;
     }
     const ExrCandidateCall call = vKind.candidates(fCandidateContext());
@@ -1723,7 +1839,8 @@ void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString
         {"AdvertRecNo", "AdvertRecNo"}};
     ADO_Exportation.edit();
     for (const auto &[field, column] : fields)
-        ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
+        if (vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field)))
+            ADO_Exportation.setValue(QLatin1String(field), cheque(QLatin1String(column)));
     if (ADO_Exportation.value(QStringLiteral("Series")).isNull())
         ADO_Exportation.setValue(QStringLiteral("Series"), QString());
     if (vKind.newDueDate && ADO_Exportation.asString(QStringLiteral("Date")).trimmed().isEmpty() &&
@@ -1768,6 +1885,40 @@ void TForm_Exr_Instrument::AclAccountingExecute()
     }
     fExrLockDocument(QString(), vRecNo);
     AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclPrintChequeExecute()
+{
+    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
+    ADO_Exportation.checkBrowseMode();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT PathFile FROM View_Exr_DefineCheque"
+                                  " WHERE Company = ? AND Series = ? AND Serial = ?"),
+                   {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("Series")).trimmed(),
+                    ADO_Exportation.value(QStringLiteral("Serial"))});
+    const QString layout = q.next() ? q.value(0).toString().trimmed() : QString();
+    if (layout.isEmpty()) {
+        pMsgError(QStringLiteral("مسیر قالب چک مشخص نشده است."));
+        return;
+    }
+    ExrChequeLeaf cheque;
+    cheque.serial = ADO_Exportation.value(QStringLiteral("Serial")).toLongLong();
+    cheque.series = ADO_Exportation.asString(QStringLiteral("Series"));
+    cheque.date = ADO_Exportation.asString(QStringLiteral("Date"));
+    cheque.num = fMoney(ADO_Exportation.value(QStringLiteral("Num")));
+    cheque.rial = fMoney(ADO_Exportation.value(QStringLiteral("Rial")));
+    cheque.valuta = ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt();
+    cheque.des = ADO_Exportation.asString(QStringLiteral("Des"));
+    cheque.payee = MyEdit_NameFormal->text();
+    cheque.kind = vWays->checkedId() < 0 ? 0 : vWays->checkedId();
+    cheque.persona = vRNPersona;
+    cheque.company = vRNCompany;
+    cheque.accountFormal = vRNAccountBank_Formal;
+    cheque.account = vRNAccountBank;
+    cheque.layout = layout;
+    TForm_Exr_PrintCheque dialog(this);
+    dialog.FormInit(MyEdit_NameAccount->text(), cheque);
+    fShowFormModal(dialog);
 }
 
 void TForm_Exr_Instrument::pRase()

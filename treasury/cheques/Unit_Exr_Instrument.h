@@ -77,6 +77,8 @@ struct ExrCandidateContext
     int document = 0;
     int party = 0;
     QVariant valuta;
+    // The header's bank account (0: none).
+    int account = 0;
 };
 
 class TForm_Exr_Instrument;
@@ -113,6 +115,13 @@ struct ExrInstrumentKind
     // The kind of the due-date list (TForm_Exr_Usance) that "ليست چکها" shows over the candidates (0: none);
     // the hand-over's (5) also puts the chosen cheques into rows.
     int chequeList = 0;
+    // The row's fields a cheque of the list fills (empty: all): a leaf gives only its serial and series.
+    QStringList chequeFields;
+    // The detail-account kinds of the party when the kind has no ways.
+    QList<int> partyKinds{2, 3};
+    // The operations whose cheques have no due date, and those due on the document's date.
+    QList<int> undatedOperations{11};
+    QList<int> dayOperations;
     // The rows give the cheques their due date from now on (today's to begin with).
     bool newDueDate = false;
     // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
@@ -129,6 +138,8 @@ struct ExrInstrumentKind
     std::function<bool(TForm_Exr_Instrument &)> refused;
     std::function<std::optional<QList<int>>(TForm_Exr_Instrument &)> purposes;
     std::function<void(TForm_Exr_Instrument &)> saved;
+    // A row's cheque leaf prints on its book's layout.
+    bool printLeaf = false;
 };
 
 // The kinds the window serves.
@@ -137,6 +148,10 @@ ExrInstrumentKind fExrTransferChequeKind();
 ExrInstrumentKind fExrRecoveryChequeKind();
 ExrInstrumentKind fExrChangeReceiptChequeKind();
 ExrInstrumentKind fExrVeerReceiptChequeKind();
+ExrInstrumentKind fExrPaidChequeKind();
+ExrInstrumentKind fExrUsancePaidChequeKind();
+ExrInstrumentKind fExrChangePaidChequeKind();
+ExrInstrumentKind fExrVeerPaidChequeKind();
 
 class TForm_Exr_Instrument : public TDocumentFormBase, public TExrPrintSource
 {
@@ -212,6 +227,7 @@ public:
     QAction *AclFilter;
     QList<QAction *> vKindActions;
     QToolBar *ToolBar_Main;
+    QAction *AclPrintCheque;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -237,6 +253,8 @@ public:
     // The document shown printed (1), previewed (2) or its template designed (3): its header and its rows.
     void pPrint(int mode);
     QVariantMap fPrintValues() const override;
+    // The current row's leaf printed on its book's layout (the cheque printing dialog).
+    void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.
     void pRase();
     // The cash box whose code is typed (0 and empty when none of the user's boxes on the date has it).

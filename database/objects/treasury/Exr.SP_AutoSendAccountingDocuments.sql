@@ -1,6 +1,7 @@
 -- Rebuilds the accounting articles of a stored treasury document from its lines, in the caller's transaction
--- (the document's save): cash receipts (201) and payments (202), bank advices (200) and received cheques
--- (207) and their later steps (208 to 215, 218, 219) get their articles from the operation accounts, the
+-- (the document's save): cash receipts (201) and payments (202), bank advices (200), issued cheques and
+-- their steps (203 to 206), and received cheques (207) and their later steps (208 to 215, 218, 219) get their
+-- articles from the operation accounts, the
 -- counter accounts of Tbl_Exr_OperationMoein and the description templates of Exr.Tbl_DesAccounting
 -- (rendered, never run); every other kind loses its articles. Each article keeps only the references,
 -- currency and follow-up its account takes. The document becomes temporary (3) when every article is
@@ -29,7 +30,8 @@ BEGIN
     DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
     -- An opening document (Established) holds what came before the system: it has no articles.
     IF h.IndexDocument IS NULL OR h.Established = 1
-       OR h.IndexDocument NOT IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
+       OR h.IndexDocument NOT IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
+                                  218, 219) THEN
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
          WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
         RETURN '';
@@ -104,6 +106,8 @@ BEGIN
                       WHEN 208 THEN CASE h.IndexKind WHEN 1 THEN 18 WHEN 2 THEN 19 WHEN 3 THEN 20 ELSE 61 END
                       WHEN 209 THEN 21 WHEN 210 THEN 22 WHEN 211 THEN 23 WHEN 212 THEN 24 WHEN 213 THEN 25
                       WHEN 214 THEN 26 WHEN 215 THEN 27 WHEN 218 THEN 62 WHEN 219 THEN 63
+                      WHEN 203 THEN CASE l.LineOperation WHEN 8 THEN 12 WHEN 6 THEN 52 ELSE 9 + h.IndexKind END
+                      WHEN 204 THEN 13 WHEN 205 THEN 14 WHEN 206 THEN 15
                       ELSE CASE WHEN h.IndexKind = 0 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 3
                                 WHEN h.IndexKind = 0 AND (l.CounterBank IS NOT NULL OR l.Fee > 0) THEN 4
                                 WHEN h.IndexKind = 1 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 5
@@ -285,6 +289,91 @@ BEGIN
                UNION ALL
                SELECT 2, true, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
                 WHERE h.IndexDocument = 215 AND st.Operation <> 11) s;
+    ELSIF h.IndexDocument IN (203, 204, 205, 206) THEN
+        -- Issued cheques: each line's cheque, its issue line I (the line itself for an issue) and issue header
+        -- with the payee P, the drawing account and the way it was paid (IndexKind: 0 to the payee, 1 to
+        -- another account of the company, 2 to a cash box through the person standing for the cash). The
+        -- issue credits its operation's account (the drawing account for a current-dated cheque) and debits
+        -- the payee on the operation's counter account (508, 509, 510; 2 and 0 for the transfers); a guarantee
+        -- cheque the other way round, against 25. The due date debits where the cheque stood (its term account
+        -- once made ordinary) and credits the bank; a guarantee made ordinary undoes the guarantee and books
+        -- the term cheque; a return undoes the issue, against the receiver.
+        INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
+                                                  Id_OperationConsts, RNMoein, RNPersona, RNCompany,
+                                                  RNAccountBank, RNCash, DRNGroupFormal, RNValuta, Serial, Date,
+                                                  CurEqualRate, Debtor, Creditor, VDebtor, VCreditor)
+        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, s.Required, l.DRecNo, s.Operation,
+               coalesce(s.Moein, Exr.Fun_OperationAccount(p_company, s.Operation, l.Valuta)),
+               s.Persona, s.PartyCompany, s.Bank, s.Cash, nullif(s.GroupFormal, 0), l.Valuta, l.Serial,
+               coalesce(nullif(btrim(coalesce(l.Date, ''), ' /'), ''), i.Due), l.RateValuta,
+               CASE WHEN s.IsDebit THEN trunc(l.Rial) ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE trunc(l.Rial) END,
+               CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
+          FROM pg_temp.Tmp_Exr_AutoLines l
+         CROSS JOIN LATERAL (
+               SELECT d.Id_OperationConsts AS Operation, d.RNMoein AS Moein, ih.IndexKind AS Way,
+                      ih.RNPersona, ih.RNCompany, ih.RNAccountBank_Formal, ih.RNCash, ih.RNGroupFormal,
+                      ih.RNAccountBank AS Drawing, ih.RNGroupFormal1 AS DrawingGroup,
+                      dbo.Fun_Exr_Date(p_company, d.Series, d.Serial, 'PC') AS Due,
+                      EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument k
+                                JOIN Tbl_Exr_HeadDocument kh ON kh.Company = k.Company AND kh.RecNo = k.RefRecNo
+                               WHERE k.Company = p_company AND kh.IndexDocument = 205 AND k.Series = d.Series
+                                 AND k.Serial = d.Serial) AS Ordinary
+                 FROM Tbl_Exr_DetailDocument d
+                 JOIN Tbl_Exr_HeadDocument ih ON ih.Company = d.Company AND ih.RecNo = d.RefRecNo
+                WHERE d.Company = p_company AND ih.IndexDocument = 203 AND d.Series = l.Series
+                  AND d.Serial = l.Serial::bigint
+                ORDER BY d.DRecNo LIMIT 1) i
+         CROSS JOIN LATERAL (
+               -- Who the articles name: the issue's payee, or the receiver of a return.
+               SELECT CASE WHEN h.IndexDocument = 206 THEN h.RNPersona ELSE i.RNPersona END AS Persona,
+                      CASE WHEN h.IndexDocument = 206 THEN h.RNCompany ELSE i.RNCompany END AS PartyCompany,
+                      CASE WHEN h.IndexDocument = 206 THEN h.RNAccountBank_Formal
+                           WHEN i.Way = 0 THEN i.RNAccountBank_Formal END AS Bank,
+                      CASE WHEN h.IndexDocument <> 206 AND i.Way = 0 THEN i.RNCash END AS Cash,
+                      CASE WHEN h.IndexDocument = 206 THEN h.RNGroupFormal ELSE i.RNGroupFormal END AS GroupFormal,
+                      -- The counter side of the issue.
+                      CASE WHEN i.Way = 1 THEN 2 WHEN i.Way = 2 THEN 0 WHEN i.Operation = 6 THEN 509
+                           WHEN i.Operation = 7 THEN 510 WHEN i.Operation = 8 THEN 25 ELSE 508 END AS Counter) p
+         CROSS JOIN LATERAL (
+               -- The issue's own side and its counter side, reversed by a return.
+               SELECT 1 AS Seq, (i.Operation = 8) <> (h.IndexDocument = 206) AS IsDebit, true AS Required,
+                      i.Operation AS Operation, i.Moein AS Moein,
+                      CASE WHEN i.Operation <> 5 THEN p.Persona END AS Persona,
+                      CASE WHEN i.Operation <> 5 THEN p.PartyCompany END AS PartyCompany,
+                      CASE WHEN i.Operation = 5 THEN i.Drawing ELSE p.Bank END AS Bank,
+                      CASE WHEN i.Operation <> 5 THEN p.Cash END AS Cash,
+                      CASE WHEN i.Operation = 5 THEN i.DrawingGroup ELSE p.GroupFormal END AS GroupFormal
+                WHERE h.IndexDocument IN (203, 206)
+               UNION ALL
+               SELECT 2, (i.Operation = 8) = (h.IndexDocument = 206), i.Way <> 0 OR i.Operation = 8, p.Counter,
+                      NULL, CASE WHEN i.Way = 2 THEN v_ascash ELSE p.Persona END,
+                      CASE WHEN i.Way = 0 THEN p.PartyCompany END,
+                      CASE WHEN i.Way = 1 AND h.IndexDocument = 203 THEN i.RNAccountBank_Formal ELSE p.Bank END,
+                      NULL, p.GroupFormal
+                WHERE h.IndexDocument IN (203, 206)
+               UNION ALL
+               -- Due: out of where the cheque stood, into the bank.
+               SELECT 1, true, true, CASE WHEN i.Ordinary THEN 6 ELSE i.Operation END,
+                      CASE WHEN i.Ordinary THEN NULL ELSE i.Moein END, p.Persona, p.PartyCompany, p.Bank, p.Cash,
+                      p.GroupFormal
+                WHERE h.IndexDocument = 204
+               UNION ALL
+               SELECT 2, false, true, 5, NULL, NULL, NULL, h.RNAccountBank, NULL, h.RNGroupFormal
+                WHERE h.IndexDocument = 204
+               UNION ALL
+               -- Made ordinary: the guarantee undone, the term cheque booked against the payee.
+               SELECT 1, false, true, i.Operation, i.Moein, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE h.IndexDocument = 205
+               UNION ALL
+               SELECT 2, false, true, 6, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE h.IndexDocument = 205
+               UNION ALL
+               SELECT 3, true, true, 25, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE h.IndexDocument = 205
+               UNION ALL
+               SELECT 4, true, true, 509, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE h.IndexDocument = 205) s
+         WHERE s.Required OR coalesce(s.Moein, Exr.Fun_OperationAccount(p_company, s.Operation, l.Valuta)) IS NOT NULL;
     ELSE
         -- Bank advices. The fee of a deposit from a person or company is booked as the bank's fee, so that
         -- the person's credit of the whole amount balances the bank's debit of the amount less the fee.

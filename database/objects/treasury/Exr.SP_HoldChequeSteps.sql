@@ -2,7 +2,7 @@
 -- lines about to be written (pg_temp.Tmp_Exr_Lines), after the save has locked each of their cheques
 -- (Exr.Fun_RelatedDocuments): so two sessions cannot both move one cheque, the second one waits and is
 -- refused.
--- Every received-cheque document (207 to 215, 218, 219): a stored line that a later step continues keeps its
+-- Every cheque document (203 to 215, 218, 219): a stored line that a later step continues keeps its
 -- cheque, amounts, account and due date, and the header its date, kind, party and cash box.
 -- A step (208 to 215, 218, 219), for each other line: the cheque is one the step may take now
 -- (Exr.Fun_ChequeStepFault with the document's date and party and the user's cash boxes); the line continues
@@ -23,7 +23,7 @@ DECLARE
     v_line record;
     v_cheque record;
 BEGIN
-    IF h.IndexDocument NOT IN (207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
+    IF h.IndexDocument NOT IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
         RETURN h;
     END IF;
 
@@ -59,7 +59,8 @@ BEGIN
                              p_old.RNAccountBank_Formal, p_old.RNCash, p_old.RNAccountBank, p_old.CodeCash) THEN
         RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
-    IF h.IndexDocument = 207 THEN
+    -- Issued cheques have their own rules (Exr.SP_HoldPaidCheques).
+    IF h.IndexDocument NOT BETWEEN 208 AND 219 THEN
         RETURN h;
     END IF;
 

@@ -14,7 +14,8 @@
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt) and a cash document's (Exr.SP_CheckCashDocument); received cheques
--- only along their steps (Exr.SP_HoldChequeSteps).
+-- only along their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
+-- (Exr.SP_HoldPaidCheques).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -195,6 +196,7 @@ BEGIN
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
+    h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     h.ModifyDate := localtimestamp;
@@ -250,7 +252,8 @@ BEGIN
           FROM jsonb_array_elements(p_articles) WITH ORDINALITY AS e(v, n)
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
-        IF h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219)
+        IF h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218,
+                               219)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -274,7 +277,8 @@ BEGIN
         END IF;
     END IF;
     IF p_articles IS NULL
-       AND h.IndexDocument IN (200, 201, 202, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 218, 219, 250) THEN
+       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
+                               218, 219, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

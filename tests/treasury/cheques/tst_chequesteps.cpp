@@ -87,13 +87,7 @@ QString jsonRow(const QVariantMap &row)
 // The document's articles in order, one "D|C account party amount" item each.
 QString articles(int recNo)
 {
-    return fValue(
-        QStringLiteral(
-            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
-            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
-            "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
-            "WHERE RefRecNo = ?"),
-        {recNo});
+    return fArticlesOf(recNo);
 }
 
 QString position(qint64 serial = Serial)

@@ -48,3 +48,15 @@ inline bool fSetUpArticleChart()
         "x;--\"}]',"
         " '[{\"field\": \"Des\"}, {\"field\": \"Amount\"}]')"));
 }
+
+// A document's articles in order, one "D|C account persona|company|bank amount" item each.
+inline QString fArticlesOf(int recNo)
+{
+    return UserRoles::fValue(
+        QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
+            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
+            "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
+            "WHERE RefRecNo = ?"),
+        {recNo});
+}

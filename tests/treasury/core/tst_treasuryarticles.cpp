@@ -40,13 +40,7 @@ QVariantMap line(qint64 rials, const QVariantMap &more = {})
 // The document's articles in order, one "D|C account persona|company|bank amount" item each.
 QString articles(int recNo)
 {
-    return fValue(
-        QStringLiteral(
-            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
-            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
-            "(Debtor + Creditor)::numeric(19,0), ', ' ORDER BY Row) FROM Tbl_Exr_DetailAccounting "
-            "WHERE RefRecNo = ?"),
-        {recNo});
+    return fArticlesOf(recNo);
 }
 
 // Whether a refusal carries the message.

@@ -155,7 +155,14 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت');"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 601, "
             "'7001',"
-            " 'رضایی');")));
+            " 'رضایی');"
+            // Cheques are issued from the leaves of a book of B02, to a payee; a person stands for the cash.
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, AsCash) VALUES"
+            " (1, 599, '7099', 'واسط صندوق', 1);"
+            "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial, EndSerial,"
+            " PageNum, DateCash) VALUES (1, 1, 12, '', 1, 10, 10, '1403/01/01');"
+            "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+            " SELECT 1, s, 1, s FROM generate_series(1, 10) s;")));
         pAddUser(CashierA, QStringLiteral("صندوقدار الف"), Password, CashierRights);
         pAddUser(CashierB, QStringLiteral("صندوقدار ب"), Password, CashierRights);
         pAddUser(NoRights, QStringLiteral("بدون دسترسی"), Password);
@@ -480,17 +487,20 @@ private Q_SLOTS:
                                {date, due},
                                {QStringLiteral("Id_OperationConsts"), operation}};
         };
-        const QVariantMap fromB02{{QStringLiteral("RNAccountBank"), BankClosed}};
+        const QVariantMap fromB02{{QStringLiteral("RNAccountBank"), BankClosed},
+                                  {QStringLiteral("RNPersona"), 601}};
+        const QVariantMap payee{{QStringLiteral("RNPersona"), 601}};
+        const QVariantMap dueFromB02{{QStringLiteral("DocumentDate"), later},
+                                     {QStringLiteral("RNAccountBank"), BankClosed}};
         const QVariantMap serialOnly{{QStringLiteral("Serial"), 1}};
         QVariantMap receivedCheque = cheque(70000, 3, later, 9);
         receivedCheque.insert(QStringLiteral("DRNBank"), 1);
         receivedCheque.insert(QStringLiteral("DRNValuta"), 801);
         QTest::newRow("cheque paid on issue, then returned")
-            << QVariantList{doc(203, fromB02, cheque(100000, 1, onIssue)), doc(206, {}, serialOnly)}
+            << QVariantList{doc(203, fromB02, cheque(100000, 1, onIssue)), doc(206, payee, serialOnly)}
             << QStringLiteral("0 500000 1000000") << QString();
         QTest::newRow("dated cheque paid by its due document")
-            << QVariantList{doc(203, fromB02, cheque(100000, 1, later, 6)),
-                            doc(204, {{QStringLiteral("DocumentDate"), later}}, serialOnly)}
+            << QVariantList{doc(203, fromB02, cheque(100000, 1, later, 6)), doc(204, dueFromB02, serialOnly)}
             << QStringLiteral("0 400000 1000000") << QString();
         QVariantMap toB01 = fromB02;
         toB01.insert(QStringLiteral("RNAccountBank_Formal"), BankOpen);
@@ -501,8 +511,10 @@ private Q_SLOTS:
         QVariantMap forCash = fromB02;
         forCash.insert(QStringLiteral("RNCash"), BoxC01);
         forCash.insert(QStringLiteral("IndexKind"), 2);
+        // Its article books the cash to the person standing for the cash, whose own cash receipt brings it
+        // in.
         QTest::newRow("cheque for cash") << QVariantList{doc(203, forCash, cheque(100000, 1, onIssue))}
-                                         << QStringLiteral("0 400000 1100000") << QString();
+                                         << QStringLiteral("0 400000 1000000") << QString();
         QTest::newRow("note paid on issue")
             << QVariantList{doc(233, fromB02, {{QStringLiteral("Num"), 50000}, {date, onIssue}})}
             << QStringLiteral("0 450000 1000000") << QString();
@@ -539,8 +551,7 @@ private Q_SLOTS:
                                 {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")}})}
             << QStringLiteral("80000 500000 1000000") << QString();
         QTest::newRow("due cheque beyond the balance")
-            << QVariantList{doc(203, fromB02, cheque(600000, 1, later, 6)),
-                            doc(204, {{QStringLiteral("DocumentDate"), later}}, serialOnly)}
+            << QVariantList{doc(203, fromB02, cheque(600000, 1, later, 6)), doc(204, dueFromB02, serialOnly)}
             << QStringLiteral("0 500000 1000000") << QStringLiteral("موجودی حساب بانکی B02 کافی نیست");
     }
 
@@ -565,8 +576,9 @@ private Q_SLOTS:
         QCOMPARE(balances(), expected);
     }
 
-    // A due document pays what its cheque says now: a changed amount or serial of the cheque, or the due
-    // document deleted, moves the kept balance of B02 at once.
+    // A due document pays what its cheque says: the cheque stays while it is due, and a due document of the
+    // cheque changed in amount or serial pays the new one; the due document deleted gives B02 its amount
+    // back.
     void followUpsMoveWithTheirInstrument()
     {
         QVERIFY(
@@ -577,37 +589,48 @@ private Q_SLOTS:
         QVariantMap issue{{QStringLiteral("FiscalYear"), Year},
                           {QStringLiteral("IndexDocument"), 203},
                           {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                          {QStringLiteral("RNAccountBank"), BankClosed}};
+                          {QStringLiteral("RNAccountBank"), BankClosed},
+                          {QStringLiteral("RNPersona"), 601}};
         QVariantMap cheque{{QStringLiteral("Num"), 100000},
                            {QStringLiteral("Serial"), 1},
                            {QStringLiteral("Date"), later},
                            {QStringLiteral("Id_OperationConsts"), 6}};
+        const QVariantMap due{{QStringLiteral("FiscalYear"), Year},
+                              {QStringLiteral("IndexDocument"), 204},
+                              {QStringLiteral("DocumentDate"), later},
+                              {QStringLiteral("RNAccountBank"), BankClosed}};
         int issueNo = 0, dueNo = 0;
         QCOMPARE(save(issue, {cheque}, std::nullopt, &issueNo), QString());
-        QCOMPARE(save({{QStringLiteral("FiscalYear"), Year},
-                       {QStringLiteral("IndexDocument"), 204},
-                       {QStringLiteral("DocumentDate"), later}},
-                      {{{QStringLiteral("Serial"), 1}}}, std::nullopt, &dueNo),
-                 QString());
+        QCOMPARE(save(due, {{{QStringLiteral("Serial"), 1}}}, std::nullopt, &dueNo), QString());
         QCOMPARE(balances(), QStringLiteral("0 400000 1000000"));
         issue.insert(QStringLiteral("RecNo"), issueNo);
         cheque.insert(
             QStringLiteral("DRecNo"),
             fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {issueNo})
                 .toInt());
-        for (const auto &[column, value, expected] :
-             {std::tuple{"Num", 150000, "0 350000 1000000"}, std::tuple{"Serial", 2, "0 500000 1000000"},
-              std::tuple{"Serial", 1, "0 350000 1000000"}}) {
-            cheque.insert(QLatin1String(column), value);
-            QCOMPARE(save(issue, {cheque}), QString());
-            QCOMPARE(balances(), QLatin1String(expected));
-            QCOMPARE(balanceFaults(), QStringLiteral("0"));
-        }
-        {
+        const auto deleteDue = [&] {
             TransactionScope transaction;
             pExrDeleteDocument(dueNo);
             transaction.commit();
+        };
+        // A cheque that fell due stays as its due document found it.
+        cheque.insert(QStringLiteral("Num"), 150000);
+        QVERIFY(save(issue, {cheque}).contains(QStringLiteral("در عملیات بعدی استفاده شده است")));
+        QCOMPARE(balances(), QStringLiteral("0 400000 1000000"));
+        for (const auto &[column, value, expected] :
+             {std::tuple{"Num", 150000, "0 350000 1000000"}, std::tuple{"Serial", 2, "0 350000 1000000"},
+              std::tuple{"Serial", 1, "0 350000 1000000"}}) {
+            deleteDue();
+            QCOMPARE(balances(), QStringLiteral("0 500000 1000000"));
+            cheque.insert(QLatin1String(column), value);
+            QCOMPARE(save(issue, {cheque}), QString());
+            QCOMPARE(save(due, {{{QStringLiteral("Serial"), cheque.value(QStringLiteral("Serial"))}}},
+                          std::nullopt, &dueNo),
+                     QString());
+            QCOMPARE(balances(), QLatin1String(expected));
+            QCOMPARE(balanceFaults(), QStringLiteral("0"));
         }
+        deleteDue();
         QCOMPARE(balances(), QStringLiteral("0 500000 1000000"));
     }
 
@@ -622,7 +645,8 @@ private Q_SLOTS:
         QVariantMap issue{{QStringLiteral("FiscalYear"), Year},
                           {QStringLiteral("IndexDocument"), 203},
                           {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                          {QStringLiteral("RNAccountBank"), BankClosed}};
+                          {QStringLiteral("RNAccountBank"), BankClosed},
+                          {QStringLiteral("RNPersona"), 601}};
         QVariantMap cheque{{QStringLiteral("Num"), 100000},
                            {QStringLiteral("Serial"), 7},
                            {QStringLiteral("Date"), QStringLiteral("1403/05/01")},
@@ -642,7 +666,8 @@ private Q_SLOTS:
         cheque.insert(QStringLiteral("Num"), 450000);
         const QVariantMap due{{QStringLiteral("FiscalYear"), Year},
                               {QStringLiteral("IndexDocument"), 204},
-                              {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")}};
+                              {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/01")},
+                              {QStringLiteral("RNAccountBank"), BankClosed}};
         auto saving = [](const QVariantMap &header, const QVariantMap &line) {
             return QStringLiteral(
                        "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")

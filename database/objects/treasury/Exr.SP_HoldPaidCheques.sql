@@ -1,0 +1,178 @@
+-- Holds the rules of issued cheques in the save of a treasury document (Exr.SP_SaveDocument), over the lines
+-- about to be written (pg_temp.Tmp_Exr_Lines), after the save has locked each of their cheques
+-- (Exr.Fun_RelatedDocuments): the second of two sessions taking one leaf or cheque waits and is refused.
+-- 203 issue: a drawing bank account; the payee as the payment kind (IndexKind) says: 0 a person or company,
+--   1 another bank account of the company in the same currency, 2 a cash box, with a person standing for the
+--   cash; each line an operation of the kind (0: 5, 6, 7, 8, 36, 37; else 5) and a free leaf of the account
+--   (Exr.Fun_FreeChequeLeaves), which gives its series, key and the account's currency; a current-dated
+--   cheque (5, 36, 37) dated on the document, a term cheque (6, 7) after it, a guarantee cheque (8) undated;
+--   an amount and rate.
+-- 204 due, 205 guarantee made ordinary, 206 return: each line a cheque the step may take now
+--   (Exr.Fun_PaidChequeFault with the document's account or receiver), continuing its latest line with the
+--   issue's amounts and currency, and its due date (a guarantee made ordinary gives its own, after the
+--   document's date).
+-- Lines that a later step continues stay as they are (Exr.SP_HoldChequeSteps).
+-- Result: the header as it is to be written.
+DROP FUNCTION IF EXISTS Exr.SP_HoldPaidCheques(integer, Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocument, integer);
+CREATE FUNCTION Exr.SP_HoldPaidCheques(p_company integer, h Tbl_Exr_HeadDocument, p_old Tbl_Exr_HeadDocument,
+                                       p_user integer)
+RETURNS Tbl_Exr_HeadDocument LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_line record;
+    v_leaf record;
+    v_cheque record;
+    v_fault text;
+    v_valuta integer;
+    v_party integer;
+BEGIN
+    IF h.IndexDocument NOT BETWEEN 203 AND 206 THEN
+        RETURN h;
+    END IF;
+    IF h.IndexDocument IN (203, 204, 205) THEN
+        SELECT a.RNValuta INTO v_valuta FROM Tbl_Acc_DefineAccountBank a
+         WHERE a.Company = p_company AND a.RecNo = h.RNAccountBank;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'ابتدا حساب بانکی را مشخص کنید.' USING ERRCODE = 'check_violation';
+        END IF;
+    ELSE
+        h.RNAccountBank := NULL;
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
+        RAISE EXCEPTION 'شماره سریال چک را وارد کنید.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Serial, t.Series HAVING count(*) > 1) THEN
+        RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
+    END IF;
+
+    IF h.IndexDocument = 203 THEN
+        h.IndexKind := coalesce(h.IndexKind, 0);
+        IF h.IndexKind = 0 THEN
+            h.RNAccountBank_Formal := NULL;
+            h.RNCash := NULL;
+            v_party := coalesce(h.RNPersona, h.RNCompany);
+            IF num_nonnulls(h.RNPersona, h.RNCompany) <> 1
+               OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = v_party
+                                 AND f.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2 ELSE 3 END) THEN
+                RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
+            END IF;
+        ELSIF h.IndexKind = 1 THEN
+            h.RNPersona := NULL;
+            h.RNCompany := NULL;
+            h.RNCash := NULL;
+            IF h.RNAccountBank_Formal IS NULL OR h.RNAccountBank_Formal = h.RNAccountBank
+               OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineAccountBank a WHERE a.Company = p_company
+                                 AND a.RecNo = h.RNAccountBank_Formal AND a.RNValuta IS NOT DISTINCT FROM v_valuta) THEN
+                RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
+            END IF;
+        ELSIF h.IndexKind = 2 THEN
+            h.RNPersona := NULL;
+            h.RNCompany := NULL;
+            h.RNAccountBank_Formal := NULL;
+            IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCash c WHERE c.Company = p_company AND c.RecNo = h.RNCash) THEN
+                RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
+            END IF;
+            IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefinePersona p WHERE p.Company = p_company AND p.AsCash = 1) THEN
+                RAISE EXCEPTION 'ابتدا در تفضیلی اشخاص واسط صندوق را مشخص کنید.' USING ERRCODE = 'check_violation';
+            END IF;
+        ELSE
+            RAISE EXCEPTION 'نوع پرداخت نامعتبر است' USING ERRCODE = 'check_violation';
+        END IF;
+        FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
+                  WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
+                  ORDER BY l.Ordinal LOOP
+            IF v_line.Id_OperationConsts IS NULL
+               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN h.IndexKind = 0 THEN ARRAY[5, 6, 7, 8, 36, 37]
+                                                            ELSE ARRAY[5] END) THEN
+                RAISE EXCEPTION 'نوع عملیات را انتخاب کنید!' USING ERRCODE = 'check_violation';
+            END IF;
+            SELECT * INTO v_leaf FROM Exr.Fun_FreeChequeLeaves(p_company, h.RNAccountBank, h.DocumentDate, h.RecNo) f
+             WHERE f.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR f.Series = v_line.Series)
+             ORDER BY f.Series LIMIT 1;
+            IF NOT FOUND THEN
+                RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " برگ سفید دسته چک این حساب بانکی نیست.'
+                    USING ERRCODE = 'check_violation';
+            END IF;
+            IF v_line.Id_OperationConsts = 8 THEN
+                v_line.Date := NULL;
+            ELSIF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false) THEN
+                RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
+            ELSIF v_line.Date COLLATE "C" < h.DocumentDate COLLATE "C" THEN
+                RAISE EXCEPTION 'تاریخ چک نمی تواند کوچکتر از تاریخ رسید باشد.' USING ERRCODE = 'check_violation';
+            ELSIF v_line.Id_OperationConsts IN (5, 36, 37) AND v_line.Date <> h.DocumentDate THEN
+                RAISE EXCEPTION 'تاریخ چک باید با تاریخ رسید برابر باشد' USING ERRCODE = 'check_violation';
+            ELSIF v_line.Id_OperationConsts IN (6, 7) AND v_line.Date = h.DocumentDate THEN
+                RAISE EXCEPTION 'تاریخ چک باید از تاریخ رسید بزرگتر باشد.' USING ERRCODE = 'check_violation';
+            END IF;
+            IF coalesce(v_line.Num, 0) = 0 THEN
+                RAISE EXCEPTION 'تعداد را وارد کنید.' USING ERRCODE = 'check_violation';
+            END IF;
+            UPDATE pg_temp.Tmp_Exr_Lines l
+               SET Series = v_leaf.Series, DRNCheque = v_leaf.AdvertRecNo, DRNValuta = v_valuta, Date = v_line.Date,
+                   DIndexKind = h.IndexKind, AdvertRecNo = NULL,
+                   RNMoein = coalesce(l.RNMoein, Exr.Fun_OperationAccount(p_company, l.Id_OperationConsts, v_valuta))
+             WHERE l.Ordinal = v_line.Ordinal;
+        END LOOP;
+        RETURN h;
+    END IF;
+
+    -- The later steps.
+    IF h.IndexDocument = 206 THEN
+        v_party := coalesce(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal);
+        h.RNCash := NULL;
+        IF num_nonnulls(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal) <> 1
+           OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = v_party
+                             AND f.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2
+                                                      WHEN h.RNCompany IS NOT NULL THEN 3 ELSE 7 END) THEN
+            RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
+        END IF;
+    ELSE
+        h.RNPersona := NULL;
+        h.RNCompany := NULL;
+        h.RNAccountBank_Formal := NULL;
+        h.RNCash := NULL;
+    END IF;
+    FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
+              WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
+              ORDER BY l.Ordinal LOOP
+        SELECT * INTO v_cheque FROM Exr.Fun_IssuedCheques(p_company, h.RecNo) c
+         WHERE c.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR c.Series = v_line.Series)
+         ORDER BY c.Series LIMIT 1;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " صادر نشده است.'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF coalesce(v_line.AdvertRecNo, 0) > 0 AND v_line.AdvertRecNo <> v_cheque.AdvertRecNo THEN
+            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " در عملیات بعدی استفاده شده است.'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF p_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, v_cheque.Account) THEN
+            RAISE EXCEPTION 'کاربر به حساب بانکی دسترسی ندارد' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+        v_fault := Exr.Fun_PaidChequeFault(h.IndexDocument, h.RNAccountBank, v_party, h.DocumentDate, v_cheque.Serial,
+                                           v_cheque.Pos, v_cheque.PosDate, v_cheque.IssueOperation, v_cheque.DueDate,
+                                           v_cheque.Account,
+                                           coalesce(v_cheque.PayeePersona, v_cheque.PayeeCompany, v_cheque.PayeeBank),
+                                           v_cheque.Leaf, v_cheque.Invalidate);
+        IF v_fault IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_fault USING ERRCODE = 'check_violation';
+        END IF;
+        IF h.IndexDocument = 205 AND (NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
+                                      OR v_line.Date COLLATE "C" <= h.DocumentDate COLLATE "C") THEN
+            RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
+        END IF;
+        UPDATE pg_temp.Tmp_Exr_Lines l
+           SET Series = v_cheque.Series, AdvertRecNo = v_cheque.AdvertRecNo, AdvertIndex = NULL,
+               DRNCheque = v_cheque.Leaf, DRNValuta = v_cheque.Valuta, Num = v_cheque.Num,
+               RateValuta = v_cheque.RateValuta, Rial = v_cheque.Rial,
+               Id_OperationConsts = v_cheque.IssueOperation,
+               RNMoein = (SELECT i.RNMoein FROM Tbl_Exr_DetailDocument i
+                           WHERE i.Company = p_company AND i.DRecNo = v_cheque.IssueDRecNo),
+               Date = CASE WHEN h.IndexDocument = 205 THEN l.Date ELSE v_cheque.DueDate END
+         WHERE l.Ordinal = v_line.Ordinal;
+    END LOOP;
+    RETURN h;
+END $$;
+REVOKE ALL ON FUNCTION Exr.SP_HoldPaidCheques(integer, Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocument, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Exr.SP_HoldPaidCheques IS
+    'Holds the rules of issued cheques in a treasury document''s save, under their locks; the contract is in the file''s head. Called by Exr.SP_SaveDocument.';

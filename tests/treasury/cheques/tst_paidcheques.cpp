@@ -1,0 +1,671 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "FormMessages.h"
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "cheques/Unit_Exr_ChequeLeaves.h"
+#include "cheques/Unit_Exr_DefineCheque.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "cheques/Unit_Exr_PrintCheque.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
+#include "session/Unit_DM_Main.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+// Books, issue, due date, guarantee made ordinary, return and voiding.
+const QList<int> TreasurerRights{232, 233, 234, 236, 237, 238, 241, 242,
+                                 243, 246, 247, 248, 251, 252, 253, 256};
+enum User
+{
+    Treasurer = 2,  // every right, bank account B01 only
+    Treasurer2 = 3, // the same
+    Clerk = 4,      // no treasury right, B01 too
+};
+constexpr int Payee = 601;
+constexpr int Bank = 11;  // account B01, the users'
+constexpr int Other = 12; // account B02, nobody's
+
+QString jsonRow(const QVariantMap &row)
+{
+    QJsonObject object;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QVariantMap issueHead(const QString &date = QStringLiteral("1403/03/01"), int account = Bank)
+{
+    return {{QStringLiteral("FiscalYear"), Year},   {QStringLiteral("IndexDocument"), 203},
+            {QStringLiteral("DocumentDate"), date}, {QStringLiteral("IndexKind"), 0},
+            {QStringLiteral("RNPersona"), Payee},   {QStringLiteral("RNAccountBank"), account}};
+}
+
+// A term cheque (6) of 1,250,000 rials due 1403/05/09, or a guarantee cheque (8) without a date.
+QVariantMap issueLine(qint64 serial, int operation = 6)
+{
+    return {{QStringLiteral("Serial"), serial},
+            {QStringLiteral("Id_OperationConsts"), operation},
+            {QStringLiteral("Num"), 1250000},
+            {QStringLiteral("RateValuta"), 1},
+            {QStringLiteral("Date"), operation == 8 ? QString() : QStringLiteral("1403/05/09")},
+            {QStringLiteral("Des"), QStringLiteral("بابت خرید")}};
+}
+
+QVariantMap stepHead(int kind, const QString &date)
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), kind},
+                  {QStringLiteral("DocumentDate"), date}};
+    if (kind == 206)
+        h.insert(QStringLiteral("RNPersona"), Payee);
+    else
+        h.insert(QStringLiteral("RNAccountBank"), Bank);
+    return h;
+}
+
+// The document's articles in order, one "D|C account party amount" item each.
+QString articles(int recNo)
+{
+    return fArticlesOf(recNo);
+}
+
+QString counts(int book)
+{
+    return fValue(QStringLiteral("SELECT string_agg(s || ':' || n, ' ' ORDER BY s) FROM (SELECT s,"
+                                 " (SELECT count(*) FROM Exr.Fun_ChequeBookLeaves(1, ?, s)) AS n"
+                                 " FROM generate_series(0, 6) s) x"),
+                  {book});
+}
+} // namespace
+
+// Cheque books and the life of the cheques issued from them, held by the server for every writer: a leaf is
+// issued once, voided only while no issue holds it, and each step takes only the cheques its list offers.
+class tst_PaidCheques : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void as(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+    }
+
+    // The call's refusal, or empty; in a transaction of its own.
+    static QString run(const QString &sql, const QVariantList &values = {}, QString *value = nullptr)
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main, false);
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            const QString error = q.lastError().databaseText();
+            db.rollback();
+            return error.isEmpty() ? q.lastError().text() : error;
+        }
+        if (value && q.next()) *value = q.value(0).toString();
+        db.commit();
+        return {};
+    }
+
+    static QString book(const QString &series, qint64 start, int leaves, int account = Bank, int recNo = 0,
+                        int *saved = nullptr, const QString &date = QStringLiteral("1403/01/10"),
+                        const QString &layout = QString())
+    {
+        QString key;
+        const QString error = run(QStringLiteral("SELECT Exr.SP_SaveChequeBook(1, ?, ?, ?, ?, ?, ?, ?)"),
+                                  {recNo, account, series, start, leaves, date, layout}, &key);
+        if (saved) *saved = key.toInt();
+        return error;
+    }
+
+    static QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+            transaction.commit();
+            if (recNo) *recNo = numbers.RecNo;
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+    static QString remove(int recNo)
+    {
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(recNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, "
+                                "NumberAccount, RNValuta, Num,"
+                                " Stock, DateOpen) VALUES (1, 12, 'B02', '0202', 801, 0, 0, '1403/01/01')")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1403/01/05', Num = "
+                                    "10000000 WHERE RecNo = 11")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection)"
+            " VALUES (1, 16, '1106', 'اسناد پرداختنی', 1, '{2}{3}', 1);"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 20, 5, 'چک روز', 12, 1), (1, 21, 6, 'چک مدت دار', 16, 1),"
+            " (1, 22, 8, 'چک تضمینی', 16, 1), (1, 23, 25, 'تعهد چک تضمینی', 17, 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection)"
+            " VALUES (1, 17, '1107', 'تعهدات چک تضمینی', 1, '{2}{3}', 0);"
+            "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES"
+            " (1, 508, 'چک روز', 11), (1, 509, 'چک مدت دار', 11), (1, 510, 'چک غیر تجاری', 11)"
+            " ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = EXCLUDED.RNMoein")));
+        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
+        pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3);"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
+            " (1, 2, 11, 3), (1, 3, 11, 4);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
+            " SELECT 1, 1, k FROM unnest(ARRAY[203, 204, 205, 206]) k")));
+        // The windows' session.
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        Session.CashierPersonaNo = 501;
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance"
+                                    " CASCADE")));
+    }
+
+    // A book's range: its leaves made once per serial; repeated or overlapping serials of one series refused,
+    // whatever the account; the same range under another series taken; the leaves and the account as the
+    // server holds them.
+    void booksAndTheirRanges_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<int>("leaves");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString date = QStringLiteral("1403/01/10");
+        QTest::newRow("contains the first")
+            << "A" << qint64(50) << 151 << date << QStringLiteral("سریال دسته چکها با هم تداخل دارند.");
+        QTest::newRow("starts inside")
+            << "A" << qint64(140) << 21 << date << QStringLiteral("سریال دسته چک تکراری است");
+        QTest::newRow("another series") << "B" << qint64(100) << 50 << date << QString();
+        QTest::newRow("right after") << "A" << qint64(150) << 10 << date << QString();
+        QTest::newRow("no leaves") << "C" << qint64(1) << 0 << date
+                                   << QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد.");
+        QTest::newRow("256 leaves") << "C" << qint64(1) << 256 << date
+                                    << QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد.");
+        QTest::newRow("before the account opened")
+            << "C" << qint64(1) << 10 << QStringLiteral("1403/01/04")
+            << QStringLiteral("تاریخ دریافت دسته چک زودتر از تاریخ افتتاح حساب است.");
+    }
+
+    void booksAndTheirRanges()
+    {
+        QFETCH(QString, series);
+        QFETCH(qint64, start);
+        QFETCH(int, leaves);
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        int first = 0;
+        QCOMPARE(book(QStringLiteral("A"), 100, 50, Bank, 0, &first), QString());
+        const QString error = book(series, start, leaves, Bank, 0, nullptr, date);
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || min(Serial) || '-' || max(Serial) || ' ' ||"
+                                       " max(EndSerial) FROM View_Exr_DefineCheque WHERE RecNo = ?"),
+                        {first}),
+                 QStringLiteral("50 100-149 149"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailCheque")),
+                 QString::number(50 + (refusal.isEmpty() ? leaves : 0)));
+    }
+
+    // The reviewer's book: 50 leaves, three issued, one voided, one issued and returned; the report counts
+    // each state, the issued ones by their kind; the returned cheque's leaf may then be voided too.
+    void aBookThroughItsLeaves()
+    {
+        as(Treasurer);
+        int recNo = 0;
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50, Bank, 0, &recNo), QString());
+        QCOMPARE(counts(recNo), QStringLiteral("0:50 1:0 2:50 3:0 4:0 5:0 6:0"));
+        int issue = 0;
+        QVariantMap today = issueLine(1001, 5);
+        today.insert(QStringLiteral("Date"), QStringLiteral("1403/03/01"));
+        QCOMPARE(save(issueHead(), {today, issueLine(1002), issueLine(1003, 8)}, &issue), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(Serial || Series || ':' || (DRNCheque IS NOT NULL)::text,"
+                            " ' ' ORDER BY Row) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {issue}),
+                 QStringLiteral("1001A:true 1002A:true 1003A:true"));
+        // The current-dated cheque out of the bank, the term cheque owed, the guarantee against its
+        // commitment.
+        QCOMPARE(articles(issue), QStringLiteral("C 12 11 1250000, D 11 601 1250000, C 16 601 1250000, "
+                                                 "D 11 601 1250000, D 16 601 1250000, C 17 601 1250000"));
+        QCOMPARE(
+            run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1010]::bigint[], true)"), {recNo}),
+            QString());
+        // An issued leaf is not voided while its cheque is out.
+        QVERIFY(
+            run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1002]::bigint[], true)"), {recNo})
+                .contains(QStringLiteral("در عملیات بعدی استفاده شده است")));
+        QCOMPARE(counts(recNo), QStringLiteral("0:50 1:3 2:46 3:1 4:1 5:1 6:1"));
+        // Returned by the payee: still issued, now voidable.
+        int back = 0;
+        QCOMPARE(
+            save(stepHead(206, QStringLiteral("1403/03/05")), {{{QStringLiteral("Serial"), 1002}}}, &back),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Pos FROM Exr.Fun_IssuedCheques(1) WHERE Serial = 1002")),
+                 QStringLiteral("206"));
+        QCOMPARE(articles(back), QStringLiteral("D 16 601 1250000, C 11 601 1250000"));
+        QCOMPARE(
+            run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1002]::bigint[], true)"), {recNo}),
+            QString());
+        QCOMPARE(counts(recNo), QStringLiteral("0:50 1:3 2:46 3:1 4:0 5:1 6:2"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Status, ',' ORDER BY Serial) FROM"
+                                  " Exr.Fun_ChequeBookLeaves(1, ?, 0) WHERE Serial IN (1002, 1010, 1011)"),
+                   {recNo}),
+            QStringLiteral("صادر شده,ابطال شده,مانده"));
+        // The issue cannot go while a later step holds one of its cheques; the book not while a leaf is
+        // issued.
+        QVERIFY(remove(issue).contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
+        QVERIFY(run(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(1, ?)"), {recNo})
+                    .contains(QStringLiteral("از دسته چک انتخابی چک صادر شده است")));
+        QCOMPARE(remove(back), QString());
+        QCOMPARE(remove(issue), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailCheque WHERE Paid = 1")),
+                 QStringLiteral("0"));
+        QCOMPARE(run(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(1, ?)"), {recNo}), QString());
+    }
+
+    // What an issue may take and what each later step may: the save refuses, whoever sends it, what the lists
+    // leave out.
+    void stepsTakeWhatTheirListsOffer()
+    {
+        as(Treasurer);
+        int recNo = 0;
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10, Bank, 0, &recNo), QString());
+        QCOMPARE(
+            run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1009]::bigint[], true)"), {recNo}),
+            QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, ?, '1403/03/01', 0)"),
+                   {Bank}),
+            QStringLiteral("9"));
+        // A leaf out of the books, a voided leaf, a book received later, a current-dated cheque dated later.
+        QVERIFY(save(issueHead(), {issueLine(2001)})
+                    .contains(QStringLiteral("برگ سفید دسته چک این حساب بانکی نیست")));
+        QVERIFY(save(issueHead(), {issueLine(1009)})
+                    .contains(QStringLiteral("برگ سفید دسته چک این حساب بانکی نیست")));
+        QVERIFY(save(issueHead(QStringLiteral("1403/01/09")), {issueLine(1001)})
+                    .contains(QStringLiteral("برگ سفید دسته چک این حساب بانکی نیست")));
+        QVERIFY(save(issueHead(), {issueLine(1001, 5)})
+                    .contains(QStringLiteral("تاریخ چک باید با تاریخ رسید برابر باشد")));
+        // A bank account the user may not use.
+        QVERIFY(save(issueHead(QStringLiteral("1403/03/01"), Other), {issueLine(1001)})
+                    .contains(QStringLiteral("کاربر به حساب بانکی دسترسی ندارد")));
+        int issue = 0;
+        QCOMPARE(save(issueHead(), {issueLine(1001), issueLine(1002, 8)}, &issue), QString());
+        QVERIFY(save(issueHead(), {issueLine(1001)})
+                    .contains(QStringLiteral("برگ سفید دسته چک این حساب بانکی نیست")));
+        // The guarantee cheque falls due only once made ordinary, with a date of its own.
+        const QString dueList =
+            QStringLiteral("SELECT string_agg(Serial::text, ',' ORDER BY Serial) FROM "
+                           "Exr.Fun_PaidChequeCandidates(1, ?, ?, NULL, '1403/05/10', 0)");
+        QCOMPARE(fValue(dueList, {204, Bank}), QStringLiteral("1001"));
+        QCOMPARE(fValue(dueList, {205, Bank}), QStringLiteral("1002"));
+        QVERIFY(save(stepHead(204, QStringLiteral("1403/05/10")), {{{QStringLiteral("Serial"), 1002}}})
+                    .contains(QStringLiteral("سررسید ندارد.")));
+        QVERIFY(
+            save(stepHead(205, QStringLiteral("1403/03/02")),
+                 {{{QStringLiteral("Serial"), 1001}, {QStringLiteral("Date"), QStringLiteral("1403/06/01")}}})
+                .contains(QStringLiteral("تضمینی نیست.")));
+        int ordinary = 0;
+        QCOMPARE(
+            save(stepHead(205, QStringLiteral("1403/03/02")),
+                 {{{QStringLiteral("Serial"), 1002}, {QStringLiteral("Date"), QStringLiteral("1403/06/01")}}},
+                 &ordinary),
+            QString());
+        // The guarantee undone, the term cheque booked against the payee.
+        QCOMPARE(articles(ordinary),
+                 QStringLiteral("C 16 601 1250000, C 16 601 1250000, D 17 601 1250000, D 11 601 1250000"));
+        QCOMPARE(fValue(dueList, {204, Bank}), QStringLiteral("1001,1002"));
+        int due = 0;
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/06/01")),
+                      {{{QStringLiteral("Serial"), 1001}}, {{QStringLiteral("Serial"), 1002}}}, &due),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(Serial || ':' || Date || ':' || Rial::numeric(19,0), ' '"
+                                  " ORDER BY Row) FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                   {due}),
+            QStringLiteral("1001:1403/05/09:1250000 1002:1403/06/01:1250000"));
+        QCOMPARE(articles(due),
+                 QStringLiteral("D 16 601 1250000, C 12 11 1250000, D 16 601 1250000, C 12 11 1250000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {due}),
+                 QStringLiteral("3"));
+        // Due cheques are neither returned nor due again.
+        QVERIFY(save(stepHead(206, QStringLiteral("1403/06/02")), {{{QStringLiteral("Serial"), 1001}}})
+                    .contains(QStringLiteral("در وضعیتی نیست که این عملیات را بپذیرد.")));
+        QVERIFY(remove(issue).contains(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است.")));
+    }
+
+    // A book of 50 leaves entered in its window: the last serial follows the first and the count, the server
+    // makes the leaves; once a leaf is issued only the book's layout may change, and it stays.
+    void aBookFromItsWindow()
+    {
+        as(Treasurer);
+        ScriptedResponder::clear();
+        TForm_Exr_DefineCheque form;
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.pSetAccount(Bank);
+        form.MyEdit_Series->setText(QStringLiteral("A"));
+        form.MyEdit_DateCash->setText(QStringLiteral("1403/01/10"));
+        form.MyEdit_StartSerial->setText(QStringLiteral("1001"));
+        form.MyEdit_PageNum->setText(QStringLiteral("50"));
+        QCOMPARE(form.MyEdit_EndSerial->text(), QStringLiteral("1050"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Serial) FROM View_Exr_DefineCheque")),
+                 QStringLiteral("50 1050"));
+        QCOMPARE(form.ADO_DefineCheque->recordCount(), 1);
+        QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
+        form.AclEdit->trigger();
+        QVERIFY(form.MyEdit_Series->isReadOnly());
+        QVERIFY(!form.BitBtn_SelectAccount->isEnabled());
+        form.MyEdit_PathFile->setText(QStringLiteral("Rep_Exr_ChequeLeaf.fr3"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT PathFile || ' ' || PageNum FROM Tbl_Exr_DefineCheque")),
+                 QStringLiteral("Rep_Exr_ChequeLeaf.fr3 50"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("از دسته چک انتخابی چک صادر شده است")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DefineCheque")), QStringLiteral("1"));
+    }
+
+    // A cheque issued from the window: the payee and the drawing account first, then each row's operation,
+    // a leaf of the account's books by its serial, its date and amount; a serial that is no free leaf finds
+    // nothing; the save marks the leaf issued and books the articles.
+    void issueFromTheWindow()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        QVERIFY(form.Panel_Account->isVisibleTo(&form));
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) {
+            form.ADO_Exportation.edit();
+            form.ADO_Exportation.setValue(field, value);
+            form.ADO_Exportation.post();
+            for (int i = 0; i < form.vKind.columns.size(); ++i)
+                if (form.vKind.columns[i].field == field) form.pManageData(i);
+        };
+        type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 6);
+        type(QStringLiteral("Serial"), 2001);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QString());
+        type(QStringLiteral("Serial"), 1003);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QStringLiteral("A"));
+        type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        type(QStringLiteral("Num"), 1250000);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("1250000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE Serial = 1003")),
+                 QStringLiteral("1"));
+        QCOMPARE(articles(form.vRecNo), QStringLiteral("C 16 601 1250000, D 11 601 1250000"));
+        // The window opens again on the document as saved, its leaf no longer offered to another.
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(again.vRecNo, form.vRecNo);
+        QCOMPARE(again.MyEdit_CodeAccount->text(), QStringLiteral("B01"));
+        QCOMPARE(again.ADO_Exportation.asString(QStringLiteral("Serial")), QStringLiteral("1003"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"
+                                       " WHERE Serial = 1003")),
+                 QStringLiteral("0"));
+    }
+
+    // The voiding window lists the leaves no issue holds; a leaf ticked in Edit is voided on OK, an issued
+    // one is not listed, and the report shows each state's count for the book; its search finds the book of a
+    // serial.
+    void leavesFromTheirWindows()
+    {
+        as(Treasurer);
+        int first = 0;
+        QCOMPARE(book(QStringLiteral("A"), 1001, 50, Bank, 0, &first), QString());
+        QCOMPARE(book(QStringLiteral("B"), 5001, 10), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1001), issueLine(1002), issueLine(1003, 8)}), QString());
+        QCOMPARE(save(stepHead(206, QStringLiteral("1403/03/05")), {{{QStringLiteral("Serial"), 1002}}}),
+                 QString());
+        ScriptedResponder::clear();
+        {
+            TForm_Exr_ChequeLeaves voiding(TForm_Exr_ChequeLeaves::Mode::Voiding);
+            voiding.show();
+            QCOMPARE(voiding.ADO_DefineCheque->value(QStringLiteral("RecNo")).toInt(), first);
+            // 1001 and 1003 are out; the returned 1002 may be voided.
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 48);
+            voiding.MyEdit_Search->setText(QStringLiteral("1010"));
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 1);
+            voiding.pToggle();
+            QCOMPARE(voiding.ADO_DetailCheque->value(QStringLiteral("Invalidate")).toInt(), 0);
+            voiding.AclEdit->trigger();
+            voiding.pToggle();
+            voiding.MyEdit_Search->setText(QStringLiteral("1002"));
+            voiding.pToggle();
+            voiding.AclOk->trigger();
+            QVERIFY2(!voiding.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial::text, ',' ORDER BY Serial) FROM"
+                                           " Tbl_Exr_DetailCheque WHERE Invalidate = 1")),
+                     QStringLiteral("1002,1010"));
+            voiding.RadioButton_Invalidate->click();
+            voiding.MyEdit_Search->clear();
+            QCOMPARE(voiding.ADO_DetailCheque->recordCount(), 2);
+        }
+        TForm_Exr_ChequeLeaves report(TForm_Exr_ChequeLeaves::Mode::Report);
+        report.show();
+        QVERIFY(!report.AclEdit->isVisible());
+        QStringList counts;
+        for (int status = 0; status < report.ComboBox_Status->count(); ++status) {
+            report.ComboBox_Status->setCurrentIndex(status);
+            counts << QString::number(report.ADO_DetailCheque->recordCount());
+        }
+        QCOMPARE(counts.join(u' '), QStringLiteral("50 3 46 0 1 1 2"));
+        report.ComboBox_Status->setCurrentIndex(0);
+        report.MyEdit_Search->setText(QStringLiteral("5003"));
+        report.pSearch(true);
+        QCOMPARE(report.MyEdit_Series->text(), QStringLiteral("B"));
+        QCOMPARE(report.ADO_DetailCheque->recordCount(), 1);
+    }
+
+    // A leaf printed on its book's layout and read back: the date in digits and words, the amount in digits
+    // between asterisks, as the perforation and in words, the payee with the row's description; the options
+    // kept per user and drawing account; a layout outside the template store is not read.
+    void aLeafPrintedAndReadBack()
+    {
+        as(Treasurer);
+        ExrChequeLeaf cheque;
+        cheque.serial = 1001;
+        cheque.series = QStringLiteral("A");
+        cheque.date = QStringLiteral("1403/05/09");
+        cheque.num = Money::fromText(QStringLiteral("1250000")).value();
+        cheque.rial = cheque.num;
+        cheque.valuta = 801;
+        cheque.des = QStringLiteral("بابت خرید");
+        cheque.payee = QStringLiteral("مشتری");
+        cheque.persona = Payee;
+        cheque.account = Bank;
+        cheque.layout = QStringLiteral("Rep_Exr_ChequeLeaf.fr3");
+        TForm_Exr_PrintCheque dialog;
+        dialog.FormInit(QStringLiteral("B01"), cheque);
+        QCOMPARE(dialog.fOptions(), QStringLiteral("11011101011001"));
+        ReportEngine report;
+        QVERIFY(dialog.fPrepare(report));
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("leaf.pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        const QString text = fPdfText(pdf);
+        for (const QString &expected :
+             {QStringLiteral("1403/05/09"), QStringLiteral("*1,250,000*"), QStringLiteral("-*1,250,000*-"),
+              fFoldedText(QStringLiteral("مشتری بابت خرید")),
+              fFoldedText(fNumToWords(QStringLiteral("1250000"), QStringLiteral("Rial")).simplified()),
+              fFoldedText(QStringLiteral("نه مرداد")), fFoldedText(QStringLiteral("ـــــ حواله کرد ـــــ"))})
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        QVERIFY(!text.contains(fFoldedText(QStringLiteral("چک فاقد قلم خوردگی است"))));
+        // Without slashes, a fixed title, no description: stored for this account only.
+        dialog.checkBox_DateWithoutSlash->setChecked(true);
+        dialog.CheckBox_FixValue->setChecked(true);
+        dialog.CheckBox_Des->setChecked(false);
+        dialog.AclSavePrintChequeExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT RNAccountBank || ':' || CheckBoxNum || ':' || FixValue"
+                                       " FROM Tbl_Exr_PrintCheque")),
+                 QStringLiteral("11:11011111111000:حامل"));
+        ReportEngine second;
+        QVERIFY(dialog.fPrepare(second));
+        QVERIFY(second.exportPdf(pdf));
+        const QString again = fPdfText(pdf);
+        QVERIFY2(again.contains(QStringLiteral("14030509")) &&
+                     again.contains(fFoldedText(QStringLiteral("حامل"))) &&
+                     !again.contains(fFoldedText(QStringLiteral("بابت خرید"))),
+                 qPrintable(again));
+        TForm_Exr_PrintCheque other;
+        cheque.account = Other;
+        other.FormInit(QStringLiteral("B02"), cheque);
+        QCOMPARE(other.fOptions(), QStringLiteral("11011101011001"));
+        cheque.layout = QStringLiteral("../../reports/Rep_Exr_Missing.fr3");
+        other.FormInit(QStringLiteral("B02"), cheque);
+        ScriptedResponder::clear();
+        ReportEngine none;
+        QVERIFY(!other.fPrepare(none));
+        QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد.")));
+    }
+
+    // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without
+    // the rights is refused by the functions, and a bank account the user may not use stays closed to them.
+    void theServerHoldsTheRules()
+    {
+        as(Treasurer);
+        int recNo = 0;
+        QCOMPARE(book(QStringLiteral("A"), 1, 5, Bank, 0, &recNo), QString());
+        QVERIFY(!book(QStringLiteral("Z"), 1, 5, Other).isEmpty());
+        for (const QString &write :
+             {QStringLiteral("UPDATE Tbl_Exr_DetailCheque SET Paid = 1"),
+              QStringLiteral("UPDATE Tbl_Exr_DetailCheque SET Invalidate = 1"),
+              QStringLiteral("INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, StartSerial,"
+                             " EndSerial, PageNum, DateCash) VALUES (1, 99, 11, 900, 900, 1, '1403/01/10')"),
+              QStringLiteral("DELETE FROM Tbl_Exr_DetailCheque")})
+            QVERIFY2(!run(write).isEmpty(), qPrintable(write));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailCheque WHERE Paid = 0 AND"
+                                       " Invalidate = 0")),
+                 QStringLiteral("5"));
+        as(Clerk);
+        QVERIFY(book(QStringLiteral("B"), 1, 5).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[1]::bigint[], true)"), {recNo})
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(!save(issueHead(), {issueLine(1)}).isEmpty());
+        // The layout is a name in the template store, whatever path was given.
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1, 5, Bank, recNo, nullptr, QStringLiteral("1403/01/10"),
+                      QStringLiteral("../../etc/Rep_Exr_ChequeMellat.fr3")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT PathFile FROM Tbl_Exr_DefineCheque")),
+                 QStringLiteral("Rep_Exr_ChequeMellat.fr3"));
+    }
+
+    // Two clerks issue the same leaf at the same moment: the second save waits for the first and is refused;
+    // the leaf is issued once.
+    void twoSessionsIssueOneLeaf()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 5), QString());
+        pRestoreInstallation();
+        const QString issue =
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(issueHead()), jsonRow(issueLine(1001)));
+        const QString errorB = fSecondOfTwoSessions(issue, issue, Treasurer, Treasurer2, Password);
+        QVERIFY2(errorB.contains(QStringLiteral("برگ سفید دسته چک این حساب بانکی نیست")), qPrintable(errorB));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 203")),
+            QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE Serial = 1001")),
+                 QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_PaidCheques)
+#include "tst_paidcheques.moc"
