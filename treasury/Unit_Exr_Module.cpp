@@ -13,6 +13,7 @@
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
 
 void pRegisterTreasuryModule()
 {
@@ -52,4 +53,5 @@ void pRegisterTreasuryModule()
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
                             instrument(&fExrVeerReceiptChequeKind));
     pRegisterCashOperation();
+    pRegisterCommuniqueBank();
 }

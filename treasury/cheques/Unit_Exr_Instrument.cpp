@@ -84,12 +84,20 @@ const QString RowsSql = QStringLiteral(
     "NameCity,"
     " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
     " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
-    " ph.DocumentDate, dw.CodeFormal, dw.NameFormal"
+    " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
+    " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
+    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
     " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
     " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
+    // A bank advice's line: its own account and its counter party.
+    " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = d.Company AND ab.RecNo = d.DRNAccountBank"
+    " LEFT JOIN View_Acc_ListFormal lp ON lp.Company = d.Company"
+    "  AND lp.RecNo = coalesce(d.DRNPersona, d.DRNCompany, d.DRNBankAccount, d.DRNCash)"
+    "  AND lp.StateFormal = CASE WHEN d.DRNPersona IS NOT NULL THEN 2 WHEN d.DRNCompany IS NOT NULL THEN 3"
+    "   WHEN d.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
     // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
     " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
     " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
@@ -103,20 +111,40 @@ const QString RowsSql = QStringLiteral(
     " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
-const QStringList SavedFields{"DRecNo",       "Id_OperationConsts",
-                              "RNMoein",      "DRNBank",
-                              "NameArm",      "Serial",
-                              "Series",       "Date",
-                              "DRNValuta",    "Num",
-                              "RateValuta",   "Rial",
-                              "Des",          "FullDes",
-                              "CodeArm",      "NumberAccount",
-                              "CodeCity",     "Name",
-                              "Tel",          "Address",
-                              "BaseInfoDate", "NationalCode",
-                              "InferiorNo",   "AdvertRecNo",
-                              "AdvertIndex",  "AdvertNo",
-                              "DIndexKind1"};
+const QStringList SavedFields{"DRecNo",
+                              "Id_OperationConsts",
+                              "RNMoein",
+                              "DRNBank",
+                              "NameArm",
+                              "Serial",
+                              "Series",
+                              "Date",
+                              "DRNValuta",
+                              "Num",
+                              "RateValuta",
+                              "Rial",
+                              "Des",
+                              "FullDes",
+                              "CodeArm",
+                              "NumberAccount",
+                              "CodeCity",
+                              "Name",
+                              "Tel",
+                              "Address",
+                              "BaseInfoDate",
+                              "NationalCode",
+                              "InferiorNo",
+                              "AdvertRecNo",
+                              "AdvertIndex",
+                              "AdvertNo",
+                              "DIndexKind1",
+                              "DRNPersona",
+                              "DRNCompany",
+                              "DRNBankAccount",
+                              "DRNCash",
+                              "DRNAccountBank",
+                              "DRNGroupFormal",
+                              "WageNum"};
 
 // The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
 // document (sale receipts and the like, 3000 to 3999).
@@ -414,7 +442,24 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     GroupBox_Kind1->setObjectName(QStringLiteral("GroupBox_Kind1"));
     new QHBoxLayout(GroupBox_Kind1);
     vOutcomes = new QButtonGroup(this);
-    connect(vOutcomes, &QButtonGroup::idClicked, this, [this] { pRunPicker([this] { pManageChoice(); }); });
+    connect(vOutcomes, &QButtonGroup::idClicked, this, [this] {
+        pRunPicker([this] {
+            // A bank advice's rows follow its kind while they hold nothing; a revaluation's name no party.
+            if (vKind.bankAdvice && fEditing()) {
+                ADO_Exportation.checkBrowseMode();
+                const QScopedValueRollback<bool> completing(vCompleting, true);
+                for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+                    ADO_Exportation.setRecNo(row);
+                    if (fRevaluation()) pSetRowFormal(0, 0);
+                    ADO_Exportation.edit();
+                    ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), fRevaluation() ? 4 : 0);
+                    ADO_Exportation.post();
+                }
+                MyDBGrid_Exportation->SetSelectedIndex(0);
+            }
+            pManageChoice();
+        });
+    });
 
     Panel_Account = new QWidget(entry);
     MyEdit_CodeAccount = fEdit(Panel_Account, "MyEdit_CodeAccount", true);
@@ -494,7 +539,22 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     rase->addWidget(Label_Rase);
     rase->addWidget(MyEdit_Rase);
     rase->addWidget(new QLabel(QStringLiteral("روز"), Panel_Rase));
+    Panel_BankStock = new QWidget(entry);
+    MyEdit_NameAccountBank = fEdit(Panel_BankStock, "MyEdit_NameAccountBank", true);
+    MyEdit_Stock = fEdit(Panel_BankStock, "MyEdit_Stock", true);
+    MyEdit_Stock->setLayoutDirection(Qt::LeftToRight);
+    CheckBox_ShowStock = new QCheckBox(QStringLiteral("نمایش موجودی بانک"), Panel_BankStock);
+    CheckBox_ShowStock->setObjectName(QStringLiteral("CheckBox_ShowStock"));
+    auto *bankStock = new QHBoxLayout(Panel_BankStock);
+    bankStock->setContentsMargins(0, 0, 0, 0);
+    bankStock->addWidget(new QLabel(QStringLiteral("عنوان حساب بانکي :"), Panel_BankStock));
+    bankStock->addWidget(MyEdit_NameAccountBank, 1);
+    bankStock->addWidget(new QLabel(QStringLiteral("موجودی:"), Panel_BankStock));
+    bankStock->addWidget(MyEdit_Stock);
+    bankStock->addWidget(CheckBox_ShowStock);
+    connect(CheckBox_ShowStock, &QCheckBox::toggled, this, [this] { pRunPicker([this] { pBankStock(); }); });
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Panel_BankStock, 2);
     bottom->addWidget(Panel_Rase);
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("جمع ريالي :"), entry));
@@ -555,7 +615,14 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pApplyEditable(); });
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        // The account shown is the one last looked up on the current row.
+        if (!vCompleting) {
+            MyEdit_NameAccountBank->clear();
+            MyEdit_Stock->clear();
+        }
+        pApplyEditable();
+    });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 pManageData(MyDBGrid_Exportation->SelectedIndex());
@@ -617,6 +684,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         GroupBox_Kind->setVisible(true);
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
+    Panel_BankStock->setVisible(kind.bankAdvice);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
@@ -794,6 +862,7 @@ bool TForm_Exr_Instrument::fLockBox() const
                                         (!ADO_Exportation.isEmpty() &&
                                          (fOperationChosen(ADO_Exportation) ||
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
+                                          !ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
 }
 
@@ -847,6 +916,8 @@ void TForm_Exr_Instrument::AclNewExecute()
 void TForm_Exr_Instrument::AclEditExecute()
 {
     if (vRecNo == 0 || fVerbDenied(Verb::Edit) || fExrNoPersona()) return;
+    if (vKind.bankAdvice && fInUse())
+        return pMsgError(QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است."));
     // Another session editing the document holds its mark (the refusal names its user).
     if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
     vLockedRecNo = vRecNo;
@@ -909,6 +980,7 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
     }
     if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
+    if (vKind.operation >= 0) values.insert(QStringLiteral("IndexKind"), vKind.operation);
     if (Panel_Account->isVisibleTo(this)) {
         values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
         values.insert(QStringLiteral("RNGroupFormal1"), key(vRNGroupAccount));
@@ -990,13 +1062,21 @@ void TForm_Exr_Instrument::pSave()
 bool TForm_Exr_Instrument::fInUse()
 {
     if (vRecNo == 0) return false;
+    // A bank advice is also the base of a later document as a whole.
+    if (vKind.bankAdvice &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Exr_DetailDocument WHERE Company = ? AND AdvertRecNo = ?"
+                           " AND AdvertIndex = 200"),
+            {Session.CompanyCode, vRecNo}))
+        return true;
     return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
 }
 
 void TForm_Exr_Instrument::pDelete()
 {
     if (fInUse()) {
-        pMsgError(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
+        pMsgError(vKind.bankAdvice ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
+                                   : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
         throw ActionAborted();
     }
     pExrDeleteDocument(vRecNo);
@@ -1016,8 +1096,9 @@ void TForm_Exr_Instrument::pAppendRow()
     if (!vKind.candidates) {
         ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
         ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
-        if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
-        if (checkBox_Converstion->isChecked()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
+        // A bank advice's row takes its currency from its account.
+        if (vRNValuta.isValid() && !vKind.bankAdvice) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+        if (fRevaluation()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
     }
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
@@ -1139,6 +1220,46 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
             ADO_Exportation.post();
             if (vKind.candidates) fFillCheque();
+        } else if (vKind.bankAdvice &&
+                   (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
+            // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
+            const bool byCode = field == QLatin1String("CodeFormal");
+            QStringList kinds;
+            for (int kind : vKind.rowPartyKinds)
+                kinds << QString::number(kind);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT StateFormal, RecNo FROM View_Acc_ListFormal WHERE Company = ?"
+                               " AND StateFormal = ANY (string_to_array(?, ',')::integer[]) AND Active = 1"
+                               " AND %1 ORDER BY CodeFormal LIMIT 1")
+                    .arg(byCode ? QStringLiteral("CodeFormal = ?")
+                                : QStringLiteral("NameFormal LIKE ? ESCAPE '!'")),
+                {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
+            const bool found = !text.isEmpty() && q.next();
+            pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
+        } else if (field == QLatin1String("CodeAccount")) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT RecNo FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND CodeAccount = ?"
+                    " AND Active = 1 AND coalesce(DateOpen, '') <= ?"),
+                {Session.CompanyCode, text, MyEdit_DocumentDate->text()});
+            pSetRowAccount(!text.isEmpty() && q.next() ? q.value(0).toInt() : 0);
+        } else if (field == QLatin1String("WageNum")) {
+            // A fee (interest on a deposit) without a counter party is the row's whole amount.
+            const Money fee = fMoney(fWhole(fMoney(ADO_Exportation.value(field))));
+            const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(field, fee.isZero() ? QVariant(0) : QVariant(fee.toString()));
+            ADO_Exportation.post();
+            if (ADO_Exportation.asString(QStringLiteral("CodeFormal")).isEmpty() && fee > Money()) {
+                if (rate > Money()) pSetRowFormal(0, 0);
+                ADO_Exportation.edit();
+                ADO_Exportation.setValue(QStringLiteral("Rial"), fee.toString());
+                if (rate > Money())
+                    ADO_Exportation.setValue(QStringLiteral("Num"),
+                                             (Exact(fee) / Exact(rate)).convert(3).toString());
+                ADO_Exportation.post();
+            }
+            pSumRial();
         }
         // A revaluation row carries rials only: its rate is its rial amount.
         const bool revaluation = ADO_Exportation.value(QStringLiteral("DIndexKind1")).toInt() == 4;
@@ -1153,6 +1274,14 @@ void TForm_Exr_Instrument::pManageData(int column)
                 // Rials of the base currency are its count, at rate 1.
                 ADO_Exportation.setValue(QStringLiteral("Num"), fWhole(rial));
                 ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+            } else if (vKind.bankAdvice) {
+                // A bank account's rials give its count at the row's rate.
+                const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
+                ADO_Exportation.setValue(
+                    QStringLiteral("Num"),
+                    rial > Money() && rate > Money()
+                        ? (Exact(fMoney(fWhole(rial))) / Exact(rate)).convert(3).toString()
+                        : QStringLiteral("0"));
             }
             ADO_Exportation.post();
             pSumRial();
@@ -1336,6 +1465,91 @@ void TForm_Exr_Instrument::pSetRevaluation(bool revaluation)
     pManageLock();
 }
 
+bool TForm_Exr_Instrument::fRevaluation() const
+{
+    return checkBox_Converstion->isChecked() || (vKind.bankAdvice && vOutcomes->checkedId() == 4);
+}
+
+void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
+{
+    QString code;
+    QString name;
+    QVariant group;
+    if (recNo != 0 && vKind.rowPartyKinds.contains(state)) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
+                                      " WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
+                       {Session.CompanyCode, recNo, state});
+        if (q.next()) {
+            code = q.value(0).toString();
+            name = q.value(1).toString();
+            group = q.value(2).isNull() || q.value(2).toInt() == 0 ? QVariant() : q.value(2);
+        } else {
+            recNo = 0;
+        }
+    } else {
+        recNo = 0;
+    }
+    ADO_Exportation.edit();
+    const std::pair<const char *, int> parties[] = {
+        {"DRNPersona", 2}, {"DRNCompany", 3}, {"DRNBankAccount", 7}, {"DRNCash", 11}};
+    for (const auto &[field, kind] : parties)
+        ADO_Exportation.setValue(QLatin1String(field),
+                                 recNo != 0 && state == kind ? QVariant(recNo) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeFormal"), code);
+    ADO_Exportation.setValue(QStringLiteral("NameFormal"), name);
+    ADO_Exportation.setValue(QStringLiteral("DRNGroupFormal"), group);
+    // A deposit from a party carries no interest.
+    if (recNo != 0 && vKind.operation == 0) ADO_Exportation.setValue(QStringLiteral("WageNum"), 0);
+    ADO_Exportation.post();
+}
+
+void TForm_Exr_Instrument::pSetRowAccount(int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT b.CodeAccount, f.NameFormal, coalesce(b.RNValuta, ?) AS RNValuta, v.NameValuta,"
+            " v.CodeFormal, b.RateValuta FROM Tbl_Acc_DefineAccountBank b"
+            " LEFT JOIN View_Acc_ListFormal f ON f.Company = b.Company AND f.RecNo = b.RecNo"
+            "  AND f.StateFormal = 7"
+            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company"
+            "  AND v.RecNo = coalesce(b.RNValuta, ?)"
+            " WHERE b.Company = ? AND b.RecNo = ?"),
+        {vBaseValuta, vBaseValuta, Session.CompanyCode, recNo});
+    const bool found = recNo != 0 && q.next();
+    MyEdit_NameAccountBank->setText(found ? q.value(1).toString() : QString());
+    MyEdit_Stock->clear();
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("DRNAccountBank"), found ? QVariant(recNo) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeAccount"), found ? q.value(0).toString() : QString());
+    if (found) {
+        pSetValuta(q.value(2), q.value(3).toString(), q.value(4).toString());
+        // The account's own rate, when it keeps one, for a foreign currency.
+        const Money rate = fMoney(q.value(5));
+        if (q.value(2).toInt() != vBaseValuta && rate > Money())
+            ADO_Exportation.setValue(QStringLiteral("RateValuta"), q.value(5));
+        if (ADO_Exportation.value(QStringLiteral("Num")).isNull())
+            ADO_Exportation.setValue(QStringLiteral("Num"), 0);
+    } else {
+        pSetValuta(QVariant(), QString(), QString());
+    }
+    ADO_Exportation.post();
+    pBankStock();
+}
+
+void TForm_Exr_Instrument::pBankStock()
+{
+    MyEdit_Stock->clear();
+    if (!vKind.bankAdvice || !CheckBox_ShowStock->isChecked() || ADO_Exportation.isEmpty() ||
+        ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
+        MyEdit_NameAccountBank->text().isEmpty() || !fValidSolarDate(MyEdit_DocumentDate->text()))
+        return;
+    const QVariant stock = fSqlValue(QStringLiteral("SELECT Exr.Fun_StockBank(?, ?::varchar, ?, 0, 1, 0)"),
+                                     {Session.CompanyCode, MyEdit_DocumentDate->text(),
+                                      ADO_Exportation.value(QStringLiteral("DRNAccountBank"))});
+    MyEdit_Stock->setText(fFormatNumber(fMoney(stock)));
+}
+
 void TForm_Exr_Instrument::AclSelectFormalExecute()
 {
     if (!fEditing()) return;
@@ -1422,6 +1636,32 @@ void TForm_Exr_Instrument::AclShowListExecute()
     if (picker == P::None) return;
     ADO_Exportation.checkBrowseMode();
     if (picker == P::Cheque) return pPickCheques();
+    if (picker == P::Formal || picker == P::Account) {
+        // A row's counter party, or its own bank account (not one another row pays into).
+        TForm_Acc_SelectFormal formal(this);
+        SelectFormalFilter filter;
+        filter.kinds = picker == P::Formal ? vKind.rowPartyKinds : QList<int>{7};
+        if (picker == P::Account) {
+            for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+                if (row + 1 != ADO_Exportation.recNo() &&
+                    !ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).isNull())
+                    filter.excluded << ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).toInt();
+        }
+        formal.pManageForm(picker == P::Account ? QStringLiteral("Tbl_Acc_DefineAccountBank")
+                                                : QStringLiteral("View_Acc_ListFormal"),
+                           QStringLiteral("لیست تفضیلی ها"), filter, false);
+        fShowFormModal(formal);
+        if (formal.vCodeFormal.isEmpty()) return;
+        {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            if (picker == P::Formal)
+                pSetRowFormal(formal.vStateFormal, formal.vRNFormal.toInt());
+            else
+                pSetRowAccount(formal.vRNFormal.toInt());
+        }
+        pManageLock();
+        return pJumpNextColumn();
+    }
     TForm_MultiList list(this);
     if (picker == P::Operation) {
         QStringList ids;
@@ -1637,10 +1877,15 @@ void TForm_Exr_Instrument::pPrint(int mode)
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
     rows.setSql(
-        QStringLiteral("SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
-                       " NameBank, NameArm, NameValuta, NameOperation, Des, ?::text AS Rase FROM (%1) r")
-            .arg(RowsSql, vKind.candidates ? QStringLiteral("NameFormal") : QStringLiteral("NameBank")),
-        {MyEdit_Rase->text(), Session.CompanyCode, vRecNo});
+        QStringLiteral(
+            "SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
+            " NameBank, NameArm, NameValuta, NameOperation, Des, CodeFormal, CodeAccount,"
+            " NumberAccount, WageNum, ?::text AS Rase, (SELECT f.NameFormal FROM View_Acc_ListFormal f"
+            "  WHERE f.Company = ? AND f.RecNo = r.DRNAccountBank AND f.StateFormal = 7) AS NameAccount"
+            " FROM (%1) r")
+            .arg(RowsSql, vKind.candidates || vKind.bankAdvice ? QStringLiteral("NameFormal")
+                                                               : QStringLiteral("NameBank")),
+        {MyEdit_Rase->text(), Session.CompanyCode, Session.CompanyCode, vRecNo});
     header.open();
     rows.open();
     if (mode == 1)

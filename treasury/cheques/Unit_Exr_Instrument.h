@@ -37,7 +37,10 @@ struct ExrInstrumentColumn
         Valuta,
         Des,
         // The cheques the kind's server list offers; the chosen ones fill rows.
-        Cheque
+        Cheque,
+        // A row's own counter party and bank account (bank advices).
+        Formal,
+        Account
     };
     QString field;
     QString title;
@@ -96,6 +99,12 @@ struct ExrInstrumentKind
     // The document moves the box's money (cash receipts and payments): the header names the box by its code
     // too, may be a currency revaluation (no party, rial-only rows), and the box's balance is shown.
     bool cashDocument = false;
+    // Each row names its own bank account and counter party (bank advices), the operation is the kind's
+    // (IndexKind: 0 deposit, 1 withdrawal), a revaluation is the outcome 4, and the name and balance of the
+    // current row's account are shown under the rows. The rows' counter parties of these detail kinds.
+    bool bankAdvice = false;
+    int operation = -1;
+    QList<int> rowPartyKinds;
     bool payer = false;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
@@ -170,6 +179,11 @@ public:
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListDocument;
     TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;
+    // The name and balance of the bank account of the current row's last lookup (bank advices).
+    QWidget *Panel_BankStock;
+    TMyEdit *MyEdit_NameAccountBank;
+    TMyEdit *MyEdit_Stock;
+    QCheckBox *CheckBox_ShowStock;
 
     QAction *AclInsert;
     QAction *AclDel;
@@ -213,6 +227,14 @@ public:
     void pSetRevaluation(bool revaluation);
     // Reads the header's cash box balance again.
     void pRemain();
+    // The document is a currency revaluation (the cash box's tick, or a bank advice's outcome 4).
+    bool fRevaluation() const;
+    // The current row's counter party by its detail account of the kind's row kinds (0 clears it).
+    void pSetRowFormal(int state, int recNo);
+    // The current row's bank account by its key (0 clears it): its currency, and its rate when it has one.
+    void pSetRowAccount(int recNo);
+    // The balance of the current row's account at the document's date, when asked for.
+    void pBankStock();
 
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).

@@ -40,8 +40,8 @@ private Q_SLOTS:
             "SELECT Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"1403/01/01\", \"indexdocument\": 202, "
             "\"documentdate\": \"1403/05/01\", \"codecash\": \"C01\"}', '[{\"num\": 100000}]', NULL);"
             "SELECT Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"1403/01/01\", \"indexdocument\": 200, "
-            "\"indexkind\": 0, \"documentdate\": \"1403/03/01\"}', '[{\"num\": 200000, \"drnaccountbank\": "
-            "11}]', NULL);")));
+            "\"indexkind\": 0, \"indexkind1\": 3, \"documentdate\": \"1403/03/01\"}', '[{\"num\": 200000, "
+            "\"drnaccountbank\": 11, \"wagenum\": 200000}]', NULL);")));
         pAddUser(2, QStringLiteral("خزانه دار"), QStringLiteral("Pass 1234!"), {320});
         pAddUser(3, QStringLiteral("بدون دسترسی"), QStringLiteral("Pass 1234!"));
     }

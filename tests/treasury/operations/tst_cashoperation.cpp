@@ -1,6 +1,6 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
-#include "FormMessages.h"
+#include "OperationTestSupport.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 using namespace UserRoles;
+using namespace OperationTest;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -55,21 +56,6 @@ QVariantMap cashLine(int valuta, const QString &num, const QString &rate)
             {QStringLiteral("RateValuta"), rate}};
 }
 
-// Saves in a transaction of its own; the refusal ("line n: message" for a line), or empty.
-QString save(const QVariantMap &header, const QList<QVariantMap> &lines)
-{
-    try {
-        TransactionScope transaction;
-        fExrSaveDocument(header, lines);
-        transaction.commit();
-    } catch (const ExrLineRefused &e) {
-        return QStringLiteral("line %1: %2").arg(e.Line).arg(e.text);
-    } catch (const SqlError &e) {
-        return e.text;
-    }
-    return {};
-}
-
 // The document's articles: side, account, rials and currency amount, in order.
 QString articles(int recNo)
 {
@@ -90,18 +76,6 @@ QString kept()
                        "RefValuta) FROM Exr.Tbl_KeptBalance WHERE IsBank = 0 AND RefAccount = 1"));
 }
 
-QString drift()
-{
-    return fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
-}
-
-QString fShownDetails()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.text + u' ' + d.detail;
-    return texts.join(u'|');
-}
 } // namespace
 
 // Cash receipts and payments in the line-grid window: rows in any currency the box keeps, the rial amount
@@ -121,15 +95,6 @@ class tst_CashOperation : public QObject
         form.show();
     }
 
-    void type(TForm_Exr_Instrument &form, const QString &field, const QVariant &value)
-    {
-        form.ADO_Exportation.edit();
-        form.ADO_Exportation.setValue(field, value);
-        form.ADO_Exportation.post();
-        for (int i = 0; i < form.vKind.columns.size(); ++i)
-            if (form.vKind.columns[i].field == field) form.pManageData(i);
-    }
-
     // A new document of box C01, with the payer as its party unless it is a revaluation.
     void start(TForm_Exr_Instrument &form, bool party = true)
     {
@@ -139,14 +104,6 @@ class tst_CashOperation : public QObject
         form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
         form.pFindCash();
         if (party) form.pSetFormal(Payer);
-    }
-
-    bool editable(TForm_Exr_Instrument &form, const char *field)
-    {
-        for (int i = 0; i < form.vKind.columns.size(); ++i)
-            if (form.vKind.columns[i].field == QLatin1String(field))
-                return form.fEditableColumns().contains(i);
-        return false;
     }
 
 private Q_SLOTS:
@@ -224,18 +181,18 @@ private Q_SLOTS:
             start(form);
             // The box's first currency: rials, typed as a rial amount that is also their count.
             QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt(), Rial);
-            QVERIFY(!editable(form, "Num"));
-            QVERIFY(!editable(form, "RateValuta"));
-            QVERIFY(editable(form, "Rial"));
-            type(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
+            QVERIFY(!fEditable(form, "Num"));
+            QVERIFY(!fEditable(form, "RateValuta"));
+            QVERIFY(fEditable(form, "Rial"));
+            pType(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
             QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1250000"));
             QCOMPARE(form.ADO_Exportation.value(QStringLiteral("RateValuta")).toInt(), 1);
             form.AclInsert->trigger();
-            type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-            QVERIFY(editable(form, "Num"));
-            QVERIFY(editable(form, "RateValuta"));
-            type(form, QStringLiteral("Num"), QStringLiteral("200"));
-            type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+            pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+            QVERIFY(fEditable(form, "Num"));
+            QVERIFY(fEditable(form, "RateValuta"));
+            pType(form, QStringLiteral("Num"), QStringLiteral("200"));
+            pType(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
             QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("9,650,000"));
             // The box and the party stay once a row holds an amount.
             QVERIFY(!form.BitBtn_SelectCash->isEnabled());
@@ -254,14 +211,14 @@ private Q_SLOTS:
         TForm_Exr_Instrument form;
         open(form, 202);
         start(form);
-        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-        type(form, QStringLiteral("Num"), QStringLiteral("120.5"));
-        type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+        pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        pType(form, QStringLiteral("Num"), QStringLiteral("120.5"));
+        pType(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("5061000"));
         // A rial amount typed afterwards keeps count and rate.
-        type(form, QStringLiteral("Rial"), QStringLiteral("5061001"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("5061001"));
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("120.5"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("5061000"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("5061000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         const int recNo = form.vRecNo;
@@ -272,7 +229,7 @@ private Q_SLOTS:
             QStringLiteral("120.5 42000 5061000"));
         QCOMPARE(articles(recNo), QStringLiteral("C 16 5061000 120.5, D 11 5061000 0.0"));
         QCOMPARE(kept(), QStringLiteral("801:1250000.0 802:79.5"));
-        QCOMPARE(drift(), QStringLiteral("0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
 
         pRestoreInstallation();
         int advertNo = 0;
@@ -298,12 +255,12 @@ private Q_SLOTS:
     void balanceNeverBelowZero()
     {
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(cashHeader(201), {cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"))}),
+        QCOMPARE(fSave(cashHeader(201), {cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"))}),
                  QString());
         TForm_Exr_Instrument form;
         open(form, 202);
         start(form);
-        type(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY(form.AclOk->isEnabled());
@@ -312,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 202")),
             QStringLiteral("0"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("600000"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("600000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
@@ -330,7 +287,7 @@ private Q_SLOTS:
             QVERIFY2(e.text.contains(QStringLiteral("کافی نیست")), qPrintable(e.text));
         }
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
-        QCOMPARE(drift(), QStringLiteral("0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
     // A revaluation names no party, carries rials only and books them to the revaluation's account.
@@ -343,11 +300,11 @@ private Q_SLOTS:
         QVERIFY(form.checkBox_Converstion->isChecked());
         QVERIFY(!form.BitBtn_SelectFormal->isEnabled());
         // Rials have nothing to revalue.
-        QVERIFY(!editable(form, "Rial"));
-        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-        QVERIFY(!editable(form, "Num"));
-        QVERIFY(editable(form, "Rial"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("300000"));
+        QVERIFY(!fEditable(form, "Rial"));
+        pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        QVERIFY(!fEditable(form, "Num"));
+        QVERIFY(fEditable(form, "Rial"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("300000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(fValue(QStringLiteral(
@@ -399,7 +356,7 @@ private Q_SLOTS:
         QFETCH(QVariantMap, line);
         QFETCH(QString, refusal);
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(head, {line}), refusal);
+        QCOMPARE(fSave(head, {line}), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
@@ -425,7 +382,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(cashHeader(201), {cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"))}),
+        QCOMPARE(fSave(cashHeader(201), {cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"))}),
                  QString());
         const QString before = kept();
         QVERIFY(!fExecSQL(sql));
