@@ -73,6 +73,8 @@ const QString HeadSql = QStringLiteral(
     " WHERE T1.Company = ? AND T1.FiscalYear = ?"
     "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[]) AND T1.Accounting = 1"
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
+    // A kind of one operation (a deposit or a withdrawal window) lists its own.
+    "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
@@ -601,6 +603,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
+        if (vKind.import && !fEditing()) pRunPicker([this] { vKind.import(*this); });
+    });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
@@ -608,8 +613,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup,
+                         AclImportFromExcell, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -691,6 +696,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclImportFromExcell->setVisible(bool(kind.import));
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -719,7 +725,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
+        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
+                       kind.operation, kind.operation};
         ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
@@ -730,6 +737,14 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The window opens on the kind's latest document, its rows beside it.
     AclSearchExecute();
     return true;
+}
+
+void TForm_Exr_Instrument::pReopenList()
+{
+    ADO_Head.close();
+    ADO_Head.open();
+    ADO_Head.last();
+    AclSearchExecute();
 }
 
 int TForm_Exr_Instrument::fColumn(const QString &field) const
@@ -841,6 +856,7 @@ void TForm_Exr_Instrument::pManageLock()
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
+    AclImportFromExcell->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
     const bool header = editing && !fLockBox() && !vHeaderFrozen;

@@ -106,6 +106,8 @@ struct ExrInstrumentKind
     int operation = -1;
     QList<int> rowPartyKinds;
     bool payer = false;
+    // The kind's import of documents from a workbook (unset: none), run while browsing.
+    std::function<void(class TForm_Exr_Instrument &form)> import;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;
@@ -193,6 +195,7 @@ public:
     QAction *AclAccounting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclImportFromExcell;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -227,6 +230,8 @@ public:
     void pSetRevaluation(bool revaluation);
     // Reads the header's cash box balance again.
     void pRemain();
+    // The list read again, on its latest document.
+    void pReopenList();
     // The document is a currency revaluation (the cash box's tick, or a bank advice's outcome 4).
     bool fRevaluation() const;
     // The current row's counter party by its detail account of the kind's row kinds (0 clears it).

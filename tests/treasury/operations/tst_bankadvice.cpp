@@ -17,6 +17,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -78,6 +82,30 @@ QString kept()
                        "RefAccount) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1"));
 }
 
+// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4, each a list
+// of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a cell empty).
+bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
+{
+    static const char *script = R"PY(
+import json, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.cell(row=1, column=1, value="اعلامیه ها")
+for r, row in enumerate(json.loads(sys.argv[2]), 4):
+    for c, v in enumerate(row, 1):
+        if v != "":
+            ws.cell(row=r, column=c, value=v)
+wb.save(sys.argv[1])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 // Bank deposit and withdrawal advices in the line-grid window: each row an account of the company with its
@@ -370,6 +398,94 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT DRNAccountBank || ':' || DRNValuta FROM Tbl_Exr_DetailDocument")),
             QStringLiteral("11:801"));
         QCOMPARE(kept(), QStringLiteral("11:1000.0"));
+    }
+
+    // A workbook of advices with bad rows: each advice whose rows pass is saved with its lines and articles,
+    // one with a refused row keeps nothing, and every refused row is told with its sheet row and reason.
+    // Reading stops at the first row without a number, date or operation; values stay values.
+    void importedFromWorkbook()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QString injected = QStringLiteral("x'); DELETE FROM Tbl_Exr_HeadDocument;--");
+        const auto row = [](const QJsonValue &number, const char *operation, const char *kind,
+                            const char *party, const char *account, const QJsonValue &num,
+                            const QJsonValue &rate, const QString &des = QStringLiteral("بابت")) {
+            return QJsonArray{number,
+                              QStringLiteral("1403/02/01"),
+                              QString::fromUtf8(operation),
+                              QString::fromUtf8(kind),
+                              QString::fromUtf8(party),
+                              QStringLiteral("77"),
+                              QString::fromUtf8(account),
+                              num,
+                              rate,
+                              0,
+                              QString(),
+                              QString(),
+                              QString(),
+                              des};
+        };
+        const QJsonArray rows{
+            // 4, 5: one deposit of rials and dollars (10.6 at 42,000 is 445,200 rials), spaces in its code.
+            row(1, "واریز", "طرف مقابل", "6 01", "B01", 1000000, 1, injected),
+            row(1, "0", "0", "601", "B02", 10.6, 42000),
+            // 6, 7: a withdrawal beyond the account, and its other row.
+            row(2, "برداشت", "طرف مقابل", "601", "B01", 5000000, 1),
+            row(2, "برداشت", "طرف مقابل", "601", "B01", 1000, 1),
+            // 8, 9: a deposit from a bank account, and one into an account the user may not use.
+            row(3, "واریز", "طرف مقابل", "B02", "B01", 1000, 1),
+            row(3, "واریز", "طرف مقابل", "601", "B03", 1000, 1),
+            // 10: a bank fee without a counter party.
+            row(4, "1", "3", "", "B01", 5000, 1),
+            // 11, 12: deposits and withdrawals mixed in one advice.
+            row(5, "واریز", "طرف مقابل", "601", "B01", 1000, 1),
+            row(5, "برداشت", "طرف مقابل", "601", "B01", 1000, 1),
+            // 13: no operation, so reading stops; 14 is not read.
+            row(6, "", "طرف مقابل", "601", "B01", 1000, 1),
+            row(7, "واریز", "طرف مقابل", "601", "B01", 1000, 1)};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("advices.xlsx"));
+        QVERIFY(fWriteWorkbook(path, rows));
+
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QVERIFY(form.AclImportFromExcell->isVisible());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcell->trigger();
+        const QString shown = fShownDetails();
+        QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(shown));
+        const QString date = QStringLiteral("، تاریخ سند 1403/02/01: ");
+        const QString overdrawn = QStringLiteral(" با ثبت این رکورد موجودی بانک منفی می شود");
+        const QString mixed = QStringLiteral("نوع عملیات صحیح نمی باشد");
+        const QStringList refused{QStringLiteral("شماره ردیف 6، شماره سند 2") + date + overdrawn,
+                                  QStringLiteral("شماره ردیف 7، شماره سند 2") + date + overdrawn,
+                                  QStringLiteral("شماره ردیف 8، شماره سند 3") + date +
+                                      QStringLiteral("تفصیلی واریزه صحیح نمی باشد"),
+                                  QStringLiteral("شماره ردیف 9، شماره سند 3") + date +
+                                      QStringLiteral("کاربر به حساب بانکی دسترسی ندارد"),
+                                  QStringLiteral("شماره ردیف 11، شماره سند 5") + date + mixed,
+                                  QStringLiteral("شماره ردیف 12، شماره سند 5") + date + mixed};
+        QCOMPARE(ScriptedResponder::shown().last().detail,
+                 QStringLiteral("\n") + refused.join(u'\n'));
+
+        // Advices 1 and 4 are kept, with their lines as read and their articles.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.IndexKind || '/' || h.IndexKind1 || '/' || h.IndexState || ':' || "
+                "d.Num::numeric(19,1) || '@' || d.RateValuta::numeric(19,0) || '=' || d.Rial::numeric(19,0) "
+                "|| "
+                "'+' || d.WageNum::numeric(19,0), ' ' ORDER BY h.RecNo, d.Row) FROM Tbl_Exr_HeadDocument h "
+                "JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+            QStringLiteral("0/0/3:1000000.0@1=1000000+0 0/0/3:10.6@42000=445200+0 1/3/3:5000.0@1=5000+5000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Des FROM Tbl_Exr_DetailDocument WHERE Num = 1000000")),
+                 injected);
+        QCOMPARE(kept(), QStringLiteral("11:995000.0 12:10.6"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+        // The list shows the deposit that came in.
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
     }
 
     // The treasury menu's two entries lay the registered window out for deposits and withdrawals.
