@@ -525,7 +525,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
     header->addWidget(StaticText_Issuant, 1, 7);
-    header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 2, 6);
+    auto *cashierCaption = new QLabel(QStringLiteral("صندوقدار :"), entry);
+    cashierCaption->setObjectName(QStringLiteral("Label_Cashier"));
+    header->addWidget(cashierCaption, 2, 6);
     header->addWidget(StaticText_Cashier, 2, 7);
     header->addWidget(GroupBox_Remain, 0, 8, 4, 1);
     header->setColumnStretch(7, 1);
@@ -683,6 +685,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         vOutcomes->addButton(button, outcome.value);
     }
     StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
+    // A kind without a cash box (bank advices) has no cashier.
+    findChild<QLabel *>(QStringLiteral("Label_Cashier"))->setVisible(!kind.boxKinds.isEmpty());
     checkBox_Converstion->setVisible(kind.cashDocument);
     if (kind.cashDocument) {
         GroupBox_Kind->setTitle(QStringLiteral("نـــــوع"));
@@ -726,7 +730,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
         vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
-                       kind.operation, kind.operation};
+                       kind.operation,      kind.operation};
         ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
