@@ -290,6 +290,37 @@ private Q_SLOTS:
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
+    // A back-dated payment cannot spend money that came in later, though the box's total holds it; nor can
+    // deleting a receipt leave a later payment short on its day.
+    void balanceOnEveryDay()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        const auto dated = [](int kind, const char *date) {
+            return cashHeader(kind, {{QStringLiteral("DocumentDate"), QString::fromLatin1(date)}});
+        };
+        const QVariantMap million = cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"));
+        int first = 0;
+        QCOMPARE(fSave(dated(201, "1403/03/01"), {million}, &first), QString());
+        QCOMPARE(
+            fSave(dated(202, "1403/02/01"), {cashLine(Rial, QStringLiteral("500000"), QStringLiteral("1"))}),
+            QStringLiteral("با ذخیره این رکورد موجودی صندوق منفی می شود."));
+        QCOMPARE(
+            fSave(dated(202, "1403/04/01"), {cashLine(Rial, QStringLiteral("800000"), QStringLiteral("1"))}),
+            QString());
+        QCOMPARE(fSave(dated(201, "1403/05/01"), {million}), QString());
+        QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(first);
+            transaction.commit();
+            QFAIL("deleted");
+        } catch (const SqlError &e) {
+            QCOMPARE(e.text, QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
+        }
+        QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
     // A revaluation names no party, carries rials only and books them to the revaluation's account.
     void revaluation()
     {
