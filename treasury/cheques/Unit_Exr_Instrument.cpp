@@ -82,8 +82,8 @@ const QString RowsSql = QStringLiteral(
     "SELECT d.DRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
     " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
     "CodeValuta,"
-    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity, g.Name AS "
-    "NameCity,"
+    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
+    " coalesce(qb.NameBank, g.Name) AS NameCity,"
     " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
     " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
     " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
@@ -94,6 +94,13 @@ const QString RowsSql = QStringLiteral(
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
     " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
     " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
+    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = "
+    "d.RefRecNo"
+    "   AND a.IndexDocument = 200)"
+    // A bank advice's line names, in the city's place, the bank the money was paid in at.
+    " LEFT JOIN Tbl_Acc_DefineBank qb ON qb.Company = d.Company AND qb.RecNo::text = d.CodeCity"
+    "  AND EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = d.RefRecNo"
+    "   AND a.IndexDocument = 200)"
     // A bank advice's line: its own account and its counter party.
     " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = d.Company AND ab.RecNo = d.DRNAccountBank"
     " LEFT JOIN View_Acc_ListFormal lp ON lp.Company = d.Company"
@@ -699,7 +706,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated);
-    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0);
+    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 || bool(kind.baseInfo));
     AclImportFromExcell->setVisible(bool(kind.import));
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
@@ -1843,6 +1850,7 @@ void TForm_Exr_Instrument::AclCopyRowExecute()
 
 void TForm_Exr_Instrument::AclBaseInfoExecute()
 {
+    if (vKind.baseInfo) return vKind.baseInfo(*this);
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
     ADO_Exportation.checkBrowseMode();
     Form_BaseInfoCheque->pMAnagerForm(fEditing(), &ADO_Exportation);

@@ -108,6 +108,8 @@ struct ExrInstrumentKind
     bool payer = false;
     // The kind's import of documents from a workbook (unset: none), run while browsing.
     std::function<void(class TForm_Exr_Instrument &form)> import;
+    // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
+    std::function<void(class TForm_Exr_Instrument &form)> baseInfo;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;

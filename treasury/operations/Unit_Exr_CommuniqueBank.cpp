@@ -9,6 +9,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -200,6 +201,7 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.operation = deposit ? 0 : 1;
     // A deposit comes from a person or company; a withdrawal may also go to another account or a box.
     kind.import = pExrImportAdvices;
+    kind.baseInfo = pExrAdviceBankDetails;
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");
     kind.outcomes = {{0, QStringLiteral("طرف مقابل"), {}, {}}, {4, QStringLiteral("تسعيرارز"), {}, {}}};

@@ -10,6 +10,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "session/Unit_DM_Main.h"
 
@@ -218,6 +219,21 @@ private Q_SLOTS:
         pType(form, QStringLiteral("Rial"), QStringLiteral("1000000"));
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1000000"));
         QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("1,000,000"));
+        // The bank details of the row, once its account was looked up: the receipt number is the row's.
+        ScriptedResponder::clear();
+        form.AclBaseInfo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: اطلاعات تکميلي")});
+        {
+            TForm_Exr_BaseInfoQuitsBank details;
+            details.pManageForm(true, &form.ADO_Exportation);
+            details.vCodeBank = 1;
+            details.MyEdit_NameBank->setText(QStringLiteral("ملت"));
+            details.MyEdit_CodeArm->setText(QStringLiteral("0125"));
+            details.MyEdit_NameArm->setText(QStringLiteral("مرکزی"));
+            details.MyEdit_DocumentNo->setText(QStringLiteral("778899"));
+            details.AclOk->trigger();
+        }
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NumberAccount")), QStringLiteral("778899"));
         // The kind stays once a row names its account.
         QVERIFY(!form.GroupBox_Kind1->isEnabled());
         form.AclOk->trigger();
@@ -230,6 +246,12 @@ private Q_SLOTS:
             QStringLiteral("0 0"));
         QCOMPARE(articles(form.vRecNo), QStringLiteral("D 12 11 1000000 0.0, C 11 601 1000000 0.0"));
         QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT CodeCity || ' ' || CodeArm || ' ' || NameArm || ' ' || NumberAccount"
+                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("1 0125 مرکزی 778899"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameCity")), QStringLiteral("ملت"));
         // A temporary advice is only shown; its articles still open.
         QVERIFY(!form.AclEdit->isEnabled());
         QVERIFY(form.AclAccounting->isEnabled());
@@ -248,6 +270,10 @@ private Q_SLOTS:
         QCOMPARE(form.vKind.columns.at(fColumn(form, QStringLiteral("WageNum"))).title,
                  QStringLiteral("مبلغ کارمزد"));
         start(form);
+        // A withdrawal has no bank details.
+        ScriptedResponder::clear();
+        form.AclBaseInfo->trigger();
+        QVERIFY(ScriptedResponder::shownSummaries().isEmpty());
         pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
         pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
         pType(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
@@ -468,8 +494,7 @@ private Q_SLOTS:
                                       QStringLiteral("کاربر به حساب بانکی دسترسی ندارد"),
                                   QStringLiteral("شماره ردیف 11، شماره سند 5") + date + mixed,
                                   QStringLiteral("شماره ردیف 12، شماره سند 5") + date + mixed};
-        QCOMPARE(ScriptedResponder::shown().last().detail,
-                 QStringLiteral("\n") + refused.join(u'\n'));
+        QCOMPARE(ScriptedResponder::shown().last().detail, QStringLiteral("\n") + refused.join(u'\n'));
 
         // Advices 1 and 4 are kept, with their lines as read and their articles.
         QCOMPARE(
