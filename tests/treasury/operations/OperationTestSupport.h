@@ -10,6 +10,10 @@
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
 namespace OperationTest {
 // The refusal ("line n: message" for a line), or empty; the saved document's key in recNo.
 inline QString fSave(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
@@ -61,5 +65,29 @@ inline void pType(TForm_Exr_Instrument &form, const QString &field, const QVaria
     form.ADO_Exportation.setValue(field, value);
     form.ADO_Exportation.post();
     form.pManageData(fColumn(form, field));
+}
+// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4, each a list
+// of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a cell empty).
+inline bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
+{
+    static const char *script = R"PY(
+import json, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.cell(row=1, column=1, value="اعلامیه ها")
+for r, row in enumerate(json.loads(sys.argv[2]), 4):
+    for c, v in enumerate(row, 1):
+        if v != "":
+            ws.cell(row=r, column=c, value=v)
+wb.save(sys.argv[1])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return false;
+    }
+    return true;
 }
 } // namespace OperationTest

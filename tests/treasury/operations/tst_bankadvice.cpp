@@ -83,30 +83,6 @@ QString kept()
                        "RefAccount) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1"));
 }
 
-// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4, each a list
-// of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a cell empty).
-bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
-{
-    static const char *script = R"PY(
-import json, sys, openpyxl
-wb = openpyxl.Workbook()
-ws = wb.active
-ws.cell(row=1, column=1, value="اعلامیه ها")
-for r, row in enumerate(json.loads(sys.argv[2]), 4):
-    for c, v in enumerate(row, 1):
-        if v != "":
-            ws.cell(row=r, column=c, value=v)
-wb.save(sys.argv[1])
-)PY";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
-                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
-        qWarning("%s", python.readAllStandardError().constData());
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 // Bank deposit and withdrawal advices in the line-grid window: each row an account of the company with its

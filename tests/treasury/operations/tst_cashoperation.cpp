@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -318,6 +319,74 @@ private Q_SLOTS:
             QCOMPARE(e.text, QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
         }
         QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // Cash receipts and payments from workbooks with bad rows: the rows of one number, date, box and party
+    // are one document saved under every rule of the cash save, a document with a refused row keeps
+    // nothing, and every refused row is told with its sheet row and reason.
+    void importedFromWorkbook()
+    {
+        const auto row = [](int number, const char *party, const char *box, const char *valuta,
+                            const QJsonValue &num, const QJsonValue &rate, const char *date = "1403/02/01") {
+            return QJsonArray{number,
+                              QString::fromLatin1(date),
+                              QString::fromLatin1(party),
+                              QString::fromLatin1(box),
+                              QString::fromLatin1(valuta),
+                              num,
+                              rate,
+                              QString(),
+                              QString(),
+                              QStringLiteral("بابت")};
+        };
+        QTemporaryDir folder;
+        const QString receipts = folder.filePath(QStringLiteral("receipts.xlsx"));
+        QVERIFY(fWriteWorkbook(
+            receipts,
+            {// 4, 5: one receipt of rials and dollars; 6: the same number from another party, another
+             // receipt.
+             row(1, "601", "C01", "0001", 1000000, 1), row(1, "601", "C01", "0002", 10, 42000),
+             row(1, "501", "C01", "0001", 5000, 1),
+             // 7: a box that does not exist; 8: a currency the box does not keep; 9: no such currency.
+             row(2, "601", "C09", "0001", 1000, 1), row(3, "601", "C01", "0003", 10, 50000),
+             row(4, "601", "C01", "9999", 10, 1),
+             // 10: no date, so reading stops; 11 is not read.
+             row(5, "601", "C01", "0001", 1000, 1, ""), row(6, "601", "C01", "0001", 1000, 1)}));
+        const QString payments = folder.filePath(QStringLiteral("payments.xlsx"));
+        QVERIFY(fWriteWorkbook(
+            payments, {row(1, "601", "C01", "0001", 2000000, 1), row(2, "601", "C01", "0001", 5000, 1)}));
+
+        const auto import = [](int kind, const QString &path) {
+            TForm_Exr_Instrument form;
+            QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+            QVERIFY(form.pManageForm(fExrCashKind(kind)));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            ScriptedResponder::queueAnswer(path);
+            form.AclImportFromExcell->trigger();
+        };
+        const QString date = QStringLiteral("، تاریخ سند 1403/02/01: ");
+        import(201, receipts);
+        QCOMPARE(ScriptedResponder::shown().last().detail,
+                 QStringLiteral("\nشماره ردیف 7، شماره سند 2") + date +
+                     QStringLiteral("تفصیلی صندوق صحیح نمی باشد") +
+                     QStringLiteral("\nشماره ردیف 8، شماره سند 3") + date +
+                     QStringLiteral("نوع ارز را مشخص کنید.") + QStringLiteral("\nشماره ردیف 9، شماره سند 4") +
+                     date + QStringLiteral("نوع ارز درست انتخاب نشده"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(h.IndexDocument || ':' || coalesce(h.RNPersona, 0) || ':' || "
+                     "d.DRNValuta || ':' || d.Num::numeric(19,0) || '@' || "
+                     "d.RateValuta::numeric(19,0), ' ' ORDER BY h.RecNo, d.Row) FROM "
+                     "Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("201:601:801:1000000@1 201:601:802:10@42000 201:501:801:5000@1"));
+        QCOMPARE(kept(), QStringLiteral("801:1005000.0 802:10.0"));
+
+        import(202, payments);
+        QCOMPARE(ScriptedResponder::shown().last().detail,
+                 QStringLiteral("\nشماره ردیف 4، شماره سند 1") + date +
+                     QStringLiteral(" با ثبت این رکورد موجودی صندوق منفی می شود"));
+        QCOMPARE(kept(), QStringLiteral("801:1000000.0 802:10.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
