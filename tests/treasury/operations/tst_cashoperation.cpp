@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "OperationTestSupport.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -229,6 +230,16 @@ private Q_SLOTS:
                    {recNo}),
             QStringLiteral("120.5 42000 5061000"));
         QCOMPARE(articles(recNo), QStringLiteral("C 16 5061000 120.5, D 11 5061000 0.0"));
+        // The payment's print carries its rows.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("payment.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString printed = fPdfText(pdf).simplified();
+        for (const QString &text : {QStringLiteral("دلار"), QStringLiteral("120.5"), QStringLiteral("42,000"),
+                                    QStringLiteral("5,061,000")})
+            QVERIFY2(printed.contains(fFoldedText(text)), qPrintable(text + u'\n' + printed));
         QCOMPARE(kept(), QStringLiteral("801:1250000.0 802:79.5"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
 
