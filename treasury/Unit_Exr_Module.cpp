@@ -17,6 +17,7 @@
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
 
 void pRegisterTreasuryModule()
 {
@@ -72,4 +73,5 @@ void pRegisterTreasuryModule()
             return RegisteredForm{form, form->windowTitle()};
         });
     pRegisterCashOperation();
+    pRegisterCommuniqueBank();
 }

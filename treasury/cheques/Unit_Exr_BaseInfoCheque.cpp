@@ -15,34 +15,44 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-TMyEdit *fEdit(QWidget *parent, const char *name, int length)
+TMyEdit *fExrDetailEdit(QWidget *parent, const char *name, int length)
 {
     auto *edit = new TMyEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(length);
     return edit;
 }
-} // namespace
+
+void pExrDetailsLayout(TFormBase &dialog, QFormLayout *fields)
+{
+    for (QAction *action : {dialog.AclNew, dialog.AclEdit, dialog.AclDelete, dialog.AclFirst, dialog.AclBack,
+                            dialog.AclNext, dialog.AclLast, dialog.AclPrinting})
+        action->setVisible(false);
+    auto *toolBar = new QToolBar(&dialog);
+    toolBar->addActions({dialog.AclOk, dialog.AclUndo, dialog.AclExit});
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+}
 
 TForm_Exr_BaseInfoCheque::TForm_Exr_BaseInfoCheque(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Exr_BaseInfoCheque"));
     setWindowTitle(QStringLiteral("اطلاعات تکميلي"));
     setLayoutDirection(Qt::RightToLeft);
-    MyEdit_CodeArm = fEdit(this, "MyEdit_CodeArm", 30);
-    MyEdit_NumberAccount = fEdit(this, "MyEdit_NumberAccount", 20);
-    MyEdit_Name = fEdit(this, "MyEdit_Name", 100);
-    MyEdit_Tel = fEdit(this, "MyEdit_Tel", 100);
+    MyEdit_CodeArm = fExrDetailEdit(this, "MyEdit_CodeArm", 30);
+    MyEdit_NumberAccount = fExrDetailEdit(this, "MyEdit_NumberAccount", 20);
+    MyEdit_Name = fExrDetailEdit(this, "MyEdit_Name", 100);
+    MyEdit_Tel = fExrDetailEdit(this, "MyEdit_Tel", 100);
     Memo_Address = new QPlainTextEdit(this);
     Memo_Address->setObjectName(QStringLiteral("Memo_Address"));
     Memo_Address->setTabChangesFocus(true);
-    MyEdit_NameCity = fEdit(this, "MyEdit_NameCity", 50);
+    MyEdit_NameCity = fExrDetailEdit(this, "MyEdit_NameCity", 50);
     MyEdit_NameCity->setReadOnly(true);
     MyEdit_NameCity->setFocusPolicy(Qt::NoFocus);
-    MyEdit_BaseInfoDate = fEdit(this, "MyEdit_BaseInfoDate", 10);
+    MyEdit_BaseInfoDate = fExrDetailEdit(this, "MyEdit_BaseInfoDate", 10);
     MyEdit_BaseInfoDate->SetEditMode(edShamsiDate);
-    MyEdit_NationalCode = fEdit(this, "MyEdit_NationalCode", 20);
+    MyEdit_NationalCode = fExrDetailEdit(this, "MyEdit_NationalCode", 20);
     MyEdit_NationalCode->SetEditMode(edDigit);
 
     AclSelectCity = fAddAction("AclSelectCity", QStringLiteral("..."), [this] { AclSelectCityExecute(); });
@@ -64,13 +74,7 @@ TForm_Exr_BaseInfoCheque::TForm_Exr_BaseInfoCheque(QWidget *parent) : TFormBase(
     form->addRow(QStringLiteral("تـــاريـــخ :"), MyEdit_BaseInfoDate);
     form->addRow(QStringLiteral("کد ملی :"), MyEdit_NationalCode);
 
-    for (QAction *action : {AclNew, AclEdit, AclDelete, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
-        action->setVisible(false);
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclExit});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(form);
+    pExrDetailsLayout(*this, form);
     addEditControls({MyEdit_CodeArm, MyEdit_NumberAccount, MyEdit_Name, MyEdit_Tel, Memo_Address,
                      MyEdit_BaseInfoDate, MyEdit_NationalCode});
 }

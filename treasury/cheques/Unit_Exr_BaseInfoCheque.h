@@ -6,9 +6,15 @@
 
 #include "forms/FormBase.h"
 
+class QFormLayout;
 class QLabel;
 class QPlainTextEdit;
 class TMyEdit;
+
+// What the details dialogs of a row share: an edit of the length, and the dialog laid out as its fields under
+// a bar of Ok, Undo and Exit, the form's other actions hidden.
+TMyEdit *fExrDetailEdit(QWidget *parent, const char *name, int length);
+void pExrDetailsLayout(TFormBase &dialog, QFormLayout *fields);
 
 class TForm_Exr_BaseInfoCheque : public TFormBase
 {

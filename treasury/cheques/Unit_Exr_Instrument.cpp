@@ -77,6 +77,8 @@ const QString HeadSql = QStringLiteral(
     " WHERE T1.Company = ? AND T1.FiscalYear = ?"
     "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[]) AND T1.Accounting = 1"
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
+    // A kind of one operation (a deposit or a withdrawal window) lists its own.
+    "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
@@ -84,16 +86,31 @@ const QString RowsSql = QStringLiteral(
     "SELECT d.DRecNo, d.Row, d.Id_OperationConsts, o.OperationName AS NameOperation, d.RNMoein, d.DRNBank,"
     " b.NameBank, d.NameArm, d.Serial, d.Series, d.Date, d.DRNValuta, v.NameValuta, v.CodeFormal AS "
     "CodeValuta,"
-    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity, g.Name AS "
-    "NameCity,"
+    " d.Num, d.RateValuta, d.Rial, d.Des, d.FullDes, d.CodeArm, d.NumberAccount, d.CodeCity,"
+    " coalesce(qb.NameBank, g.Name) AS NameCity,"
     " d.Name, d.Tel, d.Address, d.BaseInfoDate, d.NationalCode, d.InferiorNo, d.AdvertRecNo, d.AdvertIndex,"
     " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
-    " ph.DocumentDate, dw.CodeFormal, dw.NameFormal"
+    " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
+    " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
+    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
     " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.DRNValuta"
     " LEFT JOIN Tbl_Main_Geography g ON g.Company = d.Company AND g.Parent::text = d.CodeCity"
+    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = "
+    "d.RefRecNo"
+    "   AND a.IndexDocument = 200)"
+    // A bank advice's line names, in the city's place, the bank the money was paid in at.
+    " LEFT JOIN Tbl_Acc_DefineBank qb ON qb.Company = d.Company AND qb.RecNo::text = d.CodeCity"
+    "  AND EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument a WHERE a.Company = d.Company AND a.RecNo = d.RefRecNo"
+    "   AND a.IndexDocument = 200)"
+    // A bank advice's line: its own account and its counter party.
+    " LEFT JOIN Tbl_Acc_DefineAccountBank ab ON ab.Company = d.Company AND ab.RecNo = d.DRNAccountBank"
+    " LEFT JOIN View_Acc_ListFormal lp ON lp.Company = d.Company"
+    "  AND lp.RecNo = coalesce(d.DRNPersona, d.DRNCompany, d.DRNBankAccount, d.DRNCash)"
+    "  AND lp.StateFormal = CASE WHEN d.DRNPersona IS NOT NULL THEN 2 WHEN d.DRNCompany IS NOT NULL THEN 3"
+    "   WHEN d.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
     // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
     " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
     " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
@@ -107,20 +124,40 @@ const QString RowsSql = QStringLiteral(
     " WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row");
 
 // The fields of a row the save keeps.
-const QStringList SavedFields{"DRecNo",       "Id_OperationConsts",
-                              "RNMoein",      "DRNBank",
-                              "NameArm",      "Serial",
-                              "Series",       "Date",
-                              "DRNValuta",    "Num",
-                              "RateValuta",   "Rial",
-                              "Des",          "FullDes",
-                              "CodeArm",      "NumberAccount",
-                              "CodeCity",     "Name",
-                              "Tel",          "Address",
-                              "BaseInfoDate", "NationalCode",
-                              "InferiorNo",   "AdvertRecNo",
-                              "AdvertIndex",  "AdvertNo",
-                              "DIndexKind1"};
+const QStringList SavedFields{"DRecNo",
+                              "Id_OperationConsts",
+                              "RNMoein",
+                              "DRNBank",
+                              "NameArm",
+                              "Serial",
+                              "Series",
+                              "Date",
+                              "DRNValuta",
+                              "Num",
+                              "RateValuta",
+                              "Rial",
+                              "Des",
+                              "FullDes",
+                              "CodeArm",
+                              "NumberAccount",
+                              "CodeCity",
+                              "Name",
+                              "Tel",
+                              "Address",
+                              "BaseInfoDate",
+                              "NationalCode",
+                              "InferiorNo",
+                              "AdvertRecNo",
+                              "AdvertIndex",
+                              "AdvertNo",
+                              "DIndexKind1",
+                              "DRNPersona",
+                              "DRNCompany",
+                              "DRNBankAccount",
+                              "DRNCash",
+                              "DRNAccountBank",
+                              "DRNGroupFormal",
+                              "WageNum"};
 
 // The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
 // document (sale receipts and the like, 3000 to 3999).
@@ -527,7 +564,24 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     GroupBox_Kind1->setObjectName(QStringLiteral("GroupBox_Kind1"));
     new QHBoxLayout(GroupBox_Kind1);
     vOutcomes = new QButtonGroup(this);
-    connect(vOutcomes, &QButtonGroup::idClicked, this, [this] { pRunPicker([this] { pManageChoice(); }); });
+    connect(vOutcomes, &QButtonGroup::idClicked, this, [this] {
+        pRunPicker([this] {
+            // A bank advice's rows follow its kind while they hold nothing; a revaluation's name no party.
+            if (vKind.bankAdvice && fEditing()) {
+                ADO_Exportation.checkBrowseMode();
+                const QScopedValueRollback<bool> completing(vCompleting, true);
+                for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+                    ADO_Exportation.setRecNo(row);
+                    if (fRevaluation()) pSetRowFormal(0, 0);
+                    ADO_Exportation.edit();
+                    ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), fRevaluation() ? 4 : 0);
+                    ADO_Exportation.post();
+                }
+                MyDBGrid_Exportation->SetSelectedIndex(0);
+            }
+            pManageChoice();
+        });
+    });
 
     Panel_Account = new QWidget(entry);
     MyEdit_CodeAccount = fEdit(Panel_Account, "MyEdit_CodeAccount", true);
@@ -591,7 +645,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
     header->addWidget(StaticText_Issuant, 1, 7);
-    header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 2, 6);
+    auto *cashierCaption = new QLabel(QStringLiteral("صندوقدار :"), entry);
+    cashierCaption->setObjectName(QStringLiteral("Label_Cashier"));
+    header->addWidget(cashierCaption, 2, 6);
     header->addWidget(StaticText_Cashier, 2, 7);
     header->addWidget(GroupBox_Remain, 0, 8, 4, 1);
     header->setColumnStretch(7, 1);
@@ -607,7 +663,22 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     rase->addWidget(Label_Rase);
     rase->addWidget(MyEdit_Rase);
     rase->addWidget(new QLabel(QStringLiteral("روز"), Panel_Rase));
+    Panel_BankStock = new QWidget(entry);
+    MyEdit_NameAccountBank = fEdit(Panel_BankStock, "MyEdit_NameAccountBank", true);
+    MyEdit_Stock = fEdit(Panel_BankStock, "MyEdit_Stock", true);
+    MyEdit_Stock->setLayoutDirection(Qt::LeftToRight);
+    CheckBox_ShowStock = new QCheckBox(QStringLiteral("نمایش موجودی بانک"), Panel_BankStock);
+    CheckBox_ShowStock->setObjectName(QStringLiteral("CheckBox_ShowStock"));
+    auto *bankStock = new QHBoxLayout(Panel_BankStock);
+    bankStock->setContentsMargins(0, 0, 0, 0);
+    bankStock->addWidget(new QLabel(QStringLiteral("عنوان حساب بانکي :"), Panel_BankStock));
+    bankStock->addWidget(MyEdit_NameAccountBank, 1);
+    bankStock->addWidget(new QLabel(QStringLiteral("موجودی:"), Panel_BankStock));
+    bankStock->addWidget(MyEdit_Stock);
+    bankStock->addWidget(CheckBox_ShowStock);
+    connect(CheckBox_ShowStock, &QCheckBox::toggled, this, [this] { pRunPicker([this] { pBankStock(); }); });
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Panel_BankStock, 2);
     bottom->addWidget(Panel_Rase);
     bottom->addStretch();
     bottom->addWidget(new QLabel(QStringLiteral("جمع ريالي :"), entry));
@@ -673,6 +744,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     });
     AclPrintCheque =
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
+    AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
+        if (vKind.import && !fEditing()) pRunPicker([this] { vKind.import(*this); });
+    });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
     Form_BaseInfoCheque = new TForm_Exr_BaseInfoCheque(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
@@ -681,7 +755,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque});
+                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque,
+                              AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -694,7 +769,14 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode});
-    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] { pApplyEditable(); });
+    connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
+        // The account shown is the one last looked up on the current row.
+        if (!vCompleting) {
+            MyEdit_NameAccountBank->clear();
+            MyEdit_Stock->clear();
+        }
+        pApplyEditable();
+    });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 pManageData(MyDBGrid_Exportation->SelectedIndex());
@@ -758,12 +840,15 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         vOutcomes->addButton(button, outcome.value);
     }
     StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
+    // A kind without a cash box (bank advices) has no cashier.
+    findChild<QLabel *>(QStringLiteral("Label_Cashier"))->setVisible(!kind.boxKinds.isEmpty());
     checkBox_Converstion->setVisible(kind.cashDocument);
     if (kind.cashDocument) {
         GroupBox_Kind->setTitle(QStringLiteral("نـــــوع"));
         GroupBox_Kind->setVisible(true);
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
+    Panel_BankStock->setVisible(kind.bankAdvice);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
@@ -771,7 +856,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
     Label_Rase->setText(kind.raseCaption.isEmpty() ? QStringLiteral("راس چکهای دریافتی :")
                                                    : kind.raseCaption);
-    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf);
+    AclBaseInfo->setVisible((fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf) || bool(kind.baseInfo));
+    AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
@@ -803,7 +889,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
+        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
+                       kind.operation,      kind.operation};
         ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         ADO_Head.open();
         ADO_Head.last();
@@ -814,6 +901,14 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The window opens on the kind's latest document, its rows beside it.
     AclSearchExecute();
     return true;
+}
+
+void TForm_Exr_Instrument::pReopenList()
+{
+    ADO_Head.close();
+    ADO_Head.open();
+    ADO_Head.last();
+    AclSearchExecute();
 }
 
 int TForm_Exr_Instrument::fColumn(const QString &field) const
@@ -926,6 +1021,7 @@ void TForm_Exr_Instrument::pManageLock()
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
+    AclImportFromExcell->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
     const bool header = editing && !fLockBox() && !vHeaderFrozen;
@@ -947,6 +1043,7 @@ bool TForm_Exr_Instrument::fLockBox() const
                                         (!ADO_Exportation.isEmpty() &&
                                          (fOperationChosen(ADO_Exportation) ||
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
+                                          !ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
 }
 
@@ -1000,6 +1097,8 @@ void TForm_Exr_Instrument::AclNewExecute()
 void TForm_Exr_Instrument::AclEditExecute()
 {
     if (vRecNo == 0 || fVerbDenied(Verb::Edit) || fExrNoPersona()) return;
+    if (vKind.bankAdvice && fInUse())
+        return pMsgError(QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است."));
     // Another session editing the document holds its mark (the refusal names its user).
     if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
     vLockedRecNo = vRecNo;
@@ -1061,6 +1160,7 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
     if (!vKind.ways.isEmpty() || vKind.partyKinds.contains(7))
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
     if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
+    if (vKind.operation >= 0) values.insert(QStringLiteral("IndexKind"), vKind.operation);
     if (Panel_Account->isVisibleTo(this)) {
         values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
         values.insert(QStringLiteral("RNGroupFormal1"), key(vRNGroupAccount));
@@ -1150,13 +1250,21 @@ void TForm_Exr_Instrument::pSave()
 bool TForm_Exr_Instrument::fInUse()
 {
     if (vRecNo == 0) return false;
+    // A bank advice is also the base of a later document as a whole.
+    if (vKind.bankAdvice &&
+        !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Exr_DetailDocument WHERE Company = ? AND AdvertRecNo = ?"
+                           " AND AdvertIndex = 200"),
+            {Session.CompanyCode, vRecNo}))
+        return true;
     return !fSqlIsEmpty(UsedLaterSql, {Session.CompanyCode, vRecNo});
 }
 
 void TForm_Exr_Instrument::pDelete()
 {
     if (fInUse()) {
-        pMsgError(QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
+        pMsgError(vKind.bankAdvice ? QStringLiteral("یکی از  ردیفها در عملیات بعدی استفاده شده است.")
+                                   : QStringLiteral("یکی از چکها در عملیات بعدی استفاده شده است."));
         throw ActionAborted();
     }
     pExrDeleteDocument(vRecNo);
@@ -1176,8 +1284,9 @@ void TForm_Exr_Instrument::pAppendRow()
     if (!vKind.candidates || !vKind.chequeFields.isEmpty()) {
         ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
         ADO_Exportation.setValue(QStringLiteral("Date"), MyEdit_DocumentDate->text());
-        if (vRNValuta.isValid()) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
-        if (checkBox_Converstion->isChecked()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
+        // A bank advice's row takes its currency from its account.
+        if (vRNValuta.isValid() && !vKind.bankAdvice) pSetValuta(vRNValuta, vNameValuta, vCodeValuta);
+        if (fRevaluation()) ADO_Exportation.setValue(QStringLiteral("DIndexKind1"), 4);
     }
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(std::max(1, fColumn(QStringLiteral("NameOperation"))));
@@ -1302,6 +1411,46 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
             ADO_Exportation.post();
             if (vKind.candidates) fFillCheque();
+        } else if (vKind.bankAdvice &&
+                   (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
+            // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
+            const bool byCode = field == QLatin1String("CodeFormal");
+            QStringList kinds;
+            for (int kind : vKind.rowPartyKinds)
+                kinds << QString::number(kind);
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT StateFormal, RecNo FROM View_Acc_ListFormal WHERE Company = ?"
+                               " AND StateFormal = ANY (string_to_array(?, ',')::integer[]) AND Active = 1"
+                               " AND %1 ORDER BY CodeFormal LIMIT 1")
+                    .arg(byCode ? QStringLiteral("CodeFormal = ?")
+                                : QStringLiteral("NameFormal LIKE ? ESCAPE '!'")),
+                {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
+            const bool found = !text.isEmpty() && q.next();
+            pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
+        } else if (field == QLatin1String("CodeAccount")) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT RecNo FROM Tbl_Acc_DefineAccountBank WHERE Company = ? AND CodeAccount = ?"
+                    " AND Active = 1 AND coalesce(DateOpen, '') <= ?"),
+                {Session.CompanyCode, text, MyEdit_DocumentDate->text()});
+            pSetRowAccount(!text.isEmpty() && q.next() ? q.value(0).toInt() : 0);
+        } else if (field == QLatin1String("WageNum")) {
+            // A fee (interest on a deposit) without a counter party is the row's whole amount.
+            const Money fee = fMoney(fWhole(fMoney(ADO_Exportation.value(field))));
+            const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(field, fee.isZero() ? QVariant(0) : QVariant(fee.toString()));
+            ADO_Exportation.post();
+            if (ADO_Exportation.asString(QStringLiteral("CodeFormal")).isEmpty() && fee > Money()) {
+                if (rate > Money()) pSetRowFormal(0, 0);
+                ADO_Exportation.edit();
+                ADO_Exportation.setValue(QStringLiteral("Rial"), fee.toString());
+                if (rate > Money())
+                    ADO_Exportation.setValue(QStringLiteral("Num"),
+                                             (Exact(fee) / Exact(rate)).convert(3).toString());
+                ADO_Exportation.post();
+            }
+            pSumRial();
         }
         // A revaluation row carries rials only: its rate is its rial amount.
         const bool revaluation = ADO_Exportation.value(QStringLiteral("DIndexKind1")).toInt() == 4;
@@ -1316,6 +1465,14 @@ void TForm_Exr_Instrument::pManageData(int column)
                 // Rials of the base currency are its count, at rate 1.
                 ADO_Exportation.setValue(QStringLiteral("Num"), fWhole(rial));
                 ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+            } else if (vKind.bankAdvice) {
+                // A bank account's rials give its count at the row's rate.
+                const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
+                ADO_Exportation.setValue(
+                    QStringLiteral("Num"),
+                    rial > Money() && rate > Money()
+                        ? (Exact(fMoney(fWhole(rial))) / Exact(rate)).convert(3).toString()
+                        : QStringLiteral("0"));
             }
             ADO_Exportation.post();
             pSumRial();
@@ -1499,6 +1656,91 @@ void TForm_Exr_Instrument::pSetRevaluation(bool revaluation)
     pManageLock();
 }
 
+bool TForm_Exr_Instrument::fRevaluation() const
+{
+    return checkBox_Converstion->isChecked() || (vKind.bankAdvice && vOutcomes->checkedId() == 4);
+}
+
+void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
+{
+    QString code;
+    QString name;
+    QVariant group;
+    if (recNo != 0 && vKind.rowPartyKinds.contains(state)) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal"
+                                      " WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
+                       {Session.CompanyCode, recNo, state});
+        if (q.next()) {
+            code = q.value(0).toString();
+            name = q.value(1).toString();
+            group = q.value(2).isNull() || q.value(2).toInt() == 0 ? QVariant() : q.value(2);
+        } else {
+            recNo = 0;
+        }
+    } else {
+        recNo = 0;
+    }
+    ADO_Exportation.edit();
+    const std::pair<const char *, int> parties[] = {
+        {"DRNPersona", 2}, {"DRNCompany", 3}, {"DRNBankAccount", 7}, {"DRNCash", 11}};
+    for (const auto &[field, kind] : parties)
+        ADO_Exportation.setValue(QLatin1String(field),
+                                 recNo != 0 && state == kind ? QVariant(recNo) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeFormal"), code);
+    ADO_Exportation.setValue(QStringLiteral("NameFormal"), name);
+    ADO_Exportation.setValue(QStringLiteral("DRNGroupFormal"), group);
+    // A deposit from a party carries no interest.
+    if (recNo != 0 && vKind.operation == 0) ADO_Exportation.setValue(QStringLiteral("WageNum"), 0);
+    ADO_Exportation.post();
+}
+
+void TForm_Exr_Instrument::pSetRowAccount(int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT b.CodeAccount, f.NameFormal, coalesce(b.RNValuta, ?) AS RNValuta, v.NameValuta,"
+            " v.CodeFormal, b.RateValuta FROM Tbl_Acc_DefineAccountBank b"
+            " LEFT JOIN View_Acc_ListFormal f ON f.Company = b.Company AND f.RecNo = b.RecNo"
+            "  AND f.StateFormal = 7"
+            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company"
+            "  AND v.RecNo = coalesce(b.RNValuta, ?)"
+            " WHERE b.Company = ? AND b.RecNo = ?"),
+        {vBaseValuta, vBaseValuta, Session.CompanyCode, recNo});
+    const bool found = recNo != 0 && q.next();
+    MyEdit_NameAccountBank->setText(found ? q.value(1).toString() : QString());
+    MyEdit_Stock->clear();
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("DRNAccountBank"), found ? QVariant(recNo) : QVariant());
+    ADO_Exportation.setValue(QStringLiteral("CodeAccount"), found ? q.value(0).toString() : QString());
+    if (found) {
+        pSetValuta(q.value(2), q.value(3).toString(), q.value(4).toString());
+        // The account's own rate, when it keeps one, for a foreign currency.
+        const Money rate = fMoney(q.value(5));
+        if (q.value(2).toInt() != vBaseValuta && rate > Money())
+            ADO_Exportation.setValue(QStringLiteral("RateValuta"), q.value(5));
+        if (ADO_Exportation.value(QStringLiteral("Num")).isNull())
+            ADO_Exportation.setValue(QStringLiteral("Num"), 0);
+    } else {
+        pSetValuta(QVariant(), QString(), QString());
+    }
+    ADO_Exportation.post();
+    pBankStock();
+}
+
+void TForm_Exr_Instrument::pBankStock()
+{
+    MyEdit_Stock->clear();
+    if (!vKind.bankAdvice || !CheckBox_ShowStock->isChecked() || ADO_Exportation.isEmpty() ||
+        ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
+        MyEdit_NameAccountBank->text().isEmpty() || !fValidSolarDate(MyEdit_DocumentDate->text()))
+        return;
+    const QVariant stock = fSqlValue(QStringLiteral("SELECT Exr.Fun_StockBank(?, ?::varchar, ?, 0, 1, 0)"),
+                                     {Session.CompanyCode, MyEdit_DocumentDate->text(),
+                                      ADO_Exportation.value(QStringLiteral("DRNAccountBank"))});
+    MyEdit_Stock->setText(fFormatNumber(fMoney(stock)));
+}
+
 void TForm_Exr_Instrument::AclSelectFormalExecute()
 {
     if (!fEditing()) return;
@@ -1589,6 +1831,32 @@ void TForm_Exr_Instrument::AclShowListExecute()
     if (picker == P::None) return;
     ADO_Exportation.checkBrowseMode();
     if (picker == P::Cheque) return pPickCheques();
+    if (picker == P::Formal || picker == P::Account) {
+        // A row's counter party, or its own bank account (not one another row pays into).
+        TForm_Acc_SelectFormal formal(this);
+        SelectFormalFilter filter;
+        filter.kinds = picker == P::Formal ? vKind.rowPartyKinds : QList<int>{7};
+        if (picker == P::Account) {
+            for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+                if (row + 1 != ADO_Exportation.recNo() &&
+                    !ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).isNull())
+                    filter.excluded << ADO_Exportation.valueAt(row, QStringLiteral("DRNBankAccount")).toInt();
+        }
+        formal.pManageForm(picker == P::Account ? QStringLiteral("Tbl_Acc_DefineAccountBank")
+                                                : QStringLiteral("View_Acc_ListFormal"),
+                           QStringLiteral("لیست تفضیلی ها"), filter, false);
+        fShowFormModal(formal);
+        if (formal.vCodeFormal.isEmpty()) return;
+        {
+            const QScopedValueRollback<bool> completing(vCompleting, true);
+            if (picker == P::Formal)
+                pSetRowFormal(formal.vStateFormal, formal.vRNFormal.toInt());
+            else
+                pSetRowAccount(formal.vRNFormal.toInt());
+        }
+        pManageLock();
+        return pJumpNextColumn();
+    }
     TForm_MultiList list(this);
     if (picker == P::Operation) {
         QStringList ids;
@@ -1868,6 +2136,7 @@ void TForm_Exr_Instrument::AclCopyRowExecute()
 
 void TForm_Exr_Instrument::AclBaseInfoExecute()
 {
+    if (vKind.baseInfo) return vKind.baseInfo(*this);
     if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("Serial")).isNull()) return;
     ADO_Exportation.checkBrowseMode();
     Form_BaseInfoCheque->pMAnagerForm(fEditing(), &ADO_Exportation);
@@ -1957,10 +2226,15 @@ void TForm_Exr_Instrument::pPrint(int mode)
     DataSet rows;
     // A receipt's rows name the cheque's bank, a later step's its drawer.
     rows.setSql(
-        QStringLiteral("SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
-                       " NameBank, NameArm, NameValuta, NameOperation, Des, ?::text AS Rase FROM (%1) r")
-            .arg(RowsSql, vKind.candidates ? QStringLiteral("NameFormal") : QStringLiteral("NameBank")),
-        {MyEdit_Rase->text(), Session.CompanyCode, vRecNo});
+        QStringLiteral(
+            "SELECT Row, Serial, Series, Date, Num, RateValuta, Rial, %2 AS NameFormal,"
+            " NameBank, NameArm, NameValuta, NameOperation, Des, CodeFormal, CodeAccount,"
+            " NumberAccount, WageNum, ?::text AS Rase, (SELECT f.NameFormal FROM View_Acc_ListFormal f"
+            "  WHERE f.Company = ? AND f.RecNo = r.DRNAccountBank AND f.StateFormal = 7) AS NameAccount"
+            " FROM (%1) r")
+            .arg(RowsSql, vKind.candidates || vKind.bankAdvice ? QStringLiteral("NameFormal")
+                                                               : QStringLiteral("NameBank")),
+        {MyEdit_Rase->text(), Session.CompanyCode, Session.CompanyCode, vRecNo});
     header.open();
     rows.open();
     if (mode == 1)

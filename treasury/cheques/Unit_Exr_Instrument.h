@@ -40,7 +40,10 @@ struct ExrInstrumentColumn
         Valuta,
         Des,
         // The cheques the kind's server list offers; the chosen ones fill rows.
-        Cheque
+        Cheque,
+        // A row's own counter party and bank account (bank advices).
+        Formal,
+        Account
     };
     QString field;
     QString title;
@@ -103,7 +106,17 @@ struct ExrInstrumentKind
     // The document moves the box's money (cash receipts and payments): the header names the box by its code
     // too, may be a currency revaluation (no party, rial-only rows), and the box's balance is shown.
     bool cashDocument = false;
+    // Each row names its own bank account and counter party (bank advices), the operation is the kind's
+    // (IndexKind: 0 deposit, 1 withdrawal), a revaluation is the outcome 4, and the name and balance of the
+    // current row's account are shown under the rows. The rows' counter parties of these detail kinds.
+    bool bankAdvice = false;
+    int operation = -1;
+    QList<int> rowPartyKinds;
     bool payer = false;
+    // The kind's import of documents from a workbook (unset: none), run while browsing.
+    std::function<void(class TForm_Exr_Instrument &form)> import;
+    // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
+    std::function<void(class TForm_Exr_Instrument &form)> baseInfo;
     QString partyCaption = QStringLiteral("پـرداخـت کـنـنـده :");
     // The ways of the header's choice; none: the kind has no choice.
     QString waysCaption;
@@ -212,6 +225,11 @@ public:
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListDocument;
     TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;
+    // The name and balance of the bank account of the current row's last lookup (bank advices).
+    QWidget *Panel_BankStock;
+    TMyEdit *MyEdit_NameAccountBank;
+    TMyEdit *MyEdit_Stock;
+    QCheckBox *CheckBox_ShowStock;
 
     QAction *AclInsert;
     QAction *AclDel;
@@ -228,6 +246,7 @@ public:
     QList<QAction *> vKindActions;
     QToolBar *ToolBar_Main;
     QAction *AclPrintCheque;
+    QAction *AclImportFromExcell;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -268,6 +287,16 @@ public:
     void pSumRial();
     // The current row's currency.
     void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
+    // The list read again, on its latest document.
+    void pReopenList();
+    // The document is a currency revaluation (the cash box's tick, or a bank advice's outcome 4).
+    bool fRevaluation() const;
+    // The current row's counter party by its detail account of the kind's row kinds (0 clears it).
+    void pSetRowFormal(int state, int recNo);
+    // The current row's bank account by its key (0 clears it): its currency, and its rate when it has one.
+    void pSetRowAccount(int recNo);
+    // The balance of the current row's account at the document's date, when asked for.
+    void pBankStock();
 
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashRequests.h"
+#include "operations/Unit_Exr_ImportDocuments.h"
 
 namespace {
 bool fValutaChosen(const DataSet &row)
@@ -35,6 +36,9 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
     kind.payer = true;
     kind.partyCaption =
         receipt ? QStringLiteral("پـرداخـت کــننده :") : QStringLiteral("دريـافــت کــننده :");
+    kind.import = [](TForm_Exr_Instrument &form) {
+        pExrImportDocuments(form, fExrCashImport(form.vKind.IndexDocument));
+    };
     kind.printTemplate = receipt ? QStringLiteral("Rep_Exr_ReceiptCash") : QStringLiteral("Rep_Exr_PaidCash");
     // A count and a rate are typed for a foreign currency; the base currency's rials are its count.
     kind.columns = {

@@ -389,7 +389,7 @@ BEGIN
                CASE WHEN s.IsDebit THEN s.Units ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE s.Units END
           FROM pg_temp.Tmp_Exr_AutoLines l
          CROSS JOIN LATERAL (SELECT coalesce(l.Persona, l.PartyCompany) IS NOT NULL AS HasPerson,
-                                    coalesce(l.Persona, l.PartyCompany, l.CounterBank, l.CounterCash) > 0 AS HasParty) p
+                                    coalesce(l.Persona, l.PartyCompany, l.CounterBank, l.CounterCash, 0) > 0 AS HasParty) p
          CROSS JOIN LATERAL (
                -- The bank side.
                SELECT 1 AS Seq, h.IndexKind = 0 AS IsDebit, true AS Required, l.DRecNo AS RefDRecNo,
@@ -401,12 +401,15 @@ BEGIN
                       CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Amount ELSE l.Amount - l.Fee END AS Rials,
                       CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Num + l.Fee ELSE l.Num END AS Units
                UNION ALL
-               -- A deposit from another account of the company, or with a fee and no person or company.
+               -- A deposit from another account of the company, or with a fee and no person or company;
+               -- a revaluation's rials are credited to the revaluation's account (35), as a withdrawal's
+               -- are debited to it, so that its bank debit is balanced.
                SELECT 2, false, false, l.DRecNo, CASE WHEN h.IndexKind1 = 4 THEN 35 ELSE 34 END,
                       dbo.Fun_Exr_GetOperationsMoein(p_company, CASE WHEN h.IndexKind1 = 4 THEN 35 ELSE 34 END, 1,
                                                      0, l.CounterValuta),
                       NULL, NULL, l.OwnBank, NULL, l.LineGroup, l.CounterValuta, l.Amount - l.Fee, l.Num
-                WHERE h.IndexKind = 0 AND NOT p.HasPerson AND (l.CounterBank IS NOT NULL OR l.Fee > 0)
+                WHERE h.IndexKind = 0 AND NOT p.HasPerson
+                  AND (l.CounterBank IS NOT NULL OR l.Fee > 0 OR (h.IndexKind1 = 4 AND NOT p.HasParty))
                UNION ALL
                -- A deposit from a person, company or box.
                SELECT 2, false, false, l.DRecNo, o.Id, o.RNMoein,

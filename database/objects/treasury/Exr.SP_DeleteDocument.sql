@@ -38,6 +38,9 @@ BEGIN
     DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM pg_temp.Tmp_Exr_Related r CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, r.RecNo) m;
+    IF v_doc.IndexDocument IN (201, 202) THEN
+        PERFORM Exr.SP_CheckCashFromDate(p_company, v_doc.DocumentDate, 'حذف');
+    END IF;
     PERFORM Exr.SP_ApplyMovements(p_company);
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_DeleteDocument(integer, integer) FROM PUBLIC;

@@ -13,9 +13,9 @@
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
--- own rules (Exr.SP_CheckChequeReceipt) and a cash document's (Exr.SP_CheckCashDocument); received cheques
--- only along their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
--- (Exr.SP_HoldPaidCheques).
+-- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
+-- (Exr.SP_CheckBankAdvice); received cheques only along their steps (Exr.SP_HoldChequeSteps), issued cheques
+-- from free leaves and along theirs (Exr.SP_HoldPaidCheques).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -168,6 +168,11 @@ BEGIN
         RAISE EXCEPTION 'شماره سند تکراری است' USING ERRCODE = 'unique_violation';
     END IF;
 
+    -- A bank advice's line is in its account's currency, whatever the writer sent.
+    IF h.IndexDocument = 200 THEN
+        UPDATE pg_temp.Tmp_Exr_Lines t SET DRNValuta = coalesce(b.RNValuta, v_base)
+          FROM Tbl_Acc_DefineAccountBank b WHERE b.Company = p_company AND b.RecNo = t.DRNAccountBank;
+    END IF;
     -- Amounts: whole rials always; the currency amount and rate whole for the base currency.
     UPDATE pg_temp.Tmp_Exr_Lines t
        SET Num = CASE WHEN coalesce(t.DRNValuta, h.RNValuta, v_base) = v_base THEN round(coalesce(t.Num, 0))
@@ -193,6 +198,8 @@ BEGIN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
     ELSIF h.IndexDocument IN (201, 202) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
+    ELSIF h.IndexDocument = 200 THEN
+        PERFORM Exr.SP_CheckBankAdvice(p_company, h, v_user);
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
@@ -308,6 +315,10 @@ BEGIN
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
+    IF h.IndexDocument IN (201, 202) THEN
+        PERFORM Exr.SP_CheckCashFromDate(p_company, least(coalesce(v_old.DocumentDate, h.DocumentDate),
+                                                          h.DocumentDate), 'ذخیره');
+    END IF;
     PERFORM Exr.SP_ApplyMovements(p_company);
 
     RETURN QUERY SELECT h.RecNo, h.DocumentNo, h.AdvertNo, h.DayNo, v_message;

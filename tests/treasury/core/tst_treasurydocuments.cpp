@@ -58,6 +58,8 @@ QVariantMap depositLine(qint64 rials)
 {
     QVariantMap line = amountLine(rials);
     line.insert(QStringLiteral("DRNAccountBank"), BankOpen);
+    // An advice's line has its counter party.
+    line.insert(QStringLiteral("DRNPersona"), 601);
     return line;
 }
 

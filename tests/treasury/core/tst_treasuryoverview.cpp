@@ -46,8 +46,8 @@ private Q_SLOTS:
             "SELECT Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"1403/01/01\", \"indexdocument\": 202, "
             "\"documentdate\": \"1403/05/01\", \"codecash\": \"C01\"}', '[{\"num\": 100000}]', NULL);"
             "SELECT Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"1403/01/01\", \"indexdocument\": 200, "
-            "\"indexkind\": 0, \"documentdate\": \"1403/03/01\"}', '[{\"num\": 200000, \"drnaccountbank\": "
-            "11}]', NULL);"
+            "\"indexkind\": 0, \"indexkind1\": 3, \"documentdate\": \"1403/03/01\"}', '[{\"num\": 200000, "
+            "\"drnaccountbank\": 11, \"wagenum\": 200000}]', NULL);"
             // Instruments, written as their documents leave them: a guarantee cheque received before the
             // period and made ordinary in it, a dated cheque received and handed to a third party, and a
             // guarantee letter given with 100,000 blocked at B01 and returned.

@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
-#include "FormMessages.h"
+#include "OperationTestSupport.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -17,10 +18,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace UserRoles;
+using namespace OperationTest;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -55,21 +58,6 @@ QVariantMap cashLine(int valuta, const QString &num, const QString &rate)
             {QStringLiteral("RateValuta"), rate}};
 }
 
-// Saves in a transaction of its own; the refusal ("line n: message" for a line), or empty.
-QString save(const QVariantMap &header, const QList<QVariantMap> &lines)
-{
-    try {
-        TransactionScope transaction;
-        fExrSaveDocument(header, lines);
-        transaction.commit();
-    } catch (const ExrLineRefused &e) {
-        return QStringLiteral("line %1: %2").arg(e.Line).arg(e.text);
-    } catch (const SqlError &e) {
-        return e.text;
-    }
-    return {};
-}
-
 // The document's articles: side, account, rials and currency amount, in order.
 QString articles(int recNo)
 {
@@ -90,18 +78,6 @@ QString kept()
                        "RefValuta) FROM Exr.Tbl_KeptBalance WHERE IsBank = 0 AND RefAccount = 1"));
 }
 
-QString drift()
-{
-    return fValue(QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
-}
-
-QString fShownDetails()
-{
-    QStringList texts;
-    for (const ShownDialog &d : ScriptedResponder::shown())
-        texts << d.text + u' ' + d.detail;
-    return texts.join(u'|');
-}
 } // namespace
 
 // Cash receipts and payments in the line-grid window: rows in any currency the box keeps, the rial amount
@@ -121,15 +97,6 @@ class tst_CashOperation : public QObject
         form.show();
     }
 
-    void type(TForm_Exr_Instrument &form, const QString &field, const QVariant &value)
-    {
-        form.ADO_Exportation.edit();
-        form.ADO_Exportation.setValue(field, value);
-        form.ADO_Exportation.post();
-        for (int i = 0; i < form.vKind.columns.size(); ++i)
-            if (form.vKind.columns[i].field == field) form.pManageData(i);
-    }
-
     // A new document of box C01, with the payer as its party unless it is a revaluation.
     void start(TForm_Exr_Instrument &form, bool party = true)
     {
@@ -139,14 +106,6 @@ class tst_CashOperation : public QObject
         form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
         form.pFindCash();
         if (party) form.pSetFormal(Payer);
-    }
-
-    bool editable(TForm_Exr_Instrument &form, const char *field)
-    {
-        for (int i = 0; i < form.vKind.columns.size(); ++i)
-            if (form.vKind.columns[i].field == QLatin1String(field))
-                return form.fEditableColumns().contains(i);
-        return false;
     }
 
 private Q_SLOTS:
@@ -224,18 +183,18 @@ private Q_SLOTS:
             start(form);
             // The box's first currency: rials, typed as a rial amount that is also their count.
             QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNValuta")).toInt(), Rial);
-            QVERIFY(!editable(form, "Num"));
-            QVERIFY(!editable(form, "RateValuta"));
-            QVERIFY(editable(form, "Rial"));
-            type(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
+            QVERIFY(!fEditable(form, "Num"));
+            QVERIFY(!fEditable(form, "RateValuta"));
+            QVERIFY(fEditable(form, "Rial"));
+            pType(form, QStringLiteral("Rial"), QStringLiteral("1250000"));
             QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1250000"));
             QCOMPARE(form.ADO_Exportation.value(QStringLiteral("RateValuta")).toInt(), 1);
             form.AclInsert->trigger();
-            type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-            QVERIFY(editable(form, "Num"));
-            QVERIFY(editable(form, "RateValuta"));
-            type(form, QStringLiteral("Num"), QStringLiteral("200"));
-            type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+            pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+            QVERIFY(fEditable(form, "Num"));
+            QVERIFY(fEditable(form, "RateValuta"));
+            pType(form, QStringLiteral("Num"), QStringLiteral("200"));
+            pType(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
             QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("9,650,000"));
             // The box and the party stay once a row holds an amount.
             QVERIFY(!form.BitBtn_SelectCash->isEnabled());
@@ -254,14 +213,14 @@ private Q_SLOTS:
         TForm_Exr_Instrument form;
         open(form, 202);
         start(form);
-        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-        type(form, QStringLiteral("Num"), QStringLiteral("120.5"));
-        type(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
+        pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        pType(form, QStringLiteral("Num"), QStringLiteral("120.5"));
+        pType(form, QStringLiteral("RateValuta"), QStringLiteral("42000"));
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("5061000"));
         // A rial amount typed afterwards keeps count and rate.
-        type(form, QStringLiteral("Rial"), QStringLiteral("5061001"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("5061001"));
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("120.5"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("5061000"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("5061000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         const int recNo = form.vRecNo;
@@ -271,8 +230,18 @@ private Q_SLOTS:
                    {recNo}),
             QStringLiteral("120.5 42000 5061000"));
         QCOMPARE(articles(recNo), QStringLiteral("C 16 5061000 120.5, D 11 5061000 0.0"));
+        // The payment's print carries its rows.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("payment.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString printed = fPdfText(pdf).simplified();
+        for (const QString &text : {QStringLiteral("دلار"), QStringLiteral("120.5"), QStringLiteral("42,000"),
+                                    QStringLiteral("5,061,000")})
+            QVERIFY2(printed.contains(fFoldedText(text)), qPrintable(text + u'\n' + printed));
         QCOMPARE(kept(), QStringLiteral("801:1250000.0 802:79.5"));
-        QCOMPARE(drift(), QStringLiteral("0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
 
         pRestoreInstallation();
         int advertNo = 0;
@@ -298,12 +267,12 @@ private Q_SLOTS:
     void balanceNeverBelowZero()
     {
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(cashHeader(201), {cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"))}),
+        QCOMPARE(fSave(cashHeader(201), {cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"))}),
                  QString());
         TForm_Exr_Instrument form;
         open(form, 202);
         start(form);
-        type(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY(form.AclOk->isEnabled());
@@ -312,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 202")),
             QStringLiteral("0"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("600000"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("600000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
@@ -330,7 +299,106 @@ private Q_SLOTS:
             QVERIFY2(e.text.contains(QStringLiteral("کافی نیست")), qPrintable(e.text));
         }
         QCOMPARE(kept(), QStringLiteral("801:400000.0"));
-        QCOMPARE(drift(), QStringLiteral("0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A back-dated payment cannot spend money that came in later, though the box's total holds it; nor can
+    // deleting a receipt leave a later payment short on its day.
+    void balanceOnEveryDay()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        const auto dated = [](int kind, const char *date) {
+            return cashHeader(kind, {{QStringLiteral("DocumentDate"), QString::fromLatin1(date)}});
+        };
+        const QVariantMap million = cashLine(Rial, QStringLiteral("1000000"), QStringLiteral("1"));
+        int first = 0;
+        QCOMPARE(fSave(dated(201, "1403/03/01"), {million}, &first), QString());
+        QCOMPARE(
+            fSave(dated(202, "1403/02/01"), {cashLine(Rial, QStringLiteral("500000"), QStringLiteral("1"))}),
+            QStringLiteral("با ذخیره این رکورد موجودی صندوق منفی می شود."));
+        QCOMPARE(
+            fSave(dated(202, "1403/04/01"), {cashLine(Rial, QStringLiteral("800000"), QStringLiteral("1"))}),
+            QString());
+        QCOMPARE(fSave(dated(201, "1403/05/01"), {million}), QString());
+        QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(first);
+            transaction.commit();
+            QFAIL("deleted");
+        } catch (const SqlError &e) {
+            QCOMPARE(e.text, QStringLiteral("با حذف این رکورد موجودی صندوق منفی می شود."));
+        }
+        QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // Cash receipts and payments from workbooks with bad rows: the rows of one number, date, box and party
+    // are one document saved under every rule of the cash save, a document with a refused row keeps
+    // nothing, and every refused row is told with its sheet row and reason.
+    void importedFromWorkbook()
+    {
+        const auto row = [](int number, const char *party, const char *box, const char *valuta,
+                            const QJsonValue &num, const QJsonValue &rate, const char *date = "1403/02/01") {
+            return QJsonArray{number,
+                              QString::fromLatin1(date),
+                              QString::fromLatin1(party),
+                              QString::fromLatin1(box),
+                              QString::fromLatin1(valuta),
+                              num,
+                              rate,
+                              QString(),
+                              QString(),
+                              QStringLiteral("بابت")};
+        };
+        QTemporaryDir folder;
+        const QString receipts = folder.filePath(QStringLiteral("receipts.xlsx"));
+        QVERIFY(fWriteWorkbook(
+            receipts,
+            {// 4, 5: one receipt of rials and dollars; 6: the same number from another party, another
+             // receipt.
+             row(1, "601", "C01", "0001", 1000000, 1), row(1, "601", "C01", "0002", 10, 42000),
+             row(1, "501", "C01", "0001", 5000, 1),
+             // 7: a box that does not exist; 8: a currency the box does not keep; 9: no such currency.
+             row(2, "601", "C09", "0001", 1000, 1), row(3, "601", "C01", "0003", 10, 50000),
+             row(4, "601", "C01", "9999", 10, 1),
+             // 10: no date, so reading stops; 11 is not read.
+             row(5, "601", "C01", "0001", 1000, 1, ""), row(6, "601", "C01", "0001", 1000, 1)}));
+        const QString payments = folder.filePath(QStringLiteral("payments.xlsx"));
+        QVERIFY(fWriteWorkbook(
+            payments, {row(1, "601", "C01", "0001", 2000000, 1), row(2, "601", "C01", "0001", 5000, 1)}));
+
+        const auto import = [](int kind, const QString &path) {
+            TForm_Exr_Instrument form;
+            QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+            QVERIFY(form.pManageForm(fExrCashKind(kind)));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            ScriptedResponder::queueAnswer(path);
+            form.AclImportFromExcell->trigger();
+        };
+        const QString date = QStringLiteral("، تاریخ سند 1403/02/01: ");
+        import(201, receipts);
+        QCOMPARE(ScriptedResponder::shown().last().detail,
+                 QStringLiteral("\nشماره ردیف 7، شماره سند 2") + date +
+                     QStringLiteral("تفصیلی صندوق صحیح نمی باشد") +
+                     QStringLiteral("\nشماره ردیف 8، شماره سند 3") + date +
+                     QStringLiteral("نوع ارز را مشخص کنید.") + QStringLiteral("\nشماره ردیف 9، شماره سند 4") +
+                     date + QStringLiteral("نوع ارز درست انتخاب نشده"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(h.IndexDocument || ':' || coalesce(h.RNPersona, 0) || ':' || "
+                     "d.DRNValuta || ':' || d.Num::numeric(19,0) || '@' || "
+                     "d.RateValuta::numeric(19,0), ' ' ORDER BY h.RecNo, d.Row) FROM "
+                     "Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+                 QStringLiteral("201:601:801:1000000@1 201:601:802:10@42000 201:501:801:5000@1"));
+        QCOMPARE(kept(), QStringLiteral("801:1005000.0 802:10.0"));
+
+        import(202, payments);
+        QCOMPARE(ScriptedResponder::shown().last().detail,
+                 QStringLiteral("\nشماره ردیف 4، شماره سند 1") + date +
+                     QStringLiteral(" با ثبت این رکورد موجودی صندوق منفی می شود"));
+        QCOMPARE(kept(), QStringLiteral("801:1000000.0 802:10.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
     // A revaluation names no party, carries rials only and books them to the revaluation's account.
@@ -343,11 +411,11 @@ private Q_SLOTS:
         QVERIFY(form.checkBox_Converstion->isChecked());
         QVERIFY(!form.BitBtn_SelectFormal->isEnabled());
         // Rials have nothing to revalue.
-        QVERIFY(!editable(form, "Rial"));
-        type(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
-        QVERIFY(!editable(form, "Num"));
-        QVERIFY(editable(form, "Rial"));
-        type(form, QStringLiteral("Rial"), QStringLiteral("300000"));
+        QVERIFY(!fEditable(form, "Rial"));
+        pType(form, QStringLiteral("NameValuta"), QStringLiteral("دل"));
+        QVERIFY(!fEditable(form, "Num"));
+        QVERIFY(fEditable(form, "Rial"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("300000"));
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
         QCOMPARE(fValue(QStringLiteral(
@@ -399,7 +467,7 @@ private Q_SLOTS:
         QFETCH(QVariantMap, line);
         QFETCH(QString, refusal);
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(head, {line}), refusal);
+        QCOMPARE(fSave(head, {line}), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
@@ -425,7 +493,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
-        QCOMPARE(save(cashHeader(201), {cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"))}),
+        QCOMPARE(fSave(cashHeader(201), {cashLine(Dollar, QStringLiteral("10"), QStringLiteral("42000"))}),
                  QString());
         const QString before = kept();
         QVERIFY(!fExecSQL(sql));

@@ -1,0 +1,93 @@
+#pragma once
+
+// What the tests of the cash and bank windows share: a save in a transaction of its own, the messages
+// shown, the kept balances against their recompute, and typing into a cell of the line-grid window.
+
+#include "FormMessages.h"
+#include "UserRoles.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace OperationTest {
+// The refusal ("line n: message" for a line), or empty; the saved document's key in recNo.
+inline QString fSave(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+{
+    try {
+        TransactionScope transaction;
+        const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+        transaction.commit();
+        if (recNo) *recNo = numbers.RecNo;
+    } catch (const ExrLineRefused &e) {
+        return QStringLiteral("line %1: %2").arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+// How many kept figures differ from their recompute.
+inline QString fDrift()
+{
+    return UserRoles::fValue(
+        QStringLiteral("SELECT count(*) FROM Exr.Fun_RecomputeBalances(1) WHERE Kept <> Computed"));
+}
+
+inline QString fShownDetails()
+{
+    QStringList texts;
+    for (const ShownDialog &d : ScriptedResponder::shown())
+        texts << d.text + u' ' + d.detail;
+    return texts.join(u'|');
+}
+
+inline int fColumn(const TForm_Exr_Instrument &form, const QString &field)
+{
+    for (int i = 0; i < form.vKind.columns.size(); ++i)
+        if (form.vKind.columns[i].field == field) return i;
+    return -1;
+}
+
+inline bool fEditable(const TForm_Exr_Instrument &form, const char *field)
+{
+    return form.fEditableColumns().contains(fColumn(form, QLatin1String(field)));
+}
+
+// Typed into the current row's cell, then left.
+inline void pType(TForm_Exr_Instrument &form, const QString &field, const QVariant &value)
+{
+    form.ADO_Exportation.edit();
+    form.ADO_Exportation.setValue(field, value);
+    form.ADO_Exportation.post();
+    form.pManageData(fColumn(form, field));
+}
+// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4, each a list
+// of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a cell empty).
+inline bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
+{
+    static const char *script = R"PY(
+import json, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.cell(row=1, column=1, value="اعلامیه ها")
+for r, row in enumerate(json.loads(sys.argv[2]), 4):
+    for c, v in enumerate(row, 1):
+        if v != "":
+            ws.cell(row=r, column=c, value=v)
+wb.save(sys.argv[1])
+)PY";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0) {
+        qWarning("%s", python.readAllStandardError().constData());
+        return false;
+    }
+    return true;
+}
+} // namespace OperationTest

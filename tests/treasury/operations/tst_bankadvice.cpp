@@ -1,0 +1,520 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "OperationTestSupport.h"
+#include "TestDatabase.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_BaseInfoQuitsBank.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace OperationTest;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+enum User
+{
+    Treasurer = 2, // cashier of box C01 (person 501), user of accounts B01 and B02
+};
+constexpr int Person = 601;
+constexpr int RialBank = 11;   // B01, in rials
+constexpr int DollarBank = 12; // B02, in dollars
+constexpr int OtherBank = 13;  // B03, not open to the treasurer
+
+QVariantMap adviceHeader(int operation, int kind = 0)
+{
+    return {{QStringLiteral("FiscalYear"), Year},
+            {QStringLiteral("IndexDocument"), 200},
+            {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+            {QStringLiteral("IndexKind"), operation},
+            {QStringLiteral("IndexKind1"), kind}};
+}
+
+QVariantMap adviceLine(int account, const QString &num, const QVariantMap &more = {})
+{
+    QVariantMap l{{QStringLiteral("DRNAccountBank"), account},
+                  {QStringLiteral("Num"), num},
+                  {QStringLiteral("RateValuta"), 1}};
+    l.insert(more);
+    return l;
+}
+
+// The advice's articles: side, account, party or bank, rials and currency amount, in order.
+QString articles(int recNo)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D' ELSE 'C' END || ' ' || coalesce(RNMoein::text, "
+            "'-') || ' ' || coalesce(RNPersona, RNCompany, RNAccountBank, 0) || ' ' || "
+            "(Debtor + Creditor)::numeric(19,0) || ' ' || (VDebtor + VCreditor)::numeric(19,1), ', ' ORDER "
+            "BY "
+            "Row) FROM Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"),
+        {recNo});
+}
+
+QString state(int recNo)
+{
+    return fValue(QStringLiteral("SELECT IndexState FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo});
+}
+
+// The kept bank balances, and whether every kept figure matches its recompute.
+QString kept()
+{
+    return fValue(
+        QStringLiteral("SELECT string_agg(RefAccount || ':' || Movement::numeric(19,1), ' ' ORDER BY "
+                       "RefAccount) FROM Exr.Tbl_KeptBalance WHERE IsBank = 1"));
+}
+
+} // namespace
+
+// Bank deposit and withdrawal advices in the line-grid window: each row an account of the company with its
+// own counter party or a fee, the save holding their rules, their articles built in the same transaction,
+// and the kept bank balances never below zero.
+class tst_BankAdvice : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void open(TForm_Exr_Instrument &form, int mode)
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        Session.UserCode = Treasurer;
+        QVERIFY(form.pManageForm(fExrCommuniqueBankKind(mode)));
+        form.show();
+    }
+
+    void start(TForm_Exr_Instrument &form)
+    {
+        form.AclNew->trigger();
+        QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/02/01");
+        Session.CashierPersonaNo = 501;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, {226, 227, 228, 229});
+        for (
+            const char *sql :
+            {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2",
+             "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
+             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'دو')",
+             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+             "RateValuta) VALUES (1, 12, 'B02', '0202', 802, 42000), (1, 13, 'B03', '0303', 801, 0)",
+             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
+             "2),"
+             " (1, 2, 12, 2)",
+             // Interest, the currency revaluation and the dollar account's side.
+             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+             "IsDetection) VALUES (1, 17, '1107', 'سود بانکی', 1, '', 0), (1, 18, '1108', 'تسعیر', 1, '', 0),"
+             " (1, 19, '1109', 'بانک ارزی', 1, '{7}{8}', 0)",
+             "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
+             "RNMoein,"
+             " IsDefault, IsValuta) VALUES (1, 30, 34, 'سود بانکی', 17, 1, 0), (1, 31, 35, 'تسعیر', 18, 1, "
+             "1),"
+             " (1, 32, 2, 'واریز ارزی', 19, 1, 1), (1, 33, 3, 'برداشت ارزی', 19, 1, 1)",
+             "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 505, "
+             "'ارزی', 11),"
+             " (1, 507, 'ارزی', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11",
+             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
+             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 200)"})
+            QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        pRegisterCommuniqueBank();
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, Exr.Tbl_KeptBalance "
+                                "CASCADE")));
+        ScriptedResponder::clear();
+    }
+
+    // A deposit of a million rials from a person: the row's account gives its currency, the save books the
+    // bank's debit and the person's credit and moves the account's kept balance.
+    void depositFromPerson()
+    {
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QCOMPARE(form.windowTitle(), QStringLiteral("اعلاميه بانکي"));
+        QCOMPARE(form.vKind.columns.at(fColumn(form, QStringLiteral("WageNum"))).title,
+                 QStringLiteral("سود بانکی"));
+        start(form);
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNPersona")).toInt(), Person);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameFormal")), QStringLiteral("مشتری"));
+        // Interest comes only without a depositor; the count of a rial account follows its rials.
+        QVERIFY(!fEditable(form, "WageNum"));
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNAccountBank")).toInt(), RialBank);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameValuta")), QStringLiteral("ريال"));
+        QVERIFY(!fEditable(form, "Num"));
+        QVERIFY(fEditable(form, "Rial"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("1000000"));
+        QCOMPARE(form.MyEdit_SumRial->text(), QStringLiteral("1,000,000"));
+        // The bank details of the row, once its account was looked up: the receipt number is the row's.
+        ScriptedResponder::clear();
+        form.AclBaseInfo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: اطلاعات تکميلي")});
+        {
+            TForm_Exr_BaseInfoQuitsBank details;
+            details.pManageForm(true, &form.ADO_Exportation);
+            details.vCodeBank = 1;
+            details.MyEdit_NameBank->setText(QStringLiteral("ملت"));
+            details.MyEdit_CodeArm->setText(QStringLiteral("0125"));
+            details.MyEdit_NameArm->setText(QStringLiteral("مرکزی"));
+            details.MyEdit_DocumentNo->setText(QStringLiteral("778899"));
+            details.AclOk->trigger();
+        }
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NumberAccount")), QStringLiteral("778899"));
+        // The kind stays once a row names its account.
+        QVERIFY(!form.GroupBox_Kind1->isEnabled());
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(form.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexKind || ' ' || IndexKind1 FROM Tbl_Exr_HeadDocument WHERE "
+                                  "RecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("0 0"));
+        QCOMPARE(articles(form.vRecNo), QStringLiteral("D 12 11 1000000 0.0, C 11 601 1000000 0.0"));
+        QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT CodeCity || ' ' || CodeArm || ' ' || NameArm || ' ' || NumberAccount"
+                            " FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("1 0125 مرکزی 778899"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("NameCity")), QStringLiteral("ملت"));
+        // A temporary advice is only shown; its articles still open.
+        QVERIFY(!form.AclEdit->isEnabled());
+        QVERIFY(form.AclAccounting->isEnabled());
+    }
+
+    // A withdrawal to a person with a fee takes the rials and the fee out of the account; more than the
+    // account holds is refused with nothing kept.
+    void withdrawalWithFee()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1005000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        TForm_Exr_Instrument form;
+        open(form, 2);
+        QCOMPARE(form.vKind.columns.at(fColumn(form, QStringLiteral("WageNum"))).title,
+                 QStringLiteral("مبلغ کارمزد"));
+        start(form);
+        // A withdrawal has no bank details.
+        ScriptedResponder::clear();
+        form.AclBaseInfo->trigger();
+        QVERIFY(ScriptedResponder::shownSummaries().isEmpty());
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000001"));
+        pType(form, QStringLiteral("WageNum"), QStringLiteral("5000"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QVERIFY2(fShownDetails().contains(QStringLiteral("موجودی حساب بانکی B01 کافی نیست")),
+                 qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexKind = 1")),
+                 QStringLiteral("0"));
+        pType(form, QStringLiteral("Rial"), QStringLiteral("1000000"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(articles(form.vRecNo),
+                 QStringLiteral("C 12 11 1005000 0.0, D 11 601 1000000 0.0, D 13 0 5000 0.0"));
+        QCOMPARE(state(form.vRecNo), QStringLiteral("3"));
+        QCOMPARE(kept(), QStringLiteral("11:0.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.
+    void rowsWithoutParty_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("balance");
+        QTest::newRow("interest") << adviceHeader(0, 3)
+                                  << adviceLine(RialBank, QStringLiteral("20000"),
+                                                {{QStringLiteral("WageNum"), 20000}})
+                                  << QStringLiteral("D 12 11 20000 0.0, C 17 0 20000 0.0")
+                                  << QStringLiteral("11:70000.0");
+        QTest::newRow("a fee alone") << adviceHeader(1, 3)
+                                     << adviceLine(RialBank, QStringLiteral("5000"),
+                                                   {{QStringLiteral("WageNum"), 5000}})
+                                     << QStringLiteral("C 12 11 5000 0.0, D 13 0 5000 0.0")
+                                     << QStringLiteral("11:45000.0");
+        // The revaluation's rials are credited to the revaluation's account; the dollars do not move.
+        QTest::newRow("a deposit revaluation")
+            << adviceHeader(0, 4)
+            << adviceLine(DollarBank, QStringLiteral("0"), {{QStringLiteral("Rial"), 300000}})
+            << QStringLiteral("D 19 12 300000 0.0, C 18 0 300000 0.0") << QStringLiteral("11:50000.0");
+        QTest::newRow("dollars in at 42,000")
+            << adviceHeader(0)
+            << adviceLine(DollarBank, QStringLiteral("10.5"),
+                          {{QStringLiteral("RateValuta"), 42000}, {QStringLiteral("DRNPersona"), Person}})
+            << QStringLiteral("D 19 12 441000 10.5, C 11 601 441000 0.0")
+            << QStringLiteral("11:50000.0 12:10.5");
+    }
+
+    void rowsWithoutParty()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, expected);
+        QFETCH(QString, balance);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("50000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        int recNo = 0;
+        QCOMPARE(fSave(head, {line}, &recNo), QString());
+        QCOMPARE(articles(recNo), expected);
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        QCOMPARE(kept(), balance);
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // The server holds the advice's rules for every writer.
+    void refusals_data()
+    {
+        QTest::addColumn<QVariantMap>("head");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::addColumn<QString>("refusal");
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QTest::newRow("no bank account")
+            << adviceHeader(0)
+            << QVariantMap{{QStringLiteral("Num"), 100}, {QStringLiteral("DRNPersona"), Person}}
+            << QStringLiteral("line 1: تفضیلی بانک را مشخص کنید.");
+        QTest::newRow("an account the user may not use")
+            << adviceHeader(0) << adviceLine(OtherBank, QStringLiteral("100"), person)
+            << QStringLiteral("کاربر به حساب بانکی دسترسی ندارد");
+        QTest::newRow("a deposit from a bank account")
+            << adviceHeader(0)
+            << adviceLine(RialBank, QStringLiteral("100"), {{QStringLiteral("DRNBankAccount"), DollarBank}})
+            << QStringLiteral("line 1: تفصیلی واریزه صحیح نمی باشد");
+        QTest::newRow("two counter parties")
+            << adviceHeader(1)
+            << adviceLine(RialBank, QStringLiteral("100"),
+                          {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("DRNCash"), 1}})
+            << QStringLiteral("line 1: تفصیلی واریز/برداشت کننده صحیح نمی باشد");
+        QTest::newRow("a box of another cashier")
+            << adviceHeader(1)
+            << adviceLine(RialBank, QStringLiteral("100"), {{QStringLiteral("DRNCash"), 2}})
+            << QStringLiteral("line 1: تفصیلی واریز/برداشت کننده صحیح نمی باشد");
+        QTest::newRow("a revaluation with a party")
+            << adviceHeader(0, 4) << adviceLine(RialBank, QStringLiteral("100"), person)
+            << QStringLiteral("line 1: تفصیلی واریز/برداشت کننده صحیح نمی باشد");
+        QTest::newRow("neither party nor fee")
+            << adviceHeader(0) << adviceLine(RialBank, QStringLiteral("100"))
+            << QStringLiteral("line 1: طرف مقابل مشخص را مشخص کنید.");
+        QTest::newRow("no count") << adviceHeader(0) << adviceLine(RialBank, QStringLiteral("0"), person)
+                                  << QStringLiteral("line 1: تعداد را وارد کنید.");
+        QVariantMap noRate = adviceLine(DollarBank, QStringLiteral("10"), person);
+        noRate.insert(QStringLiteral("RateValuta"), 0);
+        QTest::newRow("no rate") << adviceHeader(0) << noRate
+                                 << QStringLiteral("line 1: نرخ ارز را مشخص کنید.");
+        QVariantMap kind = adviceHeader(2);
+        QTest::newRow("an unknown operation") << kind << adviceLine(RialBank, QStringLiteral("100"), person)
+                                              << QStringLiteral("نوع عملیات صحیح نمی باشد");
+    }
+
+    void refusals()
+    {
+        QFETCH(QVariantMap, head);
+        QFETCH(QVariantMap, line);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(head, {line}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // The treasurer cannot get round the save: the rule's own function, a stored line moved to an account
+    // he may not use or to another currency, the kept balance written.
+    void userWritesRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("the rule's function")
+            << QStringLiteral("SELECT Exr.SP_CheckBankAdvice(1, h, 2) FROM Tbl_Exr_HeadDocument h LIMIT 1");
+        QTest::newRow("a line's account")
+            << QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNAccountBank = 13");
+        QTest::newRow("a line's currency")
+            << QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET DRNValuta = 802");
+        QTest::newRow("the kept balance") << QStringLiteral("UPDATE Exr.Tbl_KeptBalance SET Movement = 1e9");
+    }
+
+    void userWritesRefused()
+    {
+        QFETCH(QString, sql);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        QVERIFY(!fExecSQL(sql));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT DRNAccountBank || ':' || DRNValuta FROM Tbl_Exr_DetailDocument")),
+            QStringLiteral("11:801"));
+        QCOMPARE(kept(), QStringLiteral("11:1000.0"));
+    }
+
+    // A workbook of advices with bad rows: each advice whose rows pass is saved with its lines and articles,
+    // one with a refused row keeps nothing, and every refused row is told with its sheet row and reason.
+    // Reading stops at the first row without a number, date or operation; values stay values.
+    void importedFromWorkbook()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QString injected = QStringLiteral("x'); DELETE FROM Tbl_Exr_HeadDocument;--");
+        const auto row = [](const QJsonValue &number, const char *operation, const char *kind,
+                            const char *party, const char *account, const QJsonValue &num,
+                            const QJsonValue &rate, const QString &des = QStringLiteral("بابت")) {
+            return QJsonArray{number,
+                              QStringLiteral("1403/02/01"),
+                              QString::fromUtf8(operation),
+                              QString::fromUtf8(kind),
+                              QString::fromUtf8(party),
+                              QStringLiteral("77"),
+                              QString::fromUtf8(account),
+                              num,
+                              rate,
+                              0,
+                              QString(),
+                              QString(),
+                              QString(),
+                              des};
+        };
+        const QJsonArray rows{
+            // 4, 5: one deposit of rials and dollars (10.6 at 42,000 is 445,200 rials), spaces in its code.
+            row(1, "واریز", "طرف مقابل", "6 01", "B01", 1000000, 1, injected),
+            row(1, "0", "0", "601", "B02", 10.6, 42000),
+            // 6, 7: a withdrawal beyond the account, and its other row.
+            row(2, "برداشت", "طرف مقابل", "601", "B01", 5000000, 1),
+            row(2, "برداشت", "طرف مقابل", "601", "B01", 1000, 1),
+            // 8, 9: a deposit from a bank account, and one into an account the user may not use.
+            row(3, "واریز", "طرف مقابل", "B02", "B01", 1000, 1),
+            row(3, "واریز", "طرف مقابل", "601", "B03", 1000, 1),
+            // 10: a bank fee without a counter party.
+            row(4, "1", "3", "", "B01", 5000, 1),
+            // 11, 12: deposits and withdrawals mixed in one advice.
+            row(5, "واریز", "طرف مقابل", "601", "B01", 1000, 1),
+            row(5, "برداشت", "طرف مقابل", "601", "B01", 1000, 1),
+            // 13: no operation, so reading stops; 14 is not read.
+            row(6, "", "طرف مقابل", "601", "B01", 1000, 1),
+            row(7, "واریز", "طرف مقابل", "601", "B01", 1000, 1)};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("advices.xlsx"));
+        QVERIFY(fWriteWorkbook(path, rows));
+
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QVERIFY(form.AclImportFromExcell->isVisible());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcell->trigger();
+        const QString shown = fShownDetails();
+        QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(shown));
+        const QString date = QStringLiteral("، تاریخ سند 1403/02/01: ");
+        const QString overdrawn = QStringLiteral(" با ثبت این رکورد موجودی بانک منفی می شود");
+        const QString mixed = QStringLiteral("نوع عملیات صحیح نمی باشد");
+        const QStringList refused{QStringLiteral("شماره ردیف 6، شماره سند 2") + date + overdrawn,
+                                  QStringLiteral("شماره ردیف 7، شماره سند 2") + date + overdrawn,
+                                  QStringLiteral("شماره ردیف 8، شماره سند 3") + date +
+                                      QStringLiteral("تفصیلی واریزه صحیح نمی باشد"),
+                                  QStringLiteral("شماره ردیف 9، شماره سند 3") + date +
+                                      QStringLiteral("کاربر به حساب بانکی دسترسی ندارد"),
+                                  QStringLiteral("شماره ردیف 11، شماره سند 5") + date + mixed,
+                                  QStringLiteral("شماره ردیف 12، شماره سند 5") + date + mixed};
+        QCOMPARE(ScriptedResponder::shown().last().detail, QStringLiteral("\n") + refused.join(u'\n'));
+
+        // Advices 1 and 4 are kept, with their lines as read and their articles.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.IndexKind || '/' || h.IndexKind1 || '/' || h.IndexState || ':' || "
+                "d.Num::numeric(19,1) || '@' || d.RateValuta::numeric(19,0) || '=' || d.Rial::numeric(19,0) "
+                "|| "
+                "'+' || d.WageNum::numeric(19,0), ' ' ORDER BY h.RecNo, d.Row) FROM Tbl_Exr_HeadDocument h "
+                "JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo")),
+            QStringLiteral("0/0/3:1000000.0@1=1000000+0 0/0/3:10.6@42000=445200+0 1/3/3:5000.0@1=5000+5000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Des FROM Tbl_Exr_DetailDocument WHERE Num = 1000000")),
+                 injected);
+        QCOMPARE(kept(), QStringLiteral("11:995000.0 12:10.6"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+        // The list shows the deposit that came in.
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+    }
+
+    // The treasury menu's two entries lay the registered window out for deposits and withdrawals.
+    void openedAsTheMenuDoes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("party");
+        QTest::newRow("deposits") << 1 << QStringLiteral("واریز کننده");
+        QTest::newRow("withdrawals") << 2 << QStringLiteral("دریافت کننده");
+    }
+
+    void openedAsTheMenuDoes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, party);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        std::unique_ptr<QWidget> widget(
+            Registry::fCreateForm(QStringLiteral("TForm_Exr_CommuniqueBank"), nullptr).form);
+        QVERIFY(widget);
+        Registry::fCallHook(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"),
+                            {QVariant::fromValue<QObject *>(widget.get()), mode});
+        auto *form = qobject_cast<TForm_Exr_Instrument *>(widget.get());
+        QVERIFY(form);
+        QCOMPARE(form->objectName(), QStringLiteral("Form_Exr_CommuniqueBank"));
+        QCOMPARE(form->vKind.operation, mode == 1 ? 0 : 1);
+        QCOMPARE(form->vKind.columns.at(fColumn(*form, QStringLiteral("NameFormal"))).title, party);
+    }
+};
+
+QTEST_MAIN(tst_BankAdvice)
+#include "tst_bankadvice.moc"
