@@ -40,3 +40,7 @@ CREATE TRIGGER Trg_Clr_WeightLocked BEFORE INSERT OR UPDATE OR DELETE ON Clr.Tbl
     FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_WeightLocked();
 COMMENT ON FUNCTION Clr.Trg_Clr_WeightLocked IS
     'Keeps confirmed and closed weighing tickets, and those automatic documents were issued on, as they are. Trigger function of Trg_Clr_WeightLocked.';
+COMMENT ON TRIGGER Trg_Clr_WeightLocked ON Clr.Tbl_HeadWeight IS
+    'A confirmed or closed ticket, or one an automatic document was issued on, is not changed or deleted.';
+COMMENT ON TRIGGER Trg_Clr_WeightLocked ON Clr.Tbl_DetailWeight IS
+    'The rows of a confirmed or closed ticket, or of one an automatic document was issued on, stay as they are.';
