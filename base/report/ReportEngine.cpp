@@ -278,7 +278,9 @@ private:
             const bool memo = o.kind == ReportObjectKind::Memo;
             QColor fill = o.fill;
             if (memo && !o.fillField.isEmpty())
-                if (const QVariant colour = fieldValue(o.dataSetName, o.fillField); !colour.isNull())
+                if (const QVariant colour =
+                        fieldValue(o.dataSetName.isEmpty() ? b.dataSetName : o.dataSetName, o.fillField);
+                    !colour.isNull())
                     fill = fReportColor(colour.toString(), o.fill);
             m_engine.m_pages.back().items.push_back({&o, origin, memo ? memoText(o) : QString(), fill});
         }

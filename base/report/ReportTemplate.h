@@ -58,7 +58,7 @@ struct ReportObject
 
     // Memos and shapes: fill (invalid: none); memos and lines: frame.
     QColor fill;
-    // Memos: a field of the memo's dataset whose value in each row is that row's fill, a colour number as
+    // Memos: a field of the memo's dataset (or its band's) whose value in each row is that row's fill, a colour number as
     // the designer stores colours (FillField, our templates' stand-in for the designer's highlight); an
     // empty value keeps the fill.
     QString fillField;

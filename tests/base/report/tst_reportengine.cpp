@@ -515,7 +515,7 @@ private Q_SLOTS:
              QStringLiteral("SELECT * FROM (VALUES (1, 255), (2, NULL), (3, 16711680)) t(Code, Colour)"
                             " ORDER BY Code"));
         const QString memo = QStringLiteral(
-            R"(<TfrxMemoView Name="M" Left="0" Top="0" Width="100" Height="20" Color="65280" FillField="Colour" DataSet="frxDBDataset" DataSetName="frxDBDataset" Text=""/>)");
+            R"(<TfrxMemoView Name="M" Left="0" Top="0" Width="100" Height="20" Color="65280" FillField="Colour" Text=""/>)");
         writeTemplate(
             QStringLiteral("Rep_Test_Fill.fr3"),
             fReport(
