@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -189,11 +190,23 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
         form->AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, windowTitle(), windowTitle());
         form->show();
     });
+    // The print of every opening cheque shown, as the grid's filter leaves them.
+    const auto print = [this](int mode) {
+        const QString form = QStringLiteral("Rep_Exr_PitchReceiptCheque");
+        if (mode == 1)
+            pReportPrintQuery(form, *ADO_Exportation);
+        else if (mode == 3)
+            pReportDesignQuery(form, windowTitle(), *ADO_Exportation);
+        else
+            pReportPreviewQuery(form, *ADO_Exportation);
+    };
+    connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [print] { print(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
     AclNew->setText(QStringLiteral("جديد"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclExportTo, AclExit});
-    AclPrinting->setVisible(false);
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);

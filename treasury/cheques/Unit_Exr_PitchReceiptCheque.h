@@ -46,6 +46,8 @@ public:
     QLabel *Label_Rial;
     QLabel *Label_SumRial;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
     // The place the fields give: 1 in the box, 3 with a bank, 4 with a lawyer.
     int fIndexNow() const;

@@ -13,6 +13,7 @@
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAbstractButton>
@@ -1036,6 +1037,11 @@ private Q_SLOTS:
         QVERIFY(!form.AclOk->isEnabled());
         QVERIFY(fShownMessages().join(u'|').contains(
             QStringLiteral("شما قادر به اصلاح این نوع واگذاری نمی باشید")));
+        // Its print ships with it.
+        ReportEngine report;
+        QString templateError;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Exr_PitchReceiptCheque"), &templateError),
+                 qPrintable(templateError));
         // Deleting it takes its hand-over too.
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
