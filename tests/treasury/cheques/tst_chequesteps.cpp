@@ -12,6 +12,7 @@
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
@@ -21,6 +22,7 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -1138,6 +1140,48 @@ private Q_SLOTS:
         QCOMPARE(position(), QStringLiteral("209"));
         QCOMPARE(remove(collection), QString());
         QCOMPARE(position(), QStringLiteral("208"));
+    }
+
+    // An import sheet's cheques are saved one by one from row 4 to the first row without a receipt number;
+    // a refused one tells why and asks whether to go on.
+    void openingImport()
+    {
+        as(Treasurer);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cheques.xlsx"));
+        ScriptedResponder::clear();
+        TForm_Exr_PitchReceiptCheque form;
+        QVERIFY(form.fWriteImportTemplate(path));
+        XlsxWorkbook workbook;
+        QString error;
+        workbook.sheets << XlsxSheet();
+        XlsxSheet &sheet = workbook.sheets.first();
+        const QList<QVariantList> rows{{21.0, "1402/10/01", "نزد صندوق", "C01", "0001", "601", "", "", "1104",
+                                        "ملت", "مرکزی", 2101.0, "A", "1403/05/01", 300000.0, 1.0, "مانده"},
+                                       {22.0, "1402/10/02", "3", "C01", "0001", "601", "B01", "1402/12/15",
+                                        "1104", "ملت", "", 2102.0, "A", "1403/06/01", 200000.0, 1.0,
+                                        "نزد بانک"},
+                                       // Received inside the fiscal year: refused, and the import goes on.
+                                       {23.0, "1403/01/15", "1", "C01", "0001", "601", "", "", "1104", "ملت",
+                                        "", 2103.0, "A", "1403/06/01", 100000.0, 1.0, ""},
+                                       {QVariant(), "1402/10/03", "1", "C01", "0001", "601", "", "", "1104",
+                                        "ملت", "", 2104.0, "A", "1403/06/01", 100000.0, 1.0, ""},
+                                       {25.0, "1402/10/04", "1", "C01", "0001", "601", "", "", "1104", "ملت",
+                                        "", 2105.0, "A", "1403/06/01", 100000.0, 1.0, ""}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isNull()) sheet.setValue(3 + r, c, rows[r][c]);
+        QVERIFY2(fWriteXlsx(path, workbook, error), qPrintable(error));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        const int imported = form.fImportFile(path);
+        QVERIFY2(imported == 2, qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        QVERIFY2(
+            fShownMessages().join(u'|').contains(QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد")),
+            qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || NameNow, ' ' ORDER BY Serial)"
+                                       " FROM Exr.Fun_OpeningCheques(1)")),
+                 QStringLiteral("2101:نزد صندوق 2102:واگذار به بانک"));
+        QCOMPARE(form.ADO_Exportation->recordCount(), 2);
     }
 
     // A user's role cannot get round the steps: no direct write of the lines or the mark, no setting that
