@@ -1093,6 +1093,15 @@ private Q_SLOTS:
         QVERIFY(form.pManageForm(fExrTransferChequeKind()));
         form.show();
         QVERIFY(form.AclListCheque->isVisible());
+        // Its list names the hand-over's own party and way, not the receipt's payer and box.
+        QStringList titles;
+        const TDBGridColumns &listColumns = form.MyDBGrid_ListDocument->Columns();
+        for (int i = 0; i < listColumns.Count(); ++i)
+            if (listColumns.Items(i)->Visible()) titles << listColumns.Items(i)->Title().Caption();
+        QVERIFY2(
+            titles.contains(QStringLiteral("حساب بانکي")) && titles.contains(QStringLiteral("واگذاري")) &&
+                !titles.contains(QStringLiteral("پرداخت کننده")) && !titles.contains(QStringLiteral("صندوق")),
+            qPrintable(titles.join(u',')));
         form.AclNew->trigger();
         form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
         form.vWays->button(1)->click();
