@@ -762,6 +762,62 @@ private Q_SLOTS:
                  QStringLiteral("400000"));
     }
 
+    // One treasurer marks a cheque for no action while another hands it to the bank: the hand-over waits for
+    // the mark and is refused, so a marked cheque never leaves the box.
+    void markAndHandOverAtOnce()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        const QString line =
+            fValue(QStringLiteral("SELECT AdvertRecNo FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial});
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        ConnectionTarget first = base;
+        first.UserName = fRoleName(1, Treasurer);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("TreasurerA"), first), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("TreasurerA"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        {
+            const PgResult marked =
+                fExecText(a, QStringLiteral("SELECT Exr.SP_SetChequeNoAction(1, %1, true)").arg(line));
+            QVERIFY2(marked.ok(), qPrintable(marked.error()));
+        }
+        std::atomic<bool> finished = false;
+        QString errorB;
+        std::thread treasurerB([&] {
+            ConnectionTarget second = base;
+            second.UserName = fRoleName(1, Treasurer2);
+            second.Password = Password;
+            errorB = fOpenConnection(QStringLiteral("TreasurerB"), second);
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("TreasurerB"), false);
+                fExecText(b, QStringLiteral("BEGIN"));
+                const PgResult saved = fExecText(
+                    b, QStringLiteral(
+                           "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                           .arg(jsonRow(toBank()), jsonRow(chequeLine(Serial))));
+                errorB = saved.ok() ? QStringLiteral("saved") : saved.error();
+                fExecText(b, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+            pRemoveConnection(QStringLiteral("TreasurerB"));
+            finished = true;
+        });
+        // The hand-over waits for the mark's lock on the cheque.
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting && !finished; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        treasurerB.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("TreasurerA"));
+        QVERIFY2(errorB != QStringLiteral("saved"), qPrintable(errorB));
+        QCOMPARE(position(), QStringLiteral("207"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Stagnant FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial}),
+                 QStringLiteral("1"));
+    }
+
     // A cheque received without a series has the empty one: a step naming no series finds it, one naming the
     // series "0" names another cheque.
     void chequeWithoutSeries()
