@@ -60,6 +60,8 @@ const QString HeadSql = QStringLiteral(
     " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
     "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo"
     "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
+    " CASE T1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS"
+    " Kind, CASE T1.IndexKind1 WHEN 1 THEN 'وصول' WHEN 2 THEN 'برگشت' END AS Kind1,"
     " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime"
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
@@ -308,6 +310,8 @@ ExrInstrumentKind fExrTransferChequeKind()
     };
     kind.chequeList = 5;
     kind.attachments = true;
+    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("حساب بانکي")}};
+    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")}};
     kind.raseCaption = QStringLiteral("راس چکهای واگذار شده :");
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_TransPasargad");
@@ -352,6 +356,9 @@ ExrInstrumentKind fExrRecoveryChequeKind()
                                 {Session.CompanyCode, c.document, fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.chequeList = 7;
+    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دريافت کننده")}};
+    kind.listExtra = {{QStringLiteral("Kind"), QStringLiteral("واگذاري")},
+                      {QStringLiteral("Kind1"), QStringLiteral("وضعيت چک")}};
     // The bank's or lawyer's own number of a collection.
     kind.columns = fChequeStepColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                                         [](const DataSet &row, int document) {
@@ -378,6 +385,7 @@ ExrInstrumentKind fExrChangeReceiptChequeKind()
                                 {Session.CompanyCode, c.date, c.recNo}};
     };
     kind.chequeList = 4;
+    kind.listTitles = {{QStringLiteral("SumRial"), QStringLiteral("جمع مبالغ")}};
     kind.newDueDate = true;
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
@@ -401,6 +409,7 @@ ExrInstrumentKind fExrVeerReceiptChequeKind()
                                 {Session.CompanyCode, fKeyOrNull(c.party), c.date, c.recNo}};
     };
     kind.chequeList = 6;
+    kind.listTitles = {{QStringLiteral("NameFormal"), QStringLiteral("دریافت کننده")}};
     kind.columns = fChequeStepColumns({}, true);
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptCheque");
     return kind;
@@ -861,6 +870,19 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
+    // The list's columns as the kind names them; a step's documents name no cash box of their own.
+    TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    for (int i = 0; i < list.Count(); ++i) {
+        TColumn *column = list.Items(i);
+        if (column->FieldName() == QLatin1String("NameCash")) column->SetVisible(!kind.candidates);
+        for (const auto &[field, title] : kind.listTitles)
+            if (column->FieldName() == field) column->Title().SetCaption(title);
+    }
+    for (const auto &[field, title] : kind.listExtra) {
+        TColumn *column = list.Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(title);
+    }
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();

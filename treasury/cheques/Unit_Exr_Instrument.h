@@ -141,6 +141,10 @@ struct ExrInstrumentKind
     QString raseCaption;
     // A saved document keeps attached files ("ضمايم").
     bool attachments = false;
+    // The titles the list page gives some of its columns instead of the receipt's (field, title), and the
+    // columns it adds after the total (Kind, the way; Kind1, the outcome).
+    QList<std::pair<QString, QString>> listTitles;
+    QList<std::pair<QString, QString>> listExtra;
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;

@@ -10,9 +10,14 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -189,11 +194,26 @@ TForm_Exr_PitchReceiptCheque::TForm_Exr_PitchReceiptCheque(QWidget *parent) : TF
         form->AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, windowTitle(), windowTitle());
         form->show();
     });
+    // The print of every opening cheque shown, as the grid's filter leaves them.
+    const auto print = [this](int mode) {
+        const QString form = QStringLiteral("Rep_Exr_PitchReceiptCheque");
+        if (mode == 1)
+            pReportPrintQuery(form, *ADO_Exportation);
+        else if (mode == 3)
+            pReportDesignQuery(form, windowTitle(), *ADO_Exportation);
+        else
+            pReportPreviewQuery(form, *ADO_Exportation);
+    };
+    connect(AclPrinting, &QAction::triggered, this, [print] { print(1); });
+    AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پيش نمايش"), [print] { print(2); });
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
     AclNew->setText(QStringLiteral("جديد"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast,
-                         AclExportTo, AclExit});
-    AclPrinting->setVisible(false);
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclImportFromExcel, AclExportTo,
+                         AclExit});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -430,39 +450,53 @@ bool TForm_Exr_PitchReceiptCheque::fErrorInsert()
 
 QVariantMap TForm_Exr_PitchReceiptCheque::fRowValues() const
 {
-    const int place = fIndexNow();
-    QVariantMap row{{QStringLiteral("recno"), vNew ? 0 : ADO_Exportation->value(QStringLiteral("RecNo"))},
-                    {QStringLiteral("drecno"), vNew ? 0 : ADO_Exportation->value(QStringLiteral("DRecNo"))},
-                    {QStringLiteral("fiscalyear"), Session.FiscalYearStart},
-                    {QStringLiteral("documentno"), MyEdit_DocumentNo->text().toLongLong()},
-                    {QStringLiteral("documentdate"), MyEdit_DocumentDate->text()},
-                    {QStringLiteral("indexnow"), place},
-                    {QStringLiteral("drnvaluta"), ComboBox_Valuta->currentData()},
-                    {QStringLiteral("drnbank"), ComboBox_Bank->currentData()},
-                    {QStringLiteral("namearm"), MyEdit_NameArm->text()},
-                    {QStringLiteral("serial"), MyEdit_Serial->text().toLongLong()},
-                    {QStringLiteral("series"), MyEdit_Series->text().trimmed()},
-                    {QStringLiteral("date"), MyEdit_Date->text()},
-                    {QStringLiteral("num"), fNumber(MyEdit_Num)},
-                    {QStringLiteral("ratevaluta"), fNumber(MyEdit_RateValuta)},
-                    {QStringLiteral("des"), vFields.fValue(QStringLiteral("Des"))}};
+    QVariantMap row = fResolvedRow({{QStringLiteral("documentno"), MyEdit_DocumentNo->text().toLongLong()},
+                                    {QStringLiteral("documentdate"), MyEdit_DocumentDate->text()},
+                                    {QStringLiteral("indexnow"), fIndexNow()},
+                                    {QStringLiteral("cashcode"), MyEdit_CodeCash->text()},
+                                    {QStringLiteral("drnvaluta"), ComboBox_Valuta->currentData()},
+                                    {QStringLiteral("payercode"), MyEdit_CodeFormal->text()},
+                                    {QStringLiteral("receivercode"), MyEdit_CodeAccount->text()},
+                                    {QStringLiteral("transferdate"), MyEdit_TransferDate->text()},
+                                    {QStringLiteral("operation"), ComboBox_Operation->currentData()},
+                                    {QStringLiteral("drnbank"), ComboBox_Bank->currentData()},
+                                    {QStringLiteral("namearm"), MyEdit_NameArm->text()},
+                                    {QStringLiteral("serial"), MyEdit_Serial->text().toLongLong()},
+                                    {QStringLiteral("series"), MyEdit_Series->text()},
+                                    {QStringLiteral("date"), MyEdit_Date->text()},
+                                    {QStringLiteral("num"), fNumber(MyEdit_Num)},
+                                    {QStringLiteral("ratevaluta"), fNumber(MyEdit_RateValuta)},
+                                    {QStringLiteral("des"), vFields.fValue(QStringLiteral("Des"))}});
+    row.insert(QStringLiteral("recno"), vNew ? 0 : ADO_Exportation->value(QStringLiteral("RecNo")));
+    row.insert(QStringLiteral("drecno"), vNew ? 0 : ADO_Exportation->value(QStringLiteral("DRecNo")));
+    return row;
+}
+
+QVariantMap TForm_Exr_PitchReceiptCheque::fResolvedRow(const QVariantMap &typed) const
+{
+    const int place = typed.value(QStringLiteral("indexnow")).toInt();
+    QVariantMap row{{QStringLiteral("fiscalyear"), Session.FiscalYearStart}};
+    for (const char *field : {"documentno", "documentdate", "indexnow", "drnvaluta", "drnbank", "namearm",
+                              "serial", "date", "num", "ratevaluta", "des"})
+        row.insert(QLatin1String(field), typed.value(QLatin1String(field)));
+    row.insert(QStringLiteral("series"), typed.value(QStringLiteral("series")).toString().trimmed());
     const QString cash =
         fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCash WHERE Company = ? AND CodeCash = ?"),
-                  {Session.CompanyCode, MyEdit_CodeCash->text().trimmed()});
+                  {Session.CompanyCode, typed.value(QStringLiteral("cashcode")).toString().trimmed()});
     if (!cash.isEmpty()) row.insert(QStringLiteral("rncash"), cash.toInt());
-    const QStringList operation = ComboBox_Operation->currentData().toString().split(u':');
+    const QStringList operation = typed.value(QStringLiteral("operation")).toString().split(u':');
     if (operation.size() == 2) {
         row.insert(QStringLiteral("id_operationconsts"), operation[0].toInt());
         row.insert(QStringLiteral("rnmoein"), operation[1].toInt());
     }
-    const auto payer = fFormal(MyEdit_CodeFormal->text(), {2, 3});
+    const auto payer = fFormal(typed.value(QStringLiteral("payercode")).toString(), {2, 3});
     if (payer.first)
         row.insert(payer.second == 2 ? QStringLiteral("rnpersona") : QStringLiteral("rncompany"),
                    payer.first);
     if (place == 3 || place == 4) {
-        row.insert(QStringLiteral("transferdate"), MyEdit_TransferDate->text());
-        const auto receiver =
-            fFormal(MyEdit_CodeAccount->text(), place == 3 ? QList<int>{7} : QList<int>{2, 3});
+        row.insert(QStringLiteral("transferdate"), typed.value(QStringLiteral("transferdate")));
+        const auto receiver = fFormal(typed.value(QStringLiteral("receivercode")).toString(),
+                                      place == 3 ? QList<int>{7} : QList<int>{2, 3});
         if (receiver.first)
             row.insert(receiver.second == 7   ? QStringLiteral("rnaccountbank")
                        : receiver.second == 2 ? QStringLiteral("drnpersona")
@@ -472,14 +506,157 @@ QVariantMap TForm_Exr_PitchReceiptCheque::fRowValues() const
     return row;
 }
 
+int TForm_Exr_PitchReceiptCheque::fSaveRow(const QVariantMap &row)
+{
+    const QString json =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(row)).toJson(QJsonDocument::Compact));
+    const int recNo = fSqlValue(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpeningCheque(?, ?::jsonb)"),
+                                {Session.CompanyCode, json})
+                          .toInt();
+    if (recNo <= 0) throw SqlError(fLastSqlError());
+    return recNo;
+}
+
+namespace {
+// The columns of the import sheet, in order, with the fields they fill.
+const std::pair<const char *, const char *> ImportColumns[] = {{"شماره رسيد", "documentno"},
+                                                               {"تاريخ رسيد", "documentdate"},
+                                                               {"وضعيت", "place"},
+                                                               {"کد صندوق", "cashcode"},
+                                                               {"نوع ارز", "valutacode"},
+                                                               {"کد تفضيلي پرداخت کننده", "payercode"},
+                                                               {"کد تفضيلي دریافت کننده", "receivercode"},
+                                                               {"تاريخ واگذاري", "transferdate"},
+                                                               {"کد معين", "moeincode"},
+                                                               {"نام بانک", "bankname"},
+                                                               {"نام شعبه و شماره حساب", "namearm"},
+                                                               {"سريال", "serial"},
+                                                               {"سري", "series"},
+                                                               {"تاريخ چک", "date"},
+                                                               {"تعداد/نرخ ارز", "num"},
+                                                               {"نرخ ارز", "ratevaluta"},
+                                                               {"شرح", "des"}};
+// A whole number as a sheet gives it, "21" or "21.0".
+qint64 fWhole(const QString &text)
+{
+    bool whole = false;
+    const qint64 value = text.toLongLong(&whole);
+    return whole ? value : qRound64(text.toDouble());
+}
+
+// Row 4 is the first row of cheques, after the titles on row 3.
+constexpr int FirstImportRow = 3;
+
+QString fCellText(const XlsxSheet &sheet, int row, int column)
+{
+    const QVariant value = sheet.value(row, column);
+    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'f', -1);
+    return value.toString().trimmed();
+}
+} // namespace
+
+bool TForm_Exr_PitchReceiptCheque::fWriteImportTemplate(const QString &path)
+{
+    XlsxWorkbook workbook;
+    workbook.sheets << XlsxSheet();
+    XlsxSheet &sheet = workbook.sheets.first();
+    sheet.rightToLeft = true;
+    sheet.setValue(0, 0, QStringLiteral("استقرار چکهاي دريافتي فرمت ورود از اکسل"));
+    int column = 0;
+    for (const auto &[title, field] : ImportColumns)
+        sheet.setValue(FirstImportRow - 1, column++, QString::fromUtf8(title));
+    QString error;
+    if (fWriteXlsx(path, workbook, error)) return true;
+    pMsgError(error);
+    return false;
+}
+
+int TForm_Exr_PitchReceiptCheque::fImportFile(const QString &path)
+{
+    XlsxWorkbook workbook;
+    QString error;
+    if (!fReadXlsx(path, workbook, error) || workbook.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return 0;
+    }
+    const XlsxSheet &sheet = workbook.sheets.first();
+    int saved = 0;
+    for (int r = FirstImportRow; r < sheet.rowCount() && !fCellText(sheet, r, 0).isEmpty(); ++r) {
+        QVariantMap cells;
+        int column = 0;
+        for (const auto &[title, field] : ImportColumns)
+            cells.insert(QLatin1String(field), fCellText(sheet, r, column++));
+        // The place by its name or its code.
+        const QString place = cells.value(QStringLiteral("place")).toString();
+        int index = 0;
+        for (int i = 0; i < ComboBox_Now->count(); ++i)
+            if (ComboBox_Now->itemText(i) == place || ComboBox_Now->itemData(i).toString() == place)
+                index = ComboBox_Now->itemData(i).toInt();
+        QVariantMap typed = cells;
+        typed.insert(QStringLiteral("indexnow"), index);
+        typed.insert(
+            QStringLiteral("drnvaluta"),
+            fSqlValue(
+                QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeFormal = ?"),
+                {Session.CompanyCode, cells.value(QStringLiteral("valutacode"))}));
+        typed.insert(
+            QStringLiteral("operation"),
+            fSqlValue(QStringLiteral(
+                          "SELECT o.Id_OperationConsts || ':' || o.RNMoein FROM Tbl_Exr_DefineOperation o"
+                          " JOIN Tbl_Acc_DefineMoein m ON m.Company = o.Company AND m.RecNo = o.RNMoein"
+                          " WHERE o.Company = ? AND m.CodeMoein = ? AND coalesce(o.IsValuta, 0) = 0"
+                          "  AND o.Id_OperationConsts IN (9, 10, 11, 12)"
+                          " ORDER BY o.Id_OperationConsts, o.RecNo LIMIT 1"),
+                      {Session.CompanyCode, cells.value(QStringLiteral("moeincode"))}));
+        typed.insert(
+            QStringLiteral("drnbank"),
+            fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineBank WHERE Company = ? AND NameBank = ?"
+                                     " ORDER BY RecNo LIMIT 1"),
+                      {Session.CompanyCode, cells.value(QStringLiteral("bankname"))}));
+        typed.insert(QStringLiteral("documentno"),
+                     fWhole(cells.value(QStringLiteral("documentno")).toString()));
+        typed.insert(QStringLiteral("serial"), fWhole(cells.value(QStringLiteral("serial")).toString()));
+        typed.insert(QStringLiteral("num"), cells.value(QStringLiteral("num")).toDouble());
+        typed.insert(QStringLiteral("ratevaluta"), cells.value(QStringLiteral("ratevaluta")).toDouble());
+        QString failure;
+        try {
+            TransactionScope transaction;
+            fSaveRow(fResolvedRow(typed));
+            transaction.commit();
+            ++saved;
+        } catch (const SqlError &e) {
+            // The server's own words, without the driver's.
+            failure = e.text.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed();
+        }
+        if (!failure.isEmpty() &&
+            fMsgYesNo(
+                QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای "
+                               "خاتمه  \"خیر\" را انتخاب کنید : \"\n") +
+                failure + u'"') != mrYes)
+            break;
+    }
+    pReadList();
+    ADO_Exportation->last();
+    AclSearchExecute();
+    pSumRial();
+    return saved;
+}
+
+void TForm_Exr_PitchReceiptCheque::AclImportFromExcelExecute()
+{
+    if (fEditing() || fVerbDenied(Verb::New) || fExrNoPersona()) return;
+    if (fMsgYesNo(QStringLiteral("دریافت  قالب ورودی از اکسل؟")) == mrYes) {
+        const QString target =
+            fSaveFileDialog(this, windowTitle(), FileFilter::fWorkbook(), {}, QStringLiteral("xlsx"));
+        if (!target.isEmpty()) fWriteImportTemplate(target);
+    }
+    const QString path = fOpenFileDialog(this, windowTitle(), QStringLiteral("|*.xlsx"));
+    if (!path.isEmpty()) fImportFile(path);
+}
+
 void TForm_Exr_PitchReceiptCheque::pSave()
 {
-    const QString json = QString::fromUtf8(
-        QJsonDocument(QJsonObject::fromVariantMap(fRowValues())).toJson(QJsonDocument::Compact));
-    vSavedRecNo = fSqlValue(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpeningCheque(?, ?::jsonb)"),
-                            {Session.CompanyCode, json})
-                      .toInt();
-    if (vSavedRecNo <= 0) throw SqlError(fLastSqlError());
+    vSavedRecNo = fSaveRow(fRowValues());
 }
 
 void TForm_Exr_PitchReceiptCheque::pDelete()

@@ -46,11 +46,19 @@ public:
     QLabel *Label_Rial;
     QLabel *Label_SumRial;
     QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclImportFromExcel;
+    QAction *AclPrintSetup;
 
     // The place the fields give: 1 in the box, 3 with a bank, 4 with a lawyer.
     int fIndexNow() const;
     // The row the fields give, as the server's save takes it.
     QVariantMap fRowValues() const;
+    // The cheques of an import sheet (titles on row 3, a cheque a row from row 4 to the first without a
+    // receipt number), each saved on its own; a refused one asks whether to go on. How many were saved.
+    int fImportFile(const QString &path);
+    // The empty import sheet with its titles.
+    bool fWriteImportTemplate(const QString &path);
 
 protected:
     void AclFetchExecute() override;
@@ -68,6 +76,12 @@ protected:
 private:
     // The detail account of a code among the kinds (StateFormal) given, with its kind; 0 when none.
     QPair<int, int> fFormal(const QString &code, const QList<int> &kinds) const;
+    // The save's row from typed values: codes (cashcode, payercode, receivercode), the operation as
+    // "operation:account", keys of the currency and bank, the rest as the save takes them.
+    QVariantMap fResolvedRow(const QVariantMap &typed) const;
+    // Saves a row in the caller's transaction; its receipt document.
+    int fSaveRow(const QVariantMap &row);
+    void AclImportFromExcelExecute();
     void pShowNames();
     void pShowRial();
     void pSumRial();

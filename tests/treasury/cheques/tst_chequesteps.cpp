@@ -12,7 +12,9 @@
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAbstractButton>
@@ -20,6 +22,7 @@
 #include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -753,6 +756,62 @@ private Q_SLOTS:
                  QStringLiteral("400000"));
     }
 
+    // One treasurer marks a cheque for no action while another hands it to the bank: the hand-over waits for
+    // the mark and is refused, so a marked cheque never leaves the box.
+    void markAndHandOverAtOnce()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        const QString line =
+            fValue(QStringLiteral("SELECT AdvertRecNo FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial});
+        const ConnectionTarget base = TestDatabase::fInstallationTarget();
+        ConnectionTarget first = base;
+        first.UserName = fRoleName(1, Treasurer);
+        first.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("TreasurerA"), first), QString());
+        QSqlDatabase a = QSqlDatabase::database(QStringLiteral("TreasurerA"), false);
+        QVERIFY(fExecText(a, QStringLiteral("BEGIN")).ok());
+        {
+            const PgResult marked =
+                fExecText(a, QStringLiteral("SELECT Exr.SP_SetChequeNoAction(1, %1, true)").arg(line));
+            QVERIFY2(marked.ok(), qPrintable(marked.error()));
+        }
+        std::atomic<bool> finished = false;
+        QString errorB;
+        std::thread treasurerB([&] {
+            ConnectionTarget second = base;
+            second.UserName = fRoleName(1, Treasurer2);
+            second.Password = Password;
+            errorB = fOpenConnection(QStringLiteral("TreasurerB"), second);
+            if (errorB.isEmpty()) {
+                const QSqlDatabase b = QSqlDatabase::database(QStringLiteral("TreasurerB"), false);
+                fExecText(b, QStringLiteral("BEGIN"));
+                const PgResult saved = fExecText(
+                    b, QStringLiteral(
+                           "SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                           .arg(jsonRow(toBank()), jsonRow(chequeLine(Serial))));
+                errorB = saved.ok() ? QStringLiteral("saved") : saved.error();
+                fExecText(b, saved.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+            }
+            pRemoveConnection(QStringLiteral("TreasurerB"));
+            finished = true;
+        });
+        // The hand-over waits for the mark's lock on the cheque.
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting && !finished; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
+        treasurerB.join();
+        a = QSqlDatabase();
+        pRemoveConnection(QStringLiteral("TreasurerA"));
+        QVERIFY2(errorB != QStringLiteral("saved"), qPrintable(errorB));
+        QCOMPARE(position(), QStringLiteral("207"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Stagnant FROM Exr.Fun_ReceivedCheques(1, 0, ?)"), {Serial}),
+                 QStringLiteral("1"));
+    }
+
     // A cheque received without a series has the empty one: a step naming no series finds it, one naming the
     // series "0" names another cheque.
     void chequeWithoutSeries()
@@ -1030,6 +1089,11 @@ private Q_SLOTS:
         QVERIFY(!form.AclOk->isEnabled());
         QVERIFY(fShownMessages().join(u'|').contains(
             QStringLiteral("شما قادر به اصلاح این نوع واگذاری نمی باشید")));
+        // Its print ships with it.
+        ReportEngine report;
+        QString templateError;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Exr_PitchReceiptCheque"), &templateError),
+                 qPrintable(templateError));
         // Deleting it takes its hand-over too.
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
@@ -1079,6 +1143,15 @@ private Q_SLOTS:
         QVERIFY(form.pManageForm(fExrTransferChequeKind()));
         form.show();
         QVERIFY(form.AclListCheque->isVisible());
+        // Its list names the hand-over's own party and way, not the receipt's payer and box.
+        QStringList titles;
+        const TDBGridColumns &listColumns = form.MyDBGrid_ListDocument->Columns();
+        for (int i = 0; i < listColumns.Count(); ++i)
+            if (listColumns.Items(i)->Visible()) titles << listColumns.Items(i)->Title().Caption();
+        QVERIFY2(
+            titles.contains(QStringLiteral("حساب بانکي")) && titles.contains(QStringLiteral("واگذاري")) &&
+                !titles.contains(QStringLiteral("پرداخت کننده")) && !titles.contains(QStringLiteral("صندوق")),
+            qPrintable(titles.join(u',')));
         form.AclNew->trigger();
         form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
         form.vWays->button(1)->click();
@@ -1126,6 +1199,48 @@ private Q_SLOTS:
         QCOMPARE(position(), QStringLiteral("209"));
         QCOMPARE(remove(collection), QString());
         QCOMPARE(position(), QStringLiteral("208"));
+    }
+
+    // An import sheet's cheques are saved one by one from row 4 to the first row without a receipt number;
+    // a refused one tells why and asks whether to go on.
+    void openingImport()
+    {
+        as(Treasurer);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cheques.xlsx"));
+        ScriptedResponder::clear();
+        TForm_Exr_PitchReceiptCheque form;
+        QVERIFY(form.fWriteImportTemplate(path));
+        XlsxWorkbook workbook;
+        QString error;
+        workbook.sheets << XlsxSheet();
+        XlsxSheet &sheet = workbook.sheets.first();
+        const QList<QVariantList> rows{{21.0, "1402/10/01", "نزد صندوق", "C01", "0001", "601", "", "", "1104",
+                                        "ملت", "مرکزی", 2101.0, "A", "1403/05/01", 300000.0, 1.0, "مانده"},
+                                       {22.0, "1402/10/02", "3", "C01", "0001", "601", "B01", "1402/12/15",
+                                        "1104", "ملت", "", 2102.0, "A", "1403/06/01", 200000.0, 1.0,
+                                        "نزد بانک"},
+                                       // Received inside the fiscal year: refused, and the import goes on.
+                                       {23.0, "1403/01/15", "1", "C01", "0001", "601", "", "", "1104", "ملت",
+                                        "", 2103.0, "A", "1403/06/01", 100000.0, 1.0, ""},
+                                       {QVariant(), "1402/10/03", "1", "C01", "0001", "601", "", "", "1104",
+                                        "ملت", "", 2104.0, "A", "1403/06/01", 100000.0, 1.0, ""},
+                                       {25.0, "1402/10/04", "1", "C01", "0001", "601", "", "", "1104", "ملت",
+                                        "", 2105.0, "A", "1403/06/01", 100000.0, 1.0, ""}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isNull()) sheet.setValue(3 + r, c, rows[r][c]);
+        QVERIFY2(fWriteXlsx(path, workbook, error), qPrintable(error));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        const int imported = form.fImportFile(path);
+        QVERIFY2(imported == 2, qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
+        QVERIFY2(
+            fShownMessages().join(u'|').contains(QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد")),
+            qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Serial || ':' || NameNow, ' ' ORDER BY Serial)"
+                                       " FROM Exr.Fun_OpeningCheques(1)")),
+                 QStringLiteral("2101:نزد صندوق 2102:واگذار به بانک"));
+        QCOMPARE(form.ADO_Exportation->recordCount(), 2);
     }
 
     // A user's role cannot get round the steps: no direct write of the lines or the mark, no setting that
