@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -321,10 +322,16 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
             cellars << QString::number(task.RNCellar);
             objects << QString::number(task.RNObject);
         }
-        const QString refusal =
-            fSqlValue(QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?)"),
-                      {QString(u'{' + cellars.join(u',') + u'}'), QString(u'{' + objects.join(u',') + u'}'),
-                       date, vActual, mode == PricingMode::TakeBack});
+        QString refusal;
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?)"),
+                {QString(u'{' + cellars.join(u',') + u'}'), QString(u'{' + objects.join(u',') + u'}'), date,
+                 vActual, mode == PricingMode::TakeBack});
+            if (q.next()) refusal = q.value(0).toString();
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
         if (!refusal.isEmpty()) {
             pMsgError(refusal);
             return;
