@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -310,8 +312,34 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
         pMsgSelect(QStringLiteral("کالا"));
         return;
     }
+    if (mode != PricingMode::Round) {
+        if (fMsgYesNo(QStringLiteral("اسناد تا تاریخ ") + date +
+                      (mode == PricingMode::Price ? QStringLiteral(" قیمت گذاری شود؟")
+                                                  : QStringLiteral(" برگشت از قیمت گذاری شود؟"))) != mrYes)
+            return;
+        QStringList cellars, objects;
+        for (const PricingTask &task : tasks) {
+            cellars << QString::number(task.RNCellar);
+            objects << QString::number(task.RNObject);
+        }
+        QString refusal;
+        try {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?)"),
+                {QString(u'{' + cellars.join(u',') + u'}'), QString(u'{' + objects.join(u',') + u'}'), date,
+                 vActual, mode == PricingMode::TakeBack});
+            if (q.next()) refusal = q.value(0).toString();
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        if (!refusal.isEmpty()) {
+            pMsgError(refusal);
+            return;
+        }
+    }
     ReturnFirst = mode == PricingMode::TakeBack && date == Session.FiscalYearStart &&
-                  fMsgYesNo(QStringLiteral("اسناد ابتدای دوره نیز برگشت داده شود؟"), MsgDlgBtn::No) == mrYes;
+                  fMsgYesNo(QStringLiteral("آیا اسناد ابتدای دوره هم برگشت از قیمت گذاری شود؟"),
+                            MsgDlgBtn::No) == mrYes;
     TForm_Clr_CalculationPrice run(this);
     run.pManagerForm(caption, date, vActual, mode, tasks, ReturnFirst);
     run.exec();

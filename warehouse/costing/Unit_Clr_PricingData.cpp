@@ -9,6 +9,13 @@ QString PricingData::fRunItem(const QSqlDatabase &db, PricingMode mode, int cell
                               const QString &date, bool actual, bool returnFirst)
 {
     PgResult r;
+    // An item valued beyond the date (pricing) or not from it (take-back) is passed by.
+    if (mode != PricingMode::Round) {
+        r = fExecParams(db, QStringLiteral("SELECT Clr.Fun_PricingMustRun(?, ?, ?, ?, ?)::text"),
+                        {cellar, object, date, actual, mode == PricingMode::TakeBack});
+        if (!r.ok()) throw SqlError(r.error());
+        if (r.rows() > 0 && r.text(0, 0) == QLatin1String("false")) return QString();
+    }
     switch (mode) {
     case PricingMode::Price:
         r = fExecParams(db, QStringLiteral("SELECT AllMessages FROM Clr.SP_PriceItem(?, ?, ?, ?)"),

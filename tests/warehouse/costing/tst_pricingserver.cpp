@@ -348,6 +348,31 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // The run passes by an item valued beyond its date (pricing) or with nothing valued from it (take-back).
+    void runPassesBy_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("pricing after the last valued row") << QStringLiteral("1403/12/29") << false << true;
+        QTest::newRow("pricing before it") << QStringLiteral("1403/02/10") << false << false;
+        QTest::newRow("take-back before it") << QStringLiteral("1403/02/20") << true << true;
+        QTest::newRow("take-back after it") << QStringLiteral("1403/03/02") << true << false;
+    }
+
+    void runPassesBy()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, takeBack);
+        QFETCH(bool, goes);
+        pAverageHistory();
+        QCOMPARE(fPrice(OtherCellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, ?, true, ?, 1)::text"),
+                        {date, takeBack}),
+                 goes ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
     // Transfers in a circle on one day: each side's source waits for the other; the run says so and ends.
     void transferCircle()
     {
@@ -414,6 +439,10 @@ private Q_SLOTS:
         QVERIFY(
             fAsUser(QStringLiteral("SELECT Clr.SP_ObjectPrice_Rollback(500, 1, '1403/01/01', false, true)"))
                 .contains(QStringLiteral("اجازه")));
+        for (const QString &sql :
+             {QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/12/29', true, false)"),
+              QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, false)")})
+            QVERIFY2(fAsUser(sql).contains(QStringLiteral("اجازه")), qPrintable(sql));
 
         QCOMPARE(fConnectAs(2, 5, Password), QString());
         QSqlQuery q(QSqlDatabase::database(Connection::Main));

@@ -171,6 +171,7 @@ private Q_SLOTS:
             "Tbl_Clr_DetailDocument;"
             "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
             "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 2;"
+            "UPDATE Tbl_Clr_DefineObject SET StylePrice = NULL WHERE RecNo = 2;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
             "IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 1, 1, '1403/01/01', '1403/02/01', 1, "
             "1002, "
@@ -185,14 +186,14 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
     }
 
-    // The items ticked are priced by the run; an item that cannot be priced (no method) turns the result
-    // into the error box that names it, and the others are priced all the same.
+    // The items ticked are priced by the run; an item the run cannot price (a receipt priced by hand still
+    // unpriced) turns the result into the error box that names it, and the others are priced all the same.
     void runFromTheLauncher_data()
     {
         QTest::addColumn<bool>("withUnpriceable");
         QTest::addColumn<QString>("result");
         QTest::newRow("all priced") << false << QStringLiteral("عملیات با موفقیت انجام شد.");
-        QTest::newRow("one without method")
+        QTest::newRow("one refused by the run")
             << true << QStringLiteral("انجام عملیات با خطاهایی همراه بوده است!");
     }
 
@@ -200,6 +201,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, withUnpriceable);
         QFETCH(QString, result);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2;"
+                                    "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 12")));
         TForm_Clr_ConfirmPriceCellar form;
         form.pManagerForm(true);
         QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری واقعی اسناد"));
@@ -337,6 +340,29 @@ private Q_SLOTS:
                 "Qty <> 0 OR Tot <> 0) EXCEPT (SELECT * FROM Clr.Fun_RecomputeStockValue(1) WHERE Qty <> 0 "
                 "OR Tot <> 0)) d")),
             QStringLiteral("0"));
+    }
+
+    // The launcher's checks: an item without a method refuses the run before anything is priced; a
+    // take-back of rows posted to the ledger is refused, naming the row.
+    void launcherChecks()
+    {
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.pSelectAll(true);
+        form.AclConfirmExecute();
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("روش قیمت گذاری کالای \"1002\" \"مهره\" مشخص نشده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE RefDRecNo = 21")),
+                 QStringLiteral("0"));
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 5 WHERE DRecNo = 21")));
+        ScriptedResponder::clear();
+        form.MyEdit_Date->setText(QStringLiteral("1403/02/02"));
+        pCloseProgressWhenDone(); // should the take-back run after all
+        form.AclCancelExecute();
+        QVERIFY2(fShownMessages().last().startsWith(QStringLiteral("برای کالای \"1001\" \"پیچ\" در سند")) &&
+                     fShownMessages().last().endsWith(QStringLiteral("سند حسابداری صادر شده است.")),
+                 qPrintable(fShownMessages().join(u'\n')));
     }
 
     // The method of several items at once; an item with a priced issue is refused at Edit with its line.

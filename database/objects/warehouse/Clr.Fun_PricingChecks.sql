@@ -1,0 +1,87 @@
+-- What refuses a pricing run (p_take_back false) or a take-back over ticked warehouse and item pairs
+-- (p_cellars and p_objects side by side) with a date: the first refusal's message, '' when there is none.
+-- Pricing: the previous year's documents of the pairs all priced (their opening rows, when the year has
+-- any), every item with a method, and in actual pricing no row up to the date in an automatically priced
+-- document still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from
+-- the date posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
+                                                 p_actual boolean, p_take_back boolean,
+                                                 p_company integer DEFAULT NULL)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_year record;
+    v_msg text;
+BEGIN
+    PERFORM Clr.SP_RequireRight(CASE WHEN p_take_back THEN CASE WHEN p_actual THEN 1272 ELSE 1312 END
+                                     ELSE CASE WHEN p_actual THEN 1271 ELSE 1311 END END);
+    v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingPairs (RNCellar integer, RNObject integer) ON COMMIT DROP;
+    TRUNCATE Tmp_Clr_PricingPairs;
+    INSERT INTO Tmp_Clr_PricingPairs SELECT * FROM unnest(p_cellars, p_objects);
+    -- The rows of the pairs, with what the messages name.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingRows ON COMMIT DROP AS
+    SELECT d.DIndexDocument AS Kind, d.DIndexState AS State, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
+           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo
+      FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+      JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.DIndexDocument
+      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
+     WHERE false;
+    TRUNCATE Tmp_Clr_PricingRows;
+    INSERT INTO Tmp_Clr_PricingRows
+    SELECT d.DIndexDocument, d.DIndexState, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
+           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo
+      FROM Tmp_Clr_PricingPairs t
+      JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RNObject = t.RNObject
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.RNCellar = t.RNCellar
+      JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.DIndexDocument
+      LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
+     WHERE d.DIndexDocument < 1161;
+
+    IF NOT p_take_back THEN
+        IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+                    WHERE CASE WHEN EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows f
+                                             WHERE f.Kind = 1001 AND f.IndexBase = 1000
+                                               AND f.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C")
+                               THEN r.Kind = 1001 AND r.IndexBase = 1000
+                                    AND r.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C"
+                               ELSE r.DocumentDate COLLATE "C" < v_year.StartFiscalYear COLLATE "C" END
+                      AND r.State < 3) THEN
+            RETURN 'تمامی اسناد سال قبل قیمت گذاری نشده است.';
+        END IF;
+        SELECT format('روش قیمت گذاری کالای "%s" "%s" مشخص نشده است.', o.CodeObject, o.NameObject) INTO v_msg
+          FROM Tmp_Clr_PricingPairs t JOIN Tbl_Clr_DefineObject o ON o.Company = v_actor.Company AND o.RecNo = t.RNObject
+         WHERE coalesce(o.StylePrice, 0) = 0 ORDER BY o.CodeObject LIMIT 1;
+        IF v_msg IS NOT NULL THEN
+            RETURN v_msg;
+        END IF;
+        IF p_actual THEN
+            SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" تایید نشده است.', r.CodeObject,
+                          r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo, coalesce(r.NameCellar, '')) INTO v_msg
+              FROM Tmp_Clr_PricingRows r
+             WHERE r.DocumentDate COLLATE "C" <= p_date COLLATE "C" AND r.AutoPrice = 1 AND r.State < 2
+             ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+        END IF;
+        RETURN coalesce(v_msg, '');
+    END IF;
+
+    IF EXISTS (SELECT 1 FROM Tmp_Clr_PricingRows r
+                WHERE r.DocumentDate COLLATE "C" > v_year.EndFiscalYear COLLATE "C" AND r.AutoPrice = 1
+                  AND r.State >= 3) THEN
+        RETURN 'تعدادی از اسناد سال بعد ریالی شده است.';
+    END IF;
+    SELECT format('برای کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" سند حسابداری صادر شده است.',
+                  r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo, coalesce(r.NameCellar, ''))
+      INTO v_msg
+      FROM Tmp_Clr_PricingRows r
+     WHERE r.DocumentDate COLLATE "C" >= p_date COLLATE "C" AND r.AutoPrice = 1 AND r.State > 3
+     ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+    RETURN coalesce(v_msg, '');
+END $$;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingChecks(integer[], integer[], varchar, boolean, boolean, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.Fun_PricingChecks IS
+    'What refuses a pricing run or a take-back over ticked warehouses and items. Called by TForm_Clr_ConfirmPriceCellar.';

@@ -1,0 +1,61 @@
+-- Whether the pricing run goes to an item of a warehouse or passes it by. The latest valued row of the item
+-- in the warehouse in the fiscal year (state 3 or more, on the card; for an item without standard rates
+-- priced automatically or an opening; for a standard item priced automatically, or of kinds 1004, 1005 or
+-- 1081-1160 with a card row of the run's kind or higher), before the item's closing row: pricing goes to
+-- the item when that row is not after the run's date (an item valued beyond the date is taken back first),
+-- a take-back when it is on or after the date (before it there is nothing to take back). An item with a
+-- correction (kind 3) on the card from the year's start to the date is always gone to. Right 1271 or 1311.
+CREATE OR REPLACE FUNCTION Clr.Fun_PricingMustRun(p_cellar integer, p_object integer, p_date varchar,
+                                                  p_actual boolean, p_take_back boolean,
+                                                  p_company integer DEFAULT NULL)
+RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_year record;
+    v_standard boolean;
+    v_end text;
+    v_last varchar;
+BEGIN
+    PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
+    v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                WHERE x.Company = v_actor.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
+                  AND x.IndexKind = 3
+                  AND x.DocumentDate COLLATE "C" >= v_year.StartFiscalYear COLLATE "C"
+                  AND x.DocumentDate COLLATE "C" <= p_date COLLATE "C") THEN
+        RETURN true;
+    END IF;
+    SELECT coalesce(o.Standard, 0) = 1 INTO v_standard
+      FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
+    SELECT min(h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) INTO v_end
+      FROM Tbl_Clr_DetailDocument d
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
+       AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexDocument = 1160;
+    SELECT max(h.DocumentDate) INTO v_last
+      FROM Tbl_Clr_DetailDocument d
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+     WHERE d.Company = v_actor.Company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
+       AND h.FiscalYear = v_year.StartFiscalYear AND d.DIndexState >= 3
+       AND (h.DocumentDate || lpad(coalesce(h.DayNo, 0)::text, 4, '0')) COLLATE "C"
+           < coalesce(v_end, v_year.EndFiscalYear || '9999') COLLATE "C"
+       AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo)
+       AND CASE WHEN NOT coalesce(v_standard, false)
+                THEN h.AutoPrice = 1 OR d.DIndexDocument = 1001
+                ELSE (h.AutoPrice = 1 OR EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                                  WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo
+                                                    AND (x.IndexDocument BETWEEN 1081 AND 1160
+                                                         OR x.IndexDocument IN (1004, 1005))))
+                     AND EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
+                                  WHERE x.Company = d.Company AND x.RNObject = p_object AND x.RNCellar = p_cellar
+                                    AND x.IndexKind >= CASE WHEN p_actual THEN 2 ELSE 1 END) END;
+    IF p_take_back THEN
+        RETURN v_last IS NOT NULL AND v_last COLLATE "C" >= p_date COLLATE "C";
+    END IF;
+    RETURN v_last IS NULL OR v_last COLLATE "C" <= p_date COLLATE "C";
+END $$;
+REVOKE ALL ON FUNCTION Clr.Fun_PricingMustRun(integer, integer, varchar, boolean, boolean, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PricingMustRun(integer, integer, varchar, boolean, boolean, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.Fun_PricingMustRun IS
+    'Whether the pricing run prices or takes back an item of a warehouse, or passes it by. Called by PricingData::fRunItem.';
