@@ -8,9 +8,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -308,14 +310,34 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
+    AclImportExcel =
+        fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew,        AclEdit,       AclOk,           AclUndo,       AclDelete,         AclInsert,
-         AclDel,        AclConfirmAll, AclUndoConfirm,  AclCancelRqst, AclClose,          AclCloseLine,
-         AclReopenLine, AclPrinting,   AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
-         AclBack,       AclNext,       AclLast,         AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         AclInsert,
+                         AclDel,
+                         AclConfirmAll,
+                         AclUndoConfirm,
+                         AclCancelRqst,
+                         AclClose,
+                         AclCloseLine,
+                         AclReopenLine,
+                         AclPrinting,
+                         AclPrintPreview,
+                         AclPrintSetup,
+                         AclExportToExcell,
+                         AclImportExcel,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -556,6 +578,9 @@ void TForm_Clr_OrderBuy::pManageLock()
         action->setEnabled(!editing && !vRequest && vRecNo != 0);
     AclInsert->setEnabled(issuing);
     AclDel->setEnabled(issuing);
+    AclImportExcel->setVisible(vRequest);
+    AclImportExcel->setEnabled(!editing && vRequest &&
+                               (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()));
     if (!editing) {
         // A closed order is reopened first; issuing changes only temporary documents.
         AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (vRequest ? vState == 1 : vState != 4));
@@ -905,6 +930,75 @@ void TForm_Clr_OrderBuy::pExport()
         form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
     }
     form->show();
+}
+
+void TForm_Clr_OrderBuy::AclImportExcelExecute()
+{
+    if (fEditing() || !vRequest ||
+        fAccessDenied(QStringLiteral("ايجاد"), vIndexDocument == 1166 ? 1350 : 1341))
+        return;
+    const QList<std::pair<QString, QString>> &columns = OrderBuyData::fImportColumns();
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل")) == mrYes) {
+        // The template: the columns' captions over no rows.
+        QStringList fields;
+        for (const auto &[field, caption] : columns)
+            fields << QStringLiteral("''::text AS ") + field;
+        auto *rows = new DataSet(this);
+        rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
+                     QStringLiteral(" WHERE false"));
+        rows->open();
+        auto *grid = new TMyDBGrid(this);
+        grid->hide();
+        for (const auto &[field, caption] : columns) {
+            TColumn *c = grid->Columns().Add();
+            c->SetFieldName(field);
+            c->Title().SetCaption(caption);
+        }
+        grid->SetDataSource(rows);
+        auto *form = new TForm_Main_ExportTo(this);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        const QString title = QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار");
+        form->AddFieldToLisBox(rows, grid, title, title);
+        form->exec();
+        grid->deleteLater();
+        rows->deleteLater();
+    }
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xls;*.xlsx)"));
+    if (path.isEmpty()) return;
+    QList<QVariantMap> rows;
+    QString error;
+    if (!OrderBuyData::fReadWorkbook(path, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
+        return;
+    }
+    QList<QVariantMap> refused;
+    if (!fInTransaction([&] { refused = OrderBuyData::fImport(vIndexDocument, rows); })) {
+        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+        return;
+    }
+    pReload(vRecNo);
+    if (refused.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+        return;
+    }
+    QStringList lines;
+    for (const QVariantMap &row : refused)
+        lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
+                     .arg(row.value(QStringLiteral("RNDocument")).toString(),
+                          row.value(QStringLiteral("NoDetection")).toString(),
+                          row.value(QStringLiteral("DateDetection")).toString(),
+                          row.value(QStringLiteral("DesError")).toString());
+    Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                 QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                 TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }
 
 void pRegisterOrderBuyForm()
