@@ -1313,6 +1313,9 @@ void TForm_Clr_CellarDocuments::pShowList()
     case colNoReceipt:
         pNoReceipt();
         break;
+    case colAdvertNo:
+        pBaseRows();
+        break;
     default:
         break;
     }

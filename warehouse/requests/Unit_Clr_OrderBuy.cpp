@@ -747,46 +747,38 @@ void TForm_Clr_OrderBuy::pPickSource()
     // The open goods request rows (requests) or confirmed purchase request lines (orders); the server
     // checks what is open again when the document is saved.
     const bool order = vIndexDocument == 1166;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره درخواست")},
-                                                        {"DocumentDate", QStringLiteral("تاریخ درخواست")},
-                                                        {"ConfDate", QStringLiteral("تاریخ تایید")},
-                                                        {"CodeObject", QStringLiteral("کد کالا")},
-                                                        {"NameObject", QStringLiteral("عنوان کالا")},
-                                                        {"TechnicalSpecs", QStringLiteral("کد فنی کالا")},
-                                                        {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                        {"NameProject", QStringLiteral("عنوان فعالیت")},
-                                                        {"Debris", QStringLiteral("مانده")}};
-    for (const auto &[field, caption] : columns)
-        if (order ? qstrcmp(field, "NameProject") != 0 : qstrcmp(field, "ConfDate") != 0)
-            list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("90"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"),
-                  QStringLiteral("لیست درخواست کالا"), QString(),
-                  {order ? 1165 : 1163, vIndexDocument, MyEdit_DocumentDate->text()}, true, 0, 10, false,
-                  true);
-    list.ConfigForm(std::max(600, width() - 20));
-    if (list.exec() != QDialog::Accepted) return;
-    const QList<int> chosen = list.fChosenRecNos();
+    QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره درخواست")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+        {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")},
+        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+        {QStringLiteral("Debris"), QStringLiteral("مانده")}};
+    if (order)
+        columns.insert(2, {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")});
+    else
+        columns.insert(6, {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")});
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickOpenRows(this, order ? 1165 : 1163, vIndexDocument, MyEdit_DocumentDate->text(),
+                                   QStringLiteral("لیست درخواست کالا"), columns, width() - 20);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {
         if (i > 0) pAppendRow();
-        const DataSet &b = *list.ADO_MultiList;
-        list.ADO_MultiList->setRecNo(chosen[i]);
+        const QVariantMap &b = chosen[i];
         ADO_Exportation.edit();
         for (const char *field :
              {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "RNBarCode"})
-            ADO_Exportation.setValue(QLatin1String(field), b.value(QLatin1String(field)));
-        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("DRecNo")));
-        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("DocumentNo")));
-        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("Debris"))));
+            ADO_Exportation.setValue(QLatin1String(field), b.value(QString::fromLatin1(field).toLower()));
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("drecno")));
+        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("documentno")));
+        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("debris"))));
         if (order) {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"),
-                                     b.value(QStringLiteral("RNCostCenter")));
-            ADO_Exportation.setValue(QStringLiteral("DRefProject"), b.value(QStringLiteral("RNProject")));
-            ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("NameProject")));
-            ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("Des")));
+                                     b.value(QStringLiteral("rncostcenter")));
+            ADO_Exportation.setValue(QStringLiteral("DRefProject"), b.value(QStringLiteral("rnproject")));
+            ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("nameproject")));
+            ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("des")));
         } else {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
             ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
