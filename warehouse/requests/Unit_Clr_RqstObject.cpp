@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObjectData.h"
@@ -58,7 +59,15 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
     "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
     "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 ORDER BY h.DocumentNo");
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163");
+// A filter's condition holds for one of a request's rows: T10 the row with its header, T11 the requester,
+// T12 the consumer, T13 the item.
+const QString RqstFilterSql = QStringLiteral(
+    " AND EXISTS (SELECT 1 FROM View_Clr_AllDocument T10"
+    " LEFT JOIN View_Acc_ListFormal T11 ON T11.Company = T10.Company AND T11.RecNo = T10.RNCellar"
+    " LEFT JOIN View_Acc_ListFormal T12 ON T12.Company = T10.Company AND T12.RecNo = T10.RNFormal"
+    " LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNObject"
+    " WHERE T10.Company = h.Company AND T10.RecNo = h.RecNo AND (%1))");
 const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
 
 const QStringList RqstKindNames{QStringLiteral("مصرف توليد"),          QStringLiteral("مصرف عمومي"),
@@ -288,12 +297,14 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
-                         AclNoOk, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,           AclDelete,
+                         AclInsert,   AclDel,          AclAllOk,      AclNoNeed,         AclNoOk,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
+                         AclFirst,    AclBack,         AclNext,       AclLast,           AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -352,7 +363,13 @@ void TForm_Clr_RqstObject::pReadHeaders()
 {
     try {
         ADO_Head.close();
-        ADO_Head.setSql(RqstHeadSql, {Session.CompanyCode, Session.FiscalYearStart});
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+        QString sql = RqstHeadSql;
+        if (!vFilterSql.isEmpty()) {
+            sql += RqstFilterSql.arg(vFilterSql);
+            values += vFilterValues;
+        }
+        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY h.DocumentNo"), values);
         ADO_Head.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -795,6 +812,50 @@ void TForm_Clr_RqstObject::pExport()
         form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
     }
     form->show();
+}
+
+void TForm_Clr_RqstObject::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره درخواست"));
+        filter.pAddItemDate(QStringLiteral("T10.RqstDate"), QStringLiteral("تاریخ درخواست"));
+        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ تایید"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت درخواست"),
+                             QStringLiteral("موقت,تایید"), QStringLiteral("1,2"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexReceipt"), QStringLiteral("وضعیت تحویل"),
+                             QStringLiteral("درجریان,ابطال,عدم نیاز"), QStringLiteral("0,1,2"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexBase"), QStringLiteral("نوع درخواست"),
+                             QStringLiteral("مصرف توليد,مصرف عمومی,درخواست نیمه ساخته,فروش,درخواست امانی,"
+                                            "انتقالی بین انبارها,درخواست دارایی ثابت,ضایعات"),
+                             QStringLiteral("0,1,2,3,4,5,6,7"));
+        for (const auto &[field, caption] :
+             {std::pair{"T11.CodeFormal", "درخواست کننده"}, std::pair{"T12.CodeFormal", "مصرف کننده"}})
+            filter.pAddItemDBGrid(QLatin1String(field), QString::fromUtf8(caption),
+                                  QStringLiteral("View_Acc_ListFormal"),
+                                  QStringLiteral(" And Active=1 And StateFormal In (2,4)"),
+                                  QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
+                                  QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemReal(QStringLiteral("T10.ValueTotal"), QStringLiteral("مقدار درخواست"));
+        filter.pAddItemReal(QStringLiteral("T10.Value"), QStringLiteral("مقدار تایید شده"));
+        filter.pAddItemStr(QStringLiteral("T10.FullDes"), QStringLiteral("توضیحات"));
+        filter.pAddItemStr(QStringLiteral("T10.Des"), QStringLiteral("توضیحات ردیف"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
+        vFilterValues = clause.values;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReadHeaders();
+    ADO_Head.last();
+    AclSearchExecute();
 }
 
 void pRegisterRqstObjectForm()

@@ -73,6 +73,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportToExcell;
+    QAction *AclFilter;
     // The fiscal year's requests, and the rows of the one shown.
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -108,6 +109,8 @@ private:
     // Print (1), preview (2) or design (3): the list on the list page, else the shown request.
     void pPrint(int mode);
     void pExport();
+    // The advanced search: the list keeps the requests one of whose rows meets the condition built.
+    void AclFilterExecute();
 
     int vState = 0;
     int vRNApplicator = 0;
@@ -115,6 +118,8 @@ private:
     int vRNCostCenter = 0;
     int vRNCellar = 0;
     bool vConsumerUsed = false;
+    QString vFilterSql;
+    QVariantList vFilterValues;
 };
 
 void pRegisterRqstObjectForm();

@@ -74,6 +74,18 @@ class tst_CostCenter : public QObject
                         {recNo}));
             return;
         }
+        if (table == QLatin1String("Clr.Tbl_DetailOrderBuy")) {
+            // A line of a purchase order.
+            QVERIFY(run(QStringLiteral(
+                "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, FiscalYear, IndexDocument, DocumentNo) "
+                "VALUES (1, 1, '1403/01/01', 1166, 1) ON CONFLICT DO NOTHING")));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Clr.Tbl_DetailOrderBuy (Company, DRecNo, RefRecNo, "
+                               "DIndexDocument, DRefCostCenter) VALUES (1, 1, 1, 1166, ?) ON CONFLICT "
+                               "(Company, DRecNo) DO UPDATE SET DRefCostCenter = EXCLUDED.DRefCostCenter"),
+                {recNo}));
+            return;
+        }
         QVERIFY(run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (Company integer NOT NULL)").arg(table)));
         QVERIFY(run(QStringLiteral("ALTER TABLE %1 ADD COLUMN IF NOT EXISTS %2 integer").arg(table, column)));
         QVERIFY(
