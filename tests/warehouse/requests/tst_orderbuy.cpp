@@ -268,6 +268,13 @@ private Q_SLOTS:
         pAs(Confirmer);
         QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(request, 2); }),
                  QStringLiteral("0:از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+        // Nor confirmed again below what was asked to be bought.
+        QCOMPARE(fRefusal([&] {
+                     RqstObjectData::pConfirm(
+                         request, 2, QStringLiteral("1403/02/01"),
+                         {{{QStringLiteral("DRecNo"), row}, {QStringLiteral("Value"), "5"}}});
+                 }),
+                 QStringLiteral("1:مقدار تایید شده کالای پیچ کمتر از مقدار درخواست خرید آن است"));
 
         // Confirmed and ordered.
         QCOMPARE(fConfirmBuy(purchase, 1165), QString());
