@@ -11,6 +11,7 @@
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "requests/Unit_Clr_RqstForSale.h"
 #include "requests/Unit_Clr_RqstObject.h"
@@ -114,6 +115,7 @@ void pRegisterWarehouseModule()
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
     pRegisterOrderBuyForm();
+    pRegisterImportRqstObjectForm();
     pRegisterRqstForSale();
     pRegisterCostingForms();
 }
