@@ -32,8 +32,9 @@
 #include <QVBoxLayout>
 
 namespace {
-// The requests of the fiscal year with the texts of the list; a requester or consumer is a detail account
-// of the kinds the request's kind allows.
+// The requests of the fiscal year with the texts of the list, of the issuers whose warehouse documents the
+// user may see (the user's own and those the warehouse system's group rights show); a requester or
+// consumer is a detail account of the kinds the request's kind allows.
 const QString RqstHeadSql = QStringLiteral(
     "SELECT h.RecNo, h.DocumentNo, h.RqstDate, h.DocumentDate, h.IndexBase, h.IndexState, h.RNCellar, "
     "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
@@ -59,7 +60,8 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
     "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
     "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163");
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 "
+    "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
 // A filter's condition holds for one of a request's rows: T10 the row with its header, T11 the requester,
 // T12 the consumer, T13 the item.
 const QString RqstFilterSql = QStringLiteral(
@@ -115,6 +117,12 @@ QString fRqstKinds(const QList<int> &kinds)
     for (int kind : kinds)
         texts << QString::number(kind);
     return texts.join(u',');
+}
+
+// The users whose requests the list shows, as "1,2,3".
+QString fRqstIssuers()
+{
+    return fViewableUsers(2500).remove(u'(').remove(u')').remove(u' ');
 }
 
 Money fRqstMoney(const QVariant &value)
@@ -363,7 +371,7 @@ void TForm_Clr_RqstObject::pReadHeaders()
 {
     try {
         ADO_Head.close();
-        QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers()};
         QString sql = RqstHeadSql;
         if (!vFilterSql.isEmpty()) {
             sql += RqstFilterSql.arg(vFilterSql);
@@ -782,7 +790,7 @@ void TForm_Clr_RqstObject::pPrint(int mode)
                 QStringLiteral(") x CROSS JOIN Clr.Fun_RqstRows(x.RecNo) r JOIN Tbl_Clr_DefineObject o "
                                "ON o.Company = ? AND o.RecNo = r.RNObject WHERE x.RecNo = ? "
                                "ORDER BY r.Row"),
-            {Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode, vRecNo});
+            {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers(), Session.CompanyCode, vRecNo});
         rows.open();
         pReportQuery(mode,
                      vRqst ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
