@@ -37,7 +37,7 @@ namespace {
 // consumer is a detail account of the kinds the request's kind allows.
 const QString RqstHeadSql = QStringLiteral(
     "SELECT h.RecNo, h.DocumentNo, h.RqstDate, h.DocumentDate, h.IndexBase, h.IndexState, h.RNCellar, "
-    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
+    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, h.RefIndexBase, a.CodeFormal AS CodeApplicator, "
     "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
     "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
     "iu.UserName AS Issuant, su.UserName AS Seconder, pr.NameProject, mu.UserName AS Modifier, "
@@ -71,6 +71,29 @@ const QString RqstFilterSql = QStringLiteral(
     " LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNObject"
     " WHERE T10.Company = h.Company AND T10.RecNo = h.RecNo AND (%1))");
 const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
+// The confirmed sale documents of a sale-process form with goods rows that no request serves yet, or the
+// one sale document a request names, with their texts.
+const QString SaleDocumentsSql = QStringLiteral(
+    "SELECT s.RecNo, s.DocumentNo, f.FormName, s.DocumentDate, fo.NameFormal AS RqstName, "
+    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter "
+    "FROM Sal.Tbl_HeadDocument s "
+    "LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.IndexKind = s.IndexDocument "
+    "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer "
+    "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
+    "s.Company "
+    "  AND v.RecNo = c.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) fo ON true "
+    "LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter scc ON scc.Company = s.Company AND scc.RecNo = sc.RefFormal "
+    "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.IssuantID "
+    "WHERE s.Company = ? AND (s.RecNo = ? OR (? = 0 AND s.IndexStatus = 2 AND coalesce(s.ReqstedObject, 0) "
+    "<> 1 "
+    "  AND f.IndexSpecial = 1 AND f.IsActive = 1 "
+    "  AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = "
+    "s.RecNo "
+    "              AND coalesce(d.KindOfService, 1) = 1) "
+    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = s.Company "
+    "                  AND h.IndexDocument = 1163 AND h.RefIndexBase = s.RecNo))) "
+    "ORDER BY s.DocumentDate, s.DocumentNo");
 
 const QStringList RqstKindNames{QStringLiteral("مصرف توليد"),          QStringLiteral("مصرف عمومي"),
                                 QStringLiteral("درخواست نيمه ساخته"),  QStringLiteral("فروش"),
@@ -166,6 +189,30 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     StaticText_DocumentState = fRqstLabel(QString(), entry);
     StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
     StaticText_EndRqst = fRqstLabel(QString(), entry);
+    // The sale document a sale request serves.
+    Panel_SaleBase = new QWidget(entry);
+    BitBtn_SelectSaleDocument = fPickerButton("BitBtn_SelectSaleDocument", Panel_SaleBase);
+    StaticText_SaleIssuant = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseKind = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseDate = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseNo = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseNo->setObjectName(QStringLiteral("StaticText_BaseNo"));
+    {
+        auto *sale = new QHBoxLayout(Panel_SaleBase);
+        sale->setContentsMargins(0, 0, 0, 0);
+        const std::pair<QString, QLabel *> fields[] = {
+            {QStringLiteral("شماره سند مبنا:"), StaticText_BaseNo},
+            {QStringLiteral("نوع سند مبنا:"), StaticText_BaseKind},
+            {QStringLiteral("تاريخ سند مبنا:"), StaticText_BaseDate},
+            {QStringLiteral("صادر کننده سند:"), StaticText_SaleIssuant}};
+        for (const auto &[caption, label] : fields) {
+            sale->addWidget(fRqstLabel(caption, Panel_SaleBase));
+            sale->addWidget(label);
+        }
+        sale->addWidget(BitBtn_SelectSaleDocument);
+        sale->addStretch();
+    }
+    connect(BitBtn_SelectSaleDocument, &QToolButton::clicked, this, [this] { pSelectSaleDocument(); });
     connect(ComboBox_RqstKind, &QComboBox::currentIndexChanged, this, [this] { pKindChanged(); });
     connect(MyEdit_CodeApplicator, &QLineEdit::textEdited, this,
             [this] { pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false); });
@@ -205,6 +252,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 6, 1);
     header->addWidget(fRqstLabel(QStringLiteral("وضعيت تحويل :"), entry), 6, 2);
     header->addWidget(StaticText_EndRqst, 6, 3);
+    header->addWidget(Panel_SaleBase, 7, 0, 1, 6);
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
@@ -394,7 +442,8 @@ QVariantMap TForm_Clr_RqstObject::fHeaderValues()
             {QStringLiteral("RNCellar"), vRNApplicator},
             {QStringLiteral("RNFormal"), vRNConsumer},
             {QStringLiteral("RNCostCenter"), vRNCostCenter},
-            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))}};
+            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))},
+            {QStringLiteral("RefIndexBase"), ComboBox_RqstKind->currentIndex() == 3 ? vRefIndexBase : 0}};
 }
 
 void TForm_Clr_RqstObject::AclFetchExecute()
@@ -422,6 +471,9 @@ void TForm_Clr_RqstObject::AclFetchExecute()
     StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
     StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
     StaticText_EndRqst->setText(h.asString(QStringLiteral("EndRqst")));
+    pShowSaleDocument(h.value(QStringLiteral("IndexBase")).toInt() == 3
+                          ? h.value(QStringLiteral("RefIndexBase")).toInt()
+                          : 0);
     pKindChanged();
 }
 
@@ -444,6 +496,7 @@ void TForm_Clr_RqstObject::AclClearExecute()
     StaticText_Seconder->clear();
     StaticText_DocumentState->clear();
     StaticText_EndRqst->clear();
+    pShowSaleDocument(0);
     pKindChanged();
 }
 
@@ -511,6 +564,7 @@ void TForm_Clr_RqstObject::pKindChanged()
 {
     const int kind = ComboBox_RqstKind->currentIndex();
     Label_CostCenter->setText(kind == 3 ? QStringLiteral("مرکز فروش:") : QStringLiteral("مرکز مسئولیت:"));
+    Panel_SaleBase->setVisible(kind == 3);
     vConsumerUsed = kind == 4 || kind == 5;
     if (!vConsumerUsed && fEditing()) {
         vRNConsumer = 0;
@@ -864,6 +918,51 @@ void TForm_Clr_RqstObject::AclFilterExecute()
     pReadHeaders();
     ADO_Head.last();
     AclSearchExecute();
+}
+
+void TForm_Clr_RqstObject::pShowSaleDocument(int recNo)
+{
+    vRefIndexBase = recNo;
+    for (QLabel *label :
+         {StaticText_SaleIssuant, StaticText_BaseKind, StaticText_BaseDate, StaticText_BaseNo})
+        label->clear();
+    if (recNo == 0) return;
+    QSqlQuery q = fOpenQuery(SaleDocumentsSql, {Session.CompanyCode, recNo, recNo});
+    if (!q.next()) return;
+    StaticText_BaseNo->setText(q.value(1).toString());
+    StaticText_BaseKind->setText(q.value(2).toString());
+    StaticText_BaseDate->setText(q.value(3).toString());
+    StaticText_SaleIssuant->setText(q.value(6).toString());
+}
+
+void TForm_Clr_RqstObject::pSelectSaleDocument()
+{
+    // Offered only before any row names an item; the rows come from the user.
+    if (!fEditing() || !vRqst || ComboBox_RqstKind->currentIndex() != 3) return;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("کد سند")},
+                                                        {"FormName", QStringLiteral("عنوان سند")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ سند")},
+                                                        {"RqstName", QStringLiteral("درخواست دهنده")},
+                                                        {"Ployer", QStringLiteral("صادر کننده سند")}};
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("110"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(SaleDocumentsSql, QStringLiteral("لیست اسناد فروش"), QString(), {Session.CompanyCode, 0, 0},
+                  false, 0, 0, false, true);
+    list.ConfigForm(600);
+    list.pSetFocusDefault(1);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const DataSet &sale = *list.ADO_MultiList;
+    pShowSaleDocument(sale.value(QStringLiteral("RecNo")).toInt());
+    MyEdit_CodeApplicator->setText(sale.asString(QStringLiteral("RqstCode")));
+    pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false);
+    MyEdit_CodeCostCenter->setText(sale.asString(QStringLiteral("CodeSaleCenter")));
+    pFindCostCenter();
 }
 
 void pRegisterRqstObjectForm()

@@ -51,6 +51,13 @@ public:
     QLabel *StaticText_Seconder;
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_EndRqst;
+    // The sale document of a sale request (kind 3).
+    QWidget *Panel_SaleBase;
+    QToolButton *BitBtn_SelectSaleDocument;
+    QLabel *StaticText_SaleIssuant;
+    QLabel *StaticText_BaseKind;
+    QLabel *StaticText_BaseDate;
+    QLabel *StaticText_BaseNo;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;
     // The stock panel.
@@ -111,6 +118,10 @@ private:
     void pExport();
     // The advanced search: the list keeps the requests one of whose rows meets the condition built.
     void AclFilterExecute();
+    // The sale documents a sale request may serve; the chosen one names the requester and sale centre.
+    void pSelectSaleDocument();
+    // Shows the sale document's number, form, date and issuer (none for 0) and keeps it as the base.
+    void pShowSaleDocument(int recNo);
 
     int vState = 0;
     int vRNApplicator = 0;
@@ -119,6 +130,7 @@ private:
     int vRNCellar = 0;
     bool vConsumerUsed = false;
     QString vFilterSql;
+    int vRefIndexBase = 0;
     QVariantList vFilterValues;
 };
 
