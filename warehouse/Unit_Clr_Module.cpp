@@ -11,6 +11,7 @@
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "requests/Unit_Clr_RqstForSale.h"
 #include "requests/Unit_Clr_RqstObject.h"
@@ -117,6 +118,7 @@ void pRegisterWarehouseModule()
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
     pRegisterOrderBuyForm();
+    pRegisterImportRqstObjectForm();
     pRegisterRqstForSale();
     pRegisterCostingForms();
     pRegisterWeighbridgeForms();

@@ -1321,6 +1321,9 @@ void TForm_Clr_CellarDocuments::pShowList()
     case colNoReceipt:
         pNoReceipt();
         break;
+    case colAdvertNo:
+        pBaseRows();
+        break;
     default:
         break;
     }

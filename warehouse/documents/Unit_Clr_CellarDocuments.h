@@ -192,6 +192,8 @@ private:
     // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
     QStringList fChooseBarcodes(int onlyItem);
     void pObject(bool byName);
+    // Rows taken from the open rows of the active base: goods requests, purchase requests or orders.
+    void pBaseRows();
     void pBarCode();
     void pPhysical();
     void pKindOfService();

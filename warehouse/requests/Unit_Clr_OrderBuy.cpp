@@ -8,9 +8,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -308,14 +310,34 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
+    AclImportExcel =
+        fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew,        AclEdit,       AclOk,           AclUndo,       AclDelete,         AclInsert,
-         AclDel,        AclConfirmAll, AclUndoConfirm,  AclCancelRqst, AclClose,          AclCloseLine,
-         AclReopenLine, AclPrinting,   AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
-         AclBack,       AclNext,       AclLast,         AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         AclInsert,
+                         AclDel,
+                         AclConfirmAll,
+                         AclUndoConfirm,
+                         AclCancelRqst,
+                         AclClose,
+                         AclCloseLine,
+                         AclReopenLine,
+                         AclPrinting,
+                         AclPrintPreview,
+                         AclPrintSetup,
+                         AclExportToExcell,
+                         AclImportExcel,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -556,6 +578,9 @@ void TForm_Clr_OrderBuy::pManageLock()
         action->setEnabled(!editing && !vRequest && vRecNo != 0);
     AclInsert->setEnabled(issuing);
     AclDel->setEnabled(issuing);
+    AclImportExcel->setVisible(vRequest);
+    AclImportExcel->setEnabled(!editing && vRequest &&
+                               (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()));
     if (!editing) {
         // A closed order is reopened first; issuing changes only temporary documents.
         AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && (vRequest ? vState == 1 : vState != 4));
@@ -722,46 +747,38 @@ void TForm_Clr_OrderBuy::pPickSource()
     // The open goods request rows (requests) or confirmed purchase request lines (orders); the server
     // checks what is open again when the document is saved.
     const bool order = vIndexDocument == 1166;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("شماره درخواست")},
-                                                        {"DocumentDate", QStringLiteral("تاریخ درخواست")},
-                                                        {"ConfDate", QStringLiteral("تاریخ تایید")},
-                                                        {"CodeObject", QStringLiteral("کد کالا")},
-                                                        {"NameObject", QStringLiteral("عنوان کالا")},
-                                                        {"TechnicalSpecs", QStringLiteral("کد فنی کالا")},
-                                                        {"NameScruple", QStringLiteral("واحد سنجش")},
-                                                        {"NameProject", QStringLiteral("عنوان فعالیت")},
-                                                        {"Debris", QStringLiteral("مانده")}};
-    for (const auto &[field, caption] : columns)
-        if (order ? qstrcmp(field, "NameProject") != 0 : qstrcmp(field, "ConfDate") != 0)
-            list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("90"), QStringLiteral("Char"),
-                           QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"),
-                  QStringLiteral("لیست درخواست کالا"), QString(),
-                  {order ? 1165 : 1163, vIndexDocument, MyEdit_DocumentDate->text()}, true, 0, 10, false,
-                  true);
-    list.ConfigForm(std::max(600, width() - 20));
-    if (list.exec() != QDialog::Accepted) return;
-    const QList<int> chosen = list.fChosenRecNos();
+    QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره درخواست")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+        {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")},
+        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+        {QStringLiteral("Debris"), QStringLiteral("مانده")}};
+    if (order)
+        columns.insert(2, {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")});
+    else
+        columns.insert(6, {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")});
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickOpenRows(this, order ? 1165 : 1163, vIndexDocument, MyEdit_DocumentDate->text(),
+                                   QStringLiteral("لیست درخواست کالا"), columns, width() - 20);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {
         if (i > 0) pAppendRow();
-        const DataSet &b = *list.ADO_MultiList;
-        list.ADO_MultiList->setRecNo(chosen[i]);
+        const QVariantMap &b = chosen[i];
         ADO_Exportation.edit();
         for (const char *field :
              {"RNObject", "CodeObject", "NameObject", "RNScruple", "NameScruple", "RNBarCode"})
-            ADO_Exportation.setValue(QLatin1String(field), b.value(QLatin1String(field)));
-        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("DRecNo")));
-        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("DocumentNo")));
-        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("Debris"))));
+            ADO_Exportation.setValue(QLatin1String(field), b.value(QString::fromLatin1(field).toLower()));
+        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("drecno")));
+        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("documentno")));
+        ADO_Exportation.setValue(QStringLiteral("RqstQty"), fQuantityText(b.value(QStringLiteral("debris"))));
         if (order) {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"),
-                                     b.value(QStringLiteral("RNCostCenter")));
-            ADO_Exportation.setValue(QStringLiteral("DRefProject"), b.value(QStringLiteral("RNProject")));
-            ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("NameProject")));
-            ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("Des")));
+                                     b.value(QStringLiteral("rncostcenter")));
+            ADO_Exportation.setValue(QStringLiteral("DRefProject"), b.value(QStringLiteral("rnproject")));
+            ADO_Exportation.setValue(QStringLiteral("NameProject"), b.value(QStringLiteral("nameproject")));
+            ADO_Exportation.setValue(QStringLiteral("Des"), b.value(QStringLiteral("des")));
         } else {
             ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
             ADO_Exportation.setValue(QStringLiteral("CodeCostCenter"), MyEdit_CodeCostCenter->text());
@@ -905,6 +922,75 @@ void TForm_Clr_OrderBuy::pExport()
         form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
     }
     form->show();
+}
+
+void TForm_Clr_OrderBuy::AclImportExcelExecute()
+{
+    if (fEditing() || !vRequest ||
+        fAccessDenied(QStringLiteral("ايجاد"), vIndexDocument == 1166 ? 1350 : 1341))
+        return;
+    const QList<std::pair<QString, QString>> &columns = OrderBuyData::fImportColumns();
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل")) == mrYes) {
+        // The template: the columns' captions over no rows.
+        QStringList fields;
+        for (const auto &[field, caption] : columns)
+            fields << QStringLiteral("''::text AS ") + field;
+        auto *rows = new DataSet(this);
+        rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
+                     QStringLiteral(" WHERE false"));
+        rows->open();
+        auto *grid = new TMyDBGrid(this);
+        grid->hide();
+        for (const auto &[field, caption] : columns) {
+            TColumn *c = grid->Columns().Add();
+            c->SetFieldName(field);
+            c->Title().SetCaption(caption);
+        }
+        grid->SetDataSource(rows);
+        auto *form = new TForm_Main_ExportTo(this);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        const QString title = QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار");
+        form->AddFieldToLisBox(rows, grid, title, title);
+        form->exec();
+        grid->deleteLater();
+        rows->deleteLater();
+    }
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xls;*.xlsx)"));
+    if (path.isEmpty()) return;
+    QList<QVariantMap> rows;
+    QString error;
+    if (!OrderBuyData::fReadWorkbook(path, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
+        return;
+    }
+    QList<QVariantMap> refused;
+    if (!fInTransaction([&] { refused = OrderBuyData::fImport(vIndexDocument, rows); })) {
+        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+        return;
+    }
+    pReload(vRecNo);
+    if (refused.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+        return;
+    }
+    QStringList lines;
+    for (const QVariantMap &row : refused)
+        lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
+                     .arg(row.value(QStringLiteral("RNDocument")).toString(),
+                          row.value(QStringLiteral("NoDetection")).toString(),
+                          row.value(QStringLiteral("DateDetection")).toString(),
+                          row.value(QStringLiteral("DesError")).toString());
+    Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                 QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                 TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }
 
 void pRegisterOrderBuyForm()

@@ -80,6 +80,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportToExcell;
+    QAction *AclImportExcel;
     DataSet ADO_Head;
     DataSet ADO_Exportation;
 
@@ -111,6 +112,7 @@ private:
     // Print (1), preview (2) or design (3) of the documents chosen in the list, or the current one.
     void pPrint(int mode);
     void pExport();
+    void AclImportExcelExecute();
 
     int vState = 1;
     int vVersion = 0;

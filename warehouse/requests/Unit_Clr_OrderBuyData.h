@@ -38,4 +38,14 @@ public:
     static void pDelete(int recNo, int kind, int version);
 
     static OrderBuyStock fStock(int rnObject);
+
+    // The workbook's columns A to M, as the staging rows name them, with the captions of the template.
+    static const QList<std::pair<QString, QString>> &fImportColumns();
+    // Reads the first sheet of a workbook from its fourth row up to the first row whose column A or B is
+    // empty: one row per sheet row (Row its number from 1, and the thirteen columns), each cell's tabs, line
+    // breaks and NUL characters dropped and its text trimmed. False with the reason when it cannot be read.
+    static bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error);
+    // Makes temporary documents of the kind from the rows; returns the rows refused (RNDocument,
+    // NoDetection, DateDetection, DesError).
+    static QList<QVariantMap> fImport(int kind, const QList<QVariantMap> &rows);
 };

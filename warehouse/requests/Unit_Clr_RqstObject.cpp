@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstObjectData.h"
@@ -31,11 +32,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// The requests of the fiscal year with the texts of the list; a requester or consumer is a detail account
-// of the kinds the request's kind allows.
+// The requests of the fiscal year with the texts of the list, of the issuers whose warehouse documents the
+// user may see (the user's own and those the warehouse system's group rights show); a requester or
+// consumer is a detail account of the kinds the request's kind allows.
 const QString RqstHeadSql = QStringLiteral(
     "SELECT h.RecNo, h.DocumentNo, h.RqstDate, h.DocumentDate, h.IndexBase, h.IndexState, h.RNCellar, "
-    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, a.CodeFormal AS CodeApplicator, "
+    "h.RNFormal, h.RNCostCenter, h.RNProject, h.FullDes, h.RefIndexBase, a.CodeFormal AS CodeApplicator, "
     "a.NameFormal AS NameApplicator, c.vCodeFormal AS CodeConsumer, c.NameFormal AS NameConsumer, "
     "cc.CodeCostCenter, cc.NameCostCenter, dbo.Fun_Clr_StateRqst(h.Company, 1163, h.RecNo) AS State, "
     "iu.UserName AS Issuant, su.UserName AS Seconder, pr.NameProject, mu.UserName AS Modifier, "
@@ -58,8 +60,40 @@ const QString RqstHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.SeconderID "
     "LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RNProject "
     "LEFT JOIN Tbl_Main_DefineUser mu ON mu.Company = h.Company AND mu.SQLUserName = h.ModifyUser "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 ORDER BY h.DocumentNo");
+    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = 1163 "
+    "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
+// A filter's condition holds for one of a request's rows: T10 the row with its header, T11 the requester,
+// T12 the consumer, T13 the item.
+const QString RqstFilterSql = QStringLiteral(
+    " AND EXISTS (SELECT 1 FROM View_Clr_AllDocument T10"
+    " LEFT JOIN View_Acc_ListFormal T11 ON T11.Company = T10.Company AND T11.RecNo = T10.RNCellar"
+    " LEFT JOIN View_Acc_ListFormal T12 ON T12.Company = T10.Company AND T12.RecNo = T10.RNFormal"
+    " LEFT JOIN Tbl_Clr_DefineObject T13 ON T13.Company = T10.Company AND T13.RecNo = T10.RNObject"
+    " WHERE T10.Company = h.Company AND T10.RecNo = h.RecNo AND (%1))");
 const QString RqstRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_RqstRows(?)");
+// The confirmed sale documents of a sale-process form with goods rows that no request serves yet, or the
+// one sale document a request names, with their texts.
+const QString SaleDocumentsSql = QStringLiteral(
+    "SELECT s.RecNo, s.DocumentNo, f.FormName, s.DocumentDate, fo.NameFormal AS RqstName, "
+    "fo.CodeFormal AS RqstCode, u.UserName AS Ployer, scc.CodeCostCenter AS CodeSaleCenter "
+    "FROM Sal.Tbl_HeadDocument s "
+    "LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.IndexKind = s.IndexDocument "
+    "LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = s.Company AND c.RecNo = s.RefCustomer "
+    "LEFT JOIN LATERAL (SELECT v.CodeFormal, v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
+    "s.Company "
+    "  AND v.RecNo = c.RefFormal AND v.StateFormal IN (2, 3) LIMIT 1) fo ON true "
+    "LEFT JOIN Sal.Tbl_DefineSaleCenter sc ON sc.Company = s.Company AND sc.RecNo = s.RefSaleCenter "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter scc ON scc.Company = s.Company AND scc.RecNo = sc.RefFormal "
+    "LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.IssuantID "
+    "WHERE s.Company = ? AND (s.RecNo = ? OR (? = 0 AND s.IndexStatus = 2 AND coalesce(s.ReqstedObject, 0) "
+    "<> 1 "
+    "  AND f.IndexSpecial = 1 AND f.IsActive = 1 "
+    "  AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = s.Company AND d.RefRecNo = "
+    "s.RecNo "
+    "              AND coalesce(d.KindOfService, 1) = 1) "
+    "  AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = s.Company "
+    "                  AND h.IndexDocument = 1163 AND h.RefIndexBase = s.RecNo))) "
+    "ORDER BY s.DocumentDate, s.DocumentNo");
 
 const QStringList RqstKindNames{QStringLiteral("مصرف توليد"),          QStringLiteral("مصرف عمومي"),
                                 QStringLiteral("درخواست نيمه ساخته"),  QStringLiteral("فروش"),
@@ -108,6 +142,12 @@ QString fRqstKinds(const QList<int> &kinds)
     return texts.join(u',');
 }
 
+// The users whose requests the list shows, as "1,2,3".
+QString fRqstIssuers()
+{
+    return fViewableUsers(2500).remove(u'(').remove(u')').remove(u' ');
+}
+
 Money fRqstMoney(const QVariant &value)
 {
     return Money::fromText(value.toString().remove(u',')).value_or(Money());
@@ -149,6 +189,30 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     StaticText_DocumentState = fRqstLabel(QString(), entry);
     StaticText_DocumentState->setObjectName(QStringLiteral("StaticText_DocumentState"));
     StaticText_EndRqst = fRqstLabel(QString(), entry);
+    // The sale document a sale request serves.
+    Panel_SaleBase = new QWidget(entry);
+    BitBtn_SelectSaleDocument = fPickerButton("BitBtn_SelectSaleDocument", Panel_SaleBase);
+    StaticText_SaleIssuant = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseKind = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseDate = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseNo = fRqstLabel(QString(), Panel_SaleBase);
+    StaticText_BaseNo->setObjectName(QStringLiteral("StaticText_BaseNo"));
+    {
+        auto *sale = new QHBoxLayout(Panel_SaleBase);
+        sale->setContentsMargins(0, 0, 0, 0);
+        const std::pair<QString, QLabel *> fields[] = {
+            {QStringLiteral("شماره سند مبنا:"), StaticText_BaseNo},
+            {QStringLiteral("نوع سند مبنا:"), StaticText_BaseKind},
+            {QStringLiteral("تاريخ سند مبنا:"), StaticText_BaseDate},
+            {QStringLiteral("صادر کننده سند:"), StaticText_SaleIssuant}};
+        for (const auto &[caption, label] : fields) {
+            sale->addWidget(fRqstLabel(caption, Panel_SaleBase));
+            sale->addWidget(label);
+        }
+        sale->addWidget(BitBtn_SelectSaleDocument);
+        sale->addStretch();
+    }
+    connect(BitBtn_SelectSaleDocument, &QToolButton::clicked, this, [this] { pSelectSaleDocument(); });
     connect(ComboBox_RqstKind, &QComboBox::currentIndexChanged, this, [this] { pKindChanged(); });
     connect(MyEdit_CodeApplicator, &QLineEdit::textEdited, this,
             [this] { pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false); });
@@ -188,6 +252,7 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 6, 1);
     header->addWidget(fRqstLabel(QStringLiteral("وضعيت تحويل :"), entry), 6, 2);
     header->addWidget(StaticText_EndRqst, 6, 3);
+    header->addWidget(Panel_SaleBase, 7, 0, 1, 6);
 
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
@@ -288,12 +353,14 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclAllOk, AclNoNeed,
-                         AclNoOk, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst,
-                         AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,           AclDelete,
+                         AclInsert,   AclDel,          AclAllOk,      AclNoNeed,         AclNoOk,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFilter,
+                         AclFirst,    AclBack,         AclNext,       AclLast,           AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -352,7 +419,13 @@ void TForm_Clr_RqstObject::pReadHeaders()
 {
     try {
         ADO_Head.close();
-        ADO_Head.setSql(RqstHeadSql, {Session.CompanyCode, Session.FiscalYearStart});
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers()};
+        QString sql = RqstHeadSql;
+        if (!vFilterSql.isEmpty()) {
+            sql += RqstFilterSql.arg(vFilterSql);
+            values += vFilterValues;
+        }
+        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY h.DocumentNo"), values);
         ADO_Head.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -369,7 +442,8 @@ QVariantMap TForm_Clr_RqstObject::fHeaderValues()
             {QStringLiteral("RNCellar"), vRNApplicator},
             {QStringLiteral("RNFormal"), vRNConsumer},
             {QStringLiteral("RNCostCenter"), vRNCostCenter},
-            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))}};
+            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))},
+            {QStringLiteral("RefIndexBase"), ComboBox_RqstKind->currentIndex() == 3 ? vRefIndexBase : 0}};
 }
 
 void TForm_Clr_RqstObject::AclFetchExecute()
@@ -397,6 +471,9 @@ void TForm_Clr_RqstObject::AclFetchExecute()
     StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
     StaticText_DocumentState->setText(h.asString(QStringLiteral("State")));
     StaticText_EndRqst->setText(h.asString(QStringLiteral("EndRqst")));
+    pShowSaleDocument(h.value(QStringLiteral("IndexBase")).toInt() == 3
+                          ? h.value(QStringLiteral("RefIndexBase")).toInt()
+                          : 0);
     pKindChanged();
 }
 
@@ -419,6 +496,7 @@ void TForm_Clr_RqstObject::AclClearExecute()
     StaticText_Seconder->clear();
     StaticText_DocumentState->clear();
     StaticText_EndRqst->clear();
+    pShowSaleDocument(0);
     pKindChanged();
 }
 
@@ -486,6 +564,7 @@ void TForm_Clr_RqstObject::pKindChanged()
 {
     const int kind = ComboBox_RqstKind->currentIndex();
     Label_CostCenter->setText(kind == 3 ? QStringLiteral("مرکز فروش:") : QStringLiteral("مرکز مسئولیت:"));
+    Panel_SaleBase->setVisible(kind == 3);
     vConsumerUsed = kind == 4 || kind == 5;
     if (!vConsumerUsed && fEditing()) {
         vRNConsumer = 0;
@@ -765,7 +844,7 @@ void TForm_Clr_RqstObject::pPrint(int mode)
                 QStringLiteral(") x CROSS JOIN Clr.Fun_RqstRows(x.RecNo) r JOIN Tbl_Clr_DefineObject o "
                                "ON o.Company = ? AND o.RecNo = r.RNObject WHERE x.RecNo = ? "
                                "ORDER BY r.Row"),
-            {Session.CompanyCode, Session.FiscalYearStart, Session.CompanyCode, vRecNo});
+            {Session.CompanyCode, Session.FiscalYearStart, fRqstIssuers(), Session.CompanyCode, vRecNo});
         rows.open();
         pReportQuery(mode,
                      vRqst ? QStringLiteral("Rep_Clr_RqstObject") : QStringLiteral("Rep_Clr_OKRqstObject"),
@@ -795,6 +874,95 @@ void TForm_Clr_RqstObject::pExport()
         form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
     }
     form->show();
+}
+
+void TForm_Clr_RqstObject::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره درخواست"));
+        filter.pAddItemDate(QStringLiteral("T10.RqstDate"), QStringLiteral("تاریخ درخواست"));
+        filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ تایید"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت درخواست"),
+                             QStringLiteral("موقت,تایید"), QStringLiteral("1,2"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexReceipt"), QStringLiteral("وضعیت تحویل"),
+                             QStringLiteral("درجریان,ابطال,عدم نیاز"), QStringLiteral("0,1,2"));
+        filter.pAddItemCheck(QStringLiteral("T10.IndexBase"), QStringLiteral("نوع درخواست"),
+                             QStringLiteral("مصرف توليد,مصرف عمومی,درخواست نیمه ساخته,فروش,درخواست امانی,"
+                                            "انتقالی بین انبارها,درخواست دارایی ثابت,ضایعات"),
+                             QStringLiteral("0,1,2,3,4,5,6,7"));
+        for (const auto &[field, caption] :
+             {std::pair{"T11.CodeFormal", "درخواست کننده"}, std::pair{"T12.CodeFormal", "مصرف کننده"}})
+            filter.pAddItemDBGrid(QLatin1String(field), QString::fromUtf8(caption),
+                                  QStringLiteral("View_Acc_ListFormal"),
+                                  QStringLiteral(" And Active=1 And StateFormal In (2,4)"),
+                                  QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
+                                  QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemReal(QStringLiteral("T10.ValueTotal"), QStringLiteral("مقدار درخواست"));
+        filter.pAddItemReal(QStringLiteral("T10.Value"), QStringLiteral("مقدار تایید شده"));
+        filter.pAddItemStr(QStringLiteral("T10.FullDes"), QStringLiteral("توضیحات"));
+        filter.pAddItemStr(QStringLiteral("T10.Des"), QStringLiteral("توضیحات ردیف"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
+        vFilterValues = clause.values;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReadHeaders();
+    ADO_Head.last();
+    AclSearchExecute();
+}
+
+void TForm_Clr_RqstObject::pShowSaleDocument(int recNo)
+{
+    vRefIndexBase = recNo;
+    for (QLabel *label :
+         {StaticText_SaleIssuant, StaticText_BaseKind, StaticText_BaseDate, StaticText_BaseNo})
+        label->clear();
+    if (recNo == 0) return;
+    QSqlQuery q = fOpenQuery(SaleDocumentsSql, {Session.CompanyCode, recNo, recNo});
+    if (!q.next()) return;
+    StaticText_BaseNo->setText(q.value(1).toString());
+    StaticText_BaseKind->setText(q.value(2).toString());
+    StaticText_BaseDate->setText(q.value(3).toString());
+    StaticText_SaleIssuant->setText(q.value(6).toString());
+}
+
+void TForm_Clr_RqstObject::pSelectSaleDocument()
+{
+    // Offered only before any row names an item; the rows come from the user.
+    if (!fEditing() || !vRqst || ComboBox_RqstKind->currentIndex() != 3) return;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (ADO_Exportation.valueAt(row, QStringLiteral("RNObject")).toInt() != 0) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    const std::pair<const char *, QString> columns[] = {{"DocumentNo", QStringLiteral("کد سند")},
+                                                        {"FormName", QStringLiteral("عنوان سند")},
+                                                        {"DocumentDate", QStringLiteral("تاریخ سند")},
+                                                        {"RqstName", QStringLiteral("درخواست دهنده")},
+                                                        {"Ployer", QStringLiteral("صادر کننده سند")}};
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(QLatin1String(field), caption, QStringLiteral("110"), QStringLiteral("Char"),
+                       QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(SaleDocumentsSql, QStringLiteral("لیست اسناد فروش"), QString(), {Session.CompanyCode, 0, 0},
+                  false, 0, 0, false, true);
+    list.ConfigForm(600);
+    list.pSetFocusDefault(1);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const DataSet &sale = *list.ADO_MultiList;
+    pShowSaleDocument(sale.value(QStringLiteral("RecNo")).toInt());
+    MyEdit_CodeApplicator->setText(sale.asString(QStringLiteral("RqstCode")));
+    pFindFormal(MyEdit_CodeApplicator, MyEdit_NameApplicator, &vRNApplicator, false);
+    MyEdit_CodeCostCenter->setText(sale.asString(QStringLiteral("CodeSaleCenter")));
+    pFindCostCenter();
 }
 
 void pRegisterRqstObjectForm()

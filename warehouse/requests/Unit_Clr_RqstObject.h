@@ -51,6 +51,13 @@ public:
     QLabel *StaticText_Seconder;
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_EndRqst;
+    // The sale document of a sale request (kind 3).
+    QWidget *Panel_SaleBase;
+    QToolButton *BitBtn_SelectSaleDocument;
+    QLabel *StaticText_SaleIssuant;
+    QLabel *StaticText_BaseKind;
+    QLabel *StaticText_BaseDate;
+    QLabel *StaticText_BaseNo;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;
     // The stock panel.
@@ -73,6 +80,7 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExportToExcell;
+    QAction *AclFilter;
     // The fiscal year's requests, and the rows of the one shown.
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -108,6 +116,12 @@ private:
     // Print (1), preview (2) or design (3): the list on the list page, else the shown request.
     void pPrint(int mode);
     void pExport();
+    // The advanced search: the list keeps the requests one of whose rows meets the condition built.
+    void AclFilterExecute();
+    // The sale documents a sale request may serve; the chosen one names the requester and sale centre.
+    void pSelectSaleDocument();
+    // Shows the sale document's number, form, date and issuer (none for 0) and keeps it as the base.
+    void pShowSaleDocument(int recNo);
 
     int vState = 0;
     int vRNApplicator = 0;
@@ -115,6 +129,9 @@ private:
     int vRNCostCenter = 0;
     int vRNCellar = 0;
     bool vConsumerUsed = false;
+    QString vFilterSql;
+    int vRefIndexBase = 0;
+    QVariantList vFilterValues;
 };
 
 void pRegisterRqstObjectForm();

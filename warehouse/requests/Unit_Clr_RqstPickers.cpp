@@ -155,6 +155,31 @@ bool fFillItem(DataSet &rows, const QString &code)
     rows.post();
     return true;
 }
+QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
+                                 const QString &title, const QList<std::pair<QString, QString>> &columns,
+                                 int width)
+{
+    TForm_MultiList list(owner);
+    list.ColumnClear();
+    for (const auto &[field, caption] : columns)
+        list.ColumnAdd(field, caption, QStringLiteral("90"), QStringLiteral("Char"), QStringLiteral("edNone"),
+                       QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"), title, QString(),
+                  {base, taker, date}, true, 0, 10, false, true);
+    list.ConfigForm(std::max(600, width));
+    QList<QVariantMap> chosen;
+    if (list.exec() != QDialog::Accepted) return chosen;
+    const QStringList fields = list.ADO_MultiList->fieldNames();
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        QVariantMap row;
+        for (const QString &field : fields)
+            row.insert(field.toLower(), list.ADO_MultiList->value(field));
+        chosen << row;
+    }
+    return chosen;
+}
+
 int fNextRow(const DataSet &rows)
 {
     int next = 1;

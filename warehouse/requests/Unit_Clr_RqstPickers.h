@@ -4,9 +4,12 @@
 // cost centres and projects by code, detail accounts of given kinds, an item's two units, the active items,
 // an item's fields put into a row, and the line numbers of rows added and removed.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
+#include <utility>
 
 class DataSet;
 class QWidget;
@@ -34,6 +37,11 @@ QStringList fPickItems(QWidget *owner, bool byName);
 // Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and
 // NameScruple of its main unit, PriScruple, ForScruple, Each, Equal); false when there is none.
 bool fFillItem(DataSet &rows, const QString &code);
+// The open rows (Clr.Fun_BaseOpenRows) of the base kind a taker may take by the date, several chosen in
+// a list of the columns given (field, caption): each chosen row with all its fields (names in lower case).
+QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
+                                 const QString &title, const QList<std::pair<QString, QString>> &columns,
+                                 int width);
 // The line number a row added after the others takes.
 int fNextRow(const DataSet &rows);
 // Removes the current row; the rows after it move up one line.

@@ -6,7 +6,7 @@
 --
 -- p_lines: [{DRecNo, Value, IndexReceipt}] for rows of this request; rows not sent keep their figures.
 -- Rights: 1373, and 1235 when a row is marked not needed. A confirmed quantity may not fall below what has
--- been delivered against the row.
+-- been delivered against the row, nor below what purchase requests (not cancelled) took of it.
 DROP FUNCTION IF EXISTS Clr.SP_ConfirmRqstObject(integer, integer, text, jsonb, integer);
 CREATE FUNCTION Clr.SP_ConfirmRqstObject(p_recno integer, p_loaded_state integer, p_date text, p_lines jsonb,
                                          p_company integer DEFAULT NULL)
@@ -44,7 +44,9 @@ BEGIN
                         WHEN c.Value < 0 THEN 'مقدار تایید شده نامعتبر مي باشد.'
                         WHEN c.IndexReceipt <> coalesce(d.IndexReceipt, 0) AND c.IndexReceipt NOT IN (0, 2)
                              THEN 'وضعيت تحويل نامعتبر مي باشد.'
-                        ELSE 'مقدار تایید شده کالای ' || o.NameObject || ' کمتر از مقدار تحویل شده است' END AS Message,
+                        WHEN c.Value < Clr.Fun_RqstDelivered(d.DRecNo, v_company)
+                             THEN 'مقدار تایید شده کالای ' || o.NameObject || ' کمتر از مقدار تحویل شده است'
+                        ELSE 'مقدار تایید شده کالای ' || o.NameObject || ' کمتر از مقدار درخواست خرید آن است' END AS Message,
            c.IndexReceipt = 2 AND coalesce(d.IndexReceipt, 0) <> 2 AS NotNeeded
       INTO v_bad
       FROM pg_temp.Tmp_Clr_RqstConfirm c
@@ -53,6 +55,10 @@ BEGIN
      WHERE d.DRecNo IS NULL OR c.Value < 0
         OR (c.IndexReceipt <> coalesce(d.IndexReceipt, 0) AND c.IndexReceipt NOT IN (0, 2))
         OR c.Value < Clr.Fun_RqstDelivered(d.DRecNo, v_company)
+        OR c.Value < (SELECT coalesce(sum(CASE WHEN d.RNScruple = o.RNScruple THEN l.PriRqstQty ELSE l.ForRqstQty END), 0)
+                        FROM Clr.Tbl_DetailOrderBuy l
+                       WHERE l.Company = d.Company AND l.RecNoAdvert = d.DRecNo AND l.DIndexDocument = 1165
+                         AND l.DIndexStatus <> 3)
      ORDER BY c.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text;

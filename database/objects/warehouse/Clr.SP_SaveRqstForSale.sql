@@ -36,14 +36,13 @@ BEGIN
     v_recno := Clr.SP_SaveRqstObject(
         jsonb_build_object('RecNo', 0, 'Company', v_company, 'IndexState', 1, 'DocumentNo', coalesce(p_number, 0),
                            'FiscalYear', p_fiscal_year, 'RqstDate', p_date, 'IndexBase', 3,
-                           'RNCellar', v_sale.Customer, 'RNCostCenter', v_sale.SaleCenter, 'RNProject', p_project),
+                           'RNCellar', v_sale.Customer, 'RNCostCenter', v_sale.SaleCenter, 'RNProject', p_project,
+                           'RefIndexBase', p_sale),
         (SELECT coalesce(jsonb_agg(jsonb_build_object('DRecNo', 0, 'RNBarCode', d.RNBarCode, 'RNObject', d.RNObject,
                                                       'RNScruple', d.RNScruple, 'ValueTotal', d.Qty::text,
                                                       'Des', d.Des) ORDER BY d.Row, d.DRecNo), '[]')
            FROM Sal.Tbl_DetailDocument d
           WHERE d.Company = v_company AND d.RefRecNo = p_sale AND coalesce(d.KindOfService, 1) = 1));
-    UPDATE Tbl_Clr_HeadDocument h SET RefIndexBase = p_sale WHERE h.Company = v_company AND h.RecNo = v_recno;
-    UPDATE Sal.Tbl_HeadDocument s SET ReqstedObject = 1 WHERE s.Company = v_company AND s.RecNo = p_sale;
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SaveRqstForSale(integer, integer, text, text, integer) FROM PUBLIC;

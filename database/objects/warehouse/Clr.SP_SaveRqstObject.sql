@@ -4,7 +4,8 @@
 -- p_header: RecNo (0 for a new request), IndexState (the state the caller loaded), DocumentNo (0 or missing
 --   for the next number when numbering is not automatic), FiscalYear, RqstDate, IndexBase (the request kind
 --   0..7), RNCellar (the requester), RNFormal (the consumer, kept only for kinds 4 and 5), RNCostCenter,
---   RNProject (kept only when the kind's settings use activities), FullDes.
+--   RNProject (kept only when the kind's settings use activities), FullDes, RefIndexBase (kind 3: the
+--   confirmed sale document the request serves, locked and marked requested here, once per sale document).
 -- p_lines: the rows in order, each with DRecNo (0 for a new row), RNBarCode, RNObject, RNScruple (the item's
 --   main or second unit), ValueTotal (the requested quantity) and Des; stored rows not sent are deleted.
 -- Rights: 1231 for a new request, 1232 for a stored one and, for another issuer's, the group right to edit
@@ -25,6 +26,7 @@ DECLARE
     v_year record;
     v_numbering record;
     v_project boolean;
+    v_sale integer;
     v_bad record;
     v_count integer;
     v_key integer;
@@ -80,6 +82,23 @@ BEGIN
     ELSIF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineProject p
                        WHERE p.Company = v_company AND p.RecNo = h.RNProject AND p.Active = 1) THEN
         RAISE EXCEPTION 'لطفا فعالیت را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- A sale request names its sale document, which is requested once.
+    v_sale := CASE WHEN h.IndexBase = 3 THEN nullif(nullif(v_h ->> 'refindexbase', '')::integer, 0) END;
+    IF v_sale IS NOT NULL AND v_sale IS DISTINCT FROM v_old.RefIndexBase THEN
+        PERFORM 1 FROM Sal.Tbl_HeadDocument s WHERE s.Company = v_company AND s.RecNo = v_sale FOR UPDATE;
+        IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument s
+                        WHERE s.Company = v_company AND s.RecNo = v_sale AND s.IndexStatus = 2) THEN
+            RAISE EXCEPTION 'سند فروش تایید شده ای انتخاب نشده است' USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument s
+                    WHERE s.Company = v_company AND s.RecNo = v_sale AND coalesce(s.ReqstedObject, 0) = 1)
+           OR EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
+                       WHERE d.Company = v_company AND d.IndexDocument = 1163 AND d.RefIndexBase = v_sale
+                         AND d.RecNo <> v_recno) THEN
+            RAISE EXCEPTION 'از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
 
     -- The rows, with the item's units.
@@ -201,6 +220,12 @@ BEGIN
                l.RNObject, l.RNScruple, l.ValueTotal, 0, 0, 0, 0, l.Des, h.RNFormal, h.RNCostCenter, h.RNProject, 1,
                '', h.DayNo, h.FiscalYear, 1163, h.RNCellar
           FROM pg_temp.Tmp_Clr_RqstLines l WHERE l.DRecNo = 0;
+    END IF;
+    UPDATE Tbl_Clr_HeadDocument d SET RefIndexBase = v_sale
+     WHERE d.Company = v_company AND d.RecNo = h.RecNo AND d.RefIndexBase IS DISTINCT FROM v_sale;
+    IF v_sale IS NOT NULL THEN
+        UPDATE Sal.Tbl_HeadDocument s SET ReqstedObject = 1
+         WHERE s.Company = v_company AND s.RecNo = v_sale AND coalesce(s.ReqstedObject, 0) <> 1;
     END IF;
     RETURN h.RecNo;
 END $$;

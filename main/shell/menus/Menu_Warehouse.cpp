@@ -105,7 +105,7 @@ void pAddWarehouseMenu()
                          1353, QStringLiteral("TForm_Clr_OrderBuy"),
                          fEntryCall(QStringLiteral("TForm_Clr_OrderBuy.pManagerForm"),
                                     {false, QStringLiteral("1166")})),
-              fModalItem(QStringLiteral("NavBar_Item_ImportRqstObject"), QStringLiteral("ورود اطلاعات"), 0,
+              fModalItem(QStringLiteral("NavBar_Item_ImportRqstObject"), QStringLiteral("ورود اطلاعات"), 1229,
                          QStringLiteral("TForm_Clr_ImportRqstObject"))}),
          fGroup(
              QStringLiteral("NavBar_Group_CellarDocuments"), QStringLiteral("رسید ها و حواله ها"), 1053,

@@ -1,11 +1,13 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
 #include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstObjectData.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -27,6 +29,7 @@ void pAs(int user)
     QCOMPARE(fConnectAs(1, user, Password), QString());
     Session.CompanyCode = 1;
     Session.UserCode = user;
+    Session.FiscalYearStart = Year;
 }
 
 // The outcome of a call: empty when it went through, else "line:message".
@@ -265,6 +268,13 @@ private Q_SLOTS:
         pAs(Confirmer);
         QCOMPARE(fRefusal([&] { RqstObjectData::pCancelConfirm(request, 2); }),
                  QStringLiteral("0:از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+        // Nor confirmed again below what was asked to be bought.
+        QCOMPARE(fRefusal([&] {
+                     RqstObjectData::pConfirm(
+                         request, 2, QStringLiteral("1403/02/01"),
+                         {{{QStringLiteral("DRecNo"), row}, {QStringLiteral("Value"), "5"}}});
+                 }),
+                 QStringLiteral("1:مقدار تایید شده کالای پیچ کمتر از مقدار درخواست خرید آن است"));
 
         // Confirmed and ordered.
         QCOMPARE(fConfirmBuy(purchase, 1165), QString());
@@ -400,6 +410,52 @@ private Q_SLOTS:
         pAs(Buyer);
         QCOMPARE(fRefusal([&] { OrderBuyData::pDelete(recNo, 1165, fVersion(recNo)); }), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailOrderBuy")), QStringLiteral("0"));
+    }
+
+    // Purchase requests from a workbook: read from its fourth row to the first row without number or date,
+    // a description keeping its inner blank; each refused row reported, the valid rows made into their
+    // documents; nothing without the right to issue requests.
+    void fromWorkbook()
+    {
+        QTemporaryDir dir;
+        XlsxWorkbook book;
+        XlsxSheet sheet;
+        const QList<QStringList> rows{
+            {"7", "1403/02/05", "", "", "08", "", "09", "", "", "1001", "", "5", "دو کلمه"},
+            {"7", "1403/02/05", "", "", "08", "", "09", "", "", "1001", "", "abc", ""},    // no quantity
+            {"8", "1403/02/05", "", "", "08", "", "09", "", "", "9999", "", "1", ""},      // no such item
+            {"9", "1404/02/05", "", "", "08", "", "09", "", "", "1001", "", "1", ""},      // another year
+            {"10", "1403/02/06", "", "", "08", "", "09", "", "", "1001 ", "عدد", "2", ""}, // trailing blank
+            {"", "1403/02/06", "", "", "08", "", "09", "", "", "1001", "", "2", ""},       // the end
+            {"11", "1403/02/06", "", "", "08", "", "09", "", "", "1001", "", "2", ""}};    // not read
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+        book.sheets << sheet;
+        const QString path = dir.filePath(QStringLiteral("requests.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        QList<QVariantMap> read;
+        QVERIFY2(OrderBuyData::fReadWorkbook(path, read, error), qPrintable(error));
+        QCOMPARE(read.size(), 5);
+        QCOMPARE(read[4].value(QStringLiteral("CodeObject")).toString(), QStringLiteral("1001"));
+
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] { OrderBuyData::fImport(1165, read); }),
+                 QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
+        pAs(Buyer);
+        QStringList refused;
+        for (const QVariantMap &row : OrderBuyData::fImport(1165, read))
+            refused << row.value(QStringLiteral("RNDocument")).toString() + u':' +
+                           row.value(QStringLiteral("DesError")).toString();
+        QCOMPARE(refused, (QStringList{QStringLiteral("5:مقدار درخواست را وارد کنید."),
+                                       QStringLiteral("6:کالا یافت نشد"),
+                                       QStringLiteral("7:تاریخ ورودی باید در محدوده سال مالی باشد.")}));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws('/', h.DocumentDate, h.IndexStatus, "
+                                       "d.RqstQty::float8, d.Des), ' | ' ORDER BY h.DocumentNo) "
+                                       "FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d ON "
+                                       "d.RefRecNo = h.RecNo")),
+                 QStringLiteral("1403/02/05/1/5/دو کلمه | 1403/02/06/1/2"));
     }
 
     // Users' roles cannot get round the functions: direct writes of the tables, with the switches set by

@@ -4,6 +4,7 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "requests/Unit_Clr_RqstForSale.h"
+#include "requests/Unit_Clr_RqstObjectData.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -115,6 +116,37 @@ private Q_SLOTS:
                 "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo "
                 "GROUP BY h.Company, h.RecNo")),
             QStringLiteral("3/70/8/1/1 3 الف, 2 7.5/1"));
+    }
+
+    // A sale request entered in the request window names its sale document: it is marked requested in the
+    // same save, and the service then refuses it; a sale document not confirmed is refused.
+    void namedInEntry()
+    {
+        pAs(Seller);
+        QVariantMap header{{QStringLiteral("RecNo"), 0},
+                           {QStringLiteral("IndexState"), 1},
+                           {QStringLiteral("FiscalYear"), QStringLiteral("1403/01/01")},
+                           {QStringLiteral("RqstDate"), QStringLiteral("1403/03/02")},
+                           {QStringLiteral("IndexBase"), 3},
+                           {QStringLiteral("RNCellar"), 30},
+                           {QStringLiteral("RNCostCenter"), 8},
+                           {QStringLiteral("RefIndexBase"), 71}};
+        const QList<QVariantMap> lines{{{QStringLiteral("RNObject"), 1},
+                                        {QStringLiteral("RNScruple"), 101},
+                                        {QStringLiteral("ValueTotal"), QStringLiteral("2")}}};
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }),
+                 QStringLiteral("سند فروش تایید شده ای انتخاب نشده است"));
+        header.insert(QStringLiteral("RefIndexBase"), 70);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, lines); }), QString());
+        QCOMPARE(fRefusal([&] {
+                     Registry::fService<ISaleGoodsRequest>()->fRequestForSale(
+                         70, 0, QStringLiteral("1403/03/02"), 0);
+                 }),
+                 QStringLiteral("از درخواست مورد نظر در عملیاتهای بعدی استفاده شده است."));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', h.RefIndexBase, s.ReqstedObject) FROM "
+                                       "Tbl_Clr_HeadDocument h, Sal.Tbl_HeadDocument s WHERE s.RecNo = 70")),
+                 QStringLiteral("70/1"));
     }
 
     // Two users ask for the same sale document's request at once: the second waits for the first's lock on

@@ -137,6 +137,17 @@ private Q_SLOTS:
             QCOMPARE(form.Label_Unconfirmed->text(), QStringLiteral("5"));
         }
 
+        // The confirmer sees the requester's requests only as the warehouse system's group rights show them.
+        pAs(Confirmer);
+        {
+            TForm_Clr_RqstObject hidden;
+            hidden.pManageForm(false);
+            QCOMPARE(hidden.ADO_Head.recordCount(), 0);
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView) "
+                           "VALUES (1, 4, 3, 2500, 1)")));
         pAs(Confirmer);
         TForm_Clr_RqstObject form;
         form.pManageForm(false);
