@@ -16,6 +16,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
+#include "weighbridge/Unit_Clr_GridColumns.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
@@ -84,15 +85,6 @@ TMyEdit *fEdit(const char *name, QWidget *parent, int maxLength = 50)
     edit->setObjectName(QLatin1String(name));
     edit->setMaxLength(maxLength);
     return edit;
-}
-
-void pAddColumns(TMyDBGrid *grid, std::initializer_list<std::pair<const char *, QString>> columns)
-{
-    for (const auto &[field, title] : columns) {
-        TColumn *column = grid->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
 }
 
 QComboBox *fList(const char *name, const QStringList &items, QWidget *parent)

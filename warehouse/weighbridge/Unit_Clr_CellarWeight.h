@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
+#include "text/Money.h"
 
 class QComboBox;
 class QLabel;
