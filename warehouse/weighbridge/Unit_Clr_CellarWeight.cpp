@@ -178,7 +178,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
 
     // Under the rows: the base document's quantities and the warehouse documents of the current row.
     auto *basePanel = new QGridLayout;
-    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 4);
+    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 8);
     const auto baseField = [&](int r, int c, const QString &caption) {
         auto *value = fLabel(QString(), entry);
         basePanel->addWidget(fLabel(caption, entry), r, c);
@@ -187,11 +187,11 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     };
     Label_BaseNo = baseField(1, 0, QStringLiteral("شماره سند"));
     Label_BaseDate = baseField(1, 2, QStringLiteral("تاريخ سند"));
-    Label_BaseQty = baseField(2, 0, QStringLiteral("مقدار"));
-    Label_BaseScruple = baseField(2, 2, QStringLiteral("واحد سنجش"));
-    Label_BaseInBascule = baseField(3, 0, QStringLiteral("مقدار به واحد باسکول"));
-    Label_Weighed = baseField(3, 2, QStringLiteral("مقدار توزين شده"));
-    Label_NotWeighed = baseField(4, 0, QStringLiteral("مقدار توزين نشده"));
+    Label_BaseQty = baseField(1, 4, QStringLiteral("مقدار"));
+    Label_BaseScruple = baseField(1, 6, QStringLiteral("واحد سنجش"));
+    Label_BaseInBascule = baseField(2, 0, QStringLiteral("مقدار به واحد باسکول"));
+    Label_Weighed = baseField(2, 2, QStringLiteral("مقدار توزين شده"));
+    Label_NotWeighed = baseField(2, 4, QStringLiteral("مقدار توزين نشده"));
     Label_Weighed->setObjectName(QStringLiteral("Label_Weighed"));
     Label_NotWeighed->setObjectName(QStringLiteral("Label_NotWeighed"));
     MyDBGrid_CellarDocument = new TMyDBGrid(entry);
@@ -201,7 +201,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                                           {"DocumentDate", QStringLiteral("تاريخ سند")},
                                           {"NameKind", QStringLiteral("نوع سند")},
                                           {"Value", QStringLiteral("مقدار")}});
-    MyDBGrid_CellarDocument->setMaximumHeight(130);
+    MyDBGrid_CellarDocument->setMaximumHeight(90);
     ADO_CellarDocument.setSql(QStringLiteral(
         "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
         "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
@@ -209,6 +209,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
         "WHERE d.Company = ? AND d.RefWeight = ? ORDER BY h.DocumentDate, h.DocumentNo"));
     MyDBGrid_CellarDocument->SetDataSource(&ADO_CellarDocument);
     auto *bottom = new QHBoxLayout;
+    basePanel->setAlignment(Qt::AlignTop);
     bottom->addLayout(basePanel);
     auto *cellarPanel = new QVBoxLayout;
     cellarPanel->addWidget(fLabel(QStringLiteral("اطلاعات سند انبار"), entry));

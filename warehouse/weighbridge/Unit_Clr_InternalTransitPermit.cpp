@@ -92,6 +92,7 @@ QComboBox *fKinds(const char *name, const QStringList &items, QWidget *parent)
     box->setObjectName(QLatin1String(name));
     box->addItem(QString());
     box->addItems(items);
+    box->setMinimumWidth(200);
     return box;
 }
 } // namespace
