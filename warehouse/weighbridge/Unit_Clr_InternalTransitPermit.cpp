@@ -97,16 +97,11 @@ QComboBox *fKinds(const char *name, const QStringList &items, QWidget *parent)
 }
 } // namespace
 
-TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent)
+    : TForm_Clr_WeighbridgeDocument("Form_Clr_InternalTransitPermit", QStringLiteral("پروانه ترانزیت داخلی"),
+                                    QStringLiteral("HeadInternalTransitId"), parent)
 {
-    setObjectName(QStringLiteral("Form_Clr_InternalTransitPermit"));
-    setWindowTitle(QStringLiteral("پروانه ترانزیت داخلی"));
-    PageControl = new QTabWidget(this);
-    auto *entry = new QWidget(PageControl);
-    auto *list = new QWidget(PageControl);
-    PageControl->addTab(entry, QStringLiteral("صدور سند"));
-    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
-
+    QWidget *entry = vEntryPage;
     MyEdit_DocumentNo = fPermitEdit("MyEdit_DocumentNo", entry, 9);
     MyEdit_DocumentNo->SetEditMode(edDigit);
     MyEdit_DocumentDate = fPermitEdit("MyEdit_DocumentDate", entry, 10);
@@ -192,32 +187,12 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addWidget(orderBox);
 
-    MyDBGrid_ListDocument = new TMyDBGrid(list);
-    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
-    MyDBGrid_ListDocument->SetReadOnly(true);
-    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    MyDBGrid_ListDocument->SetShowFilterBar(true);
     pAddColumns(MyDBGrid_ListDocument, {{"DocumentNo", QStringLiteral("شماره")},
                                         {"DocumentDate", QStringLiteral("تاريخ")},
                                         {"Status", QStringLiteral("وضعيت")},
                                         {"FormalName", QStringLiteral("طرف مقابل")},
                                         {"Issuant", QStringLiteral("صادر کننده")},
                                         {"Seconder", QStringLiteral("تاييد کننده")}});
-    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
-
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] { pChangeState(WeightData::Confirm); });
-    AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"),
-                           [this] { pChangeState(WeightData::UndoConfirm); });
-    AclTerminate =
-        fAddAction("AclTerminate", QStringLiteral("اختتام"), [this] { pChangeState(WeightData::Close); });
-    AclReturn = fAddAction("AclReturn", QStringLiteral("برگشت از اختتام"),
-                           [this] { pChangeState(WeightData::UndoClose); });
-    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
     connect(BitBtn_SelectFormal, &QToolButton::clicked, this, [this] { pSelectFormal(); });
 
@@ -236,15 +211,11 @@ TForm_Clr_InternalTransitPermit::TForm_Clr_InternalTransitPermit(QWidget *parent
                      MyEdit_NoCRM, ComboBox_GroupingType, ComboBox_LoadingUnloadingType,
                      ComboBox_InventoryType, ComboBox_OutputProcedure});
     addBrowseControls({MyDBGrid_ListDocument});
-    pSetRight(Verb::New, 1331, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 1332, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 1333, QStringLiteral("حذف"));
-    vKeyFields = QStringList{QStringLiteral("HeadInternalTransitId")};
     setDocument(&ADO_HeadDocument, &ADO_Exportation, MyDBGrid_Exportation,
                 QStringLiteral("HeadInternalTransitId"), QString());
+    vRows = &ADO_Exportation;
+    vDocuments = &ADO_HeadDocument;
     MyDBGrid_ListDocument->SetDataSource(&ADO_HeadDocument);
-    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this,
-            [this] { PageControl->setCurrentIndex(0); });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_HeadDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
     MyEdit_DocumentDate->setReadOnly(true);
@@ -415,34 +386,15 @@ void TForm_Clr_InternalTransitPermit::pDelete()
                                {vRecNo, Session.CompanyCode});
 }
 
-bool TForm_Clr_InternalTransitPermit::fHasItemRow() const
-{
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        if (ADO_Exportation.valueAt(row, QStringLiteral("DefineObjectId")).toInt() != 0) return true;
-    return false;
-}
-
 void TForm_Clr_InternalTransitPermit::pManageLock()
 {
     const bool editing = fEditing();
-    const bool automatic =
-        fSqlValue(
-            QStringLiteral("SELECT coalesce(min(n.Automatic), 1) FROM Tbl_Main_FiscalYearNumber n JOIN "
-                           "Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo WHERE "
-                           "n.Company = ? AND n.StartFiscalYear = ? AND k.IndexDocument = 1164"),
-            {Session.CompanyCode, Session.FiscalYearStart}) != QLatin1String("0");
+    const bool automatic = fAutomaticNumbering();
     MyEdit_DocumentNo->setReadOnly(!editing || automatic);
     // The owner is chosen before the first item.
-    BitBtn_SelectFormal->setEnabled(editing && ADO_Exportation.recordCount() <= 1 && !fHasItemRow());
-    AclInsert->setEnabled(editing);
-    AclDel->setEnabled(editing);
-    AclFullDes->setEnabled(editing || vRecNo != 0);
-    for (QAction *action : {AclConf, AclReConf, AclTerminate, AclReturn})
-        action->setEnabled(!editing && !ADO_HeadDocument.isEmpty());
-    if (!editing) {
-        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && vState < 4);
-        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vState < 4);
-    }
+    BitBtn_SelectFormal->setEnabled(editing && ADO_Exportation.recordCount() <= 1 &&
+                                    !fHasItemRow(QStringLiteral("DefineObjectId")));
+    pManageCommonLock();
     pApplyEditable();
 }
 
@@ -476,28 +428,6 @@ void TForm_Clr_InternalTransitPermit::pSelectFormal()
     vOwnerId = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
     MyEdit_CodeOwner->setText(list.ADO_MultiList->asString(QStringLiteral("CodeFormal")));
     MyEdit_NameOwner->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
-}
-
-void TForm_Clr_InternalTransitPermit::pAppendRow()
-{
-    if (!fEditing()) return;
-    ADO_Exportation.checkBrowseMode();
-    int next = 1;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
-    ADO_Exportation.post();
-    MyDBGrid_Exportation->SetSelectedIndex(ColPlaque);
-    pManageLock();
-}
-
-void TForm_Clr_InternalTransitPermit::pDeleteRow()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    ADO_Exportation.deleteRecord();
-    if (ADO_Exportation.isEmpty()) pAppendRow();
-    pManageLock();
 }
 
 bool TForm_Clr_InternalTransitPermit::fFillItem(const QString &field, const QString &text)
@@ -546,24 +476,8 @@ void TForm_Clr_InternalTransitPermit::pShowList()
                        QStringLiteral("edNone"), QStringLiteral("50"));
     };
     if (column == ColCodeObject || column == ColNameObject) {
-        list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-        columnAdd("CodeObject", QStringLiteral("کد کالا"), "95");
-        columnAdd("TechnicalSpecs", QStringLiteral("کد فنی کالا"), "95");
-        columnAdd("NameObject", QStringLiteral("عنوان کالا"), "258");
-        list.FormInit(
-            QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-            QStringLiteral(" AND Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s WHERE "
-                           "s.Company = Tbl_Clr_DefineObject.Company AND s.IndexMeasure = 3 AND s.RecNo IN "
-                           "(RNScruple, coalesce(RNSecScruple, 0)))"),
-            true, 0, 0, false);
-        list.ConfigForm(500);
-        list.pSetFocusDefault(column == ColNameObject ? 2 : 0);
-        if (list.exec() != QDialog::Accepted) return;
-        QStringList codes;
-        for (int recNo : list.fChosenRecNos()) {
-            list.ADO_MultiList->setRecNo(recNo);
-            codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
-        }
+        const QStringList codes = fPickWeighedItems(column == ColNameObject);
+        if (codes.isEmpty()) return;
         const int first = ADO_Exportation.recNo();
         for (int i = 0; i < codes.size(); ++i) {
             if (i > 0) pAppendRow();
@@ -610,33 +524,11 @@ void TForm_Clr_InternalTransitPermit::pShowList()
     ADO_Exportation.post();
 }
 
-void TForm_Clr_InternalTransitPermit::pChangeState(int action)
+bool TForm_Clr_InternalTransitPermit::fMoveState(qint64 key, int action)
 {
-    if (fEditing()) return;
-    QList<qint64> permits;
-    for (int row : MyDBGrid_ListDocument->SelectedRows())
-        permits << ADO_HeadDocument.valueAt(row, QStringLiteral("HeadInternalTransitId")).toLongLong();
-    if (permits.isEmpty() && vRecNo != 0) permits << vRecNo;
-    int changed = 0;
-    for (qint64 id : permits) {
-        bool moved = false;
-        const bool done = fInTransaction([&] {
-            const PgResult result =
-                CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(?, ?, ?)"),
-                                           {id, action, Session.CompanyCode});
-            moved = result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
-        });
-        if (done && moved) ++changed;
-    }
-    pReadList(vRecNo);
-    if (changed > 0) pMsgInfo(WeightData::fStateMessage(WeightData::StateAction(action)));
-}
-
-void TForm_Clr_InternalTransitPermit::pFullDes()
-{
-    TForm_Clr_FullDes form(this);
-    form.pManageForm(vFullDes, fEditing(), 0, 0);
-    if (form.exec() == QDialog::Accepted && fEditing()) vFullDes = form.fText();
+    const PgResult result = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT Clr.SP_SetInternalTransitState(?, ?, ?)"), {key, action, Session.CompanyCode});
+    return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
 }
 
 void pRegisterInternalTransitPermitForm()

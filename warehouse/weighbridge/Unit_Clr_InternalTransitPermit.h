@@ -5,17 +5,15 @@
 // rows. Saving, deleting and the state changes are each one call of a server function, which checks the
 // weighing tickets' rights, the state and the rows.
 
-#include "data/DataSet.h"
-#include "forms/DocumentFormBase.h"
+#include "weighbridge/Unit_Clr_WeighbridgeDocument.h"
 
 class QComboBox;
 class QLabel;
-class QTabWidget;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Clr_InternalTransitPermit : public TDocumentFormBase
+class TForm_Clr_InternalTransitPermit : public TForm_Clr_WeighbridgeDocument
 {
     Q_OBJECT
 
@@ -48,7 +46,6 @@ public:
     int vOwnerKind = 0;
     int vOwnerId = 0;
 
-    QTabWidget *PageControl;
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;
     TMyEdit *MyEdit_NameCompany;
@@ -66,22 +63,10 @@ public:
     QComboBox *ComboBox_InventoryType;
     QComboBox *ComboBox_OutputProcedure;
     TMyDBGrid *MyDBGrid_Exportation;
-    TMyDBGrid *MyDBGrid_ListDocument;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
-    QAction *AclConf;
-    QAction *AclReConf;
-    QAction *AclTerminate;
-    QAction *AclReturn;
-    QAction *AclFullDes;
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
 
-    void pChangeState(int action);
     void pReadList(qint64 recNo);
-    // The item, currency, warehouse or place of the current row from its pick list.
-    void pShowList();
 
 protected:
     void AclSearchExecute() override;
@@ -93,20 +78,21 @@ protected:
     void pDelete() override;
     QVariantMap fHeaderValues() override;
     void showEvent(QShowEvent *event) override;
+    qint64 fShownKey() const override { return vRecNo; }
+    int fShownState() const override { return vState; }
+    bool fMoveState(qint64 key, int action) override;
+    void pReadDocuments(qint64 key) override { pReadList(key); }
+    void pManageLock() override;
+    // The item, currency, warehouse or place of the current row from its pick list.
+    void pShowList() override;
 
 private:
-    void pManageLock();
     void pApplyEditable();
     void pSelectFormal();
-    void pAppendRow();
-    void pDeleteRow();
     bool fFillItem(const QString &field, const QString &text);
     void pCellEdited(int column);
-    void pFullDes();
-    bool fHasItemRow() const;
     int fCarrierKey() const;
 
-    QString vFullDes;
     QString vKiloName;
 };
 
