@@ -16,6 +16,7 @@
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
+#include "weighbridge/Unit_Clr_GridColumns.h"
 #include "weighbridge/Unit_Clr_SelectBascule.h"
 #include "weighbridge/Unit_Clr_WeightData.h"
 
@@ -86,15 +87,6 @@ TMyEdit *fEdit(const char *name, QWidget *parent, int maxLength = 50)
     return edit;
 }
 
-void pAddColumns(TMyDBGrid *grid, std::initializer_list<std::pair<const char *, QString>> columns)
-{
-    for (const auto &[field, title] : columns) {
-        TColumn *column = grid->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
-}
-
 QComboBox *fList(const char *name, const QStringList &items, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -104,16 +96,12 @@ QComboBox *fList(const char *name, const QStringList &items, QWidget *parent)
 }
 } // namespace
 
-TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormBase(parent)
+TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
+    : TForm_Clr_WeighbridgeDocument("Form_Clr_CellarWeight", QStringLiteral("توزين"), QStringLiteral("RecNo"),
+                                    parent)
 {
-    setObjectName(QStringLiteral("Form_Clr_CellarWeight"));
-    setWindowTitle(QStringLiteral("توزين"));
-    PageControl = new QTabWidget(this);
-    auto *entry = new QWidget(PageControl);
-    auto *list = new QWidget(PageControl);
-    PageControl->addTab(entry, QStringLiteral("صدور سند"));
-    PageControl->addTab(list, QStringLiteral("ليست اسناد"));
-
+    QWidget *entry = vEntryPage;
+    vFullDesCaption = QStringLiteral("توضیحات اسناد توزین");
     MyEdit_DocumentNo = fEdit("MyEdit_DocumentNo", entry, 9);
     MyEdit_DocumentNo->SetEditMode(edDigit);
     MyEdit_DocumentDate = fEdit("MyEdit_DocumentDate", entry, 10);
@@ -186,7 +174,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
 
     // Under the rows: the base document's quantities and the warehouse documents of the current row.
     auto *basePanel = new QGridLayout;
-    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 4);
+    basePanel->addWidget(fLabel(QStringLiteral("مشخصات سند مبنا "), entry), 0, 0, 1, 8);
     const auto baseField = [&](int r, int c, const QString &caption) {
         auto *value = fLabel(QString(), entry);
         basePanel->addWidget(fLabel(caption, entry), r, c);
@@ -195,11 +183,11 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     };
     Label_BaseNo = baseField(1, 0, QStringLiteral("شماره سند"));
     Label_BaseDate = baseField(1, 2, QStringLiteral("تاريخ سند"));
-    Label_BaseQty = baseField(2, 0, QStringLiteral("مقدار"));
-    Label_BaseScruple = baseField(2, 2, QStringLiteral("واحد سنجش"));
-    Label_BaseInBascule = baseField(3, 0, QStringLiteral("مقدار به واحد باسکول"));
-    Label_Weighed = baseField(3, 2, QStringLiteral("مقدار توزين شده"));
-    Label_NotWeighed = baseField(4, 0, QStringLiteral("مقدار توزين نشده"));
+    Label_BaseQty = baseField(1, 4, QStringLiteral("مقدار"));
+    Label_BaseScruple = baseField(1, 6, QStringLiteral("واحد سنجش"));
+    Label_BaseInBascule = baseField(2, 0, QStringLiteral("مقدار به واحد باسکول"));
+    Label_Weighed = baseField(2, 2, QStringLiteral("مقدار توزين شده"));
+    Label_NotWeighed = baseField(2, 4, QStringLiteral("مقدار توزين نشده"));
     Label_Weighed->setObjectName(QStringLiteral("Label_Weighed"));
     Label_NotWeighed->setObjectName(QStringLiteral("Label_NotWeighed"));
     MyDBGrid_CellarDocument = new TMyDBGrid(entry);
@@ -209,7 +197,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                                           {"DocumentDate", QStringLiteral("تاريخ سند")},
                                           {"NameKind", QStringLiteral("نوع سند")},
                                           {"Value", QStringLiteral("مقدار")}});
-    MyDBGrid_CellarDocument->setMaximumHeight(130);
+    MyDBGrid_CellarDocument->setMaximumHeight(90);
     ADO_CellarDocument.setSql(QStringLiteral(
         "SELECT h.DocumentNo, h.DocumentDate, k.NameKind, d.Value FROM Tbl_Clr_DetailDocument d "
         "JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
@@ -217,6 +205,7 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
         "WHERE d.Company = ? AND d.RefWeight = ? ORDER BY h.DocumentDate, h.DocumentNo"));
     MyDBGrid_CellarDocument->SetDataSource(&ADO_CellarDocument);
     auto *bottom = new QHBoxLayout;
+    basePanel->setAlignment(Qt::AlignTop);
     bottom->addLayout(basePanel);
     auto *cellarPanel = new QVBoxLayout;
     cellarPanel->addWidget(fLabel(QStringLiteral("اطلاعات سند انبار"), entry));
@@ -228,11 +217,6 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
     entryLayout->addLayout(bottom);
 
-    MyDBGrid_ListDocument = new TMyDBGrid(list);
-    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
-    MyDBGrid_ListDocument->SetReadOnly(true);
-    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
-    MyDBGrid_ListDocument->SetShowFilterBar(true);
     pAddColumns(MyDBGrid_ListDocument, {{"DocumentNo", QStringLiteral("شماره")},
                                         {"DocumentDate", QStringLiteral("تاريخ")},
                                         {"Base", QStringLiteral("نوع سند مبنا")},
@@ -240,21 +224,6 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                                         {"FormalName", QStringLiteral("طرف مقابل")},
                                         {"Issuant", QStringLiteral("صادر کننده")},
                                         {"Seconder", QStringLiteral("تاييد کننده")}});
-    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
-
-    AclInsert = fAddAction(
-        "AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
-    AclShowList = fAddAction(
-        "AclShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { pShowList(); }, Qt::Key_F7);
-    AclConf = fAddAction("AclConf", QStringLiteral("تاييد"), [this] { pChangeState(WeightData::Confirm); });
-    AclReConf = fAddAction("AclReConf", QStringLiteral("برگشت از تاييد"),
-                           [this] { pChangeState(WeightData::UndoConfirm); });
-    AclTerminate =
-        fAddAction("AclTerminate", QStringLiteral("اختتام"), [this] { pChangeState(WeightData::Close); });
-    AclReturn = fAddAction("AclReturn", QStringLiteral("برگشت از اختتام"),
-                           [this] { pChangeState(WeightData::UndoClose); });
-    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { pFullDes(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     // Each print button opens the menu of the two layouts; the action itself prints the tickets.
     const auto print = [this](bool base, int mode) {
@@ -314,19 +283,15 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent) : TDocumentFormB
                      BitBtn_SelectCompany, MyEdit_NameEmployee, BitBtn_SelectEmployee, MyEdit_CertificateNo,
                      MyEdit_ManifestNo, MyEdit_ManifestDate, MyEdit_CostCarry});
     addBrowseControls({MyDBGrid_ListDocument});
-    pSetRight(Verb::New, 1331, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 1332, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 1333, QStringLiteral("حذف"));
-    vKeyFields = QStringList{QStringLiteral("RecNo")};
     vLineFields =
         QStringList{QStringLiteral("DRecNo"),     QStringLiteral("RecNoAdvert"), QStringLiteral("RNObject"),
                     QStringLiteral("RNScruple"),  QStringLiteral("FirstWeight"), QStringLiteral("LastWeight"),
                     QStringLiteral("LessWeight"), QStringLiteral("Des")};
     setDocument(&ADO_ListDocument, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"),
                 QString());
+    vRows = &ADO_Exportation;
+    vDocuments = &ADO_ListDocument;
     MyDBGrid_ListDocument->SetDataSource(&ADO_ListDocument);
-    connect(MyDBGrid_ListDocument, &QAbstractItemView::doubleClicked, this,
-            [this] { PageControl->setCurrentIndex(0); });
     connect(AclOk, &QAction::enabledChanged, this, [this](bool) { pManageLock(); });
     connect(&ADO_ListDocument, &DataSet::currentChanged, this, [this] { pManageLock(); });
     resize(1200, 700);
@@ -520,22 +485,8 @@ void TForm_Clr_CellarWeight::pManageLock()
     const bool registered = ComboBox_Company->currentIndex() == 1;
     BitBtn_SelectCompany->setEnabled(editing && registered);
     BitBtn_SelectEmployee->setEnabled(editing && registered);
-    MyEdit_DocumentNo->setReadOnly(
-        !editing || fSqlValue(QStringLiteral("SELECT coalesce(min(n.Automatic), 1) FROM "
-                                             "Tbl_Main_FiscalYearNumber n JOIN Tbl_Main_DocumentNumber k "
-                                             "ON k.Company = n.Company AND k.RecNo = n.RecNo WHERE "
-                                             "n.Company = ? AND n.StartFiscalYear = ? AND "
-                                             "k.IndexDocument = 1164"),
-                              {Session.CompanyCode, Session.FiscalYearStart}) != QLatin1String("0"));
-    AclInsert->setEnabled(editing);
-    AclDel->setEnabled(editing);
-    AclFullDes->setEnabled(editing || vRecNo != 0);
-    for (QAction *action : {AclConf, AclReConf, AclTerminate, AclReturn})
-        action->setEnabled(!editing && !ADO_ListDocument.isEmpty());
-    if (!editing) {
-        AclEdit->setEnabled(AclEdit->isEnabled() && vRecNo != 0 && vState < 4);
-        AclDelete->setEnabled(AclDelete->isEnabled() && vRecNo != 0 && vState < 4);
-    }
+    MyEdit_DocumentNo->setReadOnly(!editing || fAutomaticNumbering());
+    pManageCommonLock();
     pApplyEditable();
 }
 
@@ -640,32 +591,15 @@ void TForm_Clr_CellarWeight::pSelectEmployee()
     pFindCarrier();
 }
 
-void TForm_Clr_CellarWeight::pAppendRow()
+void TForm_Clr_CellarWeight::pNewRowValues(DataSet &row)
 {
-    if (!fEditing()) return;
-    ADO_Exportation.checkBrowseMode();
-    int next = 1;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        next = std::max(next, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt() + 1);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
-    ADO_Exportation.setValue(QStringLiteral("Row"), next);
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), vKiloName);
-    ADO_Exportation.setValue(QStringLiteral("NetWeight"), 0);
-    ADO_Exportation.setValue(QStringLiteral("FinalWeight"), 0);
-    ADO_Exportation.post();
+    row.setValue(QStringLiteral("DRecNo"), 0);
+    row.setValue(QStringLiteral("RNScruple"), 100);
+    row.setValue(QStringLiteral("NameScruple"), vKiloName);
+    row.setValue(QStringLiteral("NetWeight"), 0);
+    row.setValue(QStringLiteral("FinalWeight"), 0);
     const int base = ComboBox_Base->currentIndex() + 1;
     MyDBGrid_Exportation->SetSelectedIndex(base == 3 || base == 5 ? ColAdvertNo : ColCodeObject);
-    pManageLock();
-}
-
-void TForm_Clr_CellarWeight::pDeleteRow()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    ADO_Exportation.deleteRecord();
-    if (ADO_Exportation.isEmpty()) pAppendRow();
-    pManageLock();
 }
 
 bool TForm_Clr_CellarWeight::fFillRowFromItem(const QString &field, const QString &text)
@@ -761,30 +695,8 @@ void TForm_Clr_CellarWeight::pShowList()
     const int base = ComboBox_Base->currentIndex() + 1;
     if (fEditing() && base == 5 && column == ColAdvertNo) return pSelectRequest();
     if (!fEditing() || base == 3 || base == 5 || (column != ColCodeObject && column != ColNameObject)) return;
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("95"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("95"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("258"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    // Items counted by weight: a main or second unit of the weight measure.
-    list.FormInit(
-        QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-        QStringLiteral(" AND Active = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s WHERE s.Company "
-                       "= Tbl_Clr_DefineObject.Company AND s.IndexMeasure = 3 AND s.RecNo IN (RNScruple, "
-                       "coalesce(RNSecScruple, 0)))"),
-        true, 0, 0, false);
-    list.ConfigForm(500);
-    list.pSetFocusDefault(column == ColNameObject ? 2 : 0);
-    if (list.exec() != QDialog::Accepted) return;
-    QStringList codes;
-    for (int recNo : list.fChosenRecNos()) {
-        list.ADO_MultiList->setRecNo(recNo);
-        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
-    }
+    const QStringList codes = fPickWeighedItems(column == ColNameObject);
+    if (codes.isEmpty()) return;
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
@@ -911,37 +823,9 @@ void TForm_Clr_CellarWeight::pManageBottom()
     }
 }
 
-QList<int> TForm_Clr_CellarWeight::fChosenTickets() const
+bool TForm_Clr_CellarWeight::fMoveState(qint64 key, int action)
 {
-    QList<int> tickets;
-    for (int row : MyDBGrid_ListDocument->SelectedRows())
-        tickets << ADO_ListDocument.valueAt(row, QStringLiteral("RecNo")).toInt();
-    if (tickets.isEmpty() && vRecNo != 0) tickets << vRecNo;
-    return tickets;
-}
-
-void TForm_Clr_CellarWeight::pChangeState(int action)
-{
-    if (fEditing()) return;
-    const QList<int> tickets = fChosenTickets();
-    int changed = 0;
-    for (int recNo : tickets) {
-        // Each ticket in its own transaction; a refusal is told and the others go on.
-        bool moved = false;
-        const bool done =
-            fInTransaction([&] { moved = WeightData::fSetState(recNo, WeightData::StateAction(action)); });
-        if (done && moved) ++changed;
-    }
-    pReadList(vRecNo);
-    if (changed > 0) pMsgInfo(WeightData::fStateMessage(WeightData::StateAction(action)));
-}
-
-void TForm_Clr_CellarWeight::pFullDes()
-{
-    TForm_Clr_FullDes form(this);
-    form.setWindowTitle(QStringLiteral("توضیحات اسناد توزین"));
-    form.pManageForm(vFullDes, fEditing(), 0, 0);
-    if (form.exec() == QDialog::Accepted && fEditing()) vFullDes = form.fText();
+    return WeightData::fSetState(int(key), WeightData::StateAction(action));
 }
 
 void TForm_Clr_CellarWeight::AclFilterExecute()
@@ -1004,9 +888,9 @@ void TForm_Clr_CellarWeight::AclFilterExecute()
 
 void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
 {
-    QList<int> tickets;
+    QList<qint64> tickets;
     if (MyDBGrid_ListDocument->SelectedRows().size() > 1)
-        tickets = fChosenTickets();
+        tickets = fChosenKeys();
     else if (vRecNo != 0)
         tickets << vRecNo;
     // One line per ticket row (and, for the base layout, per warehouse document row made from it).
@@ -1051,7 +935,7 @@ void TForm_Clr_CellarWeight::pPrint(bool base, int mode)
     else
         sql = sql.arg(QString(), QString(), QString());
     QStringList keys{QStringLiteral("0")};
-    for (int recNo : tickets)
+    for (qint64 recNo : tickets)
         keys << QString::number(recNo);
     try {
         DataSet query;

@@ -5,18 +5,17 @@
 // the current cell); the net quantities follow the server's rule as they are typed, and the save, the
 // state changes and the delete are each one call of the data layer, which the server checks.
 
-#include "data/DataSet.h"
-#include "forms/DocumentFormBase.h"
+#include "text/Money.h"
+#include "weighbridge/Unit_Clr_WeighbridgeDocument.h"
 
 class QComboBox;
 class QLabel;
-class QTabWidget;
 class QToolButton;
 class TForm_Clr_SelectBascule;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Clr_CellarWeight : public TDocumentFormBase
+class TForm_Clr_CellarWeight : public TForm_Clr_WeighbridgeDocument
 {
     Q_OBJECT
 
@@ -40,7 +39,6 @@ public:
     int vRecNo = 0;
     int vState = 0;
 
-    QTabWidget *PageControl;
     TMyEdit *MyEdit_DocumentNo;
     TMyEdit *MyEdit_DocumentDate;
     QLabel *StaticText_Issuant;
@@ -62,7 +60,6 @@ public:
     TMyEdit *MyEdit_ManifestDate;
     TMyEdit *MyEdit_CostCarry;
     TMyDBGrid *MyDBGrid_Exportation;
-    TMyDBGrid *MyDBGrid_ListDocument;
     // The base document of the current row, and the warehouse document rows made from it.
     QLabel *Label_BaseNo;
     QLabel *Label_BaseDate;
@@ -74,14 +71,6 @@ public:
     TMyDBGrid *MyDBGrid_CellarDocument;
     DataSet ADO_CellarDocument;
     TForm_Clr_SelectBascule *Form_SelectBascule;
-    QAction *AclInsert;
-    QAction *AclDel;
-    QAction *AclShowList;
-    QAction *AclConf;
-    QAction *AclReConf;
-    QAction *AclTerminate;
-    QAction *AclReturn;
-    QAction *AclFullDes;
     QAction *AclFilter;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
@@ -90,8 +79,6 @@ public:
 
     // The reading window's weight into the current row: gross when the gross column is current, else tare.
     void pTakeWeight(const Money &weight, int scrupleRecNo);
-    // The state change over the tickets selected in the list, or the current one.
-    void pChangeState(int action);
     // The advanced search over the tickets, and the two prints of the chosen tickets (base: with the
     // warehouse documents made from their rows).
     void AclFilterExecute();
@@ -110,9 +97,15 @@ protected:
     void pDelete() override;
     QVariantMap fHeaderValues() override;
     void showEvent(QShowEvent *event) override;
+    qint64 fShownKey() const override { return vRecNo; }
+    int fShownState() const override { return vState; }
+    bool fMoveState(qint64 key, int action) override;
+    void pReadDocuments(qint64 key) override { pReadList(int(key)); }
+    void pNewRowValues(DataSet &row) override;
+    void pManageLock() override;
+    void pShowList() override;
 
 private:
-    void pManageLock();
     void pApplyEditable();
     void pBaseChanged();
     void pFindFormal();
@@ -120,23 +113,17 @@ private:
     void pFindCarrier();
     void pSelectCompany();
     void pSelectEmployee();
-    void pAppendRow();
-    void pDeleteRow();
-    void pShowList();
     void pSelectRequest();
     void pManageBottom();
     void pButtonClicked();
     bool fFillRowFromItem(const QString &field, const QString &text);
     void pCellEdited(int column);
     void pRecomputeNet();
-    void pFullDes();
-    QList<int> fChosenTickets() const;
 
     int vRefFormal = 0;
     int vRNCompany = 0;
     int vRNEmployee = 0;
     int vBase = 0;
-    QString vFullDes;
     QString vKiloName;
     QString vSearch; // the search's condition on the tickets (bound values in vSearchValues)
     QVariantList vSearchValues;

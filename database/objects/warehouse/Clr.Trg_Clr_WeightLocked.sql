@@ -38,6 +38,10 @@ CREATE TRIGGER Trg_Clr_WeightLocked BEFORE UPDATE OR DELETE ON Clr.Tbl_HeadWeigh
 DROP TRIGGER IF EXISTS Trg_Clr_WeightLocked ON Clr.Tbl_DetailWeight;
 CREATE TRIGGER Trg_Clr_WeightLocked BEFORE INSERT OR UPDATE OR DELETE ON Clr.Tbl_DetailWeight
     FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_WeightLocked();
+COMMENT ON TRIGGER Trg_Clr_WeightLocked ON Clr.Tbl_HeadWeight IS
+    'Keeps a confirmed or closed ticket, or one an automatic document was issued on (Clr.Trg_Clr_WeightLocked).';
+COMMENT ON TRIGGER Trg_Clr_WeightLocked ON Clr.Tbl_DetailWeight IS
+    'Keeps the rows of such a ticket (Clr.Trg_Clr_WeightLocked).';
 COMMENT ON FUNCTION Clr.Trg_Clr_WeightLocked IS
     'Keeps confirmed and closed weighing tickets, and those automatic documents were issued on, as they are. Trigger function of Trg_Clr_WeightLocked.';
 COMMENT ON TRIGGER Trg_Clr_WeightLocked ON Clr.Tbl_HeadWeight IS

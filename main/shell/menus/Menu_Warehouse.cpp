@@ -58,7 +58,7 @@ void pAddWarehouseMenu()
                  fModalItem(QStringLiteral("NavBar_Item_CellarWeight"), QStringLiteral("توزين"), 1330,
                             QStringLiteral("TForm_Clr_CellarWeight")),
                  fModalItem(QStringLiteral("NavBar_Item_InternalTransitPermit"),
-                            QStringLiteral("دستور عملیات و ثبت تالی"), 0,
+                            QStringLiteral("دستور عملیات و ثبت تالی"), 1330,
                             QStringLiteral("TForm_Clr_InternalTransitPermit"))}),
          fGroup(
              QStringLiteral("NavBar_Group_Production"), QStringLiteral("فرايند تحويل مواد"), 1363,

@@ -1,0 +1,183 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "WeighbridgeTest.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "weighbridge/Unit_Clr_InternalTransitPermit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace WeighbridgeTest;
+
+namespace {
+constexpr int Clerk = 3;
+constexpr int Confirmer = 4;
+
+QString fSave(const QString &header, const QString &lines)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb)"));
+    q.addBindValue(header);
+    q.addBindValue(lines);
+    if (!q.exec()) return QStringLiteral("<%1>").arg(q.lastError().databaseText().section(u'\n', 0, 0));
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString fHeader(qint64 id, int ownerKind, int owner)
+{
+    return QStringLiteral("{\"HeadInternalTransitId\": %1, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
+                          "\"1403/02/01\", \"OwnerKind\": %2, \"OwnerId\": %3, \"AccDefineCompanyId\": 30, "
+                          "\"GroupingType\": 2}")
+        .arg(id)
+        .arg(ownerKind)
+        .arg(owner);
+}
+
+const QString Rows =
+    QStringLiteral("[{\"DefineObjectId\": 1, \"DefineScrupleId\": 100, \"PriValue\": \"1,200\", "
+                   "\"DefineCellarId\": 500, \"NameEmployee\": \"رضا\"}]");
+} // namespace
+
+// Internal transit permits on the server and in their window: numbers and operation-order numbers, the
+// owner kept in the column of its kind, the rows checked, the states with their rights, and registered
+// permits only changed or deleted.
+class tst_InternalTransit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'گندم', 100, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 20, "
+            "'20', 'احمد');"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 30, "
+            "'30', "
+            "'حمل سریع')")));
+        pAddUser(Clerk, QStringLiteral("تالی"), Password, {1325, 1330, 1331, 1332, 1333});
+        pAddUser(Confirmer, QStringLiteral("تایید"), Password, {1325, 1330, 15011, 15012, 15013, 15014});
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.TodaySolar = QStringLiteral("1403/02/10");
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void heldByTheServer()
+    {
+        pAs(Clerk);
+        const QString first = fSave(fHeader(0, 2, 20), Rows);
+        QVERIFY2(first.toLongLong() > 0, qPrintable(first));
+        QCOMPARE(fSave(fHeader(0, 3, 30), Rows).isEmpty(), false);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', DocumentNo, NoEvacuation, IndexState, "
+                     "coalesce(OwnerPersonaId, 0), coalesce(OwnerCompanyId, 0), GroupingType), ' ' "
+                     "ORDER BY DocumentNo) FROM Tbl_Clr_HeadInternalTransit")),
+                 QStringLiteral("1/1/3/20/0/2 2/2/3/0/30/2"));
+        // The owner changed from a person to a company keeps the company only; the rows are replaced.
+        QCOMPARE(fSave(fHeader(first.toLongLong(), 3, 30), Rows), first);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', coalesce(OwnerPersonaId, 0), OwnerCompanyId, "
+                            "(SELECT string_agg(concat_ws(' ', Row, PriValue::float8, DefineCellarId), ',') "
+                            "FROM Tbl_Clr_DetailInternalTransit d WHERE d.HeadInternalTransitId = "
+                            "t.HeadInternalTransitId)) "
+                            "FROM Tbl_Clr_HeadInternalTransit t WHERE HeadInternalTransitId = ?"),
+                        {first}),
+                 QStringLiteral("0/30/1 1200 500"));
+        QCOMPARE(fSave(fHeader(0, 2, 20), QStringLiteral("[{\"DefineObjectId\": 9}]")),
+                 QStringLiteral("<ERROR:  کد کالا را وارد کنید>"));
+        QVERIFY(fAsUser(QStringLiteral("DELETE FROM Tbl_Clr_HeadInternalTransit"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 1)").arg(first))
+                    .contains(QStringLiteral("اجازه")));
+
+        pAs(Confirmer);
+        QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 1)").arg(first)),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT concat_ws('/', IndexState, RefSeconder) FROM Tbl_Clr_HeadInternalTransit "
+                            "WHERE HeadInternalTransitId = ?"),
+                        {first}),
+                 QStringLiteral("4/4"));
+        pAs(Clerk);
+        QCOMPARE(fSave(fHeader(first.toLongLong(), 2, 20), Rows),
+                 QStringLiteral("<ERROR:  سند تایید شده قابل ویرایش و حذف نمی باشد.>"));
+        QVERIFY(fAsUser(QStringLiteral("SELECT Clr.SP_DeleteInternalTransit(%1)").arg(first))
+                    .contains(QStringLiteral("سند تایید شده")));
+    }
+
+    // The window: a new permit after a shown one starts empty with one row; a row without an item is
+    // refused; the saved permit shows its number, operation order and state, and once confirmed it is no
+    // longer offered for editing.
+    void enteredInTheWindow()
+    {
+        pAs(Clerk);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_InternalTransitPermit form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.PageControl->currentIndex(), 1);
+        QCOMPARE(form.ADO_HeadDocument.recordCount(), 2);
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_NameOwner->text(), QString());
+        QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+        form.MyEdit_NameCompany->setText(QStringLiteral("حمل سریع"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("کد کالا را وارد کنید"));
+        ScriptedResponder::clear();
+        QVERIFY(form.AclOk->isEnabled());
+        form.ADO_Exportation.edit();
+        form.ADO_Exportation.setValue(QStringLiteral("DefineObjectId"), 1);
+        form.ADO_Exportation.setValue(QStringLiteral("PriValue"), QStringLiteral("5"));
+        form.ADO_Exportation.post();
+        form.ComboBox_OutputProcedure->setCurrentIndex(3);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("3"));
+        QCOMPARE(form.MyEdit_NoEvacuation->text(), QStringLiteral("3"));
+        QCOMPARE(form.StaticText_Status->text(), QStringLiteral("ثبت شده"));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', AccDefineCompanyId, OutputProcedure) FROM "
+                                       "Tbl_Clr_HeadInternalTransit WHERE DocumentNo = 3")),
+                 QStringLiteral("30/3"));
+        QVERIFY(form.AclEdit->isEnabled());
+        pAs(Confirmer);
+        form.AclConf->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی تایید شدند.")});
+        ScriptedResponder::clear();
+        QCOMPARE(form.StaticText_Status->text(), QStringLiteral("تایید شده"));
+        QVERIFY(!form.AclEdit->isEnabled());
+        QVERIFY(!form.AclDelete->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_InternalTransit)
+#include "tst_internaltransit.moc"
