@@ -79,6 +79,11 @@ void Attachment::pSetFileOpener(FileOpener open)
     opener() = std::move(open);
 }
 
+bool Attachment::fOpenFile(const QString &path)
+{
+    return opener()(QUrl::fromLocalFile(path));
+}
+
 TForm_Main_AttachFile::TForm_Main_AttachFile(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Main_AttachFile"));

@@ -28,6 +28,8 @@ QString fTempFilePath(const QString &fileName, const QString &suffix);
 // Opens a written file with the program registered for it; tests replace it so that nothing is opened.
 using FileOpener = std::function<bool(const QUrl &file)>;
 void pSetFileOpener(FileOpener opener);
+// Opens a written file with that program.
+bool fOpenFile(const QString &path);
 } // namespace Attachment
 
 class TForm_Main_AttachFile : public QDialog

@@ -47,6 +47,7 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(QString::fromUtf8(title));
     }
+    MyDBGrid_Perusal->Columns().Items(1)->SetWidth(240);
     for (int amount = 2; amount < 8; ++amount)
         MyDBGrid_Perusal->Columns().Items(amount)->SetUseSaparator(true);
     // At the currencies there is nothing further down but the turnover.
@@ -203,4 +204,11 @@ void TForm_Exr_ExchequerPerusal::pPrint(int mode)
     const QString sql = fSql(true, values);
     pExrReportRows(this, mode, QStringLiteral("Rep_Exr_ExchequerPerusal"),
                    QStringLiteral("گزارش چاپ مرور خزانه"), sql, values);
+}
+
+void TForm_Exr_ExchequerPerusal::showEvent(QShowEvent *event)
+{
+    // Opened at the groups of the period, unless a caller chose a level first.
+    if (!ADO_Perusal->isOpen()) pReadList();
+    TFormBase::showEvent(event);
 }

@@ -48,6 +48,9 @@ public:
     QAction *AclPrintSetup;
     QAction *AclExport;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void pPrint(int mode);
     QString fSql(bool print, QVariantList &values) const;

@@ -93,8 +93,11 @@ TForm_Exr_ExchequerPurpose::TForm_Exr_ExchequerPurpose(QWidget *parent) : TFormB
     AclOk->setText(QStringLiteral("تاييد"));
     AclOk->setShortcut(Qt::Key_F2);
     AclExit->setText(QStringLiteral("خروج"));
-    for (QAction *action : {AclNew, AclDelete, AclOk})
+    // The window's own New, Delete and Ok: no browse and edit states here.
+    for (QAction *action : {AclNew, AclDelete, AclOk}) {
         disconnect(action, &QAction::triggered, nullptr, nullptr);
+        action->setVisible(true);
+    }
     connect(AclNew, &QAction::triggered, this, [this] { AclNewExecute(); });
     connect(AclDelete, &QAction::triggered, this, [this] { AclDeleteExecute(); });
     connect(AclOk, &QAction::triggered, this, &QDialog::accept);

@@ -1,7 +1,10 @@
 #include "core/Unit_Exr_RequestFromExchequer.h"
+#include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_PurchasePurposes.h"
 #include "core/Unit_Exr_RequestFromExchequerList.h"
 #include "data/Registry.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_AttachFile.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
@@ -19,6 +22,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,7 +44,9 @@ enum RequestColumn
     ColStatus,
     ColConfirmedAmount,
     ColKind,
-    ColAdvertNo
+    ColAdvertNo,
+    ColPaidAmount,
+    ColRemainAmount
 };
 const QString RequestPaid = QStringLiteral("بر مبنای درخواست سند خزانه داری صادر شده!");
 const QString RequestApproved = QStringLiteral("یک یا تعدادی از درخواست ها تایید شده است!");
@@ -151,6 +158,18 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     AclSelectForPayment =
         fAddAction("AclSelectForPayment", QStringLiteral("نمایش بابتها"), [this] { pSelectForPayment(); });
     AclSelectForPayment->setVisible(fExrPurchasePurposes() != nullptr);
+    AclExport = fAddAction("AclExport", QStringLiteral("ارسال به اکسل"), [this] {
+        const QString title = QStringLiteral("لیست ") + windowTitle();
+        pExrExportGrid(this, ADO_Details, MyDBGrid_Details, title, title, title);
+    });
+    AclAttachFile = fAddAction("AclAttachFile", QStringLiteral("الحاق فایل"), [this] {
+        const QString path = fOpenFileDialog(this, QStringLiteral("الحاق فایل"), FileFilter::fAllFiles());
+        if (!path.isEmpty()) pAttachFile(path);
+    });
+    AclOpenFile = fAddAction("AclOpenFile", QStringLiteral("مشاهده فایل"), [this] {
+        if (const QString path = fOpenFile(); !path.isEmpty()) Attachment::fOpenFile(path);
+    });
+    AclRemoveFile = fAddAction("AclRemoveFile", QStringLiteral("حذف فایل"), [this] { pRemoveFile(); });
     AclPrinting->setText(QStringLiteral("چاپ"));
     AclPrintPreview = fAddAction("AclPrintPreview", QStringLiteral("پیش نمایش چاپ"), [this] { pPrint(2); });
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحی چاپ"), [this] { pPrint(3); });
@@ -180,19 +199,22 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
                    {"Status", "وضعیت", 80},
                    {"ConfirmedAmount", "مبلغ تایید شده", 110},
                    {"Kind", "نوع درخواست", 110},
-                   {"AdvertNo", "عطف حزانه", 70}};
+                   {"AdvertNo", "عطف حزانه", 70},
+                   {"PaidAmount", "مبلغ پرداخت شده", 110},
+                   {"RemainAmount", "مانده پرداخت نشده", 110}};
     for (const auto &c : columns) {
         TColumn *column = MyDBGrid_Details->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
         column->Title().SetCaption(QString::fromUtf8(c.title));
         column->SetWidth(c.width);
     }
-    for (int amount : {ColRequestAmount, ColConfirmedAmount})
+    for (int amount : {ColRequestAmount, ColConfirmedAmount, ColPaidAmount, ColRemainAmount})
         MyDBGrid_Details->Columns().Items(amount)->SetUseSaparator(true);
     for (int picked : {ColValuta, ColDes, ColRecipient})
         if (picked != ColDes || fExrPurchasePurposes())
             MyDBGrid_Details->Columns().Items(picked)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
-    for (int shown : {ColRow, ColValuta, ColRecipient, ColStatus, ColConfirmedAmount, ColKind, ColAdvertNo})
+    for (int shown : {ColRow, ColValuta, ColRecipient, ColStatus, ColConfirmedAmount, ColKind, ColAdvertNo,
+                      ColPaidAmount, ColRemainAmount})
         MyDBGrid_Details->Columns().Items(shown)->SetReadOnly(true);
     MyDBGrid_Details->SetShowFilterBar(true);
     connect(MyDBGrid_Details, &TMyDBGrid::OnEditButtonClick, this, [this] { AclSelectItem->trigger(); });
@@ -226,7 +248,7 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclList, AclConfirm, AclPrinting,
-                         AclPrintPreview, AclPrintSetup, AclExit});
+                         AclPrintPreview, AclPrintSetup, AclExport, AclExit});
     // The "..." beside a box runs its pick action and follows its state.
     auto picked = [this](TMyEdit *box, QAction *pick) {
         auto *row = new QHBoxLayout;
@@ -253,9 +275,15 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
     project->addWidget(MyEdit_NameGroupProject, 1);
     right->addRow(QStringLiteral("مرکز فعالیت :"), project);
     right->addRow(QStringLiteral("توضیحات:"), MyEdit_Des);
+    auto *attached = new QGroupBox(QStringLiteral("فایل ضمیمه"), this);
+    auto *attachedBar = new QToolBar(attached);
+    attachedBar->setOrientation(Qt::Vertical);
+    attachedBar->addActions({AclAttachFile, AclOpenFile, AclRemoveFile});
+    (new QVBoxLayout(attached))->addWidget(attachedBar);
     auto *header = new QHBoxLayout;
     header->addLayout(left, 1);
     header->addLayout(right, 2);
+    header->addWidget(attached);
 
     auto *linesBar = new QToolBar(this);
     linesBar->setOrientation(Qt::Vertical);
@@ -348,6 +376,9 @@ void TForm_Exr_RequestFromExchequer::pReadDetails(const QVariant &keepLine)
             "  AS Status, d.ConfirmedAmount,"
             " (CASE d.RequestKindIndex WHEN 1 THEN 'پرداخت وجه نقد' WHEN 2 THEN 'برداشت از حساب بانکی'"
             "  WHEN 3 THEN 'صدور چک' WHEN 4 THEN 'دریافت چک غیر' END) AS Kind, x.DocumentNo AS AdvertNo,"
+            " d.PaidAmount, CASE WHEN d.DIndexStatus = 2 THEN coalesce(d.ConfirmedAmount, 0) - d.PaidAmount "
+            "END"
+            " AS RemainAmount,"
             " d.DIndexStatus, d.ExchequerAdvertRecNo, d.RNValuta, d.RNPersona, d.RNCompany, d.RNAccountBank, "
             "d.RNCash"
             " FROM Tbl_Exr_RequestFromExchequerDetails d"
@@ -399,6 +430,8 @@ void TForm_Exr_RequestFromExchequer::pManageButtons()
     AclList->setEnabled(!editing);
     AclConfirm->setEnabled(!editing && shown);
     AclSelectForPayment->setEnabled(shown && !ADO_Details->isEmpty());
+    for (QAction *file : {AclAttachFile, AclOpenFile, AclRemoveFile})
+        file->setEnabled(shown && !editing);
     // RequestApproved and cancelled lines stay as they were decided.
     MyDBGrid_Details->SetReadOnly(!editing || ADO_Details->isEmpty() ||
                                   ADO_Details->value(QStringLiteral("DIndexStatus")).toInt() > 1);
@@ -729,4 +762,64 @@ void TForm_Exr_RequestFromExchequer::pPrint(int mode)
         pReportPreviewQueries(form, line, *ADO_Seconders);
     else
         pReportDesignQueries(form, windowTitle(), line, *ADO_Seconders);
+}
+
+void TForm_Exr_RequestFromExchequer::pAttachFile(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        pMsgError(
+            QStringLiteral("امکان الحاق فایل انتخابی وجود ندارد\rلطفا دقت نمایید که پوشه های حاوی فایل  "
+                           "دارای کاراکترهای فارسی نباشد"));
+        return;
+    }
+    // The stored name must be one the file can be written back under.
+    const QString name = file.completeBaseName();
+    const QString suffix = file.suffix();
+    if (!Attachment::fValidName(name, suffix) || file.size() > Attachment::MaxFileSize) {
+        pMsgError(QStringLiteral("امکان الحاق فایل انتخابی وجود ندارد"));
+        return;
+    }
+    QFile content(path);
+    if (!content.open(QIODevice::ReadOnly)) {
+        pMsgError(content.errorString());
+        return;
+    }
+    try {
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Exr_RequestFromExchequerHead SET FileName = ?, Suffix = ?, AttachedFile ="
+                     " ? WHERE Company = ? AND Id = ?"),
+                 {name, suffix, content.readAll(), Session.CompanyCode, vId.toInt()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+QString TForm_Exr_RequestFromExchequer::fOpenFile()
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT FileName, Suffix, AttachedFile FROM Tbl_Exr_RequestFromExchequerHead"
+                       " WHERE Company = ? AND Id = ? AND FileName IS NOT NULL"),
+        {Session.CompanyCode, vId.toInt()});
+    if (!q.next()) return {};
+    const QString path = Attachment::fTempFilePath(q.value(0).toString(), q.value(1).toString());
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(q.value(2).toByteArray()) < 0) {
+        pMsgError(QStringLiteral("امکان الحاق فایل انتخابی وجود ندارد"));
+        return {};
+    }
+    return path;
+}
+
+void TForm_Exr_RequestFromExchequer::pRemoveFile()
+{
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET FileName = NULL, Suffix = NULL,"
+                                " AttachedFile = NULL WHERE Company = ? AND Id = ?"),
+                 {Session.CompanyCode, vId.toInt()});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }

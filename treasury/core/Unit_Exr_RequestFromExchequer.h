@@ -40,6 +40,10 @@ public:
     // The current line's purchase purposes; when they were editable, one supplier in one currency makes
     // the line's recipient, currency and amount.
     void pSelectForPayment();
+    // The attached file: a chosen file stored with the request, written out and opened, or removed.
+    void pAttachFile(const QString &path);
+    QString fOpenFile();
+    void pRemoveFile();
 
     TMyEdit *MyEdit_RequestDate;
     TMyEdit *MyEdit_RequestNo;
@@ -66,6 +70,11 @@ public:
     QAction *AclConfirm;
     // The purchase purposes of the current line; only while the purchase module offers them.
     QAction *AclSelectForPayment;
+    QAction *AclExport;
+    // The request's one attached file.
+    QAction *AclAttachFile;
+    QAction *AclOpenFile;
+    QAction *AclRemoveFile;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
 

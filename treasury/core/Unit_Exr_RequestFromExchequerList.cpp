@@ -74,13 +74,15 @@ TForm_Exr_RequestFromExchequerList::TForm_Exr_RequestFromExchequerList(QWidget *
                    {"DocumentDate", "تاریخ صدور سند خزانه"},
                    {"DocumentNo", "شماره سند خزانه"},
                    {"Kind", "نوع پرداخت"},
-                   {"NameValuta", "ارز"}};
+                   {"NameValuta", "ارز"},
+                   {"DPaidAmount", "مبلغ پرداخت شده"},
+                   {"DRemainAmount", "مانده پرداخت نشده"}};
     for (const auto &c : columns) {
         TColumn *column = MyDBGrid_List->Columns().Add();
         column->SetFieldName(QLatin1String(c.field));
         column->Title().SetCaption(QString::fromUtf8(c.title));
     }
-    for (int amount : {7, 8})
+    for (int amount : {7, 8, 20, 21})
         MyDBGrid_List->Columns().Items(amount)->SetUseSaparator(true);
     connect(ADO_List, &DataSet::currentChanged, this, [this] { pCurrentRow(); });
 

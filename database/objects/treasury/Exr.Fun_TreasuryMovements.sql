@@ -3,13 +3,15 @@
 -- -1 leaves it (creditor). Num is the amount in the movement's currency; Rial the amount the overview's rial
 -- view counts (times the rate, rounded where the group rounds). ByAccounting marks the groups whose opening
 -- registrations (Accounting 0) count as opening whatever their date. ObjKind names the object's kind (11 cash
--- box, 7 bank account, 2 person, 3 company); CashId and BankId what the access switch restricts.
+-- box, 7 bank account, 2 person, 3 company); CashId and BankId what the access switch restricts. p_groups
+-- (null for all) keeps to the groups asked for: the kinds no asked group counts are not read.
 -- Groups: 01 cash boxes, 02 bank accounts, 03 received instruments at the cash box, 04 in collection at a
 -- bank, 05 bounced or idle at the cash box, 06 handed to third parties, 07 to a lawyer, 08 returned to
 -- their owner, 09 payable instruments, 10 our guarantees with others, 11 others' guarantees with us, 12
 -- handed to a debt buyer. Guarantee letters are known by their agreement number.
 DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovements(integer, varchar);
-CREATE FUNCTION Exr.Fun_TreasuryMovements(p_company integer, p_end varchar)
+DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovements(integer, varchar, text[]);
+CREATE FUNCTION Exr.Fun_TreasuryMovements(p_company integer, p_end varchar, p_groups text[] DEFAULT NULL)
 RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, IndexDocument integer,
                MoveDate varchar(10), Accounting smallint, ByAccounting boolean, ObjKind smallint, ObjId integer,
                Valuta integer, Num numeric, Rial numeric, Rate numeric, CashId integer, BankId integer,
@@ -59,7 +61,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              CASE WHEN l.IndexDocument = 201 THEN 'دریافت وجه نقد' ELSE 'پرداخت وجه نقد' END
              || CASE WHEN l.IndexKind1 = 4 THEN ' (تسعیر ارز)' ELSE '' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE l.IndexDocument IN (201, 202) AND m.MGrp IS NOT NULL
+         WHERE l.IndexDocument IN (201, 202) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['01'])
         UNION ALL
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES
@@ -78,7 +80,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
             (CASE WHEN l.IndexDocument = 200 AND l.Box > 0 AND l.DRecNo NOT IN (SELECT DRecNo FROM cashPerson)
                   THEN '01' END, 1, 11::smallint, l.Box, l.Num + l.WageNum, false, 'دریافت وجه نقد')
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE l.IndexDocument IN (200) AND m.MGrp IS NOT NULL
+         WHERE l.IndexDocument IN (200) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['01', '02'])
         UNION ALL
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES
@@ -104,7 +106,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              CASE l.IndexDocument WHEN 203 THEN 'پرداخت چک تضمینی' WHEN 233 THEN 'پرداخت سفته تضمینی'
                   ELSE CASE WHEN l.Established = 1 THEN 'پرداخت ضمانت نامه (استقرار)' ELSE 'پرداخت ضمانت نامه' END END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE l.IndexDocument IN (203, 233, 220) AND m.MGrp IS NOT NULL
+         WHERE l.IndexDocument IN (203, 233, 220) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['01', '02', '09', '10'])
         UNION ALL
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES
@@ -122,7 +124,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              false, CASE l.IndexDocument WHEN 207 THEN 'دریافت چک تضمینی' WHEN 237 THEN 'دریافت سفته تضمینی'
                          ELSE 'دریافت ضمانت نامه' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE l.IndexDocument IN (207, 237, 225) AND m.MGrp IS NOT NULL),
+         WHERE l.IndexDocument IN (207, 237, 225) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['03', '05', '11'])),
     -- Movements that take their amount from the instrument's receipt or issue line.
     follow AS (
         SELECT l.*, f.Num AS FNum, f.Rate AS FRate, f.Valuta AS FValuta, f.HeadBank AS FBank,
@@ -163,7 +165,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
             (CASE WHEN f.IndexDocument IN (206, 236) AND f.FDated AND f.FImmediate THEN '02' END, 1, 7::smallint,
              f.FBank, 'استرداد چک پرداختی')
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE f.IndexDocument IN (204, 205, 206, 234, 235, 236) AND m.MGrp IS NOT NULL
+         WHERE f.IndexDocument IN (204, 205, 206, 234, 235, 236) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['02', '09', '10'])
         UNION ALL
         SELECT f.*, m.* FROM follow f
          CROSS JOIN LATERAL (VALUES
@@ -199,7 +201,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              CASE f.IndexDocument WHEN 214 THEN 'تبديل چک دريافتي' WHEN 244 THEN 'تبديل سفته دريافتي'
                   WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE f.IndexDocument IN (208, 215, 238, 245) AND m.MGrp IS NOT NULL
+         WHERE f.IndexDocument IN (208, 215, 238, 245) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['03', '04', '05', '06', '07', '08', '11', '12'])
         UNION ALL
         SELECT f.*, m.* FROM follow f
          CROSS JOIN LATERAL (VALUES
@@ -216,7 +218,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                   WHEN 213 THEN 'برگشت توسط وکیل' WHEN 219 THEN 'برگشت از واگذاری به خریددین'
                   WHEN 240 THEN 'برگشت سفته' WHEN 241 THEN ' برگشت از غیر' ELSE ' برگشت از وکیل' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE f.IndexDocument IN (209, 210, 239, 240) AND m.MGrp IS NOT NULL
+         WHERE f.IndexDocument IN (209, 210, 239, 240) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['02', '04', '05'])
         UNION ALL
         SELECT f.*, m.* FROM follow f
          CROSS JOIN LATERAL (VALUES
@@ -238,7 +240,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                   WHEN 218 THEN 'وصول از واگذاري به خریددین' WHEN 219 THEN 'برگشت از واگذاري به خریددین'
                   WHEN 242 THEN 'وصول سفته از واگذاری' ELSE 'برگشت سفته از واگذاری' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE f.IndexDocument IN (211, 212, 213, 218, 219, 241, 242, 243) AND m.MGrp IS NOT NULL
+         WHERE f.IndexDocument IN (211, 212, 213, 218, 219, 241, 242, 243) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['05', '06', '07', '12'])
         UNION ALL
         SELECT f.*, m.* FROM follow f
          CROSS JOIN LATERAL (VALUES
@@ -252,7 +254,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
              CASE f.IndexDocument WHEN 214 THEN 'تبديل چک دريافتي' WHEN 244 THEN 'تبديل سفته دريافتي'
                   WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
-         WHERE f.IndexDocument IN (214, 244) AND m.MGrp IS NOT NULL)
+         WHERE f.IndexDocument IN (214, 244) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['03', '11']))
     SELECT m.MGrp::varchar(2), m.MSide::smallint, m.RecNo, m.DRecNo, m.IndexDocument, m.DocumentDate,
            m.Accounting, m.MGrp IN ('03', '05', '07', '09', '10', '11', '12'), m.MObjKind, m.MObjId, v.Valuta, m.MNum,
            CASE WHEN m.MRound OR m.MGrp = '01' AND m.IndexDocument = 200 THEN round(m.MNum * v.Rate)
@@ -309,19 +311,19 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                 (CASE WHEN l.IndexDocument = 226 THEN '02' END, 1, 7::smallint, l.HeadBank, f.Num, f.Rate,
                  'واربز به بانک')
              ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRate, MLabel)
-             WHERE l.IndexDocument IN (221, 222, 226, 227, 228, 229) AND m.MGrp IS NOT NULL) g
+             WHERE l.IndexDocument IN (221, 222, 226, 227, 228, 229) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['02', '10', '11'])) g
     UNION ALL
     -- The deposit blocked for a letter we give leaves the account.
     SELECT '02', -1::smallint, l.RecNo, l.DRecNo, l.IndexDocument, l.DocumentDate, l.Accounting, false, 7::smallint,
            l.HeadBank, l.Valuta, l.PriceBlock, l.PriceBlock, 1::numeric, NULL, l.HeadBank, 'برداشت از بانک',
            l.AdvertRecNo, l.AggreementNumber, 0::bigint, l.Des
-      FROM l WHERE l.IndexDocument = 220 AND coalesce(l.Established, 0) = 0 AND l.PriceBlock <> 0
+      FROM l WHERE l.IndexDocument = 220 AND coalesce(l.Established, 0) = 0 AND l.PriceBlock <> 0 AND (p_groups IS NULL OR p_groups && ARRAY['02'])
     UNION ALL
     -- Opening amounts: each cash box's stock and each bank account's opening balance.
     SELECT '01', 1::smallint, NULL, NULL, NULL, '0000/00/00', 1::smallint, false, 11::smallint, s.RefCash,
            s.RefValuta, s.Num, s.Num * coalesce(nullif(s.RateValuta, 0), 1), coalesce(nullif(s.RateValuta, 0), 1),
            s.RefCash, NULL, 'موجودی ابتدای دوره', NULL, NULL, NULL, NULL
-      FROM Tbl_Acc_StockCash s WHERE s.Company = p_company AND s.Num <> 0
+      FROM Tbl_Acc_StockCash s WHERE s.Company = p_company AND s.Num <> 0 AND (p_groups IS NULL OR p_groups && ARRAY['01'])
     UNION ALL
     SELECT '02', 1::smallint, NULL, NULL, NULL, coalesce(nullif(btrim(a.DateOpen), ''), '0000/00/00'), 1::smallint,
            false, 7::smallint, a.RecNo, coalesce(a.RNValuta, (SELECT dbo.Fun_Acc_BaseValuta(p_company))), a.Num,
@@ -329,8 +331,9 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            'موجودی ابتدای دوره', NULL, NULL, NULL, NULL
       FROM Tbl_Acc_DefineAccountBank a
      WHERE a.Company = p_company AND a.Num <> 0 AND coalesce(nullif(btrim(a.DateOpen), ''), '0000/00/00') <= p_end
+      AND (p_groups IS NULL OR p_groups && ARRAY['02'])
 $$;
-REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovements(integer, varchar) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovements(integer, varchar, text[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.Fun_TreasuryMovements IS
     'The movements of the treasury overview''s groups up to a date. Called by Exr.SP_Perusal and Exr.SP_Circuit.';

@@ -18,7 +18,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.Label, t.AdvertRecNo, t.Series, t.Serial, t.Des,
            o.Code, o.Name, v.CodeFormal::varchar, v.NameValuta::varchar,
            CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side
-      FROM Exr.Fun_TreasuryMovements(p_company, p_end) t
+      FROM Exr.Fun_TreasuryMovements(p_company, p_end, p_main) t
       LEFT JOIN LATERAL (
             SELECT c.CodeCash::varchar AS Code, c.NameCash::varchar AS Name FROM Tbl_Acc_DefineCash c
              WHERE t.ObjKind = 11 AND c.Company = p_company AND c.RecNo = t.ObjId

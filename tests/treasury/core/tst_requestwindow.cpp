@@ -12,12 +12,15 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "report/ReportEngine.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace UserRoles;
 
@@ -188,6 +191,45 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("show 1"), QStringLiteral("drop"), QStringLiteral("show 1"),
                               QStringLiteral("save %1").arg(form.vId)}));
         Registry::pUnregisterService<ExrPurchasePurposes>(&purchase);
+    }
+
+    // A saved request keeps one attached file: stored with its name, written back under it and opened,
+    // and removed again.
+    void attachedFile()
+    {
+        TForm_Exr_RequestFromExchequer form;
+        record(form, {QStringLiteral("100")});
+        form.AclOk->trigger();
+        QVERIFY(form.AclAttachFile->isEnabled());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("فاکتور خرید.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4 test");
+        }
+        form.pAttachFile(path);
+        QCOMPARE(fValue(QStringLiteral("SELECT FileName || '.' || Suffix || ' ' || length(AttachedFile) FROM"
+                                       " Tbl_Exr_RequestFromExchequerHead WHERE Id = ?"),
+                        {form.vId.toInt()}),
+                 QStringLiteral("فاکتور خرید.pdf 13"));
+        QString opened;
+        Attachment::pSetFileOpener([&opened](const QUrl &url) {
+            opened = url.toLocalFile();
+            return true;
+        });
+        form.AclOpenFile->trigger();
+        QVERIFY(opened.endsWith(QStringLiteral("/فاکتور خرید.pdf")));
+        QFile written(opened);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("%PDF-1.4 test"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclRemoveFile->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_RequestFromExchequerHead WHERE Id = ? AND"
+                                  " AttachedFile IS NULL AND FileName IS NULL"),
+                   {form.vId.toInt()}),
+            QStringLiteral("1"));
     }
 
     // The save stops at the first missing value and names it; on a line the grid stays on that line.

@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_CashOperation.h"
 
 #include <QAction>
@@ -167,6 +168,33 @@ private Q_SLOTS:
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
+    }
+
+    // The purposes window offers the approved line with what is left of it, and takes the one chosen.
+    void purposesOffered()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        TForm_Exr_ExchequerPurpose purposes;
+        purposes.vStatusExr = true;
+        purposes.vRNCash = 1;
+        purposes.show();
+        QString offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->asString(QStringLiteral("RemainAmount"));
+            list->ADO_MultiList->first();
+            list->AclOk->trigger();
+        });
+        // The picker is the one modal window shown for real, answered by the timer.
+        ScriptedResponder::stop();
+        purposes.AclNewExecute();
+        ScriptedResponder::start();
+        QCOMPARE(offered, QStringLiteral("4000000.0000"));
+        QCOMPARE(purposes.ADO_Purpose->recordCount(), 1);
+        pExrClearPurposes(0);
+        pRestoreInstallation();
     }
 
     void paidInPartFromTheWindow()
