@@ -1,5 +1,6 @@
 #include "cheques/Unit_Exr_Instrument.h"
 
+#include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
 #include "cheques/Unit_Exr_PrintCheque.h"
@@ -403,6 +404,7 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
+    kind.importSheet = true;
     return kind;
 }
 
@@ -644,6 +646,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
     AclPrintCheque =
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     connect(AclPrinting, &QAction::triggered, this, [this] { pPrint(1); });
@@ -652,9 +655,10 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup,
-                         AclPrintCheque, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,      AclEdit,         AclOk,         AclUndo,        AclDelete,
+                         AclInsert,   AclDel,          AclCopyRow,    AclBaseInfo,    AclAccounting,
+                         AclPrinting, AclPrintPreview, AclPrintSetup, AclPrintCheque, AclImport,
+                         AclFirst,    AclBack,         AclNext,       AclLast,        AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -729,6 +733,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Rase->setVisible(dated);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf);
     AclPrintCheque->setVisible(kind.printLeaf);
+    AclImport->setVisible(kind.importSheet);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -877,7 +882,7 @@ void TForm_Exr_Instrument::pManageLock()
     AclAccounting->setEnabled(shown);
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
-    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclImport})
         action->setEnabled(editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
@@ -1716,6 +1721,69 @@ void TForm_Exr_Instrument::AclAccountingExecute()
         fShowFormModal(editor);
     }
     fExrLockDocument(QString(), vRecNo);
+    AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclImportExecute(const QString &path)
+{
+    if (!fEditing() || !vKind.importSheet) return;
+    if (path.isEmpty())
+        pMsgInfo(QStringLiteral(
+            "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 11\r"
+            "ستون های ورودی شامل: شماره سند، تاریخ سند، کد تفصیلی دریافت کننده، کد حساب بانکی،\r"
+            "کد نوع عملیات، سریال، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شماره فرعی، شرح\r\r"
+            "کد نوع عملیات بصورت زیر وارد شود:\r5\tپرداخت چک روز\r6\tپرداخت چك تجاري مدت دار\r"
+            "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"));
+    XlsxWorkbook book;
+    if (!fReadChosenWorkbook(this, QStringLiteral("ورود از اکسل"), path, book)) return;
+    // Every cell is read as the text of its value; the server reads them as bound values.
+    const XlsxSheet &sheet = book.sheets.first();
+    static const char *const columns[] = {"DocumentNo",         "DocumentDate", "CodeFormal", "CodeAccount",
+                                          "Id_OperationConsts", "Serial",       "Date",       "Num",
+                                          "RateValuta",         "InferiorNo",   "Des"};
+    QList<QVariantMap> rows;
+    bool valid = false;
+    for (int row = 3; row < sheet.rowCount() && !fCellText(sheet, row, 0).isEmpty(); ++row) {
+        QVariantMap line{{QStringLiteral("Row"), row + 1}};
+        for (int column = 0; column < 11; ++column) {
+            const QString text = fCellText(sheet, row, column);
+            if (!text.isEmpty()) line.insert(QLatin1String(columns[column]), text);
+        }
+        valid = valid ||
+                (line.contains(QStringLiteral("DocumentDate")) &&
+                 line.contains(QStringLiteral("CodeFormal")) && line.contains(QStringLiteral("CodeAccount")));
+        rows << line;
+    }
+    if (!valid) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد"));
+        return;
+    }
+    QString report;
+    try {
+        TransactionScope transaction;
+        report = fExrImportChequeDocuments(vKind.IndexDocument, rows, false);
+        if (report.isEmpty() ||
+            fMsgYesNo(QStringLiteral("عملیات ثبت با خطاهایی همراه بوده! آیا اطلاعات ثبت شود؟")) == mrYes)
+            transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (report.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     report, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    // The documents written show in the list; the document being entered is left.
+    TDocumentFormBase::AclUndoExecute();
+    pReleaseLock();
+    ADO_Head.close();
+    ADO_Head.open();
+    ADO_Head.last();
     AclSearchExecute();
 }
 
