@@ -43,6 +43,8 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     pSetRight(Verb::Edit, 256);
+    // Voiding writes its ticks without a notice.
+    vBalloonChanged = 0;
 
     // The voiding window shows the books of bank accounts the user may use; the report every book.
     ADO_DefineCheque = new DataSet(this);
@@ -162,8 +164,8 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     top->addLayout(leaves, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(top, 1);
-    layout->addWidget(MyDBGrid_ListCheque, 1);
+    layout->addLayout(top, 3);
+    layout->addWidget(MyDBGrid_ListCheque, 2);
 
     for (QRadioButton *radio : {RadioButton_NoPaid, RadioButton_Invalidate})
         connect(radio, &QRadioButton::clicked, this, [this] {

@@ -95,10 +95,14 @@ const QString RowsSql = QStringLiteral(
     // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
     " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
     " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
+    " LEFT JOIN Tbl_Exr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo"
+    // An issued cheque's later step names its payee from the issue.
     " LEFT JOIN LATERAL (SELECT rh.RNPersona, rh.RNCompany FROM Tbl_Exr_DetailDocument r"
     "  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo"
     "  WHERE d.AdvertRecNo IS NOT NULL AND r.Company = d.Company AND r.Serial = d.Serial"
-    "   AND r.Series = d.Series AND rh.IndexDocument = 207 ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
+    "   AND r.Series = d.Series"
+    "   AND rh.IndexDocument = CASE WHEN dh.IndexDocument BETWEEN 203 AND 206 THEN 203 ELSE 207 END"
+    "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
     " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
     "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
     "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
@@ -213,7 +217,8 @@ ExrInstrumentKind fExrReceiptChequeKind()
 namespace {
 // The columns of a step over received cheques: the cheque chosen from the kind's list fills them, the
 // description stays open; the step's own columns go before the description.
-QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm)
+QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm,
+                                              const QString &partyTitle = QStringLiteral("پرداخت کننده"))
 {
     using P = ExrInstrumentColumn::Picker;
     const auto always = [](const DataSet &, int) { return true; };
@@ -227,8 +232,7 @@ QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &
                                        P::None, never};
     columns << ExrInstrumentColumn{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None,
                                    never}
-            << ExrInstrumentColumn{QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None,
-                                   never};
+            << ExrInstrumentColumn{QStringLiteral("NameFormal"), partyTitle, P::None, never};
     // A guarantee made ordinary gives its own due date.
     if (std::none_of(own.begin(), own.end(), [](const ExrInstrumentColumn &c) { return c.field == "Date"; }))
         columns << ExrInstrumentColumn{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never};
@@ -405,6 +409,7 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
     kind.importSheet = true;
+    kind.issued = true;
     return kind;
 }
 
@@ -422,7 +427,8 @@ ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QS
             QStringLiteral("Exr.Fun_PaidChequeCandidates(?, ?, ?::integer, ?::integer, ?::varchar, ?)"),
             {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
     };
-    kind.columns = fChequeStepColumns({}, false);
+    kind.issued = true;
+    kind.columns = fChequeStepColumns({}, false, QStringLiteral("دريافت کننده"));
     return kind;
 }
 } // namespace
@@ -445,7 +451,7 @@ ExrInstrumentKind fExrChangePaidChequeKind()
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
           [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
-        false);
+        false, QStringLiteral("دريافت کننده"));
     return kind;
 }
 
@@ -583,7 +589,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
     header->addWidget(StaticText_Issuant, 1, 7);
-    header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 2, 6);
+    Label_Cashier = new QLabel(QStringLiteral("صندوقدار :"), entry);
+    header->addWidget(Label_Cashier, 2, 6);
     header->addWidget(StaticText_Cashier, 2, 7);
     header->addWidget(GroupBox_Remain, 0, 8, 4, 1);
     header->setColumnStretch(7, 1);
@@ -720,6 +727,9 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         vOutcomes->addButton(button, outcome.value);
     }
     StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
+    Label_Cashier->setVisible(!kind.boxKinds.isEmpty());
+    Label_Rase->setText(kind.issued ? QStringLiteral("راس چکهای صادره :")
+                                    : QStringLiteral("راس چکهای دریافتی :"));
     checkBox_Converstion->setVisible(kind.cashDocument);
     if (kind.cashDocument) {
         GroupBox_Kind->setTitle(QStringLiteral("نـــــوع"));
@@ -731,7 +741,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated);
-    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf);
+    AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 && !kind.issued);
     AclPrintCheque->setVisible(kind.printLeaf);
     AclImport->setVisible(kind.importSheet);
     vLineFields = SavedFields;
@@ -1618,8 +1628,10 @@ void TForm_Exr_Instrument::pPickCheques()
         {"Series", QStringLiteral("سري"), "60", "Char"},
         {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
         {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
-        {"NameFormal", QStringLiteral("پرداخت کننده"), "160", "Char"},
-        {"NameBank", QStringLiteral("نام بانک"), "100", "Char"}};
+        {"NameFormal", vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"), "160",
+         "Char"},
+        {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
+         "Char"}};
     for (const auto &[field, caption, width, type] : columns)
         list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
                        QStringLiteral("edNone"), QStringLiteral("30"), {}, QLatin1String(field) == "Rial");

@@ -123,6 +123,8 @@ struct ExrInstrumentKind
     bool printLeaf = false;
     // Documents of the kind come from a workbook too (fExrImportChequeDocuments).
     bool importSheet = false;
+    // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
+    bool issued = false;
 };
 
 // The kinds the window serves.
@@ -180,6 +182,7 @@ public:
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Cashier;
+    QLabel *Label_Cashier;
     QWidget *Panel_Rase;
     QLabel *Label_Rase;
     TMyEdit *MyEdit_Rase;
