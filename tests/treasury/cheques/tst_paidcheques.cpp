@@ -707,6 +707,18 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"))
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QVERIFY(!save(issueHead(), {issueLine(1)}).isEmpty());
+        // Another company's books, and another user's print options, stay out of reach.
+        as(Treasurer);
+        QVERIFY(!run(QStringLiteral("SELECT Exr.SP_SaveChequeBook(2, 0, 11, 'X', 1, 5, '1403/01/10', '')"))
+                     .isEmpty());
+        QVERIFY(!run(QStringLiteral(
+                         "INSERT INTO Tbl_Exr_PrintCheque (Company, UserId, RNAccountBank, CheckBoxNum)"
+                         " VALUES (1, 3, 11, '1')"))
+                     .isEmpty());
+        QCOMPARE(
+            run(QStringLiteral("INSERT INTO Tbl_Exr_PrintCheque (Company, UserId, RNAccountBank, CheckBoxNum)"
+                               " VALUES (1, 2, 12, '1')")),
+            QString());
         // The layout is a name in the template store, whatever path was given.
         as(Treasurer);
         QCOMPARE(book(QStringLiteral("A"), 1, 5, Bank, recNo, nullptr, QStringLiteral("1403/01/10"),
