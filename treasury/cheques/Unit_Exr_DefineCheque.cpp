@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -233,6 +234,17 @@ void TForm_Exr_DefineCheque::pSave()
 void TForm_Exr_DefineCheque::pDelete()
 {
     pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(?, ?)"), {Session.CompanyCode, vRecNo});
+}
+
+void TForm_Exr_DefineCheque::pPrint(int mode)
+{
+    const QString form = QStringLiteral("Rep_Exr_DefineCheque");
+    if (mode == 1)
+        pReportPrintQuery(form, *ADO_DefineCheque);
+    else if (mode == 3)
+        pReportDesignQuery(form, windowTitle(), *ADO_DefineCheque);
+    else
+        pReportPreviewQuery(form, *ADO_DefineCheque);
 }
 
 QVariantList TForm_Exr_DefineCheque::fSavedKey() const

@@ -434,6 +434,12 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Serial) FROM View_Exr_DefineCheque")),
                  QStringLiteral("50 1050"));
         QCOMPARE(form.ADO_DefineCheque->recordCount(), 1);
+        // The list prints with its template.
+        ReportEngine list;
+        QVERIFY(list.loadTemplate(QStringLiteral("Rep_Exr_DefineCheque")));
+        list.setDataSet(ReportDataSetFirst, form.ADO_DefineCheque);
+        QCOMPARE(list.prepare(), 1);
+        QVERIFY(list.pageTexts(0).contains(QStringLiteral("1050")));
         QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
         form.AclEdit->trigger();
         QVERIFY(form.MyEdit_Series->isReadOnly());
@@ -680,6 +686,18 @@ private Q_SLOTS:
                 fValue(QStringLiteral("SELECT string_agg(d.Rial::numeric(19,0)::text, ',' ORDER BY d.Serial)"
                                       " FROM Tbl_Exr_DetailDocument d")),
                 QStringLiteral("1250000,300000"));
+    }
+
+    // Every template the paid-cheque windows print with is shipped.
+    void templates()
+    {
+        for (const char *name : {"Rep_Exr_DefineCheque", "Rep_Exr_ReportCheque", "Rep_Exr_InvalidateCheque",
+                                 "Rep_Exr_ChequeLeaf", "Rep_Exr_PrintChequeBack", "Rep_Exr_PaidCheque",
+                                 "Rep_Exr_VeerPaidCheque"}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));
+        }
     }
 
     // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without
