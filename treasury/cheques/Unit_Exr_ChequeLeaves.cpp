@@ -294,16 +294,9 @@ void TForm_Exr_ChequeLeaves::pSearch(bool fromFirst)
 
 void TForm_Exr_ChequeLeaves::pPrint(int mode)
 {
-    if (vMode == Mode::Voiding) {
-        const QString form = QStringLiteral("Rep_Exr_InvalidateCheque");
-        if (mode == 3)
-            pReportDesignQuery(form, windowTitle(), *ADO_DetailCheque);
-        else if (mode == 2)
-            pReportPreviewQuery(form, *ADO_DetailCheque);
-        else
-            pReportPrintQuery(form, *ADO_DetailCheque);
-        return;
-    }
+    if (vMode == Mode::Voiding)
+        return pReportQuery(mode, QStringLiteral("Rep_Exr_InvalidateCheque"), windowTitle(),
+                            *ADO_DetailCheque);
     // The books of the current book's account and series, and the leaves shown.
     DataSet books;
     books.setSql(

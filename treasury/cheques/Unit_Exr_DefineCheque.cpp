@@ -238,13 +238,7 @@ void TForm_Exr_DefineCheque::pDelete()
 
 void TForm_Exr_DefineCheque::pPrint(int mode)
 {
-    const QString form = QStringLiteral("Rep_Exr_DefineCheque");
-    if (mode == 1)
-        pReportPrintQuery(form, *ADO_DefineCheque);
-    else if (mode == 3)
-        pReportDesignQuery(form, windowTitle(), *ADO_DefineCheque);
-    else
-        pReportPreviewQuery(form, *ADO_DefineCheque);
+    pReportQuery(mode, QStringLiteral("Rep_Exr_DefineCheque"), windowTitle(), *ADO_DefineCheque);
 }
 
 QVariantList TForm_Exr_DefineCheque::fSavedKey() const
