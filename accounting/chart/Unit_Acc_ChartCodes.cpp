@@ -1,4 +1,6 @@
 #include "chart/Unit_Acc_ChartCodes.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
 
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -139,6 +141,18 @@ QString fCellText(const XlsxSheet &sheet, int row, int column)
         if (number == double(qint64(number))) return QString::number(qint64(number));
     }
     return value.toString().trimmed();
+}
+
+bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book)
+{
+    const QString file = path.isEmpty() ? fOpenFileDialog(parent, title, FileFilter::fWorkbook()) : path;
+    if (file.isEmpty()) return false;
+    QString error;
+    if (!fReadXlsx(file, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    return true;
 }
 
 QList<ExportColumn> fTotalExportColumns()

@@ -27,6 +27,9 @@ void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function
 
 // A cell as text: whole numbers without a fraction, texts trimmed.
 QString fCellText(const XlsxSheet &sheet, int row, int column);
+// The workbook at path, or one the user picks (under title) when path is empty: false when none was picked,
+// or when it cannot be read (the user told, "خطا در خواندن فایل اکسل").
+bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book);
 
 // The export columns of the lists, in the order the imports read them back.
 QList<ExportColumn> fTotalExportColumns();

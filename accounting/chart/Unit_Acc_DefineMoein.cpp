@@ -585,16 +585,8 @@ void TForm_Acc_DefineMoein::AclImportExcelExecute(const QString &path)
 {
     if (!Session.CompanyIsPrimary || fAccessDenied(QStringLiteral("ايجاد"), 411)) return;
     Memo_Help->show();
-    const QString file = path.isEmpty()
-                             ? fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"), FileFilter::fWorkbook())
-                             : path;
-    if (file.isEmpty()) return;
     XlsxWorkbook book;
-    QString error;
-    if (!fReadXlsx(file, book, error) || book.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
+    if (!fReadChosenWorkbook(this, QStringLiteral("ورودي از اکسل"), path, book)) return;
     const QString code = ADO_DefineMoein->asString(QStringLiteral("CodeMoein"));
     try {
         bool layoutOk = true;

@@ -472,16 +472,8 @@ void TForm_Acc_DefineTotal::AclExportExcelExecute()
 void TForm_Acc_DefineTotal::AclImportExcelExecute(const QString &path)
 {
     if (!Session.CompanyIsPrimary || fAccessDenied(QStringLiteral("ايجاد"), 406)) return;
-    const QString file = path.isEmpty()
-                             ? fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"), FileFilter::fWorkbook())
-                             : path;
-    if (file.isEmpty()) return;
     XlsxWorkbook book;
-    QString error;
-    if (!fReadXlsx(file, book, error) || book.sheets.isEmpty()) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
+    if (!fReadChosenWorkbook(this, QStringLiteral("ورودي از اکسل"), path, book)) return;
     if (fCellText(book.sheets.first(), 3, 1).isEmpty()) {
         pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\r\nوارد کردن کد و عنوان تفضیلی الزامی است"));
         return;

@@ -43,6 +43,8 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     pSetRight(Verb::Edit, 256);
+    // Voiding writes its ticks without a notice.
+    vBalloonChanged = 0;
 
     // The voiding window shows the books of bank accounts the user may use; the report every book.
     ADO_DefineCheque = new DataSet(this);
@@ -162,8 +164,8 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     top->addLayout(leaves, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addLayout(top, 1);
-    layout->addWidget(MyDBGrid_ListCheque, 1);
+    layout->addLayout(top, 3);
+    layout->addWidget(MyDBGrid_ListCheque, 2);
 
     for (QRadioButton *radio : {RadioButton_NoPaid, RadioButton_Invalidate})
         connect(radio, &QRadioButton::clicked, this, [this] {
@@ -292,16 +294,9 @@ void TForm_Exr_ChequeLeaves::pSearch(bool fromFirst)
 
 void TForm_Exr_ChequeLeaves::pPrint(int mode)
 {
-    if (vMode == Mode::Voiding) {
-        const QString form = QStringLiteral("Rep_Exr_InvalidateCheque");
-        if (mode == 3)
-            pReportDesignQuery(form, windowTitle(), *ADO_DetailCheque);
-        else if (mode == 2)
-            pReportPreviewQuery(form, *ADO_DetailCheque);
-        else
-            pReportPrintQuery(form, *ADO_DetailCheque);
-        return;
-    }
+    if (vMode == Mode::Voiding)
+        return pReportQuery(mode, QStringLiteral("Rep_Exr_InvalidateCheque"), windowTitle(),
+                            *ADO_DetailCheque);
     // The books of the current book's account and series, and the leaves shown.
     DataSet books;
     books.setSql(

@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -233,6 +234,11 @@ void TForm_Exr_DefineCheque::pSave()
 void TForm_Exr_DefineCheque::pDelete()
 {
     pExecSQL(QStringLiteral("SELECT Exr.SP_DeleteChequeBook(?, ?)"), {Session.CompanyCode, vRecNo});
+}
+
+void TForm_Exr_DefineCheque::pPrint(int mode)
+{
+    pReportQuery(mode, QStringLiteral("Rep_Exr_DefineCheque"), windowTitle(), *ADO_DefineCheque);
 }
 
 QVariantList TForm_Exr_DefineCheque::fSavedKey() const

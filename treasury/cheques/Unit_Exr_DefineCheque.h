@@ -38,8 +38,13 @@ public:
     void AclSelectAccountExecute();
     // A layout of the template store: only its name is kept.
     void AclPathFileExecute();
+    // The book list with "Rep_Exr_DefineCheque": 1 print, 2 preview, 3 design.
+    void pPrint(int mode);
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
 protected:
+    void AclPrintingExecute() override { pPrint(1); }
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void AclEditExecute() override;

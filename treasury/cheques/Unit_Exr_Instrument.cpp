@@ -1,5 +1,6 @@
 #include "cheques/Unit_Exr_Instrument.h"
 
+#include "chart/Unit_Acc_ChartCodes.h"
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "cheques/Unit_Exr_BaseInfoCheque.h"
 #include "cheques/Unit_Exr_PrintCheque.h"
@@ -116,10 +117,14 @@ const QString RowsSql = QStringLiteral(
     // A later step's line: the date of the line it continues, and the drawer from the cheque's receipt.
     " LEFT JOIN Tbl_Exr_DetailDocument p ON p.Company = d.Company AND p.DRecNo = d.AdvertRecNo"
     " LEFT JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo"
+    " LEFT JOIN Tbl_Exr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo"
+    // An issued cheque's later step names its payee from the issue.
     " LEFT JOIN LATERAL (SELECT rh.RNPersona, rh.RNCompany FROM Tbl_Exr_DetailDocument r"
     "  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo"
     "  WHERE d.AdvertRecNo IS NOT NULL AND r.Company = d.Company AND r.Serial = d.Serial"
-    "   AND r.Series = d.Series AND rh.IndexDocument = 207 ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
+    "   AND r.Series = d.Series"
+    "   AND rh.IndexDocument = CASE WHEN dh.IndexDocument BETWEEN 203 AND 206 THEN 203 ELSE 207 END"
+    "  ORDER BY r.DRecNo DESC LIMIT 1) rc ON true"
     " LEFT JOIN View_Acc_ListFormal dw ON dw.Company = d.Company"
     "  AND dw.RecNo = coalesce(rc.RNPersona, rc.RNCompany)"
     "  AND dw.StateFormal = CASE WHEN rc.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
@@ -255,7 +260,8 @@ ExrInstrumentKind fExrReceiptChequeKind()
 namespace {
 // The columns of a step over received cheques: the cheque chosen from the kind's list fills them, the
 // description stays open; the step's own columns go before the description.
-QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm)
+QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &own, bool withArm,
+                                              const QString &partyTitle = QStringLiteral("پرداخت کننده"))
 {
     using P = ExrInstrumentColumn::Picker;
     const auto always = [](const DataSet &, int) { return true; };
@@ -269,8 +275,7 @@ QList<ExrInstrumentColumn> fChequeStepColumns(const QList<ExrInstrumentColumn> &
                                        P::None, never};
     columns << ExrInstrumentColumn{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None,
                                    never}
-            << ExrInstrumentColumn{QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None,
-                                   never};
+            << ExrInstrumentColumn{QStringLiteral("NameFormal"), partyTitle, P::None, never};
     // A guarantee made ordinary gives its own due date.
     if (std::none_of(own.begin(), own.end(), [](const ExrInstrumentColumn &c) { return c.field == "Date"; }))
         columns << ExrInstrumentColumn{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None, never};
@@ -459,6 +464,8 @@ ExrInstrumentKind fExrPaidChequeKind()
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
     kind.printTemplate = QStringLiteral("Rep_Exr_PaidCheque");
     kind.printLeaf = true;
+    kind.importSheet = true;
+    kind.issued = true;
     return kind;
 }
 
@@ -476,7 +483,8 @@ ExrInstrumentKind fPaidChequeStep(int document, const char *objectName, const QS
             QStringLiteral("Exr.Fun_PaidChequeCandidates(?, ?, ?::integer, ?::integer, ?::varchar, ?)"),
             {Session.CompanyCode, document, fKeyOrNull(c.account), fKeyOrNull(c.party), c.date, c.recNo}};
     };
-    kind.columns = fChequeStepColumns({}, false);
+    kind.issued = true;
+    kind.columns = fChequeStepColumns({}, false, QStringLiteral("دريافت کننده"));
     return kind;
 }
 } // namespace
@@ -499,7 +507,7 @@ ExrInstrumentKind fExrChangePaidChequeKind()
     kind.columns = fChequeStepColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ چک"), P::None,
           [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
-        false);
+        false, QStringLiteral("دريافت کننده"));
     return kind;
 }
 
@@ -654,9 +662,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
     header->addWidget(StaticText_Issuant, 1, 7);
-    auto *cashierCaption = new QLabel(QStringLiteral("صندوقدار :"), entry);
-    cashierCaption->setObjectName(QStringLiteral("Label_Cashier"));
-    header->addWidget(cashierCaption, 2, 6);
+    Label_Cashier = new QLabel(QStringLiteral("صندوقدار :"), entry);
+    header->addWidget(Label_Cashier, 2, 6);
     header->addWidget(StaticText_Cashier, 2, 7);
     header->addWidget(GroupBox_Remain, 0, 8, 4, 1);
     header->setColumnStretch(7, 1);
@@ -751,6 +758,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
         form->show();
     });
+    AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
     AclPrintCheque =
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
@@ -765,7 +773,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
                               AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque,
-                              AclImportFromExcell});
+                              AclImport, AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -849,8 +857,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         vOutcomes->addButton(button, outcome.value);
     }
     StaticText_Cashier->setVisible(!kind.boxKinds.isEmpty());
-    // A kind without a cash box (bank advices) has no cashier.
-    findChild<QLabel *>(QStringLiteral("Label_Cashier"))->setVisible(!kind.boxKinds.isEmpty());
+    Label_Cashier->setVisible(!kind.boxKinds.isEmpty());
     checkBox_Converstion->setVisible(kind.cashDocument);
     if (kind.cashDocument) {
         GroupBox_Kind->setTitle(QStringLiteral("نـــــوع"));
@@ -863,9 +870,11 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
-    Label_Rase->setText(kind.raseCaption.isEmpty() ? QStringLiteral("راس چکهای دریافتی :")
-                                                   : kind.raseCaption);
-    AclBaseInfo->setVisible((fColumn(QStringLiteral("Serial")) >= 0 && !kind.printLeaf) || bool(kind.baseInfo));
+    Label_Rase->setText(!kind.raseCaption.isEmpty() ? kind.raseCaption
+                        : kind.issued           ? QStringLiteral("راس چکهای صادره :")
+                                                : QStringLiteral("راس چکهای دریافتی :"));
+    AclBaseInfo->setVisible((fColumn(QStringLiteral("Serial")) >= 0 && !kind.issued) || bool(kind.baseInfo));
+    AclImport->setVisible(kind.importSheet);
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
@@ -1041,7 +1050,7 @@ void TForm_Exr_Instrument::pManageLock()
     AclAttach->setEnabled(shown);
     for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup})
         action->setEnabled(shown && !vKind.printTemplate.isEmpty());
-    for (QAction *action : {AclInsert, AclDel, AclCopyRow})
+    for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclImport})
         action->setEnabled(editing);
     AclImportFromExcell->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
@@ -1958,8 +1967,10 @@ void TForm_Exr_Instrument::pPickCheques()
         {"Series", QStringLiteral("سري"), "60", "Char"},
         {"DueDate", QStringLiteral("تاريخ چک"), "80", "Char"},
         {"Rial", QStringLiteral("مبلغ ريالي"), "110", "Int"},
-        {"NameFormal", QStringLiteral("پرداخت کننده"), "160", "Char"},
-        {"NameBank", QStringLiteral("نام بانک"), "100", "Char"}};
+        {"NameFormal", vKind.issued ? QStringLiteral("دريافت کننده") : QStringLiteral("پرداخت کننده"), "160",
+         "Char"},
+        {"NameBank", vKind.issued ? QStringLiteral("حساب بانکي") : QStringLiteral("نام بانک"), "100",
+         "Char"}};
     for (const auto &[field, caption, width, type] : columns)
         list.ColumnAdd(QLatin1String(field), caption, QLatin1String(width), QLatin1String(type),
                        QStringLiteral("edNone"), QStringLiteral("30"), {}, QLatin1String(field) == "Rial");
@@ -2175,6 +2186,69 @@ void TForm_Exr_Instrument::AclAccountingExecute()
         fShowFormModal(editor);
     }
     fExrLockDocument(QString(), vRecNo);
+    AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::AclImportExecute(const QString &path)
+{
+    if (!fEditing() || !vKind.importSheet) return;
+    if (path.isEmpty())
+        pMsgInfo(QStringLiteral(
+            "سطر ورود داده ها: 4\rتعداد ستون های ورودی : 11\r"
+            "ستون های ورودی شامل: شماره سند، تاریخ سند، کد تفصیلی دریافت کننده، کد حساب بانکی،\r"
+            "کد نوع عملیات، سریال، تاریخ چک، مبلغ/تعداد ارز، نرخ ارز، شماره فرعی، شرح\r\r"
+            "کد نوع عملیات بصورت زیر وارد شود:\r5\tپرداخت چک روز\r6\tپرداخت چك تجاري مدت دار\r"
+            "7\tپرداخت چك غير تجاري مدت دار\r8\tپرداخت چك_تضميني\r"));
+    XlsxWorkbook book;
+    if (!fReadChosenWorkbook(this, QStringLiteral("ورود از اکسل"), path, book)) return;
+    // Every cell is read as the text of its value; the server reads them as bound values.
+    const XlsxSheet &sheet = book.sheets.first();
+    static const char *const columns[] = {"DocumentNo",         "DocumentDate", "CodeFormal", "CodeAccount",
+                                          "Id_OperationConsts", "Serial",       "Date",       "Num",
+                                          "RateValuta",         "InferiorNo",   "Des"};
+    QList<QVariantMap> rows;
+    bool valid = false;
+    for (int row = 3; row < sheet.rowCount() && !fCellText(sheet, row, 0).isEmpty(); ++row) {
+        QVariantMap line{{QStringLiteral("Row"), row + 1}};
+        for (int column = 0; column < 11; ++column) {
+            const QString text = fCellText(sheet, row, column);
+            if (!text.isEmpty()) line.insert(QLatin1String(columns[column]), text);
+        }
+        valid = valid ||
+                (line.contains(QStringLiteral("DocumentDate")) &&
+                 line.contains(QStringLiteral("CodeFormal")) && line.contains(QStringLiteral("CodeAccount")));
+        rows << line;
+    }
+    if (!valid) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد"));
+        return;
+    }
+    QString report;
+    try {
+        TransactionScope transaction;
+        report = fExrImportChequeDocuments(vKind.IndexDocument, rows, false);
+        if (report.isEmpty() ||
+            fMsgYesNo(QStringLiteral("عملیات ثبت با خطاهایی همراه بوده! آیا اطلاعات ثبت شود؟")) == mrYes)
+            transaction.commit();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (report.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     report, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    // The documents written show in the list; the document being entered is left.
+    TDocumentFormBase::AclUndoExecute();
+    pReleaseLock();
+    ADO_Head.close();
+    ADO_Head.open();
+    ADO_Head.last();
     AclSearchExecute();
 }
 

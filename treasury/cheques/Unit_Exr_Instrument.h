@@ -157,6 +157,10 @@ struct ExrInstrumentKind
     std::function<void(TForm_Exr_Instrument &)> saved;
     // A row's cheque leaf prints on its book's layout.
     bool printLeaf = false;
+    // Documents of the kind come from a workbook too (fExrImportChequeDocuments).
+    bool importSheet = false;
+    // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
+    bool issued = false;
 };
 
 // The kinds the window serves.
@@ -222,6 +226,7 @@ public:
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Cashier;
+    QLabel *Label_Cashier;
     QWidget *Panel_Rase;
     QLabel *Label_Rase;
     TMyEdit *MyEdit_Rase;
@@ -251,6 +256,7 @@ public:
     QToolBar *ToolBar_Main;
     QAction *AclPrintCheque;
     QAction *AclImportFromExcell;
+    QAction *AclImport;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -276,6 +282,11 @@ public:
     // The document shown printed (1), previewed (2) or its template designed (3): its header and its rows.
     void pPrint(int mode);
     QVariantMap fPrintValues() const override;
+    // Documents of the kind from the first sheet of a workbook (the file chosen when path is empty), while
+    // editing: each row from the fourth one cheque, grouped into documents by their first columns; the
+    // server's report of every refused row shown, and the documents that passed kept only when the user says
+    // so. The edit is left afterwards.
+    void AclImportExecute(const QString &path = {});
     // The current row's leaf printed on its book's layout (the cheque printing dialog).
     void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.

@@ -262,12 +262,12 @@ QString fExrImportChequeDocuments(int indexDocument, const QList<QVariantMap> &r
         QStringLiteral(
             "INSERT INTO Exr.Tbl_TempImportCheque (Company, UserID, Row, DocumentNo, DocumentDate, CodeCash,"
             " CodeValuta, CodeFormal, NameBank, NameArm, Id_OperationConsts, Serial, Series, Date, Num,"
-            " RateValuta, Rial, InferiorNo, Des)"
+            " RateValuta, Rial, InferiorNo, Des, CodeAccount)"
             " SELECT ?, Main.Fun_SessionUserID(?), r.Row, r.DocumentNo, r.DocumentDate, r.CodeCash, "
             "r.CodeValuta,"
             " r.CodeFormal, r.NameBank, r.NameArm, r.Id_OperationConsts, r.Serial, coalesce(r.Series, ''), "
             "r.Date, r.Num,"
-            " r.RateValuta, r.Rial, r.InferiorNo, r.Des"
+            " r.RateValuta, r.Rial, r.InferiorNo, r.Des, r.CodeAccount"
             " FROM jsonb_populate_recordset(NULL::Exr.Tbl_TempImportCheque, ?::jsonb) r"),
         {Session.CompanyCode, Session.CompanyCode, fRows(rows)});
     QSqlQuery q = fOpenQuery(

@@ -4,7 +4,10 @@
 -- step of its own. A document with a refused row is not written, and every refused row is reported; the
 -- documents that pass stay written for the caller to commit or roll back. A serial already in the
 -- company's treasury lines refuses the whole import. Result: the report, empty when everything was written.
--- Issued cheques need the cheque books of their account and are refused here.
+-- Issued cheques (203): one document per document number, date, payee and drawing account, its payment kind
+-- by the payee's kind (a person or company, another bank account, a cash box); each row a free leaf of the
+-- account (Exr.Fun_FreeChequeLeaves), saved as the issue window saves, with the same checks. Opening
+-- documents of issued cheques are not imported.
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocumentImportedFromExcell(integer, integer, integer, integer);
 CREATE FUNCTION Exr.SP_SaveDocumentImportedFromExcell(p_company integer, p_rnfiscalyear integer,
                                                      p_indexdocument integer, p_established integer)
@@ -25,7 +28,11 @@ DECLARE
     v_header jsonb;
 BEGIN
     IF p_indexdocument = 203 THEN
-        RAISE EXCEPTION 'ورود چکهای صادره از اکسل پشتیبانی نمی شود' USING ERRCODE = 'feature_not_supported';
+        IF coalesce(p_established, 0) <> 0 THEN
+            RAISE EXCEPTION 'ورود چکهای صادره استقرار از اکسل پشتیبانی نمی شود' USING ERRCODE = 'feature_not_supported';
+        END IF;
+        RETURN QUERY SELECT Exr.SP_ImportIssuedCheques(p_company, p_rnfiscalyear, v_user);
+        RETURN;
     END IF;
     IF p_indexdocument <> 207 THEN
         RETURN QUERY SELECT '';

@@ -13,6 +13,7 @@
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
@@ -433,6 +434,12 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || max(Serial) FROM View_Exr_DefineCheque")),
                  QStringLiteral("50 1050"));
         QCOMPARE(form.ADO_DefineCheque->recordCount(), 1);
+        // The list prints with its template.
+        ReportEngine list;
+        QVERIFY(list.loadTemplate(QStringLiteral("Rep_Exr_DefineCheque")));
+        list.setDataSet(ReportDataSetFirst, form.ADO_DefineCheque);
+        QCOMPARE(list.prepare(), 1);
+        QVERIFY(list.pageTexts(0).contains(QStringLiteral("1050")));
         QCOMPARE(save(issueHead(), {issueLine(1001)}), QString());
         form.AclEdit->trigger();
         QVERIFY(form.MyEdit_Series->isReadOnly());
@@ -613,6 +620,86 @@ private Q_SLOTS:
         QVERIFY(fShownMessages().join(u'|').contains(QStringLiteral("مسیر فایل چاپ قابل دسترسی نمی باشد.")));
     }
 
+    // Issued cheques from a workbook: rows from the fourth grouped into documents by number, date, payee and
+    // account; a document with a refused row is not written and every refused row is reported with its
+    // reasons; the documents that pass are written when the user says so, their leaves issued.
+    void issuedChequesFromAWorkbook_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("kept") << QStringLiteral("Yes") << QStringLiteral("1001,1002");
+        QTest::newRow("dropped") << QStringLiteral("No") << QString();
+    }
+
+    void issuedChequesFromAWorkbook()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, written);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        QCOMPARE(
+            run(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, (SELECT RecNo FROM Tbl_Exr_DefineCheque),"
+                               " ARRAY[1005]::bigint[], true)")),
+            QString());
+        XlsxWorkbook workbook;
+        workbook.sheets << XlsxSheet();
+        XlsxSheet &sheet = workbook.sheets.first();
+        sheet.setValue(0, 0, QStringLiteral("چکهای صادره"));
+        const QList<QVariantList> rows{
+            {1, "1403/03/01", "601", "B01", 6, 1001, "1403/05/09", 1250000.4, 1, "", "اول"},
+            {1, "1403/03/01", "601", "B01", 5, 1002, "1403/03/01", 300000, 1, "", "دوم"},
+            // A voided leaf and a term cheque dated on the document: the whole second document is refused.
+            {2, "1403/03/02", "601", "B01", 6, 1005, "1403/03/02", 100, 1, "", ""},
+            {2, "1403/03/02", "601", "B01", 9, 1006, "1403/05/01", 0, 1, "", ""},
+            // An unknown account.
+            {3, "1403/03/02", "601", "B09", 6, 1007, "1403/05/01", 100, 1, "", "' OR 1=1 --"}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].toString().isEmpty()) sheet.setValue(3 + r, c, rows[r][c]);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("cheques.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(file, workbook, error), qPrintable(error));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(answer);
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.AclImportExecute(file);
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        const QString report = shown.last().detail;
+        for (const QString &reason :
+             {QStringLiteral(
+                  "ردیف شماره:6 سریال چک نامعتبر است تاریخ چک نمی تواند کوچکتر یا مساوی با تاریخ رسید باشد!"),
+              QStringLiteral("ردیف شماره:7 نوع عملیات را انتخاب کنید! تعداد وارد نشده است"),
+              QStringLiteral("در سند شماره:3 حساب بانکی نامعتبر است")})
+            QVERIFY2(report.contains(reason), qPrintable(report));
+        QVERIFY(!form.fEditing());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(string_agg(Serial::text, ',' ORDER BY Serial), '') FROM"
+                                  " Tbl_Exr_DetailCheque WHERE Paid = 1")),
+            written);
+        if (!written.isEmpty())
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(d.Rial::numeric(19,0)::text, ',' ORDER BY d.Serial)"
+                                      " FROM Tbl_Exr_DetailDocument d")),
+                QStringLiteral("1250000,300000"));
+    }
+
+    // Every template the paid-cheque windows print with is shipped.
+    void templates()
+    {
+        for (const char *name : {"Rep_Exr_DefineCheque", "Rep_Exr_ReportCheque", "Rep_Exr_InvalidateCheque",
+                                 "Rep_Exr_ChequeLeaf", "Rep_Exr_PrintChequeBack", "Rep_Exr_PaidCheque",
+                                 "Rep_Exr_VeerPaidCheque"}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));
+        }
+    }
+
     // Books, leaves and voiding belong to their functions: a user's direct writes are refused, a user without
     // the rights is refused by the functions, and a bank account the user may not use stays closed to them.
     void theServerHoldsTheRules()
@@ -638,6 +725,18 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeChequeLeaves(1, 11, '1403/03/01', 0)"))
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QVERIFY(!save(issueHead(), {issueLine(1)}).isEmpty());
+        // Another company's books, and another user's print options, stay out of reach.
+        as(Treasurer);
+        QVERIFY(!run(QStringLiteral("SELECT Exr.SP_SaveChequeBook(2, 0, 11, 'X', 1, 5, '1403/01/10', '')"))
+                     .isEmpty());
+        QVERIFY(!run(QStringLiteral(
+                         "INSERT INTO Tbl_Exr_PrintCheque (Company, UserId, RNAccountBank, CheckBoxNum)"
+                         " VALUES (1, 3, 11, '1')"))
+                     .isEmpty());
+        QCOMPARE(
+            run(QStringLiteral("INSERT INTO Tbl_Exr_PrintCheque (Company, UserId, RNAccountBank, CheckBoxNum)"
+                               " VALUES (1, 2, 12, '1')")),
+            QString());
         // The layout is a name in the template store, whatever path was given.
         as(Treasurer);
         QCOMPARE(book(QStringLiteral("A"), 1, 5, Bank, recNo, nullptr, QStringLiteral("1403/01/10"),
