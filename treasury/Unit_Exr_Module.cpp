@@ -14,6 +14,7 @@
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
+#include "operations/Unit_Exr_ReceiptOther.h"
 
 void pRegisterTreasuryModule()
 {
@@ -54,4 +55,5 @@ void pRegisterTreasuryModule()
                             instrument(&fExrVeerReceiptChequeKind));
     pRegisterCashOperation();
     pRegisterCommuniqueBank();
+    pRegisterReceiptOther();
 }

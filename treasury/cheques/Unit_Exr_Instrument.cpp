@@ -88,7 +88,11 @@ const QString RowsSql = QStringLiteral(
     " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
     " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
     " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
-    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount"
+    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount, d.DIndexKind,"
+    // An other receipt's cheque status.
+    " CASE d.DIndexKind WHEN 1 THEN 'پاس شده' WHEN 2 THEN 'برگشتی در صندق' WHEN 3 THEN 'برگشتی تحویل داده "
+    "شده' END"
+    "  AS TypeStatus"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
@@ -153,7 +157,8 @@ const QStringList SavedFields{"DRecNo",
                               "DRNCash",
                               "DRNAccountBank",
                               "DRNGroupFormal",
-                              "WageNum"};
+                              "WageNum",
+                              "DIndexKind"};
 
 // The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
 // document (sale receipts and the like, 3000 to 3999).
@@ -482,6 +487,19 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     account->addWidget(BitBtn_SelectAccount);
     connect(BitBtn_SelectAccount, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectAccountExecute(); }); });
+    Panel_Guarantee = new QWidget(entry);
+    MyEdit_GuaranteeDate = fEdit(Panel_Guarantee, "MyEdit_GuaranteeDate");
+    MyEdit_GuaranteeDate->SetEditMode(edShamsiDate);
+    MyEdit_Guarantee = fEdit(Panel_Guarantee, "MyEdit_Guarantee");
+    MyEdit_Guarantee->SetEditMode(edDigit);
+    MyEdit_Guarantee->SetUseSaparator(true);
+    auto *guarantee = new QHBoxLayout(Panel_Guarantee);
+    guarantee->setContentsMargins(0, 0, 0, 0);
+    guarantee->addWidget(new QLabel(QStringLiteral("تـــاريـــخ تعهد :"), Panel_Guarantee));
+    guarantee->addWidget(MyEdit_GuaranteeDate);
+    guarantee->addWidget(new QLabel(QStringLiteral("مبلغ تعهد :"), Panel_Guarantee));
+    guarantee->addWidget(MyEdit_Guarantee);
+    guarantee->addStretch();
     checkBox_Converstion = new QCheckBox(QStringLiteral("تسعير ارز"), GroupBox_Kind);
     checkBox_Converstion->setObjectName(QStringLiteral("checkBox_Converstion"));
     GroupBox_Kind->layout()->addWidget(checkBox_Converstion);
@@ -528,6 +546,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     choices->addWidget(GroupBox_Kind1, 1);
     header->addLayout(choices, 3, 0, 1, 6);
     header->addWidget(Panel_Account, 4, 0, 1, 6);
+    header->addWidget(Panel_Guarantee, 5, 0, 1, 6);
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
@@ -645,7 +664,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCash, MyEdit_NameFormal,
-                     BitBtn_SelectCash, BitBtn_SelectFormal, BitBtn_SelectAccount});
+                     MyEdit_GuaranteeDate, MyEdit_Guarantee, BitBtn_SelectCash, BitBtn_SelectFormal,
+                     BitBtn_SelectAccount});
     addBrowseControls({MyDBGrid_ListDocument});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
@@ -670,7 +690,9 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     pSetRight(Verb::New, kind.rightNew);
     pSetRight(Verb::Edit, kind.rightNew + 1);
     pSetRight(Verb::Delete, kind.rightNew + 2);
-    AclAccounting->setVisible(!fAccessDenied(QString(), kind.rightNew + 3));
+    AclAccounting->setVisible(
+        !fAccessDenied(QString(), kind.rightArticles ? kind.rightArticles : kind.rightNew + 3));
+    Panel_Guarantee->setVisible(kind.commitment);
     Panel_Formal->setVisible(kind.payer);
     Label_Formal->setText(kind.partyCaption);
     GroupBox_Kind->setTitle(kind.waysCaption);
@@ -800,6 +822,8 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
+    MyEdit_GuaranteeDate->setText(h.asString(QStringLiteral("TransferDate")));
+    MyEdit_Guarantee->setText(fWhole(fMoney(h.value(QStringLiteral("Guarantee")))));
     checkBox_Converstion->setChecked(h.value(QStringLiteral("IndexKind1")).toInt() == 4);
     pSumRial();
     pManageChoice();
@@ -809,9 +833,9 @@ void TForm_Exr_Instrument::AclFetchExecute()
 void TForm_Exr_Instrument::AclClearExecute()
 {
     vRecNo = 0;
-    for (TMyEdit *edit :
-         {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash, MyEdit_CodeFormal,
-          MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount, MyEdit_Rase, MyEdit_SumRial})
+    for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
+                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount,
+                          MyEdit_Rase, MyEdit_SumRial, MyEdit_GuaranteeDate, MyEdit_Guarantee})
         edit->clear();
     vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
     vRNAccountBank = vRNGroupAccount = 0;
@@ -1008,6 +1032,12 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
     }
     if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
     if (vKind.operation >= 0) values.insert(QStringLiteral("IndexKind"), vKind.operation);
+    if (vKind.commitment) {
+        const QString date = MyEdit_GuaranteeDate->text();
+        values.insert(QStringLiteral("Guarantee"), fMoney(MyEdit_Guarantee->MainValue()).toString());
+        values.insert(QStringLiteral("TransferDate"),
+                      fValidSolarDate(date) ? date : QStringLiteral("    /  /  "));
+    }
     if (Panel_Account->isVisibleTo(this)) {
         values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
         values.insert(QStringLiteral("RNGroupFormal1"), key(vRNGroupAccount));
@@ -1047,6 +1077,21 @@ bool TForm_Exr_Instrument::fErrorInsert()
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
+    }
+    if (vKind.commitment) {
+        // A commitment of 0 typed allows no payment; one left empty sets no bound.
+        const QString guarantee = MyEdit_Guarantee->MainValue().trimmed();
+        if (fMoney(guarantee) > Money() && !fValidSolarDate(MyEdit_GuaranteeDate->text())) {
+            pMsgInvalid(QStringLiteral("تاریخ تعهد"));
+            fSetFocus(MyEdit_GuaranteeDate);
+            return true;
+        }
+        pSumRial();
+        if (!guarantee.isEmpty() && fMoney(MyEdit_SumRial->MainValue()) > fMoney(guarantee)) {
+            pMsgError(QStringLiteral("مبلغ پرداختی به دیگران نمیتواند از مبلغ تعهد بیشتر باشد!!"));
+            fSetFocus(MyEdit_Guarantee);
+            return true;
+        }
     }
     if (Panel_Account->isVisibleTo(this) && vRNAccountBank == 0) {
         pMsgInvalid(QStringLiteral("حـسـاب بـانـکي"));
@@ -1247,7 +1292,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
             ADO_Exportation.post();
             if (vKind.candidates) fFillCheque();
-        } else if (vKind.bankAdvice &&
+        } else if (!vKind.rowPartyKinds.isEmpty() &&
                    (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
             // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
             const bool byCode = field == QLatin1String("CodeFormal");
@@ -1263,6 +1308,18 @@ void TForm_Exr_Instrument::pManageData(int column)
                 {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
             const bool found = !text.isEmpty() && q.next();
             pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
+        } else if (field == QLatin1String("TypeStatus")) {
+            // A cheque's status by the beginning of its name; none when it matches no status.
+            static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
+                                              QStringLiteral("برگشتی تحویل داده شده")};
+            int status = 0;
+            for (int i = 0; i < statuses.size() && !text.isEmpty() && status == 0; ++i)
+                if (statuses[i].startsWith(text)) status = i + 1;
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("DIndexKind"),
+                                     status == 0 ? QVariant() : QVariant(status));
+            ADO_Exportation.setValue(field, status == 0 ? QString() : statuses[status - 1]);
+            ADO_Exportation.post();
         } else if (field == QLatin1String("CodeAccount")) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
@@ -1526,6 +1583,8 @@ void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
     ADO_Exportation.setValue(QStringLiteral("CodeFormal"), code);
     ADO_Exportation.setValue(QStringLiteral("NameFormal"), name);
     ADO_Exportation.setValue(QStringLiteral("DRNGroupFormal"), group);
+    // Other kinds describe the receiver by name.
+    if (!vKind.bankAdvice && recNo != 0) ADO_Exportation.setValue(QStringLiteral("Des"), name);
     // A deposit from a party carries no interest.
     if (recNo != 0 && vKind.operation == 0) ADO_Exportation.setValue(QStringLiteral("WageNum"), 0);
     ADO_Exportation.post();

@@ -106,6 +106,11 @@ struct ExrInstrumentKind
     int operation = -1;
     QList<int> rowPartyKinds;
     bool payer = false;
+    // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
+    // rows may not exceed.
+    bool commitment = false;
+    // The right to the document's articles (0: the new right + 3).
+    int rightArticles = 0;
     // The kind's import of documents from a workbook (unset: none), run while browsing.
     std::function<void(class TForm_Exr_Instrument &form)> import;
     // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
@@ -184,6 +189,9 @@ public:
     TMyDBGrid *MyDBGrid_ListDocument;
     TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;
     // The name and balance of the bank account of the current row's last lookup (bank advices).
+    QWidget *Panel_Guarantee;
+    TMyEdit *MyEdit_GuaranteeDate;
+    TMyEdit *MyEdit_Guarantee;
     QWidget *Panel_BankStock;
     TMyEdit *MyEdit_NameAccountBank;
     TMyEdit *MyEdit_Stock;

@@ -112,42 +112,27 @@ class tst_BankAdvice : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = Year;
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.FiscalYearNo = 9001;
-        Session.TodaySolar = QStringLiteral("1403/02/01");
-        Session.CashierPersonaNo = 501;
-        QVERIFY(VoucherTest::fSetUpYear());
-        QVERIFY(VoucherTest::fSetUpKolChart());
-        QVERIFY(fSetUpArticleChart());
-        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, {226, 227, 228, 229});
-        for (
-            const char *sql :
-            {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2",
-             "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
-             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'دو')",
-             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
-             "RateValuta) VALUES (1, 12, 'B02', '0202', 802, 42000), (1, 13, 'B03', '0303', 801, 0)",
-             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
-             "2),"
-             " (1, 2, 12, 2)",
-             // Interest, the currency revaluation and the dollar account's side.
-             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
-             "IsDetection) VALUES (1, 17, '1107', 'سود بانکی', 1, '', 0), (1, 18, '1108', 'تسعیر', 1, '', 0),"
-             " (1, 19, '1109', 'بانک ارزی', 1, '{7}{8}', 0)",
-             "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
-             "RNMoein,"
-             " IsDefault, IsValuta) VALUES (1, 30, 34, 'سود بانکی', 17, 1, 0), (1, 31, 35, 'تسعیر', 18, 1, "
-             "1),"
-             " (1, 32, 2, 'واریز ارزی', 19, 1, 1), (1, 33, 3, 'برداشت ارزی', 19, 1, 1)",
-             "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 505, "
-             "'ارزی', 11),"
-             " (1, 507, 'ارزی', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11",
-             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
-             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
-             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 200)"})
+        QVERIFY(fSetUpOperations(QStringLiteral("خزانه دار"), Password, {226, 227, 228, 229}, {200}));
+        for (const char *sql :
+             {"INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', "
+              "'دو')",
+              "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+              "RateValuta)"
+              " VALUES (1, 12, 'B02', '0202', 802, 42000), (1, 13, 'B03', '0303', 801, 0)",
+              "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
+              "2), (1, 2, 12, 2)",
+              // Interest, the currency revaluation and the dollar account's side.
+              "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+              "IsDetection)"
+              " VALUES (1, 17, '1107', 'سود بانکی', 1, '', 0), (1, 18, '1108', 'تسعیر', 1, '', 0),"
+              " (1, 19, '1109', 'بانک ارزی', 1, '{7}{8}', 0)",
+              "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
+              "RNMoein, IsDefault,"
+              " IsValuta) VALUES (1, 30, 34, 'سود بانکی', 17, 1, 0), (1, 31, 35, 'تسعیر', 18, 1, 1),"
+              " (1, 32, 2, 'واریز ارزی', 19, 1, 1), (1, 33, 3, 'برداشت ارزی', 19, 1, 1)",
+              "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 505, "
+              "'ارزی', 11),"
+              " (1, 507, 'ارزی', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11"})
             QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -158,9 +143,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         dm.reset();
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
+        pTearDownOperations();
     }
 
     void init()
