@@ -14,6 +14,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -75,6 +76,7 @@ const QString HeadSql = QStringLiteral(
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
     // A kind of one operation (a deposit or a withdrawal window) lists its own.
     "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
+    "  AND T1.DocumentDate BETWEEN ? AND ?"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
@@ -614,7 +616,21 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(title);
     }
-    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
+    Panel_DateRange = new QWidget(list);
+    DatePicker_1 = fEdit(Panel_DateRange, "DatePicker_1");
+    DatePicker_1->SetEditMode(edShamsiDate);
+    DatePicker_2 = fEdit(Panel_DateRange, "DatePicker_2");
+    DatePicker_2->SetEditMode(edShamsiDate);
+    auto *dates = new QHBoxLayout(Panel_DateRange);
+    dates->setContentsMargins(0, 0, 0, 0);
+    dates->addWidget(new QLabel(QStringLiteral("از تاریخ:"), Panel_DateRange));
+    dates->addWidget(DatePicker_1);
+    dates->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), Panel_DateRange));
+    dates->addWidget(DatePicker_2);
+    dates->addStretch();
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(Panel_DateRange);
+    listLayout->addWidget(MyDBGrid_ListDocument);
 
     AclInsert = fAddAction("AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
@@ -631,6 +647,17 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
+    AclFilterDate = fAddAction("AclFilterDate", QStringLiteral("فیلتر تاریخ"), [this] {
+        if (fEditing()) return;
+        vHeadValues[6] = DatePicker_1->text();
+        vHeadValues[7] = DatePicker_2->text();
+        ADO_Head.setSql(HeadSql, vHeadValues);
+        pRunPicker([this] { pReopenList(); });
+    });
+    // Enter in either date reads the list for the dates.
+    for (TMyEdit *picker : {DatePicker_1, DatePicker_2})
+        connect(picker, &QLineEdit::returnPressed, AclFilterDate, &QAction::trigger);
     AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
         if (vKind.import && !fEditing()) pRunPicker([this] { vKind.import(*this); });
     });
@@ -640,9 +667,16 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
             [this] { pRunPicker([this] { AclShowListExecute(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                         AclBaseInfo, AclAccounting, AclPrinting, AclPrintPreview, AclPrintSetup,
-                         AclImportFromExcell, AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,        AclEdit,
+                         AclOk,         AclUndo,
+                         AclDelete,     AclInsert,
+                         AclDel,        AclCopyRow,
+                         AclBaseInfo,   AclAccounting,
+                         AclPrinting,   AclPrintPreview,
+                         AclPrintSetup, AclImportFromExcell,
+                         AclExportTo,   AclFirst,
+                         AclBack,       AclNext,
+                         AclLast,       AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -730,6 +764,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     Panel_Rase->setVisible(dated);
     AclBaseInfo->setVisible(fColumn(QStringLiteral("Serial")) >= 0 || bool(kind.baseInfo));
     AclImportFromExcell->setVisible(bool(kind.import));
+    AclExportTo->setVisible(!kind.exportListTitle.isEmpty());
+    Panel_DateRange->setVisible(kind.dateRange);
     vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
@@ -758,8 +794,12 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
-                       kind.operation,      kind.operation};
+        // A kind read by dates starts on today's documents; the others on the whole year's.
+        DatePicker_1->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearStart);
+        DatePicker_2->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearEnd);
+        vHeadValues = {
+            Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
+            kind.operation,      kind.operation,          DatePicker_1->text(), DatePicker_2->text()};
         ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
@@ -770,6 +810,18 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The window opens on the kind's latest document, its rows beside it.
     AclSearchExecute();
     return true;
+}
+
+void TForm_Exr_Instrument::AclExportToExecute()
+{
+    if (fEditing() || vKind.exportListTitle.isEmpty()) return;
+    const bool list = PageControl->currentIndex() == 1;
+    DataSet &data = list ? ADO_Head : ADO_Exportation;
+    if (!data.isOpen() || data.isEmpty()) return;
+    const QString title = list ? vKind.exportListTitle : vKind.exportDocumentTitle;
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(&data, list ? MyDBGrid_ListDocument : MyDBGrid_Exportation, title, title);
+    fShowFormModal(form);
 }
 
 void TForm_Exr_Instrument::pReopenList()
@@ -892,6 +944,8 @@ void TForm_Exr_Instrument::pManageLock()
     for (QAction *action : {AclInsert, AclDel, AclCopyRow})
         action->setEnabled(editing);
     AclImportFromExcell->setEnabled(!editing);
+    AclExportTo->setEnabled(!editing);
+    AclFilterDate->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
     const bool header = editing && !fLockBox() && !vHeaderFrozen;

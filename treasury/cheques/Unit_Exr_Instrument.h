@@ -128,6 +128,11 @@ struct ExrInstrumentKind
     QList<ExrInstrumentColumn> columns;
     // The print template of a document.
     QString printTemplate;
+    // The titles (and sheet names) of the list's and the document's export; none: no export.
+    QString exportListTitle;
+    QString exportDocumentTitle;
+    // The list is read for a range of dates, from today to today until the user widens it.
+    bool dateRange = false;
 };
 
 // The kinds the window serves.
@@ -206,6 +211,11 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclImportFromExcell;
+    QAction *AclExportTo;
+    QAction *AclFilterDate;
+    QWidget *Panel_DateRange;
+    TMyEdit *DatePicker_1;
+    TMyEdit *DatePicker_2;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -242,6 +252,8 @@ public:
     void pRemain();
     // The list read again, on its latest document.
     void pReopenList();
+    // The list or the document shown (by the page shown) to a workbook, in the export window.
+    void AclExportToExecute();
     // The document is a currency revaluation (the cash box's tick, or a bank advice's outcome 4).
     bool fRevaluation() const;
     // The current row's counter party by its detail account of the kind's row kinds (0 clears it).

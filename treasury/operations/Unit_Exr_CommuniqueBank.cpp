@@ -52,6 +52,9 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");
     kind.outcomes = {{0, QStringLiteral("طرف مقابل"), {}, {}}, {4, QStringLiteral("تسعيرارز"), {}, {}}};
+    kind.exportListTitle = QStringLiteral("لیست اعلامیه بانکی");
+    kind.exportDocumentTitle = QStringLiteral("اعلامیه بانکی");
+    kind.dateRange = true;
     kind.printTemplate =
         deposit ? QStringLiteral("Rep_Exr_CommuniqueBank") : QStringLiteral("Rep_Exr_CommuniqueBankTake");
     const Rule always = [](const DataSet &) { return true; };

@@ -28,6 +28,8 @@ ExrInstrumentKind fExrReceiptOtherKind()
     kind.commitment = true;
     kind.operations = {1, 6};
     kind.rowPartyKinds = {2, 3};
+    kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
+    kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     const auto never = [](const DataSet &, int) { return false; };
     const auto operation = [](const DataSet &row, int) { return fOtherHasOperation(row); };

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -470,6 +471,31 @@ private Q_SLOTS:
         QCOMPARE(fDrift(), QStringLiteral("0"));
         // The list shows the deposit that came in.
         QCOMPARE(form.ADO_Head.recordCount(), 1);
+    }
+
+    // The deposit window lists today's deposits until its dates are widened, never a withdrawal; its list
+    // goes to the export window.
+    void listedByDates()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QVariantMap later = adviceHeader(0);
+        later.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01"));
+        for (const QVariantMap &header : {adviceHeader(0), later, adviceHeader(1)})
+            QCOMPARE(fSave(header, {adviceLine(RialBank, QStringLiteral("1000"), person)}), QString());
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.DatePicker_2->setText(QStringLiteral("1403/12/30"));
+        form.AclFilterDate->trigger();
+        QCOMPARE(form.ADO_Head.recordCount(), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexKind = 1")),
+                 QStringLiteral("1"));
+        form.PageControl->setCurrentIndex(1);
+        ScriptedResponder::clear();
+        form.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form:")));
     }
 
     // The treasury menu's two entries lay the registered window out for deposits and withdrawals.
