@@ -303,6 +303,24 @@ private Q_SLOTS:
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
+    // A fee is in rials: out of a dollar account it takes its worth in dollars, beside the dollars paid.
+    void feeOutOfForeignAccount()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person},
+                                 {QStringLiteral("RateValuta"), 42000}};
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("20"), person)}), QString());
+        QVariantMap fee = person;
+        fee.insert(QStringLiteral("WageNum"), 42000);
+        int recNo = 0;
+        QCOMPARE(fSave(adviceHeader(1), {adviceLine(DollarBank, QStringLiteral("10"), fee)}, &recNo),
+                 QString());
+        QCOMPARE(articles(recNo),
+                 QStringLiteral("C 19 12 462000 11.0, D 11 601 420000 0.0, D 13 0 42000 0.0"));
+        QCOMPARE(kept(), QStringLiteral("12:9.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
     // The server holds the advice's rules for every writer.
     void refusals_data()
     {
