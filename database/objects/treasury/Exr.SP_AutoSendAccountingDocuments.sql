@@ -63,8 +63,11 @@ BEGIN
            coalesce(h.RNValuta, d.DRNValuta, v_base) AS CounterValuta,
            (SELECT c.RecNo FROM Tbl_Acc_DefineCostCenter c
              WHERE c.Company = p_company AND c.CodeCostCenter = d.CodeAccount LIMIT 1) AS CostCenter,
+           -- A bank advice's line from the window holds its branch's code there, not a project's: only an
+           -- imported line (operation 2) names its project.
            (SELECT p.RecNo FROM Tbl_Acc_DefineProject p
-             WHERE p.Company = p_company AND p.CodeProject = d.CodeArm LIMIT 1) AS Project
+             WHERE p.Company = p_company AND p.CodeProject = d.CodeArm
+               AND NOT (h.IndexDocument = 200 AND d.Id_OperationConsts IS DISTINCT FROM 2) LIMIT 1) AS Project
       FROM Tbl_Exr_DetailDocument d
      WHERE d.Company = p_company AND d.RefRecNo = p_recno;
     ALTER TABLE pg_temp.Tmp_Exr_AutoLines ADD COLUMN Other boolean, ADD COLUMN Party integer,

@@ -321,6 +321,42 @@ private Q_SLOTS:
         QCOMPARE(fDrift(), QStringLiteral("0"));
     }
 
+    // A line from the window keeps its branch's code where an imported line names its project: only the
+    // imported one books a project.
+    void branchCodeIsNoProject()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                                " VALUES (1, 1, '0125', 'پروژه')")));
+        // The dollar account's deposits booked, for the while, to an account that takes a project.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal,"
+            " Formal, IsDetection) VALUES (1, 20, '1110', 'بانک ارزی پروژه', 1, '{5}{7}{8}', 0)")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Exr_DefineOperation SET RNMoein = 20 WHERE Company = 1 AND RecNo = 32")));
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap branch{{QStringLiteral("DRNPersona"), Person},
+                                 {QStringLiteral("RateValuta"), 42000},
+                                 {QStringLiteral("CodeArm"), QStringLiteral("0125")}};
+        QVariantMap imported = branch;
+        imported.insert(QStringLiteral("Id_OperationConsts"), 2);
+        int window = 0;
+        int workbook = 0;
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("1"), branch)}, &window),
+                 QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("1"), imported)}, &workbook),
+                 QString());
+        const QString projects = QStringLiteral(
+            "SELECT coalesce(a.RNProject, 0) FROM Tbl_Exr_HeadDocument h JOIN "
+            "Tbl_Exr_DetailAccounting a ON a.RefRecNo = h.RecNo AND a.Row = 1 WHERE h.RecNo = ?");
+        QCOMPARE(fValue(projects, {window}), QStringLiteral("0"));
+        QCOMPARE(fValue(projects, {workbook}), QStringLiteral("1"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument CASCADE")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Exr_DefineOperation SET RNMoein = 19 WHERE Company = 1 AND RecNo = 32")));
+    }
+
     // The server holds the advice's rules for every writer.
     void refusals_data()
     {
