@@ -57,7 +57,10 @@ const QString HeadSql = QStringLiteral(
     " (SELECT H.AdvertNo FROM Tbl_Exr_DetailDocuments D JOIN Tbl_Exr_HeadDocuments H"
     "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo"
     "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
-    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime"
+    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
+    // A bank advice's operation; what is left of an other receipt's commitment.
+    " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
+    " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
     " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
@@ -611,11 +614,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         {"Issuant", QStringLiteral("صادر کننده")},
         {"NameCashier", QStringLiteral("صندوقدار")},
         {"Modifier", QStringLiteral("ویرایش کننده")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
+    for (const auto &[field, title] : listColumns)
+        vListColumns << std::pair{QString::fromLatin1(field), title};
     Panel_DateRange = new QWidget(list);
     DatePicker_1 = fEdit(Panel_DateRange, "DatePicker_1");
     DatePicker_1->SetEditMode(edShamsiDate);
@@ -767,6 +767,13 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     AclExportTo->setVisible(!kind.exportListTitle.isEmpty());
     Panel_DateRange->setVisible(kind.dateRange);
     vLineFields = SavedFields;
+    TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
+    list.Clear();
+    for (const auto &[field, title] : kind.listColumns.isEmpty() ? vListColumns : kind.listColumns) {
+        TColumn *column = list.Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(title);
+    }
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
     for (const ExrInstrumentColumn &c : kind.columns) {

@@ -131,6 +131,8 @@ struct ExrInstrumentKind
     // The titles (and sheet names) of the list's and the document's export; none: no export.
     QString exportListTitle;
     QString exportDocumentTitle;
+    // The list's columns (field, title); none: the cheque steps' own.
+    QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
     bool dateRange = false;
 };
@@ -321,6 +323,8 @@ private:
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);
 
+    // The list's columns of kinds that give none.
+    QList<std::pair<QString, QString>> vListColumns;
     // The values of the list's query.
     QVariantList vHeadValues;
     int vRNCash = 0;

@@ -30,6 +30,16 @@ ExrInstrumentKind fExrReceiptOtherKind()
     kind.rowPartyKinds = {2, 3};
     kind.exportListTitle = QStringLiteral("لیست چکهای دریافتی");
     kind.exportDocumentTitle = QStringLiteral("چکهای دریافتی");
+    kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزانه")},
+                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                        {QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده")},
+                        {QStringLiteral("State"), QStringLiteral("وضعيت")},
+                        {QStringLiteral("AccAdvertNo"), QStringLiteral("عطف حسابداري")},
+                        {QStringLiteral("DebrisGuarantee"), QStringLiteral("مانده تعهد")},
+                        {QStringLiteral("Issuant"), QStringLiteral("صادرکننده")},
+                        {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
+                        {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
     const auto never = [](const DataSet &, int) { return false; };
     const auto operation = [](const DataSet &row, int) { return fOtherHasOperation(row); };

@@ -2,6 +2,7 @@
 #include "../core/ArticleFixture.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -131,6 +132,11 @@ private Q_SLOTS:
                                   "coalesce(DIndexKind, 0), Rial::numeric(19,0)), ' ' ORDER BY Row) FROM "
                                   "Tbl_Exr_DetailDocument")),
             QStringLiteral("1/501/0/600000 6/501/1/400000"));
+        // The list tells what is left of the commitment.
+        QCOMPARE(form->MyDBGrid_ListDocument->Columns().Items(6)->FieldName(),
+                 QStringLiteral("DebrisGuarantee"));
+        QCOMPARE(form->ADO_Head.value(QStringLiteral("DebrisGuarantee")).toString().section(u'.', 0, 0),
+                 QStringLiteral("0"));
         // Its articles are entered by hand.
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")),
                  QStringLiteral("0"));
