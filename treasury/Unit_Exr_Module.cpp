@@ -18,6 +18,7 @@
 #include "data/Registry.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
+#include "operations/Unit_Exr_ReceiptOther.h"
 
 void pRegisterTreasuryModule()
 {
@@ -74,4 +75,5 @@ void pRegisterTreasuryModule()
         });
     pRegisterCashOperation();
     pRegisterCommuniqueBank();
+    pRegisterReceiptOther();
 }

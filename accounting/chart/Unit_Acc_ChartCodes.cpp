@@ -133,16 +133,6 @@ void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function
                      });
 }
 
-QString fCellText(const XlsxSheet &sheet, int row, int column)
-{
-    const QVariant value = sheet.value(row, column);
-    if (value.typeId() == QMetaType::Double) {
-        const double number = value.toDouble();
-        if (number == double(qint64(number))) return QString::number(qint64(number));
-    }
-    return value.toString().trimmed();
-}
-
 bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book)
 {
     const QString file = path.isEmpty() ? fOpenFileDialog(parent, title, FileFilter::fWorkbook()) : path;

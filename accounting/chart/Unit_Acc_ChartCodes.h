@@ -4,7 +4,7 @@
 // the triggers of Tbl_Acc_DefineTotal and Tbl_Acc_DefineMoein), and the workbook layouts of the Kol and
 // Moein lists: their export columns and their import, one transaction per workbook.
 
-#include "data/Unit_XlsxWriter.h"
+#include "data/Unit_XlsxReader.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +25,6 @@ QString fMoeinCodeError(const QString &code, const QString &totalCode);
 // where a plain length limit cut the typing without a word.
 void pTakeWholeCode(TMyEdit *box, int ownLength, int parentLength, std::function<QString()> parentCode);
 
-// A cell as text: whole numbers without a fraction, texts trimmed.
-QString fCellText(const XlsxSheet &sheet, int row, int column);
 // The workbook at path, or one the user picks (under title) when path is empty: false when none was picked,
 // or when it cannot be read (the user told, "خطا در خواندن فایل اکسل").
 bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &path, XlsxWorkbook &book);

@@ -1,5 +1,6 @@
 #include "data/Unit_XlsxReader.h"
 
+#include <QLocale>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -570,4 +571,12 @@ bool fReadXlsx(const QString &path, XlsxWorkbook &workbook, QString &error)
         error = NoMemoryMessage;
         return false;
     }
+}
+
+QString fCellText(const XlsxSheet &sheet, int row, int column)
+{
+    const QVariant value = sheet.value(row, column);
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString().trimmed();
 }

@@ -15,3 +15,7 @@
 
 // False with the reason in error when the file cannot be read or holds what cannot be carried over.
 bool fReadXlsx(const QString &path, XlsxWorkbook &workbook, QString &error);
+
+// A cell as text, as it was typed: a number without an exponent or a trailing ".0" (a code or a key typed as a
+// number reads as typed), a text trimmed.
+QString fCellText(const XlsxSheet &sheet, int row, int column);

@@ -63,7 +63,10 @@ const QString HeadSql = QStringLiteral(
     "  WHERE D.Company = T1.Company AND D.AdvertRecNo = T1.RecNo LIMIT 1) AS AccAdvertNo,"
     " CASE T1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' WHEN 4 THEN 'خرید دین' END AS"
     " Kind, CASE T1.IndexKind1 WHEN 1 THEN 'وصول' WHEN 2 THEN 'برگشت' END AS Kind1,"
-    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime"
+    " M.UserName AS Modifier, T1.ModifyDate AS ModifyTime,"
+    // A bank advice's operation; what is left of an other receipt's commitment.
+    " CASE T1.IndexKind WHEN 0 THEN 'واریز' ELSE 'برداشت' END AS Operation,"
+    " CASE WHEN T1.Guarantee > 0 THEN T1.Guarantee - T1.SumRial ELSE 0 END AS DebrisGuarantee"
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
     " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
@@ -82,6 +85,7 @@ const QString HeadSql = QStringLiteral(
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
     // A kind of one operation (a deposit or a withdrawal window) lists its own.
     "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
+    "  AND T1.DocumentDate BETWEEN ? AND ?"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
@@ -95,7 +99,11 @@ const QString RowsSql = QStringLiteral(
     " d.AdvertNo, d.DIndexKind1, (d.DRNValuta = dbo.Fun_Acc_BaseValuta(d.Company))::integer AS IsBaseValuta,"
     " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
     " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
-    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount"
+    " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount, d.DIndexKind,"
+    // An other receipt's cheque status.
+    " CASE d.DIndexKind WHEN 1 THEN 'پاس شده' WHEN 2 THEN 'برگشتی در صندق' WHEN 3 THEN 'برگشتی تحویل داده "
+    "شده' END"
+    "  AS TypeStatus"
     " FROM Tbl_Exr_DetailDocument d"
     " LEFT JOIN Tbl_Exr_OperationsConsts o ON o.Id = d.Id_OperationConsts"
     " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = d.Company AND b.RecNo = d.DRNBank"
@@ -164,7 +172,8 @@ const QStringList SavedFields{"DRecNo",
                               "DRNCash",
                               "DRNAccountBank",
                               "DRNGroupFormal",
-                              "WageNum"};
+                              "WageNum",
+                              "DIndexKind"};
 
 // The rows of one or more documents of which a later step took a cheque: a link that is not to an outside
 // document (sale receipts and the like, 3000 to 3999).
@@ -612,6 +621,19 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     account->addWidget(BitBtn_SelectAccount);
     connect(BitBtn_SelectAccount, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { AclSelectAccountExecute(); }); });
+    Panel_Guarantee = new QWidget(entry);
+    MyEdit_GuaranteeDate = fEdit(Panel_Guarantee, "MyEdit_GuaranteeDate");
+    MyEdit_GuaranteeDate->SetEditMode(edShamsiDate);
+    MyEdit_Guarantee = fEdit(Panel_Guarantee, "MyEdit_Guarantee");
+    MyEdit_Guarantee->SetEditMode(edDigit);
+    MyEdit_Guarantee->SetUseSaparator(true);
+    auto *guarantee = new QHBoxLayout(Panel_Guarantee);
+    guarantee->setContentsMargins(0, 0, 0, 0);
+    guarantee->addWidget(new QLabel(QStringLiteral("تـــاريـــخ تعهد :"), Panel_Guarantee));
+    guarantee->addWidget(MyEdit_GuaranteeDate);
+    guarantee->addWidget(new QLabel(QStringLiteral("مبلغ تعهد :"), Panel_Guarantee));
+    guarantee->addWidget(MyEdit_Guarantee);
+    guarantee->addStretch();
     checkBox_Converstion = new QCheckBox(QStringLiteral("تسعير ارز"), GroupBox_Kind);
     checkBox_Converstion->setObjectName(QStringLiteral("checkBox_Converstion"));
     GroupBox_Kind->layout()->addWidget(checkBox_Converstion);
@@ -658,6 +680,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     choices->addWidget(GroupBox_Kind1, 1);
     header->addLayout(choices, 3, 0, 1, 6);
     header->addWidget(Panel_Account, 4, 0, 1, 6);
+    header->addWidget(Panel_Guarantee, 5, 0, 1, 6);
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
     header->addWidget(StaticText_DocumentState, 0, 7);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 6);
@@ -719,12 +742,23 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         {"Issuant", QStringLiteral("صادر کننده")},
         {"NameCashier", QStringLiteral("صندوقدار")},
         {"Modifier", QStringLiteral("ویرایش کننده")}};
-    for (const auto &[field, title] : listColumns) {
-        TColumn *column = MyDBGrid_ListDocument->Columns().Add();
-        column->SetFieldName(QLatin1String(field));
-        column->Title().SetCaption(title);
-    }
-    (new QVBoxLayout(list))->addWidget(MyDBGrid_ListDocument);
+    for (const auto &[field, title] : listColumns)
+        vListColumns << std::pair{QString::fromLatin1(field), title};
+    Panel_DateRange = new QWidget(list);
+    DatePicker_1 = fEdit(Panel_DateRange, "DatePicker_1");
+    DatePicker_1->SetEditMode(edShamsiDate);
+    DatePicker_2 = fEdit(Panel_DateRange, "DatePicker_2");
+    DatePicker_2->SetEditMode(edShamsiDate);
+    auto *dates = new QHBoxLayout(Panel_DateRange);
+    dates->setContentsMargins(0, 0, 0, 0);
+    dates->addWidget(new QLabel(QStringLiteral("از تاریخ:"), Panel_DateRange));
+    dates->addWidget(DatePicker_1);
+    dates->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), Panel_DateRange));
+    dates->addWidget(DatePicker_2);
+    dates->addStretch();
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->addWidget(Panel_DateRange);
+    listLayout->addWidget(MyDBGrid_ListDocument);
 
     AclInsert = fAddAction("AclInsert", QStringLiteral("درج سطر"), [this] { pAppendRow(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] { pDeleteRow(); });
@@ -746,21 +780,20 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclListCheque =
         fAddAction("AclListCheque", QStringLiteral("ليست چکها"), [this] { AclListChequeExecute(); });
-    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
-        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
-        const bool onList = PageControl->currentIndex() == 1;
-        auto *form = new TForm_Main_ExportTo(this);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        const QString title = onList ? QStringLiteral("لیست ") + windowTitle() : windowTitle();
-        if (onList)
-            form->AddFieldToLisBox(dataSet(), MyDBGrid_ListDocument, title, title);
-        else
-            form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, title);
-        form->show();
-    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); });
     AclImport = fAddAction("AclImport", QStringLiteral("ورود از اکسل"), [this] { AclImportExecute(); });
     AclPrintCheque =
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
+    AclFilterDate = fAddAction("AclFilterDate", QStringLiteral("فیلتر تاریخ"), [this] {
+        if (fEditing()) return;
+        vHeadValues[6] = DatePicker_1->text();
+        vHeadValues[7] = DatePicker_2->text();
+        ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
+        pRunPicker([this] { pReopenList(); });
+    });
+    // Enter in either date reads the list for the dates.
+    for (TMyEdit *picker : {DatePicker_1, DatePicker_2})
+        connect(picker, &QLineEdit::returnPressed, AclFilterDate, &QAction::trigger);
     AclImportFromExcell = fAddAction("AclImportFromExcell", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
         if (vKind.import && !fEditing()) pRunPicker([this] { vKind.import(*this); });
     });
@@ -772,8 +805,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     // Two rows, so that every step's actions fit the screen; a kind's own actions end the first.
     ToolBar_Main = new QToolBar(this);
     ToolBar_Main->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclCopyRow,
-                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque,
-                              AclImport, AclImportFromExcell});
+                              AclBaseInfo, AclAccounting, AclAttach, AclListCheque, AclPrintCheque, AclImport,
+                              AclImportFromExcell});
     auto *toolBar2 = new QToolBar(this);
     toolBar2->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclFilter, AclFirst,
                           AclBack, AclNext, AclLast, AclExit});
@@ -802,7 +835,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeCash, MyEdit_NameFormal,
-                     BitBtn_SelectCash, BitBtn_SelectFormal, BitBtn_SelectAccount});
+                     MyEdit_GuaranteeDate, MyEdit_Guarantee, BitBtn_SelectCash, BitBtn_SelectFormal,
+                     BitBtn_SelectAccount});
     addBrowseControls({MyDBGrid_ListDocument});
     vKeyFields = QStringList{QStringLiteral("RecNo")};
     setDocument(&ADO_Head, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), QString());
@@ -835,7 +869,9 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     pSetRight(Verb::New, kind.rightNew);
     pSetRight(Verb::Edit, kind.rightNew + 1);
     pSetRight(Verb::Delete, kind.rightNew + 2);
-    AclAccounting->setVisible(!fAccessDenied(QString(), kind.rightNew + 3));
+    AclAccounting->setVisible(
+        !fAccessDenied(QString(), kind.rightArticles ? kind.rightArticles : kind.rightNew + 3));
+    Panel_Guarantee->setVisible(kind.commitment);
     Panel_Formal->setVisible(kind.payer);
     Label_Formal->setText(kind.partyCaption);
     GroupBox_Kind->setTitle(kind.waysCaption);
@@ -871,28 +907,32 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
     Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
     Label_Rase->setText(!kind.raseCaption.isEmpty() ? kind.raseCaption
-                        : kind.issued           ? QStringLiteral("راس چکهای صادره :")
-                                                : QStringLiteral("راس چکهای دریافتی :"));
+                        : kind.issued               ? QStringLiteral("راس چکهای صادره :")
+                                                    : QStringLiteral("راس چکهای دریافتی :"));
     AclBaseInfo->setVisible((fColumn(QStringLiteral("Serial")) >= 0 && !kind.issued) || bool(kind.baseInfo));
     AclImport->setVisible(kind.importSheet);
     AclImportFromExcell->setVisible(bool(kind.import));
     AclPrintCheque->setVisible(kind.printLeaf);
     AclListCheque->setVisible(kind.chequeList != 0 && bool(kind.candidates));
     AclAttach->setVisible(kind.attachments);
-    // The list's columns as the kind names them; a step's documents name no cash box of their own.
+    Panel_DateRange->setVisible(kind.dateRange);
+    vLineFields = SavedFields;
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
-    for (int i = 0; i < list.Count(); ++i) {
-        TColumn *column = list.Items(i);
-        if (column->FieldName() == QLatin1String("NameCash")) column->SetVisible(!kind.candidates);
-        for (const auto &[field, title] : kind.listTitles)
-            if (column->FieldName() == field) column->Title().SetCaption(title);
+    list.Clear();
+    for (const auto &[field, title] : kind.listColumns.isEmpty() ? vListColumns : kind.listColumns) {
+        // A step's documents name no cash box of their own.
+        if (field == QLatin1String("NameCash") && kind.candidates) continue;
+        TColumn *column = list.Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(title);
+        for (const auto &[titled, caption] : kind.listTitles)
+            if (field == titled) column->Title().SetCaption(caption);
     }
     for (const auto &[field, title] : kind.listExtra) {
         TColumn *column = list.Add();
         column->SetFieldName(field);
         column->Title().SetCaption(title);
     }
-    vLineFields = SavedFields;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     columns.Clear();
     for (const ExrInstrumentColumn &c : kind.columns) {
@@ -920,8 +960,12 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
-                       kind.operation,      kind.operation};
+        // A kind read by dates starts on today's documents; the others on the whole year's.
+        DatePicker_1->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearStart);
+        DatePicker_2->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearEnd);
+        vHeadValues = {
+            Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
+            kind.operation,      kind.operation,          DatePicker_1->text(), DatePicker_2->text()};
         ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         ADO_Head.open();
         ADO_Head.last();
@@ -932,6 +976,21 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     // The window opens on the kind's latest document, its rows beside it.
     AclSearchExecute();
     return true;
+}
+
+void TForm_Exr_Instrument::AclExportToExecute()
+{
+    if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    const bool list = PageControl->currentIndex() == 1;
+    DataSet &data = list ? ADO_Head : ADO_Exportation;
+    if (!data.isOpen() || data.isEmpty()) return;
+    const QString given = list ? vKind.exportListTitle : vKind.exportDocumentTitle;
+    const QString title = !given.isEmpty() ? given
+                          : list           ? QStringLiteral("لیست ") + windowTitle()
+                                           : windowTitle();
+    TForm_Main_ExportTo form(this);
+    form.AddFieldToLisBox(&data, list ? MyDBGrid_ListDocument : MyDBGrid_Exportation, title, title);
+    fShowFormModal(form);
 }
 
 void TForm_Exr_Instrument::pReopenList()
@@ -984,6 +1043,8 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_CodeFormal->setText(h.asString(QStringLiteral("CodeFormal2")));
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
+    MyEdit_GuaranteeDate->setText(h.asString(QStringLiteral("TransferDate")));
+    MyEdit_Guarantee->setText(fWhole(fMoney(h.value(QStringLiteral("Guarantee")))));
     checkBox_Converstion->setChecked(h.value(QStringLiteral("IndexKind1")).toInt() == 4);
     pSumRial();
     pManageChoice();
@@ -993,9 +1054,9 @@ void TForm_Exr_Instrument::AclFetchExecute()
 void TForm_Exr_Instrument::AclClearExecute()
 {
     vRecNo = 0;
-    for (TMyEdit *edit :
-         {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash, MyEdit_CodeFormal,
-          MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount, MyEdit_Rase, MyEdit_SumRial})
+    for (TMyEdit *edit : {MyEdit_AdvertNo, MyEdit_DocumentNo, MyEdit_CodeCash, MyEdit_NameCash,
+                          MyEdit_CodeFormal, MyEdit_NameFormal, MyEdit_CodeAccount, MyEdit_NameAccount,
+                          MyEdit_Rase, MyEdit_SumRial, MyEdit_GuaranteeDate, MyEdit_Guarantee})
         edit->clear();
     vRNCash = vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
     vRNAccountBank = vRNGroupAccount = 0;
@@ -1053,6 +1114,8 @@ void TForm_Exr_Instrument::pManageLock()
     for (QAction *action : {AclInsert, AclDel, AclCopyRow, AclImport})
         action->setEnabled(editing);
     AclImportFromExcell->setEnabled(!editing);
+    AclExportTo->setEnabled(!editing);
+    AclFilterDate->setEnabled(!editing);
     // The header's cash box and payer stay once the document holds rows, and all of it while a later step
     // uses one of its cheques.
     const bool header = editing && !fLockBox() && !vHeaderFrozen;
@@ -1192,6 +1255,12 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         values.insert(QStringLiteral("RNAccountBank_Formal"), key(vRNAccountBank_Formal));
     if (!vKind.outcomes.isEmpty()) values.insert(QStringLiteral("IndexKind1"), vOutcomes->checkedId());
     if (vKind.operation >= 0) values.insert(QStringLiteral("IndexKind"), vKind.operation);
+    if (vKind.commitment) {
+        const QString date = MyEdit_GuaranteeDate->text();
+        values.insert(QStringLiteral("Guarantee"), fMoney(MyEdit_Guarantee->MainValue()).toString());
+        values.insert(QStringLiteral("TransferDate"),
+                      fValidSolarDate(date) ? date : QStringLiteral("    /  /  "));
+    }
     if (Panel_Account->isVisibleTo(this)) {
         values.insert(QStringLiteral("RNAccountBank"), key(vRNAccountBank));
         values.insert(QStringLiteral("RNGroupFormal1"), key(vRNGroupAccount));
@@ -1231,6 +1300,21 @@ bool TForm_Exr_Instrument::fErrorInsert()
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
+    }
+    if (vKind.commitment) {
+        // A commitment of 0 typed allows no payment; one left empty sets no bound.
+        const QString guarantee = MyEdit_Guarantee->MainValue().trimmed();
+        if (fMoney(guarantee) > Money() && !fValidSolarDate(MyEdit_GuaranteeDate->text())) {
+            pMsgInvalid(QStringLiteral("تاریخ تعهد"));
+            fSetFocus(MyEdit_GuaranteeDate);
+            return true;
+        }
+        pSumRial();
+        if (!guarantee.isEmpty() && fMoney(MyEdit_SumRial->MainValue()) > fMoney(guarantee)) {
+            pMsgError(QStringLiteral("مبلغ پرداختی به دیگران نمیتواند از مبلغ تعهد بیشتر باشد!!"));
+            fSetFocus(MyEdit_Guarantee);
+            return true;
+        }
     }
     if (Panel_Account->isVisibleTo(this) && vRNAccountBank == 0) {
         pMsgInvalid(QStringLiteral("حـسـاب بـانـکي"));
@@ -1442,7 +1526,7 @@ void TForm_Exr_Instrument::pManageData(int column)
             ADO_Exportation.setValue(field, number && serial > 0 ? QVariant(serial) : QVariant());
             ADO_Exportation.post();
             if (vKind.candidates) fFillCheque();
-        } else if (vKind.bankAdvice &&
+        } else if (!vKind.rowPartyKinds.isEmpty() &&
                    (field == QLatin1String("CodeFormal") || field == QLatin1String("NameFormal"))) {
             // A typed code, or the beginning of a name, among the kinds a row's counter party may be.
             const bool byCode = field == QLatin1String("CodeFormal");
@@ -1458,6 +1542,18 @@ void TForm_Exr_Instrument::pManageData(int column)
                 {Session.CompanyCode, kinds.join(u','), byCode ? text : fLikePrefix(text)});
             const bool found = !text.isEmpty() && q.next();
             pSetRowFormal(found ? q.value(0).toInt() : 0, found ? q.value(1).toInt() : 0);
+        } else if (field == QLatin1String("TypeStatus")) {
+            // A cheque's status by the beginning of its name; none when it matches no status.
+            static const QStringList statuses{QStringLiteral("پاس شده"), QStringLiteral("برگشتی در صندق"),
+                                              QStringLiteral("برگشتی تحویل داده شده")};
+            int status = 0;
+            for (int i = 0; i < statuses.size() && !text.isEmpty() && status == 0; ++i)
+                if (statuses[i].startsWith(text)) status = i + 1;
+            ADO_Exportation.edit();
+            ADO_Exportation.setValue(QStringLiteral("DIndexKind"),
+                                     status == 0 ? QVariant() : QVariant(status));
+            ADO_Exportation.setValue(field, status == 0 ? QString() : statuses[status - 1]);
+            ADO_Exportation.post();
         } else if (field == QLatin1String("CodeAccount")) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
@@ -1721,6 +1817,8 @@ void TForm_Exr_Instrument::pSetRowFormal(int state, int recNo)
     ADO_Exportation.setValue(QStringLiteral("CodeFormal"), code);
     ADO_Exportation.setValue(QStringLiteral("NameFormal"), name);
     ADO_Exportation.setValue(QStringLiteral("DRNGroupFormal"), group);
+    // Other kinds describe the receiver by name.
+    if (!vKind.bankAdvice && recNo != 0) ADO_Exportation.setValue(QStringLiteral("Des"), name);
     // A deposit from a party carries no interest.
     if (recNo != 0 && vKind.operation == 0) ADO_Exportation.setValue(QStringLiteral("WageNum"), 0);
     ADO_Exportation.post();

@@ -113,6 +113,11 @@ struct ExrInstrumentKind
     int operation = -1;
     QList<int> rowPartyKinds;
     bool payer = false;
+    // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
+    // rows may not exceed.
+    bool commitment = false;
+    // The right to the document's articles (0: the new right + 3).
+    int rightArticles = 0;
     // The kind's import of documents from a workbook (unset: none), run while browsing.
     std::function<void(class TForm_Exr_Instrument &form)> import;
     // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).
@@ -161,6 +166,13 @@ struct ExrInstrumentKind
     bool importSheet = false;
     // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
     bool issued = false;
+    // The titles (and sheet names) of the list's and the document's export; none: no export.
+    QString exportListTitle;
+    QString exportDocumentTitle;
+    // The list's columns (field, title); none: the cheque steps' own.
+    QList<std::pair<QString, QString>> listColumns;
+    // The list is read for a range of dates, from today to today until the user widens it.
+    bool dateRange = false;
 };
 
 // The kinds the window serves.
@@ -235,6 +247,9 @@ public:
     TMyDBGrid *MyDBGrid_ListDocument;
     TForm_Exr_BaseInfoCheque *Form_BaseInfoCheque;
     // The name and balance of the bank account of the current row's last lookup (bank advices).
+    QWidget *Panel_Guarantee;
+    TMyEdit *MyEdit_GuaranteeDate;
+    TMyEdit *MyEdit_Guarantee;
     QWidget *Panel_BankStock;
     TMyEdit *MyEdit_NameAccountBank;
     TMyEdit *MyEdit_Stock;
@@ -257,6 +272,10 @@ public:
     QAction *AclPrintCheque;
     QAction *AclImportFromExcell;
     QAction *AclImport;
+    QAction *AclFilterDate;
+    QWidget *Panel_DateRange;
+    TMyEdit *DatePicker_1;
+    TMyEdit *DatePicker_2;
 
     DataSet ADO_Head;
     DataSet ADO_Exportation;
@@ -304,6 +323,8 @@ public:
     void pSetValuta(const QVariant &recNo, const QString &name, const QString &code);
     // The list read again, on its latest document.
     void pReopenList();
+    // The list or the document shown (by the page shown) to a workbook, in the export window.
+    void AclExportToExecute();
     // The document is a currency revaluation (the cash box's tick, or a bank advice's outcome 4).
     bool fRevaluation() const;
     // The current row's counter party by its detail account of the kind's row kinds (0 clears it).
@@ -383,6 +404,8 @@ private:
 
     // The list's query and its values, the search's condition included.
     QString fHeadSql() const;
+    // The list's columns of kinds that give none.
+    QList<std::pair<QString, QString>> vListColumns;
     QVariantList vHeadValues;
     FilterClause vListFilter;
     int vRNAccountBank_Formal = 0;

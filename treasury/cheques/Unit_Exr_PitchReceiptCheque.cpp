@@ -547,12 +547,6 @@ qint64 fWhole(const QString &text)
 // Row 4 is the first row of cheques, after the titles on row 3.
 constexpr int FirstImportRow = 3;
 
-QString fCellText(const XlsxSheet &sheet, int row, int column)
-{
-    const QVariant value = sheet.value(row, column);
-    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'f', -1);
-    return value.toString().trimmed();
-}
 } // namespace
 
 bool TForm_Exr_PitchReceiptCheque::fWriteImportTemplate(const QString &path)

@@ -39,6 +39,8 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
     kind.import = [](TForm_Exr_Instrument &form) {
         pExrImportDocuments(form, fExrCashImport(form.vKind.IndexDocument));
     };
+    kind.exportListTitle = QStringLiteral("لیست واریز برداشت صندوق");
+    kind.exportDocumentTitle = QStringLiteral("واریز برداشت صندوق");
     kind.printTemplate = receipt ? QStringLiteral("Rep_Exr_ReceiptCash") : QStringLiteral("Rep_Exr_PaidCash");
     // A count and a rate are typed for a foreign currency; the base currency's rials are its count.
     kind.columns = {

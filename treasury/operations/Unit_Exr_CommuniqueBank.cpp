@@ -52,6 +52,19 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");
     kind.outcomes = {{0, QStringLiteral("طرف مقابل"), {}, {}}, {4, QStringLiteral("تسعيرارز"), {}, {}}};
+    kind.exportListTitle = QStringLiteral("لیست اعلامیه بانکی");
+    kind.exportDocumentTitle = QStringLiteral("اعلامیه بانکی");
+    kind.dateRange = true;
+    kind.listColumns = {{QStringLiteral("AdvertNo"), QStringLiteral("عطف خزارنه")},
+                        {QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد")},
+                        {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                        {QStringLiteral("State"), QStringLiteral("وضعيت")},
+                        {QStringLiteral("AccAdvertNo"), QStringLiteral("عطف حسابداري")},
+                        {QStringLiteral("Operation"), QStringLiteral("نوع عمليات")},
+                        {QStringLiteral("SumRial"), QStringLiteral("جمع ريال")},
+                        {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
+                        {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
+                        {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate =
         deposit ? QStringLiteral("Rep_Exr_CommuniqueBank") : QStringLiteral("Rep_Exr_CommuniqueBankTake");
     const Rule always = [](const DataSet &) { return true; };

@@ -89,7 +89,7 @@ QString fCaption(int column)
 }
 
 // A cell as text: numbers without a trailing ".0", so that a code or key typed as a number reads as typed.
-QString fCellText(const XlsxSheet &sheet, int row, int column)
+QString fObjectCellText(const XlsxSheet &sheet, int row, int column)
 {
     const QVariant v = sheet.value(row, column);
     if (v.typeId() == QMetaType::Double)
@@ -110,8 +110,8 @@ QString fRow(int row)
 
 bool fHeaderMatches(const XlsxSheet &sheet)
 {
-    for (int column = 0; !fCellText(sheet, ObjectHeaderRow, column).isEmpty(); ++column)
-        if (column >= ObjectColumnCount || fCellText(sheet, ObjectHeaderRow, column) != fCaption(column))
+    for (int column = 0; !fObjectCellText(sheet, ObjectHeaderRow, column).isEmpty(); ++column)
+        if (column >= ObjectColumnCount || fObjectCellText(sheet, ObjectHeaderRow, column) != fCaption(column))
             return false;
     return true;
 }
@@ -231,9 +231,9 @@ ObjectImport fImportObjects(const XlsxSheet &sheet, const std::function<bool(con
     int last = ObjectHeaderRow;
     bool anyComplete = false;
     for (int row = ObjectHeaderRow + 1; row < sheet.rowCount(); ++row) {
-        const bool b = !fCellText(sheet, row, B_Name).isEmpty();
-        const bool d = !fCellText(sheet, row, D_Kind).isEmpty();
-        const bool h = !fCellText(sheet, row, H_Unit).isEmpty();
+        const bool b = !fObjectCellText(sheet, row, B_Name).isEmpty();
+        const bool d = !fObjectCellText(sheet, row, D_Kind).isEmpty();
+        const bool h = !fObjectCellText(sheet, row, H_Unit).isEmpty();
         if (!b && !d && !h) break;
         anyComplete = anyComplete || (b && d && h);
         last = row;
@@ -249,7 +249,7 @@ ObjectImport fImportObjects(const XlsxSheet &sheet, const std::function<bool(con
         for (int row = ObjectHeaderRow + 1; row <= last; ++row) {
             QStringList cells;
             for (int column = 0; column < ObjectColumnCount; ++column)
-                cells << fCellText(sheet, row, column);
+                cells << fObjectCellText(sheet, row, column);
             QString code;
             const QString refusal = fRowRefusal(cells, row, code);
             if (!refusal.isEmpty()) {

@@ -371,7 +371,7 @@ void TForm_Clr_InternalTransitPermit::pSave()
     try {
         const PgResult result = CellarDocumentsData::fCall(
             QStringLiteral("SELECT Clr.SP_SaveInternalTransit(?::jsonb, ?::jsonb)"),
-            {CellarDocumentsData::fJsonArgument(header), CellarDocumentsData::fJsonArgument(lines)});
+            {CellarDocumentsData::fJson(header), CellarDocumentsData::fJson(lines)});
         vRecNo = result.rows() > 0 ? result.text(0, 0).toLongLong() : 0;
     } catch (const CellarDocumentRefused &refused) {
         if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};

@@ -6,8 +6,8 @@
 --   cash: receipts in, payments out; cheques and notes issued for cash (sub-kind 2) into the box; a bank
 --     withdrawal transferred to the box; these two not when the line's article of operation 0 is booked to
 --     the person who stands for the cash (AsCash), whose money comes in by a cash receipt of its own;
---   bank advices: deposits into, withdrawals out of the line's account (with the fee when the line has a
---     counter party), a withdrawal transferred into the company's other account;
+--   bank advices: deposits into, withdrawals out of the line's account (with the fee, in the account's units,
+--     when the line has a counter party of any kind), a withdrawal transferred into the company's other account;
 --   cheques (203) and notes (233): paid on issue out of the document's account, and into the counter account
 --     when issued to it (sub-kind 1, cheques with operation 5); paid later out of it by their due document
 --     (204, 234) unless they were paid on issue; a returned instrument (206, 236) that was paid on issue
@@ -30,7 +30,11 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                h.RNAccountBank AS HeadBank, coalesce(h.RNAccountBank_Formal, d.DRNBankAccount) AS CounterBank,
                coalesce(h.RNCash, d.DRNCash) AS CounterCash, d.*,
                coalesce(d.DRNValuta, h.RNValuta, h.Base) AS Valuta, h.Base,
-               coalesce(d.DRNPersona, h.RNPersona, d.DRNCompany, h.RNCompany) IS NOT NULL AS HasParty
+               coalesce(d.DRNPersona, h.RNPersona, d.DRNCompany, h.RNCompany, h.RNAccountBank_Formal,
+                        d.DRNBankAccount, h.RNCash, d.DRNCash) IS NOT NULL AS HasParty,
+               -- An advice's fee is in rials: in a foreign account it takes its worth in the account's units.
+               CASE WHEN coalesce(d.DRNValuta, h.RNValuta, h.Base) = h.Base THEN d.WageNum
+                    ELSE round(d.WageNum / nullif(d.RateValuta, 0), 4) END AS FeeUnits
           FROM h JOIN Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo),
     -- Lines whose cash side is booked to the person standing for the cash.
     toCashPerson AS (
@@ -71,7 +75,8 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         UNION ALL
         -- Bank advices: the line's own account.
         SELECT l.DRecNo, 1::smallint, l.DRNAccountBank, NULL, l.IndexKind1 = 4,
-               CASE WHEN l.IndexKind = 0 THEN l.Num ELSE -(l.Num + CASE WHEN l.HasParty THEN l.WageNum ELSE 0 END) END,
+               CASE WHEN l.IndexKind = 0 THEN l.Num
+                    ELSE -(l.Num + CASE WHEN l.HasParty THEN coalesce(l.FeeUnits, 0) ELSE 0 END) END,
                CASE WHEN l.IndexKind = 0 THEN l.Rial
                     ELSE -(l.Rial + CASE WHEN l.HasParty THEN l.WageNum ELSE 0 END) END
           FROM l WHERE l.IndexDocument = 200

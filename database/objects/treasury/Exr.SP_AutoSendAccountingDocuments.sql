@@ -65,13 +65,16 @@ BEGIN
            coalesce(h.RNValuta, d.DRNValuta, v_base) AS CounterValuta,
            (SELECT c.RecNo FROM Tbl_Acc_DefineCostCenter c
              WHERE c.Company = p_company AND c.CodeCostCenter = d.CodeAccount LIMIT 1) AS CostCenter,
+           -- A bank advice's line from the window holds its branch's code there, not a project's: only an
+           -- imported line (operation 2) names its project.
            (SELECT p.RecNo FROM Tbl_Acc_DefineProject p
-             WHERE p.Company = p_company AND p.CodeProject = d.CodeArm LIMIT 1) AS Project
+             WHERE p.Company = p_company AND p.CodeProject = d.CodeArm
+               AND NOT (h.IndexDocument = 200 AND d.Id_OperationConsts IS DISTINCT FROM 2) LIMIT 1) AS Project
       FROM Tbl_Exr_DetailDocument d
      WHERE d.Company = p_company AND d.RefRecNo = p_recno;
     ALTER TABLE pg_temp.Tmp_Exr_AutoLines ADD COLUMN Other boolean, ADD COLUMN Party integer,
         ADD COLUMN StateFormal integer, ADD COLUMN NameFormal text, ADD COLUMN CodeFormal text,
-        ADD COLUMN Amount numeric, ADD COLUMN Item integer;
+        ADD COLUMN Amount numeric, ADD COLUMN Item integer, ADD COLUMN FeeUnits numeric;
     -- The counter party: the first set of person, company, counter bank account, own bank account, box.
     UPDATE pg_temp.Tmp_Exr_AutoLines l
        SET Other = l.Valuta IS DISTINCT FROM v_base,
@@ -80,6 +83,10 @@ BEGIN
            Fee = coalesce(l.Fee, 0),
            Amount = CASE WHEN h.IndexDocument = 200 THEN round(l.Rial + coalesce(l.Fee, 0))
                          WHEN h.IndexDocument = 207 THEN trunc(l.Rial) ELSE round(l.Rial) END;
+    -- A bank advice's fee is in rials: in a foreign account it takes its worth in the account's units.
+    UPDATE pg_temp.Tmp_Exr_AutoLines l
+       SET FeeUnits = CASE WHEN l.Valuta IS DISTINCT FROM v_base THEN round(l.Fee / nullif(l.RateValuta, 0), 4)
+                           ELSE l.Fee END;
     UPDATE pg_temp.Tmp_Exr_AutoLines l SET StateFormal = f.StateFormal, NameFormal = f.NameFormal,
                                           CodeFormal = f.CodeFormal
       FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = l.Party;
@@ -399,7 +406,8 @@ BEGIN
                       NULL::integer AS Persona, NULL::integer AS PartyCompany, l.OwnBank AS Bank,
                       NULL::integer AS Cash, l.LineGroup AS GroupFormal, l.Valuta,
                       CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Amount ELSE l.Amount - l.Fee END AS Rials,
-                      CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Num + l.Fee ELSE l.Num END AS Units
+                      CASE WHEN h.IndexKind = 1 AND p.HasParty THEN l.Num + coalesce(l.FeeUnits, 0) ELSE l.Num END
+                          AS Units
                UNION ALL
                -- A deposit from another account of the company, or with a fee and no person or company;
                -- a revaluation's rials are credited to the revaluation's account (35), as a withdrawal's
@@ -429,7 +437,7 @@ BEGIN
                       CASE WHEN l.StateFormal = 3 THEN l.PartyCompany END,
                       l.CounterBank, l.CounterCash,
                       CASE WHEN l.CounterCash IS NOT NULL THEN v_cashiergroup ELSE l.LineGroup END, l.CounterValuta,
-                      l.Amount - l.Fee, l.Num - l.Fee
+                      l.Amount - l.Fee, l.Num
                  FROM (SELECT CASE WHEN p.HasPerson THEN 506 + CASE WHEN l.CounterValuta IS DISTINCT FROM v_base
                                                                      THEN 1 ELSE 0 END
                                    WHEN l.CounterBank IS NOT NULL THEN 2

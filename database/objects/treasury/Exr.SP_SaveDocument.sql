@@ -14,8 +14,9 @@
 -- box on its date; no other session holding the document's edit mark; a posted document is never changed;
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
--- (Exr.SP_CheckBankAdvice); received cheques only along their steps (Exr.SP_HoldChequeSteps), issued cheques
--- from free leaves and along theirs (Exr.SP_HoldPaidCheques).
+-- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
+-- their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
+-- (Exr.SP_HoldPaidCheques).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -200,6 +201,8 @@ BEGIN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
     ELSIF h.IndexDocument = 200 THEN
         PERFORM Exr.SP_CheckBankAdvice(p_company, h, v_user);
+    ELSIF h.IndexDocument = 250 THEN
+        PERFORM Exr.SP_CheckReceiptOther(p_company, h);
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);

@@ -3,10 +3,14 @@
 // What the tests of the cash and bank windows share: a save in a transaction of its own, the messages
 // shown, the kept balances against their recompute, and typing into a cell of the line-grid window.
 
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "TestDatabase.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 
@@ -15,6 +19,41 @@
 #include <QProcess>
 
 namespace OperationTest {
+// What every test of these windows starts from: the session in the year 1403 of company 1, the chart and
+// the treasury's accounts, user 2 with the rights (person 501, the cashier of box C01, who may change the
+// documents of the users he sees), rials the default currency and the kinds numbered automatically.
+inline bool fSetUpOperations(const QString &name, const QString &password, const QList<int> &rights,
+                             const QList<int> &kinds)
+{
+    TestDatabase::pCreate();
+    Session.CompanyCode = 1;
+    Session.FiscalYearStart = VoucherTest::Year;
+    Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+    Session.FiscalYearNo = 9001;
+    Session.TodaySolar = QStringLiteral("1403/02/01");
+    Session.CashierPersonaNo = 501;
+    if (!VoucherTest::fSetUpYear() || !VoucherTest::fSetUpKolChart() || !fSetUpArticleChart()) return false;
+    UserRoles::pAddUser(2, name, password, rights);
+    QStringList numbered;
+    for (int kind : kinds)
+        numbered << QStringLiteral("(1, 1, %1)").arg(kind);
+    return UserRoles::fRun(
+        QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2;"
+                       "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2;"
+                       "UPDATE Tbl_Acc_DefineValuta SET DefaultValue = CASE RecNo WHEN 801 THEN 1 ELSE 0 END;"
+                       "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic,"
+                       " StartNumber, EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+                       "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES ") +
+        numbered.join(u',') + u';');
+}
+
+inline void pTearDownOperations()
+{
+    UserRoles::pRestoreInstallation();
+    UserRoles::pDropRoles();
+    TestDatabase::pDrop();
+}
+
 // The refusal ("line n: message" for a line), or empty; the saved document's key in recNo.
 inline QString fSave(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
 {

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,42 +113,27 @@ class tst_BankAdvice : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = Year;
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.FiscalYearNo = 9001;
-        Session.TodaySolar = QStringLiteral("1403/02/01");
-        Session.CashierPersonaNo = 501;
-        QVERIFY(VoucherTest::fSetUpYear());
-        QVERIFY(VoucherTest::fSetUpKolChart());
-        QVERIFY(fSetUpArticleChart());
-        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, {226, 227, 228, 229});
-        for (
-            const char *sql :
-            {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2",
-             "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
-             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'دو')",
-             "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
-             "RateValuta) VALUES (1, 12, 'B02', '0202', 802, 42000), (1, 13, 'B03', '0303', 801, 0)",
-             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
-             "2),"
-             " (1, 2, 12, 2)",
-             // Interest, the currency revaluation and the dollar account's side.
-             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
-             "IsDetection) VALUES (1, 17, '1107', 'سود بانکی', 1, '', 0), (1, 18, '1108', 'تسعیر', 1, '', 0),"
-             " (1, 19, '1109', 'بانک ارزی', 1, '{7}{8}', 0)",
-             "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
-             "RNMoein,"
-             " IsDefault, IsValuta) VALUES (1, 30, 34, 'سود بانکی', 17, 1, 0), (1, 31, 35, 'تسعیر', 18, 1, "
-             "1),"
-             " (1, 32, 2, 'واریز ارزی', 19, 1, 1), (1, 33, 3, 'برداشت ارزی', 19, 1, 1)",
-             "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 505, "
-             "'ارزی', 11),"
-             " (1, 507, 'ارزی', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11",
-             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
-             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
-             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 200)"})
+        QVERIFY(fSetUpOperations(QStringLiteral("خزانه دار"), Password, {30, 226, 227, 228, 229}, {200}));
+        for (const char *sql :
+             {"INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', "
+              "'دو')",
+              "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+              "RateValuta)"
+              " VALUES (1, 12, 'B02', '0202', 802, 42000), (1, 13, 'B03', '0303', 801, 0)",
+              "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, "
+              "2), (1, 2, 12, 2)",
+              // Interest, the currency revaluation and the dollar account's side.
+              "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+              "IsDetection)"
+              " VALUES (1, 17, '1107', 'سود بانکی', 1, '', 0), (1, 18, '1108', 'تسعیر', 1, '', 0),"
+              " (1, 19, '1109', 'بانک ارزی', 1, '{7}{8}', 0)",
+              "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
+              "RNMoein, IsDefault,"
+              " IsValuta) VALUES (1, 30, 34, 'سود بانکی', 17, 1, 0), (1, 31, 35, 'تسعیر', 18, 1, 1),"
+              " (1, 32, 2, 'واریز ارزی', 19, 1, 1), (1, 33, 3, 'برداشت ارزی', 19, 1, 1)",
+              "INSERT INTO Tbl_Exr_OperationMoein (Company, Id, OperationName, RNMoein) VALUES (1, 505, "
+              "'ارزی', 11),"
+              " (1, 507, 'ارزی', 11) ON CONFLICT (Company, Id) DO UPDATE SET RNMoein = 11"})
             QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -158,9 +144,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         dm.reset();
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
+        pTearDownOperations();
     }
 
     void init()
@@ -317,6 +301,60 @@ private Q_SLOTS:
         QCOMPARE(state(recNo), QStringLiteral("3"));
         QCOMPARE(kept(), balance);
         QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A fee is in rials: out of a dollar account it takes its worth in dollars, beside the dollars paid.
+    void feeOutOfForeignAccount()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person},
+                                 {QStringLiteral("RateValuta"), 42000}};
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("20"), person)}), QString());
+        QVariantMap fee = person;
+        fee.insert(QStringLiteral("WageNum"), 42000);
+        int recNo = 0;
+        QCOMPARE(fSave(adviceHeader(1), {adviceLine(DollarBank, QStringLiteral("10"), fee)}, &recNo),
+                 QString());
+        QCOMPARE(articles(recNo),
+                 QStringLiteral("C 19 12 462000 11.0, D 11 601 420000 0.0, D 13 0 42000 0.0"));
+        QCOMPARE(kept(), QStringLiteral("12:9.0"));
+        QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A line from the window keeps its branch's code where an imported line names its project: only the
+    // imported one books a project.
+    void branchCodeIsNoProject()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject)"
+                                " VALUES (1, 1, '0125', 'پروژه')")));
+        // The dollar account's deposits booked, for the while, to an account that takes a project.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal,"
+            " Formal, IsDetection) VALUES (1, 20, '1110', 'بانک ارزی پروژه', 1, '{5}{7}{8}', 0)")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Exr_DefineOperation SET RNMoein = 20 WHERE Company = 1 AND RecNo = 32")));
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap branch{{QStringLiteral("DRNPersona"), Person},
+                                 {QStringLiteral("RateValuta"), 42000},
+                                 {QStringLiteral("CodeArm"), QStringLiteral("0125")}};
+        QVariantMap imported = branch;
+        imported.insert(QStringLiteral("Id_OperationConsts"), 2);
+        int window = 0;
+        int workbook = 0;
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("1"), branch)}, &window),
+                 QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(DollarBank, QStringLiteral("1"), imported)}, &workbook),
+                 QString());
+        const QString projects = QStringLiteral(
+            "SELECT coalesce(a.RNProject, 0) FROM Tbl_Exr_HeadDocument h JOIN "
+            "Tbl_Exr_DetailAccounting a ON a.RefRecNo = h.RecNo AND a.Row = 1 WHERE h.RecNo = ?");
+        QCOMPARE(fValue(projects, {window}), QStringLiteral("0"));
+        QCOMPARE(fValue(projects, {workbook}), QStringLiteral("1"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument CASCADE")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Exr_DefineOperation SET RNMoein = 19 WHERE Company = 1 AND RecNo = 32")));
     }
 
     // The server holds the advice's rules for every writer.
@@ -487,6 +525,31 @@ private Q_SLOTS:
         QCOMPARE(fDrift(), QStringLiteral("0"));
         // The list shows the deposit that came in.
         QCOMPARE(form.ADO_Head.recordCount(), 1);
+    }
+
+    // The deposit window lists today's deposits until its dates are widened, never a withdrawal; its list
+    // goes to the export window.
+    void listedByDates()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap person{{QStringLiteral("DRNPersona"), Person}};
+        QVariantMap later = adviceHeader(0);
+        later.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01"));
+        for (const QVariantMap &header : {adviceHeader(0), later, adviceHeader(1)})
+            QCOMPARE(fSave(header, {adviceLine(RialBank, QStringLiteral("1000"), person)}), QString());
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.DatePicker_2->setText(QStringLiteral("1403/12/30"));
+        form.AclFilterDate->trigger();
+        QCOMPARE(form.ADO_Head.recordCount(), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexKind = 1")),
+                 QStringLiteral("1"));
+        form.PageControl->setCurrentIndex(1);
+        ScriptedResponder::clear();
+        form.AclExportTo->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().size(), 1);
+        QVERIFY(ScriptedResponder::shownSummaries().first().startsWith(QStringLiteral("Form:")));
     }
 
     // The treasury menu's two entries lay the registered window out for deposits and withdrawals.

@@ -111,22 +111,9 @@ class tst_CashOperation : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestDatabase::pCreate();
-        Session.CompanyCode = 1;
-        Session.FiscalYearStart = Year;
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        Session.FiscalYearNo = 9001;
-        Session.TodaySolar = QStringLiteral("1403/02/01");
-        Session.CashierPersonaNo = 501;
-        QVERIFY(VoucherTest::fSetUpYear());
-        QVERIFY(VoucherTest::fSetUpKolChart());
-        QVERIFY(fSetUpArticleChart());
-        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, CashRights);
+        QVERIFY(fSetUpOperations(QStringLiteral("صندوقدار"), Password, CashRights, {201, 202}));
         for (const char *sql :
-             {"UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 2",
-              "UPDATE Tbl_Main_ArmUsers SET AccessEdit = 1, AccessDelete = 1 WHERE UserID = 2",
-              "UPDATE Tbl_Acc_DefineValuta SET DefaultValue = CASE RecNo WHEN 801 THEN 1 ELSE 0 END",
-              "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
+             {"INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"
               " VALUES (1, 803, '0003', 'یورو', '3')",
               "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
               "Active)"
@@ -139,15 +126,9 @@ private Q_SLOTS:
               "IsDetection)"
               " VALUES (1, 16, '1106', 'صندوق ارزی', 1, '{2}{8}', 0)",
               "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, "
-              "RNMoein,"
-              " IsDefault, IsValuta) VALUES (1, 30, 35, 'تسعیر ارز', 13, 1, 1), (1, 31, 0, 'دریافت ارزی', "
-              "16, 1, 1),"
-              " (1, 32, 1, 'پرداخت ارزی', 16, 1, 1)",
-              "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
-              "StartNumber,"
-              " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999)",
-              "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 201), (1, "
-              "1, 202)"})
+              "RNMoein, IsDefault,"
+              " IsValuta) VALUES (1, 30, 35, 'تسعیر ارز', 13, 1, 1), (1, 31, 0, 'دریافت ارزی', 16, 1, 1),"
+              " (1, 32, 1, 'پرداخت ارزی', 16, 1, 1)"})
             QVERIFY2(fRun(QString::fromUtf8(sql)), sql);
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -158,9 +139,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         dm.reset();
-        pRestoreInstallation();
-        pDropRoles();
-        TestDatabase::pDrop();
+        pTearDownOperations();
     }
 
     void init()
