@@ -31,18 +31,14 @@ inline QString fValue(const QString &sql, const QVariantList &values = {})
     return q.next() ? q.value(0).toString() : QString();
 }
 
+// A text of several statements goes as one message, so that a failure of any of them (which undoes them all)
+// is the outcome; Qt's driver reports only the first statement's.
 inline bool fRun(const QString &sql, const QVariantList &values = {})
 {
-    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
-    // Only plain statements can be prepared by the server.
-    bool done = values.isEmpty() ? q.exec(sql) : q.prepare(sql);
-    if (!values.isEmpty() && done) {
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        done = q.exec();
-    }
-    if (done) return true;
-    qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+    const PgResult result = values.isEmpty() ? fExecText(db, sql) : fExecParams(db, sql, values);
+    if (result.ok()) return true;
+    qWarning("%s: %s", qPrintable(sql), qPrintable(result.error()));
     return false;
 }
 

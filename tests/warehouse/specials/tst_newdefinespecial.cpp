@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         ScriptedResponder::start();
         QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Clr.Tbl_DefineGroupObjectSpec;"
+            "DELETE FROM Clr.Tbl_DefineGroupObjectSpec; DELETE FROM Clr.Tbl_DefaultValueSpecial;"
             "UPDATE Clr.Tbl_NewDefineSpecial SET SpecialFormul = ''; DELETE FROM Clr.Tbl_NewDefineSpecial;"
             "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
             " VALUES (1, 1, 'طول', 7, 2), (2, 1, 'ضخامت', 1, 2), (4, 1, 'مساحت', 6, 2);"
