@@ -903,22 +903,13 @@ void TForm_Clr_OrderBuy::pPrint(int mode)
 
 void TForm_Clr_OrderBuy::pExport()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    auto *form = new TForm_Main_ExportTo(this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    if (PageControl->currentIndex() == 1) {
-        const QString title = QStringLiteral("لیست ") + windowTitle();
-        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
-    } else {
-        // Number / date / cost centre / project, each with its caption as the window shows it.
-        const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
-                              Label_DocumentDate->text() + MyEdit_DocumentDate->text() +
-                              QStringLiteral(" / ") + QStringLiteral("مرکز مسئوليت :") +
-                              MyEdit_NameCostCenter->text() + QStringLiteral(" / ") +
-                              QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
-        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
-    }
-    form->show();
+    // Number / date / cost centre / project, each with its caption as the window shows it.
+    const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+                          Label_DocumentDate->text() + MyEdit_DocumentDate->text() + QStringLiteral(" / ") +
+                          QStringLiteral("مرکز مسئوليت :") + MyEdit_NameCostCenter->text() +
+                          QStringLiteral(" / ") + QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
+    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
+                         MyDBGrid_Exportation, title);
 }
 
 void TForm_Clr_OrderBuy::AclImportExcelExecute()
