@@ -10,6 +10,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -49,7 +50,11 @@ const QString OrderBuyHeadSql = QStringLiteral(
     "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.RefIssuant "
     "LEFT JOIN Tbl_Main_DefineUser su ON su.Company = h.Company AND su.UserID = h.RefSeconder "
     "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexDocument = ? "
-    "AND h.IndexStatus = ANY (string_to_array(?, ',')::integer[]) ORDER BY h.DocumentNo");
+    "AND h.IndexStatus = ANY (string_to_array(?, ',')::integer[])");
+// A filter's condition holds for the header (h) and one of its lines (d) together.
+const QString OrderBuyFilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d WHERE "
+                                                 "d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                                                 "AND (%1))");
 const QString OrderBuyRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyRows(?)");
 
 enum OrderBuyColumn
@@ -312,34 +317,21 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     AclExportToExcell = fAddAction("AclExportToExcell", QStringLiteral("خروجی اکسل"), [this] { pExport(); });
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,
-                         AclEdit,
-                         AclOk,
-                         AclUndo,
-                         AclDelete,
-                         AclInsert,
-                         AclDel,
-                         AclConfirmAll,
-                         AclUndoConfirm,
-                         AclCancelRqst,
-                         AclClose,
-                         AclCloseLine,
-                         AclReopenLine,
-                         AclPrinting,
-                         AclPrintPreview,
-                         AclPrintSetup,
-                         AclExportToExcell,
-                         AclImportExcel,
-                         AclFirst,
-                         AclBack,
-                         AclNext,
-                         AclLast,
-                         AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel, AclPrinting,
+                         AclPrintPreview, AclPrintSetup, AclExportToExcell, AclFirst, AclBack, AclNext,
+                         AclLast, AclExit});
+    // The confirmation, closing, input and search actions in a row of their own, so the window keeps to
+    // the screen's width.
+    auto *actions = new QToolBar(this);
+    actions->addActions({AclConfirmAll, AclUndoConfirm, AclCancelRqst, AclClose, AclCloseLine, AclReopenLine,
+                         AclImportExcel, AclFilter});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addWidget(actions);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(OrderBuyRowsSql);
@@ -421,8 +413,13 @@ void TForm_Clr_OrderBuy::pReadHeaders()
         if (box->isChecked()) states << QString::number(state);
     try {
         ADO_Head.close();
-        ADO_Head.setSql(OrderBuyHeadSql,
-                        {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')});
+        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, states.join(u',')};
+        QString sql = OrderBuyHeadSql;
+        if (!vFilterSql.isEmpty()) {
+            sql += OrderBuyFilterSql.arg(vFilterSql);
+            values += vFilterValues;
+        }
+        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY h.DocumentNo"), values);
         ADO_Head.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -906,22 +903,13 @@ void TForm_Clr_OrderBuy::pPrint(int mode)
 
 void TForm_Clr_OrderBuy::pExport()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    auto *form = new TForm_Main_ExportTo(this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    if (PageControl->currentIndex() == 1) {
-        const QString title = QStringLiteral("لیست ") + windowTitle();
-        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
-    } else {
-        // Number / date / cost centre / project, each with its caption as the window shows it.
-        const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
-                              Label_DocumentDate->text() + MyEdit_DocumentDate->text() +
-                              QStringLiteral(" / ") + QStringLiteral("مرکز مسئوليت :") +
-                              MyEdit_NameCostCenter->text() + QStringLiteral(" / ") +
-                              QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
-        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
-    }
-    form->show();
+    // Number / date / cost centre / project, each with its caption as the window shows it.
+    const QString title = Label_DocumentNo->text() + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+                          Label_DocumentDate->text() + MyEdit_DocumentDate->text() + QStringLiteral(" / ") +
+                          QStringLiteral("مرکز مسئوليت :") + MyEdit_NameCostCenter->text() +
+                          QStringLiteral(" / ") + QStringLiteral("فعالیت:") + MyEdit_NameProject->text();
+    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
+                         MyDBGrid_Exportation, title);
 }
 
 void TForm_Clr_OrderBuy::AclImportExcelExecute()
@@ -991,6 +979,45 @@ void TForm_Clr_OrderBuy::AclImportExcelExecute()
                                  lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+}
+
+void TForm_Clr_OrderBuy::AclFilterExecute()
+{
+    if (fEditing()) return;
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره درخواست"));
+        filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ درخواست"));
+        filter.pAddItemDate(QStringLiteral("h.NeedDate"), QStringLiteral("تاریخ نیاز"));
+        filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
+        filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
+                             QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
+        filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
+                              QStringLiteral("View_Acc_ListFormal"),
+                              QStringLiteral(" And StateFormal In (2,3)"),
+                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
+                              QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
+                              QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"),
+                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("d.DRefProject"), QStringLiteral("قرارداد / فعالیت"),
+                              QStringLiteral("Tbl_Acc_DefineProject"), QString(),
+                              QStringLiteral("RecNo,CodeProject,NameProject"),
+                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                              QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
+        vFilterValues = clause.values;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReload(vRecNo);
 }
 
 void pRegisterOrderBuyForm()

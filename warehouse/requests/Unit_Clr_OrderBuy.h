@@ -81,6 +81,7 @@ public:
     QAction *AclPrintSetup;
     QAction *AclExportToExcell;
     QAction *AclImportExcel;
+    QAction *AclFilter;
     DataSet ADO_Head;
     DataSet ADO_Exportation;
 
@@ -113,12 +114,16 @@ private:
     void pPrint(int mode);
     void pExport();
     void AclImportExcelExecute();
+    // The advanced search: the list keeps the documents whose header and one of its lines meet it.
+    void AclFilterExecute();
 
     int vState = 1;
     int vVersion = 0;
     int vRefCostCenter = 0;
     int vRefProject = 0;
     int vRefFormal = 0;
+    QString vFilterSql;
+    QVariantList vFilterValues;
 };
 
 void pRegisterOrderBuyForm();

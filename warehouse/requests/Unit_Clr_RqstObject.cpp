@@ -8,7 +8,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
-#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -856,24 +855,16 @@ void TForm_Clr_RqstObject::pPrint(int mode)
 
 void TForm_Clr_RqstObject::pExport()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    auto *form = new TForm_Main_ExportTo(this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    if (PageControl->currentIndex() == 1) {
-        const QString title = QStringLiteral("لیست ") + windowTitle();
-        form->AddFieldToLisBox(&ADO_Head, MyDBGrid_ListHead, title, title);
-    } else {
-        // Number / request date / requester, then consumer, cost centre and activity when named.
-        QString title =
-            QStringLiteral("شماره درخواست :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
-            QStringLiteral("تـاريـخ درخواسـت :") + MyEdit_RqstDate->text() + QStringLiteral(" / ") +
-            QStringLiteral("درخواسـت کـننده :") + MyEdit_NameApplicator->text() + QStringLiteral(" / ") +
-            QStringLiteral("مصــرف کـــنـنـده :") + MyEdit_NameConsumer->text();
-        if (!MyEdit_NameCostCenter->text().isEmpty())
-            title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
-        form->AddFieldToLisBox(&ADO_Exportation, MyDBGrid_Exportation, title, windowTitle());
-    }
-    form->show();
+    // Number / request date / requester, then consumer, cost centre and activity when named.
+    QString title = QStringLiteral("شماره درخواست :") + MyEdit_DocumentNo->text() + QStringLiteral(" / ") +
+                    QStringLiteral("تـاريـخ درخواسـت :") + MyEdit_RqstDate->text() + QStringLiteral(" / ") +
+                    QStringLiteral("درخواسـت کـننده :") + MyEdit_NameApplicator->text() +
+                    QStringLiteral(" / ") + QStringLiteral("مصــرف کـــنـنـده :") +
+                    MyEdit_NameConsumer->text();
+    if (!MyEdit_NameCostCenter->text().isEmpty())
+        title += QStringLiteral(" / ") + Label_CostCenter->text() + MyEdit_NameCostCenter->text();
+    RqstPickers::pExport(this, PageControl, &ADO_Head, MyDBGrid_ListHead, &ADO_Exportation,
+                         MyDBGrid_Exportation, title);
 }
 
 void TForm_Clr_RqstObject::AclFilterExecute()

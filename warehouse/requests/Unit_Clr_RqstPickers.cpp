@@ -2,8 +2,12 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
+
+#include <QTabWidget>
 
 #include <QSqlQuery>
 
@@ -178,6 +182,21 @@ QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QStr
         chosen << row;
     }
     return chosen;
+}
+
+void pExport(QWidget *owner, const QTabWidget *pages, DataSet *list, TMyDBGrid *listGrid, DataSet *rows,
+             TMyDBGrid *rowsGrid, const QString &documentTitle)
+{
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
+    auto *form = new TForm_Main_ExportTo(owner);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    if (pages->currentIndex() == 1) {
+        const QString title = QStringLiteral("لیست ") + owner->windowTitle();
+        form->AddFieldToLisBox(list, listGrid, title, title);
+    } else {
+        form->AddFieldToLisBox(rows, rowsGrid, documentTitle, owner->windowTitle());
+    }
+    form->show();
 }
 
 int fNextRow(const DataSet &rows)

@@ -12,7 +12,9 @@
 #include <utility>
 
 class DataSet;
+class QTabWidget;
 class QWidget;
+class TMyDBGrid;
 
 namespace RqstPickers {
 struct Found
@@ -42,6 +44,10 @@ bool fFillItem(DataSet &rows, const QString &code);
 QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
                                  int width);
+// The export of a request window (right 30): on its list page the list, titled "لیست " and the window's
+// caption; on its document page the rows, titled with the document's own title.
+void pExport(QWidget *owner, const QTabWidget *pages, DataSet *list, TMyDBGrid *listGrid, DataSet *rows,
+             TMyDBGrid *rowsGrid, const QString &documentTitle);
 // The line number a row added after the others takes.
 int fNextRow(const DataSet &rows);
 // Removes the current row; the rows after it move up one line.
