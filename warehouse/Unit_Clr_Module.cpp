@@ -70,6 +70,7 @@ void pWarehouseConfigPrintTable()
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
         {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
+        {1019, "Rep_Clr_InfoCarry", "مشخصات حمل"},
         {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
         {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
     };
