@@ -335,6 +335,13 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { WeightData::pDelete(free); }),
                  QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
         pAs(Weigher, 2);
+        // Nor does it learn the state of another company's tickets.
+        {
+            QSqlQuery locked(QSqlDatabase::database(Connection::Main));
+            QVERIFY(locked.exec(QStringLiteral("SELECT Clr.Fun_WeightLocked(1, %1)").arg(confirmed)) &&
+                    locked.next());
+            QVERIFY(locked.value(0).isNull());
+        }
         QCOMPARE(fRefusal([&] { WeightData::pDelete(free); }),
                  QStringLiteral("0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
         QCOMPARE(fRefusal([&] { WeightData::fSetState(free, WeightData::Confirm); }), QString());
