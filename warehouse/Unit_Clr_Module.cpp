@@ -73,6 +73,7 @@ void pWarehouseConfigPrintTable()
         {1006, "Rep_Clr_PhysicalPlaceObject", "محل فيزيکي کالا"},
         {1007, "Rep_Clr_DefineGroupObject", "گروه بندي کالاها"},
         {1008, "Rep_Clr_DefineSpecial", "تعریف ويژگي ها"},
+        {1019, "Rep_Clr_InfoCarry", "مشخصات حمل"},
         {1020, "Rep_Clr_RqstObject", "درخواست کالا"},
         {1021, "Rep_Clr_OKRqstObject", "تایید درخواست کالا"},
         {1022, "Rep_Clr_ListRqstObject", "لیست درخواست کالا"},

@@ -171,6 +171,9 @@ TForm_Clr_CellarWeight::TForm_Clr_CellarWeight(QWidget *parent)
                                        {"Des", QStringLiteral("توضيحات")}});
     for (int c : {ColCodeObject, ColNameObject, ColFirstWeight, ColLastWeight})
         MyDBGrid_Exportation->Columns().Items(c)->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+    // Gross and tare keep their reading button; the others show their thousands.
+    for (int c : {ColNetWeight, ColLessWeight})
+        MyDBGrid_Exportation->Columns().Items(c)->SetUseSaparator(true);
 
     // Under the rows: the base document's quantities and the warehouse documents of the current row.
     auto *basePanel = new QGridLayout;

@@ -5,10 +5,13 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_Carrier.h"
 
@@ -298,6 +301,44 @@ void TForm_Clr_InfoCarry::pSelectObject()
     vRNScruple = list.ADO_MultiList->value(QStringLiteral("RNScruple")).toInt();
     MyEdit_NameObject->setText(list.ADO_MultiList->asString(QStringLiteral("NameObject")));
     MyEdit_PriValue->setText(list.ADO_MultiList->asString(QStringLiteral("PriValue")));
+}
+
+void TForm_Clr_InfoCarry::pManagePrint(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    // One line per shipment and document row; rows without a group and documents without a counterparty
+    // print too.
+    try {
+        DataSet query;
+        query.setSql(
+            QStringLiteral(
+                "SELECT c.*, CASE WHEN c.IndexCompany = 1 THEN f.NameFormal ELSE c.NameCompany END AS "
+                "FullCompany, "
+                "CASE WHEN c.IndexCompany = 1 THEN e.FullName ELSE c.NameEmployee END AS FullEmployee, "
+                "CASE WHEN c.IndexCompany = 1 THEN 'ثبت شده' ELSE 'متفرقه' END AS SCompany, "
+                "(ARRAY['کاميون', 'وانت', 'تريلي', 'هواپيما', 'قطار', 'تانکر', 'کشتی'])[c.IndexTransport + "
+                "1] AS "
+                "Transport, h.DocumentNo, h.DocumentDate, p.NameFormal, d.Value, d.PriValue AS "
+                "DocumentPriValue, "
+                "d.ForValue, s.NameScruple, o.NameObject FROM Tbl_Clr_InfoCarry c "
+                "JOIN Tbl_Clr_HeadDocument h ON h.Company = c.Company AND h.RecNo = c.RefRecNo "
+                "JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo "
+                "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple "
+                "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
+                "c.Company AND "
+                "l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) f ON true "
+                "LEFT JOIN View_Acc_DefineEmployee e ON e.Company = c.Company AND e.RecNo = c.RNEmployee "
+                "LEFT JOIN LATERAL (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE l.Company = "
+                "h.Company AND "
+                "l.RecNo = h.RNFormal ORDER BY l.StateFormal LIMIT 1) p ON true "
+                "WHERE c.Company = ? AND c.IndexType = ? AND c.RefRecNo = ? ORDER BY c.DRecNo, d.Row"),
+            {Session.CompanyCode, vIndexType, vDocument});
+        query.open();
+        pReportQuery(mode, QStringLiteral("Rep_Clr_InfoCarry"), windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void pRegisterInfoCarryForm()

@@ -55,6 +55,11 @@ public:
     TMyEdit *MyEdit_NoTali;
     TMyDBGrid *MyDBGrid_InfoCarry;
     DataSet ADO_InfoCarry;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    // Print (1), preview (2) or design (3) of the document's shipments beside its rows.
+    void pManagePrint(int mode);
 
 protected:
     void AclFetchExecute() override;

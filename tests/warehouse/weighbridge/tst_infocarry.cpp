@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -147,6 +149,20 @@ private Q_SLOTS:
                      "SELECT concat_ws('/', IndexCompany, RNCompany, RNEmployee, NameCompany) FROM "
                      "Tbl_Clr_InfoCarry")),
                  QStringLiteral("0/0/0/وانت بار"));
+        // The print: the shipment beside each row of the document.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 31);"
+                                    "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, ViewRight FROM "
+                                    "Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("carry.pdf"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.pManagePrint(1);
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : QStringList{"مشخصات حمل", "وانت بار", "55", "گندم", "60", "40"})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclDelete->trigger();
         ScriptedResponder::clear();

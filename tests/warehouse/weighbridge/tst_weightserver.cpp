@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <thread>
 
 using namespace UserRoles;
 using namespace WeighbridgeTest;
@@ -260,6 +261,43 @@ private Q_SLOTS:
                  QStringLiteral("0:شماره سند در محدوده تعریف شده نمی باشد."));
     }
 
+    // Two weighers at once: the second's number waits for the first's transaction, so both numbers are
+    // taken once each.
+    void twoWeighers()
+    {
+        pAs(Weigher);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        WeightData::fSave(fHeader(), {fLine(1, "100", "50")}, fCarry());
+        QString second;
+        std::thread racer([&] {
+            {
+                if (!fConnectAs(1, Weigher, Password, QStringLiteral("racer")).isEmpty()) return;
+                QSqlQuery q(QSqlDatabase::database(QStringLiteral("racer")));
+                second = q.exec(QStringLiteral(
+                             "SELECT Clr.SP_SaveWeight('{\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": "
+                             "\"1403/02/01\", \"IndexBase\": 1, \"RefFormal\": 20}', '[{\"RNObject\": 1, "
+                             "\"FirstWeight\": \"90\", \"LastWeight\": \"40\"}]', '{\"NameCompany\": \"x\", "
+                             "\"NameEmployee\": \"y\", \"ManifestNo\": \"1\"}')"))
+                             ? QStringLiteral("saved")
+                             : q.lastError().text();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("racer"));
+        });
+        bool waiting = false;
+        for (int i = 0; i < 100 && !waiting; ++i) {
+            QTest::qWait(50);
+            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
+        }
+        QVERIFY(waiting);
+        QVERIFY(main.commit());
+        racer.join();
+        QCOMPARE(second, QStringLiteral("saved"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo::text, ' ' ORDER BY DocumentNo) FROM "
+                                       "Clr.Tbl_HeadWeight")),
+                 QStringLiteral("1 2"));
+    }
+
     // Each change moves only tickets in its starting state, with its own right, and keeps who made it;
     // a confirmation a warehouse document relies on is not taken back.
     void stateChanges()
@@ -335,6 +373,13 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { WeightData::pDelete(free); }),
                  QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
         pAs(Weigher, 2);
+        // Nor does it learn the state of another company's tickets.
+        {
+            QSqlQuery locked(QSqlDatabase::database(Connection::Main));
+            QVERIFY(locked.exec(QStringLiteral("SELECT Clr.Fun_WeightLocked(1, %1)").arg(confirmed)) &&
+                    locked.next());
+            QVERIFY(locked.value(0).isNull());
+        }
         QCOMPARE(fRefusal([&] { WeightData::pDelete(free); }),
                  QStringLiteral("0:رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
         QCOMPARE(fRefusal([&] { WeightData::fSetState(free, WeightData::Confirm); }), QString());
