@@ -152,10 +152,20 @@ int main(int argc, char **argv)
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {Company});
         pExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = ?"), {Company});
         pCreateHistory(items, rows, style);
-        pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
+        // The tables as autovacuum would leave them, so that the previous method's rows weigh on neither
+        // side.
+        for (const char *table : {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_DetailPrice",
+                                  "Tbl_Clr_CardexObject", "Tbl_Clr_SubCardex"})
+            pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
         const QString reference = fReferenceSql(style);
+        // The query by hash joins, its best plan: a nested loop over the walk's rows turned a 2 s query into
+        // minutes on one run, which would make any ratio meaningless.
+        pExecSQL(QStringLiteral("SET enable_nestloop = off"));
+        pExecSQL(QStringLiteral("SET enable_mergejoin = off"));
         const double baseline =
             fSeconds([&] { fExactValue(QStringLiteral("SELECT count(*) FROM (%1) x").arg(reference)); });
+        pExecSQL(QStringLiteral("RESET enable_nestloop"));
+        pExecSQL(QStringLiteral("RESET enable_mergejoin"));
         QString failed;
         const auto priceAll = [&] {
             for (int item = 1; item <= items && failed.isEmpty(); ++item)

@@ -3,10 +3,13 @@
 -- standard pricing (kind 1); the user and company come from the session. The item's pricing lock is held to the end of the transaction, so
 -- two runs, or a run and a take-back, never interleave on one item. An item that stops is left as it was
 -- (its valuations of this call are undone) and its messages are returned: BreakPricing is then true.
+-- Every statement of the pricing reads by key; scans are ruled out, since the card grows through a run
+-- faster than its statistics follow, and a plan made when it was small would scan it for every row.
 DROP FUNCTION IF EXISTS Clr.SP_PriceItem(integer, integer, varchar, boolean, integer);
 CREATE FUNCTION Clr.SP_PriceItem(p_cellar integer, p_object integer, p_date varchar, p_actual boolean,
                                  p_company integer DEFAULT NULL, OUT BreakPricing boolean, OUT AllMessages text)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+    SET enable_seqscan = off AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_year record;
