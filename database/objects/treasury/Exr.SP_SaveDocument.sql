@@ -192,6 +192,7 @@ BEGIN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
     ELSIF h.IndexDocument IN (201, 202) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
+        PERFORM Exr.SP_CheckCashBases(p_company, h);
     END IF;
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
