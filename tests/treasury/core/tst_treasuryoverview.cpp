@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,6 +199,8 @@ private Q_SLOTS:
         };
         form.pReadList();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
+        QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("1,850,000 ")),
+                 qPrintable(form.Label_Sums->text()));
         form.ADO_Perusal->first();
         form.pDrillDown();
         QCOMPARE(shown(), QStringLiteral("C01 1200000"));
