@@ -1,13 +1,17 @@
 #include "core/Unit_Exr_ExchequerCircuit.h"
 
+#include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
@@ -22,6 +26,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 QVariant fExrCodeArray(const QStringList &codes)
 {
@@ -124,6 +129,7 @@ TForm_Exr_ExchequerCircuit::TForm_Exr_ExchequerCircuit(const ExrCircuitScope &sc
                        QStringLiteral("گردش خزانه"), QStringLiteral("گزارش اکسل گردش خزانه"));
     });
     AclExit->setText(QStringLiteral("خروج"));
+    connect(MyDBGrid_Circuit, &QAbstractItemView::doubleClicked, this, [this] { pShowDocument(); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
@@ -202,6 +208,42 @@ void TForm_Exr_ExchequerCircuit::pReadList()
     }
     MyEdit_SumReceived->setText(fFormatNumber(received));
     MyEdit_SumPaid->setText(fFormatNumber(paid));
+}
+
+void TForm_Exr_ExchequerCircuit::pShowDocument()
+{
+    if (!ADO_Circuit->isOpen() || ADO_Circuit->isEmpty()) return;
+    const QVariant recNo = ADO_Circuit->value(QStringLiteral("RecNo"));
+    if (recNo.isNull()) return;
+    if (fSqlValue(
+            QStringLiteral("SELECT Established FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo})
+            .toInt() == 1) {
+        pMsgInfo(QStringLiteral("این سند در لیست اسناد استقراری است. از قسمت مربوطه مشاهده شود"));
+        return;
+    }
+    // The windows of the kinds the treasury has so far.
+    const int kind = ADO_Circuit->value(QStringLiteral("IndexDocument")).toInt();
+    QString name;
+    if (kind == 201 || kind == 202) name = QStringLiteral("TForm_Exr_CashOperation");
+    if (kind == 207) name = QStringLiteral("TForm_Exr_ReceiptCheque");
+    if (kind == 208) name = QStringLiteral("TForm_Exr_TransferCheque");
+    if ((kind >= 209 && kind <= 213) || kind == 218 || kind == 219)
+        name = QStringLiteral("TForm_Exr_RecoveryCheque");
+    if (kind == 214) name = QStringLiteral("TForm_Exr_ChangeReceiptCheque");
+    if (kind == 215) name = QStringLiteral("TForm_Exr_VeerReceiptCheque");
+    if (name.isEmpty() || !Registry::fHasForm(name)) return;
+    const RegisteredForm created = Registry::fCreateForm(name, this);
+    std::unique_ptr<QWidget> form(created.form);
+    if (kind == 201 || kind == 202)
+        Registry::fCallHook(QStringLiteral("TForm_Exr_CashOperation.pManageForm"),
+                            {QVariant::fromValue<QObject *>(form.get()), QString::number(kind)});
+    auto *document = qobject_cast<TForm_Exr_Instrument *>(form.get());
+    if (!document || !document->ADO_Head.locate({QStringLiteral("RecNo")}, {recNo})) return;
+    fShowFormModal(*document);
+    const QVariant row = ADO_Circuit->value(QStringLiteral("DRecNo"));
+    pReadList();
+    ADO_Circuit->locate({QStringLiteral("DRecNo")}, {row});
 }
 
 void TForm_Exr_ExchequerCircuit::pPrint(int mode, const QString &templateName)

@@ -45,6 +45,9 @@ public:
 
     // Reads the turnover again for the options.
     void pReadList() override;
+    // The current row's document in the window of its kind, when the treasury has one; then the turnover
+    // again, on the same row.
+    void pShowDocument();
 
     ExrCircuitScope vScope;
     QLabel *Label_Des;

@@ -7,6 +7,8 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -31,6 +33,8 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     CheckBox_Rial = new QCheckBox(QStringLiteral("ریالی"), this);
     CheckBox_Rial->setChecked(true);
     Label_Level = new QLabel(this);
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
 
     MyDBGrid_Perusal = new TMyDBGrid(this);
     MyDBGrid_Perusal->setObjectName(QStringLiteral("MyDBGrid_Perusal"));
@@ -87,6 +91,7 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     layout->addWidget(toolBar);
     layout->addWidget(Label_Level);
     layout->addWidget(MyDBGrid_Perusal, 1);
+    layout->addWidget(Label_Sums);
     setDataSet(ADO_Perusal);
     resize(1000, 560);
 }
@@ -131,6 +136,15 @@ void TForm_Exr_ExchequerPerusal::pReadList()
                          : vLevel == QLatin1String("Operation") ? QStringLiteral("عملیات: ") + vMain
                                                                 : QStringLiteral("ارز: ") + vOperation);
     AclBackLevel->setEnabled(vLevel != QLatin1String("Main"));
+    QStringList sums;
+    for (const char *field :
+         {"StartDebtor", "StartCreditor", "Debtor", "Creditor", "DebrisDebtor", "DebrisCreditor"}) {
+        Money sum;
+        for (int row = 0; ADO_Perusal->isOpen() && row < ADO_Perusal->recordCount(); ++row)
+            sum += fStrToMoney(ADO_Perusal->valueAt(row, QLatin1String(field)).toString());
+        sums << fFormatNumber(sum);
+    }
+    Label_Sums->setText(QStringLiteral("جــــمــــــــع :  ") + sums.join(QStringLiteral("   |   ")));
 }
 
 void TForm_Exr_ExchequerPerusal::pDrillDown()

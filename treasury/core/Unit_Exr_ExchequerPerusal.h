@@ -39,6 +39,8 @@ public:
     TMyEdit *MyEdit_EndDate;
     QCheckBox *CheckBox_Rial;
     QLabel *Label_Level;
+    // The six amounts summed over all rows shown.
+    QLabel *Label_Sums;
     TMyDBGrid *MyDBGrid_Perusal;
     DataSet *ADO_Perusal;
     QAction *AclReFresh;

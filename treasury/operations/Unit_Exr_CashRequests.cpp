@@ -5,10 +5,13 @@
 #include "controls/Unit_UiHelpers.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -118,6 +121,76 @@ void pSaved(TForm_Exr_Instrument &form)
     form.vPurposesOf = -1;
 }
 
+// A receipt's bases: bank withdrawals (200) and issued cheques (203) that brought money into the box, booked
+// to the party standing for the cash, not taken by another row; each chosen one fills a row.
+void pBases(TForm_Exr_Instrument &form)
+{
+    if (!form.fEditing() || form.vRNCash == 0 || form.vRNPersona == 0) return;
+    if (fSqlIsEmpty(QStringLiteral(
+                        "SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ? AND AsCash = 1"),
+                    {Session.CompanyCode, form.vRNPersona}))
+        return;
+    TForm_MultiList list(&form);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("FinalNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("KindName"), QStringLiteral("نوع"), QStringLiteral("110"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز"), QStringLiteral("80"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Rial"), QStringLiteral("مبلغ ریالی"), QStringLiteral("110"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("20"), {}, true);
+    list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح"), QStringLiteral("150"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ConfigForm(700);
+    list.FormInit(
+        QStringLiteral(
+            "(SELECT b.Company, b.RecNo, b.IndexDocument, b.DocumentNo AS FinalNo, b.DocumentDate,"
+            " CASE b.IndexDocument WHEN 200 THEN 'اعلامیه بانکی' ELSE 'صدور چک' END AS KindName,"
+            " min(coalesce(d.DRNValuta, b.RNValuta)) AS RNValuta, min(v.NameValuta) AS NameValuta,"
+            " sum(d.Num) AS Num, max(d.RateValuta) AS Rate, sum(d.Rial) AS Rial, min(d.Des) AS Des"
+            " FROM Tbl_Exr_HeadDocument b JOIN Tbl_Exr_DetailDocument d ON d.Company = b.Company AND "
+            "d.RefRecNo ="
+            " b.RecNo LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company AND v.RecNo = "
+            "coalesce(d.DRNValuta,"
+            " b.RNValuta) WHERE b.IndexDocument IN (200, 203) AND coalesce(b.RNCash, 0) = ? AND "
+            "b.DocumentDate <= ?"
+            " AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a WHERE a.Company = b.Company AND "
+            "a.RefRecNo ="
+            " b.RecNo AND a.RNPersona = ?) AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument u WHERE "
+            "u.Company ="
+            " b.Company AND u.AdvertIndex = b.IndexDocument AND u.AdvertRecNo = b.RecNo)"
+            " GROUP BY b.Company, b.RecNo, b.IndexDocument, b.DocumentNo, b.DocumentDate) Tbl_Test"),
+        QStringLiteral("لیست اسناد مبنا"), QString(),
+        {form.vRNCash, form.MyEdit_DocumentDate->text(), form.vRNPersona}, true, 0, 0, false);
+    fShowFormModal(list);
+    DataSet &lines = form.ADO_Exportation;
+    for (int recNo : list.fChosenRecNos()) {
+        DataSet &base = *list.ADO_MultiList;
+        base.setRecNo(recNo);
+        // A base already in the rows is not taken twice.
+        bool taken = false;
+        for (int row = 0; row < lines.recordCount(); ++row)
+            taken = taken ||
+                    lines.valueAt(row, QStringLiteral("AdvertRecNo")) == base.value(QStringLiteral("RecNo"));
+        if (taken) continue;
+        if (lines.isEmpty() || !lines.value(QStringLiteral("AdvertRecNo")).isNull())
+            form.AclInsert->trigger();
+        lines.edit();
+        form.pSetValuta(base.value(QStringLiteral("RNValuta")), base.asString(QStringLiteral("NameValuta")),
+                        QString());
+        for (const auto &[field, from] :
+             {std::pair{"AdvertRecNo", "RecNo"}, std::pair{"AdvertIndex", "IndexDocument"},
+              std::pair{"AdvertNo", "FinalNo"}, std::pair{"Num", "Num"}, std::pair{"RateValuta", "Rate"},
+              std::pair{"Rial", "Rial"}, std::pair{"Des", "Des"}})
+            lines.setValue(QLatin1String(field), base.value(QLatin1String(from)));
+        lines.post();
+    }
+    form.pSumRial();
+}
+
 // The overview at the currencies of the document's box, for a user holding its right.
 void pPerusal(TForm_Exr_Instrument &form)
 {
@@ -132,6 +205,7 @@ void pPerusal(TForm_Exr_Instrument &form)
 void pExrAddCashRequests(ExrInstrumentKind &kind)
 {
     kind.actions << std::pair{QStringLiteral("مرور خزانه"), &pPerusal};
+    if (kind.IndexDocument == 201) kind.actions << std::pair{QStringLiteral("اسناد مبنا"), &pBases};
     if (kind.IndexDocument != 202) return;
     kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pRequestList};
     kind.refused = &fTotalsRefused;

@@ -2,7 +2,8 @@
 
 // Payment requests paid by a cash payment: the button "لیست درخواست پرداخت" picks the approved lines the
 // payment pays (the purposes window), the current row takes what is left of them, the save sends them and
-// the server works out what the payment pays of each; and the overview at the box's currencies.
+// the server works out what the payment pays of each; a receipt's bases (bank withdrawals and issued
+// cheques whose money came into the box, «اسناد مبنا»); and the overview at the box's currencies.
 
 struct ExrInstrumentKind;
 

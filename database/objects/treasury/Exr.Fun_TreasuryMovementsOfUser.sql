@@ -4,7 +4,8 @@
 -- all); in the currency view (p_rial false) the home currency is left out. With the access switch
 -- (p_access), movements of cash boxes p_user keeps no cash for and of bank accounts not open to p_user are
 -- left out. Amount is the signed amount the view counts. Objects are named only when p_objects asks or
--- p_operation needs them.
+-- p_operation needs them. It has no search path of its own so that its callers' statements take it in
+-- whole (it is called only by definer functions, which fix theirs).
 CREATE OR REPLACE FUNCTION Exr.Fun_TreasuryMovementsOfUser(p_company integer, p_user integer, p_access boolean,
                                                     p_end varchar, p_main text[], p_operation text[],
                                                     p_valuta text[], p_rial boolean, p_objects boolean)
@@ -13,7 +14,7 @@ RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, Ind
                Valuta integer, Num numeric, Rial numeric, Rate numeric, Label varchar(100), AdvertRecNo integer,
                Series varchar(50), Serial bigint, Des varchar(1000), ObjCode varchar, ObjName varchar,
                ValCode varchar, ValName varchar, Amount numeric)
-LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE sql STABLE AS $$
     SELECT t.Grp, t.Side, t.RecNo, t.DRecNo, t.IndexDocument, t.MoveDate, t.Accounting, t.ByAccounting, t.ObjKind,
            t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.Label, t.AdvertRecNo, t.Series, t.Serial, t.Des,
            o.Code, o.Name, v.CodeFormal::varchar, v.NameValuta::varchar,

@@ -199,6 +199,7 @@ BEGIN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
     ELSIF h.IndexDocument IN (201, 202) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
+        PERFORM Exr.SP_CheckCashBases(p_company, h);
     ELSIF h.IndexDocument = 200 THEN
         PERFORM Exr.SP_CheckBankAdvice(p_company, h, v_user);
     ELSIF h.IndexDocument = 250 THEN

@@ -170,7 +170,7 @@ private Q_SLOTS:
         pAddUser(ApproverA, QStringLiteral("تایید کننده اول"), Password, {121});
         pAddUser(ApproverB, QStringLiteral("تایید کننده نهایی"), Password, {121});
         pAddUser(Outsider, QStringLiteral("بیرون از فرایند"), Password, {121});
-        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {220, 221, 222});
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 220, 221, 222});
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 6;"
                                 "INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, IsActive) "
@@ -311,6 +311,56 @@ private Q_SLOTS:
         QCOMPARE(pay(lines, 400000), QString());
         QCOMPARE(line(lines[0], QStringLiteral("DRemainAmount::numeric(19,0)")), QStringLiteral("0"));
         keptPaymentsHold();
+    }
+
+    // A cash receipt's base: a bank withdrawal into the box booked to the person standing for the cash,
+    // taken by one row of one receipt; another base, a second taking or a payment naming one is refused.
+    void cashReceiptBases_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the withdrawal") << 201 << 9901 << "";
+        QTest::newRow("taken again") << 201 << 9901 << "این سند مبنا قبلا استفاده شده است";
+        QTest::newRow("not booked to the cash person") << 201 << 9902 << "سند مبنای انتخابی معتبر نیست";
+        QTest::newRow("by a payment") << 202 << 9902 << "سند مبنای انتخابی معتبر نیست";
+    }
+    void cashReceiptBases()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, base);
+        QFETCH(QString, refusal);
+        if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE RecNo = 9901")) ==
+            QLatin1String("0"))
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, "
+                                        "NamePersona, FamilyPersona, AsCash)"
+                                        " VALUES (1, 701, '7001', 'صندوق', 'شرکت', 1);"
+                                        "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, "
+                                        "IndexDocument, DocumentNo, AdvertNo,"
+                                        " DayNo, DocumentDate, IndexKind, RNCash) VALUES (1, 9901, '%1', "
+                                        "200, 9901, 9901, 91, '1403/02/20',"
+                                        " 1, 1), (1, 9902, '%1', 200, 9902, 9902, 92, '1403/02/20', 1, 1);"
+                                        "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, "
+                                        "Row, RNPersona, Debtor) VALUES"
+                                        " (1, 99001, 9901, 1, 701, 1000), (1, 99002, 9902, 1, 601, 1000);")
+                             .arg(Year)));
+        as(Cashier);
+        QString error;
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument({{QStringLiteral("FiscalYear"), Year},
+                              {QStringLiteral("IndexDocument"), kind},
+                              {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/05")},
+                              {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                              {QStringLiteral("RNPersona"), 701}},
+                             {{{QStringLiteral("Num"), 1000},
+                               {QStringLiteral("AdvertIndex"), 200},
+                               {QStringLiteral("AdvertRecNo"), base}}});
+            transaction.commit();
+        } catch (const SqlError &e) {
+            error = e.text;
+        }
+        QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
     }
 
     // A payment takes only approved lines paid by no other document, of one recipient.

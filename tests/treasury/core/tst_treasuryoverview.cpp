@@ -1,13 +1,17 @@
 #include "TestDatabase.h"
+#include "Unit_Exr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -195,6 +199,8 @@ private Q_SLOTS:
         };
         form.pReadList();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
+        QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("1,850,000 ")),
+                 qPrintable(form.Label_Sums->text()));
         form.ADO_Perusal->first();
         form.pDrillDown();
         QCOMPARE(shown(), QStringLiteral("C01 1200000"));
@@ -238,6 +244,21 @@ private Q_SLOTS:
         form.vSettled->button(0)->click();
         form.CheckBox_Start->setChecked(true);
         QCOMPARE(form.ADO_Circuit->recordCount(), 3);
+
+        // A row's document opens in the window of its kind, on that document.
+        pRegisterTreasuryModule();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        ScriptedResponder::start();
+        QVERIFY(form.ADO_Circuit->locate({QStringLiteral("IndexDocument")}, {207}));
+        Session.UserCode = 2;
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET IssuantID = 2 WHERE IssuantID IS NULL")));
+        form.pShowDocument();
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().value(0).kind, QStringLiteral("Form"));
+        QCOMPARE(form.ADO_Circuit->value(QStringLiteral("IndexDocument")).toInt(), 207);
+        ScriptedResponder::stop();
         pRestoreInstallation();
     }
 };

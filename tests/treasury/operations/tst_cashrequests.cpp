@@ -2,6 +2,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
@@ -132,10 +133,24 @@ private Q_SLOTS:
             " IsActive) VALUES (1, 1, 1, 3, 1, 1);"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
-            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 202);")));
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 202), (1, 1, "
+            "201);"
+            // A bank withdrawal of 2,000,000 into the box, booked to the person standing for the cash.
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
+            "AsCash)"
+            " VALUES (1, 701, '7001', 'صندوق', 'شرکت', 1);"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "AdvertNo,"
+            " DayNo, DocumentDate, IndexKind, RNCash) VALUES (1, 9901, '1403/01/01', 200, 9901, 9901, 91,"
+            " '1403/03/01', 1, 1);"
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Series, Num, RateValuta, "
+            "Rial,"
+            " DRNValuta, Des) VALUES (1, 9911, 9901, 1, '', 2000000, 1, 2000000, 801, 'برداشت برای صندوق');"
+            "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNPersona, Debtor) VALUES"
+            " (1, 99001, 9901, 1, 701, 2000000);")));
         pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
         pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
-        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {220, 221, 222, 320});
+        pAddUser(Cashier, QStringLiteral("صندوقدار"), Password, {215, 216, 220, 221, 222, 320});
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID = 4")));
         // A request line of 5,000,000 approved for 4,000,000.
         QCOMPARE(fConnectAs(1, Issuer, Password), QString());
@@ -194,6 +209,47 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringLiteral("4000000.0000"));
         QCOMPARE(purposes.ADO_Purpose->recordCount(), 1);
         pExrClearPurposes(0);
+        pRestoreInstallation();
+    }
+
+    // A receipt from the person standing for the cash takes the withdrawal as its base: the row gets its
+    // amount and link, the save keeps it, and the base is not offered again.
+    void receiptTakesItsBase()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        Session.UserCode = Cashier;
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrCashKind(201)));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/05"));
+        form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+        form.pFindCash();
+        form.pSetFormal(701);
+        QAction *bases = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("اسناد مبنا")) bases = action;
+        QVERIFY(bases);
+        int offered = -1;
+        QTimer::singleShot(0, this, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->AclOk->trigger();
+        });
+        ScriptedResponder::stop();
+        bases->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("AdvertRecNo")).toInt(), 9901);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")), QStringLiteral("2000000.0000"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDocument WHERE AdvertIndex = 200 AND"
+                                  " AdvertRecNo = 9901")),
+            QStringLiteral("1"));
         pRestoreInstallation();
     }
 
