@@ -55,6 +55,8 @@ void pRegisterTreasuryModule()
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerReceiptCheque"),
                             instrument(&fExrVeerReceiptChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fExrPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PitchPaidCheque"),
+                            instrument(&fExrPitchPaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),
                             instrument(&fExrUsancePaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangePaidCheque"),

@@ -72,8 +72,10 @@ const QString HeadSql = QStringLiteral(
     " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
     "  AND CP.StateFormal = 2"
     " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
-    " WHERE T1.Company = ? AND T1.FiscalYear = ?"
-    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[]) AND T1.Accounting = 1"
+    // Opening documents (Established) of every fiscal year, or the year's others.
+    " WHERE T1.Company = ? AND CASE WHEN ? THEN T1.Established = 1"
+    "  ELSE T1.FiscalYear = ? AND T1.Accounting = 1 AND T1.Established = 0 END"
+    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[])"
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
@@ -410,6 +412,19 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.printLeaf = true;
     kind.importSheet = true;
     kind.issued = true;
+    return kind;
+}
+
+ExrInstrumentKind fExrPitchPaidChequeKind()
+{
+    ExrInstrumentKind kind = fExrPaidChequeKind();
+    kind.objectName = QStringLiteral("Form_Exr_PitchPaidCheque");
+    kind.caption = QStringLiteral("استقرار چک های پرداختی");
+    kind.opening = true;
+    kind.operations = {6, 7, 8};
+    kind.ways.clear();
+    kind.printLeaf = false;
+    kind.importSheet = false;
     return kind;
 }
 
@@ -772,7 +787,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        vHeadValues = {Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users};
+        vHeadValues = {Session.CompanyCode, kind.opening, Session.FiscalYearStart, documents.join(u','),
+                       users};
         ADO_Head.setSql(HeadSql, vHeadValues);
         ADO_Head.open();
         ADO_Head.last();
@@ -1019,8 +1035,8 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         {QStringLiteral("IndexBase"), 1},
         {QStringLiteral("IndexNow"), 1},
         {QStringLiteral("IndexState"), 1},
-        {QStringLiteral("Accounting"), 1},
-        {QStringLiteral("Established"), 0}};
+        {QStringLiteral("Accounting"), vKind.opening ? 0 : 1},
+        {QStringLiteral("Established"), vKind.opening ? 1 : 0}};
     if (vKind.cashDocument) {
         values.insert(QStringLiteral("CodeCash"), MyEdit_CodeCash->text().trimmed());
         values.insert(QStringLiteral("IndexKind1"), checkBox_Converstion->isChecked() ? 4 : 0);
@@ -1053,7 +1069,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_DocumentDate);
         return true;
     }
-    if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+    // An opening document lies before the system's fiscal years (the server checks every year).
+    if (!vKind.opening && (date < Session.FiscalYearStart || date > Session.FiscalYearEnd)) {
         pMsgError(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
         fSetFocus(MyEdit_DocumentDate);
         return true;

@@ -125,6 +125,9 @@ struct ExrInstrumentKind
     bool importSheet = false;
     // The cheques are the company's own: no drawer details, and the weighted due date of issued cheques.
     bool issued = false;
+    // Opening documents: what the company had before its first fiscal year in the system, dated outside
+    // every fiscal year, without articles; the list shows those of all years.
+    bool opening = false;
 };
 
 // The kinds the window serves.
@@ -134,6 +137,7 @@ ExrInstrumentKind fExrRecoveryChequeKind();
 ExrInstrumentKind fExrChangeReceiptChequeKind();
 ExrInstrumentKind fExrVeerReceiptChequeKind();
 ExrInstrumentKind fExrPaidChequeKind();
+ExrInstrumentKind fExrPitchPaidChequeKind();
 ExrInstrumentKind fExrUsancePaidChequeKind();
 ExrInstrumentKind fExrChangePaidChequeKind();
 ExrInstrumentKind fExrVeerPaidChequeKind();

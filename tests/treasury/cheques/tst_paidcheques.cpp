@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "InstrumentInput.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
@@ -474,13 +476,7 @@ private Q_SLOTS:
         form.pSetFormal(Payee);
         QVERIFY(form.Panel_Account->isVisibleTo(&form));
         form.pSetAccount(Bank);
-        const auto type = [&](const QString &field, const QVariant &value) {
-            form.ADO_Exportation.edit();
-            form.ADO_Exportation.setValue(field, value);
-            form.ADO_Exportation.post();
-            for (int i = 0; i < form.vKind.columns.size(); ++i)
-                if (form.vKind.columns[i].field == field) form.pManageData(i);
-        };
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
         type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 6);
         type(QStringLiteral("Serial"), 2001);
@@ -686,6 +682,61 @@ private Q_SLOTS:
                 fValue(QStringLiteral("SELECT string_agg(d.Rial::numeric(19,0)::text, ',' ORDER BY d.Serial)"
                                       " FROM Tbl_Exr_DetailDocument d")),
                 QStringLiteral("1250000,300000"));
+    }
+
+    // Cheques issued before the system: an opening issue dated outside every fiscal year, of term and
+    // guarantee cheques only, without articles, listed in its own window over all years.
+    void openingIssue()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial, EndSerial,"
+            " PageNum, DateCash) VALUES (1, 900, 11, 'Z', 1, 10, 10, '1402/10/01');"
+            "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+            " SELECT 1, 9000 + s, 900, s FROM generate_series(1, 10) s")));
+        as(Treasurer);
+        QVariantMap opening = issueHead(QStringLiteral("1402/12/01"));
+        opening.insert(QStringLiteral("Established"), 1);
+        QVariantMap line = issueLine(1);
+        line.insert(QStringLiteral("Date"), QStringLiteral("1403/02/01"));
+        QVariantMap today = issueLine(2, 5);
+        today.insert(QStringLiteral("Date"), QStringLiteral("1402/12/01"));
+        QVERIFY(save(opening, {today}).contains(QStringLiteral("نوع عملیات را انتخاب کنید!")));
+        QVariantMap inside = issueHead(QStringLiteral("1403/03/01"));
+        inside.insert(QStringLiteral("Established"), 1);
+        QVERIFY(save(inside, {issueLine(3)})
+                    .contains(QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد")));
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPitchPaidChequeKind()));
+        QVERIFY(!form.GroupBox_Kind->isVisibleTo(&form));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1402/12/01"));
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
+        type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        type(QStringLiteral("Serial"), 1);
+        type(QStringLiteral("Date"), QStringLiteral("1403/02/01"));
+        type(QStringLiteral("Num"), 700000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT Established || ':' || Accounting || ':' || DocumentDate FROM"
+                                       " Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("1:0:1402/12/01"));
+        QCOMPARE(fArticlesOf(form.vRecNo), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE DRecNo = 9001")),
+                 QStringLiteral("1"));
+        // The year's issue window does not list it; the opening window does, and it falls due in the year.
+        TForm_Exr_Instrument year;
+        QVERIFY(year.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(year.ADO_Head.recordCount(), 0);
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPitchPaidChequeKind()));
+        QCOMPARE(again.ADO_Head.recordCount(), 1);
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/02/01")), {{{QStringLiteral("Serial"), 1}}}),
+                 QString());
     }
 
     // Every template the paid-cheque windows print with is shipped.
