@@ -397,8 +397,10 @@ ExrInstrumentKind fExrPaidChequeKind()
         return fOperationChosen(row) && operation != 5 && operation != 36 && operation != 37 &&
                operation != 8;
     };
+    kind.requests = true;
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("AdvertNo"), QStringLiteral("عطف"), P::Request, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
         {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
         {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
@@ -425,6 +427,7 @@ ExrInstrumentKind fExrPitchPaidChequeKind()
     kind.ways.clear();
     kind.printLeaf = false;
     kind.importSheet = false;
+    kind.requests = false;
     return kind;
 }
 
@@ -560,6 +563,18 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     connect(checkBox_Converstion, &QCheckBox::clicked, this,
             [this](bool checked) { pSetRevaluation(checked); });
 
+    RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
+    RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
+    auto *bases = new QHBoxLayout(RadioGroup_Base);
+    vBases = new QButtonGroup(this);
+    for (const auto &[id, caption] :
+         {std::pair{1, QStringLiteral("بدون مبنا")}, std::pair{2, QStringLiteral("درخواست های پرداخت")}}) {
+        auto *button = new QRadioButton(caption, RadioGroup_Base);
+        bases->addWidget(button);
+        vBases->addButton(button, id);
+    }
+    vBases->button(1)->setChecked(true);
+    connect(vBases, &QButtonGroup::idClicked, this, [this] { pManageLock(); });
     GroupBox_Remain = new QGroupBox(QStringLiteral("موجودی صندوق"), entry);
     GroupBox_Remain->setObjectName(QStringLiteral("GroupBox_Remain"));
     MyDBGrid_Remain = new TMyDBGrid(GroupBox_Remain);
@@ -598,6 +613,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     auto *choices = new QHBoxLayout;
     choices->addWidget(GroupBox_Kind, 2);
     choices->addWidget(GroupBox_Kind1, 1);
+    choices->addWidget(RadioGroup_Base, 1);
     header->addLayout(choices, 3, 0, 1, 6);
     header->addWidget(Panel_Account, 4, 0, 1, 6);
     header->addWidget(new QLabel(QStringLiteral("وضــعـيـت :"), entry), 0, 6);
@@ -751,6 +767,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         GroupBox_Kind->setVisible(true);
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
+    RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
@@ -844,6 +861,7 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_NameFormal->setText(h.asString(QStringLiteral("NameFormal")));
     MyEdit_Rase->clear();
     checkBox_Converstion->setChecked(h.value(QStringLiteral("IndexKind1")).toInt() == 4);
+    vBases->button(h.value(QStringLiteral("IndexBase")).toInt() == 2 ? 2 : 1)->setChecked(true);
     pSumRial();
     pManageChoice();
     pRemain();
@@ -862,6 +880,7 @@ void TForm_Exr_Instrument::AclClearExecute()
     if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().value)->setChecked(true);
     if (!vKind.outcomes.isEmpty()) vOutcomes->button(vKind.outcomes.first().value)->setChecked(true);
     checkBox_Converstion->setChecked(false);
+    vBases->button(1)->setChecked(true);
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->clear();
     StaticText_Issuant->setText(Session.UserLoginName);
@@ -920,6 +939,7 @@ void TForm_Exr_Instrument::pManageLock()
     // The way is chosen before its party.
     GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
     GroupBox_Kind1->setEnabled(header);
+    RadioGroup_Base->setEnabled(header);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
@@ -1032,7 +1052,7 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         {QStringLiteral("RNCompany"), key(vRNCompany)},
         {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
         {QStringLiteral("RNCashier"), key(Session.CashierNo)},
-        {QStringLiteral("IndexBase"), 1},
+        {QStringLiteral("IndexBase"), vKind.requests ? vBases->checkedId() : 1},
         {QStringLiteral("IndexNow"), 1},
         {QStringLiteral("IndexState"), 1},
         {QStringLiteral("Accounting"), vKind.opening ? 0 : 1},
@@ -1115,8 +1135,16 @@ void TForm_Exr_Instrument::pSave()
         line.insert(QStringLiteral("Series"), line.value(QStringLiteral("Series")).toString().trimmed());
         lines << line;
     }
+    // The requests the rows pay, when the kind pays requests.
+    std::optional<QList<int>> purposes;
+    if (vKind.requests) {
+        purposes = QList<int>();
+        for (const QVariantMap &line : lines)
+            if (line.value(QStringLiteral("AdvertIndex")).toInt() == 3990)
+                purposes->append(line.value(QStringLiteral("AdvertRecNo")).toInt());
+    }
     try {
-        const ExrDocumentNumbers saved = fExrSaveDocument(header, lines);
+        const ExrDocumentNumbers saved = fExrSaveDocument(header, lines, std::nullopt, purposes);
         vRecNo = saved.RecNo;
         pSetSavedKey(saved.RecNo);
     } catch (const ExrLineRefused &refused) {
@@ -1560,12 +1588,17 @@ ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
 void TForm_Exr_Instrument::AclShowListExecute()
 {
     const int column = MyDBGrid_Exportation->SelectedIndex();
-    if (!fEditing() || ADO_Exportation.isEmpty() || !fEditableColumns().contains(column)) return;
+    // A request is picked, never typed.
+    const bool request = column >= 0 && column < vKind.columns.size() &&
+                         vKind.columns[column].picker == ExrInstrumentColumn::Picker::Request;
+    if (!fEditing() || ADO_Exportation.isEmpty() || (!request && !fEditableColumns().contains(column)))
+        return;
     using P = ExrInstrumentColumn::Picker;
     const P picker = vKind.columns[column].picker;
     if (picker == P::None) return;
     ADO_Exportation.checkBrowseMode();
     if (picker == P::Cheque) return pPickCheques();
+    if (picker == P::Request) return pPickRequest();
     TForm_MultiList list(this);
     if (picker == P::Operation) {
         QStringList ids;
@@ -1751,6 +1784,48 @@ void TForm_Exr_Instrument::AclAccountingExecute()
     }
     fExrLockDocument(QString(), vRecNo);
     AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::pPickRequest()
+{
+    if (!fEditing() || !vKind.requests || vBases->checkedId() != 2) return;
+    if (vRNAccountBank == 0) {
+        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
+        return;
+    }
+    // Approved requests in the base currency that no treasury document pays yet, of the payee when chosen.
+    const int party = vRNPersona + vRNCompany + vRNAccountBank_Formal;
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("View_Exr_RequestFromExchequer"), QStringLiteral("لیست درخواست پرداخت"),
+        QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("Recipient"),
+        QStringLiteral("دریافت کننده"),
+        QStringLiteral(" And DIndexStatus = 2 And ExchequerAdvertRecNo IS NULL And RNValuta ="
+                       " dbo.Fun_Acc_BaseValuta(Company) And (? = 0 OR coalesce(RNPersona, RNCompany,"
+                       " RNAccountBank, RNCash) = ?)"),
+        {party, party}, false);
+    list.ConfigForm(700);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &picked = *list.ADO_MultiList;
+    picked.setRecNo(chosen.first());
+    if (party == 0) {
+        const QVariant persona = picked.value(QStringLiteral("RNPersona"));
+        pSetFormal(persona.isNull() ? picked.value(QStringLiteral("RNCompany")).toInt() : persona.toInt());
+    }
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("AdvertRecNo"), picked.value(QStringLiteral("DId")));
+    ADO_Exportation.setValue(QStringLiteral("AdvertIndex"), 3990);
+    ADO_Exportation.setValue(QStringLiteral("AdvertNo"), picked.asString(QStringLiteral("RequestNo")));
+    ADO_Exportation.setValue(QStringLiteral("Num"), picked.value(QStringLiteral("ConfirmedAmount")));
+    ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Rial"), picked.value(QStringLiteral("ConfirmedAmount")));
+    ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Des")));
+    ADO_Exportation.post();
+    pSumRial();
+    pManageLock();
 }
 
 void TForm_Exr_Instrument::AclImportExecute(const QString &path)

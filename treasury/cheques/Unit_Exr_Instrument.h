@@ -37,7 +37,9 @@ struct ExrInstrumentColumn
         Valuta,
         Des,
         // The cheques the kind's server list offers; the chosen ones fill rows.
-        Cheque
+        Cheque,
+        // An approved payment request the row pays (a document based on requests).
+        Request
     };
     QString field;
     QString title;
@@ -128,6 +130,8 @@ struct ExrInstrumentKind
     // Opening documents: what the company had before its first fiscal year in the system, dated outside
     // every fiscal year, without articles; the list shows those of all years.
     bool opening = false;
+    // The document may be based on approved payment requests, which its rows pay.
+    bool requests = false;
 };
 
 // The kinds the window serves.
@@ -181,6 +185,8 @@ public:
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;
     QCheckBox *checkBox_Converstion;
+    QGroupBox *RadioGroup_Base;
+    QButtonGroup *vBases;
     QGroupBox *GroupBox_Remain;
     TMyDBGrid *MyDBGrid_Remain;
     QLabel *StaticText_DocumentState;
@@ -235,6 +241,9 @@ public:
     // server's report of every refused row shown, and the documents that passed kept only when the user says
     // so. The edit is left afterwards.
     void AclImportExecute(const QString &path = {});
+    // The current row pays an approved request of the header's payee (or sets the payee from it): its number,
+    // amount and description.
+    void pPickRequest();
     // The current row's leaf printed on its book's layout (the cheque printing dialog).
     void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.

@@ -114,7 +114,10 @@ BEGIN
             END IF;
             UPDATE pg_temp.Tmp_Exr_Lines l
                SET Series = v_leaf.Series, DRNCheque = v_leaf.AdvertRecNo, DRNValuta = v_valuta, Date = v_line.Date,
-                   DIndexKind = h.IndexKind, AdvertRecNo = NULL,
+                   DIndexKind = h.IndexKind,
+                   -- A row keeps only its link to the payment request it pays (Exr.SP_SavePurposes).
+                   AdvertRecNo = CASE WHEN l.AdvertIndex = 3990 THEN l.AdvertRecNo END,
+                   AdvertIndex = CASE WHEN l.AdvertIndex = 3990 THEN 3990 END,
                    RNMoein = coalesce(l.RNMoein, Exr.Fun_OperationAccount(p_company, l.Id_OperationConsts, v_valuta))
              WHERE l.Ordinal = v_line.Ordinal;
         END LOOP;

@@ -233,8 +233,10 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance"
-                                    " CASCADE")));
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance,"
+                                " Tbl_Exr_RequestFromExchequerHead"
+                                " CASCADE")));
     }
 
     // A book's range: its leaves made once per serial; repeated or overlapping serials of one series refused,
@@ -737,6 +739,60 @@ private Q_SLOTS:
         QCOMPARE(again.ADO_Head.recordCount(), 1);
         QCOMPARE(save(stepHead(204, QStringLiteral("1403/02/01")), {{{QStringLiteral("Serial"), 1}}}),
                  QString());
+    }
+
+    // An issue based on an approved payment request pays it: the request is marked paid by the issue, and a
+    // second issue of the same request is refused, whoever sends it.
+    void issuePaysARequest()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo, RequestDate, RNPersona,"
+            " IndexStatus, IssuantID) VALUES (1, 70, 7, '1403/02/20', 601, 2, 2);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount, "
+            "RNValuta,"
+            " Des, RNPersona, DIndexStatus, ConfirmedAmount) VALUES (1, 71, 70, 1, 1250000, 801, 'خرید', "
+            "601, 2,"
+            " 1250000)")));
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        QVERIFY(form.RadioGroup_Base->isVisibleTo(&form));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        form.vBases->button(2)->click();
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        pTypeCell(form, QStringLiteral("Serial"), 1001);
+        pTypeCell(form, QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        // What the request picker writes into the row.
+        for (const auto &[field, value] :
+             {std::pair{"AdvertRecNo", QVariant(71)}, std::pair{"AdvertIndex", QVariant(3990)},
+              std::pair{"AdvertNo", QVariant(7)}})
+            pTypeCell(form, QLatin1String(field), value);
+        pTypeCell(form, QStringLiteral("Num"), 1250000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT ExchequerAdvertRecNo || ':' || RequestKindIndex FROM"
+                                       " Tbl_Exr_RequestFromExchequerDetails WHERE Id = 71")),
+                 QStringLiteral("%1:3").arg(form.vRecNo));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("2"));
+        QVariantMap line = issueLine(1002);
+        line.insert(QStringLiteral("AdvertRecNo"), 71);
+        line.insert(QStringLiteral("AdvertIndex"), 3990);
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument(issueHead(), {line}, std::nullopt, QList<int>{71});
+            transaction.commit();
+            QFAIL("a paid request was paid again");
+        } catch (const SqlError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("قبلا پرداخت شده است")), e.what());
+        }
     }
 
     // Every template the paid-cheque windows print with is shipped.
