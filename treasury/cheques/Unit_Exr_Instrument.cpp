@@ -62,9 +62,11 @@ const QString HeadSql = QStringLiteral(
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
     " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
-    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal)"
+    // A cheque issued to a cash box names the box as its payee.
+    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal,"
+    "   CASE WHEN T1.IndexDocument = 203 THEN T1.RNCash END)"
     "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
-    "   ELSE 7 END"
+    "   WHEN T1.RNAccountBank_Formal IS NOT NULL THEN 7 ELSE 11 END"
     " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
     " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
     "  AND AB.StateFormal = 7"
@@ -383,7 +385,8 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
     kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
     kind.ways = {{0, QStringLiteral("طرف مقابل"), {2, 3}, {}},
-                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}}};
+                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}},
+                 {2, QStringLiteral("انتقال به صندوق با واسط صندوق"), {11}, {}}};
     kind.undatedOperations = {8};
     kind.dayOperations = {5, 36, 37};
     // The free leaves of the header's bank account: a leaf gives the row its serial and series only.
@@ -937,7 +940,7 @@ void TForm_Exr_Instrument::pManageLock()
     BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     // The way is chosen before its party.
-    GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
+    GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
     RadioGroup_Base->setEnabled(header);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
@@ -952,6 +955,12 @@ bool TForm_Exr_Instrument::fLockBox() const
                                          (fOperationChosen(ADO_Exportation) ||
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
+}
+
+bool TForm_Exr_Instrument::fPartyChosen() const
+{
+    return vRNPersona != 0 || vRNCompany != 0 || vRNAccountBank_Formal != 0 ||
+           (fPartyKinds().contains(11) && vRNCash != 0);
 }
 
 QList<int> TForm_Exr_Instrument::fPartyKinds() const
@@ -1047,7 +1056,8 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
         {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
         {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-        {QStringLiteral("RNCash"), key(Panel_Cash->isVisibleTo(this) ? vRNCash : 0)},
+        {QStringLiteral("RNCash"),
+         key(Panel_Cash->isVisibleTo(this) || fPartyKinds().contains(11) ? vRNCash : 0)},
         {QStringLiteral("RNPersona"), key(vRNPersona)},
         {QStringLiteral("RNCompany"), key(vRNCompany)},
         {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
@@ -1100,8 +1110,7 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_CodeCash);
         return true;
     }
-    if (vKind.payer && !checkBox_Converstion->isChecked() && vRNPersona == 0 && vRNCompany == 0 &&
-        vRNAccountBank_Formal == 0) {
+    if (vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen()) {
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
@@ -1521,6 +1530,8 @@ void TForm_Exr_Instrument::AclSelectFormalExecute()
 void TForm_Exr_Instrument::pSetFormal(int recNo)
 {
     vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
+    // A cash box as the party (a cheque cashed into it) is the header's box.
+    if (!Panel_Cash->isVisibleTo(this)) vRNCash = 0;
     vRNPartyValuta = QVariant();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
@@ -1537,7 +1548,10 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
         {Session.CompanyCode, recNo, kinds.join(u',')});
     if (q.next()) {
         const int state = q.value(0).toInt();
-        (state == 2 ? vRNPersona : state == 3 ? vRNCompany : vRNAccountBank_Formal) = recNo;
+        (state == 2    ? vRNPersona
+         : state == 3  ? vRNCompany
+         : state == 11 ? vRNCash
+                       : vRNAccountBank_Formal) = recNo;
         MyEdit_CodeFormal->setText(q.value(1).toString());
         MyEdit_NameFormal->setText(q.value(2).toString());
         vRNGroupFormal = q.value(3).toInt();
@@ -1662,7 +1676,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
 void TForm_Exr_Instrument::pPickCheques()
 {
     if (!fEditing()) return;
-    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
+    if (vKind.payer && !fPartyChosen()) {
         pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
         return;
     }

@@ -310,6 +310,8 @@ private:
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
     QList<int> fPartyKinds() const;
+    // The header names its party (of the chosen way's kinds).
+    bool fPartyChosen() const;
     ExrCandidateContext fCandidateContext() const;
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);

@@ -795,6 +795,44 @@ private Q_SLOTS:
         }
     }
 
+    // A cheque cashed into a cash box through the person standing for the cash: the box is the payee, kept
+    // and shown again, and the counter article books that person.
+    void issueToACashBox()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                                " AsCash) VALUES (1, 599, '599', 'واسط صندوق', 1) ON CONFLICT DO NOTHING")));
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(2)->click();
+        const int box =
+            fValue(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE StateFormal = 11 LIMIT 1"))
+                .toInt();
+        QVERIFY(box > 0);
+        form.pSetFormal(box);
+        QVERIFY(!form.MyEdit_NameFormal->text().isEmpty());
+        form.pSetAccount(Bank);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چک روز"));
+        pTypeCell(form, QStringLiteral("Serial"), 1001);
+        pTypeCell(form, QStringLiteral("Num"), 500000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT IndexKind || ':' || RNCash FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("2:%1").arg(box));
+        QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 12 11 500000, D 10 599 500000"));
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(again.MyEdit_NameFormal->text(), form.MyEdit_NameFormal->text());
+    }
+
     // Every template the paid-cheque windows print with is shipped.
     void templates()
     {
