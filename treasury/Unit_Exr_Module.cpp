@@ -61,6 +61,8 @@ void pRegisterTreasuryModule()
     Registry::pRegisterFormClass<TForm_Exr_StagnantCheque>("TForm_Exr_StagnantCheque");
     Registry::pRegisterFormClass<TForm_Exr_PitchReceiptCheque>("TForm_Exr_PitchReceiptCheque");
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fExrPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PitchPaidCheque"),
+                            instrument(&fExrPitchPaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),
                             instrument(&fExrUsancePaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangePaidCheque"),

@@ -70,9 +70,11 @@ const QString HeadSql = QStringLiteral(
     " FROM Tbl_Exr_HeadDocument T1"
     " LEFT JOIN Tbl_Main_DefineUser T3 ON T3.Company = T1.Company AND T3.UserID = T1.IssuantID"
     " LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T1.Company"
-    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal)"
+    // A cheque issued to a cash box names the box as its payee.
+    "  AND LF.RecNo = coalesce(T1.RNPersona, T1.RNCompany, T1.RNAccountBank_Formal,"
+    "   CASE WHEN T1.IndexDocument = 203 THEN T1.RNCash END)"
     "  AND LF.StateFormal = CASE WHEN T1.RNPersona IS NOT NULL THEN 2 WHEN T1.RNCompany IS NOT NULL THEN 3"
-    "   ELSE 7 END"
+    "   WHEN T1.RNAccountBank_Formal IS NOT NULL THEN 7 ELSE 11 END"
     " LEFT JOIN Tbl_Acc_DefineCash T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RNCash"
     " LEFT JOIN View_Acc_ListFormal AB ON AB.Company = T1.Company AND AB.RecNo = T1.RNAccountBank"
     "  AND AB.StateFormal = 7"
@@ -80,12 +82,15 @@ const QString HeadSql = QStringLiteral(
     " LEFT JOIN View_Acc_ListFormal CP ON CP.Company = T1.Company AND CP.RecNo = T5.RNPersona"
     "  AND CP.StateFormal = 2"
     " LEFT JOIN Tbl_Main_DefineUser M ON M.Company = T1.Company AND M.SQLUserName = T1.ModifyUser"
-    " WHERE T1.Company = ? AND T1.FiscalYear = ?"
-    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[]) AND T1.Accounting = 1"
+    // Opening documents (Established) of every fiscal year, or the year's others.
+    " WHERE T1.Company = ? AND CASE WHEN ? THEN T1.Established = 1"
+    "  ELSE T1.FiscalYear = ? AND T1.Accounting = 1 AND T1.Established = 0 END"
+    "  AND T1.IndexDocument = ANY (string_to_array(?, ',')::integer[])"
     "  AND T1.IssuantID = ANY (string_to_array(?, ',')::integer[])"
     // A kind of one operation (a deposit or a withdrawal window) lists its own.
     "  AND (?::integer < 0 OR T1.IndexKind = ?::integer)"
-    "  AND T1.DocumentDate BETWEEN ? AND ?"
+    // Only a kind read by dates limits them (opening documents lie before every fiscal year).
+    "  AND (? OR T1.DocumentDate BETWEEN ? AND ?)"
     " ORDER BY T1.DocumentNo, T1.RecNo");
 
 // The rows of the header's document, with the names the grid shows; held in the window while edited.
@@ -446,7 +451,8 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.partyCaption = QStringLiteral("دريــافت کــنـنـده :");
     kind.waysCaption = QStringLiteral("نـــــوع  پــرداخـــت");
     kind.ways = {{0, QStringLiteral("طرف مقابل"), {2, 3}, {}},
-                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}}};
+                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}},
+                 {2, QStringLiteral("انتقال به صندوق با واسط صندوق"), {11}, {}}};
     kind.undatedOperations = {8};
     kind.dayOperations = {5, 36, 37};
     // The free leaves of the header's bank account: a leaf gives the row its serial and series only.
@@ -460,8 +466,10 @@ ExrInstrumentKind fExrPaidChequeKind()
         return fOperationChosen(row) && operation != 5 && operation != 36 && operation != 37 &&
                operation != 8;
     };
+    kind.requests = true;
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("AdvertNo"), QStringLiteral("عطف"), P::Request, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
         {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
         {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
@@ -475,6 +483,20 @@ ExrInstrumentKind fExrPaidChequeKind()
     kind.printLeaf = true;
     kind.importSheet = true;
     kind.issued = true;
+    return kind;
+}
+
+ExrInstrumentKind fExrPitchPaidChequeKind()
+{
+    ExrInstrumentKind kind = fExrPaidChequeKind();
+    kind.objectName = QStringLiteral("Form_Exr_PitchPaidCheque");
+    kind.caption = QStringLiteral("استقرار چک های پرداختی");
+    kind.opening = true;
+    kind.operations = {6, 7, 8};
+    kind.ways.clear();
+    kind.printLeaf = false;
+    kind.importSheet = false;
+    kind.requests = false;
     return kind;
 }
 
@@ -640,6 +662,18 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     connect(checkBox_Converstion, &QCheckBox::clicked, this,
             [this](bool checked) { pSetRevaluation(checked); });
 
+    RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
+    RadioGroup_Base->setObjectName(QStringLiteral("RadioGroup_Base"));
+    auto *bases = new QHBoxLayout(RadioGroup_Base);
+    vBases = new QButtonGroup(this);
+    for (const auto &[id, caption] :
+         {std::pair{1, QStringLiteral("بدون مبنا")}, std::pair{2, QStringLiteral("درخواست های پرداخت")}}) {
+        auto *button = new QRadioButton(caption, RadioGroup_Base);
+        bases->addWidget(button);
+        vBases->addButton(button, id);
+    }
+    vBases->button(1)->setChecked(true);
+    connect(vBases, &QButtonGroup::idClicked, this, [this] { pManageLock(); });
     GroupBox_Remain = new QGroupBox(QStringLiteral("موجودی صندوق"), entry);
     GroupBox_Remain->setObjectName(QStringLiteral("GroupBox_Remain"));
     MyDBGrid_Remain = new TMyDBGrid(GroupBox_Remain);
@@ -678,6 +712,7 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     auto *choices = new QHBoxLayout;
     choices->addWidget(GroupBox_Kind, 2);
     choices->addWidget(GroupBox_Kind1, 1);
+    choices->addWidget(RadioGroup_Base, 1);
     header->addLayout(choices, 3, 0, 1, 6);
     header->addWidget(Panel_Account, 4, 0, 1, 6);
     header->addWidget(Panel_Guarantee, 5, 0, 1, 6);
@@ -786,8 +821,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         fAddAction("AclPrintCheque", QStringLiteral("   چاپ چک"), [this] { AclPrintChequeExecute(); });
     AclFilterDate = fAddAction("AclFilterDate", QStringLiteral("فیلتر تاریخ"), [this] {
         if (fEditing()) return;
-        vHeadValues[6] = DatePicker_1->text();
-        vHeadValues[7] = DatePicker_2->text();
+        vHeadValues[8] = DatePicker_1->text();
+        vHeadValues[9] = DatePicker_2->text();
         ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         pRunPicker([this] { pReopenList(); });
     });
@@ -901,6 +936,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     }
     GroupBox_Remain->setVisible(kind.cashDocument);
     Panel_BankStock->setVisible(kind.bankAdvice);
+    RadioGroup_Base->setVisible(kind.requests);
     bool dated = false;
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
@@ -960,12 +996,13 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         QStringList documents;
         for (int document : kind.documents.isEmpty() ? QList<int>{kind.IndexDocument} : kind.documents)
             documents << QString::number(document);
-        // A kind read by dates starts on today's documents; the others on the whole year's.
+        // A kind read by dates starts on today's documents; the others list every date.
         DatePicker_1->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearStart);
         DatePicker_2->setText(kind.dateRange ? Session.TodaySolar : Session.FiscalYearEnd);
-        vHeadValues = {
-            Session.CompanyCode, Session.FiscalYearStart, documents.join(u','), users,
-            kind.operation,      kind.operation,          DatePicker_1->text(), DatePicker_2->text()};
+        vHeadValues = {Session.CompanyCode,  kind.opening,    Session.FiscalYearStart,
+                       documents.join(u','), users,           kind.operation,
+                       kind.operation,       !kind.dateRange, DatePicker_1->text(),
+                       DatePicker_2->text()};
         ADO_Head.setSql(fHeadSql(), vHeadValues + vListFilter.values);
         ADO_Head.open();
         ADO_Head.last();
@@ -1046,6 +1083,7 @@ void TForm_Exr_Instrument::AclFetchExecute()
     MyEdit_GuaranteeDate->setText(h.asString(QStringLiteral("TransferDate")));
     MyEdit_Guarantee->setText(fWhole(fMoney(h.value(QStringLiteral("Guarantee")))));
     checkBox_Converstion->setChecked(h.value(QStringLiteral("IndexKind1")).toInt() == 4);
+    vBases->button(h.value(QStringLiteral("IndexBase")).toInt() == 2 ? 2 : 1)->setChecked(true);
     pSumRial();
     pManageChoice();
     pRemain();
@@ -1064,6 +1102,7 @@ void TForm_Exr_Instrument::AclClearExecute()
     if (!vKind.ways.isEmpty()) vWays->button(vKind.ways.first().value)->setChecked(true);
     if (!vKind.outcomes.isEmpty()) vOutcomes->button(vKind.outcomes.first().value)->setChecked(true);
     checkBox_Converstion->setChecked(false);
+    vBases->button(1)->setChecked(true);
     MyEdit_DocumentDate->setText(Session.TodaySolar);
     StaticText_DocumentState->clear();
     StaticText_Issuant->setText(Session.UserLoginName);
@@ -1124,8 +1163,9 @@ void TForm_Exr_Instrument::pManageLock()
     BitBtn_SelectAccount->setEnabled(header);
     BitBtn_SelectFormal->setEnabled(header && !checkBox_Converstion->isChecked());
     // The way is chosen before its party.
-    GroupBox_Kind->setEnabled(header && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0);
+    GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
+    RadioGroup_Base->setEnabled(header);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
@@ -1139,6 +1179,12 @@ bool TForm_Exr_Instrument::fLockBox() const
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
                                           !ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
+}
+
+bool TForm_Exr_Instrument::fPartyChosen() const
+{
+    return vRNPersona != 0 || vRNCompany != 0 || vRNAccountBank_Formal != 0 ||
+           (fPartyKinds().contains(11) && vRNCash != 0);
 }
 
 QList<int> TForm_Exr_Instrument::fPartyKinds() const
@@ -1236,16 +1282,17 @@ QVariantMap TForm_Exr_Instrument::fHeaderValues()
         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
         {QStringLiteral("DocumentNo"), vAutoNumber && vNew ? 0 : MyEdit_DocumentNo->MainValue().toInt()},
         {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-        {QStringLiteral("RNCash"), key(Panel_Cash->isVisibleTo(this) ? vRNCash : 0)},
+        {QStringLiteral("RNCash"),
+         key(Panel_Cash->isVisibleTo(this) || fPartyKinds().contains(11) ? vRNCash : 0)},
         {QStringLiteral("RNPersona"), key(vRNPersona)},
         {QStringLiteral("RNCompany"), key(vRNCompany)},
         {QStringLiteral("RNGroupFormal"), key(vRNGroupFormal)},
         {QStringLiteral("RNCashier"), key(Session.CashierNo)},
-        {QStringLiteral("IndexBase"), 1},
+        {QStringLiteral("IndexBase"), vKind.requests ? vBases->checkedId() : 1},
         {QStringLiteral("IndexNow"), 1},
         {QStringLiteral("IndexState"), 1},
-        {QStringLiteral("Accounting"), 1},
-        {QStringLiteral("Established"), 0}};
+        {QStringLiteral("Accounting"), vKind.opening ? 0 : 1},
+        {QStringLiteral("Established"), vKind.opening ? 1 : 0}};
     if (vKind.cashDocument) {
         values.insert(QStringLiteral("CodeCash"), MyEdit_CodeCash->text().trimmed());
         values.insert(QStringLiteral("IndexKind1"), checkBox_Converstion->isChecked() ? 4 : 0);
@@ -1285,7 +1332,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_DocumentDate);
         return true;
     }
-    if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd) {
+    // An opening document lies before the system's fiscal years (the server checks every year).
+    if (!vKind.opening && (date < Session.FiscalYearStart || date > Session.FiscalYearEnd)) {
         pMsgError(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
         fSetFocus(MyEdit_DocumentDate);
         return true;
@@ -1295,8 +1343,7 @@ bool TForm_Exr_Instrument::fErrorInsert()
         fSetFocus(MyEdit_CodeCash);
         return true;
     }
-    if (vKind.payer && !checkBox_Converstion->isChecked() && vRNPersona == 0 && vRNCompany == 0 &&
-        vRNAccountBank_Formal == 0) {
+    if (vKind.payer && !checkBox_Converstion->isChecked() && !fPartyChosen()) {
         pMsgInvalid(vKind.partyCaption.section(u':', 0, 0).trimmed());
         fSetFocus(MyEdit_NameFormal);
         return true;
@@ -1351,9 +1398,18 @@ void TForm_Exr_Instrument::pSave()
         line.insert(QStringLiteral("Series"), line.value(QStringLiteral("Series")).toString().trimmed());
         lines << line;
     }
+    // The requests the rows pay, when the kind pays requests.
+    std::optional<QList<int>> purposes;
+    if (vKind.requests) {
+        purposes = QList<int>();
+        for (const QVariantMap &line : lines)
+            if (line.value(QStringLiteral("AdvertIndex")).toInt() == 3990)
+                purposes->append(line.value(QStringLiteral("AdvertRecNo")).toInt());
+    }
     try {
-        const ExrDocumentNumbers saved = fExrSaveDocument(
-            header, lines, std::nullopt, vKind.purposes ? vKind.purposes(*this) : std::nullopt);
+        // The kind's own picks of requests, else the requests its rows name.
+        const ExrDocumentNumbers saved =
+            fExrSaveDocument(header, lines, std::nullopt, vKind.purposes ? vKind.purposes(*this) : purposes);
         vRecNo = saved.RecNo;
         pSetSavedKey(saved.RecNo);
         if (vKind.saved) vKind.saved(*this);
@@ -1887,6 +1943,8 @@ void TForm_Exr_Instrument::AclSelectFormalExecute()
 void TForm_Exr_Instrument::pSetFormal(int recNo)
 {
     vRNPersona = vRNCompany = vRNAccountBank_Formal = vRNGroupFormal = 0;
+    // A cash box as the party (a cheque cashed into it) is the header's box.
+    if (!Panel_Cash->isVisibleTo(this)) vRNCash = 0;
     vRNPartyValuta = QVariant();
     MyEdit_CodeFormal->clear();
     MyEdit_NameFormal->clear();
@@ -1903,7 +1961,10 @@ void TForm_Exr_Instrument::pSetFormal(int recNo)
         {Session.CompanyCode, recNo, kinds.join(u',')});
     if (q.next()) {
         const int state = q.value(0).toInt();
-        (state == 2 ? vRNPersona : state == 3 ? vRNCompany : vRNAccountBank_Formal) = recNo;
+        (state == 2    ? vRNPersona
+         : state == 3  ? vRNCompany
+         : state == 11 ? vRNCash
+                       : vRNAccountBank_Formal) = recNo;
         MyEdit_CodeFormal->setText(q.value(1).toString());
         MyEdit_NameFormal->setText(q.value(2).toString());
         vRNGroupFormal = q.value(3).toInt();
@@ -1954,7 +2015,11 @@ ExrCandidateContext TForm_Exr_Instrument::fCandidateContext() const
 void TForm_Exr_Instrument::AclShowListExecute()
 {
     const int column = MyDBGrid_Exportation->SelectedIndex();
-    if (!fEditing() || ADO_Exportation.isEmpty() || !fEditableColumns().contains(column)) return;
+    // A request is picked, never typed.
+    const bool request = column >= 0 && column < vKind.columns.size() &&
+                         vKind.columns[column].picker == ExrInstrumentColumn::Picker::Request;
+    if (!fEditing() || ADO_Exportation.isEmpty() || (!request && !fEditableColumns().contains(column)))
+        return;
     using P = ExrInstrumentColumn::Picker;
     const P picker = vKind.columns[column].picker;
     if (picker == P::None) return;
@@ -1986,6 +2051,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
         pManageLock();
         return pJumpNextColumn();
     }
+    if (picker == P::Request) return pPickRequest();
     TForm_MultiList list(this);
     if (picker == P::Operation) {
         QStringList ids;
@@ -2049,7 +2115,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
 void TForm_Exr_Instrument::pPickCheques()
 {
     if (!fEditing()) return;
-    if (vKind.payer && vRNPersona == 0 && vRNCompany == 0 && vRNAccountBank_Formal == 0) {
+    if (vKind.payer && !fPartyChosen()) {
         pMsgError(QStringLiteral("دریافت کننده را مشخص کنید."));
         return;
     }
@@ -2285,6 +2351,48 @@ void TForm_Exr_Instrument::AclAccountingExecute()
     }
     fExrLockDocument(QString(), vRecNo);
     AclSearchExecute();
+}
+
+void TForm_Exr_Instrument::pPickRequest()
+{
+    if (!fEditing() || !vKind.requests || vBases->checkedId() != 2) return;
+    if (vRNAccountBank == 0) {
+        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
+        return;
+    }
+    // Approved requests in the base currency that no treasury document pays yet, of the payee when chosen.
+    const int party = vRNPersona + vRNCompany + vRNAccountBank_Formal;
+    TForm_MultiList list(this);
+    list.FormInit(
+        QStringLiteral("View_Exr_RequestFromExchequer"), QStringLiteral("لیست درخواست پرداخت"),
+        QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("Recipient"),
+        QStringLiteral("دریافت کننده"),
+        QStringLiteral(" And DIndexStatus = 2 And ExchequerAdvertRecNo IS NULL And RNValuta ="
+                       " dbo.Fun_Acc_BaseValuta(Company) And (? = 0 OR coalesce(RNPersona, RNCompany,"
+                       " RNAccountBank, RNCash) = ?)"),
+        {party, party}, false);
+    list.ConfigForm(700);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    DataSet &picked = *list.ADO_MultiList;
+    picked.setRecNo(chosen.first());
+    if (party == 0) {
+        const QVariant persona = picked.value(QStringLiteral("RNPersona"));
+        pSetFormal(persona.isNull() ? picked.value(QStringLiteral("RNCompany")).toInt() : persona.toInt());
+    }
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("AdvertRecNo"), picked.value(QStringLiteral("DId")));
+    ADO_Exportation.setValue(QStringLiteral("AdvertIndex"), 3990);
+    ADO_Exportation.setValue(QStringLiteral("AdvertNo"), picked.asString(QStringLiteral("RequestNo")));
+    ADO_Exportation.setValue(QStringLiteral("Num"), picked.value(QStringLiteral("ConfirmedAmount")));
+    ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+    ADO_Exportation.setValue(QStringLiteral("Rial"), picked.value(QStringLiteral("ConfirmedAmount")));
+    ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Des")));
+    ADO_Exportation.post();
+    pSumRial();
+    pManageLock();
 }
 
 void TForm_Exr_Instrument::AclImportExecute(const QString &path)

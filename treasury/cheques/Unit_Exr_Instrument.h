@@ -43,7 +43,9 @@ struct ExrInstrumentColumn
         Cheque,
         // A row's own counter party and bank account (bank advices).
         Formal,
-        Account
+        Account,
+        // An approved payment request the row pays (a document based on requests).
+        Request
     };
     QString field;
     QString title;
@@ -173,6 +175,11 @@ struct ExrInstrumentKind
     QList<std::pair<QString, QString>> listColumns;
     // The list is read for a range of dates, from today to today until the user widens it.
     bool dateRange = false;
+    // Opening documents: what the company had before its first fiscal year in the system, dated outside
+    // every fiscal year, without articles; the list shows those of all years.
+    bool opening = false;
+    // The document may be based on approved payment requests, which its rows pay.
+    bool requests = false;
 };
 
 // The kinds the window serves.
@@ -182,6 +189,7 @@ ExrInstrumentKind fExrRecoveryChequeKind();
 ExrInstrumentKind fExrChangeReceiptChequeKind();
 ExrInstrumentKind fExrVeerReceiptChequeKind();
 ExrInstrumentKind fExrPaidChequeKind();
+ExrInstrumentKind fExrPitchPaidChequeKind();
 ExrInstrumentKind fExrUsancePaidChequeKind();
 ExrInstrumentKind fExrChangePaidChequeKind();
 ExrInstrumentKind fExrVeerPaidChequeKind();
@@ -233,6 +241,8 @@ public:
     TMyEdit *MyEdit_NameFormal;
     QToolButton *BitBtn_SelectFormal;
     QCheckBox *checkBox_Converstion;
+    QGroupBox *RadioGroup_Base;
+    QButtonGroup *vBases;
     QGroupBox *GroupBox_Remain;
     TMyDBGrid *MyDBGrid_Remain;
     QLabel *StaticText_DocumentState;
@@ -306,6 +316,9 @@ public:
     // server's report of every refused row shown, and the documents that passed kept only when the user says
     // so. The edit is left afterwards.
     void AclImportExecute(const QString &path = {});
+    // The current row pays an approved request of the header's payee (or sets the payee from it): its number,
+    // amount and description.
+    void pPickRequest();
     // The current row's leaf printed on its book's layout (the cheque printing dialog).
     void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.
@@ -398,6 +411,8 @@ private:
     bool fLockBox() const;
     // The chosen way's detail-account kinds (persons and companies when the kind has no ways).
     QList<int> fPartyKinds() const;
+    // The header names its party (of the chosen way's kinds).
+    bool fPartyChosen() const;
     ExrCandidateContext fCandidateContext() const;
     // Moves the current row's fields from a cheque of the kind's list, read through the getter.
     void pSetCheque(const std::function<QVariant(const QString &)> &cheque);

@@ -1,7 +1,8 @@
 -- Holds the rules of issued cheques in the save of a treasury document (Exr.SP_SaveDocument), over the lines
 -- about to be written (pg_temp.Tmp_Exr_Lines), after the save has locked each of their cheques
 -- (Exr.Fun_RelatedDocuments): the second of two sessions taking one leaf or cheque waits and is refused.
--- 203 issue: a drawing bank account; the payee as the payment kind (IndexKind) says: 0 a person or company,
+-- 203 issue: a drawing bank account; an opening one (Established) only term and guarantee cheques to a person
+--   or company; the payee as the payment kind (IndexKind) says: 0 a person or company,
 --   1 another bank account of the company in the same currency, 2 a cash box, with a person standing for the
 --   cash; each line an operation of the kind (0: 5, 6, 7, 8, 36, 37; else 5) and a free leaf of the account
 --   (Exr.Fun_FreeChequeLeaves), which gives its series, key and the account's currency; a current-dated
@@ -46,6 +47,10 @@ BEGIN
 
     IF h.IndexDocument = 203 THEN
         h.IndexKind := coalesce(h.IndexKind, 0);
+        -- An opening issue holds term and guarantee cheques to a person or company.
+        IF h.Established = 1 THEN
+            h.IndexKind := 0;
+        END IF;
         IF h.IndexKind = 0 THEN
             h.RNAccountBank_Formal := NULL;
             h.RNCash := NULL;
@@ -81,7 +86,8 @@ BEGIN
                   WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
                   ORDER BY l.Ordinal LOOP
             IF v_line.Id_OperationConsts IS NULL
-               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN h.IndexKind = 0 THEN ARRAY[5, 6, 7, 8, 36, 37]
+               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN h.Established = 1 THEN ARRAY[6, 7, 8]
+                                                            WHEN h.IndexKind = 0 THEN ARRAY[5, 6, 7, 8, 36, 37]
                                                             ELSE ARRAY[5] END) THEN
                 RAISE EXCEPTION 'نوع عملیات را انتخاب کنید!' USING ERRCODE = 'check_violation';
             END IF;
@@ -108,7 +114,10 @@ BEGIN
             END IF;
             UPDATE pg_temp.Tmp_Exr_Lines l
                SET Series = v_leaf.Series, DRNCheque = v_leaf.AdvertRecNo, DRNValuta = v_valuta, Date = v_line.Date,
-                   DIndexKind = h.IndexKind, AdvertRecNo = NULL,
+                   DIndexKind = h.IndexKind,
+                   -- A row keeps only its link to the payment request it pays (Exr.SP_SavePurposes).
+                   AdvertRecNo = CASE WHEN l.AdvertIndex = 3990 THEN l.AdvertRecNo END,
+                   AdvertIndex = CASE WHEN l.AdvertIndex = 3990 THEN 3990 END,
                    RNMoein = coalesce(l.RNMoein, Exr.Fun_OperationAccount(p_company, l.Id_OperationConsts, v_valuta))
              WHERE l.Ordinal = v_line.Ordinal;
         END LOOP;

@@ -81,7 +81,18 @@ BEGIN
         h.IssuantID := v_user;
     END IF;
 
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear y
+    -- An opening issue of cheques (Established) holds what came before the system: dated outside every
+    -- fiscal year of the company, without articles.
+    IF h.Established = 1 AND h.IndexDocument = 203 THEN
+        IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false) THEN
+            RAISE EXCEPTION 'تاريخ وارد شده نامعتبر است' USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear y
+                    WHERE y.Company = p_company AND h.DocumentDate BETWEEN y.StartFiscalYear AND y.EndFiscalYear) THEN
+            RAISE EXCEPTION 'تاریخ رسید نباید در بازه سالهای مالی باشد' USING ERRCODE = 'check_violation';
+        END IF;
+        h.Accounting := 0;
+    ELSIF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineFiscalYear y
                     WHERE y.Company = p_company AND y.StartFiscalYear = h.FiscalYear
                       AND coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false)
                       AND h.DocumentDate BETWEEN y.StartFiscalYear AND y.EndFiscalYear) THEN

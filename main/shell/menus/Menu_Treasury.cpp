@@ -27,7 +27,7 @@ void pAddTreasuryMenu()
                              QStringLiteral("TForm_Exr_DefineCheque")),
                  fLockedItem(QStringLiteral("NavBar_Item_PitchPaidCheque"),
                              QStringLiteral("استقرار چکهاي پرداختي"), 205,
-                             QStringLiteral("TForm_Exr_PaidCheque"), fSetField("vEstablishMode", true)),
+                             QStringLiteral("TForm_Exr_PitchPaidCheque"), fSetField("vEstablishMode", true)),
                  fLockedItem(QStringLiteral("NavBar_Item_PitchReceiptCheque"),
                              QStringLiteral("استقرار چکهاي دريافتي"), 209,
                              QStringLiteral("TForm_Exr_PitchReceiptCheque")),

@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "InstrumentInput.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_Instrument.h"
@@ -658,13 +659,7 @@ private Q_SLOTS:
             form.pFindCash();
         }
         if (form.Panel_Account->isVisibleTo(&form)) form.pSetAccount(Bank);
-        const auto type = [&](const QString &field, const QVariant &value) {
-            form.ADO_Exportation.edit();
-            form.ADO_Exportation.setValue(field, value);
-            form.ADO_Exportation.post();
-            for (int i = 0; i < form.vKind.columns.size(); ++i)
-                if (form.vKind.columns[i].field == field) form.pManageData(i);
-        };
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
         // The other cheque is still in the box: no step but the return or a hand-over offers it.
         type(QStringLiteral("Serial"), 1002);
         QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Rial")).isEmpty(), kind != 215);

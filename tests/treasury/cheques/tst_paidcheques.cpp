@@ -1,6 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
+#include "InstrumentInput.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
@@ -231,8 +233,10 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance"
-                                    " CASCADE")));
+        QVERIFY(
+            fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance,"
+                                " Tbl_Exr_RequestFromExchequerHead"
+                                " CASCADE")));
     }
 
     // A book's range: its leaves made once per serial; repeated or overlapping serials of one series refused,
@@ -474,13 +478,7 @@ private Q_SLOTS:
         form.pSetFormal(Payee);
         QVERIFY(form.Panel_Account->isVisibleTo(&form));
         form.pSetAccount(Bank);
-        const auto type = [&](const QString &field, const QVariant &value) {
-            form.ADO_Exportation.edit();
-            form.ADO_Exportation.setValue(field, value);
-            form.ADO_Exportation.post();
-            for (int i = 0; i < form.vKind.columns.size(); ++i)
-                if (form.vKind.columns[i].field == field) form.pManageData(i);
-        };
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
         type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
         QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 6);
         type(QStringLiteral("Serial"), 2001);
@@ -686,6 +684,153 @@ private Q_SLOTS:
                 fValue(QStringLiteral("SELECT string_agg(d.Rial::numeric(19,0)::text, ',' ORDER BY d.Serial)"
                                       " FROM Tbl_Exr_DetailDocument d")),
                 QStringLiteral("1250000,300000"));
+    }
+
+    // Cheques issued before the system: an opening issue dated outside every fiscal year, of term and
+    // guarantee cheques only, without articles, listed in its own window over all years.
+    void openingIssue()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_DefineCheque (Company, RecNo, RNAccountBank, Series, StartSerial, EndSerial,"
+            " PageNum, DateCash) VALUES (1, 900, 11, 'Z', 1, 10, 10, '1402/10/01');"
+            "INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)"
+            " SELECT 1, 9000 + s, 900, s FROM generate_series(1, 10) s")));
+        as(Treasurer);
+        QVariantMap opening = issueHead(QStringLiteral("1402/12/01"));
+        opening.insert(QStringLiteral("Established"), 1);
+        QVariantMap line = issueLine(1);
+        line.insert(QStringLiteral("Date"), QStringLiteral("1403/02/01"));
+        QVariantMap today = issueLine(2, 5);
+        today.insert(QStringLiteral("Date"), QStringLiteral("1402/12/01"));
+        QVERIFY(save(opening, {today}).contains(QStringLiteral("نوع عملیات را انتخاب کنید!")));
+        QVariantMap inside = issueHead(QStringLiteral("1403/03/01"));
+        inside.insert(QStringLiteral("Established"), 1);
+        QVERIFY(save(inside, {issueLine(3)})
+                    .contains(QStringLiteral("تاریخ رسید نباید در بازه سالهای مالی باشد")));
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPitchPaidChequeKind()));
+        QVERIFY(!form.GroupBox_Kind->isVisibleTo(&form));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1402/12/01"));
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
+        type(QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        type(QStringLiteral("Serial"), 1);
+        type(QStringLiteral("Date"), QStringLiteral("1403/02/01"));
+        type(QStringLiteral("Num"), 700000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT Established || ':' || Accounting || ':' || DocumentDate FROM"
+                                       " Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("1:0:1402/12/01"));
+        QCOMPARE(fArticlesOf(form.vRecNo), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailCheque WHERE DRecNo = 9001")),
+                 QStringLiteral("1"));
+        // The year's issue window does not list it; the opening window does, and it falls due in the year.
+        TForm_Exr_Instrument year;
+        QVERIFY(year.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(year.ADO_Head.recordCount(), 0);
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPitchPaidChequeKind()));
+        QCOMPARE(again.ADO_Head.recordCount(), 1);
+        QCOMPARE(save(stepHead(204, QStringLiteral("1403/02/01")), {{{QStringLiteral("Serial"), 1}}}),
+                 QString());
+    }
+
+    // An issue based on an approved payment request pays it: the request is marked paid by the issue, and a
+    // second issue of the same request is refused, whoever sends it.
+    void issuePaysARequest()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo, RequestDate, RNPersona,"
+            " IndexStatus, IssuantID) VALUES (1, 70, 7, '1403/02/20', 601, 2, 2);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount, "
+            "RNValuta,"
+            " Des, RNPersona, DIndexStatus, ConfirmedAmount) VALUES (1, 71, 70, 1, 1250000, 801, 'خرید', "
+            "601, 2,"
+            " 1250000)")));
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        QVERIFY(form.RadioGroup_Base->isVisibleTo(&form));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        form.vBases->button(2)->click();
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
+        pTypeCell(form, QStringLiteral("Serial"), 1001);
+        pTypeCell(form, QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        // What the request picker writes into the row.
+        for (const auto &[field, value] :
+             {std::pair{"AdvertRecNo", QVariant(71)}, std::pair{"AdvertIndex", QVariant(3990)},
+              std::pair{"AdvertNo", QVariant(7)}})
+            pTypeCell(form, QLatin1String(field), value);
+        pTypeCell(form, QStringLiteral("Num"), 1250000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT ExchequerAdvertRecNo || ':' || RequestKindIndex FROM"
+                                       " Tbl_Exr_RequestFromExchequerDetails WHERE Id = 71")),
+                 QStringLiteral("%1:3").arg(form.vRecNo));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("2"));
+        QVariantMap line = issueLine(1002);
+        line.insert(QStringLiteral("AdvertRecNo"), 71);
+        line.insert(QStringLiteral("AdvertIndex"), 3990);
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument(issueHead(), {line}, std::nullopt, QList<int>{71});
+            transaction.commit();
+            QFAIL("a paid request was paid again");
+        } catch (const SqlError &e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("قبلا پرداخت شده است")), e.what());
+        }
+    }
+
+    // A cheque cashed into a cash box through the person standing for the cash: the box is the payee, kept
+    // and shown again, and the counter article books that person.
+    void issueToACashBox()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                                " AsCash) VALUES (1, 599, '599', 'واسط صندوق', 1) ON CONFLICT DO NOTHING")));
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("A"), 1001, 10), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidChequeKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(2)->click();
+        const int box =
+            fValue(QStringLiteral("SELECT RecNo FROM View_Acc_ListFormal WHERE StateFormal = 11 LIMIT 1"))
+                .toInt();
+        QVERIFY(box > 0);
+        form.pSetFormal(box);
+        QVERIFY(!form.MyEdit_NameFormal->text().isEmpty());
+        form.pSetAccount(Bank);
+        pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چک روز"));
+        pTypeCell(form, QStringLiteral("Serial"), 1001);
+        pTypeCell(form, QStringLiteral("Num"), 500000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT IndexKind || ':' || RNCash FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("2:%1").arg(box));
+        QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 12 11 500000, D 10 599 500000"));
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(fExrPaidChequeKind()));
+        QCOMPARE(again.MyEdit_NameFormal->text(), form.MyEdit_NameFormal->text());
     }
 
     // Every template the paid-cheque windows print with is shipped.
