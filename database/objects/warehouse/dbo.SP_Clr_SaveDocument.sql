@@ -159,6 +159,10 @@ BEGIN
             || (SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = h.RNCellar)
             || '" بسته شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- A counted warehouse takes no document inside its count's date.
+    IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate OR v_old.RNCellar IS DISTINCT FROM h.RNCellar THEN
+        PERFORM Clr.Sp_ControlDocumentsAfterDefineCountCellar(v_company, h.RNCellar, v_kind, h.DocumentDate);
+    END IF;
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
         RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
             || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';

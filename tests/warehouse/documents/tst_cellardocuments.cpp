@@ -1,3 +1,4 @@
+#include "../StockDrift.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -36,19 +37,6 @@ QVariantMap fLine(int object, const QString &value, int drecNo = 0)
             {QStringLiteral("RNScruple"), 101},
             {QStringLiteral("Value"), value},
             {QStringLiteral("DRecNo"), drecNo}};
-}
-
-// Kept stock against stock worked out from the documents: the figures that differ, empty when none.
-QString fStockDrift()
-{
-    return fValue(QStringLiteral(
-        "SELECT coalesce(string_agg(format('%s/%s/%s', RNCellar, RNObject, RNPhysical), ' '), '') FROM ("
-        " (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND Qty <> 0"
-        "  EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0)"
-        " UNION ALL"
-        " (SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0"
-        "  EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND Qty <> "
-        "0)) d"));
 }
 
 QString fStock(int cellar, int object)
@@ -523,7 +511,8 @@ private Q_SLOTS:
             << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
                "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, Date, "
                "DocumentDate, "
-               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/04/01', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/04/01', '1403/02/01', 1 FROM "
+               "Tbl_Clr_DetailDocument"
             << fHeader(1002, QStringLiteral("1403/03/01")) << item
             << QStringLiteral(
                    "18/0:آخرین قیمت گذاری انبار\"101 انبار الف\" تا تاریخ \"1403/04/01\" می باشد.");
@@ -532,7 +521,8 @@ private Q_SLOTS:
             << "UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 1;"
                "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, Date, "
                "DocumentDate, "
-               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/02/20', '1403/02/01', 1 FROM Tbl_Clr_DetailDocument"
+               "IsPrice) SELECT 1, DRecNo, DRecNo, 500, 1, '1403/02/20', '1403/02/01', 1 FROM "
+               "Tbl_Clr_DetailDocument"
             << fHeader(1002, QStringLiteral("1403/03/01")) << item << QString();
     }
     void checksAgainstOtherDocuments()

@@ -1,0 +1,416 @@
+#include "../StockDrift.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+const QString NextYear = QStringLiteral("1404/01/01");
+constexpr int Keeper = 3;
+constexpr int NoRights = 2;
+constexpr int Stranger = 7; // a user of the second company
+
+// Runs sql on the main connection (the user's role once connected); empty when it went through, else the
+// server's message. The first value of the first row is returned through value.
+QString fUser(const QString &sql, const QVariantList &values = {}, QString *value = nullptr)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        // The server's own message, without its severity, detail and context.
+        QString text = q.lastError().databaseText().section(u'\n', 0, 0);
+        text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
+        return text;
+    }
+    if (value) *value = q.next() ? q.value(0).toString() : QString();
+    return {};
+}
+
+int fUserInt(const QString &sql, const QVariantList &values = {})
+{
+    QString value;
+    const QString error = fUser(sql, values, &value);
+    if (!error.isEmpty()) qWarning("%s", qPrintable(error));
+    return value.toInt();
+}
+
+// The root physical place of a warehouse, which the server made with it.
+int fPlace(int cellar)
+{
+    return fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = ? "
+                                 "AND RNChild = 0"),
+                  {cellar})
+        .toInt();
+}
+
+// A confirmed document of the company, written as the installation; lines are (item, main-unit quantity).
+int fDocument(int kind, const QString &date, int cellar, const QList<std::pair<int, QString>> &lines,
+              const QString &year = Year)
+{
+    QStringList rows;
+    for (const auto &[object, value] : lines)
+        rows << QStringLiteral(
+                    "{\"RNObject\": %1, \"RNScruple\": 101, \"Value\": \"%2\", \"RNPhysical\": %3}")
+                    .arg(object)
+                    .arg(value)
+                    .arg(fPlace(cellar));
+    const QString saved =
+        fValue(QStringLiteral(
+                   "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, "
+                   "'IndexDocument', ?::integer, 'FiscalYear', ?::text, 'DocumentDate', ?::text, "
+                   "'RNCellar', ?::integer, 'RNFormal', 7, 'RNCostCenter', 8, 'RNProject', 9), ?::jsonb)"),
+               {kind, year, date, cellar, QStringLiteral("[%1]").arg(rows.join(QStringLiteral(", ")))});
+    const int recNo = saved.toInt();
+    if (recNo == 0) qInfo("%s", qPrintable(saved));
+    if (recNo > 0) fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {recNo});
+    return recNo;
+}
+
+// Stock of an item in a warehouse worked out from the documents up to a date.
+QString fStockAt(int cellar, int object, const QString &date)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT coalesce(sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue), 0)::numeric(19,3)"
+            " FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRNCellar = ? AND RNObject = ?"
+            " AND DDocumentDate <= ?"),
+        {cellar, object, date});
+}
+
+// A method of counts assigned to the warehouse, a period dated date and a numbered tag of the items of its
+// place, all made by the keeper; returns the tag's RecNo.
+int fNumberedTag(int cellar, int counts, const QString &date, const QString &objects,
+                 const QString &second = "1")
+{
+    const int method = fUserInt(
+        QStringLiteral(
+            "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name, Count, TwoAllObject, TwoVarianceOne)"
+            " VALUES (?, 1, ?, ?, ?, 1 - ?::smallint) RETURNING RecNo"),
+        {cellar, QStringLiteral("روش %1").arg(cellar), counts, second, second});
+    if (!fUser(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(?, ARRAY[?]::integer[])"), {method, cellar})
+             .isEmpty())
+        return 0;
+    const int period =
+        fUserInt(QStringLiteral("INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, "
+                                "NamePeriod, DatePeriod, RNMethod) VALUES (?, 1, ?, ?, ?, ?) "
+                                "RETURNING RecNo"),
+                 {cellar, Year, QStringLiteral("دوره %1").arg(cellar), date, method});
+    const int tag = fUserInt(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(?, ?, ?::integer[])"),
+                             {period, fPlace(cellar), objects});
+    fUserInt(QStringLiteral("SELECT Clr.SP_IssueTagNumbers(?, false, ?)"), {tag, date});
+    return tag;
+}
+
+// Count n of a tag: (item, main, second) per numbered row, by item.
+QString fSaveCount(int tag, int count, const QList<std::tuple<int, QString, QString>> &rows)
+{
+    QStringList json;
+    for (const auto &[object, pri, sec] : rows) {
+        const QString drecNo =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag "
+                                  "WHERE RefRecNo = ? AND RNObject = ? ORDER BY DRecNo LIMIT 1"),
+                   {tag, object});
+        json << QStringLiteral("{\"DRecNo\": %1, \"PriValue\": \"%2\", \"ForValue\": \"%3\"}")
+                    .arg(drecNo, pri, sec);
+    }
+    return fUser(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb)"),
+                 {tag, count, QStringLiteral("[%1]").arg(json.join(QStringLiteral(", ")))});
+}
+} // namespace
+
+// What the server holds for stock-taking whoever writes: a count's book stock at the period's date, its
+// surplus and shortage documents through the warehouse save (once per tag), the three counts apart, the
+// tags' numbering, the rights and company of every step, and the year's closing and opening documents.
+class tst_StockTakingServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30'), (2, 1, '1404/01/01', '1404/12/29'),"
+            " (3, 2, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 10, 1),"
+            " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);")));
+        for (int cellar = 500; cellar <= 504; ++cellar)
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                                    "NameCellar, CodeFormal)"
+                                    " VALUES (?, 1, ?, ?, ?);"),
+                     {cellar, QString::number(cellar), QStringLiteral("انبار %1").arg(cellar),
+                      QString::number(cellar)}) &&
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) "
+                                    "VALUES (?, 1, ?, 2)"),
+                     {cellar, cellar}) &&
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, ConfValue, NotConfValue)"
+                                    " VALUES (?, 1, ?, 3, 1, 1, 1, 1)"),
+                     {cellar, cellar}));
+        // The keeper: the stock-taking rights and those of the documents it issues (1012, 1133, 1160, 1001).
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302,
+                  1303, 1304, 1369, 1214, 1215, 1219, 1220, 1305, 1306, 1054, 1055});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1289, 1294});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1293, 1289, 1290}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+    }
+
+    // The reviewer's check: a warehouse counted with a surplus and a shortage; its stock at the count's date
+    // after the documents equals the counts, a receipt dated after the count left aside.
+    void countSettlesSurplusAndShortage()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 500, {{1, "10"}, {2, "20"}, {3, "5"}}) > 0);
+        QVERIFY(fDocument(1122, QStringLiteral("1403/02/05"), 500, {{1, "2"}}) > 0);
+        QVERIFY(fDocument(1002, QStringLiteral("1403/04/01"), 500, {{1, "100"}}) > 0);
+        const int tag = fNumberedTag(500, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1,2,3}"));
+        QVERIFY(tag > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Tag::text, ',' ORDER BY RNObject) FROM "
+                                       "Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1,2,3"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriStock::text, ',' ORDER BY DRecNo) FROM "
+                                       "Clr.Fun_TagBookStock(1, ?)"),
+                        {tag}),
+                 QStringLiteral("8.000,20.000,5.000"));
+
+        QCOMPARE(fSaveCount(tag, 1, {{1, "11", "0"}, {2, "20", "0"}, {3, "4", "0"}}), QString());
+        // The count's date is closed to other documents of the warehouse now.
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/10"), 500, {{1, "1"}}) == 0);
+
+        QString issued;
+        QCOMPARE(fUser(QStringLiteral(
+                           "SELECT RNExcess || ',' || RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}, &issued),
+                 QString());
+        const QStringList keys = issued.split(',');
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(h.IndexDocument || ':' || h.IndexState || ':' || h.System "
+                            "|| ':' || d.RNObject || ':' || d.PriValue::numeric(19,3), ' ' ORDER BY "
+                            "h.IndexDocument) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d "
+                            "ON d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.RecNo IN (?, ?)"),
+                        {keys.value(0).toInt(), keys.value(1).toInt()}),
+                 QStringLiteral("1012:2:1:1:3.000 1133:2:1:3:1.000"));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT Status || ',' || RNExcess || ',' || RNLack FROM Tbl_Clr_HeadSupplyTag "
+                            "WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1,") + issued);
+        QCOMPARE(fStockAt(500, 1, QStringLiteral("1403/03/01")), QStringLiteral("11.000"));
+        QCOMPARE(fStockAt(500, 2, QStringLiteral("1403/03/01")), QStringLiteral("20.000"));
+        QCOMPARE(fStockAt(500, 3, QStringLiteral("1403/03/01")), QStringLiteral("4.000"));
+        QCOMPARE(fStockDrift(), QString());
+
+        // Never twice for one count, and its counts stay as settled.
+        QCOMPARE(fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}),
+                 QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "12", "0"}}),
+                 QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
+    }
+
+    // A tag whose counts all equal the book stock: no document, and the tag is "no discrepancy".
+    void countWithoutDifference()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 503, {{1, "7"}}) > 0);
+        const int tag = fNumberedTag(503, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "7", "0"}}), QString());
+        QString issued;
+        QCOMPARE(fUser(QStringLiteral(
+                           "SELECT RNExcess || ',' || RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}, &issued),
+                 QString());
+        QCOMPARE(issued, QStringLiteral("0,0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Status FROM Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"), {tag}),
+                 QStringLiteral("2"));
+    }
+
+    // Three counts in their own columns; each waits for the one before and closes once the next has begun.
+    void threeCountsKeptApart()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 502, {{1, "5"}, {3, "6"}}) > 0);
+        const int tag = fNumberedTag(502, 3, QStringLiteral("1403/03/01"), QStringLiteral("{1,3}"));
+        QCOMPARE(fSaveCount(tag, 2, {{1, "5", "0"}}), QStringLiteral("شمارش اول انجام نشده است."));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "4", "0"}, {3, "6", "0"}}), QString());
+        QCOMPARE(fSaveCount(tag, 2, {{1, "5", "0"}, {3, "6", "0"}}), QString());
+        QCOMPARE(fSaveCount(tag, 1, {{1, "9", "0"}, {3, "6", "0"}}),
+                 QStringLiteral("شمارش دوم انجام شده است."));
+        QCOMPARE(fSaveCount(tag, 3, {{1, "3", "0"}, {3, "6", "0"}}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws('/', PriValue1, PriValue2, PriValue3) FROM "
+                                       "Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND RNObject = 1"),
+                        {tag}),
+                 QStringLiteral("4.000/5.000/3.000"));
+        // The third count is the final one: a shortage of 2 for the first item only.
+        QString issued;
+        QCOMPARE(fUser(QStringLiteral(
+                           "SELECT RNExcess || ',' || RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}, &issued),
+                 QString());
+        QVERIFY(issued.startsWith(QStringLiteral("0,")));
+        QCOMPARE(fStockAt(502, 1, QStringLiteral("1403/03/01")), QStringLiteral("3.000"));
+        QCOMPARE(fStockAt(502, 3, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
+    }
+
+    // Each step holds its right and company on the server, and the tags and counts take no direct write.
+    void rightsAndCompanyHeld_data()
+    {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("tag without the right")
+            << 1 << NoRights << "SELECT Clr.SP_SaveSupplyTag(501, 601, '{1}')"
+            << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("method without the right")
+            << 1 << NoRights << "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (90, 1, 'x')"
+            << "";
+        QTest::newRow("tag written directly") << 1 << Keeper
+                                              << "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, "
+                                                 "RefPeriod, RNCellar, RNMethod, RNPhysical) "
+                                                 "VALUES (90, 1, 500, 500, 500, 600)"
+                                              << "permission denied for table tbl_clr_headsupplytag";
+        QTest::newRow("count written directly")
+            << 1 << Keeper << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 99"
+            << "permission denied for table tbl_clr_detailsupplytag";
+        QTest::newRow("settled tag reopened directly")
+            << 1 << Keeper << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0"
+            << "permission denied for table tbl_clr_headsupplytag";
+        QTest::newRow("method of a count edited")
+            << 1 << Keeper << "UPDATE Tbl_Clr_CellarMethod SET Count = 2 WHERE RecNo = 500"
+            << "برای روش انبارگردانی انبار تخصیص داده شده است.";
+        QTest::newRow("period of a count deleted")
+            << 1 << Keeper << "DELETE FROM Tbl_Clr_PeriodInventory WHERE RecNo = 500"
+            << "به دلیل تخصیص کالا امکان تغییر وجود ندارد.";
+        QTest::newRow("period outside the year") << 1 << Keeper
+                                                 << "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, "
+                                                    "FiscalYear, NamePeriod, DatePeriod, RNMethod) "
+                                                    "VALUES (91, 1, '1403/01/01', 'x', '1404/01/01', 500)"
+                                                 << "تاریخ باید در بازه سال مالی باشد.";
+        QTest::newRow("another company's tag")
+            << 2 << Stranger << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
+            << "تگ انبارگردانی یافت نشد.";
+        QTest::newRow("another company's method")
+            << 2 << Stranger << "SELECT Clr.SP_SaveSelectCellar(500, '{500}')"
+            << "روش انبارگردانی یافت نشد.";
+        QTest::newRow("company named by a setting")
+            << 2 << Stranger
+            << "SELECT set_config('tarvanel.company', '1', false), * FROM Clr.Fun_TagBookStock(1, %TAG)"
+            << "";
+    }
+    void rightsAndCompanyHeld()
+    {
+        QFETCH(int, company);
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        sql.replace(QStringLiteral("%TAG"),
+                    fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadSupplyTag WHERE RNCellar = 500")));
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        QString value;
+        const QString error = fUser(sql, {}, &value);
+        if (refusal.isEmpty()) {
+            // Refused by the table's right, or nothing of the other company was seen.
+            QVERIFY(!error.isEmpty() || value.isEmpty());
+        } else {
+            QCOMPARE(error, refusal);
+        }
+    }
+
+    // The reviewer's check: closing empties the warehouse and next year's opening brings back, item by item,
+    // exactly what it took out; neither is deleted while the other depends on it.
+    void yearClosingAndOpening()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/05/01"), 501, {{1, "12.5"}, {2, "30"}, {3, "4"}}) > 0);
+        QVERIFY(fDocument(1122, QStringLiteral("1403/06/01"), 501, {{3, "4"}, {2, "10"}}) > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(1, '501', ?, 0)"), {Year}),
+                 QStringLiteral("1"));
+        QString closing;
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 501)"), {Year}, &closing), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState || ':' || System || ':' || DocumentDate FROM "
+                                       "Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {closing.toInt()}),
+                 QStringLiteral("2:1:1403/12/30"));
+        QCOMPARE(fStockAt(501, 1, QStringLiteral("1403/12/30")), QStringLiteral("0.000"));
+        QCOMPARE(fStockAt(501, 2, QStringLiteral("1403/12/30")), QStringLiteral("0.000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_Clr_GetStatuseCloseDocument(1, '501', ?, 0)"), {Year}),
+                 QStringLiteral("3"));
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 501)"), {Year}),
+                 QStringLiteral("به دلیل بسته شده امکان صدور سند پایان دوره وجود ندارد"));
+        // The closed year takes no further document of the warehouse.
+        QVERIFY(fDocument(1002, QStringLiteral("1403/11/01"), 501, {{1, "1"}}) == 0);
+
+        QString opening;
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, 501)"), {NextYear}, &opening),
+                 QString());
+        const QString rows = QStringLiteral("SELECT string_agg(RNObject || ':' || coalesce(RNPhysical, 0) || "
+                                            "':' || PriValue::numeric(19,3) || ':' "
+                                            "|| ForValue::numeric(19,3), ' ' ORDER BY RNObject) FROM "
+                                            "Tbl_Clr_DetailDocument WHERE RefRecNo = ?");
+        QCOMPARE(fValue(rows, {opening.toInt()}), fValue(rows, {closing.toInt()}));
+        QCOMPARE(fValue(rows, {opening.toInt()}),
+                 QStringLiteral("1:%1:12.500:0.000 2:%1:20.000:2.000").arg(fPlace(501)));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT count(*) FROM Tbl_Clr_DetailDocument o JOIN Tbl_Clr_DetailDocument c "
+                            "ON c.DRecNo = o.RecNoAdvert AND o.IndexAdvert = 1160 WHERE o.RefRecNo = ? "
+                            "AND c.RefRecNo = ?"),
+                        {opening.toInt(), closing.toInt()}),
+                 QStringLiteral("2"));
+        QCOMPARE(fStockDrift(), QString());
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, 501)"), {NextYear}),
+                 QStringLiteral("سند ابتدای دوره صادر شده است."));
+
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1160, ?, 501)"), {Year}),
+                 QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است."));
+        // A confirmed document of the new year depends on the opening.
+        const int issue = fDocument(1122, QStringLiteral("1404/02/01"), 501, {{1, "1"}}, NextYear);
+        QVERIFY(issue > 0);
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1001, ?, 501)"), {NextYear}),
+                 QStringLiteral("به دلیل تایید اسناد انبار \"انبار 501\" امکان حذف سند وجود ندارد."));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1; DELETE FROM "
+                                    "Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                         .arg(issue)));
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1001, ?, 501)"), {NextYear}),
+                 QString());
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1160, ?, 501)"), {Year}),
+                 QString());
+        QCOMPARE(fStockAt(501, 1, QStringLiteral("1403/12/30")), QStringLiteral("12.500"));
+        QCOMPARE(fStockDrift(), QString());
+
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, 501)"), {Year}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StockTakingServer)
+#include "tst_stocktakingserver.moc"
