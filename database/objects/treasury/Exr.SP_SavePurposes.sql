@@ -2,7 +2,8 @@
 -- Only payments (202 cash, 200 bank withdrawal, 203 cheque issue, 208 hand-over of a received cheque) pay
 -- requests. Each line is locked first and then checked: an approved line of the company, paid by no other
 -- document, all of one recipient; so of two payments saved at once for one line the second is refused.
--- Lines the document no longer pays lose their payment mark.
+-- Lines the document no longer pays lose their payment mark. A cheque issue pays requests under amount
+-- control to the rial.
 CREATE OR REPLACE FUNCTION Exr.SP_SavePurposes(p_company integer, p_recno integer, p_kind integer,
                                                p_lines integer[])
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -23,6 +24,19 @@ BEGIN
     IF (SELECT count(DISTINCT (d.RNPersona, d.RNCompany, d.RNAccountBank, d.RNCash))
           FROM Tbl_Exr_RequestFromExchequerDetails d WHERE d.Company = p_company AND d.Id = ANY (p_lines)) > 1 THEN
         RAISE EXCEPTION 'در خواستهای انتخابی باید برای یک شخص باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- Requests whose approval process controls the amount are paid exactly: a cheque issue's rows total
+    -- their confirmed amounts.
+    IF p_kind = 203 AND EXISTS (SELECT 1 FROM Tbl_Exr_RequestFromExchequerDetails d
+                                  JOIN Tbl_Exr_RequestFromExchequerHead h ON h.Company = d.Company AND h.Id = d.RefId
+                                  JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = h.Company AND s.Id = h.RefIdSteps
+                                 WHERE d.Company = p_company AND d.Id = ANY (p_lines) AND s.AmountControl <> 0)
+       AND (SELECT coalesce(sum(l.Rial), 0) FROM Tbl_Exr_DetailDocument l
+             WHERE l.Company = p_company AND l.RefRecNo = p_recno)
+           <> (SELECT coalesce(sum(d.ConfirmedAmount), 0) FROM Tbl_Exr_RequestFromExchequerDetails d
+                WHERE d.Company = p_company AND d.Id = ANY (p_lines)) THEN
+        RAISE EXCEPTION 'جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد' USING ERRCODE = 'check_violation';
     END IF;
 
     UPDATE Tbl_Exr_RequestFromExchequerDetails d SET ExchequerAdvertRecNo = NULL
