@@ -235,7 +235,7 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(
             fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineCheque, Exr.Tbl_KeptBalance,"
-                                " Tbl_Exr_RequestFromExchequerHead"
+                                " Tbl_Exr_RequestFromExchequerHead, Tbl_Exr_RequestSeconderStepsHead"
                                 " CASCADE")));
     }
 
@@ -782,6 +782,32 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
                         {form.vRecNo}),
                  QStringLiteral("2"));
+        // Under amount control a second request is paid exactly or not at all.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, AmountControl) VALUES (1, 5, "
+            "'کنترل', 1);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo, RequestDate, RNPersona,"
+            " IndexStatus, IssuantID, RefIdSteps) VALUES (1, 80, 8, '1403/02/20', 601, 2, 2, 5);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount, "
+            "RNValuta,"
+            " RNPersona, DIndexStatus, ConfirmedAmount) VALUES (1, 81, 80, 1, 900000, 801, 601, 2, "
+            "900000)")));
+        QVariantMap controlled = issueLine(1003);
+        controlled.insert(QStringLiteral("AdvertRecNo"), 81);
+        controlled.insert(QStringLiteral("AdvertIndex"), 3990);
+        for (const auto &[amount, refusal] : {std::pair{1000000, true}, std::pair{900000, false}}) {
+            controlled.insert(QStringLiteral("Num"), amount);
+            try {
+                TransactionScope transaction;
+                fExrSaveDocument(issueHead(), {controlled}, std::nullopt, QList<int>{81});
+                transaction.commit();
+                QVERIFY(!refusal);
+            } catch (const SqlError &e) {
+                QVERIFY2(refusal && QString::fromUtf8(e.what()).contains(QStringLiteral(
+                                        "جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد")),
+                         e.what());
+            }
+        }
         QVariantMap line = issueLine(1002);
         line.insert(QStringLiteral("AdvertRecNo"), 71);
         line.insert(QStringLiteral("AdvertIndex"), 3990);
