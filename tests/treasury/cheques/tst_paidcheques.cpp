@@ -795,17 +795,20 @@ private Q_SLOTS:
         QVariantMap controlled = issueLine(1003);
         controlled.insert(QStringLiteral("AdvertRecNo"), 81);
         controlled.insert(QStringLiteral("AdvertIndex"), 3990);
-        for (const auto &[amount, refusal] : {std::pair{1000000, true}, std::pair{900000, false}}) {
+        // More than is left is refused before the amount control, less by it.
+        for (const auto &[amount, refusal] :
+             {std::pair{1000000, QStringLiteral("مبلغ پرداختی بیشتر از مانده درخواست است")},
+              std::pair{800000,
+                        QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد")},
+              std::pair{900000, QString()}}) {
             controlled.insert(QStringLiteral("Num"), amount);
             try {
                 TransactionScope transaction;
                 fExrSaveDocument(issueHead(), {controlled}, std::nullopt, QList<int>{81});
                 transaction.commit();
-                QVERIFY(!refusal);
+                QVERIFY(refusal.isEmpty());
             } catch (const SqlError &e) {
-                QVERIFY2(refusal && QString::fromUtf8(e.what()).contains(QStringLiteral(
-                                        "جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد")),
-                         e.what());
+                QVERIFY2(!refusal.isEmpty() && QString::fromUtf8(e.what()).contains(refusal), e.what());
             }
         }
         QVariantMap line = issueLine(1002);
