@@ -1,8 +1,9 @@
--- The next position in an item's pricing sequence: the highest ranking of its rows in the costing, plus 1.
+-- The next position in an item's pricing sequence: the highest ranking of its rows in the costing, plus 1
+-- (by the item's own index, patch 1202, whatever the card's statistics say).
 CREATE OR REPLACE FUNCTION Clr.Fun_NextRanking(p_company integer, p_object integer)
 RETURNS integer LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT coalesce(max(x.Ranking), 0) + 1 FROM Tbl_Clr_CardexObject x
-     WHERE x.Company = p_company AND x.RNObject = p_object AND x.IsPrice = 1
+     WHERE x.RNObject = p_object AND x.Company + 0 = p_company AND x.IsPrice = 1
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_NextRanking(integer, integer) FROM PUBLIC;
 

@@ -5,7 +5,8 @@
 -- whether that row has layer records (Layers); and the base row a row was made from (a return, a
 -- transfer's receipt) when it is of the same item. One statement for the item: headers, card rows and base
 -- rows are each read by key (the planner would otherwise scan every header of the company per item), its
--- plan kept for the session (a SQL function would plan it again on every call).
+-- plan kept for the session (a SQL function would plan it again on every call). The card's lookups name the
+-- company as "Company + 0", so that only the indexes on the row's key fit them (patch 1202).
 DROP FUNCTION IF EXISTS Clr.Fun_PricingWalk(integer, varchar, integer, integer, varchar);
 CREATE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varchar, p_cellar integer,
                                     p_object integer, p_date varchar)
@@ -31,9 +32,9 @@ BEGIN
                                 count(*) FILTER (WHERE x.RefPrice IS NULL) AS Engines,
                                 min(x.RecNo) AS Cardex,
                                 bool_or(EXISTS (SELECT 1 FROM Tbl_Clr_SubCardex s
-                                                 WHERE s.Company = x.Company AND s.RefCardex = x.RecNo)) AS Layers
+                                                 WHERE s.RefCardex = x.RecNo AND s.Company + 0 = x.Company)) AS Layers
                            FROM Tbl_Clr_CardexObject x
-                          WHERE x.Company = d.Company AND x.RefDRecNo = d.DRecNo AND x.IsPrice = 1) c ON true
+                          WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company AND x.IsPrice = 1) c ON true
       LEFT JOIN LATERAL (SELECT y.DRecNo, y.DRNCellar, y.PriValue, z.DocumentDate
                            FROM Tbl_Clr_DetailDocument y
                            JOIN Tbl_Clr_HeadDocument z ON z.Company = y.Company AND z.RecNo = y.RefRecNo

@@ -1,8 +1,8 @@
 -- Takes the price rows of the rows priced by hand (and openings) of an item in a warehouse, up to a date, into
 -- the priced stock card: a price row without its stock-card row gets one (the row's quantities, the price
 -- row's kind, its date or the document's), and one taken back earlier (IsPrice 0) enters the costing again.
--- One statement: the item's rows with their headers and price rows each read by key, then the update and
--- the insert. Returns the next ranking of the item.
+-- One statement: the item's rows with their headers and price rows each read by key (the card's by the row,
+-- see Clr.Fun_PricingWalk), then the update and the insert. Returns the next ranking of the item.
 CREATE OR REPLACE FUNCTION Clr.SP_CardexFromPrice(p_company integer, p_fiscal varchar, p_cellar integer,
                                                   p_object integer, p_date varchar, p_ranking integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -10,14 +10,20 @@ DECLARE
     v_count integer;
 BEGIN
     WITH t AS MATERIALIZED (
+        SELECT b.*, row_number() OVER (ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.DRecNo, b.Priority, b.RefPrice)
+                    AS Ord
+          FROM (
         -- Only a row's first price row carries its quantities: the others add to its value.
-        SELECT a.RefPrice, a.DRecNo, a.Kind, a.IndexKind, a.Date, a.DocumentDate, a.DayNo,
+        SELECT a.RefPrice, a.Priority, a.DRecNo, a.Kind, a.IndexKind, a.Date, a.DocumentDate, a.DayNo,
                CASE WHEN a.First THEN a.PriValue ELSE 0 END AS PriValue,
                CASE WHEN a.First THEN a.ForValue ELSE 0 END AS ForValue,
                CASE WHEN a.First THEN a.Value ELSE 0 END AS Value, a.Tot,
                (SELECT x.RecNo FROM Tbl_Clr_CardexObject x
-                 WHERE x.Company = p_company AND x.RefDRecNo = a.DRecNo AND x.RefPrice = a.RefPrice LIMIT 1) AS Existing,
-               row_number() OVER (ORDER BY a.DocumentDate COLLATE "C", a.DayNo, a.DRecNo, a.Priority, a.RefPrice) AS Ord
+                 WHERE x.RefDRecNo = a.DRecNo AND x.Company + 0 = p_company AND x.RefPrice = a.RefPrice
+                 LIMIT 1) AS Existing,
+               (SELECT x.RecNo FROM Tbl_Clr_CardexObject x
+                 WHERE x.RefDRecNo = a.DRecNo AND x.Company + 0 = p_company AND x.RefPrice = a.RefPrice
+                   AND x.IsPrice = 1 LIMIT 1) AS Priced
           FROM (SELECT p.RecNo AS RefPrice, d.DRecNo, d.DIndexDocument AS Kind, coalesce(p.IndexKind, 1) AS IndexKind,
                        coalesce(nullif(p.Date, ''), h.DocumentDate) AS Date, h.DocumentDate,
                        coalesce(h.DayNo, 0) AS DayNo, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue) AS Value,
@@ -33,10 +39,8 @@ BEGIN
                  WHERE d.Company = p_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
                    AND h.FiscalYear = p_fiscal AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 3
                    AND (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001)
-                   AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C") a
-         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                            WHERE x.Company = p_company AND x.RefDRecNo = a.DRecNo AND x.RefPrice = a.RefPrice
-                              AND x.IsPrice = 1)),
+                   AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C") a) b
+         WHERE b.Priced IS NULL),
     again AS (
         UPDATE Tbl_Clr_CardexObject x SET IsPrice = 1, Ranking = p_ranking + t.Ord - 1
           FROM t
