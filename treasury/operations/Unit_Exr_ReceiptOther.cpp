@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "operations/Unit_Exr_ImportDocuments.h"
 
 namespace {
 int fOtherOperation(const DataSet &row)
@@ -41,6 +42,7 @@ ExrInstrumentKind fExrReceiptOtherKind()
                         {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
                         {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrReceiptOtherImport()); };
     const auto never = [](const DataSet &, int) { return false; };
     const auto operation = [](const DataSet &row, int) { return fOtherHasOperation(row); };
     kind.columns = {
