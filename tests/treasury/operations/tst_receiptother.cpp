@@ -7,6 +7,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
 #include "operations/Unit_Exr_ReceiptOther.h"
 #include "session/Unit_DM_Main.h"
 
@@ -208,6 +210,42 @@ private Q_SLOTS:
                            "601/C01/0/1/501/501/1/شعبه مرکزی 12/123456/الف/1403/02/01/600000/بابت قرارداد"));
         // The list shows the receipt saved.
         QCOMPARE(form.ADO_Head.recordCount(), 1);
+        // The advanced search finds it by its payer, box and a row's cheque, and not by another payer.
+        form.pSetListFilter({QStringLiteral("LF.CodeFormal = ? AND DCH.CodeCash = ? AND T3.Serial = ?"),
+                             {QStringLiteral("601"), QStringLiteral("C01"), 123456}});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.pSetListFilter({QStringLiteral("LF.CodeFormal = ?"), {QStringLiteral("501")}});
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.pSetListFilter({});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+    }
+
+    // Each kind's advanced search: its items read their lists and its names stand in the list's query.
+    void searches_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("term");
+        QTest::newRow("cash receipts") << 201 << QStringLiteral("LF.CodeFormal = ? OR DCH.CodeCash = ?");
+        QTest::newRow("bank advices") << 200 << QStringLiteral("LF.CodeFormal = ? OR DAB.CodeAccount = ?");
+        QTest::newRow("other receipts") << 250 << QStringLiteral("DP.CodePersona = ? OR DCH.CodeCash = ?");
+    }
+
+    void searches()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, term);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind == 200   ? fExrCommuniqueBankKind(1)
+                                 : kind == 250 ? fExrReceiptOtherKind()
+                                               : fExrCashKind(kind)));
+        TForm_Main_Filter filter;
+        QVERIFY(form.vKind.filterItems);
+        form.vKind.filterItems(filter);
+        ScriptedResponder::clear();
+        form.pSetListFilter({term + QStringLiteral(" OR T2.DocumentNo = ? OR T3.Num > ?"),
+                             {QStringLiteral("601"), QStringLiteral("C01"), 1, 0}});
+        QVERIFY2(ScriptedResponder::shown().isEmpty(), qPrintable(fShownDetails()));
     }
 
     // What the server refuses whatever the window did; nothing is written.
