@@ -2200,6 +2200,13 @@ void TForm_Exr_Instrument::AclAttachExecute()
 QString TForm_Exr_Instrument::fHeadSql() const
 {
     if (vListFilter.isEmpty()) return HeadSql;
+    if (vKind.filterItems)
+        return QStringLiteral(
+                   "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM Tbl_Exr_HeadDocument T2"
+                   " JOIN Tbl_Exr_DetailDocument T3 ON T3.Company = T2.Company AND T3.RefRecNo = T2.RecNo"
+                   " %3 WHERE T2.Company = q.Company AND T2.RecNo = q.RecNo AND (%2))"
+                   " ORDER BY q.DocumentNo, q.RecNo")
+            .arg(HeadSql, vListFilter.sql, vKind.filterJoins);
     // The condition is the search dialog's own text over these names, its values bound.
     return QStringLiteral(
                "SELECT q.* FROM (%1) q WHERE EXISTS (SELECT 1 FROM (SELECT h.Company, h.RecNo, h.AdvertNo,"
@@ -2229,6 +2236,15 @@ void TForm_Exr_Instrument::AclFilterExecute()
 {
     if (fEditing()) return;
     TForm_Main_Filter filter(this);
+    if (vKind.filterItems) {
+        try {
+            vKind.filterItems(filter);
+        } catch (const SqlError &error) {
+            return pMsgSqlError(error);
+        }
+        if (fShowFormModal(filter) == QDialog::Accepted) pSetListFilter(filter.fSQLTerm());
+        return;
+    }
     filter.pAddItemInt(QStringLiteral("T2.AdvertNo"), QStringLiteral("شماره عطف"));
     filter.pAddItemInt(QStringLiteral("T2.DocumentNo"), QStringLiteral("شماره سند"));
     filter.pAddItemDate(QStringLiteral("T2.DocumentDate"), QStringLiteral("تاریخ سند"));

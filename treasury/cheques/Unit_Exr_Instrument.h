@@ -148,6 +148,10 @@ struct ExrInstrumentKind
     QString raseCaption;
     // A saved document keeps attached files ("ضمايم").
     bool attachments = false;
+    // The list's advanced search of a kind of its own: its items, over the header T2, each line T3 and the
+    // names filterJoins adds (empty: the cheque steps' search over a cheque's documents).
+    std::function<void(TForm_Main_Filter &)> filterItems;
+    QString filterJoins;
     // The titles the list page gives some of its columns instead of the receipt's (field, title), and the
     // columns it adds after the total (Kind, the way; Kind1, the outcome).
     QList<std::pair<QString, QString>> listTitles;

@@ -22,6 +22,30 @@ bool fRevaluation(const DataSet &row)
 }
 } // namespace
 
+const QString ExrHeadPartyJoins =
+    QStringLiteral("LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T2.Company"
+                   " AND LF.RecNo = coalesce(T2.RNPersona, T2.RNCompany)"
+                   " AND LF.StateFormal = CASE WHEN T2.RNPersona IS NOT NULL THEN 2 ELSE 3 END"
+                   " LEFT JOIN Tbl_Acc_DefineCash DCH ON DCH.Company = T2.Company AND DCH.RecNo = T2.RNCash");
+
+void pExrFilterHead(TForm_Main_Filter &filter, const QString &partyCaption, const QString &kinds)
+{
+    filter.pAddItemInt(QStringLiteral("T2.AdvertNo"), QStringLiteral("شماره عطف"));
+    filter.pAddItemInt(QStringLiteral("T2.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("T2.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemDBGrid(
+        QStringLiteral("LF.CodeFormal"), partyCaption, QStringLiteral("View_Acc_ListFormal"),
+        QStringLiteral(" And StateFormal  In (%1)").arg(kinds), QStringLiteral("CodeFormal,NameFormal"),
+        QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+}
+
+void pExrFilterCash(TForm_Main_Filter &filter)
+{
+    filter.pAddItemDBGrid(QStringLiteral("DCH.CodeCash"), QStringLiteral("عنوان صندوق"),
+                          QStringLiteral("Tbl_Acc_DefineCash"), {}, QStringLiteral("CodeCash,NameCash"),
+                          QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+}
+
 ExrInstrumentKind fExrCashKind(int IndexDocument)
 {
     using P = ExrInstrumentColumn::Picker;
@@ -38,6 +62,13 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
         receipt ? QStringLiteral("پـرداخـت کــننده :") : QStringLiteral("دريـافــت کــننده :");
     kind.import = [](TForm_Exr_Instrument &form) {
         pExrImportDocuments(form, fExrCashImport(form.vKind.IndexDocument));
+    };
+    kind.filterJoins = ExrHeadPartyJoins;
+    kind.filterItems = [](TForm_Main_Filter &filter) {
+        pExrFilterHead(filter, QStringLiteral("واریز / پرداخت کننده"), QStringLiteral("2,3"));
+        pExrFilterCash(filter);
+        filter.pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+        filter.pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
     };
     kind.exportListTitle = QStringLiteral("لیست واریز برداشت صندوق");
     kind.exportDocumentTitle = QStringLiteral("واریز برداشت صندوق");

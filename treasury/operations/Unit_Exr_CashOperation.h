@@ -9,6 +9,13 @@
 // The kind of a cash receipt (201) or, for any other value, a cash payment (202).
 ExrInstrumentKind fExrCashKind(int IndexDocument);
 
+// The advanced search's names of a document's header party (LF) and box (DCH), and its first items: the
+// numbers, the date and the party (of the detail kinds given, under its caption).
+extern const QString ExrHeadPartyJoins;
+void pExrFilterHead(TForm_Main_Filter &filter, const QString &partyCaption, const QString &kinds);
+// The item of the document's box.
+void pExrFilterCash(TForm_Main_Filter &filter);
+
 // "TForm_Exr_CashOperation", laid out for its kind by the hook "TForm_Exr_CashOperation.pManageForm"
 // (the form and the kind as text), as the treasury menu opens it.
 void pRegisterCashOperation();

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "operations/Unit_Exr_BaseInfoQuitsBank.h"
+#include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_ImportDocuments.h"
 
 namespace {
@@ -48,6 +49,25 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     kind.operation = deposit ? 0 : 1;
     // A deposit comes from a person or company; a withdrawal may also go to another account or a box.
     kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrAdviceImport()); };
+    // A line's counter party and bank account.
+    kind.filterJoins = QStringLiteral(
+        "LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T3.Company"
+        " AND LF.RecNo = coalesce(T3.DRNPersona, T3.DRNCompany, T3.DRNBankAccount, T3.DRNCash)"
+        " AND LF.StateFormal = CASE WHEN T3.DRNPersona IS NOT NULL THEN 2 WHEN T3.DRNCompany IS NOT NULL"
+        " THEN 3 WHEN T3.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
+        " LEFT JOIN Tbl_Acc_DefineAccountBank DAB ON DAB.Company = T3.Company AND DAB.RecNo = "
+        "T3.DRNAccountBank");
+    kind.filterItems = [](TForm_Main_Filter &filter) {
+        pExrFilterHead(filter, QStringLiteral("واریز / پرداخت کننده"), QStringLiteral("2,3,7,11"));
+        filter.pAddItemStr(QStringLiteral("T3.NumberAccount"), QStringLiteral("شماره بانکی"));
+        filter.pAddItemDBGrid(QStringLiteral("DAB.CodeAccount"), QStringLiteral("حساب بانکی"),
+                              QStringLiteral("Tbl_Acc_DefineAccountBank"), {},
+                              QStringLiteral("CodeAccount,NumberAccount"), QStringLiteral("کد,شماره حساب"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+        filter.pAddItemStr(QStringLiteral("T3.InferiorNo"), QStringLiteral("شماره فرعی"));
+        filter.pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
+    };
     kind.baseInfo = pExrAdviceBankDetails;
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");

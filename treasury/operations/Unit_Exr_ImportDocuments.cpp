@@ -44,7 +44,8 @@ QString fImportGuide(const ExrImportLayout &layout)
                .arg(layout.columns.size())
                .arg(fColumnLetter(int(layout.columns.size()) - 1)) +
            line + QStringLiteral("\nستون ها به ترتیب: ") + titles.join(QStringLiteral("، ")) + u'\n' + line +
-           QStringLiteral("\nورود تمامی ستون ها الزامیست\n") + line + u'\n' + layout.access + u'\n' + line;
+           QStringLiteral("\nورود تمامی ستون ها الزامیست\n") + line + u'\n' + layout.access + u'\n' + line +
+           (layout.guide.isEmpty() ? QString() : u'\n' + layout.guide.join(u'\n'));
 }
 
 // The empty workbook of the import's columns, titles on row 3.
@@ -118,18 +119,47 @@ ExrImportLayout fExrCashImport(int IndexDocument)
     return layout;
 }
 
+ExrImportLayout fExrReceiptOtherImport()
+{
+    ExrImportLayout layout;
+    layout.IndexDocument = 250;
+    // A row pays a receiver, whom the window's rows require: his code is read from O.
+    layout.columns = {{QStringLiteral("شماره سند"), QStringLiteral("documentno")},
+                      {QStringLiteral("تاریخ سند"), QStringLiteral("documentdate")},
+                      {QStringLiteral("کد صندوق"), QStringLiteral("codecash")},
+                      {QStringLiteral("کد ارز"), QStringLiteral("codevaluta")},
+                      {QStringLiteral("کد تفضیلی پرداخت کننده"), QStringLiteral("codeformal")},
+                      {QStringLiteral("نام بانک"), QStringLiteral("namebank")},
+                      {QStringLiteral("نام شعبه"), QStringLiteral("namearm")},
+                      {QStringLiteral("کد نوع عملیات"), QStringLiteral("operation")},
+                      {QStringLiteral("سریال"), QStringLiteral("serial")},
+                      {QStringLiteral("سری"), QStringLiteral("series")},
+                      {QStringLiteral("تاریخ چک"), QStringLiteral("date")},
+                      {QStringLiteral("مبلغ/تعداد ارز"), QStringLiteral("num")},
+                      {QStringLiteral("نرخ ارز"), QStringLiteral("ratevaluta")},
+                      {QStringLiteral("شرح"), QStringLiteral("des")},
+                      {QStringLiteral("کد تفصیلی دریافت کننده"), QStringLiteral("codereceiver")}};
+    layout.templateTitle = QStringLiteral("فرمت ورودی از اکسل سایر دریافتی ها");
+    layout.access = QStringLiteral("کد نوع عملیات بصورت زیر وارد شود:");
+    layout.guide = {QStringLiteral("پرداخت وجه نقد 1"), QStringLiteral("پرداخت چك تجاري مدت دار 6")};
+    layout.required = {0, 8};
+    return layout;
+}
+
 QList<QVariantMap> fExrImportRows(const XlsxSheet &sheet, const ExrImportLayout &layout)
 {
+    static const QStringList names = {QStringLiteral("des"), QStringLiteral("namebank"),
+                                      QStringLiteral("namearm")};
     QList<QVariantMap> rows;
-    const int last = int(layout.columns.size()) - 1;
     for (int row = FirstDataRow; row < sheet.rowCount(); ++row) {
         QVariantMap values{{QStringLiteral("row"), row + 1}};
         bool complete = true;
-        for (int column = 0; column <= last; ++column) {
+        for (int column = 0; column < layout.columns.size(); ++column) {
             QString text = fImportCell(sheet, row, column);
-            // Codes and numbers are read without their spaces; the description as it stands.
-            if (column < last) text.remove(QRegularExpression(QStringLiteral("\\s")));
-            if (column < 3 && text.isEmpty()) complete = false;
+            // Codes and numbers are read without their spaces; names and descriptions as they stand.
+            if (!names.contains(layout.columns[column].second))
+                text.remove(QRegularExpression(QStringLiteral("\\s")));
+            if (layout.required.contains(column) && text.isEmpty()) complete = false;
             if (!layout.columns[column].second.isEmpty()) values.insert(layout.columns[column].second, text);
         }
         if (!complete) break;

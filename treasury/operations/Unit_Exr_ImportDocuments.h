@@ -1,7 +1,7 @@
 #pragma once
 
-// Treasury documents imported from a workbook (bank advices, cash receipts and payments): the first sheet's
-// rows from row 4 to the first whose A, B or C is empty, read as texts, saved by
+// Treasury documents imported from a workbook (bank advices, cash receipts and payments, other receipts): the
+// first sheet's rows from row 4 to the first whose required cells are empty, read as texts, saved by
 // Exr.SP_SaveDocumentFromExcell in one transaction, each document under its own savepoint, and every
 // refused row reported with its sheet row and reason.
 
@@ -20,10 +20,16 @@ struct ExrImportLayout
     QList<std::pair<QString, QString>> columns;
     QString templateTitle;
     QString access;
+    // The columns whose empty cell ends the reading.
+    QList<int> required = {0, 1, 2};
+    // Lines of the guide beside the columns (how codes are typed).
+    QStringList guide;
 };
 
 ExrImportLayout fExrAdviceImport();
 ExrImportLayout fExrCashImport(int IndexDocument);
+// Other receipts: each row one payment of the payer to a receiver, whose code is the last column.
+ExrImportLayout fExrReceiptOtherImport();
 
 // A workbook row the import refused: its row on the sheet, its document's number and date, and why.
 struct ExrImportRefusal
@@ -34,8 +40,8 @@ struct ExrImportRefusal
     QString Address;
 };
 
-// The rows of a sheet by the layout's keys (spaces taken out of every column but the last, the
-// description), each with its sheet row.
+// The rows of a sheet by the layout's keys (spaces taken out of codes and numbers, not of names and
+// descriptions), each with its sheet row.
 QList<QVariantMap> fExrImportRows(const XlsxSheet &sheet, const ExrImportLayout &layout);
 // Saves the rows' documents; the rows refused. Throws SqlError when the import as a whole is refused (no
 // right, for one).

@@ -2,6 +2,8 @@
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_ImportDocuments.h"
 
 namespace {
 int fOtherOperation(const DataSet &row)
@@ -41,6 +43,27 @@ ExrInstrumentKind fExrReceiptOtherKind()
                         {QStringLiteral("Modifier"), QStringLiteral("ویرایش کننده")},
                         {QStringLiteral("ModifyTime"), QStringLiteral("تاریخ ایجاد/ویرایش")}};
     kind.printTemplate = QStringLiteral("Rep_Exr_ReceiptCheque");
+    kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrReceiptOtherImport()); };
+    kind.attachments = true;
+    kind.filterJoins =
+        ExrHeadPartyJoins +
+        QStringLiteral(
+            " LEFT JOIN Tbl_Acc_DefineCashier DC ON DC.Company = T2.Company AND DC.RecNo = T2.RNCashier"
+            " LEFT JOIN Tbl_Acc_DefinePersona DP ON DP.Company = DC.Company AND DP.RecNo = DC.RNPersona");
+    kind.filterItems = [](TForm_Main_Filter &filter) {
+        pExrFilterHead(filter, QStringLiteral("پرداخت کننده"), QStringLiteral("2,3"));
+        pExrFilterCash(filter);
+        filter.pAddItemDBGrid(
+            QStringLiteral("DP.CodePersona"), QStringLiteral("صندوق دار"),
+            QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal  In (2)"),
+            QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+        filter.pAddItemInt(QStringLiteral("T3.Serial"), QStringLiteral("شماره سریال چک"));
+        filter.pAddItemStr(QStringLiteral("T3.Series"), QStringLiteral("سری چک"));
+        filter.pAddItemDate(QStringLiteral("T3.Date"), QStringLiteral("تاریخ چک"));
+        filter.pAddItemReal(QStringLiteral("T3.Num"), QStringLiteral("مبلغ / تعداد ارز"));
+        filter.pAddItemStr(QStringLiteral("T3.InferiorNo"), QStringLiteral("شماره فرعی"));
+        filter.pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
+    };
     const auto never = [](const DataSet &, int) { return false; };
     const auto operation = [](const DataSet &row, int) { return fOtherHasOperation(row); };
     kind.columns = {

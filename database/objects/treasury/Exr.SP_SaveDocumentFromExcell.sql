@@ -1,8 +1,10 @@
--- Bank advices (200) or cash receipts and payments (201, 202) from a workbook's rows, in the caller's
+-- Bank advices (200), cash receipts and payments (201, 202) or other receipts (250) from a workbook's rows, in the caller's
 -- transaction. p_rows: one object a row, its texts as read from the sheet (row, the sheet's row number;
 -- documentno, documentdate, codeformal, num, ratevaluta, costcenter, project, des; an advice's operation,
--- kind, numberaccount, codeaccount and inferiorno; a cash document's codecash and codevaluta). The rows of
--- one number and date (and, for cash, box and party) are one document, saved by Exr.SP_SaveDocument, so
+-- kind, numberaccount, codeaccount and inferiorno; a cash document's codecash and codevaluta; an other
+-- receipt's codecash, codevaluta, codeformal (its payer), operation (1 cash, 6 cheque), namebank, namearm,
+-- serial, series, date (the payment's, else the document's), codereceiver). The rows of one number and date
+-- (and, for cash and other receipts, box and party) are one document, saved by Exr.SP_SaveDocument, so
 -- under every rule of a saved document (rights, the accounts and boxes the user may use, the kept balances,
 -- the articles), under a savepoint of its own: a document whose rows pass is kept whatever the others do,
 -- and one with a refused row keeps nothing. Every value stays a value: the rows reach the tables only
@@ -22,6 +24,8 @@ DECLARE
     v_user integer;
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
     v_cash boolean := p_indexdocument IN (201, 202);
+    -- An other receipt names its box and currency as a cash document does, but moves no cash of the box.
+    v_other boolean := p_indexdocument = 250;
     v_numbering record;
     v_automatic boolean;
     v_group record;
@@ -31,7 +35,7 @@ DECLARE
     v_line integer;
     v_number integer;
 BEGIN
-    IF p_indexdocument IS NULL OR p_indexdocument NOT IN (200, 201, 202) THEN
+    IF p_indexdocument IS NULL OR p_indexdocument NOT IN (200, 201, 202, 250) THEN
         RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
     v_user := Exr.Fun_ActingUser(p_company, (SELECT r.NewRight FROM Exr.Tbl_DocumentKindRights r
@@ -48,7 +52,7 @@ BEGIN
     CREATE TEMP TABLE Tmp_Exr_ImportRows ON COMMIT DROP AS
     SELECT e.n::integer AS Ordinal, coalesce((e.v ->> 'row')::integer, e.n::integer) AS SheetRow,
            coalesce(e.v ->> 'documentno', '') AS DocumentNo, coalesce(e.v ->> 'documentdate', '') AS DocumentDate,
-           CASE WHEN v_cash THEN p_indexdocument - 201
+           CASE WHEN v_cash THEN p_indexdocument - 201 WHEN v_other THEN 0
                 ELSE CASE e.v ->> 'operation' WHEN 'واریز' THEN 0 WHEN '0' THEN 0 WHEN 'برداشت' THEN 1
                                               WHEN '1' THEN 1 END END AS Operation,
            -- The kinds' titles are compared without their spaces, which the sheet's codes lose.
@@ -60,11 +64,16 @@ BEGIN
                AS RateValuta,
            e.v ->> 'inferiorno' AS InferiorNo, e.v ->> 'costcenter' AS CostCenter, e.v ->> 'project' AS Project,
            e.v ->> 'des' AS Des,
+           CASE WHEN v_other THEN CASE e.v ->> 'operation' WHEN '1' THEN 1 WHEN '6' THEN 6 END END AS LineOperation,
+           nullif(e.v ->> 'namebank', '') AS NameBank, nullif(e.v ->> 'namearm', '') AS NameArm,
+           e.v ->> 'serial' AS SerialText, nullif(e.v ->> 'series', '') AS Series,
+           nullif(e.v ->> 'date', '') AS LineDate, coalesce(e.v ->> 'codereceiver', '') AS CodeReceiver,
+           NULL::integer AS Bank, NULL::integer AS Receiver, NULL::integer AS ReceiverState,
            NULL::integer AS Kind, NULL::integer AS Party, NULL::integer AS StateFormal, NULL::integer AS Account,
            NULL::integer AS Valuta, NULL::text AS GroupKey, NULL::text AS Reason
       FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) WITH ORDINALITY AS e(v, n);
     UPDATE pg_temp.Tmp_Exr_ImportRows r
-       SET Kind = CASE WHEN v_cash THEN 0
+       SET Kind = CASE WHEN v_cash OR v_other THEN 0
                        WHEN r.KindText IN ('0', '3', '4') THEN r.KindText::integer
                        WHEN r.KindText = 'تسعیرارز' THEN 4
                        WHEN r.Operation = 0 AND r.KindText = 'طرفمقابل' THEN 0
@@ -72,17 +81,23 @@ BEGIN
                        WHEN r.Operation = 1 AND r.KindText IN ('طرفمقابل', 'حساببانکی', 'صندوق') THEN 0
                        WHEN r.Operation = 1 AND r.KindText = 'کارمزدبانکی' THEN 3 END,
            -- An advice's row names its bank account; a cash row its box, opened by the date, and currency.
-           Account = CASE WHEN v_cash
+           Account = CASE WHEN v_cash OR v_other
                           THEN (SELECT c.RecNo FROM Tbl_Acc_DefineCash c
                                  WHERE c.Company = p_company AND c.CodeCash = r.CodeCash
                                    AND coalesce(c.DateOpen, '') <= r.DocumentDate)
                           ELSE (SELECT b.RecNo FROM Tbl_Acc_DefineAccountBank b
                                  WHERE b.Company = p_company AND b.CodeAccount = r.CodeAccount) END,
-           Valuta = CASE WHEN v_cash
+           Valuta = CASE WHEN v_cash OR v_other
                          THEN (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
                                 WHERE v.Company = p_company AND v.CodeFormal = r.CodeValuta) END,
            GroupKey = concat_ws(chr(1), r.DocumentNo, r.DocumentDate,
-                                CASE WHEN v_cash THEN r.CodeCash END, CASE WHEN v_cash THEN r.CodeFormal END);
+                                CASE WHEN v_cash OR v_other THEN r.CodeCash END,
+                                CASE WHEN v_cash OR v_other THEN r.CodeFormal END),
+           -- A typed bank name takes the first of the company's banks it begins, as the window does.
+           Bank = CASE WHEN v_other AND r.NameBank IS NOT NULL
+                       THEN (SELECT b.RecNo FROM Tbl_Acc_DefineBank b
+                              WHERE b.Company = p_company AND left(b.NameBank, length(r.NameBank)) = r.NameBank
+                              ORDER BY b.RecNo LIMIT 1) END;
     UPDATE pg_temp.Tmp_Exr_ImportRows r SET Party = f.RecNo, StateFormal = f.StateFormal
       FROM (SELECT DISTINCT ON (r2.Ordinal) r2.Ordinal, f.RecNo, f.StateFormal
               FROM pg_temp.Tmp_Exr_ImportRows r2
@@ -90,9 +105,16 @@ BEGIN
                                         AND CASE WHEN f.StateFormal = 7 THEN f.vCodeFormal ELSE f.CodeFormal END
                                             = r2.CodeFormal
                                         AND f.StateFormal IN (2, 3, 7, 11)
-                                        AND (NOT v_cash OR f.StateFormal IN (2, 3))
+                                        AND (NOT (v_cash OR v_other) OR f.StateFormal IN (2, 3))
              ORDER BY r2.Ordinal, f.StateFormal) f
      WHERE f.Ordinal = r.Ordinal;
+    UPDATE pg_temp.Tmp_Exr_ImportRows r SET Receiver = f.RecNo, ReceiverState = f.StateFormal
+      FROM (SELECT DISTINCT ON (r2.Ordinal) r2.Ordinal, f.RecNo, f.StateFormal
+              FROM pg_temp.Tmp_Exr_ImportRows r2
+              JOIN View_Acc_ListFormal f ON f.Company = p_company AND r2.CodeReceiver <> ''
+                                        AND f.CodeFormal = r2.CodeReceiver AND f.StateFormal IN (2, 3)
+             ORDER BY r2.Ordinal, f.StateFormal) f
+     WHERE v_other AND f.Ordinal = r.Ordinal;
 
     FOR v_group IN
         SELECT r.GroupKey, min(r.DocumentNo) AS DocumentNo, min(r.DocumentDate) AS DocumentDate,
@@ -108,15 +130,19 @@ BEGIN
            SET Reason = nullif(concat(
                    CASE WHEN v_group.NoOperation OR v_group.Operation <> v_group.LowOperation
                         THEN 'نوع عملیات صحیح نمی باشد' END,
-                   CASE WHEN r.Party IS NULL AND (v_cash OR r.KindText <> '3')
+                   CASE WHEN v_other AND r.LineOperation IS NULL THEN 'نوع عملیات صحیح نمی باشد' END,
+                   CASE WHEN v_other AND r.Party IS NULL THEN 'تفصیلی پرداخت کننده صحیح نمی باشد'
+                        WHEN r.Party IS NULL AND (v_cash OR r.KindText <> '3')
                         THEN 'تفصیلی واریز/برداشت کننده صحیح نمی باشد' END,
+                   CASE WHEN v_other AND r.Receiver IS NULL THEN 'تفصیلی دریافت کننده صحیح نمی باشد' END,
+                   CASE WHEN v_other AND r.SerialText !~ '^[0-9]{1,18}$' THEN 'سریال چک صحیح نمی باشد' END,
                    CASE WHEN NOT v_cash AND v_group.Operation = 0 AND r.StateFormal = 7
                         THEN 'تفصیلی واریزه صحیح نمی باشد' END,
-                   CASE WHEN v_cash AND r.Account IS NULL THEN 'تفصیلی صندوق صحیح نمی باشد'
+                   CASE WHEN (v_cash OR v_other) AND r.Account IS NULL THEN 'تفصیلی صندوق صحیح نمی باشد'
                         WHEN NOT v_cash AND r.Account IS NULL THEN 'تفصیلی حساب بانکی صحیح نمی باشد'
-                        WHEN NOT v_cash AND v_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, r.Account)
+                        WHEN NOT (v_cash OR v_other) AND v_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, r.Account)
                             THEN 'کاربر به حساب بانکی دسترسی ندارد' END,
-                   CASE WHEN v_cash AND r.Valuta IS NULL THEN 'نوع ارز درست انتخاب نشده' END,
+                   CASE WHEN (v_cash OR v_other) AND r.Valuta IS NULL THEN 'نوع ارز درست انتخاب نشده' END,
                    CASE WHEN coalesce(r.Num, 0) = 0 THEN 'مبلغ/تعداد ارز صحیح نمی باشد' END,
                    CASE WHEN v_cash AND r.Account IS NOT NULL AND v_user <> 0 AND NOT EXISTS (
                             SELECT 1 FROM Tbl_Acc_DefineCashier c
@@ -170,7 +196,15 @@ BEGIN
                 'fiscalyear', p_fiscalyear, 'indexdocument', p_indexdocument, 'documentdate', v_group.DocumentDate,
                 'documentno', CASE WHEN v_automatic THEN 0 ELSE v_number END, 'indexkind', v_group.Operation,
                 'indexkind1', v_group.Kind, 'indexbase', 1, 'indexstate', 1, 'accounting', 1);
-            IF v_cash THEN
+            IF v_other THEN
+                -- The payer and the box stand on the header; no commitment is read.
+                v_header := v_header || jsonb_build_object(
+                    'rncash', (SELECT min(r.Account) FROM pg_temp.Tmp_Exr_ImportRows r
+                                WHERE r.GroupKey = v_group.GroupKey),
+                    'rnpersona', CASE WHEN v_group.StateFormal = 2 THEN v_group.Party END,
+                    'rncompany', CASE WHEN v_group.StateFormal = 3 THEN v_group.Party END,
+                    'guarantee', 0, 'transferdate', '    /  /  ');
+            ELSIF v_cash THEN
                 -- A cash document's box and party stand on its header.
                 v_header := v_header || jsonb_build_object(
                     'codecash', v_group.CodeCash,
@@ -186,15 +220,22 @@ BEGIN
                  WHERE c.Company = p_company AND u.UserID = v_user
                  ORDER BY c.EndDate DESC LIMIT 1));
             SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
-                       'drnaccountbank', CASE WHEN NOT v_cash THEN r.Account END, 'drnvaluta', r.Valuta,
-                       'numberaccount', r.NumberAccount, 'id_operationconsts', CASE WHEN NOT v_cash THEN 2 END,
+                       'drnaccountbank', CASE WHEN NOT (v_cash OR v_other) THEN r.Account END, 'drnvaluta', r.Valuta,
+                       'numberaccount', r.NumberAccount,
+                       'id_operationconsts', CASE WHEN v_other THEN r.LineOperation WHEN NOT v_cash THEN 2 END,
                        'num', r.Num, 'ratevaluta', r.RateValuta, 'rial', round(r.Num * r.RateValuta),
                        'inferiorno', r.InferiorNo, 'des', r.Des, 'codeaccount', r.CostCenter, 'codearm', r.Project,
-                       'drnpersona', CASE WHEN NOT v_cash AND r.StateFormal = 2 THEN r.Party END,
-                       'drncompany', CASE WHEN NOT v_cash AND r.StateFormal = 3 THEN r.Party END,
-                       'drnbankaccount', CASE WHEN r.StateFormal = 7 THEN r.Party END,
-                       'drncash', CASE WHEN r.StateFormal = 11 THEN r.Party END,
-                       'wagenum', CASE WHEN NOT v_cash AND r.Party IS NULL AND v_group.Kind <> 4 AND r.KindText = '3'
+                       'drnpersona', CASE WHEN v_other THEN CASE WHEN r.ReceiverState = 2 THEN r.Receiver END
+                                          WHEN NOT v_cash AND r.StateFormal = 2 THEN r.Party END,
+                       'drncompany', CASE WHEN v_other THEN CASE WHEN r.ReceiverState = 3 THEN r.Receiver END
+                                          WHEN NOT v_cash AND r.StateFormal = 3 THEN r.Party END,
+                       'drnbankaccount', CASE WHEN NOT v_other AND r.StateFormal = 7 THEN r.Party END,
+                       'drncash', CASE WHEN NOT v_other AND r.StateFormal = 11 THEN r.Party END,
+                       'codeformal', CASE WHEN v_other THEN r.CodeReceiver END,
+                       'drnbank', r.Bank, 'namearm', r.NameArm, 'series', r.Series,
+                       'serial', CASE WHEN v_other THEN r.SerialText::bigint END,
+                       'date', CASE WHEN v_other THEN coalesce(r.LineDate, r.DocumentDate) END,
+                       'wagenum', CASE WHEN NOT (v_cash OR v_other) AND r.Party IS NULL AND v_group.Kind <> 4 AND r.KindText = '3'
                                        THEN round(r.Num * r.RateValuta) END))
                    ORDER BY r.Ordinal)
               INTO v_lines

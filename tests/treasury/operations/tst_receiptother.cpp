@@ -7,10 +7,14 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CommuniqueBank.h"
 #include "operations/Unit_Exr_ReceiptOther.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -140,6 +144,108 @@ private Q_SLOTS:
         // Its articles are entered by hand.
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailAccounting")),
                  QStringLiteral("0"));
+    }
+
+    // Other receipts from a workbook with bad rows: the rows of one number, date, box and payer are one
+    // document saved under every rule of the save, each row paying the receiver of its last column; a
+    // document with a refused row keeps nothing and every refused row is told with its sheet row and reason.
+    void importedFromWorkbook()
+    {
+        const auto row = [](int number, const char *payer, const QJsonValue &operation, const char *date,
+                            qint64 amount, const char *receiver) {
+            return QJsonArray{number,
+                              QStringLiteral("1403/02/01"),
+                              QStringLiteral("C01"),
+                              QStringLiteral("0001"),
+                              QString::fromLatin1(payer),
+                              QStringLiteral("ملت"),
+                              QStringLiteral("شعبه مرکزی 12"),
+                              operation,
+                              123456,
+                              QStringLiteral("الف"),
+                              QString::fromLatin1(date),
+                              amount,
+                              1,
+                              QStringLiteral("بابت قرارداد"),
+                              QString::fromLatin1(receiver)};
+        };
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("others.xlsx"));
+        QJsonArray stop = row(6, "601", 1, "", 1000, "501");
+        stop[8] = QString();
+        QVERIFY(fWriteWorkbook(
+            path, {// 4, 5: one receipt, a cheque and a cash payment dated on the receipt.
+                   row(1, "601", 6, "1403/04/01", 400000, "501"), row(1, "601", 1, "", 600000, "501"),
+                   // 6: a cheque receipt's code; 7: no such receiver; 8: no such date; 9: no such payer.
+                   row(2, "601", 9, "", 1000, "501"), row(3, "601", 1, "", 1000, "999"),
+                   row(4, "601", 6, "1403/13/01", 1000, "501"), row(5, "999", 1, "", 1000, "501"),
+                   // 10: no serial, so reading stops; 11 is not read.
+                   stop, row(7, "601", 1, "", 1000, "501")}));
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        Session.UserCode = Treasurer;
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrReceiptOtherKind()));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcell->trigger();
+        const auto refused = [](int row, int number, const char *reason) -> QString {
+            return QStringLiteral("\nشماره ردیف %1، شماره سند %2، تاریخ سند 1403/02/01: ")
+                       .arg(row)
+                       .arg(number) +
+                   QString::fromUtf8(reason);
+        };
+        QCOMPARE(
+            ScriptedResponder::shown().last().detail,
+            refused(6, 2, "نوع عملیات صحیح نمی باشد") + refused(7, 3, "تفصیلی دریافت کننده صحیح نمی باشد") +
+                refused(8, 4, "تاریخ را وارد کنید.") + refused(9, 5, "تفصیلی پرداخت کننده صحیح نمی باشد"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', h.RNPersona, c.CodeCash, h.Guarantee::numeric(19,0), "
+                "d.Id_OperationConsts, d.DRNPersona, d.CodeFormal, d.DRNBank, d.NameArm, d.Serial, "
+                "d.Series, d.Date, d.Rial::numeric(19,0), d.Des), ' | ' ORDER BY d.Row) FROM "
+                "Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo "
+                "JOIN Tbl_Acc_DefineCash c ON c.RecNo = h.RNCash")),
+            QStringLiteral("601/C01/0/6/501/501/1/شعبه مرکزی 12/123456/الف/1403/04/01/400000/بابت قرارداد | "
+                           "601/C01/0/1/501/501/1/شعبه مرکزی 12/123456/الف/1403/02/01/600000/بابت قرارداد"));
+        // The list shows the receipt saved.
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        // The advanced search finds it by its payer, box and a row's cheque, and not by another payer.
+        form.pSetListFilter({QStringLiteral("LF.CodeFormal = ? AND DCH.CodeCash = ? AND T3.Serial = ?"),
+                             {QStringLiteral("601"), QStringLiteral("C01"), 123456}});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+        form.pSetListFilter({QStringLiteral("LF.CodeFormal = ?"), {QStringLiteral("501")}});
+        QCOMPARE(form.ADO_Head.recordCount(), 0);
+        form.pSetListFilter({});
+        QCOMPARE(form.ADO_Head.recordCount(), 1);
+    }
+
+    // Each kind's advanced search: its items read their lists and its names stand in the list's query.
+    void searches_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("term");
+        QTest::newRow("cash receipts") << 201 << QStringLiteral("LF.CodeFormal = ? OR DCH.CodeCash = ?");
+        QTest::newRow("bank advices") << 200 << QStringLiteral("LF.CodeFormal = ? OR DAB.CodeAccount = ?");
+        QTest::newRow("other receipts") << 250 << QStringLiteral("DP.CodePersona = ? OR DCH.CodeCash = ?");
+    }
+
+    void searches()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, term);
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind == 200   ? fExrCommuniqueBankKind(1)
+                                 : kind == 250 ? fExrReceiptOtherKind()
+                                               : fExrCashKind(kind)));
+        TForm_Main_Filter filter;
+        QVERIFY(form.vKind.filterItems);
+        form.vKind.filterItems(filter);
+        ScriptedResponder::clear();
+        form.pSetListFilter({term + QStringLiteral(" OR T2.DocumentNo = ? OR T3.Num > ?"),
+                             {QStringLiteral("601"), QStringLiteral("C01"), 1, 0}});
+        QVERIFY2(ScriptedResponder::shown().isEmpty(), qPrintable(fShownDetails()));
     }
 
     // What the server refuses whatever the window did; nothing is written.
