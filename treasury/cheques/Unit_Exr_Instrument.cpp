@@ -784,6 +784,9 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
     DatePicker_1->SetEditMode(edShamsiDate);
     DatePicker_2 = fEdit(Panel_DateRange, "DatePicker_2");
     DatePicker_2->SetEditMode(edShamsiDate);
+    // A date box keeps to the width of a date.
+    for (TMyEdit *picker : {DatePicker_1, DatePicker_2})
+        picker->setMaximumWidth(picker->fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
     auto *dates = new QHBoxLayout(Panel_DateRange);
     dates->setContentsMargins(0, 0, 0, 0);
     dates->addWidget(new QLabel(QStringLiteral("از تاریخ:"), Panel_DateRange));
