@@ -7,6 +7,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -117,7 +120,12 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_R));
     AclDocument = fAddAction("AclDocument", QStringLiteral("صدور سند"), [this] { AclDocumentExecute(); });
     AclDocument->setToolTip(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"));
-    bar->addActions({AclInCountObject, AclRefresh, AclErase, AclDocument, AclExit});
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclBarcode =
+        fAddAction("AclBarcode", QStringLiteral("دریافت از بارکدخوان"), [this] { AclBarcodeExecute(); });
+    bar->addActions(
+        {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -158,7 +166,7 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->close();
     ADO_Count->open();
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
-    for (QAction *a : {AclInCountObject, AclRefresh, AclErase, AclDocument})
+    for (QAction *a : {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument})
         a->setEnabled(open);
 }
 
@@ -269,4 +277,79 @@ void TForm_Clr_CountObject::AclDocumentExecute()
                             : text + QStringLiteral(" صادر شد."));
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     AclSearchExecute();
+}
+
+void TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow)
+{
+    if (rows.isEmpty() || fHeader() <= 0) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int header = fHeader();
+    const int n = fCount();
+    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    QStringList refused;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb)"),
+                {header, n, json});
+            while (q.next())
+                refused << QStringLiteral("ردیف %1: %2")
+                               .arg(q.value(0).toInt() + firstRow - 1)
+                               .arg(q.value(1).toString());
+        }))
+        return;
+    AclSearchExecute();
+    if (refused.isEmpty())
+        pBalloonStatus(1);
+    else
+        pMsgError(refused.join(u'\n'));
+}
+
+void TForm_Clr_CountObject::AclImportFromExcelExecute()
+{
+    const QString path = fOpenFileDialog(this, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
+    if (path.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    const auto cell = [&](int row, int column) {
+        const QVariant v = sheet.value(row, column);
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', 8)
+                .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        return v.toString().trimmed();
+    };
+    constexpr int FirstRow = 3; // rows 1 to 3 are headings
+    QJsonArray rows;
+    for (int row = FirstRow; row < sheet.rowCount(); ++row) {
+        const QString code = cell(row, 1), barcode = cell(row, 5), technical = cell(row, 6);
+        if (code.isEmpty() && barcode.isEmpty() && technical.isEmpty()) break;
+        rows.append(QJsonObject{{QStringLiteral("CodeObject"), code},
+                                {QStringLiteral("BarCode"), barcode},
+                                {QStringLiteral("TechnicalSpecs"), technical},
+                                {QStringLiteral("PriValue"), cell(row, 3)},
+                                {QStringLiteral("ForValue"), cell(row, 4)}});
+    }
+    pSaveEntries(rows, FirstRow + 1);
+}
+
+void TForm_Clr_CountObject::AclBarcodeExecute()
+{
+    QJsonArray rows;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ID, BarCode, Amount FROM Tbl_Clr_PBarcode WHERE Company = ? AND "
+                                  "Flag = 0 ORDER BY DateT, ID"),
+                   {Session.CompanyCode});
+    while (q.next())
+        rows.append(QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
+                                {QStringLiteral("BarCode"), q.value(1).toString()},
+                                {QStringLiteral("PriValue"), q.value(2).toString()}});
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("رکوردی از بارکدخوان دریافت نشده است."));
+        return;
+    }
+    pSaveEntries(rows, 1);
 }

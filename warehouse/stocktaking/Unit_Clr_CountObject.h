@@ -7,6 +7,7 @@
 #include "forms/FormBase.h"
 
 class DataSet;
+class QJsonArray;
 class QComboBox;
 class QLabel;
 class TMyDBGrid;
@@ -33,6 +34,8 @@ public:
     QAction *AclRefresh;
     QAction *AclErase;
     QAction *AclDocument;
+    QAction *AclImportFromExcel;
+    QAction *AclBarcode;
 
     void AclSearchExecute() override;
     // Saves the typed quantity of the item for the shown count.
@@ -41,6 +44,13 @@ public:
     void AclRefreshExecute();
     void AclEraseExecute();
     void AclDocumentExecute();
+    // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
+    // technical code (G); every refused line is reported by its row.
+    void AclImportFromExcelExecute();
+    // The scanners' records not taken yet, each amount in the main unit.
+    void AclBarcodeExecute();
+    // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow.
+    void pSaveEntries(const QJsonArray &rows, int firstRow);
 
 private:
     int vRefPeriod;

@@ -281,6 +281,52 @@ private Q_SLOTS:
         QCOMPARE(fStockAt(502, 3, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
     }
 
+    // Counts entered in bulk, from the scanners' records and from a workbook's lines: the lines taken are
+    // added to the count, every refused line comes back with its reason, and a scanner record is taken once.
+    void bulkEntryReportsRefusedLines()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (900, 1, 2, 101, 'B-2', 1);"
+            "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount) VALUES (1, 1, 'B-2', 3), (2, 1, "
+            "'B-2', 4)")));
+        const int tag = fNumberedTag(504, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1,2}"));
+        const QString entries =
+            QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), '') FROM "
+                           "Clr.SP_SaveCountEntries(?, 1, ?::jsonb)");
+        QString refused;
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral("[{\"BarCode\": \"B-2\", \"PriValue\": \"3\", \"ID\": 1},"
+                                            " {\"BarCode\": \"B-2\", \"PriValue\": \"4\", \"ID\": 2},"
+                                            " {\"CodeObject\": \"1001\", \"PriValue\": \"1,200\"},"
+                                            " {\"CodeObject\": \"9999\", \"PriValue\": \"1\"},"
+                                            " {\"CodeObject\": \"1003\", \"PriValue\": \"1\"},"
+                                            " {\"CodeObject\": \"1001\", \"PriValue\": \"x\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(
+            refused,
+            QStringLiteral("4:کالا یافت نشد. 5:کالا در لیست این شمارش نمی باشد. 6:مقدار کالا نامعتبر است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
+                                       "Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1200.000,7.000"));
+        // Taken scanner records are not taken again; typed lines add to what was counted.
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral("[{\"BarCode\": \"B-2\", \"PriValue\": \"3\", \"ID\": 1},"
+                                            " {\"CodeObject\": \"1002\", \"PriValue\": \"1\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(refused, QStringLiteral("1:رکورد بارکدخوان قبلا دریافت شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND "
+                                       "RNObject = 2"),
+                        {tag}),
+                 QStringLiteral("8.000"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(ID || ':' || Flag, ',' ORDER BY ID) FROM Tbl_Clr_PBarcode")),
+                 QStringLiteral("1:1,2:1"));
+    }
+
     // Each step holds its right and company on the server, and the tags and counts take no direct write.
     void rightsAndCompanyHeld_data()
     {

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 #include "stocktaking/Unit_Clr_CellarMethod.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -150,10 +152,27 @@ private Q_SLOTS:
             form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
             form.MyEdit_PriValue->setText(QStringLiteral("12"));
             form.AclInCountObject->trigger();
-            form.MyEdit_CodeObject->setText(QStringLiteral("1002"));
-            form.MyEdit_PriValue->setText(QStringLiteral("3"));
-            form.AclInCountObject->trigger();
             QCOMPARE(fShownMessages(), QStringList());
+            // The second item from a workbook, with a line of an unknown item that is reported by its row.
+            XlsxSheet sheet;
+            sheet.name = QStringLiteral("Sheet1");
+            sheet.setValue(3, 1, QStringLiteral("1002"));
+            sheet.setValue(3, 3, 3.0);
+            sheet.setValue(4, 1, QStringLiteral("9999"));
+            sheet.setValue(4, 3, 1.0);
+            XlsxWorkbook book;
+            book.sheets << sheet;
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("count.xlsx"));
+            QString error;
+            QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+            ScriptedResponder::queueAnswer(path);
+            form.AclImportFromExcel->trigger();
+            QCOMPARE(fShownMessages().last(), QStringLiteral("ردیف 5: کالا یافت نشد."));
+            ScriptedResponder::clear();
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
+                                           "Tbl_Clr_DetailSupplyTag")),
+                     QStringLiteral("12.000,3.000"));
             form.AclDocument->trigger();
             const QStringList shown = fShownMessages();
             QCOMPARE(shown.size(), 1);
