@@ -151,7 +151,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 504; ++cellar)
+        for (int cellar = 500; cellar <= 505; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -325,6 +325,30 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(ID || ':' || Flag, ',' ORDER BY ID) FROM Tbl_Clr_PBarcode")),
                  QStringLiteral("1:1,2:1"));
+    }
+
+    // Two users settling one tag at once: the second waits for the first's lock and is then refused, so the
+    // count's differences are issued once.
+    void settledOnceUnderTwoSessions()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 505, {{1, "5"}}) > 0);
+        const int tag = fNumberedTag(505, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "6", "0"}}), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, '1403/03/01')"), {tag}),
+            QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Keeper, Password,
+            QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(%1, 0, 0, '1403/03/01')").arg(tag),
+            [&] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است.")),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RNCellar = 505 AND "
+                                       "IndexDocument = 1012")),
+                 QStringLiteral("1"));
+        QCOMPARE(fStockAt(505, 1, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
     }
 
     // Each step holds its right and company on the server, and the tags and counts take no direct write.
