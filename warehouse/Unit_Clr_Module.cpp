@@ -18,6 +18,7 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_SpecialForms.h"
+#include "stocktaking/Unit_Clr_StockTaking.h"
 #include "weighbridge/Unit_Clr_Weighbridge.h"
 
 #include <QSqlQuery>
@@ -116,6 +117,7 @@ void pRegisterWarehouseModule()
     pRegisterItemForms();
     pRegisterClrExchangeForms();
     pRegisterSpecialForms();
+    pRegisterStockTakingForms();
     pRegisterKindChooser();
     pRegisterRqstObjectForm();
     pRegisterOrderBuyForm();

@@ -8,6 +8,10 @@ DECLARE
     v_year record;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_cellarmethod' THEN
+        -- The second count lists either every row of the first or only its differences.
+        IF TG_OP <> 'DELETE' THEN
+            NEW.TwoAllObject := 1 - NEW.TwoVarianceOne;
+        END IF;
         IF TG_OP = 'INSERT' THEN
             IF NEW.Priority IS NULL THEN
                 PERFORM pg_advisory_xact_lock(NEW.Company, hashtext('tbl_clr_cellarmethod.priority'));

@@ -29,12 +29,7 @@ BEGIN
                                         'RNPhysical', b.RNPhysical, 'SerialObject', nullif(b.SerialObject, ''),
                                         'Des', 'بستن سال مالی') ORDER BY o.CodeObject, b.RNPhysical, b.SerialObject)
       INTO v_lines
-      FROM (SELECT d.RNObject, d.RNPhysical, coalesce(btrim(d.SerialObject), '') AS SerialObject,
-                   round(sum(Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue), 3) AS Remain
-              FROM Tbl_Clr_DetailDocument d
-             WHERE d.Company = v_company AND d.DRNCellar = p_cellar AND d.DFiscalYear = p_fiscal_year
-               AND d.DIndexDocument <= 1160 AND d.RNObject IS NOT NULL
-             GROUP BY d.RNObject, d.RNPhysical, coalesce(btrim(d.SerialObject), '')) b
+      FROM Clr.Fun_CellarYearBalances(v_company, p_cellar, p_fiscal_year) b
       JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = b.RNObject
      WHERE b.Remain > 0;
     IF v_lines IS NULL THEN

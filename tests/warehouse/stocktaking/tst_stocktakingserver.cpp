@@ -151,7 +151,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 504; ++cellar)
+        for (int cellar = 500; cellar <= 505; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -279,6 +279,76 @@ private Q_SLOTS:
         QVERIFY(issued.startsWith(QStringLiteral("0,")));
         QCOMPARE(fStockAt(502, 1, QStringLiteral("1403/03/01")), QStringLiteral("3.000"));
         QCOMPARE(fStockAt(502, 3, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
+    }
+
+    // Counts entered in bulk, from the scanners' records and from a workbook's lines: the lines taken are
+    // added to the count, every refused line comes back with its reason, and a scanner record is taken once.
+    void bulkEntryReportsRefusedLines()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (900, 1, 2, 101, 'B-2', 1);"
+            "INSERT INTO Tbl_Clr_PBarcode (ID, Company, BarCode, Amount) VALUES (1, 1, 'B-2', 3), (2, 1, "
+            "'B-2', 4)")));
+        const int tag = fNumberedTag(504, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1,2}"));
+        const QString entries =
+            QStringLiteral("SELECT coalesce(string_agg(Line || ':' || Message, ' ' ORDER BY Line), '') FROM "
+                           "Clr.SP_SaveCountEntries(?, 1, ?::jsonb)");
+        QString refused;
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral("[{\"BarCode\": \"B-2\", \"PriValue\": \"3\", \"ID\": 1},"
+                                            " {\"BarCode\": \"B-2\", \"PriValue\": \"4\", \"ID\": 2},"
+                                            " {\"CodeObject\": \"1001\", \"PriValue\": \"1,200\"},"
+                                            " {\"CodeObject\": \"9999\", \"PriValue\": \"1\"},"
+                                            " {\"CodeObject\": \"1003\", \"PriValue\": \"1\"},"
+                                            " {\"CodeObject\": \"1001\", \"PriValue\": \"x\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(
+            refused,
+            QStringLiteral("4:کالا یافت نشد. 5:کالا در لیست این شمارش نمی باشد. 6:مقدار کالا نامعتبر است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
+                                       "Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1200.000,7.000"));
+        // Taken scanner records are not taken again; typed lines add to what was counted.
+        QCOMPARE(fUser(entries,
+                       {tag, QStringLiteral("[{\"BarCode\": \"B-2\", \"PriValue\": \"3\", \"ID\": 1},"
+                                            " {\"CodeObject\": \"1002\", \"PriValue\": \"1\"}]")},
+                       &refused),
+                 QString());
+        QCOMPARE(refused, QStringLiteral("1:رکورد بارکدخوان قبلا دریافت شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND "
+                                       "RNObject = 2"),
+                        {tag}),
+                 QStringLiteral("8.000"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(ID || ':' || Flag, ',' ORDER BY ID) FROM Tbl_Clr_PBarcode")),
+                 QStringLiteral("1:1,2:1"));
+    }
+
+    // Two users settling one tag at once: the second waits for the first's lock and is then refused, so the
+    // count's differences are issued once.
+    void settledOnceUnderTwoSessions()
+    {
+        QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 505, {{1, "5"}}) > 0);
+        const int tag = fNumberedTag(505, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+        QCOMPARE(fSaveCount(tag, 1, {{1, "6", "0"}}), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(
+            fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, '1403/03/01')"), {tag}),
+            QString());
+        const QString second = fSecondSessionAfterWait(
+            1, Keeper, Password,
+            QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(%1, 0, 0, '1403/03/01')").arg(tag),
+            [&] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است.")),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RNCellar = 505 AND "
+                                       "IndexDocument = 1012")),
+                 QStringLiteral("1"));
+        QCOMPARE(fStockAt(505, 1, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
     }
 
     // Each step holds its right and company on the server, and the tags and counts take no direct write.

@@ -1,0 +1,202 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+#include "stocktaking/Unit_Clr_CellarMethod.h"
+#include "stocktaking/Unit_Clr_CloseCellar.h"
+#include "stocktaking/Unit_Clr_CountObject.h"
+#include "stocktaking/Unit_Clr_PeriodInventory.h"
+#include "stocktaking/Unit_Clr_SupplyTag.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+const QSize SmallScreen(1366, 768);
+} // namespace
+
+// A stock-taking walked through its windows by the keeper: a method and a period typed in, the tag of the
+// warehouse prepared and numbered, a count entered by item code and its surplus and shortage documents
+// issued; then the warehouse's year closed. Each window fits the small screen.
+class tst_StockTakingWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, 0, 0), (2, 1, '1002', 'مهره', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, "
+            "'101', "
+            "'انبار الف');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (1, 1, 500, 3, 1, 1, 1, 1)")));
+        const QString place =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 500"));
+        const QString saved = fValue(
+            QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"IndexDocument\": 1002, "
+                "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500, "
+                "\"RNFormal\": 7, \"RNCostCenter\": 8, \"RNProject\": 9}', jsonb_build_array("
+                "jsonb_build_object('RNObject', 1, 'RNScruple', 101, 'Value', 10, 'RNPhysical', ?::integer), "
+                "jsonb_build_object('RNObject', 2, 'RNScruple', 101, 'Value', 4, 'RNPhysical', "
+                "?::integer)))"),
+            {place, place});
+        QVERIFY2(saved.toInt() > 0, qPrintable(saved));
+        fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297,
+                  1299, 1300, 1301, 1302, 1214, 1215, 1219, 1220, 1305, 1306});
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Keeper;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void countedThroughTheWindows()
+    {
+        {
+            TForm_Clr_CellarMethod form;
+            form.show();
+            QVERIFY(form.size().width() <= SmallScreen.width() &&
+                    form.size().height() <= SmallScreen.height());
+            form.AclNew->trigger();
+            form.MyEdit_Name->setText(QStringLiteral("یک شمارشی"));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        const int method = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_CellarMethod")).toInt();
+        QVERIFY(method > 0);
+        {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(%1, '{500}')").arg(method)));
+        }
+        {
+            TForm_Clr_PeriodInventory form;
+            form.show();
+            form.AclNew->trigger();
+            form.MyEdit_NamePeriod->setText(QStringLiteral("پایان بهار"));
+            form.MyEdit_DatePeriod->setText(QStringLiteral("1403/03/01"));
+            form.ComboBox_Method->setCurrentIndex(form.ComboBox_Method->findData(method));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+        }
+        const int period = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PeriodInventory")).toInt();
+        QVERIFY(period > 0);
+        {
+            TForm_Clr_SupplyTag form(period);
+            form.show();
+            QVERIFY(form.size().width() <= SmallScreen.width() &&
+                    form.size().height() <= SmallScreen.height());
+            QCOMPARE(form.CADO_Cellar->recordCount(), 1);
+            form.AclEdit->trigger();
+            form.AclSelectAll->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages().join(u'|'), QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailSupplyTag")),
+                     QStringLiteral("2"));
+            QVERIFY(form.AclSupplyTag->isEnabled());
+            form.AclSupplyTag->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات صدور تگ انجام شد.")});
+            ScriptedResponder::clear();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Tag::text, ',' ORDER BY RNObject) FROM Tbl_Clr_DetailSupplyTag")),
+                 QStringLiteral("1,2"));
+        {
+            TForm_Clr_CountObject form(period);
+            form.show();
+            QVERIFY(form.size().width() <= SmallScreen.width() &&
+                    form.size().height() <= SmallScreen.height());
+            QCOMPARE(form.ADO_Count->recordCount(), 2);
+            form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
+            form.MyEdit_PriValue->setText(QStringLiteral("12"));
+            form.AclInCountObject->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            // The second item from a workbook, with a line of an unknown item that is reported by its row.
+            XlsxSheet sheet;
+            sheet.name = QStringLiteral("Sheet1");
+            sheet.setValue(3, 1, QStringLiteral("1002"));
+            sheet.setValue(3, 3, 3.0);
+            sheet.setValue(4, 1, QStringLiteral("9999"));
+            sheet.setValue(4, 3, 1.0);
+            XlsxWorkbook book;
+            book.sheets << sheet;
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("count.xlsx"));
+            QString error;
+            QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+            ScriptedResponder::queueAnswer(path);
+            form.AclImportFromExcel->trigger();
+            QCOMPARE(fShownMessages().last(), QStringLiteral("ردیف 5: کالا یافت نشد."));
+            ScriptedResponder::clear();
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
+                                           "Tbl_Clr_DetailSupplyTag")),
+                     QStringLiteral("12.000,3.000"));
+            form.AclDocument->trigger();
+            const QStringList shown = fShownMessages();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY(shown.first().contains(QStringLiteral(" و ")));
+            QVERIFY(shown.first().endsWith(QStringLiteral(" صادر شد.")));
+            QVERIFY(!form.AclDocument->isEnabled());
+            ScriptedResponder::clear();
+        }
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(IndexDocument::text, ',' ORDER BY IndexDocument) FROM "
+                                  "Tbl_Clr_HeadDocument WHERE System = 1")),
+            QStringLiteral("1012,1133"));
+        {
+            TForm_Clr_CloseCellar form(1160);
+            form.show();
+            QCOMPARE(form.ADO_Object->recordCount(), 2);
+            form.AclClose->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد پایان دوره صادر شد.")});
+            QCOMPARE(form.ADO_Object->recordCount(), 0);
+            QCOMPARE(form.ADO_Cellar->asString(QStringLiteral("MyStatChar")), QStringLiteral("بسته شده"));
+            ScriptedResponder::clear();
+        }
+    }
+};
+
+QTEST_MAIN(tst_StockTakingWindows)
+#include "tst_stocktakingwindows.moc"

@@ -1,0 +1,162 @@
+#include "stocktaking/Unit_Clr_CloseCellar.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormBase(parent), vKind(kind)
+{
+    const bool closing = kind == 1160;
+    setObjectName(closing ? QStringLiteral("Form_Clr_CloseCellar") : QStringLiteral("Form_Clr_OpenCellar"));
+    setWindowTitle(closing ? QStringLiteral("عمليات پايان دوره")
+                           : QStringLiteral("عمليات اتوماتيک اول دوره"));
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QToolBar(this);
+    layout->addWidget(bar);
+    CheckBox_NoBase = new QCheckBox(QStringLiteral("بدون مبنا"), this);
+    CheckBox_NoBase->setVisible(false);
+    layout->addWidget(CheckBox_NoBase);
+    // Ctrl+B shows or hides the choice of an opening without base.
+    if (!closing)
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this), &QShortcut::activated, this,
+                [this] { CheckBox_NoBase->setVisible(!CheckBox_NoBase->isVisible()); });
+
+    ADO_Cellar = new DataSet(this);
+    ADO_Cellar->setSql(
+        closing
+            ? QStringLiteral(
+                  "SELECT c.RecNo, c.CodeCellar, c.NameCellar, "
+                  "Clr.Fun_Clr_GetStatuseCloseDocument(c.Company, c.CodeCellar, ?, 1) AS MyStatChar "
+                  "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? ORDER BY c.CodeCellar")
+            : QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, CASE WHEN "
+                             "dbo.Fun_Clr_OpeningDocument(c.Company, ?, c.RecNo) IS NOT NULL THEN "
+                             "'سند ابتدای دوره صادر شده است' WHEN NOT EXISTS (SELECT 1 FROM "
+                             "Tbl_Clr_DetailDocument d WHERE d.Company = c.Company AND d.DRNCellar = c.RecNo "
+                             "AND d.DIndexDocument = 1160 AND d.DFiscalYear = (SELECT max(y.StartFiscalYear) "
+                             "FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = c.Company AND "
+                             "y.StartFiscalYear < ?)) THEN 'سند پایان دوره سال قبل صادر نشده است.' ELSE "
+                             "'عادی' END AS MyStatChar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? "
+                             "ORDER BY c.CodeCellar"),
+        closing ? QVariantList{Session.FiscalYearStart, Session.CompanyCode}
+                : QVariantList{Session.FiscalYearStart, Session.FiscalYearStart, Session.CompanyCode});
+    ADO_Cellar->open();
+    MyDBGrid_Cellar = fListGrid(ADO_Cellar,
+                                {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                                 {QStringLiteral("MyStatChar"), QStringLiteral("وضعيت")}},
+                                this);
+    layout->addWidget(MyDBGrid_Cellar, 1);
+    // The warehouse's balances of the year, per item and attribute text.
+    ADO_Object = new DataSet(this);
+    MyDBGrid_Object = fListGrid(ADO_Object,
+                                {{QStringLiteral("MyCode"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("MyName"), QStringLiteral("نام کالا")},
+                                 {QStringLiteral("MyRemain"), QStringLiteral("مانده اصلي")},
+                                 {QStringLiteral("MyRemainF"), QStringLiteral("مانده فرعي")},
+                                 {QStringLiteral("SerialObject"), QStringLiteral("ویژگی ها")}},
+                                this);
+    layout->addWidget(MyDBGrid_Object, 1);
+
+    AclClose = fAddAction("AclClose",
+                          closing ? QStringLiteral("صدور سند پايان دوره")
+                                  : QStringLiteral("صدور سند ابتداي دوره سال جاري"),
+                          [this] { AclCloseExecute(); });
+    AclReClose = fAddAction("AclReClose",
+                            closing ? QStringLiteral("حذف سند پايان دوره")
+                                    : QStringLiteral("حذف سند ابتداي دوره سال جاري"),
+                            [this] { AclReCloseExecute(); });
+    bar->addActions({AclClose, AclReClose, AclExit});
+    connect(ADO_Cellar, &DataSet::currentChanged, this, [this] {
+        // Also while a reopen passes over a closed list.
+        if (ADO_Cellar->isOpen()) AclSearchExecute();
+    });
+    AclSearchExecute();
+    resize(760, 560);
+}
+
+int TForm_Clr_CloseCellar::fCellar() const
+{
+    return ADO_Cellar->isEmpty() ? 0 : ADO_Cellar->value(QStringLiteral("RecNo")).toInt();
+}
+
+void TForm_Clr_CloseCellar::AclSearchExecute()
+{
+    ADO_Object->setSql(
+        QStringLiteral("SELECT o.CodeObject AS MyCode, o.NameObject AS MyName, b.SerialObject, "
+                       "sum(b.Remain) AS MyRemain, sum(b.RemainF) AS MyRemainF FROM "
+                       "Clr.Fun_CellarYearBalances(?, ?, ?) b JOIN Tbl_Clr_DefineObject o ON "
+                       "o.Company = ? AND o.RecNo = b.RNObject GROUP BY o.CodeObject, o.NameObject, "
+                       "b.SerialObject HAVING sum(b.Remain) <> 0 OR sum(b.RemainF) <> 0 ORDER BY 1"),
+        {Session.CompanyCode, fCellar(), Session.FiscalYearStart, Session.CompanyCode});
+    ADO_Object->close();
+    ADO_Object->open();
+    AclClose->setEnabled(fCellar() > 0);
+    AclReClose->setEnabled(fCellar() > 0);
+}
+
+void TForm_Clr_CloseCellar::AclCloseExecute()
+{
+    const bool closing = vKind == 1160;
+    if (fCellar() <= 0) return;
+    if (fAccessDenied(closing ? QStringLiteral("صدور سند پایان دوره")
+                              : QStringLiteral("انتقال موجودی مقداری"),
+                      closing ? 1301 : 1304, 0, true))
+        return;
+    const int cellar = fCellar();
+    const bool noBase = CheckBox_NoBase->isVisible() && CheckBox_NoBase->isChecked();
+    if (!fInTransaction([&] {
+            if (closing)
+                pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, ?)"),
+                         {Session.FiscalYearStart, cellar});
+            else
+                pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_OpenYear(?, ?, ?)"),
+                         {Session.FiscalYearStart, cellar, noBase});
+        }))
+        return;
+    pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    pMsgInfo(closing ? QStringLiteral("اسناد پایان دوره صادر شد.")
+                     : QStringLiteral("سند ابتدای دوره صادر شد."));
+}
+
+void TForm_Clr_CloseCellar::AclReCloseExecute()
+{
+    const bool closing = vKind == 1160;
+    if (fCellar() <= 0) return;
+    if (fAccessDenied(closing ? QStringLiteral("حذف سند پایان دوره") : QStringLiteral("حذف سند ابتدای دوره"),
+                      closing ? 1302 : 1369, 0, true))
+        return;
+    if (fMsgDelete() != mrYes) return;
+    const int cellar = fCellar();
+    const int kind = vKind;
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(?, ?, ?)"),
+                     {kind, Session.FiscalYearStart, cellar});
+        }))
+        return;
+    pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    pMsgInfo(QStringLiteral("با موفقیت حذف شد"));
+}
+
+void pRegisterCloseCellarForms()
+{
+    for (const auto &[name, kind] :
+         {std::pair{"TForm_Clr_CloseCellar", 1160}, std::pair{"TForm_Clr_OpenCellar", 1001}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Clr_CloseCellar(kind, owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
+}

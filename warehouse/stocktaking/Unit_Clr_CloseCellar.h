@@ -1,0 +1,40 @@
+#pragma once
+
+// The year-end of the warehouses, one window for both ends: closing (kind 1160, "عمليات پايان دوره") issues
+// or deletes each warehouse's closing document of the year; opening (kind 1001, "عمليات اتوماتيک اول
+// دوره") issues or deletes the year's opening document from last year's closing. The documents, their
+// rights and what depends on them are the server's.
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QCheckBox;
+class TMyDBGrid;
+
+class TForm_Clr_CloseCellar : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Clr_CloseCellar(int kind, QWidget *parent = nullptr);
+
+    DataSet *ADO_Cellar;
+    DataSet *ADO_Object;
+    TMyDBGrid *MyDBGrid_Cellar;
+    TMyDBGrid *MyDBGrid_Object;
+    QCheckBox *CheckBox_NoBase;
+    QAction *AclClose;
+    QAction *AclReClose;
+
+    void AclSearchExecute() override;
+    // Issues the current warehouse's document of the kind.
+    void AclCloseExecute();
+    // Deletes it.
+    void AclReCloseExecute();
+
+private:
+    int vKind;
+    int fCellar() const;
+};
+
+void pRegisterCloseCellarForms();

@@ -1,0 +1,355 @@
+#include "stocktaking/Unit_Clr_CountObject.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
+    : TFormBase(parent), vRefPeriod(period)
+{
+    setObjectName(QStringLiteral("Form_Clr_CountObject"));
+    setWindowTitle(QStringLiteral("شمارش انبارگرداني"));
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QToolBar(this);
+    layout->addWidget(bar);
+    Label_Period = new QLabel(this);
+    layout->addWidget(Label_Period);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT p.NamePeriod, f.NameFormal, p.DatePeriod FROM "
+                                  "Tbl_Clr_PeriodInventory p LEFT JOIN View_Acc_ListFormal f ON "
+                                  "f.Company = p.Company AND f.RecNo = p.RNFormal WHERE p.Company = ? "
+                                  "AND p.RecNo = ?"),
+                   {Session.CompanyCode, vRefPeriod});
+    QString date;
+    if (q.next()) {
+        date = q.value(2).toString();
+        Label_Period->setText(QStringLiteral("عنوان دوره : %1    مسئول دوره : %2    تاريخ : %3")
+                                  .arg(q.value(0).toString(), q.value(1).toString(), date));
+    }
+
+    auto *entry = new QHBoxLayout;
+    ComboBox_Count = new QComboBox(this);
+    ComboBox_Count->addItems(
+        {QStringLiteral("شمارش اول"), QStringLiteral("شمارش دوم"), QStringLiteral("شمارش سوم")});
+    MyEdit_CodeObject = new TMyEdit(this);
+    MyEdit_CodeObject->setObjectName(QStringLiteral("MyEdit_CodeObject"));
+    MyEdit_PriValue = new TMyEdit(this);
+    MyEdit_PriValue->setObjectName(QStringLiteral("MyEdit_PriValue"));
+    MyEdit_PriValue->SetEditMode(edReal);
+    MyEdit_ForValue = new TMyEdit(this);
+    MyEdit_ForValue->setObjectName(QStringLiteral("MyEdit_ForValue"));
+    MyEdit_ForValue->SetEditMode(edReal);
+    MyEdit_DocumentDate = new TMyEdit(this);
+    MyEdit_DocumentDate->setObjectName(QStringLiteral("MyEdit_DocumentDate"));
+    MyEdit_DocumentDate->SetEditMode(edShamsiDate);
+    MyEdit_DocumentDate->setText(date);
+    entry->addWidget(ComboBox_Count);
+    entry->addWidget(new QLabel(QStringLiteral("کد کالا / بارکد :"), this));
+    entry->addWidget(MyEdit_CodeObject);
+    entry->addWidget(new QLabel(QStringLiteral("مقدار شمارش اصلي"), this));
+    entry->addWidget(MyEdit_PriValue);
+    entry->addWidget(new QLabel(QStringLiteral("مقدار شمارش فرعي"), this));
+    entry->addWidget(MyEdit_ForValue);
+    entry->addWidget(new QLabel(QStringLiteral("تاريخ سند :"), this));
+    entry->addWidget(MyEdit_DocumentDate);
+    layout->addLayout(entry);
+
+    ADO_Count = new DataSet(this);
+    MyDBGrid_Count = fListGrid(ADO_Count,
+                               {{QStringLiteral("Tag"), QStringLiteral("شماره تگ")},
+                                {QStringLiteral("BarCode"), QStringLiteral("بارکد")},
+                                {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                {QStringLiteral("SerialObject"), QStringLiteral("ویژگی")},
+                                {QStringLiteral("PriValue"), QStringLiteral("مقدار شمارش اصلي")},
+                                {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")}},
+                               this);
+    layout->addWidget(MyDBGrid_Count, 2);
+
+    ADO_Head = new DataSet(this);
+    ADO_Head->setSql(
+        QStringLiteral(
+            "SELECT t.RecNo, c.CodeCellar, c.NameCellar, f.NamePhysical, m.Name, m.Count, t.Status, "
+            "CASE coalesce(t.Status, 0) WHEN 0 THEN 'صادر نشده' WHEN 1 THEN 'صادر شده' ELSE "
+            "'بدون مغایرت' END AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo "
+            "FROM Tbl_Clr_HeadSupplyTag t JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND "
+            "c.RecNo = t.RNCellar JOIN Tbl_Clr_CellarMethod m ON m.Company = t.Company AND m.RecNo = "
+            "t.RNMethod LEFT JOIN Tbl_Clr_PhysicalPlace f ON f.Company = t.Company AND f.RecNo = "
+            "t.RNPhysical LEFT JOIN Tbl_Clr_HeadDocument e ON e.Company = t.Company AND e.RecNo = "
+            "t.RNExcess LEFT JOIN Tbl_Clr_HeadDocument l ON l.Company = t.Company AND l.RecNo = "
+            "t.RNLack WHERE t.Company = ? AND t.RefPeriod = ? ORDER BY c.CodeCellar"),
+        {Session.CompanyCode, vRefPeriod});
+    ADO_Head->open();
+    MyDBGrid_Head = fListGrid(ADO_Head,
+                              {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+                               {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                               {QStringLiteral("Name"), QStringLiteral("روش انبارگرداني")},
+                               {QStringLiteral("NameStatus"), QStringLiteral("وضعيت سند")},
+                               {QStringLiteral("ExcessNo"), QStringLiteral("ش سند اضافات")},
+                               {QStringLiteral("LackNo"), QStringLiteral("ش سند کسري")}},
+                              this);
+    layout->addWidget(MyDBGrid_Head, 1);
+
+    AclInCountObject =
+        fAddAction("AclInCountObject", QStringLiteral("ثبت شمارش"), [this] { AclInCountObjectExecute(); });
+    AclRefresh =
+        fAddAction("AclRefresh", QStringLiteral("معادل سازی مقادیر"), [this] { AclRefreshExecute(); });
+    AclErase = fAddAction(
+        "AclErase", QStringLiteral("پاک کردن اطلاعات"), [this] { AclEraseExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_R));
+    AclDocument = fAddAction("AclDocument", QStringLiteral("صدور سند"), [this] { AclDocumentExecute(); });
+    AclDocument->setToolTip(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"));
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclBarcode =
+        fAddAction("AclBarcode", QStringLiteral("دریافت از بارکدخوان"), [this] { AclBarcodeExecute(); });
+    bar->addActions(
+        {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclExit});
+    connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
+    connect(ADO_Head, &DataSet::currentChanged, this, [this] {
+        // Also while a reopen passes over a closed list.
+        if (ADO_Head->isOpen()) AclSearchExecute();
+    });
+    connect(ComboBox_Count, &QComboBox::currentIndexChanged, this, [this] { AclSearchExecute(); });
+    AclSearchExecute();
+    resize(1000, 620);
+}
+
+int TForm_Clr_CountObject::fHeader() const
+{
+    return ADO_Head->isEmpty() ? 0 : ADO_Head->value(QStringLiteral("RecNo")).toInt();
+}
+
+int TForm_Clr_CountObject::fCount() const
+{
+    return ComboBox_Count->currentIndex() + 1;
+}
+
+void TForm_Clr_CountObject::AclSearchExecute()
+{
+    const int n = fCount();
+    // The rows count n lists, with the quantities of that count.
+    ADO_Count->setSql(
+        QStringLiteral(
+            "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, "
+            "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND "
+            "b.RNObject = o.RecNo ORDER BY b.Priority LIMIT 1) AS BarCode, "
+            "CASE ?::integer WHEN 1 THEN d.PriValue1 WHEN 2 THEN d.PriValue2 ELSE d.PriValue3 END AS "
+            "PriValue, "
+            "CASE ?::integer WHEN 1 THEN d.ForValue1 WHEN 2 THEN d.ForValue2 ELSE d.ForValue3 END AS "
+            "ForValue "
+            "FROM Clr.Fun_TagCountRows(?, ?, ?) r JOIN Tbl_Clr_DetailSupplyTag d ON d.Company = ? AND "
+            "d.DRecNo = r.DRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
+            "d.RNObject ORDER BY d.Tag, d.DRecNo"),
+        {n, n, Session.CompanyCode, fHeader(), n, Session.CompanyCode});
+    ADO_Count->close();
+    ADO_Count->open();
+    const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
+    for (QAction *a : {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument})
+        a->setEnabled(open);
+}
+
+bool TForm_Clr_CountObject::pSaveRows(const QString &rowsJson)
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return false;
+    const int header = fHeader();
+    const int n = fCount();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveDetailSupplyTag(?, ?, ?::jsonb)"),
+                     {header, n, rowsJson});
+        }))
+        return false;
+    AclSearchExecute();
+    return true;
+}
+
+void TForm_Clr_CountObject::AclInCountObjectExecute()
+{
+    const QString code = MyEdit_CodeObject->text().trimmed();
+    if (code.isEmpty()) {
+        pMsgEnter(QStringLiteral("کد کالا"));
+        return;
+    }
+    // The listed row of the item, found by its code or one of its barcodes.
+    if (!ADO_Count->locate({QStringLiteral("CodeObject")}, {code}) &&
+        !ADO_Count->locate({QStringLiteral("BarCode")}, {code})) {
+        const QString object = fSqlValue(QStringLiteral("SELECT RNObject FROM Tbl_Clr_ObjectBarCode WHERE "
+                                                        "Company = ? AND BarCode = ? LIMIT 1"),
+                                         {Session.CompanyCode, code});
+        if (object.isEmpty() || !ADO_Count->locate({QStringLiteral("RNObject")}, {object.toInt()})) {
+            pMsgError(QStringLiteral("کالا در لیست این شمارش نمی باشد."));
+            return;
+        }
+    }
+    const QJsonArray rows{
+        QJsonObject{{QStringLiteral("DRecNo"), ADO_Count->value(QStringLiteral("DRecNo")).toInt()},
+                    {QStringLiteral("PriValue"), MyEdit_PriValue->MainValue()},
+                    {QStringLiteral("ForValue"), MyEdit_ForValue->MainValue()},
+                    {QStringLiteral("SerialObject"), ADO_Count->asString(QStringLiteral("SerialObject"))}}};
+    if (!pSaveRows(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)))) return;
+    MyEdit_CodeObject->clear();
+    MyEdit_PriValue->clear();
+    MyEdit_ForValue->clear();
+    MyEdit_CodeObject->setFocus();
+    pBalloonStatus(1);
+}
+
+void TForm_Clr_CountObject::AclRefreshExecute()
+{
+    QJsonArray rows;
+    for (int r = 0; r < ADO_Count->recordCount(); ++r)
+        if (ADO_Count->valueAt(r, QStringLiteral("PriValue")).isNull() &&
+            ADO_Count->valueAt(r, QStringLiteral("ForValue")).isNull())
+            rows.append(QJsonObject{
+                {QStringLiteral("DRecNo"), ADO_Count->valueAt(r, QStringLiteral("DRecNo")).toInt()},
+                {QStringLiteral("SerialObject"),
+                 ADO_Count->valueAt(r, QStringLiteral("SerialObject")).toString()}});
+    if (rows.isEmpty()) return;
+    if (pSaveRows(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)))) pBalloonStatus(1);
+}
+
+void TForm_Clr_CountObject::AclEraseExecute()
+{
+    if (fHeader() <= 0) return;
+    if (fMsgYesNo(QStringLiteral("تمام مقدار ورودی پاک می شود.\r         آیا عملیات انجام شود؟"),
+                  MsgDlgBtn::No) != mrYes)
+        return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int header = fHeader();
+    const int n = fCount();
+    if (fInTransaction([&] { pExecSQL(QStringLiteral("SELECT Clr.SP_EraseCount(?, ?)"), {header, n}); }))
+        AclSearchExecute();
+}
+
+void TForm_Clr_CountObject::AclDocumentExecute()
+{
+    if (fHeader() <= 0 || ADO_Head->value(QStringLiteral("Status")).toInt() != 0) return;
+    const QString date = MyEdit_DocumentDate->text();
+    if (!fValidSolarDate(date)) {
+        pMsgInvalid(QStringLiteral("تاریخ"));
+        MyEdit_DocumentDate->setFocus();
+        return;
+    }
+    const int header = fHeader();
+    int excess = 0, lack = 0;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                {header, date});
+            if (q.next()) {
+                excess = q.value(0).toInt();
+                lack = q.value(1).toInt();
+            }
+        }))
+        return;
+    const auto number = [](int recNo) {
+        return fSqlValue(
+            QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, recNo});
+    };
+    QString text;
+    if (excess > 0) text = QStringLiteral(" سند اضافات انبارگردانی با شماره ") + number(excess);
+    if (lack > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" و ")) +
+                QStringLiteral(" سند کسری انبارگردانی با شماره ") + number(lack);
+    pMsgInfo(text.isEmpty() ? QStringLiteral("سند صادر نشد (مغایرتی یافت نشد)")
+                            : text + QStringLiteral(" صادر شد."));
+    pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
+    AclSearchExecute();
+}
+
+void TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow)
+{
+    if (rows.isEmpty() || fHeader() <= 0) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, fHeader(), true)) return;
+    const int header = fHeader();
+    const int n = fCount();
+    const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    QStringList refused;
+    if (!fInTransaction([&] {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb)"),
+                {header, n, json});
+            while (q.next())
+                refused << QStringLiteral("ردیف %1: %2")
+                               .arg(q.value(0).toInt() + firstRow - 1)
+                               .arg(q.value(1).toString());
+        }))
+        return;
+    AclSearchExecute();
+    if (refused.isEmpty())
+        pBalloonStatus(1);
+    else
+        pMsgError(refused.join(u'\n'));
+}
+
+void TForm_Clr_CountObject::AclImportFromExcelExecute()
+{
+    const QString path = fOpenFileDialog(this, QStringLiteral("دریافت از اکسل"), FileFilter::fWorkbook());
+    if (path.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    const auto cell = [&](int row, int column) {
+        const QVariant v = sheet.value(row, column);
+        if (v.typeId() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', 8)
+                .remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+        return v.toString().trimmed();
+    };
+    constexpr int FirstRow = 3; // rows 1 to 3 are headings
+    QJsonArray rows;
+    for (int row = FirstRow; row < sheet.rowCount(); ++row) {
+        const QString code = cell(row, 1), barcode = cell(row, 5), technical = cell(row, 6);
+        if (code.isEmpty() && barcode.isEmpty() && technical.isEmpty()) break;
+        rows.append(QJsonObject{{QStringLiteral("CodeObject"), code},
+                                {QStringLiteral("BarCode"), barcode},
+                                {QStringLiteral("TechnicalSpecs"), technical},
+                                {QStringLiteral("PriValue"), cell(row, 3)},
+                                {QStringLiteral("ForValue"), cell(row, 4)}});
+    }
+    pSaveEntries(rows, FirstRow + 1);
+}
+
+void TForm_Clr_CountObject::AclBarcodeExecute()
+{
+    QJsonArray rows;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ID, BarCode, Amount FROM Tbl_Clr_PBarcode WHERE Company = ? AND "
+                                  "Flag = 0 ORDER BY DateT, ID"),
+                   {Session.CompanyCode});
+    while (q.next())
+        rows.append(QJsonObject{{QStringLiteral("ID"), q.value(0).toInt()},
+                                {QStringLiteral("BarCode"), q.value(1).toString()},
+                                {QStringLiteral("PriValue"), q.value(2).toString()}});
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("رکوردی از بارکدخوان دریافت نشده است."));
+        return;
+    }
+    pSaveEntries(rows, 1);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The count sheet of a period: its tags, the rows each count lists with their counted quantities, the entry
+// of a counted quantity by item code or barcode, erasing a count, and issuing the tag's surplus and shortage
+// documents. Every rule is the server's (the count order, a settled tag, the book stock at the date).
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QJsonArray;
+class QComboBox;
+class QLabel;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_CountObject : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Clr_CountObject(int period, QWidget *parent = nullptr);
+
+    DataSet *ADO_Head;
+    DataSet *ADO_Count;
+    TMyDBGrid *MyDBGrid_Head;
+    TMyDBGrid *MyDBGrid_Count;
+    QComboBox *ComboBox_Count;
+    TMyEdit *MyEdit_CodeObject;
+    TMyEdit *MyEdit_PriValue;
+    TMyEdit *MyEdit_ForValue;
+    TMyEdit *MyEdit_DocumentDate;
+    QLabel *Label_Period;
+    QAction *AclInCountObject;
+    QAction *AclRefresh;
+    QAction *AclErase;
+    QAction *AclDocument;
+    QAction *AclImportFromExcel;
+    QAction *AclBarcode;
+
+    void AclSearchExecute() override;
+    // Saves the typed quantity of the item for the shown count.
+    void AclInCountObjectExecute();
+    // Every row of the shown count still without a quantity is counted as zero.
+    void AclRefreshExecute();
+    void AclEraseExecute();
+    void AclDocumentExecute();
+    // The workbook's lines from the fourth row: code (B), main and second quantity (D, E), barcode (F),
+    // technical code (G); every refused line is reported by its row.
+    void AclImportFromExcelExecute();
+    // The scanners' records not taken yet, each amount in the main unit.
+    void AclBarcodeExecute();
+    // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow.
+    void pSaveEntries(const QJsonArray &rows, int firstRow);
+
+private:
+    int vRefPeriod;
+    int fHeader() const;
+    int fCount() const;
+    bool pSaveRows(const QString &rowsJson);
+};

@@ -1,0 +1,178 @@
+#include "stocktaking/Unit_Clr_SupplyTag.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBase(parent), vRefPeriod(period)
+{
+    setObjectName(QStringLiteral("Form_Clr_SupplyTag"));
+    setWindowTitle(QStringLiteral("تهيه تگ انبارگرداني"));
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QToolBar(this);
+    layout->addWidget(bar);
+    Label_Date = new QLabel(this);
+    layout->addWidget(Label_Date);
+
+    CADO_Cellar = new DataSet(this);
+    // The warehouses of the period's method, one row per root place, with the place's tag.
+    CADO_Cellar->setSql(
+        QStringLiteral(
+            "SELECT c.RecNo, c.CodeCellar, c.NameCellar, f.RecNo AS RNPhysical, f.NamePhysical, m.Name, "
+            "t.RecNo AS RNTag, t.Date FROM Tbl_Clr_PeriodInventory p "
+            "JOIN Tbl_Clr_CellarMethod m ON m.Company = p.Company AND m.RecNo = p.RNMethod "
+            "JOIN Tbl_Clr_SelectCellar s ON s.Company = p.Company AND s.RefRecNo = p.RNMethod "
+            "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
+            "JOIN Tbl_Clr_PhysicalPlace f ON f.Company = c.Company AND f.RNCellar = c.RecNo AND "
+            "f.RNChild = 0 LEFT JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = p.Company AND "
+            "t.RefPeriod = p.RecNo AND t.RNPhysical = f.RecNo WHERE p.Company = ? AND p.RecNo = ? "
+            "ORDER BY c.CodeCellar"),
+        {Session.CompanyCode, vRefPeriod});
+    CADO_Cellar->open();
+    MyDBGrid_Cellar = fListGrid(CADO_Cellar,
+                                {{QStringLiteral("CodeCellar"), QStringLiteral("کد")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
+                                 {QStringLiteral("Name"), QStringLiteral("روش انبارگرداني")}},
+                                this);
+    auto *body = new QHBoxLayout;
+    body->addWidget(MyDBGrid_Cellar, 1);
+    ListBox_Object = new QListWidget(this);
+    ListBox_Object->setObjectName(QStringLiteral("ListBox_Object"));
+    body->addWidget(ListBox_Object, 1);
+    layout->addLayout(body);
+
+    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("افزودن تمامي کالاها"), [this] {
+        for (int i = 0; i < ListBox_Object->count(); ++i)
+            ListBox_Object->item(i)->setCheckState(Qt::Checked);
+    });
+    AclDeleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف تمامي کالاها"), [this] {
+        for (int i = 0; i < ListBox_Object->count(); ++i)
+            ListBox_Object->item(i)->setCheckState(Qt::Unchecked);
+    });
+    AclSupplyTag =
+        fAddAction("AclSupplyTag", QStringLiteral("صدور تگ به ترتيب کدکالا"), [this] { pSupplyTag(false); });
+    AclSupplyTagPlace = fAddAction("AclSupplyTagPlace", QStringLiteral("صدور تگ به ترتيب محل فيزيکي"),
+                                   [this] { pSupplyTag(true); });
+    AclDeleteTag = fAddAction("AclDeleteTag", QStringLiteral("حذف تگ"), [this] { AclDeleteTagExecute(); });
+    bar->addActions({AclEdit, AclOk, AclUndo, AclSelectAll, AclDeleteAll, AclSupplyTag, AclSupplyTagPlace,
+                     AclDeleteTag, AclExit});
+    addEditControls({ListBox_Object});
+    addBrowseControls({MyDBGrid_Cellar});
+    for (QAction *a : {AclSelectAll, AclDeleteAll})
+        connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
+    for (QAction *a : {AclSupplyTag, AclSupplyTagPlace, AclDeleteTag})
+        connect(AclEdit, &QAction::enabledChanged, a, &QAction::setEnabled);
+    setDataSet(CADO_Cellar);
+    connect(CADO_Cellar, &DataSet::currentChanged, this, [this] {
+        // Also while a reopen passes over a closed list.
+        if (CADO_Cellar->isOpen() && !fEditing()) AclSearchExecute();
+    });
+    AclSearchExecute();
+    resize(900, 560);
+}
+
+int TForm_Clr_SupplyTag::fHeader() const
+{
+    return CADO_Cellar->isEmpty() ? 0 : CADO_Cellar->value(QStringLiteral("RNTag")).toInt();
+}
+
+void TForm_Clr_SupplyTag::AclSearchExecute()
+{
+    // Not while a reopen passes over the closed list.
+    if (!CADO_Cellar->isOpen()) return;
+    ListBox_Object->clear();
+    Label_Date->setText(QStringLiteral("تاریخ صدور تگ: ") + CADO_Cellar->asString(QStringLiteral("Date")));
+    if (CADO_Cellar->isEmpty()) return pLock(true);
+    // The company's items, those on the tag ticked, with their numbers.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject || ' - ' || o.NameObject || coalesce(' (' || nullif(d.Tag, 0) "
+            "|| ')', ''), d.DRecNo IS NOT NULL FROM Tbl_Clr_DefineObject o LEFT JOIN "
+            "Tbl_Clr_DetailSupplyTag d ON d.Company = o.Company AND d.RefRecNo = ? AND d.RNObject = "
+            "o.RecNo AND coalesce(d.SerialObject, '') = '' WHERE o.Company = ? ORDER BY o.CodeObject"),
+        {fHeader(), Session.CompanyCode});
+    while (q.next()) {
+        auto *item = new QListWidgetItem(q.value(1).toString(), ListBox_Object);
+        item->setData(Qt::UserRole, q.value(0));
+        item->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+    }
+    pLock(true);
+}
+
+void TForm_Clr_SupplyTag::AclEditExecute()
+{
+    if (CADO_Cellar->isEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1293, 0, true)) return;
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailSupplyTag WHERE Company = ? AND RefRecNo = ? "
+                           "AND Tag > 0"),
+            {Session.CompanyCode, fHeader()})) {
+        pMsgError(QStringLiteral("به دلیل صدور تگ امکان تغییر وجود ندارد."));
+        return;
+    }
+    pLock(false);
+}
+
+void TForm_Clr_SupplyTag::AclOkExecute()
+{
+    QStringList chosen;
+    for (int i = 0; i < ListBox_Object->count(); ++i)
+        if (ListBox_Object->item(i)->checkState() == Qt::Checked)
+            chosen << ListBox_Object->item(i)->data(Qt::UserRole).toString();
+    const int period = vRefPeriod;
+    const int place = CADO_Cellar->value(QStringLiteral("RNPhysical")).toInt();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(?, ?, ?::integer[])"),
+                     {period, place, QStringLiteral("{%1}").arg(chosen.join(u','))});
+        }))
+        return;
+    pLock(true);
+    pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
+    AclSearchExecute();
+    pBalloonStatus(1);
+}
+
+void TForm_Clr_SupplyTag::AclUndoExecute()
+{
+    pLock(true);
+    AclSearchExecute();
+}
+
+void TForm_Clr_SupplyTag::pSupplyTag(bool byPlace)
+{
+    if (fHeader() <= 0 || fEditing()) return;
+    const int header = fHeader();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_IssueTagNumbers(?, ?, ?)"),
+                     {header, byPlace, Session.TodaySolar});
+        }))
+        return;
+    pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
+    AclSearchExecute();
+    pMsgInfo(QStringLiteral("عملیات صدور تگ انجام شد."));
+}
+
+void TForm_Clr_SupplyTag::AclDeleteTagExecute()
+{
+    if (fHeader() <= 0 || fEditing()) return;
+    if (fMsgDelete() != mrYes) return;
+    const int header = fHeader();
+    if (!fInTransaction([&] { pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteTagNumbers(?)"), {header}); }))
+        return;
+    pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
+    AclSearchExecute();
+    pMsgInfo(QStringLiteral("تگهای صادره حذف شد."));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Preparing a period's count tags: per warehouse of the period's method (its root place) the items to
+// count, saved as the tag's rows, then numbered in item-code order or by place. The server holds every
+// step (rights, a tag numbered or counted keeps its list, numbers under the tag's lock).
+
+#include "forms/FormBase.h"
+
+class DataSet;
+class QLabel;
+class QListWidget;
+class TMyDBGrid;
+
+class TForm_Clr_SupplyTag : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TForm_Clr_SupplyTag(int period, QWidget *parent = nullptr);
+
+    DataSet *CADO_Cellar;
+    TMyDBGrid *MyDBGrid_Cellar;
+    QListWidget *ListBox_Object;
+    QLabel *Label_Date;
+    QAction *AclSelectAll;
+    QAction *AclDeleteAll;
+    QAction *AclSupplyTag;
+    QAction *AclSupplyTagPlace;
+    QAction *AclDeleteTag;
+
+    void AclSearchExecute() override;
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    // Numbers the current tag's rows: by item code, or by the place's items.
+    void pSupplyTag(bool byPlace);
+    void AclDeleteTagExecute();
+
+private:
+    int vRefPeriod;
+    int fHeader() const;
+};
