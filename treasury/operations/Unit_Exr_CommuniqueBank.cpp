@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 #include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CashRequests.h"
 #include "operations/Unit_Exr_ImportDocuments.h"
 
 namespace {
@@ -69,6 +70,7 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
         filter.pAddItemStr(QStringLiteral("T3.Des"), QStringLiteral("شرح"));
     };
     kind.baseInfo = pExrAdviceBankDetails;
+    pExrAddAdviceRequests(kind);
     kind.rowPartyKinds = deposit ? QList<int>{2, 3} : QList<int>{2, 3, 7, 11};
     kind.outcomesCaption = QStringLiteral("نـــــوع");
     kind.outcomes = {{0, QStringLiteral("طرف مقابل"), {}, {}}, {4, QStringLiteral("تسعيرارز"), {}, {}}};

@@ -3,6 +3,7 @@
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -15,6 +16,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 using namespace OperationTest;
@@ -253,6 +256,76 @@ private Q_SLOTS:
         QCOMPARE(state(form.vRecNo), QStringLiteral("3"));
         QCOMPARE(kept(), QStringLiteral("11:0.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A withdrawal paying an approved payment request line: the request list gives a row without a party
+    // the line's recipient and what is left of it, and the save pays the line.
+    void withdrawalPaysRequest()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("5000000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        pRestoreInstallation();
+        constexpr int Issuer = 3, Approver = 5;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, "
+                                    "IsActive) VALUES (1, 1, 'خرید', 1);"
+                                    "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, "
+                                    "PriorityNo, SencenderID, IsMaster,"
+                                    " IsActive) VALUES (1, 1, 1, 5, 1, 1)")));
+        pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
+        pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
+        const auto answer = [](const QString &sql, const QVariantList &values) {
+            QSqlQuery q = fOpenQuery(sql, values);
+            return q.next() ? q.value(0).toString() : QString();
+        };
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        const QString head = answer(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/01/20')"), {});
+        const int line =
+            answer(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/02/10')"), {head}).toInt();
+        QVERIFY(line > 0);
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 5000000,"
+                                " RNPersona = ?, Des = 'خرید لوازم' WHERE Id = ?"),
+                 {Person, line});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1,"
+                                " IndexStatus = 1 WHERE Id = ?"),
+                 {Person, head});
+        QCOMPARE(fConnectAs(1, Approver, Password), QString());
+        QCOMPARE(
+            answer(QStringLiteral("SELECT ErrorMsg || ErrorCode FROM dbo.Sp_Exr_ConfirmExchequerRequests(1,"
+                                  " ?, 2, 4000000, '1403/01/21', true)"),
+                   {line}),
+            QStringLiteral("0"));
+
+        TForm_Exr_Instrument form;
+        open(form, 2);
+        start(form);
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        QAction *requests = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
+        QVERIFY(requests);
+        QTimer::singleShot(0, this, [line] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo,"
+                                    " AdvertRecNo) VALUES (1, ?, 0, ?)"),
+                     {int(Treasurer), line});
+            purposes->pReadList();
+            purposes->AclOk->trigger();
+        });
+        requests->trigger();
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNPersona")).toInt(), Person);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("4000000"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', DPaidAmount::numeric(19,0),"
+                                       " DRemainAmount::numeric(19,0)) FROM View_Exr_RequestFromExchequer"
+                                       " WHERE DId = ?"),
+                        {line}),
+                 QStringLiteral("4000000 0"));
+        QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
     }
 
     // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.
