@@ -2,15 +2,18 @@
 #include "../core/ArticleFixture.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "session/Unit_DM_Main.h"
@@ -20,9 +23,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,6 +261,77 @@ private Q_SLOTS:
         QCOMPARE(state(form.vRecNo), QStringLiteral("3"));
         QCOMPARE(kept(), QStringLiteral("11:0.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A deposit's customer receipts from the sales module: offered only while the module is there, the
+    // current row's customer asked for, each chosen receipt a row of that customer with its account, amount
+    // and bank number, saved as the row's base.
+    void customerReceipts()
+    {
+        struct Receipts : ISaleCustomerReceipts
+        {
+            QString asked;
+            QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &,
+                                                         const QList<int> &) override
+            {
+                asked = codeFormal;
+                return {{7001, QStringLiteral("51"), QStringLiteral("BN-1"), QString(), RialBank,
+                         QStringLiteral("300000"), QStringLiteral("1"), QStringLiteral("وصول یک")},
+                        {7002, QStringLiteral("52"), QStringLiteral("BN-2"), QString(), RialBank,
+                         QStringLiteral("200000"), QStringLiteral("1"), QStringLiteral("وصول دو")}};
+            }
+        } receipts;
+        const auto offered = [](const TForm_Exr_Instrument &form) -> QAction * {
+            for (QAction *action : form.vKindActions)
+                if (action->text() == QStringLiteral("لیست وصولی های مشتری")) return action;
+            return nullptr;
+        };
+        Session.ModuleFlags.ShowSale = true;
+        {
+            TForm_Exr_Instrument form;
+            open(form, 1);
+            QVERIFY(!offered(form));
+        }
+        Registry::pRegisterService<ISaleCustomerReceipts>(&receipts);
+        const auto restore = qScopeGuard([&receipts] {
+            Registry::pUnregisterService<ISaleCustomerReceipts>(&receipts);
+            Session.ModuleFlags.ShowSale = false;
+        });
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QAction *list = offered(form);
+        QVERIFY(list);
+        start(form);
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        // Every receipt chosen, once the picker stands open.
+        std::function<void()> choose = [&choose] {
+            auto *picker = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!picker) return QTimer::singleShot(10, choose);
+            for (int row = 0; row < picker->ADO_MultiList->recordCount(); ++row)
+                picker->MyDBGrid_ListMulti->selectionModel()->select(picker->ADO_MultiList->index(row, 0),
+                                                                     QItemSelectionModel::Select |
+                                                                         QItemSelectionModel::Rows);
+            picker->AclOk->trigger();
+        };
+        QTimer::singleShot(0, choose);
+        // The picker shown for real, to be driven.
+        ScriptedResponder::stop();
+        list->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(receipts.asked, QStringLiteral("601"));
+        QCOMPARE(form.ADO_Exportation.recordCount(), 2);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, DRNPersona,"
+                       " DRNAccountBank, NumberAccount, Rial::numeric(19,0), Des), ' | ' ORDER BY Row) FROM"
+                       " Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral(
+                "3999/7001/51/601/11/BN-1/300000/وصول یک | 3999/7002/52/601/11/BN-2/200000/وصول دو"));
+        QCOMPARE(kept(), QStringLiteral("11:500000.0"));
     }
 
     // A withdrawal paying an approved payment request line: the request list gives a row without a party
