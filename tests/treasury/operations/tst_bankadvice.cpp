@@ -332,6 +332,13 @@ private Q_SLOTS:
             QStringLiteral(
                 "3999/7001/51/601/11/BN-1/300000/وصول یک | 3999/7002/52/601/11/BN-2/200000/وصول دو"));
         QCOMPARE(kept(), QStringLiteral("11:500000.0"));
+        // A receipt taken is the base of no other line, however written.
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000"),
+                                                    {{QStringLiteral("DRNPersona"), Person},
+                                                     {QStringLiteral("AdvertIndex"), 3999},
+                                                     {QStringLiteral("AdvertRecNo"), 7001}})}),
+                 QStringLiteral("line 1: این وصولی مبنای سند دیگری است"));
+        QCOMPARE(kept(), QStringLiteral("11:500000.0"));
     }
 
     // A withdrawal paying an approved payment request line: the request list gives a row without a party
