@@ -106,3 +106,27 @@ public:
     // empty when it has none.
     virtual QString fRequestProgress(int saleRecNo) = 0;
 };
+
+// A customer's bank receipt of the sales module, offered to a bank deposit as its base.
+struct SaleCustomerReceipt
+{
+    int RecNo = 0;   // the receipt line
+    QString FinalNo; // the receipt's number
+    QString Serial;  // the bank's number of the payment
+    QString Series;
+    int RNAccountBank = 0; // the account paid into
+    QString Num;           // in the account's currency
+    QString Rate;
+    QString Des;
+};
+
+// The sales module's customer receipts by bank that a bank deposit takes as its base: those of the
+// customer of a detail code dated on or before a date, not yet the base of a treasury line nor among
+// taken. Failures throw SqlError.
+class ISaleCustomerReceipts
+{
+public:
+    virtual ~ISaleCustomerReceipts() = default;
+    virtual QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &date,
+                                                         const QList<int> &taken) = 0;
+};

@@ -18,6 +18,7 @@
 
 #include <QSqlQuery>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 // The picks of the document being edited, the scratch rows made its stored purposes on first use.
@@ -29,14 +30,11 @@ void pUsePurposes(TForm_Exr_Instrument &form)
     form.vPurposesOf = key;
 }
 
-void pRequestList(TForm_Exr_Instrument &form)
+// The purposes window over the lines of a party (0: any) in the box's currencies (0: any); picked gets its
+// rows when the document is being entered and some are picked.
+void pPickPurposes(TForm_Exr_Instrument &form, int persona, int company, int cash,
+                   const std::function<void(DataSet &)> &picked)
 {
-    const bool editing = form.fEditing();
-    if (editing && form.vRNCash == 0) {
-        pMsgError(QStringLiteral("صندوق را مشخص کنید."));
-        fSetFocus(form.BitBtn_SelectCash);
-        return;
-    }
     try {
         pUsePurposes(form);
     } catch (const SqlError &e) {
@@ -45,39 +43,75 @@ void pRequestList(TForm_Exr_Instrument &form)
     }
     TForm_Exr_ExchequerPurpose purposes(&form);
     purposes.vRefRecNo = form.fDocumentKey();
-    purposes.vStatusExr = editing;
-    purposes.vRNPersona = form.vRNPersona;
-    purposes.vRNCompany = form.vRNCompany;
-    purposes.vRNCash = form.vRNCash;
+    purposes.vStatusExr = form.fEditing();
+    purposes.vRNPersona = persona;
+    purposes.vRNCompany = company;
+    purposes.vRNCash = cash;
     purposes.exec();
-    if (!editing) return;
-    DataSet &rows = *purposes.ADO_Purpose;
-    if (rows.isEmpty()) return;
-    // The party becomes the requests' recipient when none is chosen yet.
-    if (form.vRNPersona == 0 && form.vRNCompany == 0) {
-        const QVariant party = rows.value(QStringLiteral("RNPersona")).isNull()
-                                   ? rows.value(QStringLiteral("RNCompany"))
-                                   : rows.value(QStringLiteral("RNPersona"));
-        if (!party.isNull()) form.pSetFormal(party.toInt());
-    }
+    if (form.fEditing() && !purposes.ADO_Purpose->isEmpty()) picked(*purposes.ADO_Purpose);
+}
+
+// The current row pays what is left of the picked lines (and, for one line, takes its description).
+void pTakeRemainder(TForm_Exr_Instrument &form, DataSet &rows)
+{
     DataSet &lines = form.ADO_Exportation;
-    if (lines.isEmpty()) form.AclInsert->trigger();
-    if (lines.isEmpty()) return;
     Money amount;
     for (int row = 0; row < rows.recordCount(); ++row)
         amount += fStrToMoney(rows.valueAt(row, QStringLiteral("RemainAmount")).toString());
     lines.edit();
-    if (rows.recordCount() == 1) {
-        form.pSetValuta(rows.value(QStringLiteral("RNValuta")), rows.asString(QStringLiteral("NameValuta")),
-                        QString());
-        lines.setValue(QStringLiteral("Des"), rows.value(QStringLiteral("Des")));
-    }
+    if (rows.recordCount() == 1) lines.setValue(QStringLiteral("Des"), rows.value(QStringLiteral("Des")));
     const Money rate = fStrToMoney(lines.value(QStringLiteral("RateValuta")).toString());
     lines.setValue(QStringLiteral("Num"), amount.toString());
     lines.setValue(QStringLiteral("Rial"),
                    (rate.isZero() ? amount : (Exact(amount) * Exact(rate)).convert(0)).toString());
     lines.post();
     form.pSumRial();
+}
+
+void pRequestList(TForm_Exr_Instrument &form)
+{
+    if (form.fEditing() && form.vRNCash == 0) {
+        pMsgError(QStringLiteral("صندوق را مشخص کنید."));
+        fSetFocus(form.BitBtn_SelectCash);
+        return;
+    }
+    pPickPurposes(form, form.vRNPersona, form.vRNCompany, form.vRNCash, [&form](DataSet &rows) {
+        // The party becomes the requests' recipient when none is chosen yet.
+        if (form.vRNPersona == 0 && form.vRNCompany == 0) {
+            const QVariant party = rows.value(QStringLiteral("RNPersona")).isNull()
+                                       ? rows.value(QStringLiteral("RNCompany"))
+                                       : rows.value(QStringLiteral("RNPersona"));
+            if (!party.isNull()) form.pSetFormal(party.toInt());
+        }
+        if (form.ADO_Exportation.isEmpty()) form.AclInsert->trigger();
+        if (form.ADO_Exportation.isEmpty()) return;
+        if (rows.recordCount() == 1)
+            form.pSetValuta(rows.value(QStringLiteral("RNValuta")),
+                            rows.asString(QStringLiteral("NameValuta")), QString());
+        pTakeRemainder(form, rows);
+    });
+}
+
+// A withdrawal's request list: the current row's person or company limits the lines; a row without a
+// counter party takes the lines' recipient, and the row takes what is left of them in its account's units.
+void pAdviceRequestList(TForm_Exr_Instrument &form)
+{
+    DataSet &lines = form.ADO_Exportation;
+    if (form.fEditing() && lines.isEmpty()) form.AclInsert->trigger();
+    pPickPurposes(form, lines.value(QStringLiteral("DRNPersona")).toInt(),
+                  lines.value(QStringLiteral("DRNCompany")).toInt(), 0, [&form, &lines](DataSet &rows) {
+                      if (lines.isEmpty()) return;
+                      bool party = false;
+                      for (const char *field : {"DRNPersona", "DRNCompany", "DRNBankAccount", "DRNCash"})
+                          party = party || lines.value(QLatin1String(field)).toInt() != 0;
+                      if (!party) {
+                          const int persona = rows.value(QStringLiteral("RNPersona")).toInt();
+                          form.pSetRowFormal(persona != 0 ? 2 : 3,
+                                             persona != 0 ? persona
+                                                          : rows.value(QStringLiteral("RNCompany")).toInt());
+                      }
+                      pTakeRemainder(form, rows);
+                  });
 }
 
 // What the picked lines leave to pay against what the rows pay: a process asking for equal amounts
@@ -208,6 +242,15 @@ void pExrAddCashRequests(ExrInstrumentKind &kind)
     if (kind.IndexDocument == 201) kind.actions << std::pair{QStringLiteral("اسناد مبنا"), &pBases};
     if (kind.IndexDocument != 202) return;
     kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pRequestList};
+    kind.refused = &fTotalsRefused;
+    kind.purposes = &fPurposes;
+    kind.saved = &pSaved;
+}
+
+void pExrAddAdviceRequests(ExrInstrumentKind &kind)
+{
+    if (kind.operation != 1) return;
+    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pAdviceRequestList};
     kind.refused = &fTotalsRefused;
     kind.purposes = &fPurposes;
     kind.saved = &pSaved;

@@ -9,3 +9,5 @@ struct ExrInstrumentKind;
 
 // Adds to a cash kind its overview action, and to a payment its payment requests.
 void pExrAddCashRequests(ExrInstrumentKind &kind);
+// Adds to a bank withdrawal the payment requests it pays, the rows' counter party their recipient.
+void pExrAddAdviceRequests(ExrInstrumentKind &kind);

@@ -7,6 +7,8 @@
 -- cashier of, and only on a withdrawal; a line without a counter party carries a fee (interest on a
 -- deposit); a count on every line but a revaluation's, and a rate. A revaluation's lines carry rials only
 -- (count 0, rate equal to the rial amount). Every line takes the advice's operation and kind.
+-- A customer's receipt of the sales module (AdvertIndex 3999) is the base of a deposit's line only, and of
+-- one line of the company's treasury documents.
 -- p_user: the acting user (0 for the installation role, who may name any box).
 CREATE OR REPLACE FUNCTION Exr.SP_CheckBankAdvice(p_company integer, p_head Tbl_Exr_HeadDocument, p_user integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -64,6 +66,14 @@ BEGIN
                        JOIN Tbl_Main_DefineUser u ON u.Company = c.Company AND u.RNPersona = c.RNPersona
                       WHERE c.Company = p_company AND c.RefCash = v_line.DRNCash AND u.UserID = p_user)))
                 THEN 'تفصیلی واریز/برداشت کننده صحیح نمی باشد'
+            WHEN v_line.AdvertIndex = 3999 AND (NOT v_deposit OR coalesce(v_line.AdvertRecNo, 0) <= 0
+                 OR EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d
+                             WHERE d.Company = p_company AND d.AdvertIndex = 3999
+                               AND d.AdvertRecNo = v_line.AdvertRecNo AND d.RefRecNo <> coalesce(p_head.RecNo, 0))
+                 OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t
+                             WHERE t.AdvertIndex = 3999 AND t.AdvertRecNo = v_line.AdvertRecNo
+                               AND t.Ordinal < v_line.Ordinal))
+                THEN 'این وصولی مبنای سند دیگری است'
             WHEN v_state IS NULL AND NOT v_revaluation AND coalesce(v_line.WageNum, 0) <= 0
                 THEN 'طرف مقابل مشخص را مشخص کنید.'
             WHEN NOT v_revaluation AND v_line.Num <= 0 THEN 'تعداد را وارد کنید.'

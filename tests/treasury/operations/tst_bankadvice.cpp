@@ -2,28 +2,36 @@
 #include "../core/ArticleFixture.h"
 #include "OperationTestSupport.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 using namespace OperationTest;
@@ -253,6 +261,154 @@ private Q_SLOTS:
         QCOMPARE(state(form.vRecNo), QStringLiteral("3"));
         QCOMPARE(kept(), QStringLiteral("11:0.0"));
         QCOMPARE(fDrift(), QStringLiteral("0"));
+    }
+
+    // A deposit's customer receipts from the sales module: offered only while the module is there, the
+    // current row's customer asked for, each chosen receipt a row of that customer with its account, amount
+    // and bank number, saved as the row's base.
+    void customerReceipts()
+    {
+        struct Receipts : ISaleCustomerReceipts
+        {
+            QString asked;
+            QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &,
+                                                         const QList<int> &) override
+            {
+                asked = codeFormal;
+                return {{7001, QStringLiteral("51"), QStringLiteral("BN-1"), QString(), RialBank,
+                         QStringLiteral("300000"), QStringLiteral("1"), QStringLiteral("وصول یک")},
+                        {7002, QStringLiteral("52"), QStringLiteral("BN-2"), QString(), RialBank,
+                         QStringLiteral("200000"), QStringLiteral("1"), QStringLiteral("وصول دو")}};
+            }
+        } receipts;
+        const auto offered = [](const TForm_Exr_Instrument &form) -> QAction * {
+            for (QAction *action : form.vKindActions)
+                if (action->text() == QStringLiteral("لیست وصولی های مشتری")) return action;
+            return nullptr;
+        };
+        Session.ModuleFlags.ShowSale = true;
+        {
+            TForm_Exr_Instrument form;
+            open(form, 1);
+            QVERIFY(!offered(form));
+        }
+        Registry::pRegisterService<ISaleCustomerReceipts>(&receipts);
+        const auto restore = qScopeGuard([&receipts] {
+            Registry::pUnregisterService<ISaleCustomerReceipts>(&receipts);
+            Session.ModuleFlags.ShowSale = false;
+        });
+        TForm_Exr_Instrument form;
+        open(form, 1);
+        QAction *list = offered(form);
+        QVERIFY(list);
+        start(form);
+        pType(form, QStringLiteral("CodeFormal"), QStringLiteral("601"));
+        // Every receipt chosen, once the picker stands open.
+        std::function<void()> choose = [&choose] {
+            auto *picker = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!picker) return QTimer::singleShot(10, choose);
+            for (int row = 0; row < picker->ADO_MultiList->recordCount(); ++row)
+                picker->MyDBGrid_ListMulti->selectionModel()->select(picker->ADO_MultiList->index(row, 0),
+                                                                     QItemSelectionModel::Select |
+                                                                         QItemSelectionModel::Rows);
+            picker->AclOk->trigger();
+        };
+        QTimer::singleShot(0, choose);
+        // The picker shown for real, to be driven.
+        ScriptedResponder::stop();
+        list->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(receipts.asked, QStringLiteral("601"));
+        QCOMPARE(form.ADO_Exportation.recordCount(), 2);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(concat_ws('/', AdvertIndex, AdvertRecNo, AdvertNo, DRNPersona,"
+                       " DRNAccountBank, NumberAccount, Rial::numeric(19,0), Des), ' | ' ORDER BY Row) FROM"
+                       " Tbl_Exr_DetailDocument WHERE RefRecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral(
+                "3999/7001/51/601/11/BN-1/300000/وصول یک | 3999/7002/52/601/11/BN-2/200000/وصول دو"));
+        QCOMPARE(kept(), QStringLiteral("11:500000.0"));
+        // A receipt taken is the base of no other line, however written.
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("1000"),
+                                                    {{QStringLiteral("DRNPersona"), Person},
+                                                     {QStringLiteral("AdvertIndex"), 3999},
+                                                     {QStringLiteral("AdvertRecNo"), 7001}})}),
+                 QStringLiteral("line 1: این وصولی مبنای سند دیگری است"));
+        QCOMPARE(kept(), QStringLiteral("11:500000.0"));
+    }
+
+    // A withdrawal paying an approved payment request line: the request list gives a row without a party
+    // the line's recipient and what is left of it, and the save pays the line.
+    void withdrawalPaysRequest()
+    {
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        QCOMPARE(fSave(adviceHeader(0), {adviceLine(RialBank, QStringLiteral("5000000"),
+                                                    {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        pRestoreInstallation();
+        constexpr int Issuer = 3, Approver = 5;
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, "
+                                    "IsActive) VALUES (1, 1, 'خرید', 1);"
+                                    "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, "
+                                    "PriorityNo, SencenderID, IsMaster,"
+                                    " IsActive) VALUES (1, 1, 1, 5, 1, 1)")));
+        pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
+        pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
+        const auto answer = [](const QString &sql, const QVariantList &values) {
+            QSqlQuery q = fOpenQuery(sql, values);
+            return q.next() ? q.value(0).toString() : QString();
+        };
+        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
+        const QString head = answer(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/01/20')"), {});
+        const int line =
+            answer(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/02/10')"), {head}).toInt();
+        QVERIFY(line > 0);
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 5000000,"
+                                " RNPersona = ?, Des = 'خرید لوازم' WHERE Id = ?"),
+                 {Person, line});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1,"
+                                " IndexStatus = 1 WHERE Id = ?"),
+                 {Person, head});
+        QCOMPARE(fConnectAs(1, Approver, Password), QString());
+        QCOMPARE(
+            answer(QStringLiteral("SELECT ErrorMsg || ErrorCode FROM dbo.Sp_Exr_ConfirmExchequerRequests(1,"
+                                  " ?, 2, 4000000, '1403/01/21', true)"),
+                   {line}),
+            QStringLiteral("0"));
+
+        TForm_Exr_Instrument form;
+        open(form, 2);
+        start(form);
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
+        QAction *requests = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
+        QVERIFY(requests);
+        QTimer::singleShot(0, this, [line] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo,"
+                                    " AdvertRecNo) VALUES (1, ?, 0, ?)"),
+                     {int(Treasurer), line});
+            purposes->pReadList();
+            purposes->AclOk->trigger();
+        });
+        requests->trigger();
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DRNPersona")).toInt(), Person);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), QStringLiteral("4000000"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownDetails()));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(' ', DPaidAmount::numeric(19,0),"
+                                       " DRemainAmount::numeric(19,0)) FROM View_Exr_RequestFromExchequer"
+                                       " WHERE DId = ?"),
+                        {line}),
+                 QStringLiteral("4000000 0"));
+        QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
     }
 
     // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.
