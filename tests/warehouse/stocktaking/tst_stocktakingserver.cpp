@@ -409,6 +409,10 @@ private Q_SLOTS:
         QTest::newRow("another company's method")
             << 2 << Stranger << "SELECT Clr.SP_SaveSelectCellar(500, '{500}')"
             << "روش انبارگردانی یافت نشد.";
+        QTest::newRow("another company's count probed")
+            << 2 << Stranger
+            << "SELECT Clr.Sp_ControlDocumentsAfterDefineCountCellar(1, 500, 1002, '1403/02/10')"
+            << "permission denied: company 1 is not the session's";
         QTest::newRow("company named by a setting")
             << 2 << Stranger
             << "SELECT set_config('tarvanel.company', '1', false), * FROM Clr.Fun_TagBookStock(1, %TAG)"
