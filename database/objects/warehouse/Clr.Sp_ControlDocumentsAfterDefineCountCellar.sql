@@ -10,6 +10,8 @@ BEGIN
     IF p_kind IN (1012, 1133) OR p_cellar IS NULL THEN
         RETURN;
     END IF;
+    -- Another company's counts are not a user's to probe.
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     SELECT p.NamePeriod, p.DatePeriod INTO v_period
       FROM Tbl_Clr_HeadSupplyTag t
       JOIN Tbl_Clr_PeriodInventory p ON p.Company = t.Company AND p.RecNo = t.RefPeriod

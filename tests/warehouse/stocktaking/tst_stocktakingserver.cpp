@@ -237,6 +237,23 @@ private Q_SLOTS:
                  QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
         QCOMPARE(fSaveCount(tag, 1, {{1, "12", "0"}}),
                  QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
+
+        // Setting its surplus document back to temporary takes both of the count's documents away, and the
+        // tag is open again and settles as before.
+        QVERIFY(
+            fRun(QStringLiteral("SELECT Clr.SP_CancelConfirmDocument(?, 2, 1)"), {keys.value(0).toInt()}));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT Status || ',' || RNExcess || ',' || RNLack FROM Tbl_Clr_HeadSupplyTag "
+                            "WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("0,0,0"));
+        QCOMPARE(fStockAt(500, 1, QStringLiteral("1403/03/01")), QStringLiteral("8.000"));
+        QCOMPARE(fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
+                       {tag, QStringLiteral("1403/03/01")}),
+                 QString());
+        QCOMPARE(fStockAt(500, 1, QStringLiteral("1403/03/01")), QStringLiteral("11.000"));
+        QCOMPARE(fStockAt(500, 3, QStringLiteral("1403/03/01")), QStringLiteral("4.000"));
+        QCOMPARE(fStockDrift(), QString());
     }
 
     // A tag whose counts all equal the book stock: no document, and the tag is "no discrepancy".
@@ -392,6 +409,10 @@ private Q_SLOTS:
         QTest::newRow("another company's method")
             << 2 << Stranger << "SELECT Clr.SP_SaveSelectCellar(500, '{500}')"
             << "روش انبارگردانی یافت نشد.";
+        QTest::newRow("another company's count probed")
+            << 2 << Stranger
+            << "SELECT Clr.Sp_ControlDocumentsAfterDefineCountCellar(1, 500, 1002, '1403/02/10')"
+            << "permission denied: company 1 is not the session's";
         QTest::newRow("company named by a setting")
             << 2 << Stranger
             << "SELECT set_config('tarvanel.company', '1', false), * FROM Clr.Fun_TagBookStock(1, %TAG)"
