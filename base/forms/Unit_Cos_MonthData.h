@@ -106,7 +106,6 @@ private:
     QList<MonthColumn> vMonthColumns;
     QString vFeildNames;
     QString vCalcFields;
-    QString vDayCalcFields;
     QString vGroupFeildNames;
     QString vGroupCalcFields;
     bool vEditing = false;
