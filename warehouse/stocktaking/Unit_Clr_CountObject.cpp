@@ -11,6 +11,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "stocktaking/Unit_Clr_StockTaking.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -263,18 +264,7 @@ void TForm_Clr_CountObject::AclDocumentExecute()
             }
         }))
         return;
-    const auto number = [](int recNo) {
-        return fSqlValue(
-            QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-    };
-    QString text;
-    if (excess > 0) text = QStringLiteral(" سند اضافات انبارگردانی با شماره ") + number(excess);
-    if (lack > 0)
-        text += (text.isEmpty() ? QString() : QStringLiteral(" و ")) +
-                QStringLiteral(" سند کسری انبارگردانی با شماره ") + number(lack);
-    pMsgInfo(text.isEmpty() ? QStringLiteral("سند صادر نشد (مغایرتی یافت نشد)")
-                            : text + QStringLiteral(" صادر شد."));
+    pMsgInfo(fCountDocumentsMessage(excess, lack));
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     AclSearchExecute();
 }

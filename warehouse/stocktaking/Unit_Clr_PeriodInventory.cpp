@@ -9,6 +9,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
+#include "stocktaking/Unit_Clr_CountSerialObject.h"
 #include "stocktaking/Unit_Clr_SupplyTag.h"
 #include "text/Unit_SolarDate.h"
 
@@ -57,7 +58,9 @@ TForm_Clr_PeriodInventory::TForm_Clr_PeriodInventory(QWidget *parent)
 
     AclTag = fAddAction("AclTag", QStringLiteral("تهيه تگ هاي کالا"), [this] { AclTagExecute(); });
     AclCount = fAddAction("AclCount", QStringLiteral("شمارش انبارگرداني"), [this] { AclCountExecute(); });
-    vToolBar->addActions({AclTag, AclCount, AclExit});
+    AclCountSerial = fAddAction("AclCountSerial", QStringLiteral("شمارش انبارگردانی سریالی"),
+                                [this] { AclCountSerialExecute(); });
+    vToolBar->addActions({AclTag, AclCount, AclCountSerial, AclExit});
     pOpenList(
         QStringLiteral("SELECT p.*, f.NameFormal, m.Name AS MethodName FROM Tbl_Clr_PeriodInventory p "
                        "LEFT JOIN View_Acc_ListFormal f ON f.Company = p.Company AND f.RecNo = p.RNFormal "
@@ -69,6 +72,7 @@ TForm_Clr_PeriodInventory::TForm_Clr_PeriodInventory(QWidget *parent)
               {QStringLiteral("DatePeriod"), QStringLiteral("تاريخ")}});
     connect(AclEdit, &QAction::enabledChanged, AclTag, &QAction::setEnabled);
     connect(AclEdit, &QAction::enabledChanged, AclCount, &QAction::setEnabled);
+    connect(AclEdit, &QAction::enabledChanged, AclCountSerial, &QAction::setEnabled);
 }
 
 bool TForm_Clr_PeriodInventory::fErrorInsert()
@@ -123,6 +127,13 @@ void TForm_Clr_PeriodInventory::AclCountExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
     TForm_Clr_CountObject form(fRecNo(), this);
+    fShowFormModal(form);
+}
+
+void TForm_Clr_PeriodInventory::AclCountSerialExecute()
+{
+    if (ADO_List->isEmpty() || fEditing()) return;
+    TForm_Clr_CountSerialObject form(fRecNo(), this);
     fShowFormModal(form);
 }
 

@@ -22,9 +22,11 @@ public:
     QComboBox *ComboBox_Method;
     QAction *AclTag;
     QAction *AclCount;
+    QAction *AclCountSerial;
 
     void AclTagExecute();
     void AclCountExecute();
+    void AclCountSerialExecute();
 
 protected:
     bool fErrorInsert() override;

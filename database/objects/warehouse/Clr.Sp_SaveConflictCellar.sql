@@ -13,7 +13,6 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_company integer := v_actor.Company;
     v_tag record;
-    v_year record;
     v_name text;
     v_lines jsonb;
     v_kind integer;
@@ -27,14 +26,7 @@ BEGIN
     IF coalesce(v_tag.Status, 0) <> 0 THEN
         RAISE EXCEPTION 'اسناد انبارگردانی این تگ قبلا صادر شده است.' USING ERRCODE = 'check_violation';
     END IF;
-    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false) THEN
-        RAISE EXCEPTION 'تاریخ وارد شده نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
-    SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
-     WHERE y.Company = v_company AND y.StartFiscalYear = v_tag.FiscalYear;
-    IF p_date NOT BETWEEN v_year.StartFiscalYear AND v_year.EndFiscalYear THEN
-        RAISE EXCEPTION 'تاریخ ورودی باید در محدوده سال مالی باشد.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Clr.SP_CheckCountDate(v_company, v_tag.FiscalYear, p_date);
     FOR n IN 1 .. coalesce(v_tag.Count, 1) LOOP
         IF Clr.Fun_CountIncomplete(v_company, p_header, n) THEN
             RAISE EXCEPTION '%', CASE n WHEN 1 THEN 'شمارش اول تکمیل نشده است.' WHEN 2 THEN 'شمارش دوم تکمیل نشده است.'
@@ -89,16 +81,8 @@ BEGIN
                                             'SerialObject', c.SerialObject, 'RNPhysical', v_tag.RNPhysical,
                                             'Des', 'سند انبارگردانی') ORDER BY c.Row)
           INTO v_lines FROM pg_temp.Tmp_Clr_Conflict c WHERE c.Kind = v_kind;
-        CONTINUE WHEN v_lines IS NULL;
-        v_recno := dbo.SP_Clr_SaveDocument(
-            jsonb_build_object('Company', v_company, 'IndexDocument', v_kind, 'FiscalYear', v_tag.FiscalYear,
-                               'DocumentDate', p_date, 'RNCellar', v_tag.RNCellar, 'IndexBase', 1000,
-                               'RNCostCenter', nullif(p_cost_center, 0), 'RNProject', nullif(p_project, 0),
-                               'System', 1, 'Des', 'سند انبارگردانی'),
-            v_lines);
-        UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 2 WHERE d.Company = v_company AND d.RefRecNo = v_recno;
-        UPDATE Tbl_Clr_HeadDocument h SET IndexState = 2, SeconderID = v_actor.UserID, System = 1
-         WHERE h.Company = v_company AND h.RecNo = v_recno;
+        v_recno := Clr.SP_SaveCountDocument(v_company, v_actor.UserID, v_kind, v_tag.FiscalYear, v_tag.RNCellar,
+                                            p_date, p_cost_center, p_project, 'سند انبارگردانی', v_lines);
         IF v_kind = 1012 THEN
             v_excess := v_recno;
         ELSE

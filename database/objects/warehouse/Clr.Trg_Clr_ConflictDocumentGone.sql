@@ -10,6 +10,13 @@ BEGIN
            Status = CASE WHEN t.Status = 1 AND (t.RNExcess = OLD.RecNo OR t.RNExcess = 0)
                               AND (t.RNLack = OLD.RecNo OR t.RNLack = 0) THEN 0 ELSE t.Status END
      WHERE t.Company = OLD.Company AND OLD.RecNo IN (t.RNExcess, t.RNLack);
+    -- Likewise the documents of the serial count.
+    UPDATE Tbl_Clr_HeadSupplyTag t
+       SET RNExcess1 = CASE WHEN t.RNExcess1 = OLD.RecNo THEN 0 ELSE t.RNExcess1 END,
+           RNLack1 = CASE WHEN t.RNLack1 = OLD.RecNo THEN 0 ELSE t.RNLack1 END,
+           Status1 = CASE WHEN (t.RNExcess1 = OLD.RecNo OR t.RNExcess1 = 0)
+                               AND (t.RNLack1 = OLD.RecNo OR t.RNLack1 = 0) THEN 0 ELSE t.Status1 END
+     WHERE t.Company = OLD.Company AND OLD.RecNo IN (t.RNExcess1, t.RNLack1);
     RETURN OLD;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_ConflictDocumentGone() FROM PUBLIC;

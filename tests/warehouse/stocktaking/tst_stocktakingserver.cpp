@@ -151,7 +151,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 505; ++cellar)
+        for (int cellar = 500; cellar <= 506; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -366,6 +366,104 @@ private Q_SLOTS:
                                        "IndexDocument = 1012")),
                  QStringLiteral("1"));
         QCOMPARE(fStockAt(505, 1, QStringLiteral("1403/03/01")), QStringLiteral("6.000"));
+    }
+
+    // A serial count: a serial counted that the warehouse did not hold at the count's date goes into the
+    // surplus document, one held and not counted into the shortage document, each with its serial, once.
+    void serialCountSettlesSerials()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (20, 1, 0, '20', 'موبایل');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "Serial) VALUES (4, 1, '1004', 'گوشی', 101, 0, 0, 1);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 4, 20);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind)"
+            " VALUES (20, 1, 20, '1403/01/01', 'سریال', 1, 1)")));
+        // Received S1 to S3, S3 issued before the count and S2 after it (today's stock leaves out both).
+        const auto serialDocument = [](int kind, const QString &date, const QList<int> &serials) {
+            for (int serial : serials)
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, "
+                                    "RNObject, RefDRecNo, SerialFix, SerialCounter, UserID, Company, "
+                                    "Selected) VALUES (1, 20, 4, 7, 'S', %1, 0, 1, 1)")
+                         .arg(serial));
+            const QString saved = fValue(
+                QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, "
+                               "'IndexDocument', ?::integer, 'FiscalYear', '1403/01/01', 'DocumentDate', "
+                               "?::text, 'RNCellar', 506, 'RNFormal', 7, 'RNCostCenter', 8, 'RNProject', 9), "
+                               "jsonb_build_array(jsonb_build_object('AutoNumber', 7, 'RNObject', 4, "
+                               "'RNScruple', 101, 'Value', ?::integer, 'RNPhysical', ?::integer)))"),
+                {kind, date, serials.size(), fPlace(506)});
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject"));
+            if (saved.toInt() > 0)
+                fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved.toInt()});
+            return saved.toInt();
+        };
+        QVERIFY(serialDocument(1002, QStringLiteral("1403/02/01"), {1, 2, 3}) > 0);
+        QVERIFY(serialDocument(1122, QStringLiteral("1403/02/05"), {3}) > 0);
+        const int tag = fNumberedTag(506, 1, QStringLiteral("1403/03/01"), QStringLiteral("{4}"));
+        QVERIFY(tag > 0);
+
+        const QString save = QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, ?)");
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S1")}), QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S8")}), QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S1")}), QStringLiteral("سریال کالا تکراری است"));
+        QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_SaveCountSerial(?, 4, 1, 'S9', 'S8')"), {tag}),
+                 QString());
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S3")}), QString());
+        QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_DeleteCountSerial(?, 1, 'S3')"), {tag}), QString());
+        QCOMPARE(
+            fUser(QStringLiteral("INSERT INTO Tbl_Clr_CountSerialObject VALUES (1, ?, 4, 1, 'S7')"), {tag}),
+            QStringLiteral("permission denied for table tbl_clr_countserialobject"));
+
+        // Without the right, for another warehouse, or another company's tag: refused.
+        const QString settle = QStringLiteral(
+            "SELECT RNExcess || ',' || RNLack FROM Clr.Sp_SaveConflictCellarSerial(?, 1, 3, ?, "
+            "'1403/01/01')");
+        QCOMPARE(fUser(settle, {tag, 505}), QStringLiteral("انبار با انبار تگ یکسان نیست."));
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("تگ انبارگردانی یافت نشد."));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+
+        QString issued;
+        QCOMPARE(fUser(settle, {tag, 506}, &issued), QString());
+        const QStringList keys = issued.split(',');
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(h.IndexDocument || ':' || h.IndexState || ':' || "
+                       "d.PriValue::numeric(19,0) || ':' || s.SerialFix || s.SerialCounter, ' ' ORDER BY "
+                       "h.IndexDocument) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+                       "d.Company = h.Company AND d.RefRecNo = h.RecNo JOIN Tbl_Clr_SerialObject s ON "
+                       "s.RefDRecNoClr = d.DRecNo WHERE h.RecNo IN (?, ?)"),
+                   {keys.value(0).toInt(), keys.value(1).toInt()}),
+            QStringLiteral("1012:2:1:S90 1133:2:1:S2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Status1 || ',' || RNExcess1 || ',' || RNLack1 FROM "
+                                       "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1,") + issued);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(SerialObject, ',' ORDER BY SerialObject) FROM "
+                                  "Clr.View_InventorySerialObject WHERE Company = 1 AND RNCellar = 506")),
+            QStringLiteral("S1,S9"));
+        QCOMPARE(fStockAt(506, 4, QStringLiteral("1403/03/01")), QStringLiteral("2.000"));
+        QCOMPARE(fStockDrift(), QString());
+
+        // Once: settling again and changing the counted serials are refused, until its documents go.
+        QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
+        QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}),
+                 QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
+        const QVariantList both{keys.value(0).toInt(), keys.value(1).toInt()};
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?)"), both));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"), both));
+        QCOMPARE(fValue(QStringLiteral("SELECT Status1 || ',' || RNExcess1 || ',' || RNLack1 FROM "
+                                       "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("0,0,0"));
     }
 
     // Each step holds its right and company on the server, and the tags and counts take no direct write.

@@ -10,12 +10,15 @@
 #include "stocktaking/Unit_Clr_CellarMethod.h"
 #include "stocktaking/Unit_Clr_CloseCellar.h"
 #include "stocktaking/Unit_Clr_CountObject.h"
+#include "stocktaking/Unit_Clr_CountSerialObject.h"
 #include "stocktaking/Unit_Clr_PeriodInventory.h"
 #include "stocktaking/Unit_Clr_SupplyTag.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +198,81 @@ private Q_SLOTS:
             QCOMPARE(form.ADO_Cellar->asString(QStringLiteral("MyStatChar")), QStringLiteral("بسته شده"));
             ScriptedResponder::clear();
         }
+    }
+
+    // A serial-numbered item of another warehouse counted serial by serial: a duplicate refused, and the
+    // surplus and shortage documents of the serial count issued.
+    void serialsCountedThroughTheWindow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (20, 1, 0, '20', 'موبایل');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal, "
+            "Serial) VALUES (3, 1, '1003', 'گوشی', 101, 0, 0, 1);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 3, 20);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind)"
+            " VALUES (20, 1, 20, '1403/01/01', 'سریال', 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (501, 1, "
+            "'102', "
+            "'انبار ب');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (2, 1, 501, 3, 1, 1, 1, 1);"
+            "INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, RefDRecNo, "
+            "SerialFix, "
+            "SerialCounter, UserID, Company, Selected) VALUES (1, 20, 3, 7, 'S', 1, 0, 1, 1)")));
+        const QString place =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_PhysicalPlace WHERE RNCellar = 501"));
+        const QString saved =
+            fValue(QStringLiteral(
+                       "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"IndexDocument\": 1002, "
+                       "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/02/01\", \"RNCellar\": 501, "
+                       "\"RNFormal\": 7, \"RNCostCenter\": 8, \"RNProject\": 9}', jsonb_build_array("
+                       "jsonb_build_object('AutoNumber', 7, 'RNObject', 3, 'RNScruple', 101, 'Value', 1, "
+                       "'RNPhysical', ?::integer)))"),
+                   {place});
+        QVERIFY2(saved.toInt() > 0, qPrintable(saved));
+        fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject")));
+        {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES "
+                                          "(77, 1, 'سریالی')")));
+            QVERIFY(q.exec(QStringLiteral("SELECT Clr.SP_SaveSelectCellar(77, '{501}')")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, "
+                                          "NamePeriod, DatePeriod, RNMethod) VALUES (77, 1, '1403/01/01', "
+                                          "'سریالی', '1403/03/01', 77)")));
+            QVERIFY2(q.exec(QStringLiteral("SELECT Clr.SP_SaveSupplyTag(77, %1, '{3}')").arg(place)),
+                     qPrintable(q.lastError().text()));
+        }
+        TForm_Clr_CountSerialObject form(77);
+        form.show();
+        QVERIFY(form.size().width() <= SmallScreen.width() && form.size().height() <= SmallScreen.height());
+        QCOMPARE(form.ComboBox_Cellar->count(), 1);
+        QCOMPARE(form.GroupBox_Object->title(), QStringLiteral("کالاهای سریالی (1)"));
+        QCOMPARE(form.ADO_Stock->recordCount(), 1);
+        form.MyEdit_Serial->setText(QStringLiteral("S2"));
+        form.AcLAdd->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.GroupBox_Counted->title(), QStringLiteral("سریال های شمارش شده (1)"));
+        form.MyEdit_Serial->setText(QStringLiteral("S2"));
+        form.AcLAdd->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("سریال کالا تکراری است"));
+        ScriptedResponder::clear();
+        form.MyEdit_Serial->clear();
+        form.AclDocument->trigger();
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral(" و ")), qPrintable(shown.first()));
+        QVERIFY(!form.AclDocument->isEnabled());
+        QVERIFY(form.MyEdit_Serial->isReadOnly());
+        ScriptedResponder::clear();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(SerialObject, ',') FROM Clr.View_InventorySerialObject "
+                                  "WHERE RNCellar = 501")),
+            QStringLiteral("S2"));
     }
 };
 
