@@ -16,6 +16,7 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
+#include <QButtonGroup>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <functional>
@@ -118,7 +119,7 @@ void pAdviceRequestList(TForm_Exr_Instrument &form)
 // refuses a difference, any other asks.
 bool fTotalsRefused(TForm_Exr_Instrument &form)
 {
-    if (form.vPurposesOf != form.fDocumentKey()) return false;
+    if (form.vBases->checkedId() != 2 || form.vPurposesOf != form.fDocumentKey()) return false;
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT sum(v.DRemainAmount + coalesce(p.PaidAmount, 0)), max(coalesce(s.AmountControl, 0))"
@@ -144,6 +145,8 @@ bool fTotalsRefused(TForm_Exr_Instrument &form)
 
 std::optional<QList<int>> fPurposes(TForm_Exr_Instrument &form)
 {
+    // A document without that base pays no requests.
+    if (form.vBases->checkedId() != 2) return QList<int>();
     if (form.vPurposesOf != form.fDocumentKey()) return std::nullopt;
     return fExrPurposeLines(form.vPurposesOf);
 }
@@ -225,6 +228,18 @@ void pBases(TForm_Exr_Instrument &form)
     form.pSumRial();
 }
 
+// A payment's base choice: based on payment requests, its button picks the lines it pays.
+void pAddRequests(ExrInstrumentKind &kind, void (*list)(TForm_Exr_Instrument &))
+{
+    const QString caption = QStringLiteral("لیست درخواست پرداخت");
+    kind.requests = true;
+    kind.actions << std::pair{caption, list};
+    kind.requestActions << caption;
+    kind.refused = &fTotalsRefused;
+    kind.purposes = &fPurposes;
+    kind.saved = &pSaved;
+}
+
 // The overview at the currencies of the document's box, for a user holding its right.
 void pPerusal(TForm_Exr_Instrument &form)
 {
@@ -240,18 +255,10 @@ void pExrAddCashRequests(ExrInstrumentKind &kind)
 {
     kind.actions << std::pair{QStringLiteral("مرور خزانه"), &pPerusal};
     if (kind.IndexDocument == 201) kind.actions << std::pair{QStringLiteral("اسناد مبنا"), &pBases};
-    if (kind.IndexDocument != 202) return;
-    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pRequestList};
-    kind.refused = &fTotalsRefused;
-    kind.purposes = &fPurposes;
-    kind.saved = &pSaved;
+    if (kind.IndexDocument == 202) pAddRequests(kind, &pRequestList);
 }
 
 void pExrAddAdviceRequests(ExrInstrumentKind &kind)
 {
-    if (kind.operation != 1) return;
-    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pAdviceRequestList};
-    kind.refused = &fTotalsRefused;
-    kind.purposes = &fPurposes;
-    kind.saved = &pSaved;
+    if (kind.operation == 1) pAddRequests(kind, &pAdviceRequestList);
 }

@@ -383,11 +383,16 @@ private Q_SLOTS:
         TForm_Exr_Instrument form;
         open(form, 2);
         start(form);
-        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
         QAction *requests = nullptr;
         for (QAction *action : form.vKindActions)
             if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
         QVERIFY(requests);
+        // The request list belongs to a withdrawal based on payment requests.
+        QVERIFY(form.RadioGroup_Base->isVisible());
+        QVERIFY(!requests->isVisible());
+        form.vBases->button(2)->click();
+        QVERIFY(requests->isVisible());
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
         QTimer::singleShot(0, this, [line] {
             auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
             if (!purposes) return;
@@ -409,6 +414,20 @@ private Q_SLOTS:
                         {line}),
                  QStringLiteral("4000000 0"));
         QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE IndexKind = 1")),
+                 QStringLiteral("2"));
+        // A withdrawal marked as based on nothing pays no request, whoever writes it.
+        QVariantMap based = adviceHeader(1);
+        based.insert(QStringLiteral("IndexBase"), 1);
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument(
+                based, {adviceLine(RialBank, QStringLiteral("100"), {{QStringLiteral("DRNPersona"), Person}})},
+                std::nullopt, QList<int>{line});
+            QFAIL("saved");
+        } catch (const SqlError &e) {
+            QCOMPARE(e.text, QStringLiteral("سند بدون مبنا بابت درخواست پرداخت نمی پذیرد"));
+        }
     }
 
     // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.
