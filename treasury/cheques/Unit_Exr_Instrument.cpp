@@ -1169,6 +1169,8 @@ void TForm_Exr_Instrument::pManageLock()
     GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
     RadioGroup_Base->setEnabled(header);
+    for (QAction *action : vKindActions)
+        if (vKind.requestActions.contains(action->text())) action->setVisible(vBases->checkedId() == 2);
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();

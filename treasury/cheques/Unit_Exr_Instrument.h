@@ -184,6 +184,8 @@ struct ExrInstrumentKind
     bool opening = false;
     // The document may be based on approved payment requests, which its rows pay.
     bool requests = false;
+    // The kind's actions shown only while the document is based on payment requests.
+    QStringList requestActions;
 };
 
 // The kinds the window serves.

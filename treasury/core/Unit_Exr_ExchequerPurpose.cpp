@@ -20,7 +20,8 @@ const QString PurposesSql = QStringLiteral(
     " t.Company AND p.RefRecNo = t.RefRecNo AND p.AdvertIndex = 3990 AND p.AdvertRecNo = t.AdvertRecNo), 0)"
     " AS RemainAmount, v.RNValuta, v.NameValuta, v.Recipient, v.RecipientCodeFormal, v.RNPersona, "
     "v.RNCompany,"
-    " v.Des FROM Tbl_Exr_TempExchequerPurpose t JOIN View_Exr_RequestFromExchequer v ON v.Company = t.Company"
+    " v.RNAccountBank, v.RNCash, v.Des FROM Tbl_Exr_TempExchequerPurpose t JOIN "
+    "View_Exr_RequestFromExchequer v ON v.Company = t.Company"
     " AND v.DId = t.AdvertRecNo WHERE t.Company = ? AND t.UserID = ? AND t.RefRecNo = ? ORDER BY "
     "t.AutoNumber");
 } // namespace
@@ -168,10 +169,13 @@ void TForm_Exr_ExchequerPurpose::AclNewExecute()
             " t.AdvertRecNo = v.DId) AND (?::integer = 0 OR v.RNPersona = ?) AND (?::integer = 0 OR "
             "v.RNCompany ="
             " ?) AND (?::integer = 0 OR v.RNValuta IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE"
-            " s.Company = v.Company AND s.RefCash = ?))) Tbl_Test"),
+            " s.Company = v.Company AND s.RefCash = ?)) AND (?::integer = 0 OR v.RNAccountBank = ?)"
+            " AND (?::integer = 0 OR v.RNCash = ?) AND (?::integer = 0 OR"
+            " coalesce(v.RNValuta, dbo.Fun_Acc_BaseValuta(v.Company)) = ?)) Tbl_Test"),
         QStringLiteral("لیست درخواست ها"), QStringLiteral(" Order By RequestNo"),
-        {Session.UserCode, vRefRecNo, vRNPersona, vRNPersona, vRNCompany, vRNCompany, vRNCash, vRNCash}, true,
-        0, 0, false);
+        {Session.UserCode, vRefRecNo, vRNPersona, vRNPersona, vRNCompany, vRNCompany, vRNCash, vRNCash,
+         vRNAccountBank, vRNAccountBank, vRNRecipientCash, vRNRecipientCash, vRNValuta, vRNValuta},
+        true, 0, 0, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

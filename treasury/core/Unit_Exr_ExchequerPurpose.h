@@ -36,6 +36,10 @@ public:
     int vRNPersona = 0;
     int vRNCompany = 0;
     int vRNCash = 0;
+    // A bank withdrawal's row: the account or box it pays to, and its account's currency.
+    int vRNAccountBank = 0;
+    int vRNRecipientCash = 0;
+    int vRNValuta = 0;
 
     TMyDBGrid *MyDBGrid_Purpose;
     DataSet *ADO_Purpose;

@@ -16,6 +16,7 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
+#include <QButtonGroup>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <functional>
@@ -30,9 +31,9 @@ void pUsePurposes(TForm_Exr_Instrument &form)
     form.vPurposesOf = key;
 }
 
-// The purposes window over the lines of a party (0: any) in the box's currencies (0: any); picked gets its
-// rows when the document is being entered and some are picked.
-void pPickPurposes(TForm_Exr_Instrument &form, int persona, int company, int cash,
+// The purposes window over the lines limit narrows; picked gets its rows when the document is being entered
+// and some are picked.
+void pPickPurposes(TForm_Exr_Instrument &form, const std::function<void(TForm_Exr_ExchequerPurpose &)> &limit,
                    const std::function<void(DataSet &)> &picked)
 {
     try {
@@ -44,9 +45,7 @@ void pPickPurposes(TForm_Exr_Instrument &form, int persona, int company, int cas
     TForm_Exr_ExchequerPurpose purposes(&form);
     purposes.vRefRecNo = form.fDocumentKey();
     purposes.vStatusExr = form.fEditing();
-    purposes.vRNPersona = persona;
-    purposes.vRNCompany = company;
-    purposes.vRNCash = cash;
+    limit(purposes);
     purposes.exec();
     if (form.fEditing() && !purposes.ADO_Purpose->isEmpty()) picked(*purposes.ADO_Purpose);
 }
@@ -75,7 +74,12 @@ void pRequestList(TForm_Exr_Instrument &form)
         fSetFocus(form.BitBtn_SelectCash);
         return;
     }
-    pPickPurposes(form, form.vRNPersona, form.vRNCompany, form.vRNCash, [&form](DataSet &rows) {
+    const auto limit = [&form](TForm_Exr_ExchequerPurpose &purposes) {
+        purposes.vRNPersona = form.vRNPersona;
+        purposes.vRNCompany = form.vRNCompany;
+        purposes.vRNCash = form.vRNCash;
+    };
+    pPickPurposes(form, limit, [&form](DataSet &rows) {
         // The party becomes the requests' recipient when none is chosen yet.
         if (form.vRNPersona == 0 && form.vRNCompany == 0) {
             const QVariant party = rows.value(QStringLiteral("RNPersona")).isNull()
@@ -92,33 +96,44 @@ void pRequestList(TForm_Exr_Instrument &form)
     });
 }
 
-// A withdrawal's request list: the current row's person or company limits the lines; a row without a
-// counter party takes the lines' recipient, and the row takes what is left of them in its account's units.
+// A withdrawal's request list: the current row's counter party (a person, a company, an account or a box)
+// and its account's currency limit the lines; a row without a counter party takes the lines' recipient, and
+// the row takes what is left of them in its account's units.
 void pAdviceRequestList(TForm_Exr_Instrument &form)
 {
     DataSet &lines = form.ADO_Exportation;
     if (form.fEditing() && lines.isEmpty()) form.AclInsert->trigger();
-    pPickPurposes(form, lines.value(QStringLiteral("DRNPersona")).toInt(),
-                  lines.value(QStringLiteral("DRNCompany")).toInt(), 0, [&form, &lines](DataSet &rows) {
-                      if (lines.isEmpty()) return;
-                      bool party = false;
-                      for (const char *field : {"DRNPersona", "DRNCompany", "DRNBankAccount", "DRNCash"})
-                          party = party || lines.value(QLatin1String(field)).toInt() != 0;
-                      if (!party) {
-                          const int persona = rows.value(QStringLiteral("RNPersona")).toInt();
-                          form.pSetRowFormal(persona != 0 ? 2 : 3,
-                                             persona != 0 ? persona
-                                                          : rows.value(QStringLiteral("RNCompany")).toInt());
-                      }
-                      pTakeRemainder(form, rows);
-                  });
+    const auto limit = [&lines](TForm_Exr_ExchequerPurpose &purposes) {
+        const auto key = [&lines](const char *field) { return lines.value(QLatin1String(field)).toInt(); };
+        purposes.vRNPersona = key("DRNPersona");
+        purposes.vRNCompany = key("DRNCompany");
+        purposes.vRNAccountBank = key("DRNBankAccount");
+        purposes.vRNRecipientCash = key("DRNCash");
+        if (key("DRNAccountBank") != 0) purposes.vRNValuta = key("DRNValuta");
+    };
+    pPickPurposes(form, limit, [&form, &lines](DataSet &rows) {
+        if (lines.isEmpty()) return;
+        bool party = false;
+        for (const char *field : {"DRNPersona", "DRNCompany", "DRNBankAccount", "DRNCash"})
+            party = party || lines.value(QLatin1String(field)).toInt() != 0;
+        // The recipient's detail kind: a person, a company, a bank account or a cash box.
+        if (!party)
+            for (const auto &[state, field] : {std::pair{2, "RNPersona"}, std::pair{3, "RNCompany"},
+                                               std::pair{7, "RNAccountBank"}, std::pair{11, "RNCash"}}) {
+                const int recNo = rows.value(QLatin1String(field)).toInt();
+                if (recNo == 0) continue;
+                form.pSetRowFormal(state, recNo);
+                break;
+            }
+        pTakeRemainder(form, rows);
+    });
 }
 
 // What the picked lines leave to pay against what the rows pay: a process asking for equal amounts
 // refuses a difference, any other asks.
 bool fTotalsRefused(TForm_Exr_Instrument &form)
 {
-    if (form.vPurposesOf != form.fDocumentKey()) return false;
+    if (form.vBases->checkedId() != 2 || form.vPurposesOf != form.fDocumentKey()) return false;
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT sum(v.DRemainAmount + coalesce(p.PaidAmount, 0)), max(coalesce(s.AmountControl, 0))"
@@ -144,6 +159,8 @@ bool fTotalsRefused(TForm_Exr_Instrument &form)
 
 std::optional<QList<int>> fPurposes(TForm_Exr_Instrument &form)
 {
+    // A document without that base pays no requests.
+    if (form.vBases->checkedId() != 2) return QList<int>();
     if (form.vPurposesOf != form.fDocumentKey()) return std::nullopt;
     return fExrPurposeLines(form.vPurposesOf);
 }
@@ -225,6 +242,18 @@ void pBases(TForm_Exr_Instrument &form)
     form.pSumRial();
 }
 
+// A payment's base choice: based on payment requests, its button picks the lines it pays.
+void pAddRequests(ExrInstrumentKind &kind, void (*list)(TForm_Exr_Instrument &))
+{
+    const QString caption = QStringLiteral("لیست درخواست پرداخت");
+    kind.requests = true;
+    kind.actions << std::pair{caption, list};
+    kind.requestActions << caption;
+    kind.refused = &fTotalsRefused;
+    kind.purposes = &fPurposes;
+    kind.saved = &pSaved;
+}
+
 // The overview at the currencies of the document's box, for a user holding its right.
 void pPerusal(TForm_Exr_Instrument &form)
 {
@@ -240,18 +269,10 @@ void pExrAddCashRequests(ExrInstrumentKind &kind)
 {
     kind.actions << std::pair{QStringLiteral("مرور خزانه"), &pPerusal};
     if (kind.IndexDocument == 201) kind.actions << std::pair{QStringLiteral("اسناد مبنا"), &pBases};
-    if (kind.IndexDocument != 202) return;
-    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pRequestList};
-    kind.refused = &fTotalsRefused;
-    kind.purposes = &fPurposes;
-    kind.saved = &pSaved;
+    if (kind.IndexDocument == 202) pAddRequests(kind, &pRequestList);
 }
 
 void pExrAddAdviceRequests(ExrInstrumentKind &kind)
 {
-    if (kind.operation != 1) return;
-    kind.actions << std::pair{QStringLiteral("لیست درخواست پرداخت"), &pAdviceRequestList};
-    kind.refused = &fTotalsRefused;
-    kind.purposes = &fPurposes;
-    kind.saved = &pSaved;
+    if (kind.operation == 1) pAddRequests(kind, &pAdviceRequestList);
 }

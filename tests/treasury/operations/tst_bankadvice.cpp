@@ -118,6 +118,34 @@ class tst_BankAdvice : public QObject
         form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
     }
 
+    static constexpr int Issuer = 3, Approver = 5;
+
+    // A request line of 5 000 000 to the recipient of the assignments given, approved for 4 000 000.
+    int approvedLine(const QString &recipient)
+    {
+        const auto answer = [](const QString &sql, const QVariantList &values) {
+            QSqlQuery q = fOpenQuery(sql, values);
+            return q.next() ? q.value(0).toString() : QString();
+        };
+        if (!fConnectAs(1, Issuer, Password).isEmpty()) return 0;
+        const QString head = answer(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/01/20')"), {});
+        const int line =
+            answer(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/02/10')"), {head}).toInt();
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 5000000,"
+                                " Des = 'خرید لوازم', %1 WHERE Id = ?")
+                     .arg(recipient),
+                 {line});
+        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1,"
+                                " IndexStatus = 1 WHERE Id = ?"),
+                 {Person, head});
+        if (!fConnectAs(1, Approver, Password).isEmpty()) return 0;
+        const QString confirmed =
+            answer(QStringLiteral("SELECT ErrorMsg || ErrorCode FROM dbo.Sp_Exr_ConfirmExchequerRequests(1,"
+                                  " ?, 2, 4000000, '1403/01/21', true)"),
+                   {line});
+        return confirmed == QStringLiteral("0") ? line : 0;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -350,7 +378,6 @@ private Q_SLOTS:
                                                     {{QStringLiteral("DRNPersona"), Person}})}),
                  QString());
         pRestoreInstallation();
-        constexpr int Issuer = 3, Approver = 5;
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Exr_RequestSeconderStepsHead (Company, Id, Title, "
                                     "IsActive) VALUES (1, 1, 'خرید', 1);"
                                     "INSERT INTO Tbl_Exr_RequestSeconderStepsDetail (Company, RefId, "
@@ -358,36 +385,22 @@ private Q_SLOTS:
                                     " IsActive) VALUES (1, 1, 1, 5, 1, 1)")));
         pAddUser(Issuer, QStringLiteral("درخواست کننده"), Password, {120});
         pAddUser(Approver, QStringLiteral("تایید کننده"), Password, {121});
-        const auto answer = [](const QString &sql, const QVariantList &values) {
-            QSqlQuery q = fOpenQuery(sql, values);
-            return q.next() ? q.value(0).toString() : QString();
-        };
-        QCOMPARE(fConnectAs(1, Issuer, Password), QString());
-        const QString head = answer(QStringLiteral("SELECT Id FROM Exr.SP_NewRequest(1, '1403/01/20')"), {});
-        const int line =
-            answer(QStringLiteral("SELECT Exr.SP_NewRequestLine(1, ?, 1, '1403/02/10')"), {head}).toInt();
+        const int line = approvedLine(QStringLiteral("RNPersona = %1").arg(Person));
         QVERIFY(line > 0);
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RequestAmount = 5000000,"
-                                " RNPersona = ?, Des = 'خرید لوازم' WHERE Id = ?"),
-                 {Person, line});
-        pExecSQL(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerHead SET RNPersona = ?, RefIdSteps = 1,"
-                                " IndexStatus = 1 WHERE Id = ?"),
-                 {Person, head});
-        QCOMPARE(fConnectAs(1, Approver, Password), QString());
-        QCOMPARE(
-            answer(QStringLiteral("SELECT ErrorMsg || ErrorCode FROM dbo.Sp_Exr_ConfirmExchequerRequests(1,"
-                                  " ?, 2, 4000000, '1403/01/21', true)"),
-                   {line}),
-            QStringLiteral("0"));
 
         TForm_Exr_Instrument form;
         open(form, 2);
         start(form);
-        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
         QAction *requests = nullptr;
         for (QAction *action : form.vKindActions)
             if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
         QVERIFY(requests);
+        // The request list belongs to a withdrawal based on payment requests.
+        QVERIFY(form.RadioGroup_Base->isVisible());
+        QVERIFY(!requests->isVisible());
+        form.vBases->button(2)->click();
+        QVERIFY(requests->isVisible());
+        pType(form, QStringLiteral("CodeAccount"), QStringLiteral("B01"));
         QTimer::singleShot(0, this, [line] {
             auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
             if (!purposes) return;
@@ -409,6 +422,83 @@ private Q_SLOTS:
                         {line}),
                  QStringLiteral("4000000 0"));
         QCOMPARE(kept(), QStringLiteral("11:1000000.0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE IndexKind = 1")),
+                 QStringLiteral("2"));
+        // A withdrawal marked as based on nothing pays no request, whoever writes it.
+        QVariantMap based = adviceHeader(1);
+        based.insert(QStringLiteral("IndexBase"), 1);
+        try {
+            TransactionScope transaction;
+            fExrSaveDocument(
+                based,
+                {adviceLine(RialBank, QStringLiteral("100"), {{QStringLiteral("DRNPersona"), Person}})},
+                std::nullopt, QList<int>{line});
+            QFAIL("saved");
+        } catch (const SqlError &e) {
+            QCOMPARE(e.text, QStringLiteral("سند بدون مبنا بابت درخواست پرداخت نمی پذیرد"));
+        }
+    }
+
+    // A withdrawal row's request list offers the lines of its counter party (a person, an account, a box)
+    // in its account's currency; a row without one, every line in that currency.
+    void requestListNarrowed_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("party");
+        QTest::addColumn<QStringList>("offered");
+        const QString toBank = QStringLiteral("to the dollar account"), toBox = QStringLiteral("to box 1"),
+                      toPerson = QStringLiteral("to the person in dollars");
+        QTest::newRow("a box, rials") << QStringLiteral("B01") << 11 << 1 << QStringList{toBox};
+        QTest::newRow("an account, in another currency")
+            << QStringLiteral("B01") << 7 << DollarBank << QStringList{};
+        QTest::newRow("a person, dollars") << QStringLiteral("B02") << 2 << Person << QStringList{toPerson};
+        QTest::newRow("no party, dollars")
+            << QStringLiteral("B02") << 0 << 0 << QStringList{toBank, toPerson};
+    }
+
+    void requestListNarrowed()
+    {
+        QFETCH(QString, account);
+        QFETCH(int, state);
+        QFETCH(int, party);
+        QFETCH(QStringList, offered);
+        QMap<int, QString> lines;
+        lines.insert(approvedLine(QStringLiteral("RNAccountBank = 12, RNValuta = 802")),
+                     QStringLiteral("to the dollar account"));
+        lines.insert(approvedLine(QStringLiteral("RNCash = 1")), QStringLiteral("to box 1"));
+        lines.insert(approvedLine(QStringLiteral("RNPersona = %1, RNValuta = 802").arg(Person)),
+                     QStringLiteral("to the person in dollars"));
+        QVERIFY(!lines.contains(0));
+        TForm_Exr_Instrument form;
+        open(form, 2);
+        start(form);
+        form.vBases->button(2)->click();
+        pType(form, QStringLiteral("CodeAccount"), account);
+        if (state != 0) form.pSetRowFormal(state, party);
+        QAction *requests = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
+        QStringList shown;
+        QTimer::singleShot(0, this, [this, &shown, &lines] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            QTimer::singleShot(0, this, [&shown, &lines] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                    shown << lines.value(list->ADO_MultiList->valueAt(row, QStringLiteral("DId")).toInt());
+                list->reject();
+            });
+            ScriptedResponder::stop();
+            purposes->AclNewExecute();
+            ScriptedResponder::start();
+            purposes->reject();
+        });
+        requests->trigger();
+        shown.sort();
+        offered.sort();
+        QCOMPARE(shown, offered);
     }
 
     // Rows without a counter party: interest, a fee, a revaluation; each gets its counter article.

@@ -15,8 +15,10 @@
 #include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_CashOperation.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +75,9 @@ class tst_CashRequests : public QObject
         for (QAction *action : form.vKindActions)
             if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
         QVERIFY(requests);
+        QVERIFY(!requests->isVisible());
+        form.vBases->button(2)->click();
+        QVERIFY(requests->isVisible());
         // The purposes window: the line picked, then confirmed.
         QTimer::singleShot(0, this, [this] {
             auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
