@@ -7,8 +7,10 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
@@ -318,6 +320,8 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     AclImportExcel =
         fAddAction("AclImportExcel", QStringLiteral("ورودي از اکسل"), [this] { AclImportExcelExecute(); });
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclFullDes = fAddAction("AclFullDes", QStringLiteral("توضيحات"), [this] { AclFullDesExecute(); });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضميمه"), [this] { AclAttachExecute(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pShowList(); });
 
     auto *toolBar = new QToolBar(this);
@@ -328,7 +332,7 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     // the screen's width.
     auto *actions = new QToolBar(this);
     actions->addActions({AclConfirmAll, AclUndoConfirm, AclCancelRqst, AclClose, AclCloseLine, AclReopenLine,
-                         AclImportExcel, AclFilter});
+                         AclImportExcel, AclFilter, AclFullDes, AclAttach});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(actions);
@@ -445,7 +449,7 @@ QVariantMap TForm_Clr_OrderBuy::fHeaderValues()
             {QStringLiteral("RefCostCenter"), vRefCostCenter},
             {QStringLiteral("RefProject"), vRefProject},
             {QStringLiteral("RefFormal"), vRefFormal},
-            {QStringLiteral("FullDes"), vNew ? QString() : ADO_Head.asString(QStringLiteral("FullDes"))}};
+            {QStringLiteral("FullDes"), vFullDes}};
 }
 
 void TForm_Clr_OrderBuy::AclFetchExecute()
@@ -473,6 +477,7 @@ void TForm_Clr_OrderBuy::AclFetchExecute()
     StaticText_Issuant->setText(h.asString(QStringLiteral("Issuant")));
     StaticText_Seconder->setText(h.asString(QStringLiteral("Seconder")));
     StaticText_State->setText(h.asString(QStringLiteral("Status")));
+    vFullDes = h.asString(QStringLiteral("FullDes"));
 }
 
 void TForm_Clr_OrderBuy::AclClearExecute()
@@ -488,6 +493,7 @@ void TForm_Clr_OrderBuy::AclClearExecute()
     StaticText_Issuant->setText(Session.UserLoginName);
     StaticText_Seconder->clear();
     StaticText_State->setText(QStringLiteral("موقت"));
+    vFullDes.clear();
 }
 
 void TForm_Clr_OrderBuy::AclNewExecute()
@@ -575,6 +581,8 @@ void TForm_Clr_OrderBuy::pManageLock()
         action->setEnabled(!editing && !vRequest && vRecNo != 0);
     AclInsert->setEnabled(issuing);
     AclDel->setEnabled(issuing);
+    AclFullDes->setEnabled(editing || vRecNo != 0);
+    AclAttach->setEnabled(!editing && vRecNo != 0);
     AclImportExcel->setVisible(vRequest);
     AclImportExcel->setEnabled(!editing && vRequest &&
                                (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()));
@@ -604,6 +612,25 @@ void TForm_Clr_OrderBuy::pApplyEditable()
             editable = (i == obQty && confirmed) || (i == obDes && hasItem);
         columns.Items(i)->SetReadOnly(!editable);
     }
+}
+
+void TForm_Clr_OrderBuy::AclFullDesExecute()
+{
+    const bool issuing = fEditing() && vRequest;
+    TForm_Clr_FullDes form(this);
+    form.pManageForm(vFullDes, issuing, 0, 0);
+    if (form.exec() == QDialog::Accepted && issuing) vFullDes = form.fText();
+}
+
+void TForm_Clr_OrderBuy::AclAttachExecute()
+{
+    if (vRecNo == 0 || fEditing()) return;
+    TForm_Main_AttachFile form(this);
+    form.vAccessEdit = !fAccessDenied(QString(), vIndexDocument == 1166 ? 1351 : 1342);
+    // The kind tells these files apart from the other warehouse records' under the same key.
+    form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo, vIndexDocument);
+    fShowFormModal(form);
 }
 
 void TForm_Clr_OrderBuy::pManageBottom()

@@ -82,6 +82,8 @@ public:
     QAction *AclExportToExcell;
     QAction *AclImportExcel;
     QAction *AclFilter;
+    QAction *AclFullDes;
+    QAction *AclAttach;
     DataSet ADO_Head;
     DataSet ADO_Exportation;
 
@@ -116,12 +118,17 @@ private:
     void AclImportExcelExecute();
     // The advanced search: the list keeps the documents whose header and one of its lines meet it.
     void AclFilterExecute();
+    // The long description: typed while issuing and saved with the document, read-only otherwise.
+    void AclFullDesExecute();
+    // The shown document's attached files, changed with the issuing edit right.
+    void AclAttachExecute();
 
     int vState = 1;
     int vVersion = 0;
     int vRefCostCenter = 0;
     int vRefProject = 0;
     int vRefFormal = 0;
+    QString vFullDes;
     QString vFilterSql;
     QVariantList vFilterValues;
 };

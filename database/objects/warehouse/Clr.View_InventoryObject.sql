@@ -1,11 +1,12 @@
--- Stock on hand for every module, per warehouse, item and place, in the item's two units: the kept stock of
--- the session's company in the warehouses whose documents its user may view (Clr.Fun_InventoryObject).
-CREATE OR REPLACE VIEW Clr.View_InventoryObject WITH (security_invoker = true) AS
-SELECT Main.Fun_SessionCompany() AS Company, s.RNCellar, s.RNObject, s.RNPhysical, s.PriValue,
-       round(CASE WHEN coalesce(o.RNSecScruple, 0) = 0 OR coalesce(o.Each, 0) = 0 THEN 0
-                  ELSE s.PriValue * o.Equal / o.Each END, 3) AS ForValue
-  FROM Clr.Fun_InventoryObject() s
-  JOIN Tbl_Clr_DefineObject o ON o.Company = Main.Fun_SessionCompany() AND o.RecNo = s.RNObject;
+-- Stock movements for every module: one row per warehouse document row, signed by its kind, in the user's
+-- company and warehouses (Clr.Fun_InventoryMovements, which also takes an item, warehouse, year and date
+-- for reads that must be quick). Summed per item and warehouse it gives the kept stock of Clr.Tbl_Stock;
+-- windows that only need that figure read it through Clr.Fun_InventoryObject.
+DROP VIEW IF EXISTS Clr.View_InventoryObject;
+CREATE VIEW Clr.View_InventoryObject WITH (security_invoker = true) AS
+SELECT m.Company, m.DocumentDate, m.RNCellar, m.RNObject, m.PriValue, m.ForValue, m.RNScruple, m.FiscalYear,
+       m.IndexDocument, m.DRecNo, m.RefRecNo, m.SerialObject, m.DRNPhysical
+  FROM Clr.Fun_InventoryMovements() m;
 GRANT SELECT ON Clr.View_InventoryObject TO tarvanel_user;
 COMMENT ON VIEW Clr.View_InventoryObject IS
-    'Stock on hand in both units from the kept stock, in the user''s company and warehouses. Read by every module that shows stock on hand.';
+    'Signed stock movements per warehouse document row, in the user''s company and warehouses. Read by the modules that sum stock at a date or in a fiscal year.';

@@ -6,6 +6,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
@@ -16,8 +17,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -131,10 +134,23 @@ private Q_SLOTS:
             pTypeCell(form.MyDBGrid_Exportation, form.ADO_Exportation, 0, QStringLiteral("RqstQty"),
                       QStringLiteral("1250"));
             QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("RqstQty")), QStringLiteral("1,250"));
-            QTest::keyClick(&form, Qt::Key_F2);
+            // The long description is typed while issuing and saved with the document.
+            QVERIFY(!form.AclAttach->isEnabled());
+            QTimer::singleShot(0, [] {
+                auto *des = qobject_cast<TForm_Clr_FullDes *>(QApplication::activeModalWidget());
+                if (!des) return;
+                des->Memo_FullDes->setPlainText(QStringLiteral("برای تعمیرات"));
+                des->AclOk->trigger();
+            });
+            form.AclFullDes->trigger();
+            form.AclOk->trigger();
             QCOMPARE(fShownMessages(), QStringList());
             QVERIFY(!form.AclOk->isEnabled());
             QCOMPARE(fStored(), QStringLiteral("1/8/9/1 1250 1 8"));
+            QCOMPARE(fValue(QStringLiteral("SELECT FullDes FROM Clr.Tbl_HeadOrderBuy")),
+                     QStringLiteral("برای تعمیرات"));
+            QVERIFY(form.AclAttach->isEnabled());
+            QVERIFY(form.AclFullDes->isEnabled());
             QCOMPARE(form.StaticText_State->text(), QStringLiteral("موقت"));
         }
 

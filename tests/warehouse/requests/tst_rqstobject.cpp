@@ -451,6 +451,53 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([] { RqstObjectData::fPanel(1); }),
                  QStringLiteral("0:کاربر اجازه اين عمل را ندارد"));
     }
+
+    // The movements view signs every document row by its kind, whatever the document's state, lists the
+    // rows that move nothing with zero, and summed per item gives the kept stock; a user sees only the
+    // company's rows in the warehouses he may view.
+    void movementsMatchKeptStock()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Clr.Tbl_Stock;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) SELECT c, r, '1403/01/01', k, r, '1403/02/01' FROM (VALUES (1, 1, 1001), "
+            "(1, 2, 1002), (1, 3, 1101), (1, 4, 1001), (1, 5, 1165), (1, 6, 1001), (2, 7, 1001)) v(c, r, k);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DRNCellar, RNObject, RNPhysical, "
+            "RNScruple, Value, PriValue, ForValue, DIndexDocument, DDocumentDate, DFiscalYear) VALUES"
+            " (1, 1, 1, 500, 1, NULL, 101, 10, 10, 0, 1001, '1403/02/01', '1403/01/01'),"
+            " (1, 2, 2, 500, 1, NULL, 101, 4, 4, 0, 1002, '1403/02/02', '1403/01/01'),"
+            " (1, 3, 3, 500, 1, NULL, 101, 3, 3, 0, 1101, '1403/02/03', '1403/01/01'),"
+            " (1, 4, 4, 500, 2, NULL, 107, 2, 24, 2, 1001, '1403/02/03', '1403/01/01'),"
+            " (1, 5, 5, 500, 1, NULL, 101, 8, 8, 0, 1165, '1403/02/04', '1403/01/01'),"
+            " (1, 6, 6, 501, 1, NULL, 101, 40, 40, 0, 1001, '1403/02/04', '1403/01/01'),"
+            " (2, 7, 7, 500, 3, NULL, 101, 90, 90, 0, 1001, '1403/02/04', '1403/01/01')")));
+        const auto asUser = [](const QString &sql) {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            if (!q.exec(sql) || !q.next()) return q.lastError().text();
+            return q.value(0).toString();
+        };
+        pAs(Keeper);
+        QCOMPARE(asUser(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', DRecNo, PriValue::float8, ForValue::float8), ' ' "
+                     "ORDER BY DRecNo) FROM Clr.View_InventoryObject")),
+                 QStringLiteral("1/10/0 2/4/0 3/-3/0 4/24/2 5/0/0"));
+        const QString perItem = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', RNObject, Qty::float8), ' ' ORDER BY RNObject) FROM "
+            "(SELECT RNObject, sum(PriValue) AS Qty FROM %1 GROUP BY RNObject HAVING sum(PriValue) <> 0) s");
+        QCOMPARE(asUser(perItem.arg(QStringLiteral("Clr.View_InventoryObject"))),
+                 QStringLiteral("1/11 2/24"));
+        QCOMPARE(asUser(perItem.arg(QStringLiteral("Clr.Fun_InventoryObject()"))),
+                 asUser(perItem.arg(QStringLiteral("Clr.View_InventoryObject"))));
+        QCOMPARE(asUser(QStringLiteral("SELECT sum(PriValue)::float8 FROM "
+                                       "Clr.Fun_InventoryMovements(1, 500, '1403/01/01', '1403/02/02')")),
+                 QStringLiteral("14"));
+        pAs(OtherCompanyUser, 2);
+        QCOMPARE(asUser(QStringLiteral("SELECT count(*) FROM Clr.View_InventoryObject")),
+                 QStringLiteral("0"));
+        pRestoreInstallation();
+        QCOMPARE(fValue(perItem.arg(QStringLiteral("Clr.View_InventoryObject WHERE Company = 1"))),
+                 QStringLiteral("1/51 2/24"));
+    }
 };
 
 QTEST_MAIN(tst_RqstObject)
