@@ -7,7 +7,8 @@
 -- the others share, in their order, the document's unnamed rows in their currency, each up to what is left
 -- of it. When a line's process asks the amount paid to equal the amount requested, the document pays what
 -- is left of its lines exactly. Lines the document no longer pays lose what it paid of them. A bank
--- withdrawal, a cash payment or a cheque issue marked as based on nothing (IndexBase 1) pays no lines.
+-- withdrawal, a cash payment or a cheque issue marked as based on nothing (IndexBase 1) pays no lines; one
+-- marked as neither is marked as based on requests (2).
 CREATE OR REPLACE FUNCTION Exr.SP_SavePurposes(p_company integer, p_recno integer, p_kind integer,
                                                p_lines integer[])
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -37,6 +38,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays) AND p_kind IN (200, 202, 203)
        AND (SELECT h.IndexBase FROM Tbl_Exr_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_recno) = 1 THEN
         RAISE EXCEPTION 'سند بدون مبنا بابت درخواست پرداخت نمی پذیرد' USING ERRCODE = 'check_violation';
+    END IF;
+    -- One whose writer named no base is marked as based on requests, so its window keeps what it pays.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Pays) AND p_kind IN (200, 202, 203) THEN
+        UPDATE Tbl_Exr_HeadDocument h SET IndexBase = 2
+         WHERE h.Company = p_company AND h.RecNo = p_recno AND h.IndexBase IS NULL;
     END IF;
     PERFORM 1 FROM Tbl_Exr_RequestFromExchequerDetails d
      WHERE d.Company = p_company

@@ -55,11 +55,12 @@ inline void pTearDownOperations()
 }
 
 // The refusal ("line n: message" for a line), or empty; the saved document's key in recNo.
-inline QString fSave(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+inline QString fSave(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr,
+                     const std::optional<QList<int>> &purposes = std::nullopt)
 {
     try {
         TransactionScope transaction;
-        const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+        const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines, std::nullopt, purposes);
         transaction.commit();
         if (recNo) *recNo = numbers.RecNo;
     } catch (const ExrLineRefused &e) {

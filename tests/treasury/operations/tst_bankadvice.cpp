@@ -437,6 +437,18 @@ private Q_SLOTS:
         } catch (const SqlError &e) {
             QCOMPARE(e.text, QStringLiteral("سند بدون مبنا بابت درخواست پرداخت نمی پذیرد"));
         }
+        // One naming no base is stored as based on requests, so that its window keeps what it pays.
+        const int other = approvedLine(QStringLiteral("RNPersona = %1").arg(Person));
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        int recNo = 0;
+        QCOMPARE(
+            fSave(adviceHeader(1),
+                  {adviceLine(RialBank, QStringLiteral("100"), {{QStringLiteral("DRNPersona"), Person}})},
+                  &recNo, QList<int>{other}),
+            QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("2"));
     }
 
     // A withdrawal row's request list offers the lines of its counter party (a person, an account, a box)
