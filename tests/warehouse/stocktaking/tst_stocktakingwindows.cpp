@@ -142,6 +142,15 @@ private Q_SLOTS:
             QVERIFY(form.AclSupplyTag->isEnabled());
             form.AclSupplyTag->trigger();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات صدور تگ انجام شد.")});
+            // The numbered tag previews on the template of a one-count method, each item once.
+            ScriptedResponder::clear();
+            form.pPrint(2);
+            const QList<ShownDialog> dialogs = ScriptedResponder::shown();
+            QCOMPARE(dialogs.size(), 1);
+            QVERIFY2(dialogs.first().text.endsWith(QStringLiteral("Rep_Clr_SupplyTag1.fr3")),
+                     qPrintable(dialogs.first().text));
+            QVERIFY(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(dialogs.first().text));
+            QCOMPARE(form.ADO_Print->recordCount(), 2);
             ScriptedResponder::clear();
         }
         QCOMPARE(fValue(QStringLiteral(
