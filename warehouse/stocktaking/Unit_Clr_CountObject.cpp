@@ -14,6 +14,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -235,10 +236,26 @@ void TForm_Clr_CountObject::AclInCountObjectExecute()
             return;
         }
     }
+    QString pri = MyEdit_PriValue->MainValue(), sec = MyEdit_ForValue->MainValue();
+    // An item already counted: the entered quantities are added to the count, or replace it.
+    const QString counted = ADO_Count->asString(QStringLiteral("PriValue"));
+    if (fStrToNumber(counted) > 0.001 &&
+        fMsgYesNo(QStringLiteral("کالای ") + ADO_Count->asString(QStringLiteral("NameObject")) +
+                  QStringLiteral(" با مقدار ") + counted + QStringLiteral(" قبلاً شمارش شده است") +
+                  QStringLiteral("\n؟آیا مقدار وارد شده به قبلی اضافه شود") +
+                  QStringLiteral("\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد")) == mrYes) {
+        // In thousandths, the counts' precision, so that the sum is exact.
+        const auto sum = [](const QString &a, const QString &b) {
+            const qint64 total = qRound64(fStrToNumber(a) * 1000) + qRound64(fStrToNumber(b) * 1000);
+            return QString::number(total / 1000.0, 'f', 3);
+        };
+        pri = sum(counted, pri);
+        sec = sum(ADO_Count->asString(QStringLiteral("ForValue")), sec);
+    }
     const QJsonArray rows{
         QJsonObject{{QStringLiteral("DRecNo"), ADO_Count->value(QStringLiteral("DRecNo")).toInt()},
-                    {QStringLiteral("PriValue"), MyEdit_PriValue->MainValue()},
-                    {QStringLiteral("ForValue"), MyEdit_ForValue->MainValue()},
+                    {QStringLiteral("PriValue"), pri},
+                    {QStringLiteral("ForValue"), sec},
                     {QStringLiteral("SerialObject"), ADO_Count->asString(QStringLiteral("SerialObject"))}}};
     if (!pSaveRows(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)))) return;
     MyEdit_CodeObject->clear();

@@ -166,6 +166,24 @@ private Q_SLOTS:
             form.MyEdit_PriValue->setText(QStringLiteral("12"));
             form.AclInCountObject->trigger();
             QCOMPARE(fShownMessages(), QStringList());
+            // Counted again: Yes adds the entered quantity, No replaces the count with it.
+            const auto countAgain = [&](const QString &value, const QString &answer) -> QString {
+                ScriptedResponder::clear();
+                ScriptedResponder::queueAnswer(answer);
+                form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
+                form.MyEdit_PriValue->setText(value);
+                form.AclInCountObject->trigger();
+                return ScriptedResponder::shownTexts().value(0) + u'=' +
+                       fValue(QStringLiteral(
+                           "SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1"));
+            };
+            QCOMPARE(
+                countAgain(QStringLiteral("2.5"), QStringLiteral("Yes")),
+                QStringLiteral("کالای پیچ با مقدار 12.000 قبلاً شمارش شده است\n؟آیا مقدار وارد شده به قبلی "
+                               "اضافه شود\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد=14.500"));
+            QVERIFY(
+                countAgain(QStringLiteral("12"), QStringLiteral("No")).endsWith(QStringLiteral("=12.000")));
+            ScriptedResponder::clear();
             // The second item from a workbook, with a line of an unknown item that is reported by its row.
             XlsxSheet sheet;
             sheet.name = QStringLiteral("Sheet1");
