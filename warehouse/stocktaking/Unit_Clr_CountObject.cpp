@@ -9,9 +9,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -74,6 +78,10 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     entry->addWidget(MyEdit_ForValue);
     entry->addWidget(new QLabel(QStringLiteral("تاريخ سند :"), this));
     entry->addWidget(MyEdit_DocumentDate);
+    ComboBox_Show = new QComboBox(this);
+    ComboBox_Show->addItems(
+        {QStringLiteral("نمايش همه کالاها"), QStringLiteral("نمايش کالاهاي داراي مغايرت")});
+    entry->addWidget(ComboBox_Show);
     layout->addLayout(entry);
 
     ADO_Count = new DataSet(this);
@@ -125,8 +133,29 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                                     [this] { AclImportFromExcelExecute(); });
     AclBarcode =
         fAddAction("AclBarcode", QStringLiteral("دریافت از بارکدخوان"), [this] { AclBarcodeExecute(); });
-    bar->addActions(
-        {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument, AclExit});
+    ADO_Compare = new DataSet(this);
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), {});
+    AclPrintPreview =
+        fAddAction("AclPrintPreview", QStringLiteral("نمايش"), {}, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), {});
+    const QStringList prints{
+        QStringLiteral("شمارش انبارگرداني"),         QStringLiteral("مغايرت موجودي و شمارش نهايي"),
+        QStringLiteral("مغايرت موجودي و شمارش اول"), QStringLiteral("مغايرت موجودي و شمارش دوم"),
+        QStringLiteral("مغايرت موجودي و شمارش سوم"), QStringLiteral("مغايرت شمارش اول و دوم"),
+        QStringLiteral("مغايرت شمارش اول و سوم"),    QStringLiteral("مغايرت شمارش دوم و سوم")};
+    for (QAction *action : {AclPrinting, AclPrintPreview, AclPrintSetup}) {
+        const int mode = action == AclPrinting ? 1 : action == AclPrintPreview ? 2 : 3;
+        auto *menu = new QMenu(this);
+        for (int i = 0; i < prints.size(); ++i)
+            connect(menu->addAction(prints[i]), &QAction::triggered, this,
+                    [this, mode, i] { pPrint(mode, i); });
+        connect(action, &QAction::triggered, this,
+                [this, menu] { menu->popup(mapToGlobal(QPoint(250, 30))); });
+    }
+    AclExportTo =
+        fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
+    bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
+                     AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -154,6 +183,10 @@ void TForm_Clr_CountObject::AclSearchExecute()
     ADO_Count->setSql(
         QStringLiteral(
             "SELECT d.DRecNo, d.Tag, d.RNObject, o.CodeObject, o.NameObject, d.SerialObject, "
+            "o.TechnicalSpecs, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE u.Company = "
+            "o.Company "
+            "AND u.RecNo = o.RNScruple) AS NamernScruple, (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u "
+            "WHERE u.Company = o.Company AND u.RecNo = o.RNSecScruple) AS SecNameScruple, "
             "(SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND "
             "b.RNObject = o.RecNo ORDER BY b.Priority LIMIT 1) AS BarCode, "
             "CASE ?::integer WHEN 1 THEN d.PriValue1 WHEN 2 THEN d.PriValue2 ELSE d.PriValue3 END AS "
@@ -203,10 +236,26 @@ void TForm_Clr_CountObject::AclInCountObjectExecute()
             return;
         }
     }
+    QString pri = MyEdit_PriValue->MainValue(), sec = MyEdit_ForValue->MainValue();
+    // An item already counted: the entered quantities are added to the count, or replace it.
+    const QString counted = ADO_Count->asString(QStringLiteral("PriValue"));
+    if (fStrToNumber(counted) > 0.001 &&
+        fMsgYesNo(QStringLiteral("کالای ") + ADO_Count->asString(QStringLiteral("NameObject")) +
+                  QStringLiteral(" با مقدار ") + counted + QStringLiteral(" قبلاً شمارش شده است") +
+                  QStringLiteral("\n؟آیا مقدار وارد شده به قبلی اضافه شود") +
+                  QStringLiteral("\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد")) == mrYes) {
+        // In thousandths, the counts' precision, so that the sum is exact.
+        const auto sum = [](const QString &a, const QString &b) {
+            const qint64 total = qRound64(fStrToNumber(a) * 1000) + qRound64(fStrToNumber(b) * 1000);
+            return QString::number(total / 1000.0, 'f', 3);
+        };
+        pri = sum(counted, pri);
+        sec = sum(ADO_Count->asString(QStringLiteral("ForValue")), sec);
+    }
     const QJsonArray rows{
         QJsonObject{{QStringLiteral("DRecNo"), ADO_Count->value(QStringLiteral("DRecNo")).toInt()},
-                    {QStringLiteral("PriValue"), MyEdit_PriValue->MainValue()},
-                    {QStringLiteral("ForValue"), MyEdit_ForValue->MainValue()},
+                    {QStringLiteral("PriValue"), pri},
+                    {QStringLiteral("ForValue"), sec},
                     {QStringLiteral("SerialObject"), ADO_Count->asString(QStringLiteral("SerialObject"))}}};
     if (!pSaveRows(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)))) return;
     MyEdit_CodeObject->clear();
@@ -342,4 +391,35 @@ void TForm_Clr_CountObject::AclBarcodeExecute()
         return;
     }
     pSaveEntries(rows, 1);
+}
+
+void TForm_Clr_CountObject::pPrint(int mode, int index)
+{
+    if (fHeader() <= 0 || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    static const char *const templates[] = {
+        "Rep_Clr_CountObject",     "Rep_Clr_CountFull",   "Rep_Clr_CountStockOne", "Rep_Clr_CountStockTwo",
+        "Rep_Clr_CountStockThree", "Rep_Clr_CountOneTwo", "Rep_Clr_CountOneThree", "Rep_Clr_CountTwoThree"};
+    const QString name = QString::fromLatin1(templates[index]);
+    if (index == 0) {
+        pReportQuery(mode, name, windowTitle(), *ADO_Count);
+        return;
+    }
+    // The count each print compares with the stock: the final one, or counts 1 to 3.
+    const int compared = index >= 2 && index <= 4 ? index - 1 : 4;
+    ADO_Compare->setSql(QStringLiteral("SELECT * FROM Clr.Fun_TagCountCompare(?, ?, ?)"),
+                        {Session.CompanyCode, fHeader(), ComboBox_Show->currentIndex() == 1 ? compared : 0});
+    ADO_Compare->close();
+    ADO_Compare->open();
+    pReportQuery(mode, name, windowTitle(), *ADO_Compare);
+}
+
+void TForm_Clr_CountObject::AclExportToExecute()
+{
+    if (fHeader() <= 0 || !fExcelExportAllowed(this, windowTitle())) return;
+    static const char *const counts[] = {"شماره اول ", "شماره دوم ", "شماره سوم "};
+    const QString title =
+        QString::fromUtf8(counts[fCount() - 1]) + ADO_Head->asString(QStringLiteral("NameCellar"));
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(ADO_Count, MyDBGrid_Count, title, QStringLiteral("انبارگردانی"));
+    fShowFormModal(window);
 }

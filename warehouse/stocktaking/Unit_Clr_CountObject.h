@@ -36,6 +36,12 @@ public:
     QAction *AclDocument;
     QAction *AclImportFromExcel;
     QAction *AclBarcode;
+    QAction *AclPrinting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportTo;
+    QComboBox *ComboBox_Show;
+    DataSet *ADO_Compare;
 
     void AclSearchExecute() override;
     // Saves the typed quantity of the item for the shown count.
@@ -51,6 +57,9 @@ public:
     void AclBarcodeExecute();
     // Saves entered lines for the shown count; the refused ones are shown, numbered from firstRow.
     void pSaveEntries(const QJsonArray &rows, int firstRow);
+    // Print (1), preview (2) or design (3) of print index (0 the count as shown, 1 to 7 the comparisons).
+    void pPrint(int mode, int index);
+    void AclExportToExecute();
 
 private:
     int vRefPeriod;

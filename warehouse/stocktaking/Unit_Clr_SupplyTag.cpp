@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -30,16 +31,16 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     CADO_Cellar = new DataSet(this);
     // The warehouses of the period's method, one row per root place, with the place's tag.
     CADO_Cellar->setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.CodeCellar, c.NameCellar, f.RecNo AS RNPhysical, f.NamePhysical, m.Name, "
-            "t.RecNo AS RNTag, t.Date FROM Tbl_Clr_PeriodInventory p "
-            "JOIN Tbl_Clr_CellarMethod m ON m.Company = p.Company AND m.RecNo = p.RNMethod "
-            "JOIN Tbl_Clr_SelectCellar s ON s.Company = p.Company AND s.RefRecNo = p.RNMethod "
-            "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
-            "JOIN Tbl_Clr_PhysicalPlace f ON f.Company = c.Company AND f.RNCellar = c.RecNo AND "
-            "f.RNChild = 0 LEFT JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = p.Company AND "
-            "t.RefPeriod = p.RecNo AND t.RNPhysical = f.RecNo WHERE p.Company = ? AND p.RecNo = ? "
-            "ORDER BY c.CodeCellar"),
+        QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar, f.RecNo AS RNPhysical, f.NamePhysical, "
+                       "m.Name, m.Count, "
+                       "t.RecNo AS RNTag, t.Date FROM Tbl_Clr_PeriodInventory p "
+                       "JOIN Tbl_Clr_CellarMethod m ON m.Company = p.Company AND m.RecNo = p.RNMethod "
+                       "JOIN Tbl_Clr_SelectCellar s ON s.Company = p.Company AND s.RefRecNo = p.RNMethod "
+                       "JOIN Tbl_Clr_DefineCellar c ON c.Company = s.Company AND c.RecNo = s.RNCellar "
+                       "JOIN Tbl_Clr_PhysicalPlace f ON f.Company = c.Company AND f.RNCellar = c.RecNo AND "
+                       "f.RNChild = 0 LEFT JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = p.Company AND "
+                       "t.RefPeriod = p.RecNo AND t.RNPhysical = f.RecNo WHERE p.Company = ? AND p.RecNo = ? "
+                       "ORDER BY c.CodeCellar"),
         {Session.CompanyCode, vRefPeriod});
     CADO_Cellar->open();
     MyDBGrid_Cellar = fListGrid(CADO_Cellar,
@@ -67,8 +68,14 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
     AclSupplyTagPlace = fAddAction("AclSupplyTagPlace", QStringLiteral("صدور تگ به ترتيب محل فيزيکي"),
                                    [this] { pSupplyTag(true); });
     AclDeleteTag = fAddAction("AclDeleteTag", QStringLiteral("حذف تگ"), [this] { AclDeleteTagExecute(); });
+    ADO_Print = new DataSet(this);
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrint(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     bar->addActions({AclEdit, AclOk, AclUndo, AclSelectAll, AclDeleteAll, AclSupplyTag, AclSupplyTagPlace,
-                     AclDeleteTag, AclExit});
+                     AclDeleteTag, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
     addEditControls({ListBox_Object});
     addBrowseControls({MyDBGrid_Cellar});
     for (QAction *a : {AclSelectAll, AclDeleteAll})
@@ -175,4 +182,30 @@ void TForm_Clr_SupplyTag::AclDeleteTagExecute()
     pReOpenDataSet(*CADO_Cellar, QStringLiteral("RNPhysical"));
     AclSearchExecute();
     pMsgInfo(QStringLiteral("تگهای صادره حذف شد."));
+}
+
+void TForm_Clr_SupplyTag::pPrint(int mode)
+{
+    if (fHeader() <= 0 || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    // An item without a place of its own in the warehouse still prints, with an empty place, so that no
+    // item of the tag is left off the paper.
+    ADO_Print->setSql(
+        QStringLiteral(
+            "SELECT DISTINCT o.TechnicalSpecs, d.Tag, o.CodeObject, o.NameObject, u.NameScruple, "
+            "s.NameScruple AS NameSecScruple, dbo.Fun_Clr_Router(d.Company, f.Router, 'Physical') AS "
+            "NameRouter, (SELECT b.BarCode FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = o.Company AND "
+            "b.RNObject = o.RecNo ORDER BY b.Priority LIMIT 1) AS BarCode, c.CodeCellar "
+            "FROM Tbl_Clr_DetailSupplyTag d JOIN Tbl_Clr_HeadSupplyTag t ON t.Company = d.Company AND "
+            "t.RecNo = d.RefRecNo JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND c.RecNo = "
+            "t.RNCellar JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNSecScruple "
+            "LEFT JOIN (Tbl_Clr_PhysicalPlaceObject p JOIN Tbl_Clr_PhysicalPlace f ON f.Company = p.Company "
+            "AND f.RecNo = p.RNPhysical) ON p.Company = o.Company AND p.RNObject = o.RecNo AND f.RNCellar = "
+            "t.RNCellar WHERE d.Company = ? AND d.RefRecNo = ? AND d.Tag > 0 ORDER BY d.Tag"),
+        {Session.CompanyCode, fHeader()});
+    ADO_Print->close();
+    ADO_Print->open();
+    const int counts = qBound(1, CADO_Cellar->value(QStringLiteral("Count")).toInt(), 3);
+    pReportQuery(mode, QStringLiteral("Rep_Clr_SupplyTag%1").arg(counts), windowTitle(), *ADO_Print);
 }

@@ -27,6 +27,10 @@ public:
     QAction *AclSupplyTag;
     QAction *AclSupplyTagPlace;
     QAction *AclDeleteTag;
+    QAction *AclPrinting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    DataSet *ADO_Print;
 
     void AclSearchExecute() override;
     void AclEditExecute() override;
@@ -35,6 +39,9 @@ public:
     // Numbers the current tag's rows: by item code, or by the place's items.
     void pSupplyTag(bool byPlace);
     void AclDeleteTagExecute();
+    // Print (1), preview (2) or design (3) of the current tag's numbered rows, one line per place of the
+    // item in the warehouse, on the template of the method's number of counts.
+    void pPrint(int mode);
 
 private:
     int vRefPeriod;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QSqlError>
@@ -74,8 +75,8 @@ private Q_SLOTS:
         QVERIFY2(saved.toInt() > 0, qPrintable(saved));
         fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297,
-                  1299, 1300, 1301, 1302, 1214, 1215, 1219, 1220, 1305, 1306});
+                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1299,
+                  1300, 1301, 1302, 1214, 1215, 1219, 1220, 1305, 1306, 31});
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Keeper;
@@ -141,6 +142,15 @@ private Q_SLOTS:
             QVERIFY(form.AclSupplyTag->isEnabled());
             form.AclSupplyTag->trigger();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات صدور تگ انجام شد.")});
+            // The numbered tag previews on the template of a one-count method, each item once.
+            ScriptedResponder::clear();
+            form.pPrint(2);
+            const QList<ShownDialog> dialogs = ScriptedResponder::shown();
+            QCOMPARE(dialogs.size(), 1);
+            QVERIFY2(dialogs.first().text.endsWith(QStringLiteral("Rep_Clr_SupplyTag1.fr3")),
+                     qPrintable(dialogs.first().text));
+            QVERIFY(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(dialogs.first().text));
+            QCOMPARE(form.ADO_Print->recordCount(), 2);
             ScriptedResponder::clear();
         }
         QCOMPARE(fValue(QStringLiteral(
@@ -156,6 +166,24 @@ private Q_SLOTS:
             form.MyEdit_PriValue->setText(QStringLiteral("12"));
             form.AclInCountObject->trigger();
             QCOMPARE(fShownMessages(), QStringList());
+            // Counted again: Yes adds the entered quantity, No replaces the count with it.
+            const auto countAgain = [&](const QString &value, const QString &answer) -> QString {
+                ScriptedResponder::clear();
+                ScriptedResponder::queueAnswer(answer);
+                form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
+                form.MyEdit_PriValue->setText(value);
+                form.AclInCountObject->trigger();
+                return ScriptedResponder::shownTexts().value(0) + u'=' +
+                       fValue(QStringLiteral(
+                           "SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1"));
+            };
+            QCOMPARE(
+                countAgain(QStringLiteral("2.5"), QStringLiteral("Yes")),
+                QStringLiteral("کالای پیچ با مقدار 12.000 قبلاً شمارش شده است\n؟آیا مقدار وارد شده به قبلی "
+                               "اضافه شود\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد=14.500"));
+            QVERIFY(
+                countAgain(QStringLiteral("12"), QStringLiteral("No")).endsWith(QStringLiteral("=12.000")));
+            ScriptedResponder::clear();
             // The second item from a workbook, with a line of an unknown item that is reported by its row.
             XlsxSheet sheet;
             sheet.name = QStringLiteral("Sheet1");
@@ -176,6 +204,24 @@ private Q_SLOTS:
             QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
                                            "Tbl_Clr_DetailSupplyTag")),
                      QStringLiteral("12.000,3.000"));
+            // Each print previews its shipped template; the comparisons set the counts against the stock.
+            const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+            for (int print = 0; print < 8; ++print) {
+                ScriptedResponder::clear();
+                form.pPrint(2, print);
+                const QList<ShownDialog> dialogs = ScriptedResponder::shown();
+                QCOMPARE(dialogs.size(), 1);
+                QCOMPARE(dialogs.first().kind, QStringLiteral("Preview"));
+                QVERIFY2(shipped.exists(dialogs.first().text), qPrintable(dialogs.first().text));
+            }
+            ScriptedResponder::clear();
+            form.ComboBox_Show->setCurrentIndex(1);
+            form.pPrint(2, 1);
+            QCOMPARE(form.ADO_Compare->recordCount(), 2);
+            QCOMPARE(form.ADO_Compare->asString(QStringLiteral("Value")) + u'/' +
+                         form.ADO_Compare->asString(QStringLiteral("Stock")),
+                     QStringLiteral("12.000/10.000"));
+            ScriptedResponder::clear();
             form.AclDocument->trigger();
             const QStringList shown = fShownMessages();
             QCOMPARE(shown.size(), 1);
