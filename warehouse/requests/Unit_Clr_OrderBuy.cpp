@@ -815,15 +815,18 @@ void TForm_Clr_OrderBuy::pShowList()
         ADO_Exportation.post();
         return pCellEdited(column);
     }
-    if (column != obCodeObject && column != obNameObject) return;
-    const QStringList codes = RqstPickers::fPickItems(this, column == obNameObject);
+    if (column != obCodeObject && column != obNameObject && column != obBarCode) return;
+    const bool barcode = column == obBarCode;
+    const QStringList codes =
+        barcode ? RqstPickers::fPickBarcodes(this) : RqstPickers::fPickItems(this, column == obNameObject);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
         ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("CodeObject"), codes[i]);
+        ADO_Exportation.setValue(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"),
+                                 codes[i]);
         ADO_Exportation.post();
-        pCellEdited(obCodeObject);
+        pCellEdited(barcode ? obBarCode : obCodeObject);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
 }

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
 
@@ -134,6 +135,11 @@ QStringList fPickItems(QWidget *owner, bool byName)
         codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
     }
     return codes;
+}
+
+QStringList fPickBarcodes(QWidget *owner)
+{
+    return fPickItemBarcodes(owner, QStringLiteral(" AND Active = 1"), {});
 }
 
 namespace {

@@ -36,6 +36,8 @@ std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const
 std::optional<Found> fPickUnit(QWidget *owner, int item);
 // The codes of the active items the user chose, the filter on the name column when byName.
 QStringList fPickItems(QWidget *owner, bool byName);
+// The barcodes of active items the user chose, listed with the item's code and name.
+QStringList fPickBarcodes(QWidget *owner);
 // Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and
 // NameScruple of its main unit, PriScruple, ForScruple, Each, Equal); false when there is none.
 bool fFillItem(DataSet &rows, const QString &code);

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "session/Unit_DM_Main.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -142,6 +144,21 @@ private Q_SLOTS:
         QCOMPARE(rows.recNo(), 2);
         QCOMPARE(grid->Columns().Items(1)->FieldName(), QStringLiteral("KindOfName"));
         QCOMPARE(rows.valueAt(1, QStringLiteral("KindOfName")).toString(), QStringLiteral("کالا"));
+        // The barcode list offers the active items' barcodes; a chosen one fills the line as if typed.
+        grid->setCurrentIndex(rows.index(1, rows.fieldIndex(QStringLiteral("BarCode"))));
+        int offered = 0;
+        QTimer::singleShot(0, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(rows.valueAt(1, QStringLiteral("BarCode")).toString(), QStringLiteral("6260001"));
+        QCOMPARE(rows.valueAt(1, QStringLiteral("NameObject")).toString(), QStringLiteral("پیچ"));
         form.AclUndo->trigger();
     }
 
