@@ -1430,7 +1430,12 @@ QStringList TForm_Clr_CellarDocuments::fChooseBarcodes(int onlyItem)
     }
     if (!fNoCellarKind(vIndexDocument))
         term += fPhysicalPlaceFilter(QStringLiteral("RNObject"), MyEdit_CodeCellar->text().trimmed(), values);
-    TForm_MultiList list(this);
+    return fPickItemBarcodes(this, term, values);
+}
+
+QStringList fPickItemBarcodes(QWidget *owner, const QString &term, const QVariantList &values)
+{
+    TForm_MultiList list(owner);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("130"),
                    QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("100"));
@@ -1440,7 +1445,7 @@ QStringList TForm_Clr_CellarDocuments::fChooseBarcodes(int onlyItem)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.FormInit(
         QStringLiteral("(SELECT b.Company, b.RecNo, b.BarCode, b.RNObject, o.CodeObject, "
-                       "o.NameObject, b.DefaultValue FROM Tbl_Clr_ObjectBarCode b "
+                       "o.NameObject, o.Active, b.DefaultValue FROM Tbl_Clr_ObjectBarCode b "
                        "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) "
                        "AS t"),
         QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);

@@ -269,3 +269,7 @@ private:
     int vRepeatedLine = 0;
     QString vRepeatedMessage;
 };
+
+// The barcodes the user chose from the company's barcodes with their item's code and name, limited by a
+// condition on the list's columns (BarCode, RNObject, CodeObject, NameObject, Active) with its values.
+QStringList fPickItemBarcodes(QWidget *owner, const QString &term, const QVariantList &values);

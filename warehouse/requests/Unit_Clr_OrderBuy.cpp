@@ -23,9 +23,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -57,13 +59,17 @@ const QString OrderBuyHeadSql = QStringLiteral(
 const QString OrderBuyFilterSql = QStringLiteral(" AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d WHERE "
                                                  "d.Company = h.Company AND d.RefRecNo = h.RecNo "
                                                  "AND (%1))");
-const QString OrderBuyRowsSql = QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyRows(?)");
+const QString OrderBuyRowsSql =
+    QStringLiteral("SELECT r.*, CASE r.KindOfService WHEN 2 THEN 'خدمات' ELSE 'کالا' END AS KindOfName "
+                   "FROM Clr.Fun_OrderBuyRows(?) r");
 
 enum OrderBuyColumn
 {
     obRow,
+    obKindOfName,
     obStatus,
     obAdvertNo,
+    obBarCode,
     obCodeObject,
     obNameObject,
     obNameScruple,
@@ -193,8 +199,10 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
     MyDBGrid_Exportation = new TMyDBGrid(entry);
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     const std::pair<const char *, QString> rowColumns[] = {{"Row", QStringLiteral("رديف")},
+                                                           {"KindOfName", QStringLiteral("نوع خرید")},
                                                            {"Status", QStringLiteral("وضعيت")},
                                                            {"AdvertNo", QString()},
+                                                           {"BarCode", QStringLiteral("بارکد")},
                                                            {"CodeObject", QStringLiteral("کد کالا")},
                                                            {"NameObject", QStringLiteral("نام کالا")},
                                                            {"NameScruple", QStringLiteral("واحد سنجش")},
@@ -344,7 +352,11 @@ TForm_Clr_OrderBuy::TForm_Clr_OrderBuy(QWidget *parent) : TDocumentFormBase(pare
         pManageBottom();
     });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { pCellEdited(MyDBGrid_Exportation->SelectedIndex()); });
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                pCellEdited(MyDBGrid_Exportation->SelectedIndex(),
+                            hint == QAbstractItemDelegate::SubmitModelCache);
+            });
+    MyDBGrid_Exportation->installEventFilter(this);
 
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_NeedDate, MyEdit_ConfDate,
                      MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_Title, BitBtn_CostCenter,
@@ -390,6 +402,7 @@ void TForm_Clr_OrderBuy::pManagerForm(bool vRqst, const QString &vIndex)
     for (QAction *action : {AclClose, AclCloseLine, AclReopenLine})
         action->setVisible(!vRqst && order);
     Panel_Stock->setVisible(!order);
+    MyDBGrid_Exportation->Columns().Items(obKindOfName)->SetVisible(!order);
     // Orders show no state, requester or cost-centre code in the list; requests no project name.
     TDBGridColumns &listColumns = MyDBGrid_ListHead->Columns();
     for (int i : {4, 5, 6, 7})
@@ -605,7 +618,7 @@ void TForm_Clr_OrderBuy::pApplyEditable()
     for (int i = 0; i < columns.Count(); ++i) {
         bool editable = false;
         if (editing && vRequest)
-            editable = ((i == obCodeObject || i == obNameObject) && noSource) ||
+            editable = ((i == obBarCode || i == obCodeObject || i == obNameObject) && noSource) ||
                        ((i == obNameScruple || i == obRqstQty || i == obDes) && hasItem) ||
                        ((i == obCodeCostCenter || i == obCodeProject) && hasItem && noSource);
         else if (editing)
@@ -670,6 +683,8 @@ void TForm_Clr_OrderBuy::pAppendRow()
     ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
     ADO_Exportation.setValue(QStringLiteral("DIndexStatus"), 1);
     ADO_Exportation.setValue(QStringLiteral("Status"), LineStates[1]);
+    ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
+    ADO_Exportation.setValue(QStringLiteral("KindOfName"), QStringLiteral("کالا"));
     ADO_Exportation.post();
     MyDBGrid_Exportation->SetSelectedIndex(obCodeObject);
     pApplyEditable();
@@ -682,12 +697,58 @@ void TForm_Clr_OrderBuy::pDeleteRow()
     if (ADO_Exportation.isEmpty()) pAppendRow();
 }
 
-void TForm_Clr_OrderBuy::pCellEdited(int column)
+bool TForm_Clr_OrderBuy::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a cell that is not being edited moves on as it does after an edit.
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
+        QApplication::focusWidget() == MyDBGrid_Exportation) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ADO_Exportation.checkBrowseMode();
+            pCellEdited(MyDBGrid_Exportation->SelectedIndex(), true);
+            return true;
+        }
+    }
+    return TDocumentFormBase::eventFilter(watched, event);
+}
+
+void TForm_Clr_OrderBuy::pJumpNextColumn()
+{
+    if (!fEditing() || ADO_Exportation.isEmpty()) return;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int c = MyDBGrid_Exportation->SelectedIndex() + 1; c < columns.Count(); ++c)
+        if (columns.Items(c)->Visible() && !columns.Items(c)->ReadOnly()) {
+            MyDBGrid_Exportation->SetSelectedIndex(c);
+            return;
+        }
+    if (ADO_Exportation.recNo() == ADO_Exportation.recordCount()) {
+        if (vRequest) pAppendRow();
+        return;
+    }
+    ADO_Exportation.next();
+    MyDBGrid_Exportation->SetSelectedIndex(obAdvertNo);
+}
+
+void TForm_Clr_OrderBuy::pCellEdited(int column, bool enter)
 {
     if (!fEditing() || !ADO_Exportation.isOpen() || ADO_Exportation.isEmpty()) return;
-    if (column == obCodeObject) {
-        const QString code = ADO_Exportation.asString(QStringLiteral("CodeObject")).trimmed();
-        if (!code.isEmpty() && RqstPickers::fFillItem(ADO_Exportation, code)) {
+    // A barcode or code that found no item, a name without a code or a line without a unit keeps the cursor.
+    const auto filled = [this](const char *field) {
+        return !ADO_Exportation.asString(QLatin1String(field)).isEmpty();
+    };
+    if ((column == obNameObject && !filled("CodeObject")) ||
+        (column == obNameScruple && !filled("NameScruple")))
+        enter = false;
+    if (column == obCodeObject || column == obBarCode) {
+        const QString code =
+            ADO_Exportation
+                .asString(column == obBarCode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"))
+                .trimmed();
+        const bool found =
+            !code.isEmpty() && (column == obBarCode ? RqstPickers::fFillBarcode(ADO_Exportation, code)
+                                                    : RqstPickers::fFillItem(ADO_Exportation, code));
+        if (!code.isEmpty()) enter = false;
+        if (found) {
             if (vIndexDocument == 1165 && ADO_Exportation.value(QStringLiteral("DRefCostCenter")).isNull()) {
                 ADO_Exportation.edit();
                 ADO_Exportation.setValue(QStringLiteral("DRefCostCenter"), vRefCostCenter);
@@ -720,6 +781,7 @@ void TForm_Clr_OrderBuy::pCellEdited(int column)
     }
     pApplyEditable();
     pManageBottom();
+    if (enter) pJumpNextColumn();
 }
 
 void TForm_Clr_OrderBuy::pShowList()
@@ -753,15 +815,18 @@ void TForm_Clr_OrderBuy::pShowList()
         ADO_Exportation.post();
         return pCellEdited(column);
     }
-    if (column != obCodeObject && column != obNameObject) return;
-    const QStringList codes = RqstPickers::fPickItems(this, column == obNameObject);
+    if (column != obCodeObject && column != obNameObject && column != obBarCode) return;
+    const bool barcode = column == obBarCode;
+    const QStringList codes =
+        barcode ? RqstPickers::fPickBarcodes(this) : RqstPickers::fPickItems(this, column == obNameObject);
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
         ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("CodeObject"), codes[i]);
+        ADO_Exportation.setValue(barcode ? QStringLiteral("BarCode") : QStringLiteral("CodeObject"),
+                                 codes[i]);
         ADO_Exportation.post();
-        pCellEdited(obCodeObject);
+        pCellEdited(barcode ? obBarCode : obCodeObject);
     }
     if (!codes.isEmpty()) ADO_Exportation.setRecNo(first);
 }

@@ -96,6 +96,7 @@ protected:
     void pDelete() override;
     QVariantMap fHeaderValues() override;
     void AclPrintingExecute() override { pPrint(1); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pReadHeaders();
@@ -108,7 +109,11 @@ private:
     void pShowList();
     void pPickSource();
     void pPickState();
-    void pCellEdited(int column);
+    // A cell's edit written; after Enter (enter) the cursor moves on unless the cell holds what matched
+    // nothing.
+    void pCellEdited(int column, bool enter = false);
+    // The next editable column of the line, else column 3 of the next line, else a new line.
+    void pJumpNextColumn();
     void pSetAllLines(int state);
     void AclCloseExecute();
     void pCloseLine(bool reopen);

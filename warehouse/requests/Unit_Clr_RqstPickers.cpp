@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
 
@@ -136,28 +137,56 @@ QStringList fPickItems(QWidget *owner, bool byName)
     return codes;
 }
 
+QStringList fPickBarcodes(QWidget *owner)
+{
+    return fPickItemBarcodes(owner, QStringLiteral(" AND Active = 1"), {});
+}
+
+namespace {
+// The item's fields a row takes, from a query whose first columns are the item's key, code, name, the
+// row's unit and its name, the main and second unit, Each and Equal.
+void pPutItem(DataSet &rows, const QSqlQuery *q)
+{
+    const char *fields[] = {"RNObject",   "CodeObject", "NameObject", "RNScruple", "NameScruple",
+                            "PriScruple", "ForScruple", "Each",       "Equal"};
+    rows.edit();
+    for (int i = 0; i < int(std::size(fields)); ++i)
+        rows.setValue(QLatin1String(fields[i]), q ? q->value(i) : QVariant());
+    rows.post();
+}
+} // namespace
+
 bool fFillItem(DataSet &rows, const QString &code)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
-            "o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNScruple, "
+            "o.RNSecScruple, o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
             "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
     if (!q.next()) return false;
-    rows.edit();
-    rows.setValue(QStringLiteral("RNObject"), q.value(0));
-    rows.setValue(QStringLiteral("CodeObject"), q.value(1));
-    rows.setValue(QStringLiteral("NameObject"), q.value(2));
-    rows.setValue(QStringLiteral("RNScruple"), q.value(3));
-    rows.setValue(QStringLiteral("PriScruple"), q.value(3));
-    rows.setValue(QStringLiteral("NameScruple"), q.value(4));
-    rows.setValue(QStringLiteral("ForScruple"), q.value(5));
-    rows.setValue(QStringLiteral("Each"), q.value(6));
-    rows.setValue(QStringLiteral("Equal"), q.value(7));
-    rows.post();
+    pPutItem(rows, &q);
     return true;
+}
+
+bool fFillBarcode(DataSet &rows, const QString &barcode)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.CodeObject, o.NameObject, b.RNScruple, s.NameScruple, o.RNScruple, "
+            "o.RNSecScruple, o.Each, o.Equal, b.RecNo, b.BarCode FROM Tbl_Clr_ObjectBarCode b "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject AND o.Active = 1 "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = b.RNScruple "
+            "WHERE b.Company = ? AND b.BarCode = ?"),
+        {Session.CompanyCode, barcode.trimmed()});
+    const bool found = q.next();
+    pPutItem(rows, found ? &q : nullptr);
+    rows.edit();
+    rows.setValue(QStringLiteral("RNBarCode"), found ? q.value(9) : QVariant());
+    if (found) rows.setValue(QStringLiteral("BarCode"), q.value(10));
+    rows.post();
+    return found;
 }
 QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,

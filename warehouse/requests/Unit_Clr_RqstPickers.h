@@ -36,9 +36,15 @@ std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const
 std::optional<Found> fPickUnit(QWidget *owner, int item);
 // The codes of the active items the user chose, the filter on the name column when byName.
 QStringList fPickItems(QWidget *owner, bool byName);
+// The barcodes of active items the user chose, listed with the item's code and name.
+QStringList fPickBarcodes(QWidget *owner);
 // Puts the active item of that code into the current row (RNObject, CodeObject, NameObject, RNScruple and
 // NameScruple of its main unit, PriScruple, ForScruple, Each, Equal); false when there is none.
 bool fFillItem(DataSet &rows, const QString &code);
+// Puts the active item of a barcode into the current row as fFillItem does, with the barcode (RNBarCode,
+// BarCode) and its unit as the row's unit; a barcode that matches nothing empties those fields. Whether
+// one was found.
+bool fFillBarcode(DataSet &rows, const QString &barcode);
 // The open rows (Clr.Fun_BaseOpenRows) of the base kind a taker may take by the date, several chosen in
 // a list of the columns given (field, caption): each chosen row with all its fields (names in lower case).
 QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "session/Unit_DM_Main.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,6 +92,11 @@ private Q_SLOTS:
             " VALUES (1, 8, '08', 'تولید', 1);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
             " VALUES (1, 9, '09', 'طرح', 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 101, '6260001', 1)")));
         pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1340, 1341, 1342, 1343});
         pAddUser(BuyConfirmer, QStringLiteral("تایید خرید"), Password, {1348, 1374, 1375, 1376});
         Session.CompanyCode = 1;
@@ -106,6 +113,53 @@ private Q_SLOTS:
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
+    }
+
+    // A barcode fills the line's item and unit; Enter moves to the next editable column, stays on a barcode
+    // that found nothing, and from the last column of the last line opens a new line.
+    void barcodeAndEnter()
+    {
+        pAs(Buyer);
+        TForm_Clr_OrderBuy form;
+        form.pManagerForm(true, QStringLiteral("1165"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        TMyDBGrid *grid = form.MyDBGrid_Exportation;
+        DataSet &rows = form.ADO_Exportation;
+        const auto current = [&] { return grid->Columns().Items(grid->SelectedIndex())->FieldName(); };
+        pTypeCell(grid, rows, 0, QStringLiteral("BarCode"), QStringLiteral("999"));
+        QCOMPARE(current(), QStringLiteral("BarCode"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QString());
+        pTypeCell(grid, rows, 0, QStringLiteral("BarCode"), QStringLiteral("6260001"));
+        QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
+        QCOMPARE(rows.asString(QStringLiteral("NameScruple")), QStringLiteral("عدد"));
+        QCOMPARE(rows.value(QStringLiteral("RNBarCode")).toInt(), 1);
+        QCOMPARE(current(), QStringLiteral("RqstQty"));
+        pTypeCell(grid, rows, 0, QStringLiteral("RqstQty"), QStringLiteral("3"));
+        QCOMPARE(current(), QStringLiteral("CodeCostCenter"));
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("Des"))));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.recNo(), 2);
+        QCOMPARE(grid->Columns().Items(1)->FieldName(), QStringLiteral("KindOfName"));
+        QCOMPARE(rows.valueAt(1, QStringLiteral("KindOfName")).toString(), QStringLiteral("کالا"));
+        // The barcode list offers the active items' barcodes; a chosen one fills the line as if typed.
+        grid->setCurrentIndex(rows.index(1, rows.fieldIndex(QStringLiteral("BarCode"))));
+        int offered = 0;
+        QTimer::singleShot(0, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            list->MyDBGrid_ListMulti->selectionModel()->select(
+                list->ADO_MultiList->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(rows.valueAt(1, QStringLiteral("BarCode")).toString(), QStringLiteral("6260001"));
+        QCOMPARE(rows.valueAt(1, QStringLiteral("NameObject")).toString(), QStringLiteral("پیچ"));
+        form.AclUndo->trigger();
     }
 
     void enteredThenConfirmed()
