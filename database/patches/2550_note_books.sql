@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS Tbl_Exr_DefineDraft (
 CREATE INDEX IF NOT EXISTS Tbl_Exr_DefineDraft_Series ON Tbl_Exr_DefineDraft (Company, Series, StartSerial);
 
 -- One leaf per serial of a book. Paid follows the note issue lines that use the leaf (the trigger
--- Trg_Exr_DetailDocument_Draft), Invalidate only the voiding.
+-- Trg_Exr_DetailDocument_Draft* triggers), Invalidate only the voiding.
 CREATE TABLE IF NOT EXISTS Tbl_Exr_DetailDraft (
     Company integer NOT NULL,
     DRecNo integer NOT NULL,
