@@ -947,7 +947,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
-    Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
+    Panel_Rase->setVisible((dated || !kind.raseCaption.isEmpty()) && !kind.noRase);
     Label_Rase->setText(!kind.raseCaption.isEmpty() ? kind.raseCaption
                         : kind.issued               ? QStringLiteral("راس چکهای صادره :")
                                                     : QStringLiteral("راس چکهای دریافتی :"));

@@ -39,6 +39,7 @@ ExrInstrumentKind fExrPaidDraftKind()
     kind.requests = false;
     kind.printLeaf = false;
     kind.importSheet = false;
+    kind.noRase = true;
     kind.columns = {
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
         {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
