@@ -16,6 +16,7 @@
 #include "core/Unit_Exr_RequestFromExchequerSteps.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
+#include "notes/Unit_Exr_PaidDraft.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "operations/Unit_Exr_ReceiptOther.h"
@@ -78,4 +79,5 @@ void pRegisterTreasuryModule()
     pRegisterCashOperation();
     pRegisterCommuniqueBank();
     pRegisterReceiptOther();
+    pRegisterNotes();
 }

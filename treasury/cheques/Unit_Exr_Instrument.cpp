@@ -105,6 +105,9 @@ const QString RowsSql = QStringLiteral(
     " ph.DocumentDate, coalesce(lp.CodeFormal, dw.CodeFormal) AS CodeFormal,"
     " coalesce(lp.NameFormal, dw.NameFormal) AS NameFormal, d.DRNPersona, d.DRNCompany, d.DRNBankAccount,"
     " d.DRNCash, d.DRNAccountBank, d.DRNGroupFormal, d.WageNum, ab.CodeAccount, d.DIndexKind,"
+    // A note leaf's ceiling, its book's face limit.
+    " (SELECT nl.Amount FROM View_Exr_DefineDraft nl WHERE nl.Company = d.Company AND nl.DRecNo = d.DRNDraft)"
+    " AS BeforeNum,"
     // An other receipt's cheque status.
     " CASE d.DIndexKind WHEN 1 THEN 'پاس شده' WHEN 2 THEN 'برگشتی در صندق' WHEN 3 THEN 'برگشتی تحویل داده "
     "شده' END"
@@ -944,7 +947,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     for (const ExrInstrumentColumn &c : kind.columns)
         dated = dated || c.date;
     // The weighted due date belongs to instruments with due dates, the drawer details to cheques.
-    Panel_Rase->setVisible(dated || !kind.raseCaption.isEmpty());
+    Panel_Rase->setVisible((dated || !kind.raseCaption.isEmpty()) && !kind.noRase);
     Label_Rase->setText(!kind.raseCaption.isEmpty() ? kind.raseCaption
                         : kind.issued               ? QStringLiteral("راس چکهای صادره :")
                                                     : QStringLiteral("راس چکهای دریافتی :"));
@@ -2315,14 +2318,20 @@ bool TForm_Exr_Instrument::fFillCheque()
 void TForm_Exr_Instrument::pSetCheque(const std::function<QVariant(const QString &)> &cheque)
 {
     // The row's field and the list's column it comes from.
-    static const std::pair<const char *, const char *> fields[] = {
-        {"Serial", "Serial"},          {"Series", "Series"},
-        {"NameArm", "NameArm"},        {"DocumentDate", "PosDate"},
-        {"CodeFormal", "CodeFormal"},  {"NameFormal", "NameFormal"},
-        {"Date", "DueDate"},           {"Num", "Num"},
-        {"RateValuta", "RateValuta"},  {"Rial", "Rial"},
-        {"DRNValuta", "RNValuta"},     {"Des", "Des"},
-        {"AdvertRecNo", "AdvertRecNo"}};
+    static const std::pair<const char *, const char *> fields[] = {{"Serial", "Serial"},
+                                                                   {"Series", "Series"},
+                                                                   {"NameArm", "NameArm"},
+                                                                   {"DocumentDate", "PosDate"},
+                                                                   {"CodeFormal", "CodeFormal"},
+                                                                   {"NameFormal", "NameFormal"},
+                                                                   {"Date", "DueDate"},
+                                                                   {"Num", "Num"},
+                                                                   {"RateValuta", "RateValuta"},
+                                                                   {"Rial", "Rial"},
+                                                                   {"DRNValuta", "RNValuta"},
+                                                                   {"Des", "Des"},
+                                                                   {"AdvertRecNo", "AdvertRecNo"},
+                                                                   {"BeforeNum", "Num"}};
     ADO_Exportation.edit();
     for (const auto &[field, column] : fields)
         if (vKind.chequeFields.isEmpty() || vKind.chequeFields.contains(QLatin1String(field)))

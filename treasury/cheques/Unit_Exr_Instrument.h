@@ -146,6 +146,8 @@ struct ExrInstrumentKind
     bool newDueDate = false;
     // The caption of the weighted due date of the rows, for a kind that shows it without typing due dates.
     QString raseCaption;
+    // The kind has no weighted due date, though its rows are dated (notes).
+    bool noRase = false;
     // A saved document keeps attached files ("ضمايم").
     bool attachments = false;
     // The list's advanced search of a kind of its own: its items, over the header T2, each line T3 and the

@@ -31,7 +31,7 @@ BEGIN
     -- An opening document (Established) holds what came before the system: it has no articles.
     IF h.IndexDocument IS NULL OR h.Established = 1
        OR h.IndexDocument NOT IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
-                                  218, 219) THEN
+                                  218, 219, 233) THEN
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
          WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
         RETURN '';
@@ -115,6 +115,7 @@ BEGIN
                       WHEN 214 THEN 26 WHEN 215 THEN 27 WHEN 218 THEN 62 WHEN 219 THEN 63
                       WHEN 203 THEN CASE l.LineOperation WHEN 8 THEN 12 WHEN 6 THEN 52 ELSE 9 + h.IndexKind END
                       WHEN 204 THEN 13 WHEN 205 THEN 14 WHEN 206 THEN 15
+                      WHEN 233 THEN 28 + h.IndexKind
                       ELSE CASE WHEN h.IndexKind = 0 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 3
                                 WHEN h.IndexKind = 0 AND (l.CounterBank IS NOT NULL OR l.Fee > 0) THEN 4
                                 WHEN h.IndexKind = 1 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 5
@@ -296,7 +297,7 @@ BEGIN
                UNION ALL
                SELECT 2, true, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
                 WHERE h.IndexDocument = 215 AND st.Operation <> 11) s;
-    ELSIF h.IndexDocument IN (203, 204, 205, 206) THEN
+    ELSIF h.IndexDocument IN (203, 204, 205, 206, 233) THEN
         -- Issued cheques: each line's cheque, its issue line I (the line itself for an issue) and issue header
         -- with the payee P, the drawing account and the way it was paid (IndexKind: 0 to the payee, 1 to
         -- another account of the company, 2 to a cash box through the person standing for the cash). The
@@ -304,7 +305,9 @@ BEGIN
         -- the payee on the operation's counter account (508, 509, 510; 2 and 0 for the transfers); a guarantee
         -- cheque the other way round, against 25. The due date debits where the cheque stood (its term account
         -- once made ordinary) and credits the bank; a guarantee made ordinary undoes the guarantee and books
-        -- the term cheque; a return undoes the issue, against the receiver.
+        -- the term cheque; a return undoes the issue, against the receiver. A note issue (233) books as a
+        -- cheque issue on its own operations (16 dated, 17 term, 18 guarantee against 27); to the payee
+        -- only a dated or term note's credit, its other side left to the article editor.
         INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
                                                   Id_OperationConsts, RNMoein, RNPersona, RNCompany,
                                                   RNAccountBank, RNCash, DRNGroupFormal, RNValuta, Serial, Date,
@@ -327,8 +330,8 @@ BEGIN
                                  AND k.Serial = d.Serial) AS Ordinary
                  FROM Tbl_Exr_DetailDocument d
                  JOIN Tbl_Exr_HeadDocument ih ON ih.Company = d.Company AND ih.RecNo = d.RefRecNo
-                WHERE d.Company = p_company AND ih.IndexDocument = 203 AND d.Series = l.Series
-                  AND d.Serial = l.Serial::bigint
+                WHERE d.Company = p_company AND d.Series = l.Series AND d.Serial = l.Serial::bigint
+                  AND ih.IndexDocument = CASE WHEN h.IndexDocument = 233 THEN 233 ELSE 203 END
                 ORDER BY d.DRecNo LIMIT 1) i
          CROSS JOIN LATERAL (
                -- Who the articles name: the issue's payee, or the receiver of a return.
@@ -339,25 +342,27 @@ BEGIN
                       CASE WHEN h.IndexDocument <> 206 AND i.Way = 0 THEN i.RNCash END AS Cash,
                       CASE WHEN h.IndexDocument = 206 THEN h.RNGroupFormal ELSE i.RNGroupFormal END AS GroupFormal,
                       -- The counter side of the issue.
-                      CASE WHEN i.Way = 1 THEN 2 WHEN i.Way = 2 THEN 0 WHEN i.Operation = 6 THEN 509
+                      CASE WHEN i.Way = 1 THEN 2 WHEN i.Way = 2 THEN 0 WHEN i.Operation = 18 THEN 27
+                           WHEN h.IndexDocument = 233 THEN NULL WHEN i.Operation = 6 THEN 509
                            WHEN i.Operation = 7 THEN 510 WHEN i.Operation = 8 THEN 25 ELSE 508 END AS Counter) p
          CROSS JOIN LATERAL (
                -- The issue's own side and its counter side, reversed by a return.
-               SELECT 1 AS Seq, (i.Operation = 8) <> (h.IndexDocument = 206) AS IsDebit, true AS Required,
+               SELECT 1 AS Seq, (i.Operation IN (8, 18)) <> (h.IndexDocument = 206) AS IsDebit, true AS Required,
                       i.Operation AS Operation, i.Moein AS Moein,
-                      CASE WHEN i.Operation <> 5 THEN p.Persona END AS Persona,
-                      CASE WHEN i.Operation <> 5 THEN p.PartyCompany END AS PartyCompany,
-                      CASE WHEN i.Operation = 5 THEN i.Drawing ELSE p.Bank END AS Bank,
-                      CASE WHEN i.Operation <> 5 THEN p.Cash END AS Cash,
-                      CASE WHEN i.Operation = 5 THEN i.DrawingGroup ELSE p.GroupFormal END AS GroupFormal
-                WHERE h.IndexDocument IN (203, 206)
+                      CASE WHEN i.Operation NOT IN (5, 16) THEN p.Persona END AS Persona,
+                      CASE WHEN i.Operation NOT IN (5, 16) THEN p.PartyCompany END AS PartyCompany,
+                      CASE WHEN i.Operation IN (5, 16) THEN i.Drawing ELSE p.Bank END AS Bank,
+                      CASE WHEN i.Operation NOT IN (5, 16) THEN p.Cash END AS Cash,
+                      CASE WHEN i.Operation IN (5, 16) THEN i.DrawingGroup ELSE p.GroupFormal END AS GroupFormal
+                WHERE h.IndexDocument IN (203, 206, 233)
                UNION ALL
-               SELECT 2, (i.Operation = 8) = (h.IndexDocument = 206), i.Way <> 0 OR i.Operation = 8, p.Counter,
+               SELECT 2, (i.Operation IN (8, 18)) = (h.IndexDocument = 206), i.Way <> 0 OR i.Operation IN (8, 18),
+                      p.Counter,
                       NULL, CASE WHEN i.Way = 2 THEN v_ascash ELSE p.Persona END,
                       CASE WHEN i.Way = 0 THEN p.PartyCompany END,
-                      CASE WHEN i.Way = 1 AND h.IndexDocument = 203 THEN i.RNAccountBank_Formal ELSE p.Bank END,
+                      CASE WHEN i.Way = 1 AND h.IndexDocument IN (203, 233) THEN i.RNAccountBank_Formal ELSE p.Bank END,
                       NULL, p.GroupFormal
-                WHERE h.IndexDocument IN (203, 206)
+                WHERE h.IndexDocument IN (203, 206, 233) AND p.Counter IS NOT NULL
                UNION ALL
                -- Due: out of where the cheque stood, into the bank.
                SELECT 1, true, true, CASE WHEN i.Ordinary THEN 6 ELSE i.Operation END,

@@ -2,8 +2,9 @@
 -- lines about to be written (pg_temp.Tmp_Exr_Lines), after the save has locked each of their cheques
 -- (Exr.Fun_RelatedDocuments): so two sessions cannot both move one cheque, the second one waits and is
 -- refused.
--- Every cheque document (203 to 215, 218, 219): a stored line that a later step continues keeps its
--- cheque, amounts, account and due date, and the header its date, kind, party and cash box.
+-- Every cheque document (203 to 215, 218, 219) and note issue (233): a stored line that a later step
+-- continues keeps its cheque, amounts, account and due date, and the header its date, kind, party and cash
+-- box.
 -- A step (208 to 215, 218, 219), for each other line: the cheque is one the step may take now
 -- (Exr.Fun_ChequeStepFault with the document's date and party and the user's cash boxes); the line continues
 -- the cheque's latest line and carries the receipt's currency and amounts, and the cheque's due date (a
@@ -23,7 +24,8 @@ DECLARE
     v_line record;
     v_cheque record;
 BEGIN
-    IF h.IndexDocument NOT IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
+    IF h.IndexDocument NOT IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219,
+                               233) THEN
         RETURN h;
     END IF;
 

@@ -8,6 +8,9 @@
 --   (Exr.Fun_FreeChequeLeaves), which gives its series, key and the account's currency; a current-dated
 --   cheque (5, 36, 37) dated on the document, a term cheque (6, 7) after it, a guarantee cheque (8) undated;
 --   an amount and rate.
+-- 233 note issue: as 203, with the operations 16 (dated on the document), 17 (term) and 18 (guarantee,
+--   undated), only 16 for a transfer, a free note leaf (Exr.Fun_FreeDraftLeaves) and an amount within the
+--   book's face limit, in the base currency; never an opening document.
 -- 204 due, 205 guarantee made ordinary, 206 return: each line a cheque the step may take now
 --   (Exr.Fun_PaidChequeFault with the document's account or receiver), continuing its latest line with the
 --   issue's amounts and currency, and its due date (a guarantee made ordinary gives its own, after the
@@ -25,11 +28,13 @@ DECLARE
     v_fault text;
     v_valuta integer;
     v_party integer;
+    v_note boolean := h.IndexDocument = 233;
+    v_word text := CASE WHEN h.IndexDocument = 233 THEN 'سفته' ELSE 'چک' END;
 BEGIN
-    IF h.IndexDocument NOT BETWEEN 203 AND 206 THEN
+    IF h.IndexDocument NOT BETWEEN 203 AND 206 AND NOT v_note THEN
         RETURN h;
     END IF;
-    IF h.IndexDocument IN (203, 204, 205) THEN
+    IF h.IndexDocument IN (203, 204, 205, 233) THEN
         SELECT a.RNValuta INTO v_valuta FROM Tbl_Acc_DefineAccountBank a
          WHERE a.Company = p_company AND a.RecNo = h.RNAccountBank;
         IF NOT FOUND THEN
@@ -38,14 +43,19 @@ BEGIN
     ELSE
         h.RNAccountBank := NULL;
     END IF;
+    -- Notes carry no currency of their own.
+    IF v_note THEN
+        v_valuta := dbo.Fun_Acc_BaseValuta(p_company);
+        h.Established := 0;
+    END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
-        RAISE EXCEPTION 'شماره سریال چک را وارد کنید.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', 'شماره سریال ' || v_word || ' را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Serial, t.Series HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
     END IF;
 
-    IF h.IndexDocument = 203 THEN
+    IF h.IndexDocument IN (203, 233) THEN
         h.IndexKind := coalesce(h.IndexKind, 0);
         -- An opening issue holds term and guarantee cheques to a person or company.
         IF h.Established = 1 THEN
@@ -66,7 +76,8 @@ BEGIN
             h.RNCash := NULL;
             IF h.RNAccountBank_Formal IS NULL OR h.RNAccountBank_Formal = h.RNAccountBank
                OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineAccountBank a WHERE a.Company = p_company
-                                 AND a.RecNo = h.RNAccountBank_Formal AND a.RNValuta IS NOT DISTINCT FROM v_valuta) THEN
+                                 AND a.RecNo = h.RNAccountBank_Formal
+                                 AND (v_note OR a.RNValuta IS NOT DISTINCT FROM v_valuta)) THEN
                 RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
             END IF;
         ELSIF h.IndexKind = 2 THEN
@@ -86,38 +97,59 @@ BEGIN
                   WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
                   ORDER BY l.Ordinal LOOP
             IF v_line.Id_OperationConsts IS NULL
-               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN h.Established = 1 THEN ARRAY[6, 7, 8]
+               OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN v_note AND h.IndexKind = 0 THEN ARRAY[16, 17, 18]
+                                                            WHEN v_note THEN ARRAY[16]
+                                                            WHEN h.Established = 1 THEN ARRAY[6, 7, 8]
                                                             WHEN h.IndexKind = 0 THEN ARRAY[5, 6, 7, 8, 36, 37]
                                                             ELSE ARRAY[5] END) THEN
                 RAISE EXCEPTION 'نوع عملیات را انتخاب کنید!' USING ERRCODE = 'check_violation';
             END IF;
-            SELECT * INTO v_leaf FROM Exr.Fun_FreeChequeLeaves(p_company, h.RNAccountBank, h.DocumentDate, h.RecNo) f
-             WHERE f.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR f.Series = v_line.Series)
-             ORDER BY f.Series LIMIT 1;
+            IF v_note THEN
+                SELECT * INTO v_leaf FROM Exr.Fun_FreeDraftLeaves(p_company, h.DocumentDate, h.RecNo) f
+                 WHERE f.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR f.Series = v_line.Series)
+                 ORDER BY f.Series LIMIT 1;
+                IF NOT FOUND THEN
+                    RAISE EXCEPTION '%', 'سفته با شماره سریال " ' || v_line.Serial || ' " برگ سفید سفته نیست.'
+                        USING ERRCODE = 'check_violation';
+                END IF;
+            ELSE
+                SELECT * INTO v_leaf FROM Exr.Fun_FreeChequeLeaves(p_company, h.RNAccountBank, h.DocumentDate, h.RecNo) f
+                 WHERE f.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR f.Series = v_line.Series)
+                 ORDER BY f.Series LIMIT 1;
+            END IF;
             IF NOT FOUND THEN
                 RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " برگ سفید دسته چک این حساب بانکی نیست.'
                     USING ERRCODE = 'check_violation';
             END IF;
-            IF v_line.Id_OperationConsts = 8 THEN
+            IF v_line.Id_OperationConsts IN (8, 18) THEN
                 v_line.Date := NULL;
             ELSIF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false) THEN
                 RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
             ELSIF v_line.Date COLLATE "C" < h.DocumentDate COLLATE "C" THEN
-                RAISE EXCEPTION 'تاریخ چک نمی تواند کوچکتر از تاریخ رسید باشد.' USING ERRCODE = 'check_violation';
-            ELSIF v_line.Id_OperationConsts IN (5, 36, 37) AND v_line.Date <> h.DocumentDate THEN
-                RAISE EXCEPTION 'تاریخ چک باید با تاریخ رسید برابر باشد' USING ERRCODE = 'check_violation';
-            ELSIF v_line.Id_OperationConsts IN (6, 7) AND v_line.Date = h.DocumentDate THEN
-                RAISE EXCEPTION 'تاریخ چک باید از تاریخ رسید بزرگتر باشد.' USING ERRCODE = 'check_violation';
+                RAISE EXCEPTION '%', 'تاریخ ' || v_word || ' نمی تواند کوچکتر از تاریخ رسید باشد.'
+                    USING ERRCODE = 'check_violation';
+            ELSIF v_line.Id_OperationConsts IN (5, 36, 37, 16) AND v_line.Date <> h.DocumentDate THEN
+                RAISE EXCEPTION '%', 'تاریخ ' || v_word || ' باید با تاریخ رسید برابر باشد' USING ERRCODE = 'check_violation';
+            ELSIF v_line.Id_OperationConsts IN (6, 7, 17) AND v_line.Date = h.DocumentDate THEN
+                RAISE EXCEPTION '%', 'تاریخ ' || v_word || ' باید از تاریخ رسید بزرگتر باشد.' USING ERRCODE = 'check_violation';
             END IF;
             IF coalesce(v_line.Num, 0) = 0 THEN
-                RAISE EXCEPTION 'تعداد را وارد کنید.' USING ERRCODE = 'check_violation';
+                RAISE EXCEPTION '%', CASE WHEN v_note THEN 'مبلغ را وارد کنید.' ELSE 'تعداد را وارد کنید.' END
+                    USING ERRCODE = 'check_violation';
+            END IF;
+            -- A note's face limit is its book's.
+            IF v_note AND v_line.Num > v_leaf.Num THEN
+                RAISE EXCEPTION 'مبلغ سفته نمی تواند بزرگتر از سقف سفته باشد.' USING ERRCODE = 'check_violation';
             END IF;
             UPDATE pg_temp.Tmp_Exr_Lines l
-               SET Series = v_leaf.Series, DRNCheque = v_leaf.AdvertRecNo, DRNValuta = v_valuta, Date = v_line.Date,
-                   DIndexKind = h.IndexKind,
+               SET Series = v_leaf.Series, DRNValuta = v_valuta, Date = v_line.Date, DIndexKind = h.IndexKind,
+                   DRNCheque = CASE WHEN v_note THEN NULL ELSE v_leaf.AdvertRecNo END,
+                   DRNDraft = CASE WHEN v_note THEN v_leaf.AdvertRecNo END,
+                   RateValuta = CASE WHEN v_note THEN 1 ELSE l.RateValuta END,
+                   Rial = CASE WHEN v_note THEN l.Num ELSE l.Rial END,
                    -- A row keeps only its link to the payment request it pays (Exr.SP_SavePurposes).
-                   AdvertRecNo = CASE WHEN l.AdvertIndex = 3990 THEN l.AdvertRecNo END,
-                   AdvertIndex = CASE WHEN l.AdvertIndex = 3990 THEN 3990 END,
+                   AdvertRecNo = CASE WHEN l.AdvertIndex = 3990 AND NOT v_note THEN l.AdvertRecNo END,
+                   AdvertIndex = CASE WHEN l.AdvertIndex = 3990 AND NOT v_note THEN 3990 END,
                    RNMoein = coalesce(l.RNMoein, Exr.Fun_OperationAccount(p_company, l.Id_OperationConsts, v_valuta))
              WHERE l.Ordinal = v_line.Ordinal;
         END LOOP;

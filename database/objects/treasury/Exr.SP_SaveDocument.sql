@@ -4,8 +4,8 @@
 -- p_header: the header's columns by their lower-case names (RecNo 0 or missing for a new document; DocumentNo 0 or missing
 --   takes the next number); p_lines: the lines (the same naming) in their order, each with its DRecNo when it is a stored
 --   line of the document (stored lines not sent are deleted); p_articles: the accounting articles, which
---   replace the stored ones (null keeps them, except that cash, bank-advice and received-cheque documents of
---   every step get their automatic articles again and kinds 216 and 250 lose theirs:
+--   replace the stored ones (null keeps them, except that cash, bank-advice, cheque and note issue
+--   documents of every step get their automatic articles again and kinds 216 and 250 lose theirs:
 --   Exr.SP_AutoSendAccountingDocuments); p_purposes: the Ids of the payment request lines a payment pays,
 --   which replace the stored ones (null keeps them), with the lines its rows name (AdvertIndex 3990); what
 --   it pays of each is worked again from its rows (Exr.SP_SavePurposes).
@@ -300,7 +300,7 @@ BEGIN
     END IF;
     IF p_articles IS NULL
        AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
-                               218, 219, 250) THEN
+                               218, 219, 233, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

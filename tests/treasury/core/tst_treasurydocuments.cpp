@@ -517,9 +517,8 @@ private Q_SLOTS:
         // in.
         QTest::newRow("cheque for cash") << QVariantList{doc(203, forCash, cheque(100000, 1, onIssue))}
                                          << QStringLiteral("0 400000 1000000") << QString();
-        QTest::newRow("note paid on issue")
-            << QVariantList{doc(233, fromB02, {{QStringLiteral("Num"), 50000}, {date, onIssue}})}
-            << QStringLiteral("0 450000 1000000") << QString();
+        QTest::newRow("note paid on issue") << QVariantList{doc(233, fromB02, cheque(50000, 1, onIssue, 16))}
+                                            << QStringLiteral("0 450000 1000000") << QString();
         QTest::newRow("received cheque collected into B01")
             << QVariantList{doc(207, {{QStringLiteral("RNCash"), BoxC01}, {QStringLiteral("RNPersona"), 601}},
                                 receivedCheque),
@@ -566,6 +565,9 @@ private Q_SLOTS:
             "INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, EditRight, DeleteRight)"
             " SELECT k, 215, 216, 217 FROM unnest(ARRAY[203, 204, 206, 207, 209, 220, 221, 222, 225, 226, "
             "233]) k ON CONFLICT DO NOTHING")));
+        // A note is issued on a leaf of the company's note books.
+        QVERIFY(fRun(QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, 0, '', 1, 5, '1403/01/01', 1000000)"
+                                    " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_DefineDraft)")));
         for (qsizetype i = 0; i < documents.size(); ++i) {
             QVariantMap header = documents[i].toMap();
             const QVariantMap line = header.take(QStringLiteral("Line")).toMap();

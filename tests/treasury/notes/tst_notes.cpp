@@ -1,0 +1,374 @@
+#include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../core/ArticleFixture.h"
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "cheques/Unit_Exr_Instrument.h"
+#include "controls/MyEdit.h"
+#include "core/Unit_Exr_Functions.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "notes/Unit_Exr_DefineDraft.h"
+#include "notes/Unit_Exr_PaidDraft.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = VoucherTest::Year;
+// Note books and the note issue.
+const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358};
+enum User
+{
+    Treasurer = 2,
+    Treasurer2 = 3,
+    Clerk = 4, // no treasury right
+};
+constexpr int Payee = 601;
+constexpr int Bank = 11;
+constexpr int Other = 12;
+
+QString jsonRow(const QVariantMap &row)
+{
+    QJsonObject object;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QVariantMap issueHead(int way = 0)
+{
+    QVariantMap h{{QStringLiteral("FiscalYear"), Year},
+                  {QStringLiteral("IndexDocument"), 233},
+                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                  {QStringLiteral("IndexKind"), way},
+                  {QStringLiteral("RNAccountBank"), Bank}};
+    if (way == 0)
+        h.insert(QStringLiteral("RNPersona"), Payee);
+    else
+        h.insert(QStringLiteral("RNAccountBank_Formal"), Other);
+    return h;
+}
+
+QVariantMap issueLine(qint64 serial, int operation, qint64 amount = 1000000,
+                      const QString &date = QStringLiteral("1403/05/09"))
+{
+    return {{QStringLiteral("Serial"), serial},
+            {QStringLiteral("Series"), QStringLiteral("N")},
+            {QStringLiteral("Id_OperationConsts"), operation},
+            {QStringLiteral("Num"), amount},
+            {QStringLiteral("RateValuta"), 1},
+            {QStringLiteral("Date"), date}};
+}
+} // namespace
+
+// Note books and the notes issued from them, held by the server for every writer: a leaf is issued once and
+// within its book's face limit, and a book with issued leaves stays as it is.
+class tst_Notes : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+    void as(int user)
+    {
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        Session.UserCode = user;
+    }
+
+    // The call's refusal, or empty; in a transaction of its own.
+    static QString run(const QString &sql, const QVariantList &values = {}, QString *value = nullptr)
+    {
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main, false);
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            const QString error = q.lastError().databaseText();
+            db.rollback();
+            return error.isEmpty() ? q.lastError().text() : error;
+        }
+        if (value && q.next()) *value = q.value(0).toString();
+        db.commit();
+        return {};
+    }
+
+    static QString book(const QString &series, qint64 start, int leaves, double amount = 2000000,
+                        int recNo = 0, int *saved = nullptr)
+    {
+        QString key;
+        const QString error =
+            run(QStringLiteral("SELECT Exr.SP_SaveDraftBook(1, ?, ?, ?, ?, '1403/01/10', ?)"),
+                {recNo, series, start, leaves, amount}, &key);
+        if (saved) *saved = key.toInt();
+        return error;
+    }
+
+    static QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+            transaction.commit();
+            if (recNo) *recNo = numbers.RecNo;
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(VoucherTest::fSetUpYear());
+        QVERIFY(VoucherTest::fSetUpKolChart());
+        QVERIFY(fSetUpArticleChart());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, "
+                                    "NumberAccount, RNValuta, Num, Stock, DateOpen)"
+                                    " VALUES (1, 12, 'B02', '0202', 801, 0, 0, '1403/01/01')")));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1403/01/05', Num = 10000000 WHERE RecNo = 11;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal, "
+            "IsDetection) VALUES (1, 16, '1106', 'اسناد پرداختنی', 1, '{2}{3}', 1),"
+            " (1, 17, '1107', 'تعهدات سفته تضمینی', 1, '{2}{3}', 0);"
+            "INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, NameOperation, RNMoein,"
+            " IsDefault) VALUES (1, 30, 16, 'سفته روز', 12, 1), (1, 31, 17, 'سفته مدت دار', 16, 1),"
+            " (1, 32, 18, 'سفته تضمینی', 16, 1), (1, 33, 27, 'تعهد سفته تضمینی', 17, 1)")));
+        pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
+        pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3);"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
+            " (1, 2, 11, 3), (1, 3, 11, 4), (1, 4, 12, 2);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 233)")));
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearNo = 9001;
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_DefineDraft, Exr.Tbl_KeptBalance"
+                                    " CASCADE")));
+    }
+
+    // A book's range: one leaf per serial; overlapping serials of one series refused; the same range under
+    // another series taken.
+    void booksAndTheirRanges_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<int>("leaves");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("refusal");
+        const QString overlap = QStringLiteral("سریال دسته سفته ها با هم تداخل دارند.");
+        QTest::newRow("contains the first") << "N" << qint64(50) << 151 << 1e6 << overlap;
+        QTest::newRow("starts inside") << "N" << qint64(140) << 21 << 1e6 << overlap;
+        QTest::newRow("another series") << "M" << qint64(100) << 50 << 1e6 << QString();
+        QTest::newRow("right after") << "N" << qint64(150) << 10 << 1e6 << QString();
+        QTest::newRow("256 leaves") << "M" << qint64(1) << 256 << 1e6
+                                    << QStringLiteral("تعداد برگها باید بین 1 تا 255 باشد.");
+        QTest::newRow("no face limit")
+            << "M" << qint64(1) << 10 << 0.0 << QStringLiteral("سقف مبلغ را وارد کنید");
+    }
+
+    void booksAndTheirRanges()
+    {
+        QFETCH(QString, series);
+        QFETCH(qint64, start);
+        QFETCH(int, leaves);
+        QFETCH(double, amount);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        int first = 0;
+        QCOMPARE(book(QStringLiteral("N"), 100, 50, 2000000, 0, &first), QString());
+        const QString error = book(series, start, leaves, amount);
+        if (refusal.isEmpty())
+            QCOMPARE(error, QString());
+        else
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ' ' || min(Serial) || '-' || max(Serial) || ' ' ||"
+                                       " max(Amount)::bigint FROM View_Exr_DefineDraft WHERE RecNo = ?"),
+                        {first}),
+                 QStringLiteral("50 100-149 2000000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft")),
+                 QString::number(50 + (refusal.isEmpty() ? leaves : 0)));
+    }
+
+    // The issue's rows as the server holds them, and the articles of those it takes.
+    void issueHeldByTheServer_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<qint64>("serial");
+        QTest::addColumn<qint64>("amount");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("result");
+        const QString doc = QStringLiteral("1403/03/01");
+        const QString due = QStringLiteral("1403/05/09");
+        // Articles: "D|C account party amount".
+        QTest::newRow("term note to the payee: its credit only")
+            << 0 << 17 << qint64(1) << qint64(1500000) << due << QStringLiteral("C 16 601 1500000");
+        QTest::newRow("guarantee note: undated, both sides")
+            << 0 << 18 << qint64(1) << qint64(2000000) << QString()
+            << QStringLiteral("D 16 601 2000000, C 17 601 2000000");
+        QTest::newRow("dated note to another account") << 1 << 16 << qint64(1) << qint64(900000) << doc
+                                                       << QStringLiteral("C 12 11 900000, D 12 12 900000");
+        QTest::newRow("above the face limit")
+            << 0 << 17 << qint64(1) << qint64(2000001) << due
+            << QStringLiteral("مبلغ سفته نمی تواند بزرگتر از سقف سفته باشد.");
+        QTest::newRow("dated note on another day")
+            << 0 << 16 << qint64(1) << qint64(1000) << due
+            << QStringLiteral("تاریخ سفته باید با تاریخ رسید برابر باشد");
+        QTest::newRow("term note on the document's day")
+            << 0 << 17 << qint64(1) << qint64(1000) << doc
+            << QStringLiteral("تاریخ سفته باید از تاریخ رسید بزرگتر باشد.");
+        QTest::newRow("term note to another account")
+            << 1 << 17 << qint64(1) << qint64(1000) << due << QStringLiteral("نوع عملیات را انتخاب کنید!");
+        QTest::newRow("not a leaf") << 0 << 17 << qint64(9) << qint64(1000) << due
+                                    << QStringLiteral("برگ سفید سفته نیست");
+        QTest::newRow("no amount") << 0 << 17 << qint64(1) << qint64(0) << due
+                                   << QStringLiteral("مبلغ را وارد کنید.");
+    }
+
+    void issueHeldByTheServer()
+    {
+        QFETCH(int, way);
+        QFETCH(int, operation);
+        QFETCH(qint64, serial);
+        QFETCH(qint64, amount);
+        QFETCH(QString, date);
+        QFETCH(QString, result);
+        as(Treasurer);
+        int bookNo = 0;
+        QCOMPARE(book(QStringLiteral("N"), 1, 5, 2000000, 0, &bookNo), QString());
+        int recNo = 0;
+        const QString error = save(issueHead(way), {issueLine(serial, operation, amount, date)}, &recNo);
+        if (!result.startsWith(QLatin1String("C ")) && !result.startsWith(QLatin1String("D "))) {
+            QVERIFY2(error.contains(result), qPrintable(error));
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 1")),
+                     QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(error, QString());
+        QCOMPARE(fArticlesOf(recNo), result);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Paid || ' ' || (SELECT DRNDraft = l.DRecNo FROM"
+                                  " Tbl_Exr_DetailDocument) FROM Tbl_Exr_DetailDraft l WHERE Serial = 1")),
+            QStringLiteral("1 true"));
+        // A book with an issued leaf stays; once the issue goes, the leaf is free and the book may go.
+        QVERIFY(book(QStringLiteral("N"), 1, 6, 2000000, bookNo).contains(QStringLiteral("سفته صادر شده")));
+        QVERIFY(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo})
+                    .contains(QStringLiteral("سفته صادر شده")));
+        try {
+            TransactionScope transaction;
+            pExrDeleteDocument(recNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 1")),
+                 QStringLiteral("0"));
+        QCOMPARE(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo}), QString());
+    }
+
+    // Direct writes, a user without the rights and another company are refused.
+    void theServerHoldsTheRules()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        for (const QString &write :
+             {QStringLiteral("UPDATE Tbl_Exr_DetailDraft SET Paid = 1"),
+              QStringLiteral("UPDATE Tbl_Exr_DefineDraft SET Amount = 1e12"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Exr_DefineDraft (Company, RecNo, StartSerial, EndSerial, PageNum,"
+                  " DateCash, Amount) VALUES (1, 99, 900, 900, 1, '1403/01/10', 5)"),
+              QStringLiteral("DELETE FROM Tbl_Exr_DetailDraft")})
+            QVERIFY2(!run(write).isEmpty(), qPrintable(write));
+        QVERIFY(
+            !run(QStringLiteral("SELECT Exr.SP_SaveDraftBook(2, 0, 'X', 1, 5, '1403/01/10', 5)")).isEmpty());
+        as(Clerk);
+        QVERIFY(book(QStringLiteral("M"), 1, 5).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeDraftLeaves(1, '1403/03/01', 0)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(!save(issueHead(), {issueLine(1, 17)}).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 0")),
+                 QStringLiteral("5"));
+    }
+
+    // Two treasurers issue the same note at the same moment: the second save waits for the first and is
+    // refused; the note is issued once.
+    void twoSessionsIssueOneNote()
+    {
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        pRestoreInstallation();
+        const QString issue =
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveDocument(1, '%1'::jsonb, '[%2]'::jsonb, NULL)")
+                .arg(jsonRow(issueHead()), jsonRow(issueLine(1, 17)));
+        const QString errorB = fSecondOfTwoSessions(issue, issue, Treasurer, Treasurer2, Password);
+        QVERIFY2(errorB.contains(QStringLiteral("برگ سفید سفته نیست")), qPrintable(errorB));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 233")),
+            QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 1")),
+                 QStringLiteral("1"));
+    }
+
+    // The book window saves through the server; the issue window offers the free leaves with their limit.
+    void fromTheWindows()
+    {
+        as(Treasurer);
+        {
+            TForm_Exr_DefineDraft form;
+            form.AclNew->trigger();
+            form.MyEdit_DateCash->setText(QStringLiteral("1403/01/10"));
+            form.MyEdit_PageNum->setText(QStringLiteral("10"));
+            form.MyEdit_Amount->setText(QStringLiteral("3,000,000"));
+            form.MyEdit_Series->setText(QStringLiteral("N"));
+            form.MyEdit_StartSerial->setText(QStringLiteral("501"));
+            QCOMPARE(form.MyEdit_EndSerial->text(), QStringLiteral("510"));
+            form.AclOk->trigger();
+            QCOMPARE(form.ADO_DefineDraft->recordCount(), 1);
+        }
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) || ' ' || max(Amount)::bigint FROM View_Exr_DefineDraft")),
+            QStringLiteral("10 3000000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT min(Serial) || ' ' || min(Num)::bigint FROM"
+                                       " Exr.Fun_FreeDraftLeaves(1, '1403/03/01', 0)")),
+                 QStringLiteral("501 3000000"));
+        TForm_Exr_Instrument issue;
+        QVERIFY(issue.pManageForm(fExrPaidDraftKind()));
+        QCOMPARE(issue.windowTitle(), QStringLiteral("صدور سفته"));
+    }
+};
+
+QTEST_MAIN(tst_Notes)
+#include "tst_notes.moc"

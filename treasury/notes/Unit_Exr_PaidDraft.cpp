@@ -1,0 +1,69 @@
+#include "notes/Unit_Exr_PaidDraft.h"
+
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "notes/Unit_Exr_DefineDraft.h"
+
+ExrInstrumentKind fExrPaidDraftKind()
+{
+    using P = ExrInstrumentColumn::Picker;
+    const auto always = [](const DataSet &, int) { return true; };
+    const auto never = [](const DataSet &, int) { return false; };
+    const auto chosen = [](const DataSet &row, int) {
+        return !row.value(QStringLiteral("Id_OperationConsts")).isNull();
+    };
+    const auto termed = [](const DataSet &row, int) {
+        const QVariant operation = row.value(QStringLiteral("Id_OperationConsts"));
+        return !operation.isNull() && operation.toInt() != 16 && operation.toInt() != 18;
+    };
+    // The issue of cheques laid out for notes: no currency, requests, workbook, leaf print or opening.
+    ExrInstrumentKind kind = fExrPaidChequeKind();
+    kind.IndexDocument = 233;
+    kind.objectName = QStringLiteral("Form_Exr_PaidDraft");
+    kind.caption = QStringLiteral("صدور سفته");
+    kind.rightNew = 355;
+    kind.operations = {16, 17, 18};
+    kind.accountKinds = {233};
+    kind.ways = {{0, QStringLiteral("طرف مقابل"), {2, 3}, {}},
+                 {1, QStringLiteral("انتقال به حساب بانکي"), {7}, {}},
+                 {2, QStringLiteral("انتقال به صندوق"), {11}, {}}};
+    kind.undatedOperations = {18};
+    kind.dayOperations = {16};
+    kind.candidates = [](const ExrCandidateContext &c) {
+        return ExrCandidateCall{QStringLiteral("Exr.Fun_FreeDraftLeaves(?, ?::varchar, ?)"),
+                                {Session.CompanyCode, c.date, c.recNo}};
+    };
+    // A leaf gives its serial and series, and its book's face limit as the ceiling and the amount.
+    kind.chequeFields = {QStringLiteral("Serial"), QStringLiteral("Series"), QStringLiteral("Num"),
+                         QStringLiteral("BeforeNum")};
+    kind.requests = false;
+    kind.printLeaf = false;
+    kind.importSheet = false;
+    kind.noRase = true;
+    kind.columns = {
+        {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, never},
+        {QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"), P::Operation, always, true},
+        {QStringLiteral("Serial"), QStringLiteral("سريال"), P::Cheque, chosen, true},
+        {QStringLiteral("Series"), QStringLiteral("سري"), P::None, never},
+        {QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, termed, true, true},
+        {QStringLiteral("BeforeNum"), QStringLiteral("سقف مبلغ"), P::None, never},
+        {QStringLiteral("Num"), QStringLiteral("مبلغ"), P::None, chosen},
+        {QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None, chosen},
+        {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des, chosen}};
+    kind.printTemplate = QStringLiteral("Rep_Exr_PaidDraft");
+    kind.exportListTitle = QStringLiteral("صدور سفته");
+    return kind;
+}
+
+void pRegisterNotes()
+{
+    Registry::pRegisterFormClass<TForm_Exr_DefineDraft>("TForm_Exr_DefineDraft");
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidDraft"), [](QWidget *owner) {
+        auto *form = new TForm_Exr_Instrument(owner);
+        if (!form->pManageForm(fExrPaidDraftKind())) {
+            delete form;
+            return RegisteredForm{};
+        }
+        return RegisteredForm{form, form->windowTitle()};
+    });
+}
