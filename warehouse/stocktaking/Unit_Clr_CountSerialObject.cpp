@@ -199,6 +199,7 @@ void TForm_Clr_CountSerialObject::pHeaderChanged()
                                   ADO_Head->asString(QStringLiteral("LackNo"))));
     MyEdit_Serial->setReadOnly(fIssued());
     AclDocument->setEnabled(fHeader() > 0 && !fIssued());
+    AcLAdd->setEnabled(!fIssued());
     AclChange->setEnabled(!fIssued());
     AclDeleteSerial->setEnabled(!fIssued());
     vChanging.clear();
