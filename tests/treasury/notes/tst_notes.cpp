@@ -1,5 +1,7 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -13,7 +15,9 @@
 #include "notes/Unit_Exr_PaidDraft.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -364,9 +368,31 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT min(Serial) || ' ' || min(Num)::bigint FROM"
                                        " Exr.Fun_FreeDraftLeaves(1, '1403/03/01', 0)")),
                  QStringLiteral("501 3000000"));
-        TForm_Exr_Instrument issue;
-        QVERIFY(issue.pManageForm(fExrPaidDraftKind()));
-        QCOMPARE(issue.windowTitle(), QStringLiteral("صدور سفته"));
+        // A leaf fills its row with its book's limit as ceiling and amount; the amount may go lower.
+        ScriptedResponder::clear();
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrPaidDraftKind()));
+        QCOMPARE(form.windowTitle(), QStringLiteral("صدور سفته"));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        form.vWays->button(0)->click();
+        form.pSetFormal(Payee);
+        form.pSetAccount(Bank);
+        const auto type = [&](const QString &field, const QVariant &value) { pTypeCell(form, field, value); };
+        type(QStringLiteral("NameOperation"), QStringLiteral("صدور سفته مدت دار"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 17);
+        type(QStringLiteral("Serial"), 503);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Series")), QStringLiteral("N"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("BeforeNum")).toDouble(), 3000000.0);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Num")).toDouble(), 3000000.0);
+        type(QStringLiteral("Date"), QStringLiteral("1403/05/09"));
+        type(QStringLiteral("Num"), 2500000);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("C 16 601 2500000"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 503")),
+                 QStringLiteral("1"));
     }
 };
 
