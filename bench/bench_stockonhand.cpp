@@ -2,9 +2,9 @@
 // one item's stock in every warehouse, read through Clr.Fun_InventoryObject from the kept stock, against
 // the plain aggregate of the same figures over the document rows (the signed sum the stock stands for),
 // best of several runs each, in one run. Aim: the first screen under 100 ms; the ratio shows what keeping
-// the figures saves.
-// Works in a company of its own and removes it at the end.
-// Needs a Tarvanel database and its installation role:
+// the figures saves. Then one item's stock at a date from the signed movements, by
+// Clr.Fun_InventoryMovements' filters and through Clr.View_InventoryObject. Works in a company of its own and
+// removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_stockonhand
 
 #include "BenchSupport.h"
@@ -72,9 +72,10 @@ int main(int argc, char **argv)
                  {Company, RowsPerDocument, Items, Cellars, Documents, RowsPerDocument});
         // The kept stock is what the rows give.
         const QString drift = fSqlValue(
-            QStringLiteral("SELECT count(*) FROM ((SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock "
-                           "WHERE Company = ? AND Qty <> 0) EXCEPT (SELECT RNCellar, RNObject, RNPhysical, Qty "
-                           "FROM Clr.Fun_RecomputeStock(?) WHERE Qty <> 0)) d"),
+            QStringLiteral(
+                "SELECT count(*) FROM ((SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock "
+                "WHERE Company = ? AND Qty <> 0) EXCEPT (SELECT RNCellar, RNObject, RNPhysical, Qty "
+                "FROM Clr.Fun_RecomputeStock(?) WHERE Qty <> 0)) d"),
             {Company, Company});
         if (drift != QLatin1String("0")) throw SqlError(QStringLiteral("kept stock differs: ") + drift);
         pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
@@ -95,11 +96,26 @@ int main(int argc, char **argv)
             QStringLiteral("SELECT DRNCellar, sum(Clr.Fun_KindDirection(DIndexDocument) * PriValue) "
                            "FROM Tbl_Clr_DetailDocument WHERE Company = ? AND RNObject = ? GROUP BY 1"),
             {Company, 7});
+        // One item's stock in a warehouse at a date from the signed movements, by the function's filters
+        // (the index of the rows) and through the movements view, which reads the whole company first.
+        const double dated = fBestRunMs(
+            QStringLiteral(
+                "SELECT sum(PriValue) FROM Clr.Fun_InventoryMovements(?, ?, '1403/01/01', '1403/02/01') "
+                "WHERE Company = ?"),
+            {7, 1001, Company});
+        const double datedView = fBestRunMs(
+            QStringLiteral(
+                "SELECT sum(PriValue) FROM Clr.View_InventoryObject WHERE Company = ? AND RNObject = ? "
+                "AND RNCellar = ? AND FiscalYear = '1403/01/01' AND DocumentDate <= '1403/02/01'"),
+            {Company, 7, 1001});
         std::printf("rows %d\n", Documents * RowsPerDocument);
         std::printf("first screen: kept %.2f ms, from the rows %.2f ms, ratio %.3f (aim: under 100 ms)\n",
                     screen, screenLines, screen / screenLines);
         std::printf("one item: kept %.2f ms, from the rows %.2f ms, ratio %.3f\n", item, itemLines,
                     item / itemLines);
+        std::printf(
+            "one item in a warehouse at a date: movements by filter %.2f ms, through the view %.2f ms\n",
+            dated, datedView);
         pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
