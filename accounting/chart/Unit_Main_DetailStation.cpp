@@ -573,7 +573,7 @@ void TForm_Main_DetailStation::AclParamExecute()
         pMsgError(QStringLiteral("زمان شیفت بیشتر از زمان استاندارد شیفت است"));
         return;
     }
-    if (!lost.isEmpty() && lost.toDouble() > time.toDouble()) {
+    if (!lost.isEmpty() && !time.isEmpty() && lost.toDouble() > time.toDouble()) {
         pMsgError(QStringLiteral("زمان تلف شده نمی تواند از زمان شیفت بیشتر باشد."));
         return;
     }
