@@ -17,8 +17,6 @@ DECLARE
     v_end bigint;
     v_open varchar;
     v_issued boolean := false;
-    v_count integer;
-    v_key integer;
     v_path varchar := regexp_replace(coalesce(btrim(p_pathfile), ''), '^.*[/\\]', '');
 BEGIN
     v_user := Exr.Fun_ActingUser(p_company, CASE WHEN coalesce(p_recno, 0) <= 0 THEN 232 ELSE 233 END);
@@ -84,20 +82,8 @@ BEGIN
            SET RNAccountBank = p_account, Series = v_series, StartSerial = p_startserial, EndSerial = v_end,
                PageNum = p_pagenum, DateCash = p_datecash, PathFile = v_path
          WHERE b.Company = p_company AND b.RecNo = p_recno;
-        DELETE FROM Tbl_Exr_DetailCheque l
-         WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial NOT BETWEEN p_startserial AND v_end;
     END IF;
-    SELECT count(*) INTO v_count FROM generate_series(p_startserial, v_end) g(Serial)
-     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailCheque l
-                        WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial = g.Serial);
-    IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailCheque', v_count);
-        INSERT INTO Tbl_Exr_DetailCheque (Company, DRecNo, RefRecNo, Serial)
-        SELECT p_company, v_key - 1 + row_number() OVER (ORDER BY g.Serial), p_recno, g.Serial
-          FROM generate_series(p_startserial, v_end) g(Serial)
-         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailCheque l
-                            WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial = g.Serial);
-    END IF;
+    PERFORM Exr.SP_SyncBookLeaves(p_company, p_recno, p_startserial, v_end, 'Tbl_Exr_DetailCheque');
     RETURN p_recno;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveChequeBook(integer, integer, integer, varchar, bigint, integer, varchar, varchar) FROM PUBLIC;

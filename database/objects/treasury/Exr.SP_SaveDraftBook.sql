@@ -10,8 +10,6 @@ RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_series varchar := coalesce(btrim(p_series), '');
     v_end bigint;
-    v_count integer;
-    v_key integer;
 BEGIN
     PERFORM Exr.Fun_ActingUser(p_company, CASE WHEN coalesce(p_recno, 0) <= 0 THEN 350 ELSE 351 END);
     IF coalesce(p_recno, 0) > 0 THEN
@@ -56,20 +54,8 @@ BEGIN
            SET Series = v_series, StartSerial = p_startserial, EndSerial = v_end, PageNum = p_pagenum,
                DateCash = p_datecash, Amount = p_amount
          WHERE b.Company = p_company AND b.RecNo = p_recno;
-        DELETE FROM Tbl_Exr_DetailDraft l
-         WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial NOT BETWEEN p_startserial AND v_end;
     END IF;
-    SELECT count(*) INTO v_count FROM generate_series(p_startserial, v_end) g(Serial)
-     WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDraft l
-                        WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial = g.Serial);
-    IF v_count > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailDraft', v_count);
-        INSERT INTO Tbl_Exr_DetailDraft (Company, DRecNo, RefRecNo, Serial)
-        SELECT p_company, v_key - 1 + row_number() OVER (ORDER BY g.Serial), p_recno, g.Serial
-          FROM generate_series(p_startserial, v_end) g(Serial)
-         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDraft l
-                            WHERE l.Company = p_company AND l.RefRecNo = p_recno AND l.Serial = g.Serial);
-    END IF;
+    PERFORM Exr.SP_SyncBookLeaves(p_company, p_recno, p_startserial, v_end, 'Tbl_Exr_DetailDraft');
     RETURN p_recno;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveDraftBook(integer, integer, varchar, bigint, integer, varchar, numeric) FROM PUBLIC;
