@@ -6,6 +6,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_SetupDocuments.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
@@ -127,6 +128,7 @@ void pRegisterWarehouseModule()
     pRegisterSpecialForms();
     pRegisterStockTakingForms();
     pRegisterKindChooser();
+    pRegisterSetupDocuments();
     pRegisterRqstObjectForm();
     pRegisterOrderBuyForm();
     pRegisterImportRqstObjectForm();

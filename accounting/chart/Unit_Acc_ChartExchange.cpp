@@ -502,8 +502,8 @@ QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const 
         for (const TransferField &f : kind.fields)
             columns << (f.name == QLatin1String("RegistryKey") ? QStringLiteral("NULL") : f.name);
         QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND RecNo = ANY (?::integer[])")
-                           .arg(columns.join(QStringLiteral(", ")), kind.table),
+            fOpenQuery(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND %3 = ANY (?::integer[])")
+                           .arg(columns.join(QStringLiteral(", ")), kind.table, kind.keyField),
                        {Session.CompanyCode, fSqlIntArray(recNos)});
         QHash<int, QVariantList> rows;
         while (q.next()) {
@@ -520,10 +520,9 @@ QString fSendExchange(const ExchangeKind &kind, const QList<int> &recNos, const 
     if (const QString error = fWriteTransferFile(path, file); !error.isEmpty()) return error;
     try {
         TransactionScope transaction;
-        pExecSQL(
-            QStringLiteral("UPDATE %1 SET RegistryKey = ? WHERE Company = ? AND RecNo = ANY (?::integer[])")
-                .arg(kind.table),
-            {Session.TransferRegistryKey, Session.CompanyCode, fSqlIntArray(recNos)});
+        pExecSQL(QStringLiteral("UPDATE %1 SET RegistryKey = ? WHERE Company = ? AND %2 = ANY (?::integer[])")
+                     .arg(kind.table, kind.keyField),
+                 {Session.TransferRegistryKey, Session.CompanyCode, fSqlIntArray(recNos)});
         transaction.commit();
     } catch (const SqlError &e) {
         return e.text;

@@ -32,6 +32,7 @@ struct ExchangeKind
     QString module = QStringLiteral("Acc"); // the module whose windows show the kind
     QString name;  // the windows' class names are "TForm_" + module + "_" + name + "ED" / "ID"
     QString table; // the kind's definition table
+    QString keyField = QStringLiteral("RecNo"); // the table's key within the company, the file's first field
     QString fileName;
     QString sendCaption;
     QString receiveCaption;

@@ -34,12 +34,12 @@ QString fTransferFilter(const ExchangeKind &kind)
 }
 
 // The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
-QList<int> fShownKeys(DataSet &list)
+QList<int> fShownKeys(DataSet &list, const QString &keyField)
 {
     list.fetchAll();
     QList<int> keys;
     for (int row = 0; row < list.recordCount(); ++row)
-        keys << list.valueAt(row, QStringLiteral("RecNo")).toInt();
+        keys << list.valueAt(row, keyField).toInt();
     return keys;
 }
 
@@ -126,7 +126,7 @@ void TForm_Acc_ExchangeED::AclExportDataExecute()
                                          QStringLiteral("ts"));
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = fSendExchange(vKind, fShownKeys(*ADO_List), path);
+    const QString error = fSendExchange(vKind, fShownKeys(*ADO_List, vKind.keyField), path);
     QApplication::restoreOverrideCursor();
     pReload();
     if (!error.isEmpty()) {

@@ -259,14 +259,14 @@ ExchangeLine fTakeRow(const ExchangeKind &kind, const TransferTable &file, const
 // Reads a file of that table and layout from this company's head office, each sender's row once (a file
 // that names one twice is not a sender's list); empty or the reason to refuse it whole.
 QString fReadReceived(const QString &marker, const QList<TransferField> &fields, const QString &path,
-                      TransferTable &file)
+                      TransferTable &file, const QString &keyField = QStringLiteral("RecNo"))
 {
     file.marker = marker;
     file.fields = fields;
     if (const QString error = fReadTransferFile(path, file); !error.isEmpty()) return error;
     if (const QString error = fTransferSenderError(file); !error.isEmpty()) return error;
     QSet<int> keys;
-    const int keyIndex = file.fieldIndex(QStringLiteral("RecNo"));
+    const int keyIndex = file.fieldIndex(keyField);
     for (const QVariantList &row : file.rows) {
         const int key = row.value(keyIndex).toInt();
         if (key <= 0 || keys.contains(key))
@@ -535,6 +535,76 @@ ExchangeReceipt fReceivePlaces(const ExchangeKind &kind, const QString &path)
     });
 }
 
+// Kind settings: a kind the company has takes the head office's values in place (whether it came from there
+// or was seeded here, so that a kind never has two rows), any other is added; both marked as received.
+ExchangeReceipt fReceiveSetupDocuments(const ExchangeKind &kind, const QString &path)
+{
+    TransferTable file;
+    if (const QString error = fReadReceived(kind.table, kind.fields, path, file, kind.keyField);
+        !error.isEmpty())
+        return {error, {}, 0, 0};
+    static const QStringList copied{
+        QStringLiteral("NameKind"),   QStringLiteral("NameCellar"), QStringLiteral("KindCellar"),
+        QStringLiteral("Cellar"),     QStringLiteral("NameFormal"), QStringLiteral("StateFormal"),
+        QStringLiteral("IndexBase"),  QStringLiteral("PrDate"),     QStringLiteral("ExDate"),
+        QStringLiteral("RowReceipt"), QStringLiteral("RowFormal"),  QStringLiteral("RowMoein"),
+        QStringLiteral("CostCenter"), QStringLiteral("Project"),    QStringLiteral("RowCostCenter"),
+        QStringLiteral("RowProject")};
+    static const QRegularExpression list(QStringLiteral("^[0-9]*(,[0-9]+)*,?$"));
+    return fInOneTransaction([&](ExchangeReceipt &receipt) {
+        for (const QVariantList &row : file.rows) {
+            const int indexKind = file.value(row, QStringLiteral("IndexKind")).toInt();
+            const QString words = QStringLiteral("تنظیمات سند ") + QuoteMark + QString::number(indexKind) +
+                                  QuoteMark + u' ' + QuoteMark + file.text(row, QStringLiteral("NameKind")) +
+                                  QuoteMark + u' ';
+            const QString refused = QStringLiteral("امکان ذخیره ") + words + QStringLiteral("وجود ندارد.");
+            QString why;
+            if (indexKind < 1000 || indexKind > 9999) why = QStringLiteral("کد سند معتبر نیست.");
+            for (const char *field : {"KindCellar", "StateFormal", "IndexBase"})
+                if (!list.match(file.text(row, QLatin1String(field))).hasMatch())
+                    why = QStringLiteral("فهرست کدها معتبر نیست.");
+            if (!why.isEmpty()) {
+                pCount(receipt, {false, refused, why});
+                continue;
+            }
+            QStringList columns;
+            QVariantList values;
+            pCopy(file, row, copied, columns, values);
+            const QVariant defaultBase = file.value(row, QStringLiteral("DefaultBase"));
+            columns << QStringLiteral("DefaultBase") << QStringLiteral("RefMaster")
+                    << QStringLiteral("RegistryKey");
+            values << (defaultBase.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                                            : defaultBase.toString())
+                   << indexKind << 0;
+            try {
+                TransactionScope scope;
+                QStringList sets;
+                for (const QString &column : columns)
+                    sets << column + QStringLiteral(" = ?");
+                QSqlQuery updated = fOpenQuery(
+                    QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET %1 WHERE Company = ? AND IndexKind = ?"
+                                   " RETURNING 1")
+                        .arg(sets.join(QStringLiteral(", "))),
+                    values + QVariantList{Session.CompanyCode, indexKind});
+                const bool edited = updated.next();
+                if (!edited)
+                    pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_SetupDocuments (Company, IndexKind, %1)"
+                                            " VALUES (?, ?%2)")
+                                 .arg(columns.join(QStringLiteral(", ")),
+                                      QStringLiteral(", ?").repeated(columns.size())),
+                             QVariantList{Session.CompanyCode, indexKind} + values);
+                scope.commit();
+                pCount(receipt, {true,
+                                 words + (edited ? QStringLiteral("با موفقیت ویرایش شد.")
+                                                 : QStringLiteral("با موفقیت اضافه شد.")),
+                                 {}});
+            } catch (const SqlError &e) {
+                pCount(receipt, {false, refused, e.text});
+            }
+        }
+    });
+}
+
 // The code and title of the item a row of the table names (its RNObject), for the lists.
 QString fItemColumns(const QString &table)
 {
@@ -714,6 +784,32 @@ QList<ExchangeKind> fBuildKinds()
             "   AND p.RecNo = Tbl_Clr_PhysicalPlaceObject.RNPhysical) AS NameRouter");
     k.receive = fReceivePlaces;
     k.sendable = false;
+    kinds << k;
+
+    k = {};
+    k.module = QStringLiteral("Clr");
+    k.name = QStringLiteral("SetupDocuments");
+    k.table = QStringLiteral("Tbl_Clr_SetupDocuments");
+    k.keyField = k.codeField = QStringLiteral("IndexKind");
+    k.fileName = QStringLiteral("SetupDocuments.ts");
+    k.sendCaption = k.sendDialogTitle = QStringLiteral("ارسال اطلاعات تنظيمات اسناد انبار");
+    k.receiveCaption = k.receiveDialogTitle = QStringLiteral("دريافت اطلاعات تنظيمات اسناد انبار");
+    k.noun = QStringLiteral("تنظیمات سند");
+    k.nameFields = {QStringLiteral("IndexKind"), QStringLiteral("NameKind")};
+    // Text sizes are the columns' own, so that no setting is cut short on the way.
+    k.fields = {TransferField::integer("IndexKind"),       TransferField::string("NameKind", 150),
+                TransferField::string("NameCellar", 150),  TransferField::string("KindCellar", 200),
+                TransferField::boolean("Cellar"),          TransferField::string("NameFormal", 100),
+                TransferField::string("StateFormal", 200), TransferField::string("IndexBase", 200),
+                TransferField::integer("DefaultBase"),     TransferField::boolean("PrDate"),
+                TransferField::boolean("ExDate"),          TransferField::boolean("RowReceipt"),
+                TransferField::boolean("RowFormal"),       TransferField::boolean("RowMoein"),
+                TransferField::boolean("CostCenter"),      TransferField::boolean("Project"),
+                TransferField::boolean("RowCostCenter"),   TransferField::boolean("RowProject"),
+                TransferField::integer("RegistryKey")};
+    k.columns = {{QStringLiteral("IndexKind"), QStringLiteral("کد سند")},
+                 {QStringLiteral("NameKind"), QStringLiteral("عنوان سند")}};
+    k.receive = fReceiveSetupDocuments;
     kinds << k;
     return kinds;
 }

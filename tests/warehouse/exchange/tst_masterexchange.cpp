@@ -164,6 +164,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_System (Company, UpdateReplication) VALUES (1, 1)"
                                     " ON CONFLICT (Company) DO UPDATE SET UpdateReplication = 1")));
         pAddUser(3, QStringLiteral("بی حق"), Password, {1019, 1028, 1042});
+        pAddUser(4, QStringLiteral("مدیر تنظیمات"), Password, {1239, 1240});
 
         pUseDatabase(vMaster);
         // Persian texts with the Persian yeh and kaf, a zero-width non-joiner and an apostrophe; a ratio of
@@ -193,6 +194,18 @@ private Q_SLOTS:
             " (1202, 1, 1102, 502), (1203, 1, 1101, 502)")));
         for (const QString &kind : Kinds)
             pSend(kind);
+        // The kind settings, one of them changed at the head office.
+        QVERIFY(fExecSQL(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET NameKind = 'رسید ویژه',"
+                                        " KindCellar = '1,2' WHERE Company = 1 AND IndexKind = 1002")));
+        QList<int> settings;
+        for (QSqlQuery q = fOpenQuery(QStringLiteral(
+                 "SELECT IndexKind FROM Tbl_Clr_SetupDocuments WHERE Company = 1 ORDER BY IndexKind"));
+             q.next();)
+            settings << q.value(0).toInt();
+        QVERIFY(settings.size() > 40);
+        QCOMPARE(fSendExchange(*fClrExchangeKind(QStringLiteral("SetupDocuments")), settings,
+                               fPath(QStringLiteral("SetupDocuments"))),
+                 QString());
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineObject WHERE RegistryKey = 1")),
                  QStringLiteral("2"));
         // The kind links beside the warehouses' file, under its derived name.
@@ -277,6 +290,43 @@ private Q_SLOTS:
         }
         pRestoreInstallation();
         QCOMPARE(fContents(), master);
+    }
+
+    // Kind settings land on the branch's row of the same kind (seeded here or received before), so a kind
+    // never has two rows; a kind the branch lacks is added. Only a user with the settings right takes them.
+    void kindSettings()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND IndexKind = 1003")));
+        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = 1");
+        const int before = fValue(count).toInt();
+
+        QCOMPARE(fConnectAs(1, 3, Password), QString());
+        const ExchangeReceipt refused = fReceive(QStringLiteral("SetupDocuments"));
+        QCOMPARE(refused.error, QString());
+        QCOMPARE(refused.success, 0);
+        QCOMPARE(refused.failure, before + 1);
+
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(fConnectAs(1, 4, Password), QString());
+            const ExchangeReceipt receipt = fReceive(QStringLiteral("SetupDocuments"));
+            QCOMPARE(receipt.error, QString());
+            QVERIFY2(receipt.failure == 0, qPrintable(receipt.lines.value(0).reason));
+            QCOMPARE(receipt.success, before + 1);
+            int added = 0;
+            for (const ExchangeLine &line : receipt.lines)
+                added += line.text.endsWith(QStringLiteral("اضافه شد.")) ? 1 : 0;
+            QCOMPARE(added, pass == 0 ? 1 : 0);
+            pRestoreInstallation();
+            QCOMPARE(fValue(count).toInt(), before + 1);
+            QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(':', NameKind, KindCellar) FROM"
+                                           " Tbl_Clr_SetupDocuments WHERE Company = 1 AND IndexKind = 1002")),
+                     QStringLiteral("رسید ویژه:1,2"));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_SetupDocuments WHERE Company = 1"
+                                      " AND (RefMaster IS DISTINCT FROM IndexKind OR RegistryKey <> 0)")),
+                QStringLiteral("0"));
+        }
     }
 
     // Item rows the branch must not take, each reported with its reason while the good row is taken.
