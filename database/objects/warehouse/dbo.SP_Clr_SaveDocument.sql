@@ -431,12 +431,16 @@ BEGIN
     -- The header: what the client may not set comes from the stored row or the session.
     h.ModifyUser := session_user::text;
     h.ModifyDate := to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS');
+    -- Transfer marks are the branch exchange's alone (Clr.SP_ReceiveDocument, Clr.SP_MarkDocumentsSent).
     IF v_new THEN
         h.IssuantID := v_user;
         h.SeconderID := 0;
         h.PricerID := 0;
         h.IndexState := 1;
+        h.RefMaster := NULL;
+        h.RegistryKey := NULL;
     ELSE
+        h.RefMaster := v_old.RefMaster;
         h.IssuantID := v_old.IssuantID;
         h.SeconderID := v_old.SeconderID;
         h.PricerID := v_old.PricerID;
