@@ -33,16 +33,6 @@ QString fTransferFilter(const ExchangeKind &kind)
     return FileFilter::fEntry(kind.fileName, kind.fileName);
 }
 
-// The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
-QList<int> fShownKeys(DataSet &list, const QString &keyField)
-{
-    list.fetchAll();
-    QList<int> keys;
-    for (int row = 0; row < list.recordCount(); ++row)
-        keys << list.valueAt(row, keyField).toInt();
-    return keys;
-}
-
 void pOpenList(DataSet &list, const QString &sql, const QVariantList &values)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -66,6 +56,22 @@ QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
     return bar;
 }
 } // namespace
+
+QList<int> fShownKeys(DataSet &list, const QString &keyField)
+{
+    list.fetchAll();
+    QList<int> keys;
+    for (int row = 0; row < list.recordCount(); ++row)
+        keys << list.valueAt(row, keyField).toInt();
+    return keys;
+}
+
+void pMsgTransferFile(const QString &path, bool written)
+{
+    pMsgInfo((written ? QStringLiteral("فایل در مسیر ") : QStringLiteral("فایل از مسیر ")) + FieldQuote +
+             fLtr(QDir::toNativeSeparators(path)) + FieldQuote +
+             (written ? QStringLiteral(" ایجاد شد.") : QStringLiteral(" دریافت شد.")));
+}
 
 TForm_Acc_ExchangeED::TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
@@ -133,8 +139,7 @@ void TForm_Acc_ExchangeED::AclExportDataExecute()
         pMsgError(error);
         return;
     }
-    pMsgInfo(QStringLiteral("فایل در مسیر ") + FieldQuote + fLtr(QDir::toNativeSeparators(path)) +
-             FieldQuote + QStringLiteral(" ایجاد شد."));
+    pMsgTransferFile(path, true);
 }
 
 TForm_Acc_ExchangeID::TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *parent)
@@ -163,15 +168,10 @@ TForm_Acc_ExchangeID::TForm_Acc_ExchangeID(const ExchangeKind &kind, QWidget *pa
     filterRow->addWidget(RadioButton_Received);
     connect(RadioButton_All, &QRadioButton::clicked, this, [this] { RadioButton_AllClick(); });
 
-    PageControl_Result = new QTabWidget(this);
-    const QString pages[3] = {QStringLiteral("تمامي تراکنش ها"), QStringLiteral("تراکنش هاي موفق"),
-                              QStringLiteral("تراکنش هاي ناموفق")};
-    QListWidget **lists[3] = {&ListView_All, &ListView_Success, &ListView_Failure};
-    for (int i = 0; i < 3; ++i) {
-        *lists[i] = new QListWidget(PageControl_Result);
-        (*lists[i])->setLayoutDirection(Qt::RightToLeft);
-        PageControl_Result->addTab(*lists[i], pages[i]);
-    }
+    PageControl_Result = new TTransferResults(this);
+    ListView_All = PageControl_Result->ListView_All;
+    ListView_Success = PageControl_Result->ListView_Success;
+    ListView_Failure = PageControl_Result->ListView_Failure;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fToolBar(this, {AclImportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
@@ -215,7 +215,27 @@ void TForm_Acc_ExchangeID::RadioButton_AllClick()
     pReload();
 }
 
-void TForm_Acc_ExchangeID::pAddMessage(const ExchangeLine &line)
+TTransferResults::TTransferResults(QWidget *parent) : QTabWidget(parent)
+{
+    const QString pages[3] = {QStringLiteral("تمامي تراکنش ها"), QStringLiteral("تراکنش هاي موفق"),
+                              QStringLiteral("تراکنش هاي ناموفق")};
+    QListWidget **lists[3] = {&ListView_All, &ListView_Success, &ListView_Failure};
+    for (int i = 0; i < 3; ++i) {
+        *lists[i] = new QListWidget(this);
+        (*lists[i])->setLayoutDirection(Qt::RightToLeft);
+        addTab(*lists[i], pages[i]);
+    }
+}
+
+void TTransferResults::pClear()
+{
+    ListView_All->clear();
+    ListView_Success->clear();
+    ListView_Failure->clear();
+    vCountSuccess = vCountError = 0;
+}
+
+void TTransferResults::pAddMessage(const ExchangeLine &line)
 {
     const QIcon icon =
         style()->standardIcon(line.ok ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton);
@@ -226,15 +246,21 @@ void TForm_Acc_ExchangeID::pAddMessage(const ExchangeLine &line)
     ++(line.ok ? vCountSuccess : vCountError);
 }
 
+void TTransferResults::pShow(const ExchangeReceipt &receipt)
+{
+    for (const ExchangeLine &line : receipt.lines)
+        pAddMessage(line);
+    setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
+    setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
+    setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+}
+
 void TForm_Acc_ExchangeID::AclImportDataExecute()
 {
     const QString path =
         fOpenFileDialog(this, vKind.receiveDialogTitle, fTransferFilter(vKind), vKind.fileName);
     if (path.isEmpty()) return;
-    ListView_All->clear();
-    ListView_Success->clear();
-    ListView_Failure->clear();
-    vCountSuccess = vCountError = 0;
+    PageControl_Result->pClear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ExchangeReceipt receipt = fReceiveExchange(vKind, path);
     QApplication::restoreOverrideCursor();
@@ -242,14 +268,9 @@ void TForm_Acc_ExchangeID::AclImportDataExecute()
         pMsgError(receipt.error);
         return;
     }
-    for (const ExchangeLine &line : receipt.lines)
-        pAddMessage(line);
-    PageControl_Result->setTabText(0, QStringLiteral("تمامي تراکنش ها(%1)").arg(vCountSuccess + vCountError));
-    PageControl_Result->setTabText(1, QStringLiteral("تراکنش هاي موفق(%1)").arg(vCountSuccess));
-    PageControl_Result->setTabText(2, QStringLiteral("تراکنش هاي ناموفق(%1)").arg(vCountError));
+    PageControl_Result->pShow(receipt);
     pReload();
-    pMsgInfo(QStringLiteral("فایل از مسیر ") + FieldQuote + fLtr(QDir::toNativeSeparators(path)) +
-             FieldQuote + QStringLiteral(" دریافت شد."));
+    pMsgTransferFile(path, false);
 }
 
 void pRegisterExchangeForms()

@@ -7,12 +7,36 @@
 #include "data/Unit_TransferServer.h"
 #include "forms/FormBase.h"
 
+#include <QTabWidget>
+
 class DataSet;
 class QAction;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
 class TMyDBGrid;
+
+// The result pages of a receive run: every line, the taken and the refused, each page's caption with its
+// count.
+class TTransferResults : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTransferResults(QWidget *parent = nullptr);
+    QListWidget *ListView_All;
+    QListWidget *ListView_Success;
+    QListWidget *ListView_Failure;
+    int vCountSuccess = 0;
+    int vCountError = 0;
+
+    void pClear();
+    // Adds the receipt's lines and shows the counts in the captions.
+    void pShow(const ExchangeReceipt &receipt);
+
+private:
+    void pAddMessage(const ExchangeLine &line);
+};
 
 class TForm_Acc_ExchangeED : public TFormBase
 {
@@ -52,23 +76,25 @@ public:
     DataSet *ADO_Received;              // the rows received from it, on this server
     DataSet *ADO_List;                  // the one of the two the grid shows
     TMyDBGrid *MyDBGrid_List;
-    QTabWidget *PageControl_Result;
+    TTransferResults *PageControl_Result;
     QListWidget *ListView_All;
     QListWidget *ListView_Success;
     QListWidget *ListView_Failure;
-    int vCountSuccess = 0;
-    int vCountError = 0;
 
     void AclImportDataExecute();
     void pReload();
 
 private:
     void RadioButton_AllClick();
-    void pAddMessage(const ExchangeLine &line);
 
     const ExchangeKind &vKind;
     TransferSettings vMaster;
 };
+
+// The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
+QList<int> fShownKeys(DataSet &list, const QString &keyField);
+// The closing message of a run: the file written at path, or received from it.
+void pMsgTransferFile(const QString &path, bool written);
 
 // Registers the send and receive windows of every kind of the chart (or of the kinds given, which live
 // as long as the program) under their class names.

@@ -336,14 +336,27 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_HeadDocument.value(QStringLiteral("RecNo")), vIndexDocument});
     });
+    // The kind's documents to the branch (on a head office) and from the head office (on a branch).
+    const auto exchange = [this](const char *hook) {
+        const int shown =
+            ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        Registry::fCallHook(QLatin1String(hook), {QVariant::fromValue<QObject *>(this), vIndexDocument});
+        AclSearchExecute();
+        if (shown != 0) pShowDocument(shown);
+    };
+    AclExportData = fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"),
+                               [exchange] { exchange("TForm_Clr_CellarDocumentsED.pShowForKind"); });
+    AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"),
+                               [exchange] { exchange("TForm_Clr_CellarDocumentsID.pShowForKind"); });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
-                         AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+    toolBar->addActions({AclNew,        AclEdit,   AclOk,      AclUndo,       AclDelete,
+                         Acl_Ok_value,  AclCancel, AclFullDes, AclInfoCarry,  AclInsert,
+                         AclRelocation, AclDel,    AclCopyRow, AclExportData, AclImportData,
+                         AclFirst,      AclBack,   AclNext,    AclLast,       AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -397,6 +410,8 @@ TForm_Clr_CellarDocuments *TForm_Clr_CellarDocuments::fOpenWindow()
 bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
 {
     vIndexDocument = vIndex;
+    AclExportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
+    AclImportData->setVisible(fTransferBranch() && fHoldsRight(TransferDocumentsRight));
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;

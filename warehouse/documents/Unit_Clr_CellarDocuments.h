@@ -103,6 +103,8 @@ public:
     QAction *Acl_Ok_value;
     QAction *AclCancel;
     QAction *AclFullDes;
+    QAction *AclExportData;
+    QAction *AclImportData;
     QAction *AclInfoCarry;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.

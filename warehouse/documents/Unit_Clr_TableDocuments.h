@@ -36,6 +36,8 @@ private:
     void pFill(const QString &TableIndex);
 };
 
+// Sending a kind's documents to the branch and receiving them there, the same for every kind.
+constexpr int TransferDocumentsRight = 1388;
 // The quantity confirmation right, the same for every kind.
 constexpr int ConfirmQuantityRight = 1268;
 // Whether the session's user holds the right; a right that is not set (0) is never held.

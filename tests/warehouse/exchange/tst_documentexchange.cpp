@@ -1,13 +1,18 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_ExchangeForms.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "exchange/Unit_Clr_DocumentExchange.h"
+#include "exchange/Unit_Clr_DocumentExchangeForms.h"
+#include "forms/ScriptedResponder.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +96,7 @@ private Q_SLOTS:
     {
         QVERIFY(vFiles.isValid());
         TestDatabase::pCreate();
+        ScriptedResponder::start();
         Session.CompanyCode = 1;
         Session.FiscalYearStart = Year;
         Session.TransferRegistryKey = QStringLiteral("1");
@@ -168,6 +174,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        ScriptedResponder::stop();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -282,6 +289,24 @@ private Q_SLOTS:
         QCOMPARE(receipt.success, 0);
         QCOMPARE(receipt.failure, 2);
         QVERIFY(receipt.lines.first().text.startsWith(QStringLiteral("امکان ایجاد سند شماره ")));
+    }
+
+    // The receive window takes the files the user picks and reports every document; its list shows them.
+    void receiveWindow()
+    {
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        ScriptedResponder::clear();
+        TForm_Clr_CellarDocumentsID form(1002);
+        QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
+        ScriptedResponder::queueAnswer(fChosen());
+        form.AclImportDataExecute();
+        QCOMPARE(form.PageControl_Result->tabText(1), QStringLiteral("تراکنش هاي موفق(2)"));
+        QCOMPARE(form.ADO_HeadDocument->recordCount(), 2);
+        QVERIFY(ScriptedResponder::shownTexts().constLast().startsWith(QStringLiteral("فایل از مسیر ")));
+        ScriptedResponder::queueAnswer(fChosen());
+        form.AclImportDataExecute();
+        QCOMPARE(form.PageControl_Result->tabText(2), QStringLiteral("تراکنش هاي ناموفق(2)"));
+        QCOMPARE(form.PageControl_Result->ListView_All->count(), 2);
     }
 
     // Two keepers receiving one document at once: the second waits for the first and is refused.
