@@ -73,6 +73,30 @@ void pMsgTransferFile(const QString &path, bool written)
              (written ? QStringLiteral(" ایجاد شد.") : QStringLiteral(" دریافت شد.")));
 }
 
+QGroupBox *fSentFilter(QWidget *parent, const TransferSettings &branch, QRadioButton *buttons[3],
+                       const std::function<void()> &changed)
+{
+    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), parent);
+    auto *row = new QHBoxLayout(filter);
+    const QString captions[3] = {QStringLiteral("همه اطلاعات"), QStringLiteral("اطلاعات انتقالي"),
+                                 QStringLiteral("اطلاعات باقي مانده")};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QRadioButton(captions[i], filter);
+        row->addWidget(buttons[i]);
+    }
+    buttons[0]->setChecked(true);
+    QRadioButton *all = buttons[0];
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(buttons[i], &QRadioButton::clicked, filter, [all, &branch, changed] {
+            if (!all->isChecked() && !fCanConnectServer(branch)) {
+                pMsgError(QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد."));
+                all->setChecked(true);
+            }
+            changed();
+        });
+    return filter;
+}
+
 TForm_Acc_ExchangeED::TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *parent)
     : TFormBase(parent), vKind(kind)
 {
@@ -85,16 +109,11 @@ TForm_Acc_ExchangeED::TForm_Acc_ExchangeED(const ExchangeKind &kind, QWidget *pa
     ADO_List = new DataSet(this);
     MyDBGrid_List = fListGrid(ADO_List, kind.columns, this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
-    auto *filterRow = new QHBoxLayout(filter);
-    RadioButton_All = new QRadioButton(QStringLiteral("همه اطلاعات"), filter);
-    RadioButton_Sent = new QRadioButton(QStringLiteral("اطلاعات انتقالي"), filter);
-    RadioButton_Remaining = new QRadioButton(QStringLiteral("اطلاعات باقي مانده"), filter);
-    RadioButton_All->setChecked(true);
-    for (QRadioButton *button : {RadioButton_All, RadioButton_Sent, RadioButton_Remaining}) {
-        filterRow->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this] { RadioButton_AllClick(); });
-    }
+    QRadioButton *buttons[3];
+    QGroupBox *filter = fSentFilter(this, vSlave, buttons, [this] { pReload(); });
+    RadioButton_All = buttons[0];
+    RadioButton_Sent = buttons[1];
+    RadioButton_Remaining = buttons[2];
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fToolBar(this, {AclExportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
@@ -115,15 +134,6 @@ void TForm_Acc_ExchangeED::pReload()
     const QString sql = fExchangeListSql(vKind, filter, Session.CompanyCode, values);
     pOpenList(*ADO_List, sql, values);
     pLock(true);
-}
-
-void TForm_Acc_ExchangeED::RadioButton_AllClick()
-{
-    if (!RadioButton_All->isChecked() && !fCanConnectServer(vSlave)) {
-        pMsgError(QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد."));
-        RadioButton_All->setChecked(true);
-    }
-    pReload();
 }
 
 void TForm_Acc_ExchangeED::AclExportDataExecute()

@@ -11,6 +11,7 @@
 
 class DataSet;
 class QAction;
+class QGroupBox;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
@@ -56,8 +57,6 @@ public:
     void pReload();
 
 private:
-    void RadioButton_AllClick();
-
     const ExchangeKind &vKind;
     TransferSettings vSlave;
 };
@@ -91,6 +90,11 @@ private:
     TransferSettings vMaster;
 };
 
+// The send windows' choice of every row, the rows sent and the rows not sent (buttons in that order); a
+// choice other than every row needs the branch (which must outlive the box) and falls back to every row,
+// with a message, when it cannot be reached. changed runs after each choice.
+QGroupBox *fSentFilter(QWidget *parent, const TransferSettings &branch, QRadioButton *buttons[3],
+                       const std::function<void()> &changed);
 // The keys of the rows the list shows (after the grid's filter), in the list's order, all of them read.
 QList<int> fShownKeys(DataSet &list, const QString &keyField);
 // The closing message of a run: the file written at path, or received from it.

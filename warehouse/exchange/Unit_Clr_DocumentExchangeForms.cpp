@@ -99,16 +99,11 @@ TForm_Clr_CellarDocumentsED::TForm_Clr_CellarDocumentsED(int kind, QWidget *pare
         fAddAction("AclExportData", QStringLiteral("ارسال اطلاعات"), [this] { AclExportDataExecute(); });
     ADO_HeadDocument = new DataSet(this);
     MyDBGrid_HeadDocument = fDocumentGrid(ADO_HeadDocument, this);
-    auto *filter = new QGroupBox(QStringLiteral("فيلتر"), this);
-    auto *row = new QHBoxLayout(filter);
-    RadioButton_All = new QRadioButton(QStringLiteral("همه اطلاعات"), filter);
-    RadioButton_Sent = new QRadioButton(QStringLiteral("اطلاعات انتقالي"), filter);
-    RadioButton_Remaining = new QRadioButton(QStringLiteral("اطلاعات باقي مانده"), filter);
-    RadioButton_All->setChecked(true);
-    for (QRadioButton *button : {RadioButton_All, RadioButton_Sent, RadioButton_Remaining}) {
-        row->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this] { RadioButton_AllClick(); });
-    }
+    QRadioButton *buttons[3];
+    QGroupBox *filter = fSentFilter(this, vSlave, buttons, [this] { CADO_HeadDocument(); });
+    RadioButton_All = buttons[0];
+    RadioButton_Sent = buttons[1];
+    RadioButton_Remaining = buttons[2];
     CheckBox_Amounts = new QCheckBox(QStringLiteral("انتقال ریال اسناد"), this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fBar(this, {AclExportData, AclFirst, AclBack, AclNext, AclLast, AclExit}));
@@ -129,15 +124,6 @@ void TForm_Clr_CellarDocumentsED::CADO_HeadDocument()
                    : RadioButton_Remaining->isChecked() ? std::optional<bool>(false)
                                                         : std::nullopt);
     pLock(true);
-}
-
-void TForm_Clr_CellarDocumentsED::RadioButton_AllClick()
-{
-    if (!RadioButton_All->isChecked() && !fCanConnectServer(vSlave)) {
-        pMsgError(QStringLiteral("امکان اتصال به سرور فرعی وجود ندارد."));
-        RadioButton_All->setChecked(true);
-    }
-    CADO_HeadDocument();
 }
 
 void TForm_Clr_CellarDocumentsED::AclExportDataExecute()

@@ -33,8 +33,6 @@ public:
     void CADO_HeadDocument();
 
 private:
-    void RadioButton_AllClick();
-
     int vIndexDocument;
     TransferSettings vSlave;
 };
