@@ -165,13 +165,16 @@ TForm_Clr_SetupDocuments::TForm_Clr_SetupDocuments(QWidget *parent) : TFormBase(
         } else if (std::find(std::begin(ListColumns), std::end(ListColumns), field) !=
                    std::end(ListColumns)) {
             column->SetReadOnly(true);
-            column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
         } else if (!texts.contains(field)) {
             column->SetUseCheckBox(true);
         }
     }
-    connect(MyDBGrid_SetupDocuments, &TMyDBGrid::OnEditButtonClick, this,
+    // The list cells are not typed in: a double click or F7 opens their check list.
+    connect(MyDBGrid_SetupDocuments, &QAbstractItemView::doubleClicked, this,
             [this] { MyDBGrid_SetupDocumentsEditButtonClick(); });
+    AclShowList = fAddAction(
+        "AclShowList", QStringLiteral("نمايش فرم انتخاب"),
+        [this] { MyDBGrid_SetupDocumentsEditButtonClick(); }, Qt::Key_F7);
 
     AclDefaultValue = fAddAction("AclDefaultValue", QStringLiteral("تنظيمات اسناد انبار پيش فرض"),
                                  [this] { AclDefaultValueExecute(); });
@@ -192,7 +195,7 @@ TForm_Clr_SetupDocuments::TForm_Clr_SetupDocuments(QWidget *parent) : TFormBase(
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addActions({AclDefaultValue, AclExportTo});
+    bar->addActions({AclDefaultValue, AclShowList, AclExportTo});
     bar->addSeparator()->setVisible(AclExportData->isVisible() || AclImportData->isVisible());
     bar->addActions({AclExportData, AclImportData});
     bar->addSeparator();

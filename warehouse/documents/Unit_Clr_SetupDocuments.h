@@ -47,6 +47,7 @@ public:
     DataSet *ADO_SetupDocuments;
     TMyDBGrid *MyDBGrid_SetupDocuments;
     QAction *AclDefaultValue;
+    QAction *AclShowList;
     QAction *AclExportTo;
     QAction *AclExportData;
     QAction *AclImportData;
@@ -54,7 +55,7 @@ public:
     // Reads the company's settings again, staying on the kind shown.
     void CADO_SetupDocument();
     void AclDefaultValueExecute();
-    // The check list of the clicked list column.
+    // The check list of the current cell's list column.
     void MyDBGrid_SetupDocumentsEditButtonClick();
 
 private:
