@@ -124,6 +124,10 @@ BEGIN
                         WHEN l.RNScruple IS NULL OR l.RNScruple NOT IN (o.RNScruple, coalesce(nullif(o.RNSecScruple, 0), o.RNScruple))
                              THEN 'واحد سنجش را وارد کنید'
                         WHEN l.RqstQty <= 0 THEN 'مقدار درخواست را وارد کنید.'
+                        WHEN l.RNBarCode IS NOT NULL AND NOT EXISTS (
+                                 SELECT 1 FROM Tbl_Clr_ObjectBarCode b
+                                  WHERE b.Company = v_company AND b.RecNo = l.RNBarCode AND b.RNObject = l.RNObject)
+                             THEN 'بارکد ردیف از آن کالای ردیف نیست'
                         WHEN l.DRefCostCenter IS NOT NULL AND NOT EXISTS (
                                  SELECT 1 FROM Tbl_Acc_DefineCostCenter c
                                   WHERE c.Company = v_company AND c.RecNo = l.DRefCostCenter) THEN 'مرکز هزينه نامعتبر مي باشد.'

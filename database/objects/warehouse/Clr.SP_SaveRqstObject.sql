@@ -122,6 +122,10 @@ BEGIN
                         WHEN l.RNScruple IS NULL OR l.RNScruple NOT IN (o.RNScruple, coalesce(nullif(o.RNSecScruple, 0), o.RNScruple))
                              THEN 'واحد سنجش را وارد کنید'
                         WHEN l.ValueTotal <= 0 THEN 'مقدار کالا را وارد کنید'
+                        WHEN l.RNBarCode IS NOT NULL AND NOT EXISTS (
+                                 SELECT 1 FROM Tbl_Clr_ObjectBarCode b
+                                  WHERE b.Company = v_company AND b.RecNo = l.RNBarCode AND b.RNObject = l.RNObject)
+                             THEN 'بارکد ردیف از آن کالای ردیف نیست'
                         WHEN l.DRecNo > 0 AND (v_new OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                                                                       WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
                                                                         AND d.RefRecNo = v_recno))
@@ -140,8 +144,9 @@ BEGIN
         RAISE EXCEPTION 'از رکورد فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- The number, under the lock every writer of document numbers takes, held to the commit.
-    SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
+    -- The number, under the lock every writer of document numbers takes, held to the commit; with the
+    -- numbering's "Request" set, numbers run separately per requester.
+    SELECT n.Automatic, n.StartNumber, n.EndNumber, n.Request = 1 AS ByRequester INTO v_numbering
       FROM Tbl_Main_FiscalYearNumber n
       JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
      WHERE n.Company = v_company AND n.StartFiscalYear = h.FiscalYear AND k.IndexDocument = 1163
@@ -151,7 +156,8 @@ BEGIN
         IF v_new THEN
             SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(v_numbering.StartNumber, 1)) INTO h.DocumentNo
               FROM Tbl_Clr_HeadDocument d
-             WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = 1163;
+             WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = 1163
+               AND (NOT coalesce(v_numbering.ByRequester, false) OR d.RNCellar = h.RNCellar);
         ELSE
             h.DocumentNo := v_old.DocumentNo;
         END IF;
@@ -159,7 +165,8 @@ BEGIN
         RAISE EXCEPTION 'لطفا شماره درخواست را وارد کنيد.' USING ERRCODE = 'check_violation';
     ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
                    WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.IndexDocument = 1163
-                     AND d.DocumentNo = h.DocumentNo AND d.RecNo <> v_recno) THEN
+                     AND d.DocumentNo = h.DocumentNo AND d.RecNo <> v_recno
+                     AND (NOT coalesce(v_numbering.ByRequester, false) OR d.RNCellar = h.RNCellar)) THEN
         RAISE EXCEPTION 'شماره درخواست تکراري مي باشد' USING ERRCODE = 'unique_violation';
     END IF;
     IF v_numbering.StartNumber IS NOT NULL

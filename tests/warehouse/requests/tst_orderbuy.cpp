@@ -348,6 +348,11 @@ private Q_SLOTS:
                  QStringLiteral("0:لطفا قرارداد / فعالیت را وارد کنيد."));
         QCOMPARE(fRefusal([&] { OrderBuyData::fSave(fBuyHeader(1165), {fBuyLine(QStringLiteral("0"))}); }),
                  QStringLiteral("1:مقدار درخواست را وارد کنید."));
+        // A barcode of another item (one that names none here).
+        QVariantMap strayBarcode = fBuyLine(QStringLiteral("1"));
+        strayBarcode.insert(QStringLiteral("RNBarCode"), 77);
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(fBuyHeader(1165), {strayBarcode}); }),
+                 QStringLiteral("1:بارکد ردیف از آن کالای ردیف نیست"));
         const int recNo = fBuy(1165, QStringLiteral("5"), row, &refusal);
         QCOMPARE(refusal, QString());
         const int version = fVersion(recNo);

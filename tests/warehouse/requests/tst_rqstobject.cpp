@@ -258,6 +258,48 @@ private Q_SLOTS:
         QCOMPARE(fRowKeys(second).value(0), keys.value(0));
     }
 
+    // With the numbering's "Request" set, each requester's numbers run from the range's first, and a typed
+    // number is taken only among the same requester's requests.
+    void numbersPerRequester()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber, Request) VALUES (1, 1, '1403/01/01', 1, 100, 200, 1);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 1163)")));
+        pAs(Requester);
+        for (const QVariantMap &header : {fHeader(0), fTransfer(), fHeader(0)})
+            QCOMPARE(fRefusal([&] { RqstObjectData::fSave(header, {fLine(1, "1")}); }), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat_ws('/', RNCellar, DocumentNo), ' ' ORDER BY "
+                                       "RecNo) FROM Tbl_Clr_HeadDocument")),
+                 QStringLiteral("8/100 500/100 8/101"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_FiscalYearNumber SET Automatic = 0")));
+        pAs(Requester);
+        QVariantMap typed = fTransfer();
+        typed.insert(QStringLiteral("DocumentNo"), 101);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(typed, {fLine(1, "1")}); }), QString());
+        typed.insert(QStringLiteral("DocumentNo"), 100);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(typed, {fLine(1, "1")}); }),
+                 QStringLiteral("0:شماره درخواست تکراري مي باشد"));
+    }
+
+    // A row's barcode must be one of its item's, for the request's save and for a direct write alike.
+    void barcodeOfTheRowsItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (41, 1, 1, 101, '6260041', 1) ON CONFLICT DO NOTHING")));
+        pAs(Requester);
+        QVariantMap line = fLine(1, "1");
+        line.insert(QStringLiteral("RNBarCode"), 41);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(fHeader(0), {line}); }), QString());
+        line.insert(QStringLiteral("RNObject"), 2);
+        QCOMPARE(fRefusal([&] { RqstObjectData::fSave(fHeader(0), {line}); }),
+                 QStringLiteral("1:بارکد ردیف از آن کالای ردیف نیست"));
+        pRestoreInstallation();
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 2 WHERE RNBarCode = 41")));
+    }
+
     // The life of a request: confirmed with its units converted, the date not before the request's;
     // confirmed again by another confirmer; the confirmation taken back only while nothing was
     // delivered, and then to no confirmed quantity in either unit; deleted only while temporary. Each step
