@@ -37,6 +37,8 @@ public:
 
     // The document window open now, if any.
     static TForm_Clr_CellarDocuments *fOpenWindow();
+    // Reopens the list on the stored document and shows it.
+    void pShowDocument(int recNo);
 
     // Prepares the window for kind vIndex (the rights fields set first); false when it cannot (the user
     // told).
@@ -221,7 +223,6 @@ private:
     // Gives the item's rows without a reference number the numbers after the highest among them, in row
     // order, so that its repeated rows are told apart.
     void pCreateAdvert(int rnObject);
-    void pShowDocument(int recNo);
     // Runs a picker; a database error is shown with the standard message and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);
     void pManageGrid();

@@ -231,4 +231,12 @@ void pRegisterKindChooser()
     Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowKind"), [](const QVariantList &a) {
         return QVariant(TForm_Clr_TableDocuments::fOpenKind(a.value(0).toInt(), Form_Main()));
     });
+    // A stored document (kind, RecNo) shown in the window of its kind.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), [](const QVariantList &a) {
+            if (!TForm_Clr_TableDocuments::fOpenKind(a.value(0).toInt(), Form_Main())) return QVariant(false);
+            if (TForm_Clr_CellarDocuments *window = TForm_Clr_CellarDocuments::fOpenWindow())
+                window->pShowDocument(a.value(1).toInt());
+            return QVariant(true);
+        });
 }

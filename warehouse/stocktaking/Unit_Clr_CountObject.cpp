@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -11,6 +12,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
@@ -29,6 +31,17 @@
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+// Whether a quantity entered for an item already counted is added to the count (Yes) or replaces it.
+bool fAddToCounted(const QString &item, const QString &counted)
+{
+    return fMsgYesNo(QStringLiteral("کالای ") + item + QStringLiteral(" با مقدار ") + counted +
+                     QStringLiteral(" قبلاً شمارش شده است") +
+                     QStringLiteral("\n؟آیا مقدار وارد شده به قبلی اضافه شود") +
+                     QStringLiteral("\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد")) == mrYes;
+}
+} // namespace
 
 TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     : TFormBase(parent), vRefPeriod(period)
@@ -101,7 +114,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         QStringLiteral(
             "SELECT t.RecNo, c.CodeCellar, c.NameCellar, f.NamePhysical, m.Name, m.Count, t.Status, "
             "CASE coalesce(t.Status, 0) WHEN 0 THEN 'صادر نشده' WHEN 1 THEN 'صادر شده' ELSE "
-            "'بدون مغایرت' END AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo "
+            "'بدون مغایرت' END AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo, "
+            "t.RNExcess, t.RNLack "
             "FROM Tbl_Clr_HeadSupplyTag t JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND "
             "c.RecNo = t.RNCellar JOIN Tbl_Clr_CellarMethod m ON m.Company = t.Company AND m.RecNo = "
             "t.RNMethod LEFT JOIN Tbl_Clr_PhysicalPlace f ON f.Company = t.Company AND f.RecNo = "
@@ -129,6 +143,11 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         QKeySequence(Qt::CTRL | Qt::Key_R));
     AclDocument = fAddAction("AclDocument", QStringLiteral("صدور سند"), [this] { AclDocumentExecute(); });
     AclDocument->setToolTip(QStringLiteral("قبل از صدور اسناد انبارگردانی پرینت های شمارش را تهیه نمایید"));
+    // The documents the tag's counts issued, in the document window of their kind.
+    AclExcess = fAddAction("AclExcess", QStringLiteral("نمايش سند اضافات"),
+                           [this] { pShowIssued(QStringLiteral("RNExcess"), 1012); });
+    AclLack = fAddAction("AclLack", QStringLiteral("نمايش سند کسري"),
+                         [this] { pShowIssued(QStringLiteral("RNLack"), 1133); });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclBarcode =
@@ -155,7 +174,7 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                     AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+                     AclExcess, AclLack, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.
@@ -202,6 +221,15 @@ void TForm_Clr_CountObject::AclSearchExecute()
     const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
     for (QAction *a : {AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument})
         a->setEnabled(open);
+    AclExcess->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNExcess")).toInt() > 0);
+    AclLack->setEnabled(fHeader() > 0 && ADO_Head->value(QStringLiteral("RNLack")).toInt() > 0);
+}
+
+void TForm_Clr_CountObject::pShowIssued(const QString &field, int kind)
+{
+    const int recNo = fHeader() > 0 ? ADO_Head->value(field).toInt() : 0;
+    if (recNo > 0)
+        Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
 }
 
 bool TForm_Clr_CountObject::pSaveRows(const QString &rowsJson)
@@ -240,10 +268,7 @@ void TForm_Clr_CountObject::AclInCountObjectExecute()
     // An item already counted: the entered quantities are added to the count, or replace it.
     const QString counted = ADO_Count->asString(QStringLiteral("PriValue"));
     if (fStrToNumber(counted) > 0.001 &&
-        fMsgYesNo(QStringLiteral("کالای ") + ADO_Count->asString(QStringLiteral("NameObject")) +
-                  QStringLiteral(" با مقدار ") + counted + QStringLiteral(" قبلاً شمارش شده است") +
-                  QStringLiteral("\n؟آیا مقدار وارد شده به قبلی اضافه شود") +
-                  QStringLiteral("\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد")) == mrYes) {
+        fAddToCounted(ADO_Count->asString(QStringLiteral("NameObject")), counted)) {
         // In thousandths, the counts' precision, so that the sum is exact.
         const auto sum = [](const QString &a, const QString &b) {
             const qint64 total = qRound64(fStrToNumber(a) * 1000) + qRound64(fStrToNumber(b) * 1000);
@@ -325,11 +350,26 @@ void TForm_Clr_CountObject::pSaveEntries(const QJsonArray &rows, int firstRow)
     const int header = fHeader();
     const int n = fCount();
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    // Each item the entries find already counted: added to, or replaced.
+    QList<int> replaced;
+    try {
+        QSqlQuery counted = fOpenQuery(
+            QStringLiteral(
+                "SELECT DRecNo, NameObject, PriValue FROM Clr.Fun_CountEntriesCounted(?, ?, ?::jsonb)"),
+            {header, n, json});
+        while (counted.next())
+            if (!fAddToCounted(counted.value(1).toString(), counted.value(2).toString()))
+                replaced << counted.value(0).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
     QStringList refused;
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb)"),
-                {header, n, json});
+                QStringLiteral(
+                    "SELECT Line, Message FROM Clr.SP_SaveCountEntries(?, ?, ?::jsonb, ?::integer[])"),
+                {header, n, json, fSqlIntArray(replaced)});
             while (q.next())
                 refused << QStringLiteral("ردیف %1: %2")
                                .arg(q.value(0).toInt() + firstRow - 1)

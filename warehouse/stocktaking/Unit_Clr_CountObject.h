@@ -34,6 +34,8 @@ public:
     QAction *AclRefresh;
     QAction *AclErase;
     QAction *AclDocument;
+    QAction *AclExcess;
+    QAction *AclLack;
     QAction *AclImportFromExcel;
     QAction *AclBarcode;
     QAction *AclPrinting;
@@ -66,4 +68,6 @@ private:
     int fHeader() const;
     int fCount() const;
     bool pSaveRows(const QString &rowsJson);
+    // Shows the document the tag's field names (RNExcess, RNLack) in its kind's window.
+    void pShowIssued(const QString &field, int kind);
 };

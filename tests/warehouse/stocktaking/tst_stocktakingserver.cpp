@@ -342,6 +342,27 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(ID || ':' || Flag, ',' ORDER BY ID) FROM Tbl_Clr_PBarcode")),
                  QStringLiteral("1:1,2:1"));
+        // The rows the entries would change that already hold a count are named, so that the user can
+        // choose; a row chosen for replacing takes the entries' quantity alone.
+        QString counted;
+        QCOMPARE(fUser(QStringLiteral("SELECT string_agg(NameObject || '=' || PriValue, ',') FROM "
+                                      "Clr.Fun_CountEntriesCounted(?, 1, ?::jsonb)"),
+                       {tag, QStringLiteral("[{\"CodeObject\": \"1002\", \"PriValue\": \"2\"},"
+                                            " {\"CodeObject\": \"9999\", \"PriValue\": \"2\"}]")},
+                       &counted),
+                 QString());
+        QVERIFY2(counted.endsWith(QStringLiteral("=8.000")) && !counted.contains(u','), qPrintable(counted));
+        const QString row = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ? AND RNObject = 2"),
+            {tag});
+        QCOMPARE(fUser(QStringLiteral(
+                           "SELECT count(*) FROM Clr.SP_SaveCountEntries(?, 1, ?::jsonb, ?::integer[])"),
+                       {tag, QStringLiteral("[{\"CodeObject\": \"1002\", \"PriValue\": \"2\"}]"),
+                        QStringLiteral("{%1}").arg(row)}),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE DRecNo = ?"), {row}),
+            QStringLiteral("2.000"));
     }
 
     // Two users settling one tag at once: the second waits for the first's lock and is then refused, so the

@@ -204,6 +204,23 @@ private Q_SLOTS:
             QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriValue1::text, ',' ORDER BY RNObject) FROM "
                                            "Tbl_Clr_DetailSupplyTag")),
                      QStringLiteral("12.000,3.000"));
+            // Workbook lines of an item already counted ask as typed ones do: Yes adds, No replaces.
+            XlsxWorkbook more = book;
+            more.sheets[0].setValue(3, 3, 1.0);
+            const QString morePath = folder.filePath(QStringLiteral("more.xlsx"));
+            QVERIFY2(fWriteXlsx(morePath, more, error), qPrintable(error));
+            for (const auto &[file, answer, stored] :
+                 {std::tuple{morePath, "Yes", "4.000"}, {morePath, "No", "1.000"}, {path, "No", "3.000"}}) {
+                ScriptedResponder::clear();
+                ScriptedResponder::queueAnswer(file);
+                ScriptedResponder::queueAnswer(QLatin1String(answer));
+                form.AclImportFromExcel->trigger();
+                QCOMPARE(fValue(QStringLiteral(
+                             "SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 2")),
+                         QLatin1String(stored));
+            }
+            ScriptedResponder::clear();
+            QVERIFY(!form.AclExcess->isEnabled() && !form.AclLack->isEnabled());
             // Each print previews its shipped template; the comparisons set the counts against the stock.
             const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
             for (int print = 0; print < 8; ++print) {
@@ -228,6 +245,7 @@ private Q_SLOTS:
             QVERIFY(shown.first().contains(QStringLiteral(" و ")));
             QVERIFY(shown.first().endsWith(QStringLiteral(" صادر شد.")));
             QVERIFY(!form.AclDocument->isEnabled());
+            QVERIFY(form.AclExcess->isEnabled() && form.AclLack->isEnabled());
             ScriptedResponder::clear();
         }
         QCOMPARE(
