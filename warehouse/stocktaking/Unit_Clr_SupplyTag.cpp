@@ -7,6 +7,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -63,6 +65,22 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
         for (int i = 0; i < ListBox_Object->count(); ++i)
             ListBox_Object->item(i)->setCheckState(Qt::Unchecked);
     });
+    // Ticks the candidates that meet the method's first-count conditions.
+    AclAutoSelection = fAddAction("AclAutoSelection", QStringLiteral("انتخاب کالا با شرط شمارش اول"), [this] {
+        QSet<int> meeting;
+        try {
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNObject FROM Clr.Fun_TagCandidates(?, ?, true)"),
+                                     {vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo"))});
+            while (q.next())
+                meeting.insert(q.value(0).toInt());
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+        for (int i = 0; i < ListBox_Object->count(); ++i)
+            if (meeting.contains(ListBox_Object->item(i)->data(Qt::UserRole).toInt()))
+                ListBox_Object->item(i)->setCheckState(Qt::Checked);
+    });
     AclSupplyTag =
         fAddAction("AclSupplyTag", QStringLiteral("صدور تگ به ترتيب کدکالا"), [this] { pSupplyTag(false); });
     AclSupplyTagPlace = fAddAction("AclSupplyTagPlace", QStringLiteral("صدور تگ به ترتيب محل فيزيکي"),
@@ -74,11 +92,11 @@ TForm_Clr_SupplyTag::TForm_Clr_SupplyTag(int period, QWidget *parent) : TFormBas
         "AclPrintPreview", QStringLiteral("نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
-    bar->addActions({AclEdit, AclOk, AclUndo, AclSelectAll, AclDeleteAll, AclSupplyTag, AclSupplyTagPlace,
-                     AclDeleteTag, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
+    bar->addActions({AclEdit, AclOk, AclUndo, AclAutoSelection, AclSelectAll, AclDeleteAll, AclSupplyTag,
+                     AclSupplyTagPlace, AclDeleteTag, AclPrinting, AclPrintPreview, AclPrintSetup, AclExit});
     addEditControls({ListBox_Object});
     addBrowseControls({MyDBGrid_Cellar});
-    for (QAction *a : {AclSelectAll, AclDeleteAll})
+    for (QAction *a : {AclAutoSelection, AclSelectAll, AclDeleteAll})
         connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
     for (QAction *a : {AclSupplyTag, AclSupplyTagPlace, AclDeleteTag})
         connect(AclEdit, &QAction::enabledChanged, a, &QAction::setEnabled);
@@ -103,14 +121,16 @@ void TForm_Clr_SupplyTag::AclSearchExecute()
     ListBox_Object->clear();
     Label_Date->setText(QStringLiteral("تاریخ صدور تگ: ") + CADO_Cellar->asString(QStringLiteral("Date")));
     if (CADO_Cellar->isEmpty()) return pLock(true);
-    // The company's items, those on the tag ticked, with their numbers.
+    // The warehouse's candidate items and those on the tag, ticked, with their numbers.
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject || ' - ' || o.NameObject || coalesce(' (' || nullif(d.Tag, 0) "
             "|| ')', ''), d.DRecNo IS NOT NULL FROM Tbl_Clr_DefineObject o LEFT JOIN "
             "Tbl_Clr_DetailSupplyTag d ON d.Company = o.Company AND d.RefRecNo = ? AND d.RNObject = "
-            "o.RecNo AND coalesce(d.SerialObject, '') = '' WHERE o.Company = ? ORDER BY o.CodeObject"),
-        {fHeader(), Session.CompanyCode});
+            "o.RecNo AND coalesce(d.SerialObject, '') = '' WHERE o.Company = ? AND (d.DRecNo IS NOT NULL "
+            "OR o.RecNo IN (SELECT c.RNObject FROM Clr.Fun_TagCandidates(?, ?, false) c)) "
+            "ORDER BY o.CodeObject"),
+        {fHeader(), Session.CompanyCode, vRefPeriod, CADO_Cellar->value(QStringLiteral("RecNo"))});
     while (q.next()) {
         auto *item = new QListWidgetItem(q.value(1).toString(), ListBox_Object);
         item->setData(Qt::UserRole, q.value(0));

@@ -1,7 +1,8 @@
 #pragma once
 
 // Preparing a period's count tags: per warehouse of the period's method (its root place) the items to
-// count, saved as the tag's rows, then numbered in item-code order or by place. The server holds every
+// count (the warehouse's candidates, Clr.Fun_TagCandidates, chosen by hand or by the method's first-count
+// conditions), saved as the tag's rows, then numbered in item-code order or by place. The server holds every
 // step (rights, a tag numbered or counted keeps its list, numbers under the tag's lock).
 
 #include "forms/FormBase.h"
@@ -22,6 +23,7 @@ public:
     TMyDBGrid *MyDBGrid_Cellar;
     QListWidget *ListBox_Object;
     QLabel *Label_Date;
+    QAction *AclAutoSelection;
     QAction *AclSelectAll;
     QAction *AclDeleteAll;
     QAction *AclSupplyTag;

@@ -151,7 +151,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 506; ++cellar)
+        for (int cellar = 500; cellar <= 507; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -363,6 +363,63 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT PriValue1 FROM Tbl_Clr_DetailSupplyTag WHERE DRecNo = ?"), {row}),
             QStringLiteral("2.000"));
+    }
+
+    // The items a tag may list: every item while the warehouse lists none in its places, else those it
+    // lists; by the method's first-count conditions, those meeting them (AND or OR), all with none ticked.
+    void tagCandidates_data()
+    {
+        QTest::addColumn<QString>("conditions"); // the method's columns, as SQL assignments
+        QTest::addColumn<bool>("placed");        // item 2 listed in the warehouse's place
+        QTest::addColumn<QString>("candidates");
+        QTest::newRow("none ticked") << "" << false << "1,2,3";
+        QTest::newRow("quantity") << "MinValueChecked = 1, MinValue = 5" << false << "1";
+        QTest::newRow("movements") << "MinCircuitChecked = 1, MinCircuit = 2" << false << "1";
+        QTest::newRow("both") << "MinValueChecked = 1, MinValue = 3, MinCircuitChecked = 1, MinCircuit = 2"
+                              << false << "1";
+        QTest::newRow("either") << "MinValueChecked = 1, MinValue = 3, MinCircuitChecked = 1, MinCircuit = 2,"
+                                   " ListKala_ShomareshAval_AndOr = 2"
+                                << false << "1,2";
+        QTest::newRow("placed items only") << "" << true << "2";
+    }
+    void tagCandidates()
+    {
+        QFETCH(QString, conditions);
+        QFETCH(bool, placed);
+        QFETCH(QString, candidates);
+        static int key = 700;
+        ++key;
+        if (key == 701) {
+            QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 507, {{1, "10"}}) > 0);
+            QVERIFY(fDocument(1002, QStringLiteral("1403/02/02"), 507, {{2, "3"}}) > 0);
+            QVERIFY(fDocument(1122, QStringLiteral("1403/02/05"), 507, {{1, "2"}}) > 0);
+        }
+        QCOMPARE(
+            fUser(QStringLiteral("INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (?, 1, ?)"),
+                  {key, QStringLiteral("روش %1").arg(key)}),
+            QString());
+        if (!conditions.isEmpty())
+            QCOMPARE(
+                fUser(QStringLiteral("UPDATE Tbl_Clr_CellarMethod SET %1 WHERE RecNo = ?").arg(conditions),
+                      {key}),
+                QString());
+        QCOMPARE(fUser(QStringLiteral(
+                           "INSERT INTO Tbl_Clr_PeriodInventory (RecNo, Company, FiscalYear, NamePeriod,"
+                           " DatePeriod, RNMethod) VALUES (?, 1, ?, ?, '1403/03/01', ?)"),
+                       {key, Year, QStringLiteral("دوره %1").arg(key), key}),
+                 QString());
+        if (placed)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
+                                        "RNPhysical) VALUES (9001, 1, 2, ?)"),
+                         {fPlace(507)}));
+        QString shown;
+        QCOMPARE(fUser(QStringLiteral("SELECT string_agg(RNObject::text, ',' ORDER BY RNObject) FROM "
+                                      "Clr.Fun_TagCandidates(?, 507, ?)"),
+                       {key, !conditions.isEmpty()}, &shown),
+                 QString());
+        if (placed)
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE RecNo = 9001")));
+        QCOMPARE(shown, candidates);
     }
 
     // Two users settling one tag at once: the second waits for the first's lock and is then refused, so the
