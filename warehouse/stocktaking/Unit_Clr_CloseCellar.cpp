@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -57,6 +58,8 @@ TForm_Clr_CloseCellar::TForm_Clr_CloseCellar(int kind, QWidget *parent) : TFormB
                                  {QStringLiteral("NameCellar"), QStringLiteral("عنوان")},
                                  {QStringLiteral("MyStatChar"), QStringLiteral("وضعيت")}},
                                 this);
+    // Several warehouses may be chosen at once.
+    MyDBGrid_Cellar->SetOptions(MyDBGrid_Cellar->Options() | dgMultiSelect);
     layout->addWidget(MyDBGrid_Cellar, 1);
     // The warehouse's balances of the year, per item and attribute text.
     ADO_Object = new DataSet(this);
@@ -106,6 +109,44 @@ void TForm_Clr_CloseCellar::AclSearchExecute()
     AclReClose->setEnabled(fCellar() > 0);
 }
 
+QList<int> TForm_Clr_CloseCellar::fChosenCellars() const
+{
+    QList<int> cellars;
+    const QList<int> rows = MyDBGrid_Cellar->SelectedRows();
+    if (rows.size() <= 1) {
+        if (fCellar() > 0) cellars << fCellar();
+        return cellars;
+    }
+    for (int row : rows)
+        cellars << ADO_Cellar->valueAt(row, QStringLiteral("RecNo")).toInt();
+    return cellars;
+}
+
+bool TForm_Clr_CloseCellar::fRunForCellars(const std::function<void(int cellar)> &work)
+{
+    // Each warehouse in a transaction of its own: one refused keeps none of the others from theirs.
+    QStringList refused;
+    int done = 0;
+    for (int cellar : fChosenCellars()) {
+        try {
+            TransactionScope transaction;
+            work(cellar);
+            transaction.commit();
+            ++done;
+        } catch (const SqlError &e) {
+            refused << fSqlValue(
+                           QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                          "AND RecNo = ?"),
+                           {Session.CompanyCode, cellar}) +
+                           QStringLiteral(": ") + e.text;
+        }
+    }
+    pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
+    AclSearchExecute();
+    if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    return done > 0;
+}
+
 void TForm_Clr_CloseCellar::AclCloseExecute()
 {
     const bool closing = vKind == 1160;
@@ -114,9 +155,8 @@ void TForm_Clr_CloseCellar::AclCloseExecute()
                               : QStringLiteral("انتقال موجودی مقداری"),
                       closing ? 1301 : 1304, 0, true))
         return;
-    const int cellar = fCellar();
     const bool noBase = CheckBox_NoBase->isVisible() && CheckBox_NoBase->isChecked();
-    if (!fInTransaction([&] {
+    if (!fRunForCellars([&](int cellar) {
             if (closing)
                 pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_CloseYear(?, ?)"),
                          {Session.FiscalYearStart, cellar});
@@ -125,8 +165,6 @@ void TForm_Clr_CloseCellar::AclCloseExecute()
                          {Session.FiscalYearStart, cellar, noBase});
         }))
         return;
-    pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
-    AclSearchExecute();
     pMsgInfo(closing ? QStringLiteral("اسناد پایان دوره صادر شد.")
                      : QStringLiteral("سند ابتدای دوره صادر شد."));
 }
@@ -139,15 +177,12 @@ void TForm_Clr_CloseCellar::AclReCloseExecute()
                       closing ? 1302 : 1369, 0, true))
         return;
     if (fMsgDelete() != mrYes) return;
-    const int cellar = fCellar();
     const int kind = vKind;
-    if (!fInTransaction([&] {
+    if (!fRunForCellars([&](int cellar) {
             pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(?, ?, ?)"),
                      {kind, Session.FiscalYearStart, cellar});
         }))
         return;
-    pReOpenDataSet(*ADO_Cellar, QStringLiteral("RecNo"));
-    AclSearchExecute();
     pMsgInfo(QStringLiteral("با موفقیت حذف شد"));
 }
 

@@ -7,6 +7,9 @@
 
 #include "forms/FormBase.h"
 
+#include <QList>
+#include <functional>
+
 class DataSet;
 class QCheckBox;
 class TMyDBGrid;
@@ -35,6 +38,11 @@ public:
 private:
     int vKind;
     int fCellar() const;
+    // The warehouses chosen in the list: the selected rows, or the current one.
+    QList<int> fChosenCellars() const;
+    // Runs the work for each chosen warehouse, each in its own transaction, and tells the refused ones;
+    // true when any went through.
+    bool fRunForCellars(const std::function<void(int cellar)> &work);
 };
 
 void pRegisterCloseCellarForms();

@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -337,6 +338,52 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(SerialObject, ',') FROM Clr.View_InventorySerialObject "
                                   "WHERE RNCellar = 501")),
             QStringLiteral("S2"));
+    }
+    // Several warehouses chosen at once close together, each on its own: one that cannot (closed already)
+    // is told and keeps none of the others from closing.
+    void severalWarehousesClosedAtOnce()
+    {
+        pRestoreInstallation();
+        for (int cellar : {510, 511}) {
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) "
+                               "VALUES (?, 1, ?, ?)"),
+                {cellar, QString::number(cellar), QStringLiteral("انبار %1").arg(cellar)}));
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) "
+                                        "VALUES (?, 1, ?, 2)"),
+                         {cellar, cellar}));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, ConfValue, NotConfValue) VALUES "
+                                    "(?, 1, ?, 3, 1, 1, 1, 1)"),
+                     {cellar, cellar}));
+            const QString saved =
+                fValue(QStringLiteral(
+                           "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', "
+                           "1002, 'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/01', 'RNCellar', "
+                           "?::integer, 'RNFormal', 7, 'RNCostCenter', 8, 'RNProject', 9), "
+                           "'[{\"RNObject\": 1, \"RNScruple\": 101, \"Value\": 3}]'::jsonb)"),
+                       {cellar});
+            QVERIFY2(saved.toInt() > 0, qPrintable(saved));
+            fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
+        }
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        ScriptedResponder::clear();
+        TForm_Clr_CloseCellar form(1160);
+        form.MyDBGrid_Cellar->selectionModel()->clearSelection();
+        for (int row = 0; row < form.ADO_Cellar->recordCount(); ++row)
+            form.MyDBGrid_Cellar->selectionModel()->select(
+                form.ADO_Cellar->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.AclClose->trigger();
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("انبار الف: ")), qPrintable(shown.first()));
+        QCOMPARE(shown.last(), QStringLiteral("اسناد پایان دوره صادر شد."));
+        ScriptedResponder::clear();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RNCellar::text, ',' ORDER BY RNCellar) FROM "
+                                  "Tbl_Clr_HeadDocument WHERE IndexDocument = 1160 AND RNCellar >= 510")),
+            QStringLiteral("510,511"));
     }
 };
 
