@@ -2,18 +2,23 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "core/Unit_Exr_ExchequerCircuit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTimer>
 #include <QToolBar>
 
 TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormBase(parent)
@@ -24,14 +29,27 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     pBrowseOnly();
 
     ADO_Perusal = new DataSet(this);
-    MyEdit_StartDate = new TMyEdit(this);
-    MyEdit_StartDate->setInputMask(QStringLiteral("9999/99/99"));
-    MyEdit_StartDate->setText(Session.TodaySolar.left(4) + QStringLiteral("/01/01"));
-    MyEdit_EndDate = new TMyEdit(this);
-    MyEdit_EndDate->setInputMask(QStringLiteral("9999/99/99"));
-    MyEdit_EndDate->setText(Session.TodaySolar);
+    // The fiscal year from its first day to today (its last day when today is later).
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    MyEdit_StartDate = Period->MyEdit_StartDate;
+    MyEdit_EndDate = Period->MyEdit_EndDate;
     CheckBox_Rial = new QCheckBox(QStringLiteral("ریالی"), this);
     CheckBox_Rial->setChecked(true);
+    // A period changed but not applied yet: the notice blinks until the list is read again.
+    Label_Warning =
+        new QLabel(QStringLiteral("محدوده اسناد تغيير کرده دکمه اعمال فيلتر را کليک کنيد."), this);
+    Label_Warning->setObjectName(QStringLiteral("Label_Warning"));
+    Label_Warning->setStyleSheet(QStringLiteral("color: #c00000;"));
+    Label_Warning->hide();
+    vBlink = new QTimer(this);
+    vBlink->setInterval(500);
+    connect(vBlink, &QTimer::timeout, Label_Warning,
+            [this] { Label_Warning->setVisible(!Label_Warning->isVisible()); });
+    connect(Period, &TFiscalPeriod::changed, this, [this] {
+        Label_Warning->show();
+        vBlink->start();
+    });
+    connect(CheckBox_Rial, &QCheckBox::toggled, this, [this] { pReadList(); });
     Label_Level = new QLabel(this);
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
@@ -72,6 +90,7 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
         "AclPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrint(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
+    AclChart = fAddAction("AclChart", QStringLiteral("انتقال به نمودار"), [this] { pChart(); });
     AclExport = fAddAction("AclExport", QStringLiteral("ارسال به"), [this] {
         pExrExportGrid(this, ADO_Perusal, MyDBGrid_Perusal, QStringLiteral("مرور خزانه"),
                        Label_Level->text().isEmpty() ? windowTitle() : Label_Level->text(),
@@ -80,15 +99,18 @@ TForm_Exr_ExchequerPerusal::TForm_Exr_ExchequerPerusal(QWidget *parent) : TFormB
     AclExit->setText(QStringLiteral("خروج"));
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar_Main"));
-    toolBar->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
-    toolBar->addWidget(MyEdit_StartDate);
-    toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
-    toolBar->addWidget(MyEdit_EndDate);
-    toolBar->addWidget(CheckBox_Rial);
     toolBar->addActions({AclReFresh, AclBackLevel, AclCircuit, AclPrinting, AclPrintPreview, AclPrintSetup,
-                         AclExport, AclExit});
+                         AclExport, AclChart, AclExit});
+    auto *periodRow = new QHBoxLayout;
+    periodRow->addLayout(Period->fLayout(this), 1);
+    auto *side = new QVBoxLayout;
+    side->addWidget(CheckBox_Rial);
+    side->addWidget(Label_Warning);
+    side->addStretch(1);
+    periodRow->addLayout(side);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    layout->addLayout(periodRow);
     layout->addWidget(Label_Level);
     layout->addWidget(MyDBGrid_Perusal, 1);
     layout->addWidget(Label_Sums);
@@ -123,6 +145,8 @@ QString TForm_Exr_ExchequerPerusal::fSql(bool print, QVariantList &values) const
 
 void TForm_Exr_ExchequerPerusal::pReadList()
 {
+    vBlink->stop();
+    Label_Warning->hide();
     QVariantList values;
     const QString sql = fSql(false, values);
     ADO_Perusal->close();
@@ -218,6 +242,21 @@ void TForm_Exr_ExchequerPerusal::pPrint(int mode)
     const QString sql = fSql(true, values);
     pExrReportRows(this, mode, QStringLiteral("Rep_Exr_ExchequerPerusal"),
                    QStringLiteral("گزارش چاپ مرور خزانه"), sql, values);
+}
+
+void TForm_Exr_ExchequerPerusal::pChart()
+{
+    if (!ADO_Perusal->isOpen()) return;
+    QVariantList values;
+    const QString sql = fSql(false, values) + QStringLiteral(" WHERE true");
+    TForm_Main_ExportToChart chart(this);
+    try {
+        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal, QStringLiteral("مرور خزانه"));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    fShowFormModal(chart);
 }
 
 void TForm_Exr_ExchequerPerusal::showEvent(QShowEvent *event)

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QLabel;
+class QTimer;
+class TFiscalPeriod;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -35,8 +37,11 @@ public:
     QString vLevel = QStringLiteral("Main");
     QString vMain;
     QString vOperation;
+    // The period by fiscal years, months or dates.
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_StartDate;
     TMyEdit *MyEdit_EndDate;
+    QLabel *Label_Warning;
     QCheckBox *CheckBox_Rial;
     QLabel *Label_Level;
     // The six amounts summed over all rows shown.
@@ -49,11 +54,15 @@ public:
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
     QAction *AclExport;
+    QAction *AclChart;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void pPrint(int mode);
+    // The shown rows in the chart window.
+    void pChart();
+    QTimer *vBlink;
     QString fSql(bool print, QVariantList &values) const;
 };

@@ -3,6 +3,7 @@
 #include "Unit_Clr_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -21,9 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -39,15 +38,6 @@ const QString Rows = QStringLiteral("SELECT * FROM Main.SP_QueryReportSerialFilt
                                     "?::varchar, ?::bigint)");
 const QString BalanceTerms[] = {QString(), QStringLiteral(" WHERE EffectValue > 0"),
                                 QStringLiteral(" WHERE EffectValue = 0")};
-
-TMyEdit *fDateBox(QWidget *parent, const QString &date)
-{
-    auto *box = new TMyEdit(parent);
-    box->SetDateMode(dmYear4Digit);
-    box->setMaxLength(10);
-    box->setText(date);
-    return box;
-}
 
 QList<QPair<QString, QString>> fQuantities(const QString &left)
 {
@@ -101,11 +91,14 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     Label_CircuitSums = new QLabel(this);
 
     // The period: the fiscal year's first day to today, or to the year's last day when today is later.
-    const QString end = !Session.FiscalYearEnd.isEmpty() && Session.TodaySolar > Session.FiscalYearEnd
-                            ? Session.FiscalYearEnd
-                            : Session.TodaySolar;
-    MyEdit_StartDate = fDateBox(this, Session.FiscalYearStart);
-    MyEdit_EndDate = fDateBox(this, end);
+    const QString end = fReportEndDate();
+    auto *period = new TFiscalPeriod(this, Session.FiscalYearStart, end);
+    ComboBox_StartFiscal = period->ComboBox_StartFiscal;
+    ComboBox_EndFiscal = period->ComboBox_EndFiscal;
+    ComboBox_StartMonth = period->ComboBox_StartMonth;
+    ComboBox_EndMonth = period->ComboBox_EndMonth;
+    MyEdit_StartDate = period->MyEdit_StartDate;
+    MyEdit_EndDate = period->MyEdit_EndDate;
     MyEdit_CodeCellar = new TMyEdit(this);
     MyEdit_CodeCellar->setReadOnly(true);
     Label_NameCellar = new QLabel(this);
@@ -130,46 +123,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
 
     auto *filter = new QGroupBox(this);
     auto *filterLayout = new QHBoxLayout(filter);
-    DataSet *years = fFiscalYearsModel(this);
-    DataSet *months = fFiscalMonthsModel(this);
-    const auto combo = [filter](const char *name, DataSet *model) {
-        auto *box = new QComboBox(filter);
-        box->setObjectName(QLatin1String(name));
-        box->setModel(model);
-        box->setModelColumn(0);
-        return box;
-    };
-    ComboBox_StartFiscal = combo("ComboBox_StartFiscal", years);
-    ComboBox_EndFiscal = combo("ComboBox_EndFiscal", years);
-    ComboBox_StartMonth = combo("ComboBox_StartMonth", months);
-    ComboBox_EndMonth = combo("ComboBox_EndMonth", months);
-    auto *dates = new QGridLayout;
-    const auto row = [dates, filter](int line, const QString &from, QWidget *start, const QString &to,
-                                     QWidget *end) {
-        dates->addWidget(new QLabel(from, filter), line, 0);
-        dates->addWidget(start, line, 1);
-        dates->addWidget(new QLabel(to, filter), line, 2);
-        dates->addWidget(end, line, 3);
-    };
-    row(0, QStringLiteral("از سال :"), ComboBox_StartFiscal, QStringLiteral("تا سال :"), ComboBox_EndFiscal);
-    row(1, QStringLiteral("از ماه :"), ComboBox_StartMonth, QStringLiteral("تا ماه :"), ComboBox_EndMonth);
-    row(2, QStringLiteral("از تاريخ :"), MyEdit_StartDate, QStringLiteral("تا تاريخ :"), MyEdit_EndDate);
-    dates->setColumnStretch(1, 1);
-    dates->setColumnStretch(3, 1);
-    filterLayout->addLayout(dates, 2);
-    pPeriod(QStringLiteral("StartDate"));
-    pPeriod(QStringLiteral("EndDate"));
-    connect(ComboBox_StartFiscal, &QComboBox::activated, this,
-            [this] { pPeriod(QStringLiteral("StartFiscal")); });
-    connect(ComboBox_EndFiscal, &QComboBox::activated, this,
-            [this] { pPeriod(QStringLiteral("EndFiscal")); });
-    connect(ComboBox_StartMonth, &QComboBox::activated, this,
-            [this] { pPeriod(QStringLiteral("StartMonth")); });
-    connect(ComboBox_EndMonth, &QComboBox::activated, this, [this] { pPeriod(QStringLiteral("EndMonth")); });
-    connect(MyEdit_StartDate, &QLineEdit::editingFinished, this,
-            [this] { pPeriod(QStringLiteral("StartDate")); });
-    connect(MyEdit_EndDate, &QLineEdit::editingFinished, this,
-            [this] { pPeriod(QStringLiteral("EndDate")); });
+    filterLayout->addLayout(period->fLayout(filter), 2);
     auto *cellar = new QHBoxLayout;
     cellar->addWidget(new QLabel(QStringLiteral("انبار :"), filter));
     cellar->addWidget(MyEdit_CodeCellar);
@@ -229,12 +183,6 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     layout->addWidget(PageControl, 1);
     resize(1100, 700);
     setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TFrmSerial_ReportPivot::pPeriod(const QString &kind)
-{
-    pFiscalPeriod(kind, ComboBox_StartFiscal, ComboBox_EndFiscal, ComboBox_StartMonth, ComboBox_EndMonth,
-                  MyEdit_StartDate, MyEdit_EndDate);
 }
 
 void TFrmSerial_ReportPivot::AclSelectCellarExecute()

@@ -64,7 +64,6 @@ private:
     void AclSelectCellarExecute();
     void AclExportToExecute();
     void pPrint(int kind);
-    void pPeriod(const QString &kind);
     void pOpen(DataSet *rows, QLabel *sums, const QString &where, const QVariantList &values);
     bool fSummaryPage() const;
     int vRNCellar = 0;

@@ -2,6 +2,7 @@
 #include "Unit_Exr_Module.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "core/Unit_Exr_ExchequerCircuit.h"
 #include "core/Unit_Exr_ExchequerPerusal.h"
 #include "data/DataSet.h"
@@ -185,6 +186,8 @@ private Q_SLOTS:
     void windowDrillsDown()
     {
         QCOMPARE(fConnectAs(1, 2, QStringLiteral("Pass 1234!")), QString());
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         TForm_Exr_ExchequerPerusal form;
         form.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
         form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
@@ -210,6 +213,13 @@ private Q_SLOTS:
         form.pDrillUp();
         QCOMPARE(shown(), QStringLiteral("01 1200000; 02 700000; 03 50000; 06 80000; 10 0; 11 0"));
         QVERIFY(!form.AclBackLevel->isEnabled());
+        // A month chosen moves the date with it and shows the notice until the list is read again.
+        form.Period->ComboBox_StartMonth->setCurrentIndex(3);
+        Q_EMIT form.Period->ComboBox_StartMonth->activated(3);
+        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/04/01"));
+        QVERIFY(!form.Label_Warning->isHidden());
+        form.pReadList();
+        QVERIFY(form.Label_Warning->isHidden());
         pRestoreInstallation();
     }
 
