@@ -92,13 +92,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
 
     // The period: the fiscal year's first day to today, or to the year's last day when today is later.
     const QString end = fReportEndDate();
-    auto *period = new TFiscalPeriod(this, Session.FiscalYearStart, end);
-    ComboBox_StartFiscal = period->ComboBox_StartFiscal;
-    ComboBox_EndFiscal = period->ComboBox_EndFiscal;
-    ComboBox_StartMonth = period->ComboBox_StartMonth;
-    ComboBox_EndMonth = period->ComboBox_EndMonth;
-    MyEdit_StartDate = period->MyEdit_StartDate;
-    MyEdit_EndDate = period->MyEdit_EndDate;
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, end);
     MyEdit_CodeCellar = new TMyEdit(this);
     MyEdit_CodeCellar->setReadOnly(true);
     Label_NameCellar = new QLabel(this);
@@ -123,7 +117,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
 
     auto *filter = new QGroupBox(this);
     auto *filterLayout = new QHBoxLayout(filter);
-    filterLayout->addLayout(period->fLayout(filter), 2);
+    filterLayout->addLayout(Period->fLayout(filter), 2);
     auto *cellar = new QHBoxLayout;
     cellar->addWidget(new QLabel(QStringLiteral("انبار :"), filter));
     cellar->addWidget(MyEdit_CodeCellar);
@@ -228,7 +222,7 @@ void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
     // A failed gathering leaves no rows from an earlier run on show.
     if (!fInTransaction([this] {
             pExecSQL(QStringLiteral("SELECT Main.SP_QueryReportSerial(?, ?, ?)"),
-                     {vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+                     {vRNCellar, Period->fStart(), Period->fEnd()});
         })) {
         vApplied = false;
         ADO_Summary->close();

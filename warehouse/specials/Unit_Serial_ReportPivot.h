@@ -8,10 +8,10 @@
 #include "forms/FormBase.h"
 
 class DataSet;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class TFiscalPeriod;
 class QTabWidget;
 class TMyDBGrid;
 class TMyEdit;
@@ -39,12 +39,7 @@ public:
     void pSetCellar(int recNo);
 
     // The period by fiscal years and months, or by dates; each follows the other.
-    QComboBox *ComboBox_StartFiscal;
-    QComboBox *ComboBox_EndFiscal;
-    QComboBox *ComboBox_StartMonth;
-    QComboBox *ComboBox_EndMonth;
-    TMyEdit *MyEdit_StartDate;
-    TMyEdit *MyEdit_EndDate;
+    TFiscalPeriod *Period;
     TMyEdit *MyEdit_CodeCellar;
     QLabel *Label_NameCellar;
     QTabWidget *PageControl;

@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -331,9 +332,9 @@ private Q_SLOTS:
         QFETCH(int, balance);
         QFETCH(QStringList, rows);
         TFrmSerial_ReportPivot form;
-        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
-        QCOMPARE(form.MyEdit_EndDate->text(), QStringLiteral("1403/06/01"));
-        form.MyEdit_EndDate->setText(end);
+        QCOMPARE(form.Period->MyEdit_StartDate->text(), QStringLiteral("1403/01/01"));
+        QCOMPARE(form.Period->MyEdit_EndDate->text(), QStringLiteral("1403/06/01"));
+        form.Period->MyEdit_EndDate->setText(end);
         form.pSetCellar(cellar);
         form.AclApplicatorFilter->trigger();
         form.RadioButton_Balance[balance]->setChecked(true);
@@ -346,23 +347,24 @@ private Q_SLOTS:
     void serialPeriod()
     {
         TFrmSerial_ReportPivot form;
-        QCOMPARE(form.ComboBox_StartFiscal->currentIndex(), form.ComboBox_EndFiscal->currentIndex());
-        QVERIFY(form.ComboBox_StartFiscal->currentIndex() >= 0);
-        QCOMPARE(form.ComboBox_StartMonth->currentIndex(), 0);
-        QCOMPARE(form.ComboBox_EndMonth->currentIndex(), 5);
-        form.ComboBox_StartMonth->setCurrentIndex(3);
-        Q_EMIT form.ComboBox_StartMonth->activated(3);
-        QCOMPARE(form.MyEdit_StartDate->text(), QStringLiteral("1403/04/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/09/15"));
-        Q_EMIT form.MyEdit_EndDate->editingFinished();
-        QCOMPARE(form.ComboBox_EndMonth->currentIndex(), 8);
+        QCOMPARE(form.Period->ComboBox_StartFiscal->currentIndex(),
+                 form.Period->ComboBox_EndFiscal->currentIndex());
+        QVERIFY(form.Period->ComboBox_StartFiscal->currentIndex() >= 0);
+        QCOMPARE(form.Period->ComboBox_StartMonth->currentIndex(), 0);
+        QCOMPARE(form.Period->ComboBox_EndMonth->currentIndex(), 5);
+        form.Period->ComboBox_StartMonth->setCurrentIndex(3);
+        Q_EMIT form.Period->ComboBox_StartMonth->activated(3);
+        QCOMPARE(form.Period->MyEdit_StartDate->text(), QStringLiteral("1403/04/01"));
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/09/15"));
+        Q_EMIT form.Period->MyEdit_EndDate->editingFinished();
+        QCOMPARE(form.Period->ComboBox_EndMonth->currentIndex(), 8);
     }
 
     // The documents that moved a serial, with its balance after each; the pages print with their templates.
     void serialCircuitAndPrint()
     {
         TFrmSerial_ReportPivot form;
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
         form.AclApplicatorFilter->trigger();
         form.pCircuit(TFrmSerial_ReportPivot::Circuit::ItemAndSerial);
         QCOMPARE(form.PageControl->currentIndex(), 1);
