@@ -1,6 +1,7 @@
 #include "stocktaking/Unit_Clr_CountObject.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -107,6 +109,19 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                                 {QStringLiteral("PriValue"), QStringLiteral("مقدار شمارش اصلي")},
                                 {QStringLiteral("ForValue"), QStringLiteral("مقدار شمارش فرعي")}},
                                this);
+    // The two count cells are typed in as well: a posted cell is the row's count, saved at once.
+    MyDBGrid_Count->SetOptions((MyDBGrid_Count->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+    MyDBGrid_Count->SetReadOnly(false);
+    for (int i = 0; i < MyDBGrid_Count->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_Count->Columns().Items(i);
+        const bool count = column->FieldName() == QLatin1String("PriValue") ||
+                           column->FieldName() == QLatin1String("ForValue");
+        column->SetReadOnly(!count);
+        if (count) column->SetUseSaparator(true);
+    }
+    connect(ADO_Count, &QAbstractItemModel::dataChanged, this, [this] {
+        if (ADO_Count->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedCount();
+    });
     layout->addWidget(MyDBGrid_Count, 2);
 
     ADO_Head = new DataSet(this);
@@ -288,6 +303,20 @@ void TForm_Clr_CountObject::AclInCountObjectExecute()
     MyEdit_ForValue->clear();
     MyEdit_CodeObject->setFocus();
     pBalloonStatus(1);
+}
+
+void TForm_Clr_CountObject::pSaveTypedCount()
+{
+    const QScopedValueRollback<bool> saving(vSavingCell, true);
+    const bool open = fHeader() > 0 && ADO_Head->value(QStringLiteral("Status")).toInt() == 0;
+    const QJsonArray rows{QJsonObject{
+        {QStringLiteral("DRecNo"), ADO_Count->value(QStringLiteral("DRecNo")).toInt()},
+        {QStringLiteral("PriValue"), DeleteComma(ADO_Count->value(QStringLiteral("PriValue")).toString())},
+        {QStringLiteral("ForValue"), DeleteComma(ADO_Count->value(QStringLiteral("ForValue")).toString())},
+        {QStringLiteral("SerialObject"), ADO_Count->asString(QStringLiteral("SerialObject"))}}};
+    // A settled tag or a refused count shows the stored counts again.
+    if (!open || !pSaveRows(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))))
+        AclSearchExecute();
 }
 
 void TForm_Clr_CountObject::AclRefreshExecute()

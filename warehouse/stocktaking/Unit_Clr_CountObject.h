@@ -68,6 +68,9 @@ private:
     int fHeader() const;
     int fCount() const;
     bool pSaveRows(const QString &rowsJson);
+    // Saves the count typed into the current row's cells.
+    void pSaveTypedCount();
+    bool vSavingCell = false;
     // Shows the document the tag's field names (RNExcess, RNLack) in its kind's window.
     void pShowIssued(const QString &field, int kind);
 };

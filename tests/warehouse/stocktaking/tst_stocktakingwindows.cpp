@@ -184,6 +184,16 @@ private Q_SLOTS:
                                "اضافه شود\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد=14.500"));
             QVERIFY(
                 countAgain(QStringLiteral("12"), QStringLiteral("No")).endsWith(QStringLiteral("=12.000")));
+            // A count typed into the row's cell is the row's count, saved at once.
+            for (const char *typed : {"11", "12"}) {
+                QVERIFY(form.ADO_Count->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+                form.ADO_Count->edit();
+                form.ADO_Count->setValue(QStringLiteral("PriValue"), QLatin1String(typed));
+                form.ADO_Count->post();
+                QCOMPARE(fValue(QStringLiteral(
+                             "SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1")),
+                         QLatin1String(typed));
+            }
             ScriptedResponder::clear();
             // The second item from a workbook, with a line of an unknown item that is reported by its row.
             XlsxSheet sheet;
