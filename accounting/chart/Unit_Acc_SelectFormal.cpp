@@ -360,3 +360,15 @@ void TForm_Acc_SelectFormal::pAddExecute()
     made.form->setWindowFlag(Qt::Window);
     made.form->show();
 }
+
+PickedFormal fPickStation(QWidget *owner, int kind)
+{
+    TForm_Acc_SelectFormal picker(owner);
+    SelectFormalFilter filter;
+    filter.kinds = {kind};
+    picker.pManageForm(
+        kind == 4 ? QStringLiteral("Tbl_Acc_DefineCostCenter") : QStringLiteral("Tbl_Acc_DefineProject"),
+        kind == 4 ? QStringLiteral("لیست مراکز مسئولیت") : QStringLiteral("لیست فعالیت"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return {};
+    return {picker.vRNFormal.toInt(), picker.vCodeFormal, picker.vNameFormal, picker.vRNGroupFormal.toInt()};
+}

@@ -94,3 +94,14 @@ private:
     QToolButton *ToolButton_Add;
     QToolButton *ToolButton_CancelFilter;
 };
+
+// A cost centre (kind 4) or an activity (kind 5) picked from its list by the user; an empty code when none
+// was picked.
+struct PickedFormal
+{
+    int recNo = 0;
+    QString code;
+    QString name;
+    int group = 0;
+};
+PickedFormal fPickStation(QWidget *owner, int kind);

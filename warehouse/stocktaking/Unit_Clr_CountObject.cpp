@@ -1,5 +1,6 @@
 #include "stocktaking/Unit_Clr_CountObject.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -32,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -98,6 +100,27 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
         {QStringLiteral("نمايش همه کالاها"), QStringLiteral("نمايش کالاهاي داراي مغايرت")});
     entry->addWidget(ComboBox_Show);
     layout->addLayout(entry);
+    // The cost centre and activity of the documents the count issues, picked from their lists.
+    auto *stations = new QHBoxLayout;
+    for (const auto &[kind, caption] : {std::pair{4, "مرکز مسئوليت :"}, std::pair{5, "فعالیت:"}}) {
+        auto *code = new TMyEdit(this);
+        code->setReadOnly(true);
+        auto *name = new QLabel(this);
+        auto *pick = new QToolButton(this);
+        pick->setText(QStringLiteral("..."));
+        connect(pick, &QToolButton::clicked, this, [this, kind, code, name] {
+            const PickedFormal picked = fPickStation(this, kind);
+            (kind == 4 ? vRNCostCenter : vRNProject) = picked.recNo;
+            code->setText(picked.code);
+            name->setText(picked.name);
+        });
+        (kind == 4 ? MyEdit_CodeCostCenter : MyEdit_CodeProject) = code;
+        stations->addWidget(new QLabel(QString::fromUtf8(caption), this));
+        stations->addWidget(code);
+        stations->addWidget(pick);
+        stations->addWidget(name, 1);
+    }
+    layout->addLayout(stations);
 
     ADO_Count = new DataSet(this);
     MyDBGrid_Count = fListGrid(ADO_Count,
@@ -359,8 +382,8 @@ void TForm_Clr_CountObject::AclDocumentExecute()
     int excess = 0, lack = 0;
     if (!fInTransaction([&] {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, 0, 0, ?)"),
-                {header, date});
+                QStringLiteral("SELECT RNExcess, RNLack FROM Clr.Sp_SaveConflictCellar(?, ?, ?, ?)"),
+                {header, vRNCostCenter, vRNProject, date});
             if (q.next()) {
                 excess = q.value(0).toInt();
                 lack = q.value(1).toInt();

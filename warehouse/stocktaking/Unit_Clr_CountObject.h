@@ -29,6 +29,11 @@ public:
     TMyEdit *MyEdit_PriValue;
     TMyEdit *MyEdit_ForValue;
     TMyEdit *MyEdit_DocumentDate;
+    // The cost centre and activity the issued documents carry (0: none).
+    TMyEdit *MyEdit_CodeCostCenter;
+    TMyEdit *MyEdit_CodeProject;
+    int vRNCostCenter = 0;
+    int vRNProject = 0;
     QLabel *Label_Period;
     QAction *AclInCountObject;
     QAction *AclRefresh;

@@ -250,6 +250,7 @@ private Q_SLOTS:
                          form.ADO_Compare->asString(QStringLiteral("Stock")),
                      QStringLiteral("12.000/10.000"));
             ScriptedResponder::clear();
+            form.vRNCostCenter = 8; // as its picker leaves it
             form.AclDocument->trigger();
             const QStringList shown = fShownMessages();
             QCOMPARE(shown.size(), 1);
@@ -263,6 +264,10 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(IndexDocument::text, ',' ORDER BY IndexDocument) FROM "
                                   "Tbl_Clr_HeadDocument WHERE System = 1")),
             QStringLiteral("1012,1133"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT coalesce(RNCostCenter, 0)::text, ',') FROM "
+                                  "Tbl_Clr_HeadDocument WHERE System = 1")),
+            QStringLiteral("8"));
         {
             TForm_Clr_CloseCellar form(1160);
             form.show();
