@@ -21,6 +21,7 @@
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -144,6 +145,10 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     }
     connect(ADO_Count, &QAbstractItemModel::dataChanged, this, [this] {
         if (ADO_Count->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedCount();
+    });
+    // A cell's editor closed posts its row, so that the count is saved at once.
+    connect(MyDBGrid_Count->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (ADO_Count->isOpen() && ADO_Count->state() != DataSet::State::Browse) ADO_Count->post();
     });
     layout->addWidget(MyDBGrid_Count, 2);
 

@@ -184,12 +184,18 @@ private Q_SLOTS:
                                "اضافه شود\nدر صورت انتخاب خیر مقدار جدید جایگزین میگردد=14.500"));
             QVERIFY(
                 countAgain(QStringLiteral("12"), QStringLiteral("No")).endsWith(QStringLiteral("=12.000")));
-            // A count typed into the row's cell is the row's count, saved at once.
+            // A count typed into the row's cell is the row's count, saved once the row is left.
             for (const char *typed : {"11", "12"}) {
                 QVERIFY(form.ADO_Count->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
-                form.ADO_Count->edit();
-                form.ADO_Count->setValue(QStringLiteral("PriValue"), QLatin1String(typed));
-                form.ADO_Count->post();
+                TMyDBGrid *grid = form.MyDBGrid_Count;
+                const int column = form.ADO_Count->fieldIndex(QStringLiteral("PriValue"));
+                grid->setCurrentIndex(form.ADO_Count->index(form.ADO_Count->recNo() - 1, column));
+                // The first key opens the cell's editor, which takes the others.
+                QTest::keyClicks(grid, QLatin1String(typed).left(1));
+                QTest::keyClicks(grid->focusWidget(), QLatin1String(typed).mid(1));
+                // Enter closes the editor once the posted events are handled.
+                QTest::keyClick(grid->focusWidget(), Qt::Key_Return);
+                QCoreApplication::sendPostedEvents();
                 QCOMPARE(fValue(QStringLiteral(
                              "SELECT PriValue1::float8 FROM Tbl_Clr_DetailSupplyTag WHERE RNObject = 1")),
                          QLatin1String(typed));
