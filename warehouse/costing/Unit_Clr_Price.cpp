@@ -80,15 +80,15 @@ QPushButton *fButton(QWidget *parent, const char *name, const QString &text)
     return button;
 }
 
-// A stored number as the edits show it: without trailing zeros, empty for none.
+// A stored number as the edits show it: without trailing zeros, empty for none; other texts as they are.
 QString fShown(const QVariant &value)
 {
     if (value.isNull()) return QString();
-    bool number = false;
-    const double d = value.toDouble(&number);
-    return number && value.typeId() != QMetaType::QString
-               ? QString::number(d, 'f', 3).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
-               : value.toString();
+    QString text =
+        value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 3) : value.toString();
+    static const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d*$"));
+    if (number.match(text).hasMatch()) text.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return text;
 }
 
 // Shows a refusal of the server as its message, any other failure as the standard SQL error; false then.
@@ -153,13 +153,15 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
             edit->setObjectName(
                 QStringLiteral("MyEdit_%1_%2").arg(k + 1).arg(QLatin1String(fields.at(i).column)));
             edit->setReadOnly(true);
-            const int column = int(i % 2) * 2;
+            // Two pairs of caption and edit a line, a gap between them.
+            const int column = int(i % 2) * 3;
             grid->addWidget(new QLabel(QString::fromUtf8(fields.at(i).caption), box), int(i / 2), column);
             grid->addWidget(edit, int(i / 2), column + 1);
             vEdits[k].insert(QLatin1String(fields.at(i).column), edit);
             if (k == 1 && fields.at(i).typed)
                 connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalTot);
         }
+        grid->setColumnMinimumWidth(2, 16);
         groups->addWidget(box, k == 1 ? 3 : 2);
     }
     // A rate gives the amount, and back.
@@ -312,6 +314,16 @@ void TForm_Clr_Price::pCalTot()
 
 void TForm_Clr_Price::AclEditExecute()
 {
+    QString refusal;
+    if (!fServer([&] {
+            refusal =
+                PriceData::fEditRefusal(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice);
+        }))
+        return;
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return;
+    }
     vEditing = true;
     QLineEdit *date = fEdits(vKind).value(QStringLiteral("Date"));
     if (date->text().isEmpty())

@@ -36,6 +36,14 @@ SavedPrice PriceData::fSave(int drecno, PriceKind kind, int price, const QVarian
     return saved;
 }
 
+QString PriceData::fEditRefusal(int drecno, PriceKind kind, int price)
+{
+    const PgResult r =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.Fun_PriceEditRefusal(?, ?, ?, ?)"),
+                                   {drecno, int(kind), price, Session.CompanyCode});
+    return r.rows() > 0 ? r.text(0, 0) : QString();
+}
+
 int PriceData::fDelete(int price)
 {
     const PgResult r = CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeletePrice(?, ?)"),

@@ -47,6 +47,9 @@ namespace PriceData {
 QVariantMap fTotals(const QVariantMap &values);
 // Saves the price of kind of document row drecno (price: the price row edited, 0 for a new one).
 SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &values);
+// Why a price of kind of row drecno may not be entered or changed now (price: the one shown, 0 for a new
+// one), empty when it may.
+QString fEditRefusal(int drecno, PriceKind kind, int price);
 // Removes a price row; the document row's new state.
 int fDelete(int price);
 // Spreads total over the document's actual prices (the shares in row order), or takes the spread back

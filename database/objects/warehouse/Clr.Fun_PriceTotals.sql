@@ -18,8 +18,8 @@ DECLARE
     v_toll numeric := Clr.Fun_JsonNumber(p, 'rialtoll');
     v_sum numeric;
 BEGIN
-    -- A correction takes the percent discount of its actual price as it was (given in rials).
-    v_cent := CASE WHEN p ? 'rialcentdiscount' THEN Clr.Fun_JsonNumber(p, 'rialcentdiscount')
+    -- A correction takes the percent discount of its actual price as it was (given in rials, fixedcentdiscount).
+    v_cent := CASE WHEN p ? 'fixedcentdiscount' THEN Clr.Fun_JsonNumber(p, 'fixedcentdiscount')
                    ELSE round(v_amount * Clr.Fun_JsonNumber(p, 'centdiscount') / 100, v_places) END;
     v_net := v_amount - Clr.Fun_JsonNumber(p, 'rialdiscountgeneric') - Clr.Fun_JsonNumber(p, 'rialdiscount') - v_cent;
     IF Clr.Fun_JsonNumber(p, 'tax') > 0 THEN

@@ -94,7 +94,7 @@ BEGIN
     -- Each row's share, then its value, tax and duty by the one rule, and what follows from the change.
     WITH s AS (SELECT u.RecNo, u.Share FROM unnest(v_rows, v_shares) AS u(RecNo, Share)),
     n AS (SELECT p.RecNo, p.SumTot AS OldSum,
-                 Clr.Fun_PriceTotals((to_jsonb(p) - 'rialcentdiscount') || jsonb_build_object(lower(v_column), s.Share), v_actor.Company) AS T
+                 Clr.Fun_PriceTotals(to_jsonb(p) || jsonb_build_object(lower(v_column), s.Share), v_actor.Company) AS T
             FROM s JOIN Tbl_Clr_DetailPrice p ON p.Company = v_actor.Company AND p.RecNo = s.RecNo)
     UPDATE Tbl_Clr_DetailPrice p
        SET CostCarryGeneric = CASE WHEN p_mode = 1 THEN s.Share ELSE p.CostCarryGeneric END,

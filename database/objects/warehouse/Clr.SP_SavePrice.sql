@@ -29,38 +29,10 @@ BEGIN
         RAISE EXCEPTION 'unknown price kind %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, p_drecno);
-    IF coalesce(p_price, 0) > 0 THEN
-        SELECT * INTO v_old FROM Tbl_Clr_DetailPrice x
-         WHERE x.Company = v_actor.Company AND x.RecNo = p_price AND x.RefRecNo = p_drecno AND x.IndexKind = p_kind;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
-        END IF;
-        PERFORM Clr.SP_CheckPriceChange(v_actor.Company, p_price, v_row.Head, v_row.RNObject, 'ويرايش');
-    ELSIF p_kind IN (1, 2) AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice x
-                                        WHERE x.Company = v_actor.Company AND x.RefRecNo = p_drecno
-                                          AND x.IndexKind = p_kind) THEN
-        RAISE EXCEPTION 'کاربر دیگری در حال قیمت گذاری سند می باشد، لطفا بعدا امتحان کنید!'
-            USING ERRCODE = 'check_violation';
-    ELSIF p_kind = 1 AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice x
-                                  WHERE x.Company = v_actor.Company AND x.RefRecNo = p_drecno AND x.IndexKind = 2) THEN
-        RAISE EXCEPTION 'امکان ويرايش مبلغ برآوردی به دلیل ورود مبلغ واقعی وجود ندارد.' USING ERRCODE = 'check_violation';
-    ELSIF p_kind = 2 AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice x
-                                  WHERE x.Company = v_actor.Company AND x.RefRecNo = p_drecno AND x.IndexKind = 3) THEN
-        RAISE EXCEPTION 'امکان ويرايش مبلغ واقعی به دلیل ورود مبلغ اصلاحات وجود ندارد.' USING ERRCODE = 'check_violation';
-    ELSIF p_kind = 3 THEN
-        -- A correction is for what the pricing run has used; a price it has not can still be changed.
-        IF Clr.Fun_PricesOpen(v_actor.Company, p_drecno, 2) THEN
-            RAISE EXCEPTION 'امکان تغییر مبلغ واقعی وجود دارد' USING ERRCODE = 'check_violation';
-        ELSIF Clr.Fun_PricesOpen(v_actor.Company, p_drecno, 3) THEN
-            RAISE EXCEPTION 'امکان تغییر مبلغ اصلاحات قبلی وجود دارد.' USING ERRCODE = 'check_violation';
-        END IF;
-    END IF;
-    IF p_kind = 2 THEN
-        PERFORM Clr.SP_CheckNoSpread(v_actor.Company, v_row.Head);
-    END IF;
-    IF v_row.StylePrice = 0 AND v_row.IndexDocument <> 1169 THEN
-        RAISE EXCEPTION 'روش قیمت گذاری مشخص نشده است!' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Clr.SP_CheckPriceEntry(v_actor.Company, v_row.Head, v_row.IndexDocument, v_row.RNObject, v_row.StylePrice,
+                                   p_drecno, p_kind, p_price);
+    SELECT * INTO v_old FROM Tbl_Clr_DetailPrice x
+     WHERE x.Company = v_actor.Company AND x.RecNo = p_price AND x.RefRecNo = p_drecno AND x.IndexKind = p_kind;
 
     v_last := Clr.Fun_LastPricingDate(v_actor.Company, v_row.RNObject, v_row.Head);
     v_rate := Clr.Fun_JsonNumber(p, CASE p_kind WHEN 1 THEN 'rate' ELSE 'ratefactor' END);
@@ -94,7 +66,7 @@ BEGIN
             RAISE EXCEPTION 'لطفا درصد عوارض بر ارزش افزوده را وارد کنيد.' USING ERRCODE = 'check_violation';
         END IF;
         -- The document-wide shares and deductions are the spread's, never the window's.
-        v_totals := Clr.Fun_PriceTotals((p - 'rialcentdiscount') || jsonb_build_object(
+        v_totals := Clr.Fun_PriceTotals((p - 'fixedcentdiscount') || jsonb_build_object(
                         'rialdiscountgeneric', coalesce(v_old.RialDiscountGeneric, 0),
                         'costcarrygeneric', coalesce(v_old.CostCarryGeneric, 0),
                         'statutorydeductions', coalesce(v_old.StatutoryDeductions, 0)), v_actor.Company);
@@ -123,7 +95,7 @@ BEGIN
         v_cent := round(coalesce(v_actual.TotFactor, 0) * coalesce(v_actual.CentDiscount, 0) / 100, 0);
         v_totals := Clr.Fun_PriceTotals(jsonb_build_object(
                         'totfactor', v_amount, 'rialdiscountgeneric', coalesce(v_actual.RialDiscountGeneric, 0),
-                        'rialdiscount', coalesce(v_actual.RialDiscount, 0), 'rialcentdiscount', v_cent,
+                        'rialdiscount', coalesce(v_actual.RialDiscount, 0), 'fixedcentdiscount', v_cent,
                         'costcarrygeneric', coalesce(v_actual.CostCarryGeneric, 0),
                         'costcarry', Clr.Fun_JsonNumber(p, 'costcarry'), 'other', Clr.Fun_JsonNumber(p, 'other')),
                         v_actor.Company);
