@@ -120,6 +120,25 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     item->addWidget(Label_Item, 1);
     item->addWidget(Label_State);
     layout->addLayout(item);
+    auto *reference = new QHBoxLayout;
+    const auto figure = [this, reference](const char *name, const QString &caption) {
+        reference->addWidget(new QLabel(caption, this));
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(120);
+        reference->addWidget(edit);
+        return edit;
+    };
+    MyEdit_RateBuy = figure("MyEdit_RateBuy", QStringLiteral("في خريد :"));
+    MyEdit_EXRateBuy = figure("MyEdit_EXRateBuy", QStringLiteral("في  ارزي خريد :"));
+    lbl_ValutaName = new QLabel(this);
+    reference->addWidget(lbl_ValutaName);
+    MyEdit_Buy = figure("MyEdit_Buy", QStringLiteral("في نهايي :"));
+    MyEdit_Export = figure("MyEdit_Export", QStringLiteral("خروج :"));
+    MyEdit_Survey = figure("MyEdit_Survey", QStringLiteral("برآوردي :"));
+    reference->addStretch();
+    layout->addLayout(reference);
     auto *kinds = new QHBoxLayout;
     RadioButton_Survey = new QRadioButton(QStringLiteral("برآوردي"), this);
     RadioButton_Actual = new QRadioButton(QStringLiteral("واقعي"), this);
@@ -237,6 +256,16 @@ void TForm_Clr_Price::pShowRow()
                                        ADO_Rows->asString(QStringLiteral("NameObject")).trimmed(),
                                        fShown(ADO_Rows->value(QStringLiteral("Value")))));
     Label_State->setText(QStringLiteral("ردیف %1 از %2").arg(ADO_Rows->recNo()).arg(ADO_Rows->recordCount()));
+    // 0 shows as empty.
+    QStringList figures(6);
+    if (!ADO_Rows->isEmpty())
+        fServer([&] { figures = PriceData::fReference(ADO_Rows->value(QStringLiteral("DRecNo")).toInt()); });
+    const QList<QLineEdit *> edits{MyEdit_RateBuy, MyEdit_EXRateBuy, nullptr,
+                                   MyEdit_Buy,     MyEdit_Export,    MyEdit_Survey};
+    for (int i = 0; i < edits.size(); ++i)
+        if (edits.at(i))
+            edits.at(i)->setText(figures.value(i) == QLatin1String("0") ? QString() : figures.value(i));
+    lbl_ValutaName->setText(figures.value(2));
     AclSearchExecute();
 }
 

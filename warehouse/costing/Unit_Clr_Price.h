@@ -48,6 +48,13 @@ public:
     DataSet *ADO_Rows = nullptr;
     QLabel *Label_Item = nullptr;
     QLabel *Label_State = nullptr;
+    // What the item cost before: purchase, currency (with its name), final, issue and estimated rates.
+    QLineEdit *MyEdit_RateBuy = nullptr;
+    QLineEdit *MyEdit_EXRateBuy = nullptr;
+    QLabel *lbl_ValutaName = nullptr;
+    QLineEdit *MyEdit_Buy = nullptr;
+    QLineEdit *MyEdit_Export = nullptr;
+    QLineEdit *MyEdit_Survey = nullptr;
     QRadioButton *RadioButton_Survey = nullptr;
     QRadioButton *RadioButton_Actual = nullptr;
     QRadioButton *RadioButton_Repair = nullptr;

@@ -44,6 +44,19 @@ QString PriceData::fEditRefusal(int drecno, PriceKind kind, int price)
     return r.rows() > 0 ? r.text(0, 0) : QString();
 }
 
+QStringList PriceData::fReference(int drecno)
+{
+    const PgResult r = CellarDocumentsData::fCall(
+        QStringLiteral("SELECT trim_scale(RateBuy), trim_scale(EXRateBuy), coalesce(ValutaName, ''), "
+                       "trim_scale(RateFinal), trim_scale(RateExport), trim_scale(RateSurvey) FROM "
+                       "Clr.Fun_PriceReference(?)"),
+        {drecno});
+    QStringList figures;
+    for (int c = 0; c < 6; ++c)
+        figures << (r.rows() > 0 ? r.text(0, c) : QString());
+    return figures;
+}
+
 int PriceData::fDelete(int price)
 {
     const PgResult r = CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_DeletePrice(?, ?)"),

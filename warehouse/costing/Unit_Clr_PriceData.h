@@ -50,6 +50,9 @@ SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &value
 // Why a price of kind of row drecno may not be entered or changed now (price: the one shown, 0 for a new
 // one), empty when it may.
 QString fEditRefusal(int drecno, PriceKind kind, int price);
+// What the row's item cost before it: the last purchase rate, currency rate and currency name, final rate,
+// issue rate and estimated rate, as texts (0 for none).
+QStringList fReference(int drecno);
 // Removes a price row; the document row's new state.
 int fDelete(int price);
 // Spreads total over the document's actual prices (the shares in row order), or takes the spread back

@@ -105,7 +105,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002')")));
         // Receipts 1002: view 1059, pricing 1063; confirmation 1268 and its reversal 1269.
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1059, 1063, 1268, 1269, 1214, 1219});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1059, 1063, 1268, 1269, 1214, 1219, 1084});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1059});
         pAddUser(Outsider, QStringLiteral("دیگری"), Password, {1059, 1063, 1268}, 2);
         QVERIFY(fRun(
@@ -470,6 +470,27 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailPrice")), QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexState::text, ',') FROM Tbl_Clr_HeadDocument")),
                  QStringLiteral("2"));
+    }
+
+    // What the item cost before the row: the newest priced receipt before the document (the same date with a
+    // lower day number counts, a higher one or an unpriced row does not), its rates counting its quantity
+    // once whatever its price rows, and the last issue's rate from its card rows.
+    void referenceFigures()
+    {
+        pReceipt(1, {10}, 3, {Average}, QStringLiteral("1403/01/10"));
+        pReceipt(2, {4}, 3, {Average}, QStringLiteral("1403/01/20"));
+        pReceipt(3, {8}, 2, {Average}, QStringLiteral("1403/01/05"));
+        pReceipt(4, {5}, 3, {Average}, QStringLiteral("1403/01/08"), 1122);
+        pReceipt(9, {1}, 2, {Average}, QStringLiteral("1403/01/20"));
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_HeadDocument SET DayNo = CASE RecNo WHEN 2 THEN 9 WHEN 9 THEN 5 ELSE DayNo END;"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, Tot) VALUES "
+            "(1, 1, 11, 2, 1000, 1200), (2, 1, 11, 3, NULL, 100), (3, 1, 21, 2, 800, 800), (4, 1, 31, 2, "
+            "999, 999);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, PriValue, Tot, IsPrice) "
+            "VALUES (1, 1, 41, 1, 5, 550, 1)")));
+        pAs(Pricer);
+        QCOMPARE(PriceData::fReference(91).join(u' '), QStringLiteral("100 0  130 110 0"));
     }
 
     // Bulk confirmation: temporary rows of the ticked warehouses and kinds up to the date become confirmed,
