@@ -1,5 +1,6 @@
 #include "costing/Unit_Clr_Price.h"
 
+#include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -14,6 +15,7 @@
 #include <QSqlRecord>
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -62,6 +64,9 @@ const QList<QList<Field>> Fields{
      {"Toll", "درصد عوارض :", true},
      {"RialToll", "عوارض بر ارزش افزوده :", true},
      {"StatutoryDeductions", "کسورات قانوني :", false},
+     {"Valuta_Rate", "نرخ ارز :", true},
+     {"SumTotValuta", "مبلغ ارزي :", true},
+     {"OtherValuta", "ساير هزينه ها ارزي :", true},
      {"SumTot", "جمع :", false},
      {"SumTotal", "جمع کل :", false}},
     {{"Date", "تاريخ :", true},
@@ -194,10 +199,39 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
                                    : QString::number(fStrToNumber(a->text()) / fQty(), 'f', 3));
         });
     };
+    // The currency and the carrier of the actual price: chosen from their lists, keys kept in the edits.
+    auto *extra = new QHBoxLayout;
+    extra->addWidget(new QLabel(QStringLiteral("ارز :"), this));
+    ComboBox_Valuta = new QComboBox(this);
+    ComboBox_Valuta->setObjectName(QStringLiteral("ComboBox_Valuta"));
+    ComboBox_Valuta->addItem(QString(), 0);
+    fServer([&] {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? "
+                                      "ORDER BY NameValuta"),
+                       {Session.CompanyCode});
+        while (q.next())
+            ComboBox_Valuta->addItem(q.value(1).toString(), q.value(0));
+    });
+    extra->addWidget(ComboBox_Valuta);
+    extra->addWidget(new QLabel(QStringLiteral("شرکت حمل :"), this));
+    MyEdit_CodeFormal = new QLineEdit(this);
+    MyEdit_CodeFormal->setObjectName(QStringLiteral("MyEdit_CodeFormal"));
+    MyEdit_CodeFormal->setReadOnly(true);
+    MyEdit_CodeFormal->setMaximumWidth(140);
+    extra->addWidget(MyEdit_CodeFormal);
+    BitBtn_SelectFormal = new QPushButton(QStringLiteral("..."), this);
+    BitBtn_SelectFormal->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
+    BitBtn_SelectFormal->setFixedWidth(36);
+    extra->addWidget(BitBtn_SelectFormal);
+    extra->addStretch();
+    connect(BitBtn_SelectFormal, &QPushButton::clicked, this, &TForm_Clr_Price::pSelectFormal);
+    groupExtra = extra;
     link(PriceKind::Survey, "Rate", "SumTot");
     link(PriceKind::Actual, "RateFactor", "TotFactor");
     link(PriceKind::Repair, "RateFactor", "TotFactor");
     layout->addLayout(groups);
+    layout->addLayout(groupExtra);
 
     auto *buttons = new QHBoxLayout;
     AclBack = fButton(this, "AclBack", QStringLiteral("سطر قبل"));
@@ -273,6 +307,9 @@ void TForm_Clr_Price::AclSearchExecute()
 {
     vEditing = false;
     vPrice = 0;
+    vRNConsignor = 0;
+    ComboBox_Valuta->setCurrentIndex(0);
+    MyEdit_CodeFormal->clear();
     for (auto &edits : vEdits)
         for (QLineEdit *e : edits)
             e->clear();
@@ -290,6 +327,18 @@ void TForm_Clr_Price::AclSearchExecute()
                 for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
                     const int field = q.record().indexOf(it.key());
                     if (field >= 0) it.value()->setText(fShown(q.value(field)));
+                }
+                if (kind == int(vKind) && kind > 1) {
+                    const int currency =
+                        ComboBox_Valuta->findData(q.value(QStringLiteral("RefValuta")).toInt());
+                    ComboBox_Valuta->setCurrentIndex(currency < 0 ? 0 : currency);
+                    vRNConsignor = q.value(QStringLiteral("RNConsignor")).toInt();
+                    MyEdit_CodeFormal->setText(vRNConsignor == 0
+                                                   ? QString()
+                                                   : fSqlValue(QStringLiteral("SELECT CodeFormal FROM "
+                                                                              "View_Acc_ListFormal WHERE "
+                                                                              "Company = ? AND RecNo = ?"),
+                                                               {Session.CompanyCode, vRNConsignor}));
                 }
                 if (kind == 1) {
                     const double qty = fQty();
@@ -323,6 +372,8 @@ void TForm_Clr_Price::pLock()
     AclBack->setEnabled(row && ADO_Rows->recNo() > 1);
     AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
     AclSpread->setEnabled(row && !vEditing);
+    ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
+    BitBtn_SelectFormal->setEnabled(vEditing && vKind != PriceKind::Survey);
     for (QRadioButton *b : {RadioButton_Survey, RadioButton_Actual, RadioButton_Repair})
         b->setEnabled(!vEditing);
 }
@@ -378,6 +429,8 @@ void TForm_Clr_Price::AclOkExecute()
     QVariantMap values;
     for (auto it = fEdits(vKind).begin(); it != fEdits(vKind).end(); ++it)
         values.insert(it.key(), it.value()->text());
+    values.insert(QStringLiteral("RefValuta"), ComboBox_Valuta->currentData());
+    values.insert(QStringLiteral("RNConsignor"), vRNConsignor);
     if (fServer([&] {
             vPrice =
                 PriceData::fSave(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice, values)
@@ -414,6 +467,18 @@ void TForm_Clr_Price::AclNextExecute()
     ADO_Rows->next();
     pShowRow();
     if (wasEditing && AclEdit->isEnabled()) AclEditExecute();
+}
+
+void TForm_Clr_Price::pSelectFormal()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {2, 3};
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"), filter,
+                       false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    vRNConsignor = picker.vRNFormal.toInt();
+    MyEdit_CodeFormal->setText(picker.vCodeFormal);
 }
 
 void TForm_Clr_Price::AclSpreadExecute()

@@ -12,7 +12,9 @@
 #include <QMap>
 
 class DataSet;
+class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,8 +73,15 @@ public:
     QPushButton *AclBack = nullptr;
     QPushButton *AclNext = nullptr;
     QPushButton *AclSpread = nullptr;
+    QComboBox *ComboBox_Valuta = nullptr;
+    QLineEdit *MyEdit_CodeFormal = nullptr;
+    QPushButton *BitBtn_SelectFormal = nullptr;
+    int vRNConsignor = 0; // the carrier's detail account
+    // The carrier of the price being edited, from the detail accounts of companies and persons.
+    void pSelectFormal();
 
 private:
+    QHBoxLayout *groupExtra = nullptr;
     QMap<QString, QLineEdit *> &fEdits(PriceKind kind) { return vEdits[int(kind) - 1]; }
     void pLock();
     void pShowRow();

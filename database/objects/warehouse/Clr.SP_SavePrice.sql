@@ -121,6 +121,18 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
 
+    -- The carrier and the currency named are the company's own.
+    IF p_kind > 1 AND Clr.Fun_JsonNumber(p, 'rnconsignor') > 0
+       AND NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
+                        WHERE f.Company = v_actor.Company AND f.RecNo = Clr.Fun_JsonNumber(p, 'rnconsignor')) THEN
+        RAISE EXCEPTION 'شرکت حمل نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_kind > 1 AND Clr.Fun_JsonNumber(p, 'refvaluta') > 0
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta c
+                        WHERE c.Company = v_actor.Company AND c.RecNo = Clr.Fun_JsonNumber(p, 'refvaluta')) THEN
+        RAISE EXCEPTION 'ارز نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+
     -- The part this row adds: its kind's total less what the row's other price rows already add.
     SELECT SP_SavePrice.SumTot - coalesce(sum(x.Tot), 0), v_currency - coalesce(sum(x.TotValuta), 0) INTO Tot, TotValuta
       FROM Tbl_Clr_DetailPrice x

@@ -420,6 +420,9 @@ private Q_SLOTS:
         QTest::newRow("an item without a pricing method")
             << Pricer << "SELECT Clr.SP_SavePrice(12, 2, 0, '{\"totfactor\": \"5\"}')"
             << "روش قیمت گذاری مشخص نشده است!";
+        QTest::newRow("another company's currency")
+            << Pricer << "SELECT Clr.SP_SavePrice(11, 2, 0, '{\"totfactor\": \"5\", \"refvaluta\": 99}')"
+            << "ارز نامعتبر مي باشد.";
         QTest::newRow("a price row written directly") << Pricer
                                                       << "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, "
                                                          "RefRecNo, IndexKind, Tot) VALUES (9, 1, 11, 2, 5)"
