@@ -166,7 +166,10 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     const QStringList titles{QStringLiteral("برآوردي"), QStringLiteral("واقعي"),
                              QStringLiteral("اصلاحات ( ثبت آخرين قيمت کالا ) ")};
     QGroupBox **boxes[3] = {&GroupBox_Survey, &GroupBox_Actual, &GroupBox_Repair};
+    // The actual price beside the estimate and the corrections, three pairs a line against two, so that the
+    // window fits a small screen.
     auto *groups = new QHBoxLayout;
+    auto *side = new QVBoxLayout;
     for (int k = 0; k < 3; ++k) {
         auto *box = new QGroupBox(titles.at(k), this);
         *boxes[k] = box;
@@ -178,15 +181,22 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
                 QStringLiteral("MyEdit_%1_%2").arg(k + 1).arg(QLatin1String(fields.at(i).column)));
             edit->setReadOnly(true);
             // Two pairs of caption and edit a line, a gap between them.
-            const int column = int(i % 2) * 3;
-            grid->addWidget(new QLabel(QString::fromUtf8(fields.at(i).caption), box), int(i / 2), column);
-            grid->addWidget(edit, int(i / 2), column + 1);
+            const int pairs = k == 1 ? 3 : 2;
+            const int column = int(i % pairs) * 3;
+            const int line = int(i / pairs);
+            edit->setMinimumWidth(90);
+            grid->addWidget(new QLabel(QString::fromUtf8(fields.at(i).caption), box), line, column);
+            grid->addWidget(edit, line, column + 1);
             vEdits[k].insert(QLatin1String(fields.at(i).column), edit);
             if (k == 1 && fields.at(i).typed)
                 connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalTot);
         }
-        grid->setColumnMinimumWidth(2, 16);
-        groups->addWidget(box, k == 1 ? 3 : 2);
+        grid->setColumnMinimumWidth(2, 12);
+        grid->setColumnMinimumWidth(5, 12);
+        if (k == 1)
+            groups->addWidget(box, 3);
+        else
+            side->addWidget(box);
     }
     // A rate gives the amount, and back.
     const auto link = [this](PriceKind kind, const char *rate, const char *amount) {
@@ -204,6 +214,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     extra->addWidget(new QLabel(QStringLiteral("ارز :"), this));
     ComboBox_Valuta = new QComboBox(this);
     ComboBox_Valuta->setObjectName(QStringLiteral("ComboBox_Valuta"));
+    ComboBox_Valuta->setMinimumWidth(140);
     ComboBox_Valuta->addItem(QString(), 0);
     fServer([&] {
         QSqlQuery q =
@@ -230,6 +241,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     link(PriceKind::Survey, "Rate", "SumTot");
     link(PriceKind::Actual, "RateFactor", "TotFactor");
     link(PriceKind::Repair, "RateFactor", "TotFactor");
+    groups->addLayout(side, 2);
     layout->addLayout(groups);
     layout->addLayout(groupExtra);
 
@@ -256,7 +268,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     connect(AclUndo, &QPushButton::clicked, this, &TForm_Clr_Price::AclUndoExecute);
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_Price::AclDeleteExecute);
     connect(AclSpread, &QPushButton::clicked, this, &TForm_Clr_Price::AclSpreadExecute);
-    resize(1100, 520);
+    resize(1300, 600);
 }
 
 double TForm_Clr_Price::fQty() const

@@ -2,7 +2,8 @@
 -- place among the item's card rows, and the states of its document row and header; in the caller's
 -- transaction, the document row locked by the caller. A card row written here waits for the pricing run
 -- (IsPrice 0). Only a row's first price row carries the row's quantities, as the run's own intake does
--- (Clr.SP_CardexFromPrice), so that the card counts a row's quantity once. Returns "CardexSaved" or
+-- (Clr.SP_CardexFromPrice), so that the card counts a row's quantity once. A new card row goes after the
+-- item's rows of the same date, document date and day (a correction after the price it corrects). Returns "CardexSaved" or
 -- "Cardexdeleted".
 DROP FUNCTION IF EXISTS Clr.SP_ObjectPriceManualSave(integer, integer, integer, integer, boolean);
 CREATE FUNCTION Clr.SP_ObjectPriceManualSave(p_company integer, p_user integer, p_price integer, p_kind integer,
@@ -38,7 +39,7 @@ BEGIN
              WHERE c.Company = p_company AND c.RNObject = v_row.RNObject
                AND (c.Date COLLATE "C" < v_price.Date COLLATE "C"
                     OR (c.Date = v_price.Date AND c.DocumentDate COLLATE "C" < v_row.DocumentDate COLLATE "C")
-                    OR (c.Date = v_price.Date AND c.DocumentDate = v_row.DocumentDate AND c.DayNo < v_row.DayNo));
+                    OR (c.Date = v_price.Date AND c.DocumentDate = v_row.DocumentDate AND c.DayNo <= v_row.DayNo));
             UPDATE Tbl_Clr_CardexObject c SET Ranking = c.Ranking + 1
              WHERE c.Company = p_company AND c.RNObject = v_row.RNObject AND c.Ranking >= v_ranking;
             INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind,

@@ -339,6 +339,11 @@ private Q_SLOTS:
             PriceData::fSave(41, PriceKind::Repair, 0,
                              fActual(QStringLiteral("600"), {{QStringLiteral("Des"), QStringLiteral("x")}}));
         QCOMPARE(repair.Tot, QStringLiteral("100"));
+        // The correction comes after the price it corrects.
+        QCOMPARE(fRows(QStringLiteral(
+                     "SELECT IndexKind || ':' || Ranking FROM Tbl_Clr_CardexObject WHERE RefDRecNo "
+                     "= 41 ORDER BY Ranking")),
+                 QStringLiteral("2:1 3:2"));
         QCOMPARE(fRows(QStringLiteral(
                      "SELECT trim_scale(s.PriQty) || ':' || trim_scale(s.Tot) || ':' || s.IsRepair "
                      "|| ':' || s.Ratio FROM Tbl_Clr_SubCardex s JOIN Tbl_Clr_CardexObject c ON "
