@@ -12,9 +12,11 @@
 #include "text/Unit_Numbers.h"
 
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSqlRecord>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -235,6 +238,39 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     BitBtn_SelectFormal->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
     BitBtn_SelectFormal->setFixedWidth(36);
     extra->addWidget(BitBtn_SelectFormal);
+    CheckBox_GroupPrice = new QCheckBox(QStringLiteral("اعمال گروهی"), this);
+    CheckBox_GroupPrice->setObjectName(QStringLiteral("CheckBox_GroupPrice"));
+    extra->addWidget(CheckBox_GroupPrice);
+    CheckListBox = new QListWidget(this);
+    CheckListBox->setObjectName(QStringLiteral("CheckListBox"));
+    CheckListBox->setMaximumHeight(60);
+    CheckListBox->setFlow(QListView::LeftToRight);
+    // The item's text and the column of the actual price it remembers.
+    for (const auto &[text, column] :
+         {std::pair{"تاریخ فاکتور", "FactorDate"}, std::pair{"شماره فاکتور", "FactorNo"},
+          std::pair{"نرخ فکتور", "RateFactor"}, std::pair{"مالیات بر ارزش افزوده", "Tax"},
+          std::pair{"عوارض بر ارزش افزوده", "Toll"}}) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(text), CheckListBox);
+        item->setData(Qt::UserRole, QLatin1String(column));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    extra->addWidget(CheckListBox, 1);
+    ToolButton_ApplyAll = new QPushButton(QStringLiteral("اعمال به همه"), this);
+    ToolButton_ApplyAll->setObjectName(QStringLiteral("ToolButton_ApplyAll"));
+    extra->addWidget(ToolButton_ApplyAll);
+    connect(CheckBox_GroupPrice, &QCheckBox::toggled, this, [this](bool on) {
+        CheckListBox->setVisible(on);
+        ToolButton_ApplyAll->setVisible(on);
+        if (on) return;
+        vRemembered.clear();
+        for (int i = 0; i < CheckListBox->count(); ++i)
+            CheckListBox->item(i)->setCheckState(Qt::Unchecked);
+    });
+    connect(CheckListBox, &QListWidget::itemChanged, this, &TForm_Clr_Price::pGroupItemChanged);
+    connect(ToolButton_ApplyAll, &QPushButton::clicked, this, &TForm_Clr_Price::ToolButton_ApplyAllClick);
+    CheckListBox->hide();
+    ToolButton_ApplyAll->hide();
     extra->addStretch();
     connect(BitBtn_SelectFormal, &QPushButton::clicked, this, &TForm_Clr_Price::pSelectFormal);
     groupExtra = extra;
@@ -279,6 +315,12 @@ double TForm_Clr_Price::fQty() const
 void TForm_Clr_Price::pShowDocument(int head, int drecno)
 {
     vHead = head;
+    vIndexDocument =
+        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                 "RecNo = ?"),
+                  {Session.CompanyCode, head})
+            .toInt();
+    CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
     if (!fServer([&] {
             ADO_Rows->close();
             ADO_Rows->setSql(RowsSql, {Session.CompanyCode, head});
@@ -385,6 +427,7 @@ void TForm_Clr_Price::pLock()
     AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
     AclSpread->setEnabled(row && !vEditing);
     ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
+    CheckBox_GroupPrice->setEnabled(vEditing && vKind == PriceKind::Actual);
     BitBtn_SelectFormal->setEnabled(vEditing && vKind != PriceKind::Survey);
     for (QRadioButton *b : {RadioButton_Survey, RadioButton_Actual, RadioButton_Repair})
         b->setEnabled(!vEditing);
@@ -423,6 +466,7 @@ void TForm_Clr_Price::AclEditExecute()
             QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
             {Session.CompanyCode, vHead}));
     pLock();
+    pSearchDefaultValue();
     fEdits(vKind)
         .value(vKind == PriceKind::Survey ? QStringLiteral("Rate") : QStringLiteral("RateFactor"))
         ->setFocus();
@@ -491,6 +535,63 @@ void TForm_Clr_Price::pSelectFormal()
     if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     vRNConsignor = picker.vRNFormal.toInt();
     MyEdit_CodeFormal->setText(picker.vCodeFormal);
+}
+
+void TForm_Clr_Price::pGroupItemChanged(QListWidgetItem *item)
+{
+    static const QMap<QString, QString> missing{
+        {QStringLiteral("FactorDate"), QStringLiteral("تاریخ فاکتور وارد نشده است")},
+        {QStringLiteral("FactorNo"), QStringLiteral("شماره فاکتور وارد نشده")},
+        {QStringLiteral("RateFactor"), QStringLiteral("نرخ وارد نشده است")},
+        {QStringLiteral("Tax"), QStringLiteral("مالیات بر ارزش افزوده وارد نشده است")},
+        {QStringLiteral("Toll"), QStringLiteral("عوارش بر ارزش افزوده وارد نشده است")}};
+    const QString column = item->data(Qt::UserRole).toString();
+    if (item->checkState() != Qt::Checked) {
+        vRemembered.remove(column);
+        return;
+    }
+    QLineEdit *edit = fEdits(PriceKind::Actual).value(column);
+    if (edit->text().trimmed().isEmpty()) {
+        QSignalBlocker block(CheckListBox);
+        item->setCheckState(Qt::Unchecked);
+        edit->setFocus();
+        pBalloonHint(QStringLiteral("خطا"), missing.value(column), BalloonFlags::bfError);
+        return;
+    }
+    vRemembered.insert(column, edit->text());
+}
+
+void TForm_Clr_Price::pSearchDefaultValue()
+{
+    if (CheckBox_GroupPrice->isHidden() || !CheckBox_GroupPrice->isChecked() || vKind != PriceKind::Actual)
+        return;
+    for (auto it = vRemembered.begin(); it != vRemembered.end(); ++it)
+        fEdits(PriceKind::Actual).value(it.key())->setText(it.value());
+    // The invoice amount follows a remembered rate.
+    if (vRemembered.contains(QStringLiteral("RateFactor")))
+        fEdits(PriceKind::Actual)
+            .value(QStringLiteral("TotFactor"))
+            ->setText(QString::number(
+                qRound64(fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
+    pCalTot();
+}
+
+void TForm_Clr_Price::ToolButton_ApplyAllClick()
+{
+    if (!vEditing) AclEditExecute();
+    while (vEditing) {
+        if (ADO_Rows->recNo() >= ADO_Rows->recordCount()) {
+            AclOkExecute();
+            if (!vEditing)
+                pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات ذخیره شد"),
+                             BalloonFlags::bfInfo);
+            return;
+        }
+        const int row = ADO_Rows->recNo();
+        AclNextExecute();
+        // A refused save keeps the form on its row, editing, with the refusal shown.
+        if (ADO_Rows->recNo() == row) return;
+    }
 }
 
 void TForm_Clr_Price::AclSpreadExecute()
@@ -655,7 +756,8 @@ void TForm_Clr_AllPrice::pShowRow()
                 "THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END AS Status, Date, trim_scale(Value) AS "
                 "Value, "
                 "CASE WHEN Value > 0 THEN round(Tot / Value, 3) ELSE 0 END AS Rate, trim_scale(Tot) AS Tot "
-                "FROM Tbl_Clr_CardexObject WHERE Company = ? AND RefDRecNo = ? ORDER BY Date, Ranking, RecNo"),
+                "FROM Tbl_Clr_CardexObject WHERE Company = ? AND RefDRecNo = ? ORDER BY Date, Ranking, "
+                "RecNo"),
             {Session.CompanyCode,
              ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo"))});
         ADO_Cardex->open();

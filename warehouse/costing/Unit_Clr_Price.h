@@ -12,7 +12,10 @@
 #include <QMap>
 
 class DataSet;
+class QCheckBox;
 class QComboBox;
+class QListWidget;
+class QListWidgetItem;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -79,6 +82,18 @@ public:
     int vRNConsignor = 0; // the carrier's detail account
     // The carrier of the price being edited, from the detail accounts of companies and persons.
     void pSelectFormal();
+    // Group apply of actual prices (receipts of some kinds): the values of the items ticked in the list
+    // (invoice date, number, rate, tax and duty percent) are remembered from the row edited and filled into
+    // each row edited after it; apply-all prices every row from the current one to the last with them,
+    // stopping at the first row whose save is refused (the refusal shown, the form left on that row).
+    QCheckBox *CheckBox_GroupPrice = nullptr;
+    QListWidget *CheckListBox = nullptr;
+    QPushButton *ToolButton_ApplyAll = nullptr;
+    QMap<QString, QString> vRemembered;
+    int vIndexDocument = 0;
+    void pGroupItemChanged(QListWidgetItem *item);
+    void pSearchDefaultValue();
+    void ToolButton_ApplyAllClick();
 
 private:
     QHBoxLayout *groupExtra = nullptr;

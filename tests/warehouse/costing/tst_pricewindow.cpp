@@ -7,7 +7,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -132,6 +134,29 @@ private Q_SLOTS:
         form.AclEditExecute();
         QVERIFY(!form.vEditing);
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ابتدا تسهیم هزینه حمل را حذف کنید.")});
+    }
+
+    // Group apply: the invoice rate remembered from the first row prices every row to the last, each amount
+    // the rate times the row's quantity; an item whose edit is empty is not remembered.
+    void groupApply()
+    {
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        QVERIFY(!form.CheckBox_GroupPrice->isHidden());
+        form.AclEditExecute();
+        form.CheckBox_GroupPrice->setChecked(true);
+        pType(form, "RateFactor", QStringLiteral("100"));
+        form.CheckListBox->item(2)->setCheckState(Qt::Checked);
+        form.CheckListBox->item(3)->setCheckState(Qt::Checked);
+        QCOMPARE(form.CheckListBox->item(3)->checkState(), Qt::Unchecked);
+        QCOMPARE(form.vRemembered.keys(), QStringList{QStringLiteral("RateFactor")});
+        pType(form, "TotFactor", QStringLiteral("1000"));
+        form.ToolButton_ApplyAllClick();
+        QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RefRecNo || ':' || trim_scale(SumTot), ' ' ORDER BY RefRecNo) "
+                     "FROM Tbl_Clr_DetailPrice")),
+                 QStringLiteral("11:1000 12:500"));
     }
 
     // The quantity confirmation window: every kind of the warehouse ticked, confirmed up to the date and
