@@ -460,11 +460,21 @@ void TForm_Clr_Price::AclEditExecute()
         return;
     }
     vEditing = true;
+    // A new estimate is dated at the item's last pricing when that is later than the document, anything else
+    // at the document's date.
     QLineEdit *date = fEdits(vKind).value(QStringLiteral("Date"));
-    if (date->text().isEmpty())
-        date->setText(fSqlValue(
+    if (date->text().isEmpty()) {
+        QString preset;
+        if (vKind == PriceKind::Survey)
+            fServer([&] {
+                preset = fSqlValue(QStringLiteral("SELECT left(Clr.Fun_PriceLastDate(?, ?), 10)"),
+                                   {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            });
+        const QString documentDate = fSqlValue(
             QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vHead}));
+            {Session.CompanyCode, vHead});
+        date->setText(preset > documentDate ? preset : documentDate);
+    }
     pLock();
     pSearchDefaultValue();
     fEdits(vKind)

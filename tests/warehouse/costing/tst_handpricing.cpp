@@ -356,6 +356,27 @@ private Q_SLOTS:
                  QStringLiteral("امکان حذف به دلیل صدور سند حسابداری وجود ندارد."));
     }
 
+    // No price is dated before the item's last pricing by the run in the warehouse (the day after it when it
+    // lies after the document); a later one passes.
+    void lastPricingDate()
+    {
+        pReceipt(1, {4});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, "
+                           "Date, DocumentDate, PriValue, Tot, IsPrice) VALUES (1, 1, 999, 1, 500, "
+                           "'1403/03/01', '1403/03/01', 1, 10, 1)")));
+        pAs(Pricer);
+        QVariantMap survey{{QStringLiteral("Date"), QStringLiteral("1403/03/01")},
+                           {QStringLiteral("Rate"), QStringLiteral("100")},
+                           {QStringLiteral("SumTot"), QStringLiteral("400")}};
+        QCOMPARE(
+            fRefusal([&] { PriceData::fSave(11, PriceKind::Survey, 0, survey); }),
+            QStringLiteral("تاریخ  باید بزرگتر یا مساوی تاریخ آخرین قیمت گذاری \"1403/03/02 انبار : انبار "
+                           "الف\" باشد."));
+        survey.insert(QStringLiteral("Date"), QStringLiteral("1403/03/02"));
+        QCOMPARE(PriceData::fSave(11, PriceKind::Survey, 0, survey).SumTot, QStringLiteral("400"));
+    }
+
     // An estimate does not stand in the way of the actual price, which adds the rest of the row's value.
     void estimateThenActual()
     {
