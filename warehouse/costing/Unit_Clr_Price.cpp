@@ -193,6 +193,8 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
             vEdits[k].insert(QLatin1String(fields.at(i).column), edit);
             if (k == 1 && fields.at(i).typed)
                 connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalTot);
+            if (k == 2 && fields.at(i).typed)
+                connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalRTot);
         }
         grid->setColumnMinimumWidth(2, 12);
         grid->setColumnMinimumWidth(5, 12);
@@ -205,11 +207,17 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     const auto link = [this](PriceKind kind, const char *rate, const char *amount) {
         QLineEdit *r = fEdits(kind).value(QLatin1String(rate));
         QLineEdit *a = fEdits(kind).value(QLatin1String(amount));
-        connect(r, &QLineEdit::textEdited, this,
-                [this, r, a] { a->setText(QString::number(qRound64(fStrToNumber(r->text()) * fQty()))); });
+        connect(r, &QLineEdit::textEdited, this, [this, kind, r, a] {
+            // An estimated or corrective rate is a rial at the least; the invoice amount is not rounded.
+            if (kind != PriceKind::Actual && !r->text().isEmpty() && fStrToNumber(r->text()) < 1) {
+                pMsgError(QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد"));
+                r->setText(QStringLiteral("1"));
+            }
+            const double amount = fStrToNumber(r->text()) * fQty();
+            a->setText(kind == PriceKind::Actual ? fShown(amount) : QString::number(qRound64(amount)));
+        });
         connect(a, &QLineEdit::textEdited, this, [this, r, a] {
-            r->setText(fQty() == 0 ? QStringLiteral("0")
-                                   : QString::number(fStrToNumber(a->text()) / fQty(), 'f', 3));
+            r->setText(fQty() == 0 ? QStringLiteral("0") : fShown(fStrToNumber(a->text()) / fQty()));
         });
     };
     // The currency and the carrier of the actual price: chosen from their lists, keys kept in the edits.
@@ -443,6 +451,24 @@ void TForm_Clr_Price::pCalTot()
     if (!fServer([&] { totals = PriceData::fTotals(typed); })) return;
     for (const char *key : {"RialCentDiscount", "RialTax", "RialToll", "SumTot", "SumTotal"})
         fEdits(PriceKind::Actual)
+            .value(QLatin1String(key))
+            ->setText(fShown(totals.value(QLatin1String(key)).toDouble()));
+}
+
+void TForm_Clr_Price::pCalRTot()
+{
+    if (!vEditing || vKind != PriceKind::Repair) return;
+    QVariantMap typed;
+    for (auto it = fEdits(PriceKind::Repair).begin(); it != fEdits(PriceKind::Repair).end(); ++it)
+        typed.insert(it.key(), it.value()->text());
+    QVariantMap totals;
+    if (!fServer([&] {
+            totals =
+                PriceData::fRepairTotals(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vPrice, typed);
+        }))
+        return;
+    for (const char *key : {"SumTot", "Tot"})
+        fEdits(PriceKind::Repair)
             .value(QLatin1String(key))
             ->setText(fShown(totals.value(QLatin1String(key)).toDouble()));
 }

@@ -45,6 +45,8 @@ public:
     void AclSpreadExecute();
     // The actual price's totals from what is typed (the server's rule).
     void pCalTot();
+    // The correction's totals from what is typed (the server's rule), while it is edited.
+    void pCalRTot();
 
     PriceKind vKind = PriceKind::Actual;
     int vHead = 0;

@@ -7,16 +7,30 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-QVariantMap PriceData::fTotals(const QVariantMap &values)
+namespace {
+// The figures of a JSON object the server returned, as texts.
+QVariantMap fFigures(const PgResult &r)
 {
-    const PgResult r = CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.Fun_PriceTotals(?::jsonb, ?)"),
-                                                  {CellarDocumentsData::fJson(values), Session.CompanyCode});
-    QVariantMap totals;
-    if (r.rows() == 0) return totals;
+    QVariantMap figures;
+    if (r.rows() == 0) return figures;
     const QJsonObject o = QJsonDocument::fromJson(r.text(0, 0).toUtf8()).object();
     for (auto it = o.begin(); it != o.end(); ++it)
-        totals.insert(it.key(), it.value().toVariant().toString());
-    return totals;
+        figures.insert(it.key(), it.value().toVariant().toString());
+    return figures;
+}
+} // namespace
+
+QVariantMap PriceData::fTotals(const QVariantMap &values)
+{
+    return fFigures(CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.Fun_PriceTotals(?::jsonb, ?)"),
+                                               {CellarDocumentsData::fJson(values), Session.CompanyCode}));
+}
+
+QVariantMap PriceData::fRepairTotals(int drecno, int price, const QVariantMap &values)
+{
+    return fFigures(
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.Fun_RepairPreview(?, ?, ?::jsonb, ?)"),
+                                   {drecno, price, CellarDocumentsData::fJson(values), Session.CompanyCode}));
 }
 
 SavedPrice PriceData::fSave(int drecno, PriceKind kind, int price, const QVariantMap &values)

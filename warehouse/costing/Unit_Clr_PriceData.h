@@ -45,6 +45,9 @@ namespace PriceData {
 // The totals of an actual price from the values typed (keys as the price row's columns): RialCentDiscount,
 // Net, RialTax, RialToll, SumTot and SumTotal, as texts.
 QVariantMap fTotals(const QVariantMap &values);
+// The totals of a correction of row drecno being typed (price: the correction edited, 0 for a new one):
+// SumTot, RialTax, RialToll and Tot, as texts.
+QVariantMap fRepairTotals(int drecno, int price, const QVariantMap &values);
 // Saves the price of kind of document row drecno (price: the price row edited, 0 for a new one).
 SavedPrice fSave(int drecno, PriceKind kind, int price, const QVariantMap &values);
 // Why a price of kind of row drecno may not be entered or changed now (price: the one shown, 0 for a new

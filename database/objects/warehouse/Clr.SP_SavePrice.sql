@@ -15,15 +15,12 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_row record;
     v_old Tbl_Clr_DetailPrice%ROWTYPE;
-    v_actual Tbl_Clr_DetailPrice%ROWTYPE;
     v_date text := nullif(btrim(coalesce(p ->> 'date', '')), '');
     v_last text;
     v_totals jsonb;
     v_rate numeric;
     v_amount numeric;
-    v_cent numeric;
     v_currency numeric := 0;
-    v_base numeric;
 BEGIN
     IF p_kind NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'unknown price kind %', p_kind USING ERRCODE = 'invalid_parameter_value';
@@ -80,9 +77,6 @@ BEGIN
         RialToll := (v_totals ->> 'RialToll')::numeric;
         v_currency := Clr.Fun_JsonNumber(p, 'sumtotvaluta');
     ELSE
-        SELECT * INTO v_actual FROM Tbl_Clr_DetailPrice x
-         WHERE x.Company = v_actor.Company AND x.RefRecNo = p_drecno AND x.IndexKind = 2
-         ORDER BY x.Priority LIMIT 1;
         IF v_date IS NULL OR NOT dbo.Fun_Main_ValidSolarDate(v_date) THEN
             RAISE EXCEPTION 'لطفا تاریخ اصلاحات را وارد کنيد.' USING ERRCODE = 'check_violation';
         ELSIF v_rate = 0 THEN
@@ -90,19 +84,10 @@ BEGIN
         ELSIF v_rate < 1 THEN
             RAISE EXCEPTION 'نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد' USING ERRCODE = 'check_violation';
         END IF;
-        -- The corrected invoice amount net of the actual price's own discounts, with its freight share and the
-        -- correction's freight and other costs; tax and duty on the change of the net invoice amount.
-        v_cent := round(coalesce(v_actual.TotFactor, 0) * coalesce(v_actual.CentDiscount, 0) / 100, 0);
-        v_totals := Clr.Fun_PriceTotals(jsonb_build_object(
-                        'totfactor', v_amount, 'rialdiscountgeneric', coalesce(v_actual.RialDiscountGeneric, 0),
-                        'rialdiscount', coalesce(v_actual.RialDiscount, 0), 'fixedcentdiscount', v_cent,
-                        'costcarrygeneric', coalesce(v_actual.CostCarryGeneric, 0),
-                        'costcarry', Clr.Fun_JsonNumber(p, 'costcarry'), 'other', Clr.Fun_JsonNumber(p, 'other')),
-                        v_actor.Company);
-        SumTot := round((v_totals ->> 'SumTot')::numeric, 0);
-        v_base := (v_totals ->> 'Net')::numeric - coalesce(v_actual.TotFactor, 0);
-        RialTax := round(coalesce(v_actual.Tax, 0) * v_base / 100, 0);
-        RialToll := round(v_base * coalesce(v_actual.Toll, 0) / 100, 0);
+        v_totals := Clr.Fun_RepairTotals(v_actor.Company, p_drecno, p_price, p);
+        SumTot := (v_totals ->> 'SumTot')::numeric;
+        RialTax := (v_totals ->> 'RialTax')::numeric;
+        RialToll := (v_totals ->> 'RialToll')::numeric;
         v_currency := Clr.Fun_JsonNumber(p, 'sumtotvaluta');
         IF SumTot = coalesce((SELECT sum(x.Tot) FROM Tbl_Clr_DetailPrice x
                                WHERE x.Company = v_actor.Company AND x.RefRecNo = p_drecno

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 using namespace UserRoles;
 
@@ -25,9 +26,9 @@ QString fEdit(TForm_Clr_Price &form, PriceKind kind, const char *column)
     return form.vEdits[int(kind) - 1].value(QLatin1String(column))->text();
 }
 
-void pType(TForm_Clr_Price &form, const char *column, const QString &text)
+void pType(TForm_Clr_Price &form, const char *column, const QString &text, PriceKind kind = PriceKind::Actual)
 {
-    QLineEdit *edit = form.vEdits[int(PriceKind::Actual) - 1].value(QLatin1String(column));
+    QLineEdit *edit = form.vEdits[int(kind) - 1].value(QLatin1String(column));
     edit->setText(text);
     Q_EMIT edit->editingFinished();
 }
@@ -157,6 +158,33 @@ private Q_SLOTS:
                      "SELECT string_agg(RefRecNo || ':' || trim_scale(SumTot), ' ' ORDER BY RefRecNo) "
                      "FROM Tbl_Clr_DetailPrice")),
                  QStringLiteral("11:1000 12:500"));
+    }
+
+    // Corrections once the actual price is priced: the part each adds, shown as it is typed and saved, a
+    // signed difference to the row's value.
+    void corrections()
+    {
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        form.AclEditExecute();
+        pType(form, "TotFactor", QStringLiteral("1200"));
+        form.AclOkExecute();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        form.RadioButton_Repair->click();
+        for (const auto &[amount, part] : {std::pair{"1500", "300"}, std::pair{"1400", "-100"}}) {
+            form.AclNewExecute();
+            QVERIFY(form.vEditing);
+            pType(form, "Des", QStringLiteral("اصلاح"), PriceKind::Repair);
+            pType(form, "RateFactor", QStringLiteral("10"), PriceKind::Repair);
+            pType(form, "TotFactor", QLatin1String(amount), PriceKind::Repair);
+            QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QLatin1String(part));
+            form.AclOkExecute();
+            QVERIFY2(!form.vEditing, qPrintable(fShownMessages().join(u'\n')));
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET IsPrice = 1")));
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY Priority) FROM "
+                                       "Tbl_Clr_DetailPrice WHERE RefRecNo = 11")),
+                 QStringLiteral("1200 300 -100"));
     }
 
     // The quantity confirmation window: every kind of the warehouse ticked, confirmed up to the date and
