@@ -246,6 +246,17 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     BitBtn_SelectFormal->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
     BitBtn_SelectFormal->setFixedWidth(36);
     extra->addWidget(BitBtn_SelectFormal);
+    // The corrections of the row, oldest first; the one chosen is shown.
+    extra->addWidget(new QLabel(QStringLiteral("اصلاحات :"), this));
+    ComboBox_Repair = new QComboBox(this);
+    ComboBox_Repair->setObjectName(QStringLiteral("ComboBox_Repair"));
+    ComboBox_Repair->setMinimumWidth(180);
+    extra->addWidget(ComboBox_Repair);
+    connect(ComboBox_Repair, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (vEditing || index < 0) return;
+        vRepairChosen = ComboBox_Repair->itemData(index).toInt();
+        AclSearchExecute();
+    });
     CheckBox_GroupPrice = new QCheckBox(QStringLiteral("اعمال گروهی"), this);
     CheckBox_GroupPrice->setObjectName(QStringLiteral("CheckBox_GroupPrice"));
     extra->addWidget(CheckBox_GroupPrice);
@@ -345,6 +356,7 @@ void TForm_Clr_Price::pShowDocument(int head, int drecno)
 
 void TForm_Clr_Price::pShowRow()
 {
+    vRepairChosen = 0;
     Label_Item->setText(ADO_Rows->isEmpty()
                             ? QString()
                             : QStringLiteral("%1  %2   مقدار: %3")
@@ -377,14 +389,30 @@ void TForm_Clr_Price::AclSearchExecute()
             e->clear();
     if (!ADO_Rows->isEmpty()) {
         fServer([&] {
-            // Every kind's newest price row of the document row; the one of the form's kind can be changed.
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT DISTINCT ON (IndexKind) * FROM Tbl_Clr_DetailPrice WHERE "
-                                          "Company = ? AND RefRecNo = ? ORDER BY IndexKind, Priority DESC"),
-                           {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
+            // Every kind's newest price row of the document row (of the corrections the one chosen in their
+            // list); the one of the form's kind can be changed.
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
+                                                    "RefRecNo = ? ORDER BY IndexKind, Priority"),
+                                     {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
+            QSignalBlocker block(ComboBox_Repair);
+            ComboBox_Repair->clear();
+            bool repairFixed = false;
             while (q.next()) {
                 const int kind = q.value(QStringLiteral("IndexKind")).toInt();
                 if (kind < 1 || kind > 3) continue;
+                const int recNo = q.value(QStringLiteral("RecNo")).toInt();
+                if (kind == 3) {
+                    const double tot = q.value(QStringLiteral("Tot")).toDouble();
+                    ComboBox_Repair->addItem(
+                        QStringLiteral("%1 - %2 : %3")
+                            .arg(ComboBox_Repair->count() + 1)
+                            .arg(tot >= 0 ? QStringLiteral("اصلاح افزاینده") : QStringLiteral("اصلاح کاهنده"),
+                                 fShown(tot)),
+                        recNo);
+                    if (repairFixed) continue;
+                    repairFixed = recNo == vRepairChosen;
+                    ComboBox_Repair->setCurrentIndex(ComboBox_Repair->count() - 1);
+                }
                 if (kind == int(vKind)) vPrice = q.value(QStringLiteral("RecNo")).toInt();
                 for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
                     const int field = q.record().indexOf(it.key());
@@ -435,6 +463,7 @@ void TForm_Clr_Price::pLock()
     AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
     AclSpread->setEnabled(row && !vEditing);
     ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
+    ComboBox_Repair->setEnabled(!vEditing && vKind == PriceKind::Repair);
     CheckBox_GroupPrice->setEnabled(vEditing && vKind == PriceKind::Actual);
     BitBtn_SelectFormal->setEnabled(vEditing && vKind != PriceKind::Survey);
     for (QRadioButton *b : {RadioButton_Survey, RadioButton_Actual, RadioButton_Repair})
@@ -527,8 +556,11 @@ void TForm_Clr_Price::AclOkExecute()
             vPrice =
                 PriceData::fSave(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice, values)
                     .RecNo;
-        }))
+        })) {
+        // The correction saved is the one shown.
+        if (vKind == PriceKind::Repair) vRepairChosen = vPrice;
         AclSearchExecute();
+    }
 }
 
 void TForm_Clr_Price::AclDeleteExecute()

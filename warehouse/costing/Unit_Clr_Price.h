@@ -79,6 +79,8 @@ public:
     QPushButton *AclNext = nullptr;
     QPushButton *AclSpread = nullptr;
     QComboBox *ComboBox_Valuta = nullptr;
+    QComboBox *ComboBox_Repair = nullptr;
+    int vRepairChosen = 0; // the correction chosen in the list, 0 for the newest
     QLineEdit *MyEdit_CodeFormal = nullptr;
     QPushButton *BitBtn_SelectFormal = nullptr;
     int vRNConsignor = 0; // the carrier's detail account

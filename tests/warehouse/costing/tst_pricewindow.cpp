@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,6 +186,12 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY Priority) FROM "
                                        "Tbl_Clr_DetailPrice WHERE RefRecNo = 11")),
                  QStringLiteral("1200 300 -100"));
+        // The list of corrections shows the one chosen.
+        QCOMPARE(form.ComboBox_Repair->count(), 2);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("-100"));
+        form.ComboBox_Repair->setCurrentIndex(0);
+        QCOMPARE(fEdit(form, PriceKind::Repair, "Tot"), QStringLiteral("300"));
+        QCOMPARE(form.ComboBox_Repair->currentIndex(), 0);
     }
 
     // The quantity confirmation window: every kind of the warehouse ticked, confirmed up to the date and
