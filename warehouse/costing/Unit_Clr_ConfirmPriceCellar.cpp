@@ -3,11 +3,14 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "costing/Unit_Clr_CalculationPrice.h"
+#include "costing/Unit_Clr_PriceData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QGridLayout>
@@ -23,6 +26,20 @@
 namespace {
 // The launchers' lists: per warehouse and item, as the server gives them (Clr.Fun_PricingItems).
 const QString ItemsSql = QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?, NULL, ?, ?)");
+
+// The quantity confirmation's kinds per warehouse.
+const char QuantityKindsSql[] =
+    "SELECT 0 AS Election, h.RNCellar, w.CodeCellar, w.NameCellar, h.IndexDocument AS RNObject, '' AS "
+    "NameKind, "
+    "h.IndexDocument::text AS CodeObject, max(k.NameKind) AS NameObject, max(h.DocumentDate) AS EndDocument, "
+    "max(h.DocumentDate) FILTER (WHERE h.IndexState >= 2) AS EndConfirm, '' AS TechnicalSpecs "
+    "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = "
+    "h.RNCellar "
+    "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
+    "WHERE h.FiscalYear = ? AND h.IndexDocument <= 1160 AND (h.RNCellar IN (SELECT RecNo FROM "
+    "Clr.Fun_UserCellars('ConfValue')) OR h.RNCellar IN (SELECT RecNo FROM "
+    "Clr.Fun_UserCellars('NotConfValue'))) "
+    "GROUP BY h.RNCellar, w.CodeCellar, w.NameCellar, h.IndexDocument ORDER BY w.CodeCellar, h.IndexDocument";
 
 // A list with its tick column first (the only one the user changes).
 TMyDBGrid *fTickGrid(DataSet *dataSet, const QString &name, const QList<QPair<QString, QString>> &columns,
@@ -57,11 +74,12 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent)
 {
 }
 
-TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products)
-    : QDialog(parent), vProducts(products)
+TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products, bool quantities)
+    : QDialog(parent), vProducts(products), vQuantities(quantities)
 {
-    setObjectName(vProducts ? QStringLiteral("Form_Clr_ProductPriceCellar")
-                            : QStringLiteral("Form_Clr_ConfirmPriceCellar"));
+    setObjectName(vQuantities ? QStringLiteral("Form_Clr_ConfirmValue")
+                  : vProducts ? QStringLiteral("Form_Clr_ProductPriceCellar")
+                              : QStringLiteral("Form_Clr_ConfirmPriceCellar"));
     setWindowTitle(QStringLiteral("قيمت گذاري"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
@@ -140,6 +158,18 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
                                       this);
     // Product receipts have no inventory-kind column.
     if (vProducts) MyDBGrid_ListDocument->Columns().Items(1)->SetVisible(false);
+    if (vQuantities) {
+        // Document kinds in place of items.
+        items->itemAt(0)->widget()->setProperty("text", QStringLiteral("لــيــســــت اســنـــــــاد"));
+        TDBGridColumns &c = MyDBGrid_ListDocument->Columns();
+        for (int i : {1, 2, 6})
+            c.Items(i)->SetVisible(false);
+        c.Items(3)->Title().SetCaption(QStringLiteral("نوع سند"));
+        c.Items(5)->Title().SetCaption(QStringLiteral("آخرين تاييد"));
+        Button_Round->hide();
+        Button_Cancel->setText(QStringLiteral("برگشت از تاييد"));
+        Button_Confirm->setText(QStringLiteral("تاييد اسناد انتخابي"));
+    }
     items->addWidget(MyDBGrid_ListDocument);
     grids->addLayout(cellars, 2);
     grids->addLayout(items, 5);
@@ -165,7 +195,8 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
 void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 {
     vActual = vParam;
-    setWindowTitle(!vActual    ? QStringLiteral("قیمت گذاری استاندارد اسناد")
+    setWindowTitle(vQuantities ? QStringLiteral("تاييد اسناد تعدادي")
+                   : !vActual  ? QStringLiteral("قیمت گذاری استاندارد اسناد")
                    : vProducts ? QStringLiteral("قيمت گذاري رسید محصولات")
                                : QStringLiteral("قیمت گذاری واقعی اسناد"));
     // Today, or the fiscal year's end when today is later.
@@ -177,19 +208,27 @@ void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
 
 void TForm_Clr_ConfirmPriceCellar::pLoadTable()
 {
-    const QVariantList values{Session.FiscalYearStart, !vActual, vProducts, vStation};
+    QVariantList values{Session.FiscalYearStart, !vActual, vProducts, vStation};
     vFilling = true;
     ADO_ListDocument->close();
     ADO_ListDocument->clearFilter();
     // A warehouse listed without items comes as a row of item 0.
     ADO_ListDocument->setSql(
         QStringLiteral("SELECT 0 AS Election, i.* FROM (%1) i WHERE i.RNObject <> 0").arg(ItemsSql), values);
+    if (vQuantities) {
+        // Per warehouse the user may confirm or take back in, the kinds with documents of the year, the last
+        // document and the last confirmed one (the kind in RNObject).
+        ADO_ListDocument->setSql(QString::fromLatin1(QuantityKindsSql), {Session.FiscalYearStart});
+        values.clear();
+        values << Session.FiscalYearStart;
+    }
     ADO_ListDocument->open();
     ADO_Cellar->close();
     ADO_Cellar->setSql(
         QStringLiteral("SELECT 0 AS Election, i.RNCellar, i.CodeCellar, i.NameCellar FROM (%1) i "
                        "GROUP BY i.RNCellar, i.CodeCellar, i.NameCellar ORDER BY i.CodeCellar")
-            .arg(ItemsSql),
+            .arg(vQuantities ? QString::fromLatin1(QuantityKindsSql).remove(QStringLiteral("0 AS Election, "))
+                             : ItemsSql),
         values);
     ADO_Cellar->open();
     vFilling = false;
@@ -270,8 +309,11 @@ void TForm_Clr_ConfirmPriceCellar::pSelectAll(bool select)
     pEachItem([&] {
         const QString last = ADO_ListDocument->asString(QStringLiteral("EndConfirm"));
         const QString confirmed = last.isEmpty() ? Session.FiscalYearStart : last;
-        const bool tick = select && ADO_ListDocument->asString(QStringLiteral("EndDocument")) > confirmed &&
-                          confirmed < date;
+        // The quantity confirmation ticks every kind; pricing what has documents since its last run.
+        const bool tick =
+            select &&
+            (vQuantities ||
+             (ADO_ListDocument->asString(QStringLiteral("EndDocument")) > confirmed && confirmed < date));
         ADO_ListDocument->setValue(QStringLiteral("Election"), tick ? 1 : 0);
         ADO_ListDocument->post();
         if (tick) ticked.insert(ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt());
@@ -346,13 +388,72 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
     pLoadTable();
 }
 
+void TForm_Clr_ConfirmPriceCellar::pConfirmValue(bool cancel)
+{
+    const QString date = MyEdit_Date->text();
+    if (date.size() != 10) {
+        pMsgInvalid(QStringLiteral("تاريخ اجرا"));
+        return;
+    }
+    QList<QPair<int, int>> pairs;
+    QStringList countCellars;
+    pEachItem([&] {
+        if (ADO_ListDocument->value(QStringLiteral("Election")).toInt() != 1) return;
+        const int cellar = ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt();
+        const int kind = ADO_ListDocument->value(QStringLiteral("RNObject")).toInt();
+        pairs.append({cellar, kind});
+        if (kind == 1012 || kind == 1133) countCellars << QString::number(cellar);
+    });
+    if (pairs.isEmpty()) {
+        pMsgError(QStringLiteral("هیچ سندی انتخاب نشده است."));
+        return;
+    }
+    try {
+        if (cancel && !countCellars.isEmpty()) {
+            // The system's count documents the reversal removes, asked about first.
+            const QString dates = fSqlValue(
+                QStringLiteral(
+                    "SELECT string_agg(DISTINCT DocumentDate, ' و ') FROM Tbl_Clr_HeadDocument WHERE "
+                    "FiscalYear = ? AND IndexDocument IN (1012, 1133) AND System = 1 AND "
+                    "DocumentDate >= ? AND RNCellar = ANY (?::integer[])"),
+                {Session.FiscalYearStart, date, QString(u'{' + countCellars.join(u',') + u'}')});
+            if (!dates.isEmpty() &&
+                fMsgYesNo(
+                    QStringLiteral("اسناد انبارگردانی تاریخ های ") + dates +
+                    QStringLiteral(" با برگشت از تایید حذف میگردد\n\nآیا مطمئن هستید که برگشت از تایید می "
+                                   "کنید؟")) != mrYes)
+                return;
+        }
+        if (fMsgYesNo(QStringLiteral("اسناد تا تاریخ ") + date +
+                      (cancel ? QStringLiteral(" لغو شود؟") : QStringLiteral(" تایید شود؟"))) != mrYes)
+            return;
+        PriceData::fConfirmValue(date, pairs, cancel);
+    } catch (const CellarDocumentRefused &e) {
+        pMsgError(e.text);
+        return;
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pLoadTable();
+    pMsgInfo(cancel ? QStringLiteral("اسناد انتخابی لغو شد.") : QStringLiteral("اسناد انتخابی تایید شد."));
+}
+
 void TForm_Clr_ConfirmPriceCellar::AclConfirmExecute()
 {
+    if (vQuantities) {
+        pConfirmValue(false);
+        return;
+    }
     pRun(PricingMode::Price, Button_Confirm->text(), vActual ? 1271 : 1311, QStringLiteral("تایید"));
 }
 
 void TForm_Clr_ConfirmPriceCellar::AclCancelExecute()
 {
+    if (vQuantities) {
+        pConfirmValue(true);
+        return;
+    }
     pRun(PricingMode::TakeBack, Button_Cancel->text(), vActual ? 1272 : 1312, QStringLiteral("لغو"));
 }
 

@@ -57,8 +57,8 @@ public:
     void AclSelectCostCenterExecute();
 
 protected:
-    // The launcher of product receipts when products is true.
-    TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products);
+    // The launcher of product receipts when products is true; the quantity confirmation when quantities is.
+    TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool products, bool quantities = false);
 
 private:
     void pLoadTable();
@@ -68,9 +68,27 @@ private:
     // Every item row, whatever warehouse is current: work(record) on each.
     void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
+    // The quantity confirmation (or its reversal) of the ticked warehouses and kinds, by the server.
+    void pConfirmValue(bool cancel);
 
     const bool vProducts;
+    const bool vQuantities;
     bool vFilling = false;
+};
+
+// The quantity confirmation: the same window over the warehouses and document kinds of the fiscal year,
+// whose ticked pairs' documents are confirmed up to the run date or taken back from it (rights 1268, 1269
+// and the warehouses' flags, held by the server).
+class TForm_Clr_ConfirmValue : public TForm_Clr_ConfirmPriceCellar
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_ConfirmValue(QWidget *parent = nullptr)
+        : TForm_Clr_ConfirmPriceCellar(parent, false, true)
+    {
+        pManagerForm(true);
+    }
 };
 
 class TForm_Clr_ProductPriceCellar : public TForm_Clr_ConfirmPriceCellar

@@ -348,15 +348,24 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                                [exchange] { exchange("TForm_Clr_CellarDocumentsED.pShowForKind"); });
     AclImportData = fAddAction("AclImportData", QStringLiteral("دريافت اطلاعات"),
                                [exchange] { exchange("TForm_Clr_CellarDocumentsID.pShowForKind"); });
+    // The prices of the document's rows (the pricing window, or the card values of automatically priced
+    // documents); what it saved shows once the document is read again.
+    AclPrice = fAddAction("AclPrice", QStringLiteral("قيمت گذاري"), [this] {
+        Registry::fCallHook(
+            QStringLiteral("TForm_Clr_Price.pShowDocument"),
+            {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo")),
+             ADO_Exportation.isEmpty() ? QVariant(0) : ADO_Exportation.value(QStringLiteral("DRecNo"))});
+        AclSearchExecute();
+    });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,        AclEdit,   AclOk,      AclUndo,       AclDelete,
-                         Acl_Ok_value,  AclCancel, AclFullDes, AclInfoCarry,  AclInsert,
-                         AclRelocation, AclDel,    AclCopyRow, AclExportData, AclImportData,
-                         AclFirst,      AclBack,   AclNext,    AclLast,       AclExit});
+    toolBar->addActions({AclNew,    AclEdit,    AclOk,         AclUndo,       AclDelete, Acl_Ok_value,
+                         AclCancel, AclPrice,   AclFullDes,    AclInfoCarry,  AclInsert, AclRelocation,
+                         AclDel,    AclCopyRow, AclExportData, AclImportData, AclFirst,  AclBack,
+                         AclNext,   AclLast,    AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1168,6 +1177,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
+    AclPrice->setEnabled(shown && !editing && vShowPrice);
     pManageGrid();
 }
 

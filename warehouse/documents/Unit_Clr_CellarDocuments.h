@@ -108,6 +108,7 @@ public:
     QAction *AclExportData;
     QAction *AclImportData;
     QAction *AclInfoCarry;
+    QAction *AclPrice;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;

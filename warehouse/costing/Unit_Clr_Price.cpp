@@ -1,0 +1,837 @@
+#include "costing/Unit_Clr_Price.h"
+
+#include "chart/Unit_Acc_SelectFormal.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
+
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSqlRecord>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+// The rows of a document with their items, in row order.
+const QString RowsSql = QStringLiteral(
+    "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
+    "coalesce(o.StylePrice, 0) AS StylePrice FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o "
+    "ON "
+    "o.Company = d.Company AND o.RecNo = d.RNObject WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, "
+    "d.DRecNo");
+
+struct Field
+{
+    const char *column;
+    const char *caption;
+    bool typed; // else worked out
+};
+
+// The edits of each kind: the price row's column, its caption, and whether the user types it.
+const QList<QList<Field>> Fields{
+    {{"Date", "تاريخ :", true}, {"Rate", "نرخ :", true}, {"SumTot", "مبلغ :", true}},
+    {{"Date", "تاريخ رسيد انبار:", true},
+     {"FactorNo", "شماره فاکتور :", true},
+     {"FactorDate", "تاريخ فاکتور :", true},
+     {"RateFactor", "نرخ فاکتور :", true},
+     {"TotFactor", "مبلغ فاکتور :", true},
+     {"RialDiscount", "تخفيف ريالي :", true},
+     {"CentDiscount", "درصد تخفيف :", true},
+     {"RialCentDiscount", "تخفيف درصدي :", false},
+     {"RialDiscountGeneric", "تخفيف تسهيمي :", false},
+     {"Other", "ساير هزينه ها :", true},
+     {"CostCarry", "هزينه حمل :", true},
+     {"CostCarryGeneric", "حمل تسهيمي :", false},
+     {"Prepayment", "پيش پرداخت :", true},
+     {"Tax", "درصد ماليات :", true},
+     {"RialTax", "ماليات بر ارزش افزوده :", true},
+     {"Toll", "درصد عوارض :", true},
+     {"RialToll", "عوارض بر ارزش افزوده :", true},
+     {"StatutoryDeductions", "کسورات قانوني :", false},
+     {"Valuta_Rate", "نرخ ارز :", true},
+     {"SumTotValuta", "مبلغ ارزي :", true},
+     {"OtherValuta", "ساير هزينه ها ارزي :", true},
+     {"SumTot", "جمع :", false},
+     {"SumTotal", "جمع کل :", false}},
+    {{"Date", "تاريخ :", true},
+     {"RateFactor", "نرخ :", true},
+     {"TotFactor", "مبلغ :", true},
+     {"Other", "ساير هزينه ها :", true},
+     {"CostCarry", "هزينه حمل :", true},
+     {"Des", "شرح :", true},
+     {"SumTot", "جمع اصلاحات :", false},
+     {"Tot", "مبلغ اصلاح :", false}}};
+
+QPushButton *fButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+// A stored number as the edits show it: without trailing zeros, empty for none; other texts as they are.
+QString fShown(const QVariant &value)
+{
+    if (value.isNull()) return QString();
+    QString text =
+        value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 3) : value.toString();
+    static const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d*$"));
+    if (number.match(text).hasMatch()) text.remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return text;
+}
+
+// Shows a refusal of the server as its message, any other failure as the standard SQL error; false then.
+bool fServer(const std::function<void()> &call)
+{
+    try {
+        call();
+        return true;
+    } catch (const CellarDocumentRefused &e) {
+        pMsgError(e.text);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return false;
+}
+} // namespace
+
+TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_Price"));
+    setWindowTitle(QStringLiteral("قيمت گذاري"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Rows = new DataSet(this);
+    auto *layout = new QVBoxLayout(this);
+    auto *item = new QHBoxLayout;
+    Label_Item = new QLabel(this);
+    Label_Item->setObjectName(QStringLiteral("Label_Item"));
+    Label_State = new QLabel(this);
+    item->addWidget(Label_Item, 1);
+    item->addWidget(Label_State);
+    layout->addLayout(item);
+    auto *reference = new QHBoxLayout;
+    const auto figure = [this, reference](const char *name, const QString &caption) {
+        reference->addWidget(new QLabel(caption, this));
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(120);
+        reference->addWidget(edit);
+        return edit;
+    };
+    MyEdit_RateBuy = figure("MyEdit_RateBuy", QStringLiteral("في خريد :"));
+    MyEdit_EXRateBuy = figure("MyEdit_EXRateBuy", QStringLiteral("في  ارزي خريد :"));
+    lbl_ValutaName = new QLabel(this);
+    reference->addWidget(lbl_ValutaName);
+    MyEdit_Buy = figure("MyEdit_Buy", QStringLiteral("في نهايي :"));
+    MyEdit_Export = figure("MyEdit_Export", QStringLiteral("خروج :"));
+    MyEdit_Survey = figure("MyEdit_Survey", QStringLiteral("برآوردي :"));
+    reference->addStretch();
+    layout->addLayout(reference);
+    auto *kinds = new QHBoxLayout;
+    RadioButton_Survey = new QRadioButton(QStringLiteral("برآوردي"), this);
+    RadioButton_Actual = new QRadioButton(QStringLiteral("واقعي"), this);
+    RadioButton_Repair = new QRadioButton(QStringLiteral("اصلاحات"), this);
+    RadioButton_Actual->setChecked(true);
+    auto *group = new QButtonGroup(this);
+    int id = 1;
+    for (QRadioButton *b : {RadioButton_Survey, RadioButton_Actual, RadioButton_Repair}) {
+        group->addButton(b, id++);
+        kinds->addWidget(b);
+    }
+    kinds->addStretch();
+    layout->addLayout(kinds);
+    connect(group, &QButtonGroup::idClicked, this, [this](int kind) {
+        if (vEditing) return;
+        vKind = PriceKind(kind);
+        AclSearchExecute();
+    });
+
+    const QStringList titles{QStringLiteral("برآوردي"), QStringLiteral("واقعي"),
+                             QStringLiteral("اصلاحات ( ثبت آخرين قيمت کالا ) ")};
+    QGroupBox **boxes[3] = {&GroupBox_Survey, &GroupBox_Actual, &GroupBox_Repair};
+    // The actual price beside the estimate and the corrections, three pairs a line against two, so that the
+    // window fits a small screen.
+    auto *groups = new QHBoxLayout;
+    auto *side = new QVBoxLayout;
+    for (int k = 0; k < 3; ++k) {
+        auto *box = new QGroupBox(titles.at(k), this);
+        *boxes[k] = box;
+        auto *grid = new QGridLayout(box);
+        const QList<Field> &fields = Fields.at(k);
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            auto *edit = new QLineEdit(box);
+            edit->setObjectName(
+                QStringLiteral("MyEdit_%1_%2").arg(k + 1).arg(QLatin1String(fields.at(i).column)));
+            edit->setReadOnly(true);
+            // Two pairs of caption and edit a line, a gap between them.
+            const int pairs = k == 1 ? 3 : 2;
+            const int column = int(i % pairs) * 3;
+            const int line = int(i / pairs);
+            edit->setMinimumWidth(90);
+            grid->addWidget(new QLabel(QString::fromUtf8(fields.at(i).caption), box), line, column);
+            grid->addWidget(edit, line, column + 1);
+            vEdits[k].insert(QLatin1String(fields.at(i).column), edit);
+            if (k == 1 && fields.at(i).typed)
+                connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalTot);
+            if (k == 2 && fields.at(i).typed)
+                connect(edit, &QLineEdit::editingFinished, this, &TForm_Clr_Price::pCalRTot);
+        }
+        grid->setColumnMinimumWidth(2, 12);
+        grid->setColumnMinimumWidth(5, 12);
+        if (k == 1)
+            groups->addWidget(box, 3);
+        else
+            side->addWidget(box);
+    }
+    // A rate gives the amount, and back.
+    const auto link = [this](PriceKind kind, const char *rate, const char *amount) {
+        QLineEdit *r = fEdits(kind).value(QLatin1String(rate));
+        QLineEdit *a = fEdits(kind).value(QLatin1String(amount));
+        connect(r, &QLineEdit::textEdited, this, [this, kind, r, a] {
+            // An estimated or corrective rate is a rial at the least; the invoice amount is not rounded.
+            if (kind != PriceKind::Actual && !r->text().isEmpty() && fStrToNumber(r->text()) < 1) {
+                pMsgError(QStringLiteral("نرخ ورودی باید برابر یا بزرگتر از یک ریال باشد"));
+                r->setText(QStringLiteral("1"));
+            }
+            const double amount = fStrToNumber(r->text()) * fQty();
+            a->setText(kind == PriceKind::Actual ? fShown(amount) : QString::number(qRound64(amount)));
+        });
+        connect(a, &QLineEdit::textEdited, this, [this, r, a] {
+            r->setText(fQty() == 0 ? QStringLiteral("0") : fShown(fStrToNumber(a->text()) / fQty()));
+        });
+    };
+    // The currency and the carrier of the actual price: chosen from their lists, keys kept in the edits.
+    auto *extra = new QHBoxLayout;
+    extra->addWidget(new QLabel(QStringLiteral("ارز :"), this));
+    ComboBox_Valuta = new QComboBox(this);
+    ComboBox_Valuta->setObjectName(QStringLiteral("ComboBox_Valuta"));
+    ComboBox_Valuta->setMinimumWidth(140);
+    ComboBox_Valuta->addItem(QString(), 0);
+    fServer([&] {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? "
+                                      "ORDER BY NameValuta"),
+                       {Session.CompanyCode});
+        while (q.next())
+            ComboBox_Valuta->addItem(q.value(1).toString(), q.value(0));
+    });
+    extra->addWidget(ComboBox_Valuta);
+    extra->addWidget(new QLabel(QStringLiteral("شرکت حمل :"), this));
+    MyEdit_CodeFormal = new QLineEdit(this);
+    MyEdit_CodeFormal->setObjectName(QStringLiteral("MyEdit_CodeFormal"));
+    MyEdit_CodeFormal->setReadOnly(true);
+    MyEdit_CodeFormal->setMaximumWidth(140);
+    extra->addWidget(MyEdit_CodeFormal);
+    BitBtn_SelectFormal = new QPushButton(QStringLiteral("..."), this);
+    BitBtn_SelectFormal->setObjectName(QStringLiteral("BitBtn_SelectFormal"));
+    BitBtn_SelectFormal->setFixedWidth(36);
+    extra->addWidget(BitBtn_SelectFormal);
+    // The corrections of the row, oldest first; the one chosen is shown.
+    extra->addWidget(new QLabel(QStringLiteral("اصلاحات :"), this));
+    ComboBox_Repair = new QComboBox(this);
+    ComboBox_Repair->setObjectName(QStringLiteral("ComboBox_Repair"));
+    ComboBox_Repair->setMinimumWidth(180);
+    extra->addWidget(ComboBox_Repair);
+    connect(ComboBox_Repair, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (vEditing || index < 0) return;
+        vRepairChosen = ComboBox_Repair->itemData(index).toInt();
+        AclSearchExecute();
+    });
+    CheckBox_GroupPrice = new QCheckBox(QStringLiteral("اعمال گروهی"), this);
+    CheckBox_GroupPrice->setObjectName(QStringLiteral("CheckBox_GroupPrice"));
+    extra->addWidget(CheckBox_GroupPrice);
+    CheckListBox = new QListWidget(this);
+    CheckListBox->setObjectName(QStringLiteral("CheckListBox"));
+    CheckListBox->setMaximumHeight(60);
+    CheckListBox->setFlow(QListView::LeftToRight);
+    // The item's text and the column of the actual price it remembers.
+    for (const auto &[text, column] :
+         {std::pair{"تاریخ فاکتور", "FactorDate"}, std::pair{"شماره فاکتور", "FactorNo"},
+          std::pair{"نرخ فکتور", "RateFactor"}, std::pair{"مالیات بر ارزش افزوده", "Tax"},
+          std::pair{"عوارض بر ارزش افزوده", "Toll"}}) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(text), CheckListBox);
+        item->setData(Qt::UserRole, QLatin1String(column));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    extra->addWidget(CheckListBox, 1);
+    ToolButton_ApplyAll = new QPushButton(QStringLiteral("اعمال به همه"), this);
+    ToolButton_ApplyAll->setObjectName(QStringLiteral("ToolButton_ApplyAll"));
+    extra->addWidget(ToolButton_ApplyAll);
+    connect(CheckBox_GroupPrice, &QCheckBox::toggled, this, [this](bool on) {
+        CheckListBox->setVisible(on);
+        ToolButton_ApplyAll->setVisible(on);
+        if (on) return;
+        vRemembered.clear();
+        for (int i = 0; i < CheckListBox->count(); ++i)
+            CheckListBox->item(i)->setCheckState(Qt::Unchecked);
+    });
+    connect(CheckListBox, &QListWidget::itemChanged, this, &TForm_Clr_Price::pGroupItemChanged);
+    connect(ToolButton_ApplyAll, &QPushButton::clicked, this, &TForm_Clr_Price::ToolButton_ApplyAllClick);
+    CheckListBox->hide();
+    ToolButton_ApplyAll->hide();
+    extra->addStretch();
+    connect(BitBtn_SelectFormal, &QPushButton::clicked, this, &TForm_Clr_Price::pSelectFormal);
+    groupExtra = extra;
+    link(PriceKind::Survey, "Rate", "SumTot");
+    link(PriceKind::Actual, "RateFactor", "TotFactor");
+    link(PriceKind::Repair, "RateFactor", "TotFactor");
+    groups->addLayout(side, 2);
+    layout->addLayout(groups);
+    layout->addLayout(groupExtra);
+
+    auto *buttons = new QHBoxLayout;
+    AclBack = fButton(this, "AclBack", QStringLiteral("سطر قبل"));
+    AclNext = fButton(this, "AclNext", QStringLiteral("سطر بعد"));
+    AclNew = fButton(this, "AclNew", QStringLiteral("جديد"));
+    AclEdit = fButton(this, "AclEdit", QStringLiteral("ويرايش"));
+    AclOk = fButton(this, "AclOk", QStringLiteral("تاييد"));
+    AclUndo = fButton(this, "AclUndo", QStringLiteral("لغو"));
+    AclDelete = fButton(this, "AclDelete", QStringLiteral("حذف"));
+    AclSpread = fButton(this, "AclSpread", QStringLiteral("تسهیم"));
+    for (QPushButton *b : {AclBack, AclNext, AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclSpread})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    AclOk->setShortcut(Qt::Key_F2);
+    AclEdit->setShortcut(Qt::Key_F3);
+    connect(AclBack, &QPushButton::clicked, this, &TForm_Clr_Price::AclBackExecute);
+    connect(AclNext, &QPushButton::clicked, this, &TForm_Clr_Price::AclNextExecute);
+    connect(AclNew, &QPushButton::clicked, this, &TForm_Clr_Price::AclNewExecute);
+    connect(AclEdit, &QPushButton::clicked, this, &TForm_Clr_Price::AclEditExecute);
+    connect(AclOk, &QPushButton::clicked, this, &TForm_Clr_Price::AclOkExecute);
+    connect(AclUndo, &QPushButton::clicked, this, &TForm_Clr_Price::AclUndoExecute);
+    connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_Price::AclDeleteExecute);
+    connect(AclSpread, &QPushButton::clicked, this, &TForm_Clr_Price::AclSpreadExecute);
+    resize(1300, 600);
+}
+
+double TForm_Clr_Price::fQty() const
+{
+    return ADO_Rows->isEmpty() ? 0 : ADO_Rows->value(QStringLiteral("Value")).toDouble();
+}
+
+void TForm_Clr_Price::pShowDocument(int head, int drecno)
+{
+    vHead = head;
+    vIndexDocument =
+        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
+                                 "RecNo = ?"),
+                  {Session.CompanyCode, head})
+            .toInt();
+    CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
+    if (!fServer([&] {
+            ADO_Rows->close();
+            ADO_Rows->setSql(RowsSql, {Session.CompanyCode, head});
+            ADO_Rows->open();
+        }))
+        return;
+    for (int i = 1; i <= ADO_Rows->recordCount(); ++i) {
+        ADO_Rows->setRecNo(i);
+        if (ADO_Rows->value(QStringLiteral("DRecNo")).toInt() == drecno) break;
+        if (i == ADO_Rows->recordCount()) ADO_Rows->first();
+    }
+    pShowRow();
+}
+
+void TForm_Clr_Price::pShowRow()
+{
+    vRepairChosen = 0;
+    Label_Item->setText(ADO_Rows->isEmpty()
+                            ? QString()
+                            : QStringLiteral("%1  %2   مقدار: %3")
+                                  .arg(ADO_Rows->asString(QStringLiteral("CodeObject")),
+                                       ADO_Rows->asString(QStringLiteral("NameObject")).trimmed(),
+                                       fShown(ADO_Rows->value(QStringLiteral("Value")))));
+    Label_State->setText(QStringLiteral("ردیف %1 از %2").arg(ADO_Rows->recNo()).arg(ADO_Rows->recordCount()));
+    // 0 shows as empty.
+    QStringList figures(6);
+    if (!ADO_Rows->isEmpty())
+        fServer([&] { figures = PriceData::fReference(ADO_Rows->value(QStringLiteral("DRecNo")).toInt()); });
+    const QList<QLineEdit *> edits{MyEdit_RateBuy, MyEdit_EXRateBuy, nullptr,
+                                   MyEdit_Buy,     MyEdit_Export,    MyEdit_Survey};
+    for (int i = 0; i < edits.size(); ++i)
+        if (edits.at(i))
+            edits.at(i)->setText(figures.value(i) == QLatin1String("0") ? QString() : figures.value(i));
+    lbl_ValutaName->setText(figures.value(2));
+    AclSearchExecute();
+}
+
+void TForm_Clr_Price::AclSearchExecute()
+{
+    vEditing = false;
+    vPrice = 0;
+    vRNConsignor = 0;
+    ComboBox_Valuta->setCurrentIndex(0);
+    MyEdit_CodeFormal->clear();
+    for (auto &edits : vEdits)
+        for (QLineEdit *e : edits)
+            e->clear();
+    if (!ADO_Rows->isEmpty()) {
+        fServer([&] {
+            // Every kind's newest price row of the document row (of the corrections the one chosen in their
+            // list); the one of the form's kind can be changed.
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Clr_DetailPrice WHERE Company = ? AND "
+                                                    "RefRecNo = ? ORDER BY IndexKind, Priority"),
+                                     {Session.CompanyCode, ADO_Rows->value(QStringLiteral("DRecNo"))});
+            QSignalBlocker block(ComboBox_Repair);
+            ComboBox_Repair->clear();
+            bool repairFixed = false;
+            while (q.next()) {
+                const int kind = q.value(QStringLiteral("IndexKind")).toInt();
+                if (kind < 1 || kind > 3) continue;
+                const int recNo = q.value(QStringLiteral("RecNo")).toInt();
+                if (kind == 3) {
+                    const double tot = q.value(QStringLiteral("Tot")).toDouble();
+                    ComboBox_Repair->addItem(
+                        QStringLiteral("%1 - %2 : %3")
+                            .arg(ComboBox_Repair->count() + 1)
+                            .arg(tot >= 0 ? QStringLiteral("اصلاح افزاینده") : QStringLiteral("اصلاح کاهنده"),
+                                 fShown(tot)),
+                        recNo);
+                    if (repairFixed) continue;
+                    repairFixed = recNo == vRepairChosen;
+                    ComboBox_Repair->setCurrentIndex(ComboBox_Repair->count() - 1);
+                }
+                if (kind == int(vKind)) vPrice = q.value(QStringLiteral("RecNo")).toInt();
+                for (auto it = vEdits[kind - 1].begin(); it != vEdits[kind - 1].end(); ++it) {
+                    const int field = q.record().indexOf(it.key());
+                    if (field >= 0) it.value()->setText(fShown(q.value(field)));
+                }
+                if (kind == int(vKind) && kind > 1) {
+                    const int currency =
+                        ComboBox_Valuta->findData(q.value(QStringLiteral("RefValuta")).toInt());
+                    ComboBox_Valuta->setCurrentIndex(currency < 0 ? 0 : currency);
+                    vRNConsignor = q.value(QStringLiteral("RNConsignor")).toInt();
+                    MyEdit_CodeFormal->setText(vRNConsignor == 0
+                                                   ? QString()
+                                                   : fSqlValue(QStringLiteral("SELECT CodeFormal FROM "
+                                                                              "View_Acc_ListFormal WHERE "
+                                                                              "Company = ? AND RecNo = ?"),
+                                                               {Session.CompanyCode, vRNConsignor}));
+                }
+                if (kind == 1) {
+                    const double qty = fQty();
+                    vEdits[0]
+                        .value(QStringLiteral("Rate"))
+                        ->setText(qty == 0 ? QString()
+                                           : QString::number(
+                                                 q.value(QStringLiteral("SumTot")).toDouble() / qty, 'f', 3));
+                }
+            }
+        });
+        pCalTot();
+    }
+    pLock();
+}
+
+void TForm_Clr_Price::pLock()
+{
+    for (int k = 0; k < 3; ++k)
+        for (const Field &f : Fields.at(k))
+            vEdits[k]
+                .value(QLatin1String(f.column))
+                ->setReadOnly(!(vEditing && f.typed && k == int(vKind) - 1));
+    GroupBox_Survey->setEnabled(true);
+    const bool row = !ADO_Rows->isEmpty();
+    AclEdit->setEnabled(row && !vEditing && (vPrice > 0 || vKind != PriceKind::Repair));
+    AclNew->setEnabled(row && !vEditing && vKind == PriceKind::Repair);
+    AclDelete->setEnabled(row && !vEditing && vPrice > 0);
+    AclOk->setEnabled(vEditing);
+    AclUndo->setEnabled(vEditing);
+    AclBack->setEnabled(row && ADO_Rows->recNo() > 1);
+    AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
+    AclSpread->setEnabled(row && !vEditing);
+    ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
+    ComboBox_Repair->setEnabled(!vEditing && vKind == PriceKind::Repair);
+    CheckBox_GroupPrice->setEnabled(vEditing && vKind == PriceKind::Actual);
+    BitBtn_SelectFormal->setEnabled(vEditing && vKind != PriceKind::Survey);
+    for (QRadioButton *b : {RadioButton_Survey, RadioButton_Actual, RadioButton_Repair})
+        b->setEnabled(!vEditing);
+}
+
+void TForm_Clr_Price::pCalTot()
+{
+    QVariantMap typed;
+    for (auto it = fEdits(PriceKind::Actual).begin(); it != fEdits(PriceKind::Actual).end(); ++it)
+        typed.insert(it.key(), it.value()->text());
+    if (typed.value(QStringLiteral("TotFactor")).toString().isEmpty()) return;
+    QVariantMap totals;
+    if (!fServer([&] { totals = PriceData::fTotals(typed); })) return;
+    for (const char *key : {"RialCentDiscount", "RialTax", "RialToll", "SumTot", "SumTotal"})
+        fEdits(PriceKind::Actual)
+            .value(QLatin1String(key))
+            ->setText(fShown(totals.value(QLatin1String(key)).toDouble()));
+}
+
+void TForm_Clr_Price::pCalRTot()
+{
+    if (!vEditing || vKind != PriceKind::Repair) return;
+    QVariantMap typed;
+    for (auto it = fEdits(PriceKind::Repair).begin(); it != fEdits(PriceKind::Repair).end(); ++it)
+        typed.insert(it.key(), it.value()->text());
+    QVariantMap totals;
+    if (!fServer([&] {
+            totals =
+                PriceData::fRepairTotals(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vPrice, typed);
+        }))
+        return;
+    for (const char *key : {"SumTot", "Tot"})
+        fEdits(PriceKind::Repair)
+            .value(QLatin1String(key))
+            ->setText(fShown(totals.value(QLatin1String(key)).toDouble()));
+}
+
+void TForm_Clr_Price::AclEditExecute()
+{
+    QString refusal;
+    if (!fServer([&] {
+            refusal =
+                PriceData::fEditRefusal(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice);
+        }))
+        return;
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return;
+    }
+    vEditing = true;
+    // A new estimate is dated at the item's last pricing when that is later than the document, anything else
+    // at the document's date.
+    QLineEdit *date = fEdits(vKind).value(QStringLiteral("Date"));
+    if (date->text().isEmpty()) {
+        QString preset;
+        if (vKind == PriceKind::Survey)
+            fServer([&] {
+                preset = fSqlValue(QStringLiteral("SELECT left(Clr.Fun_PriceLastDate(?, ?), 10)"),
+                                   {ADO_Rows->value(QStringLiteral("DRecNo")), Session.CompanyCode});
+            });
+        const QString documentDate = fSqlValue(
+            QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
+            {Session.CompanyCode, vHead});
+        date->setText(preset > documentDate ? preset : documentDate);
+    }
+    pLock();
+    pSearchDefaultValue();
+    fEdits(vKind)
+        .value(vKind == PriceKind::Survey ? QStringLiteral("Rate") : QStringLiteral("RateFactor"))
+        ->setFocus();
+}
+
+void TForm_Clr_Price::AclNewExecute()
+{
+    vPrice = 0;
+    for (QLineEdit *e : fEdits(PriceKind::Repair))
+        e->clear();
+    AclEditExecute();
+}
+
+void TForm_Clr_Price::AclOkExecute()
+{
+    QVariantMap values;
+    for (auto it = fEdits(vKind).begin(); it != fEdits(vKind).end(); ++it)
+        values.insert(it.key(), it.value()->text());
+    values.insert(QStringLiteral("RefValuta"), ComboBox_Valuta->currentData());
+    values.insert(QStringLiteral("RNConsignor"), vRNConsignor);
+    if (fServer([&] {
+            vPrice =
+                PriceData::fSave(ADO_Rows->value(QStringLiteral("DRecNo")).toInt(), vKind, vPrice, values)
+                    .RecNo;
+        })) {
+        // The correction saved is the one shown.
+        if (vKind == PriceKind::Repair) vRepairChosen = vPrice;
+        AclSearchExecute();
+    }
+}
+
+void TForm_Clr_Price::AclDeleteExecute()
+{
+    if (vPrice == 0 || fMsgYesNo(QStringLiteral("آیا حذف شود؟"), MsgDlgBtn::No) != mrYes) return;
+    if (fServer([&] { PriceData::fDelete(vPrice); })) AclSearchExecute();
+}
+
+void TForm_Clr_Price::AclUndoExecute()
+{
+    AclSearchExecute();
+}
+
+void TForm_Clr_Price::AclBackExecute()
+{
+    // The row being edited is saved first; a failed save keeps the form on it.
+    if (vEditing) AclOkExecute();
+    if (vEditing) return;
+    ADO_Rows->prior();
+    pShowRow();
+}
+
+void TForm_Clr_Price::AclNextExecute()
+{
+    const bool wasEditing = vEditing;
+    if (vEditing) AclOkExecute();
+    if (vEditing) return;
+    ADO_Rows->next();
+    pShowRow();
+    if (wasEditing && AclEdit->isEnabled()) AclEditExecute();
+}
+
+void TForm_Clr_Price::pSelectFormal()
+{
+    TForm_Acc_SelectFormal picker(this);
+    SelectFormalFilter filter;
+    filter.kinds = {2, 3};
+    picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"), filter,
+                       false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
+    vRNConsignor = picker.vRNFormal.toInt();
+    MyEdit_CodeFormal->setText(picker.vCodeFormal);
+}
+
+void TForm_Clr_Price::pGroupItemChanged(QListWidgetItem *item)
+{
+    static const QMap<QString, QString> missing{
+        {QStringLiteral("FactorDate"), QStringLiteral("تاریخ فاکتور وارد نشده است")},
+        {QStringLiteral("FactorNo"), QStringLiteral("شماره فاکتور وارد نشده")},
+        {QStringLiteral("RateFactor"), QStringLiteral("نرخ وارد نشده است")},
+        {QStringLiteral("Tax"), QStringLiteral("مالیات بر ارزش افزوده وارد نشده است")},
+        {QStringLiteral("Toll"), QStringLiteral("عوارش بر ارزش افزوده وارد نشده است")}};
+    const QString column = item->data(Qt::UserRole).toString();
+    if (item->checkState() != Qt::Checked) {
+        vRemembered.remove(column);
+        return;
+    }
+    QLineEdit *edit = fEdits(PriceKind::Actual).value(column);
+    if (edit->text().trimmed().isEmpty()) {
+        QSignalBlocker block(CheckListBox);
+        item->setCheckState(Qt::Unchecked);
+        edit->setFocus();
+        pBalloonHint(QStringLiteral("خطا"), missing.value(column), BalloonFlags::bfError);
+        return;
+    }
+    vRemembered.insert(column, edit->text());
+}
+
+void TForm_Clr_Price::pSearchDefaultValue()
+{
+    if (CheckBox_GroupPrice->isHidden() || !CheckBox_GroupPrice->isChecked() || vKind != PriceKind::Actual)
+        return;
+    for (auto it = vRemembered.begin(); it != vRemembered.end(); ++it)
+        fEdits(PriceKind::Actual).value(it.key())->setText(it.value());
+    // The invoice amount follows a remembered rate.
+    if (vRemembered.contains(QStringLiteral("RateFactor")))
+        fEdits(PriceKind::Actual)
+            .value(QStringLiteral("TotFactor"))
+            ->setText(QString::number(
+                qRound64(fStrToNumber(vRemembered.value(QStringLiteral("RateFactor"))) * fQty())));
+    pCalTot();
+}
+
+void TForm_Clr_Price::ToolButton_ApplyAllClick()
+{
+    if (!vEditing) AclEditExecute();
+    while (vEditing) {
+        if (ADO_Rows->recNo() >= ADO_Rows->recordCount()) {
+            AclOkExecute();
+            if (!vEditing)
+                pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات ذخیره شد"),
+                             BalloonFlags::bfInfo);
+            return;
+        }
+        const int row = ADO_Rows->recNo();
+        AclNextExecute();
+        // A refused save keeps the form on its row, editing, with the refusal shown.
+        if (ADO_Rows->recNo() == row) return;
+    }
+}
+
+void TForm_Clr_Price::AclSpreadExecute()
+{
+    TForm_Clr_CostCarryGeneric spread(vHead, this);
+    spread.exec();
+    AclSearchExecute();
+}
+
+TForm_Clr_CostCarryGeneric::TForm_Clr_CostCarryGeneric(int head, QWidget *parent)
+    : QDialog(parent), vHead(head)
+{
+    setObjectName(QStringLiteral("Form_Clr_CostCarryGeneric"));
+    setWindowTitle(QStringLiteral("تسهيم"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *modes = new QGroupBox(this);
+    auto *m = new QHBoxLayout(modes);
+    RadioButton_CostCarry = new QRadioButton(QStringLiteral("هزينه حمل"), modes);
+    RadioButton_Discount = new QRadioButton(QStringLiteral("تخفيف"), modes);
+    RadioButton_CostCarry->setChecked(true);
+    m->addWidget(RadioButton_CostCarry);
+    m->addWidget(RadioButton_Discount);
+    layout->addWidget(modes);
+    auto *bases = new QGroupBox(QStringLiteral("انواع تسهيم"), this);
+    auto *b = new QHBoxLayout(bases);
+    RadioButton_Value = new QRadioButton(QStringLiteral("به نسبت مقدار"), bases);
+    RadioButton_Price = new QRadioButton(QStringLiteral("به نسبت مبلغ"), bases);
+    RadioButton_Equal = new QRadioButton(QStringLiteral("به نسبت مساوي"), bases);
+    RadioButton_Value->setChecked(true);
+    for (QRadioButton *r : {RadioButton_Value, RadioButton_Price, RadioButton_Equal})
+        b->addWidget(r);
+    layout->addWidget(bases);
+    auto *form = new QFormLayout;
+    MyEdit_Tot = new QLineEdit(this);
+    MyEdit_Tot->setObjectName(QStringLiteral("MyEdit_Tot"));
+    form->addRow(QStringLiteral("مبلغ تسهيم :"), MyEdit_Tot);
+    layout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    AclOk = fButton(this, "AclOk", QStringLiteral("تسهيم هزينه"));
+    AclDelete = fButton(this, "AclDelete", QStringLiteral("حذف"));
+    buttons->addWidget(AclOk);
+    buttons->addWidget(AclDelete);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(AclOk, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclOkExecute);
+    connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_CostCarryGeneric::AclDeleteExecute);
+    connect(RadioButton_CostCarry, &QRadioButton::toggled, this, &TForm_Clr_CostCarryGeneric::pLoad);
+    pLoad();
+}
+
+SpreadMode TForm_Clr_CostCarryGeneric::fMode() const
+{
+    return RadioButton_Discount->isChecked() ? SpreadMode::Discount : SpreadMode::Freight;
+}
+
+void TForm_Clr_CostCarryGeneric::pLoad()
+{
+    fServer([&] {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT trim_scale(Tot), IndexCost FROM %1 WHERE Company = ? AND RefRecNo = ?")
+                .arg(fMode() == SpreadMode::Freight ? QStringLiteral("Tbl_Clr_CostCarry")
+                                                    : QStringLiteral("Tbl_Clr_CostDiscount")),
+            {Session.CompanyCode, vHead});
+        const bool stored = q.next();
+        MyEdit_Tot->setText(stored ? q.value(0).toString() : QString());
+        const int basis = stored ? q.value(1).toInt() : 1;
+        (basis == 2   ? RadioButton_Price
+         : basis == 3 ? RadioButton_Equal
+                      : RadioButton_Value)
+            ->setChecked(true);
+        AclDelete->setEnabled(stored);
+    });
+}
+
+void TForm_Clr_CostCarryGeneric::AclOkExecute()
+{
+    const SpreadBasis basis = RadioButton_Price->isChecked()   ? SpreadBasis::Amount
+                              : RadioButton_Equal->isChecked() ? SpreadBasis::Equal
+                                                               : SpreadBasis::Quantity;
+    if (fStrToNumber(MyEdit_Tot->text()) <= 0) {
+        pMsgEnter(QStringLiteral("مبلغ تسهيم"));
+        return;
+    }
+    if (fServer([&] { PriceData::fSpread(vHead, fMode(), basis, MyEdit_Tot->text()); })) pLoad();
+}
+
+void TForm_Clr_CostCarryGeneric::AclDeleteExecute()
+{
+    if (fServer([&] { PriceData::fSpread(vHead, fMode(), SpreadBasis::Quantity, QString()); })) pLoad();
+}
+
+TForm_Clr_AllPrice::TForm_Clr_AllPrice(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_AllPrice"));
+    setWindowTitle(QStringLiteral("قيمت گذاري"));
+    setLayoutDirection(Qt::RightToLeft);
+    ADO_Rows = new DataSet(this);
+    ADO_Cardex = new DataSet(this);
+    auto *layout = new QVBoxLayout(this);
+    Label_Item = new QLabel(this);
+    layout->addWidget(Label_Item);
+    MyDBGrid_Cardex = fListGrid(ADO_Cardex,
+                                {{QStringLiteral("Status"), QStringLiteral("وضعيت")},
+                                 {QStringLiteral("Date"), QStringLiteral("تاريخ")},
+                                 {QStringLiteral("Value"), QStringLiteral("مقدار")},
+                                 {QStringLiteral("Rate"), QStringLiteral("نرخ")},
+                                 {QStringLiteral("Tot"), QStringLiteral("مبلغ")}},
+                                this);
+    layout->addWidget(MyDBGrid_Cardex);
+    Label_Sum = new QLabel(this);
+    layout->addWidget(Label_Sum);
+    auto *buttons = new QHBoxLayout;
+    QPushButton *back = fButton(this, "AclBack", QStringLiteral("سطر قبل"));
+    QPushButton *next = fButton(this, "AclNext", QStringLiteral("سطر بعد"));
+    buttons->addWidget(back);
+    buttons->addWidget(next);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(back, &QPushButton::clicked, this, [this] {
+        ADO_Rows->prior();
+        pShowRow();
+    });
+    connect(next, &QPushButton::clicked, this, [this] {
+        ADO_Rows->next();
+        pShowRow();
+    });
+    resize(700, 420);
+}
+
+void TForm_Clr_AllPrice::pShowDocument(int head, int drecno)
+{
+    fServer([&] {
+        ADO_Rows->close();
+        ADO_Rows->setSql(RowsSql, {Session.CompanyCode, head});
+        ADO_Rows->open();
+    });
+    for (int i = 1; i <= ADO_Rows->recordCount(); ++i) {
+        ADO_Rows->setRecNo(i);
+        if (ADO_Rows->value(QStringLiteral("DRecNo")).toInt() == drecno) break;
+    }
+    pShowRow();
+}
+
+void TForm_Clr_AllPrice::pShowRow()
+{
+    static const QStringList methods{QString(), QStringLiteral("ميانگين موزون متحرک"), QStringLiteral("FIFO"),
+                                     QStringLiteral("شناسايي ويژه")};
+    const int method = ADO_Rows->isEmpty() ? 0 : ADO_Rows->value(QStringLiteral("StylePrice")).toInt();
+    Label_Item->setText(
+        ADO_Rows->isEmpty()
+            ? QString()
+            : QStringLiteral("کد کالا : %1   عنوان کالا : %2   روش قيمت گذاري : %3   مقدار : %4")
+                  .arg(ADO_Rows->asString(QStringLiteral("CodeObject")),
+                       ADO_Rows->asString(QStringLiteral("NameObject")).trimmed(), methods.value(method),
+                       fShown(ADO_Rows->value(QStringLiteral("Value")))));
+    fServer([&] {
+        ADO_Cardex->close();
+        ADO_Cardex->setSql(
+            QStringLiteral(
+                "SELECT CASE IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN 'واقعی' ELSE CASE WHEN Tot >= 0 "
+                "THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END AS Status, Date, trim_scale(Value) AS "
+                "Value, "
+                "CASE WHEN Value > 0 THEN round(Tot / Value, 3) ELSE 0 END AS Rate, trim_scale(Tot) AS Tot "
+                "FROM Tbl_Clr_CardexObject WHERE Company = ? AND RefDRecNo = ? ORDER BY Date, Ranking, "
+                "RecNo"),
+            {Session.CompanyCode,
+             ADO_Rows->isEmpty() ? QVariant(0) : ADO_Rows->value(QStringLiteral("DRecNo"))});
+        ADO_Cardex->open();
+    });
+    double sum = 0;
+    for (int i = 0; i < ADO_Cardex->recordCount(); ++i)
+        sum += ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toDouble();
+    Label_Sum->setText(QStringLiteral("جمع : ") + QLocale(QLocale::English).toString(sum, 'f', 0));
+}
