@@ -32,7 +32,7 @@
 
 namespace {
 // The rows of a document with their items, in row order.
-const QString RowsSql = QStringLiteral(
+const QString PriceRowsSql = QStringLiteral(
     "SELECT d.DRecNo, o.CodeObject, o.NameObject, coalesce(d.Value, d.PriValue) AS Value, d.DIndexState, "
     "coalesce(o.StylePrice, 0) AS StylePrice FROM Tbl_Clr_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o "
     "ON "
@@ -342,7 +342,7 @@ void TForm_Clr_Price::pShowDocument(int head, int drecno)
     CheckBox_GroupPrice->setVisible(QList<int>{1002, 1003, 1167, 1015, 1168}.contains(vIndexDocument));
     if (!fServer([&] {
             ADO_Rows->close();
-            ADO_Rows->setSql(RowsSql, {Session.CompanyCode, head});
+            ADO_Rows->setSql(PriceRowsSql, {Session.CompanyCode, head});
             ADO_Rows->open();
         }))
         return;
@@ -794,7 +794,7 @@ void TForm_Clr_AllPrice::pShowDocument(int head, int drecno)
 {
     fServer([&] {
         ADO_Rows->close();
-        ADO_Rows->setSql(RowsSql, {Session.CompanyCode, head});
+        ADO_Rows->setSql(PriceRowsSql, {Session.CompanyCode, head});
         ADO_Rows->open();
     });
     for (int i = 1; i <= ADO_Rows->recordCount(); ++i) {
