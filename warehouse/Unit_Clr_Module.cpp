@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
+#include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
@@ -133,4 +134,5 @@ void pRegisterWarehouseModule()
     pRegisterRqstForSale();
     pRegisterCostingForms();
     pRegisterWeighbridgeForms();
+    pRegisterFormulaForms();
 }

@@ -92,8 +92,8 @@ BEGIN
     SELECT r.DRecNo, r.RowNo, r.RNObject, r.RNScruple, r.PriScruple, r.ForScruple, r.Each, r.Equal, r.Qty,
            CASE WHEN c.DRecNo IS NOT NULL THEN nullif(c.RefFormula, 0) ELSE r.RefFormula END
       FROM Clr.Fun_AutoDocumentRows(p_setting, p_base, p_company) r
-      LEFT JOIN (SELECT (x ->> 'DRecNo')::integer AS DRecNo, nullif(x ->> 'RefFormula', '')::integer AS RefFormula
-                   FROM jsonb_array_elements(coalesce(p_formulas, '[]')) x) c ON c.DRecNo = r.DRecNo;
+      LEFT JOIN (SELECT (x ->> 'drecno')::integer AS DRecNo, nullif(x ->> 'refformula', '')::integer AS RefFormula
+                   FROM jsonb_array_elements(Clr.Fun_LowerKeys(coalesce(p_formulas, '[]'))) x) c ON c.DRecNo = r.DRecNo;
     IF v_set.IndexItems = 2 THEN
         -- A chosen formula must fit its row as the setting applies formulas.
         SELECT t.Row INTO v_bad FROM pg_temp.Tmp_Clr_AutoBase t

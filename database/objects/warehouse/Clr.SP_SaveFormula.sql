@@ -98,12 +98,12 @@ BEGIN
     TRUNCATE pg_temp.Tmp_Clr_FormulaRows;
     INSERT INTO pg_temp.Tmp_Clr_FormulaRows
     SELECT x.n, o.RecNo,
-           CASE WHEN nullif(r ->> 'RNScruple', '')::integer IN (o.RNScruple, o.RNSecScruple)
-                THEN (r ->> 'RNScruple')::integer END,
-           coalesce(Clr.Fun_Number(r ->> 'Cent'), 0), Clr.Fun_Number(r ->> 'Value'),
-           CASE WHEN coalesce(r ->> 'IsBase', '0') IN ('1', 'true') THEN 1 ELSE 0 END
-      FROM jsonb_array_elements(p_rows) WITH ORDINALITY AS x(r, n)
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = nullif(x.r ->> 'RNObject', '')::integer;
+           CASE WHEN nullif(r ->> 'rnscruple', '')::integer IN (o.RNScruple, o.RNSecScruple)
+                THEN (r ->> 'rnscruple')::integer END,
+           coalesce(Clr.Fun_Number(r ->> 'cent'), 0), Clr.Fun_Number(r ->> 'value'),
+           CASE WHEN coalesce(r ->> 'isbase', '0') IN ('1', 'true') THEN 1 ELSE 0 END
+      FROM jsonb_array_elements(Clr.Fun_LowerKeys(p_rows)) WITH ORDINALITY AS x(r, n)
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = nullif(x.r ->> 'rnobject', '')::integer;
     SELECT q.Line, q.Message, q.Col INTO v_bad FROM (
         SELECT t.Line, 1 AS Step, 'کد کالا را وارد کنید' AS Message, 'CodeObject' AS Col
           FROM pg_temp.Tmp_Clr_FormulaRows t WHERE t.RNObject IS NULL

@@ -22,10 +22,10 @@ BEGIN
         Overheadtime numeric, Timewage numeric) ON COMMIT DROP;
     TRUNCATE pg_temp.Tmp_Clr_MasterSemi;
     INSERT INTO pg_temp.Tmp_Clr_MasterSemi
-    SELECT x.n, o.RecNo, coalesce(Clr.Fun_Number(x.r ->> 'Ratio'), 0), coalesce(Clr.Fun_Number(x.r ->> 'Overheadtime'), 0),
-           coalesce(Clr.Fun_Number(x.r ->> 'Timewage'), 0)
-      FROM jsonb_array_elements(coalesce(p_rows, '[]')) WITH ORDINALITY AS x(r, n)
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = nullif(x.r ->> 'RNObject', '')::integer;
+    SELECT x.n, o.RecNo, coalesce(Clr.Fun_Number(x.r ->> 'ratio'), 0), coalesce(Clr.Fun_Number(x.r ->> 'overheadtime'), 0),
+           coalesce(Clr.Fun_Number(x.r ->> 'timewage'), 0)
+      FROM jsonb_array_elements(Clr.Fun_LowerKeys(coalesce(p_rows, '[]'))) WITH ORDINALITY AS x(r, n)
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = nullif(x.r ->> 'rnobject', '')::integer;
     SELECT q.Line, q.Message INTO v_bad FROM (
         SELECT t.Line, 1 AS Step, 'کد کالا را وارد کنید' AS Message FROM pg_temp.Tmp_Clr_MasterSemi t
          WHERE t.RNObject IS NULL

@@ -49,12 +49,12 @@ BEGIN
         DRecNo integer) ON COMMIT DROP;
     TRUNCATE pg_temp.Tmp_Clr_Products;
     INSERT INTO pg_temp.Tmp_Clr_Products
-    SELECT x.n, coalesce(x.r ->> 'Key', x.n::text), nullif(x.r ->> 'RefDRecNo', '')::integer,
-           nullif(nullif(x.r ->> 'RNCellar', '')::integer, 0), nullif(x.r ->> 'RNObject', '')::integer,
-           nullif(x.r ->> 'RNScruple', '')::integer, Clr.Fun_Number(x.r ->> 'Value'), x.r ->> 'Des',
-           nullif(x.r ->> 'MethodsCode', '')::integer, NULL, NULL
-      FROM jsonb_array_elements(coalesce(p_products, '[]')) WITH ORDINALITY AS x(r, n)
-     WHERE coalesce(Clr.Fun_Number(x.r ->> 'Value'), 0) > 0;
+    SELECT x.n, coalesce(x.r ->> 'key', x.n::text), nullif(x.r ->> 'refdrecno', '')::integer,
+           nullif(nullif(x.r ->> 'rncellar', '')::integer, 0), nullif(x.r ->> 'rnobject', '')::integer,
+           nullif(x.r ->> 'rnscruple', '')::integer, Clr.Fun_Number(x.r ->> 'value'), x.r ->> 'des',
+           nullif(x.r ->> 'methodscode', '')::integer, NULL, NULL
+      FROM jsonb_array_elements(Clr.Fun_LowerKeys(coalesce(p_products, '[]'))) WITH ORDINALITY AS x(r, n)
+     WHERE coalesce(Clr.Fun_Number(x.r ->> 'value'), 0) > 0;
 
     SELECT CASE WHEN k.CodeKind = '4' THEN 1005 ELSE 1004 END INTO v_kind
       FROM pg_temp.Tmp_Clr_Products t

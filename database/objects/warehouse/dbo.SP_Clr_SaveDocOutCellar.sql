@@ -16,22 +16,22 @@ BEGIN
     SELECT jsonb_agg(jsonb_build_object(
                'RecNoAdvert', p.DRecNo, 'IndexAdvert', p_receipt_kind,
                'AdvertNo', (SELECT h.DocumentNo FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_company AND h.RecNo = p.Receipt),
-               'RNObject', nullif(x.r ->> 'RNObject', '')::integer, 'RNScruple', nullif(x.r ->> 'RNScruple', '')::integer,
-               'Value', Clr.Fun_Number(x.r ->> 'Value')::text, 'Des', x.r ->> 'Des', 'RNFormal', inv.RNFormal,
+               'RNObject', nullif(x.r ->> 'rnobject', '')::integer, 'RNScruple', nullif(x.r ->> 'rnscruple', '')::integer,
+               'Value', Clr.Fun_Number(x.r ->> 'value')::text, 'Des', x.r ->> 'des', 'RNFormal', inv.RNFormal,
                'RNCostCenter', r.RNDCostCenter, 'RNProject', coalesce(r.RNDProject, inv.RNProject),
                'DRNGroupCostFormal', r.DRNGroupCostFormal, 'DRNGroupProjectFormal', r.DRNGroupProjectFormal,
                'MethodsCode', p.MethodsCode,
                'RNPhysical', coalesce((SELECT s.RNPhysical FROM Clr.Tbl_Stock s
                                         WHERE s.Company = v_company AND s.RNCellar = p_cellar
-                                          AND s.RNObject = nullif(x.r ->> 'RNObject', '')::integer AND s.RNPhysical > 0
+                                          AND s.RNObject = nullif(x.r ->> 'rnobject', '')::integer AND s.RNPhysical > 0
                                         ORDER BY s.Qty DESC, s.RNPhysical LIMIT 1),
                                       Clr.Fun_DefaultPlace(v_company, p_cellar, NULL)))
            ORDER BY p.Line, x.n)
       INTO v_lines
-      FROM jsonb_array_elements(coalesce(p_consumptions, '[]')) WITH ORDINALITY AS x(r, n)
-      JOIN pg_temp.Tmp_Clr_Products p ON p.Key = x.r ->> 'Product'
+      FROM jsonb_array_elements(Clr.Fun_LowerKeys(coalesce(p_consumptions, '[]'))) WITH ORDINALITY AS x(r, n)
+      JOIN pg_temp.Tmp_Clr_Products p ON p.Key = x.r ->> 'product'
       JOIN Tbl_Clr_DetailDocument r ON r.Company = v_company AND r.DRecNo = p.DRecNo
-     WHERE coalesce(Clr.Fun_Number(x.r ->> 'Value'), 0) > 0;
+     WHERE coalesce(Clr.Fun_Number(x.r ->> 'value'), 0) > 0;
     IF v_lines IS NULL THEN
         RETURN NULL;
     END IF;

@@ -1,0 +1,198 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "formulas/Unit_Clr_AutoDocument.h"
+#include "formulas/Unit_Clr_DefineAutoDoc.h"
+#include "formulas/Unit_Clr_DefineMasterSemi.h"
+#include "formulas/Unit_Clr_FormulaObject.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+const QSize SmallScreen(1366, 768);
+
+bool fFits(const QWidget &form)
+{
+    return form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height();
+}
+} // namespace
+
+// Formulas, a setting and the automatic documents walked through their windows by the keeper: a
+// composition formula typed in, a setting made, a base document issued once from the list and then found
+// in the issued list; the master products' shares. Each window fits the small screen.
+class tst_FormulasWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (10, 1, '2010', 'پیچ', 101, 107, 1, 12), (11, 1, '2011', 'مونتاژ', 101, "
+            "NULL, "
+            "0, 0), (12, 1, '2012', 'مهره', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, "
+            "'101', "
+            "'انبار الف');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (1, 1, 500, 3, 1, 1, 1, 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', StateFormal = NULL, CostCenter = 0, Project "
+            "= 0 "
+            "WHERE Company = 1 AND IndexKind IN (1002, 1005);")));
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1049, 1051, 1052, 1319, 1320, 1321, 1322, 1323, 1324, 1359, 13591, 1060, 1242});
+        // The base: a receipt of 10 boxes of screws, by the keeper.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Keeper;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(
+            q.exec(QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\": 1002, \"FiscalYear\": \"1403/01/01\", "
+                "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500}', jsonb_build_array(jsonb_build_object("
+                "'RNObject', 10, 'RNScruple', 101, 'Value', 10, 'RNPhysical', Clr.Fun_DefaultPlace(1, 500, "
+                "NULL))))")),
+            qPrintable(q.lastError().text()));
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void issuedThroughTheWindows()
+    {
+        {
+            TForm_Clr_FormulaObjectList list;
+            list.show();
+            QVERIFY(fFits(list));
+            list.ComboBox_Filter->setCurrentIndex(0);
+            QVERIFY2(list.ADO_DefineObject->recordCount() == 3,
+                     qPrintable(QString::number(list.ADO_DefineObject->recordCount())));
+            QVERIFY(list.ADO_DefineObject->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
+            TForm_Clr_FormulaObject editor(&list, 1);
+            editor.show();
+            QVERIFY(fFits(editor));
+            editor.Edit_NameFormula->setText(QStringLiteral("مونتاژ با پیچ"));
+            editor.Edit_Value->setText(QStringLiteral("1"));
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colCode)->setText(QStringLiteral("2010"));
+            auto *unit = qobject_cast<QComboBox *>(
+                editor.Grid_Rows->cellWidget(0, TForm_Clr_FormulaObject::colScruple));
+            QCOMPARE(unit->count(), 2);
+            unit->setCurrentIndex(1); // pieces
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colValue)->setText(QStringLiteral("24"));
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colBase)->setCheckState(Qt::Checked);
+            editor.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(editor.vSavedRecNo > 0);
+            // A second main formula of the item is refused by the server's rule, shown as its message.
+            TForm_Clr_FormulaObject second(&list, 1);
+            second.Edit_NameFormula->setText(QStringLiteral("دوم"));
+            second.Edit_Value->setText(QStringLiteral("1"));
+            second.Grid_Rows->item(0, TForm_Clr_FormulaObject::colCode)->setText(QStringLiteral("2012"));
+            second.Grid_Rows->item(0, TForm_Clr_FormulaObject::colValue)->setText(QStringLiteral("1"));
+            second.AclOk->trigger();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("فرمول اصلی مشخص شده است."));
+            ScriptedResponder::clear();
+        }
+        {
+            TForm_Clr_DefineAutoDoc form;
+            form.show();
+            QVERIFY(fFits(form));
+            form.AclNew->trigger();
+            form.DBLookupComboBox_Base->setCurrentIndex(form.DBLookupComboBox_Base->findData(1002));
+            form.DBLookupComboBox_Auto->setCurrentIndex(form.DBLookupComboBox_Auto->findData(1005));
+            form.RadioGroup_Items->setCurrentIndex(1);
+            form.SpinEdit_Num->setText(QStringLiteral("1"));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(fValue(QStringLiteral("SELECT IndexItems || ':' || Num FROM Tbl_Clr_DefineAutoDoc")),
+                     QStringLiteral("2:1"));
+        }
+        {
+            TForm_Clr_AutoDocument form;
+            form.show();
+            QVERIFY(fFits(form));
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0); // the issued tab first
+            form.PageControl_Status->setCurrentIndex(1);
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            QCOMPARE(form.MyDBGrid_Base->rowCount(), 1);
+            QCOMPARE(form.MyEdit_DocumentDate->text(), QStringLiteral("1403/02/02"));
+            QCOMPARE(form.AclOkExecute(), 1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی صادر شد.")});
+            ScriptedResponder::clear();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
+            form.PageControl_Status->setCurrentIndex(0);
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            QCOMPARE(form.MyDBGrid_Base->item(0, 1)->text(), QStringLiteral("2011"));
+            QCOMPARE(form.MyDBGrid_Base->item(0, 4)->text(), QStringLiteral("5"));
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(Value) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = "
+                     "1005")),
+                 QStringLiteral("5"));
+    }
+
+    void masterSharesThroughTheWindow()
+    {
+        TForm_Clr_DefineMasterSemi form;
+        form.show();
+        QVERIFY(fFits(form));
+        QVERIFY(form.fSetMaster(QStringLiteral("2011")));
+        for (const auto &[code, ratio] : {std::pair{"2010", "60"}, std::pair{"2012", "30"}}) {
+            const int row = form.fAddRow();
+            form.MyDBGrid_Components->item(row, TForm_Clr_DefineMasterSemi::colCode)
+                ->setText(QLatin1String(code));
+            form.MyDBGrid_Components->item(row, TForm_Clr_DefineMasterSemi::colRatio)
+                ->setText(QLatin1String(ratio));
+        }
+        QVERIFY(!form.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(".جمع ضریب وزنی ها بایستی 100باشد")});
+        ScriptedResponder::clear();
+        form.MyDBGrid_Components->item(1, TForm_Clr_DefineMasterSemi::colRatio)
+            ->setText(QStringLiteral("40"));
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(form.ADO_Master->recordCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Ratio)::integer FROM Tbl_Clr_DefineMasterSemi")),
+                 QStringLiteral("100"));
+    }
+};
+
+QTEST_MAIN(tst_FormulasWindows)
+#include "tst_formulaswindows.moc"
