@@ -336,14 +336,21 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_HeadDocument.value(QStringLiteral("RecNo")), vIndexDocument});
     });
+    // A contractor's invoice: its product receipts and consumption issue (shown while the module offers it).
+    AclSendDocument = fAddAction("AclSendDocument", QStringLiteral("صدور اسناد انبار"), [this] {
+        Registry::fCallHook(
+            QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice"),
+            {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    });
+    AclSendDocument->setVisible(false);
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
-                         AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+                         AclInfoCarry, AclSendDocument, AclInsert, AclRelocation, AclDel, AclCopyRow,
+                         AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -397,6 +404,8 @@ TForm_Clr_CellarDocuments *TForm_Clr_CellarDocuments::fOpenWindow()
 bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
 {
     vIndexDocument = vIndex;
+    AclSendDocument->setVisible(vIndex == 1169 && Registry::fHasHook(QStringLiteral(
+                                                      "TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
@@ -1153,6 +1162,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
+    AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     pManageGrid();
 }
 

@@ -104,6 +104,7 @@ public:
     QAction *AclCancel;
     QAction *AclFullDes;
     QAction *AclInfoCarry;
+    QAction *AclSendDocument;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;

@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
+#include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "formulas/Unit_Clr_FormulaData.h"
 #include "formulas/Unit_Clr_FormulaObject.h"
 
@@ -176,4 +177,5 @@ void pRegisterFormulaForms()
     pRegisterFormulaObjectForms();
     pRegisterAutoDocumentForm();
     pRegisterMasterSemiForm();
+    pRegisterDocumentProductAndUse();
 }

@@ -8,6 +8,7 @@
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
+#include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "formulas/Unit_Clr_FormulaObject.h"
 #include "session/Unit_DM_Main.h"
 
@@ -67,7 +68,8 @@ private Q_SLOTS:
             "= 0 "
             "WHERE Company = 1 AND IndexKind IN (1002, 1005);")));
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1049, 1051, 1052, 1319, 1320, 1321, 1322, 1323, 1324, 1359, 13591, 1060, 1242});
+                 {1049, 1051, 1052, 1319, 1320, 1321, 1322, 1323, 1324, 1359, 13591, 1060, 1242, 1105, 1080,
+                  2146});
         // The base: a receipt of 10 boxes of screws, by the keeper.
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.CompanyCode = 1;
@@ -167,6 +169,72 @@ private Q_SLOTS:
                      "SELECT trim_scale(Value) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = "
                      "1005")),
                  QStringLiteral("5"));
+    }
+
+    // A contractor's invoice: a product into the warehouse and its material from the contractor's, issued
+    // from the window at once; opened again the window shows them and takes no change.
+    void contractorThroughTheWindow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 7, '7001', "
+            "'پیمانکار');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeCellarage) VALUES "
+            "(501, 1, "
+            "'102', 'انبار پیمانکار', '7001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, "
+            "ConfValue, NotConfValue) VALUES (2, 1, 501, 3, 1, 1, 1, 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', StateFormal = NULL, CostCenter = 0, Project "
+            "= 0, "
+            "IndexBase = CASE IndexKind WHEN 1121 THEN '1004,1005' ELSE '1000,1169' END WHERE Company = 1 "
+            "AND "
+            "IndexKind IN (1004, 1121);"
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexState, IssuantID) VALUES (900000, 1, 5, '1403/01/01', '1403/03/01', 1, "
+            "1169, 2, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNDFormal, "
+            "Value, "
+            "PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument) VALUES (1, 900001, "
+            "900000, "
+            "1, 2, 7, 2, 2, 0, 2, '1403/03/01', '1403/01/01', 1169)")));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(
+            q.exec(QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\": 1002, \"FiscalYear\": \"1403/01/01\", "
+                "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 501}', jsonb_build_array(jsonb_build_object("
+                "'RNObject', 12, 'RNScruple', 101, 'Value', 8, 'RNPhysical', Clr.Fun_DefaultPlace(1, 501, "
+                "NULL))))")),
+            qPrintable(q.lastError().text()));
+        {
+            TForm_Clr_DocumentProductAndUse form(900000);
+            form.show();
+            QVERIFY(fFits(form));
+            QVERIFY2(form.vRNCellar == 501, qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(form.MyDBGrid_ListCellar->rowCount(), 1);
+            const int product = form.fAddProduct(1, QStringLiteral("2011"), QStringLiteral("2"));
+            form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
+            form.ComboBox_CellarPro->setCurrentIndex(form.ComboBox_CellarPro->findData(500));
+            form.pApplyCellar();
+            form.fAddConsumption(QStringLiteral("2012"), QStringLiteral("3.5"));
+            form.Edit_Coefficient->setText(QStringLiteral("100"));
+            QVERIFY(!form.AclCalculateExecute());
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ضریب سوخت باید کمتر از 100 باشد.")});
+            ScriptedResponder::clear();
+            QVERIFY(form.AclDocumentExecute());
+            QCOMPARE(fShownMessages().value(0).count(QStringLiteral("صادر شد.*")), 2);
+            ScriptedResponder::clear();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DIndexDocument || '@' || DRNCellar || ':' || RNObject || '=' "
+                     "|| trim_scale(Value), ' ' ORDER BY DIndexDocument) FROM Tbl_Clr_DetailDocument "
+                     "WHERE DIndexDocument IN (1004, 1121)")),
+                 QStringLiteral("1004@500:11=2 1121@501:12=3.5"));
+        TForm_Clr_DocumentProductAndUse again(900000);
+        QVERIFY(again.vIssued);
+        QCOMPARE(again.MyDBGrid_Exportation->rowCount(), 1);
+        QCOMPARE(again.MyDBGrid_WasterContractor->rowCount(), 1);
+        QVERIFY(!again.Button_Document->isEnabled());
     }
 
     void masterSharesThroughTheWindow()
