@@ -10,6 +10,7 @@
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "formulas/Unit_Clr_FormulaData.h"
 #include "formulas/Unit_Clr_FormulaObject.h"
+#include "formulas/Unit_Clr_RemindOFProduct.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -178,4 +179,5 @@ void pRegisterFormulaForms()
     pRegisterAutoDocumentForm();
     pRegisterMasterSemiForm();
     pRegisterDocumentProductAndUse();
+    pRegisterRemindOFProduct();
 }

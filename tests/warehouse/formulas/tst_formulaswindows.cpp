@@ -3,6 +3,8 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
@@ -10,6 +12,7 @@
 #include "formulas/Unit_Clr_DefineMasterSemi.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "formulas/Unit_Clr_FormulaObject.h"
+#include "formulas/Unit_Clr_RemindOFProduct.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -26,6 +29,36 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Keeper = 3;
 const QSize SmallScreen(1366, 768);
+
+// The production module as it will answer: one confirmed order of three assemblies, each of two nuts.
+class ProductionOrders : public IProductionOrders
+{
+public:
+    QList<ProductionOrderRow> fConfirmedOrders(const QString &, const QString &) override
+    {
+        ProductionOrderRow row;
+        row.DRecNo = 800001;
+        row.RequestNo = 12;
+        row.ConfirmedDate = QStringLiteral("1403/02/10");
+        row.RNObject = 11;
+        row.CodeObject = QStringLiteral("2011");
+        row.NameObject = QStringLiteral("مونتاژ");
+        row.ConfirmedValue = QStringLiteral("3");
+        return {row};
+    }
+    QList<ProductTreeNode> fBreakdown(int, int object, int, const QString &quantity) override
+    {
+        if (object != 11) return {};
+        ProductTreeNode nut;
+        nut.Level = 2;
+        nut.RNObject = 12;
+        nut.CodeObject = QStringLiteral("2012");
+        nut.NameObject = QStringLiteral("مهره");
+        nut.Quantity = QString::number(quantity.toInt() * 2);
+        nut.Parent = -1;
+        return {nut};
+    }
+};
 
 bool fFits(const QWidget &form)
 {
@@ -235,6 +268,37 @@ private Q_SLOTS:
         QCOMPARE(again.MyDBGrid_Exportation->rowCount(), 1);
         QCOMPARE(again.MyDBGrid_WasterContractor->rowCount(), 1);
         QVERIFY(!again.Button_Document->isEnabled());
+    }
+
+    // Production orders are the production module's: the status window stays unregistered (its menu item
+    // hidden) until that module offers them, then lists an order with what is left of it.
+    void productionOrdersOnlyWithTheirModule()
+    {
+        pRegisterRemindOFProduct();
+        QVERIFY(!Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+        ProductionOrders production;
+        Registry::pRegisterService<IProductionOrders>(&production);
+        Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+            "IndexAdvert, "
+            "RecNoAdvert, Value, PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, "
+            "DIndexDocument) VALUES "
+            "(1, 900101, 900000, 9, 11, 101, 4001, 800001, 1, 1, 0, 1, '1403/03/01', '1403/01/01', 1005)")));
+        {
+            TForm_Clr_RemindOFProduct form;
+            form.show();
+            QVERIFY(fFits(form));
+            QCOMPARE(form.MyDBGrid_Head->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Head->item(0, 6)->text(), QStringLiteral("2"));
+            QCOMPARE(form.MyDBGrid_Detail->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Detail->item(0, 5)->text(), QStringLiteral("6"));
+            form.ComboBox_Filter->setCurrentIndex(2);
+            QCOMPARE(form.MyDBGrid_Head->rowCount(), 0);
+        }
+        Registry::pUnregisterService<IProductionOrders>(&production);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101")));
     }
 
     void masterSharesThroughTheWindow()
