@@ -107,6 +107,7 @@ TForm_Clr_AutoDocument::TForm_Clr_AutoDocument(QWidget *parent) : QDialog(parent
         row->addWidget(edit);
         auto *button = new QToolButton(Panel_Document);
         button->setText(QStringLiteral("..."));
+        row->addWidget(button);
         connect(button, &QToolButton::clicked, this, [edit, pick] {
             if (edit->isReadOnly()) return;
             const QString code = pick();

@@ -107,6 +107,7 @@ TForm_Clr_DefineAutoDoc::TForm_Clr_DefineAutoDoc(QWidget *parent)
 
 void TForm_Clr_DefineAutoDoc::pReadList()
 {
+    ADO_List->close();
     pOpenList(
         QStringLiteral(
             "SELECT a.*, x.NameKind AS AutoName, b.NameKind AS BaseName, a.RefAuto AS IndexAuto, "

@@ -179,6 +179,10 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages(), QStringList());
             QCOMPARE(fValue(QStringLiteral("SELECT IndexItems || ':' || Num FROM Tbl_Clr_DefineAutoDoc")),
                      QStringLiteral("2:1"));
+            // The list shows the saved setting, its fields its choices.
+            QCOMPARE(form.ADO_List->recordCount(), 1);
+            QCOMPARE(form.RadioGroup_Items->currentIndex(), 1);
+            QCOMPARE(form.SpinEdit_Num->text(), QStringLiteral("1"));
         }
         {
             TForm_Clr_AutoDocument form;
