@@ -649,6 +649,12 @@ private Q_SLOTS:
                                                "\"Value\": \"6\"}, {\"Product\": \"b\", \"RNObject\": 12, "
                                                "\"RNScruple\": 101, \"Value\": \"5\"}]");
         const QString call = QStringLiteral("SELECT dbo.SP_Clr_SaveDocInCellar(900000, ?::jsonb, ?::jsonb)");
+        // Without the receipt kind's right, and from another company, nothing is issued.
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUser(call, {products, QStringLiteral("[]")}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUser(call, {products, QStringLiteral("[]")}), QStringLiteral("فاکتور یافت نشد."));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         QString messages;
         const QString refused = fUser(call, {products, tooMuch});
         QVERIFY2(refused.startsWith(QStringLiteral("موجودی کالای \"مهره\"")), qPrintable(refused));
