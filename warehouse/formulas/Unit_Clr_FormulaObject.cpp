@@ -15,6 +15,7 @@
 #include "formulas/Unit_Clr_FormulaData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_SolarDate.h"
 
@@ -102,8 +103,10 @@ TForm_Clr_FormulaObjectList::TForm_Clr_FormulaObjectList(QWidget *parent) : QDia
     AclView = fAction(this, QStringLiteral("نمایش"), QKeySequence(Qt::CTRL | Qt::Key_V),
                       [this] { pOpenEditor(2); });
     AclTreeView = fAction(this, QStringLiteral("نمايش فرمول کالا"), {}, [this] { AclTreeViewExecute(); });
+    AclPrintPreview = fAction(this, QStringLiteral("چاپ"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                              [this] { AclPrintPreviewExecute(); });
     AclExit = fAction(this, QStringLiteral("خروج"), QKeySequence(Qt::Key_Escape), [this] { reject(); });
-    toolBar->addActions({AclNew, AclEdit, AclDelete, AclView, AclTreeView, AclExit});
+    toolBar->addActions({AclNew, AclEdit, AclDelete, AclView, AclTreeView, AclPrintPreview, AclExit});
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("نوع فرمول :"), this));
@@ -205,6 +208,23 @@ void TForm_Clr_FormulaObjectList::AclDeleteExecute()
         pBalloonStatus(8);
         pReadItems();
     }
+}
+
+void TForm_Clr_FormulaObjectList::AclPrintPreviewExecute()
+{
+    if (ADO_DefineFormula->isEmpty() || fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
+    // The current formula's components.
+    DataSet rows;
+    rows.setSql(
+        QStringLiteral(
+            "SELECT d.RNObject, o.CodeObject, o.NameObject, d.RNScruple, s.NameScruple, "
+            "trim_scale(d.Cent) AS Cent, trim_scale(d.Value) AS Value FROM Tbl_Clr_DetailFormulaObject d "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject LEFT JOIN "
+            "Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = d.RNScruple WHERE "
+            "d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.RecNo"),
+        {Session.CompanyCode, ADO_DefineFormula->value(QStringLiteral("RecNo"))});
+    rows.open();
+    pReportPreviewQuery(QStringLiteral("Rep_Clr_FormulaObject"), rows);
 }
 
 void TForm_Clr_FormulaObjectList::AclTreeViewExecute()

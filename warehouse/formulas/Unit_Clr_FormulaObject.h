@@ -34,6 +34,7 @@ public:
     QAction *AclDelete;
     QAction *AclView;
     QAction *AclTreeView;
+    QAction *AclPrintPreview; // the current formula's components (right 31)
     QAction *AclExit;
 
     int fType() const;
@@ -43,6 +44,7 @@ public:
     void pOpenEditor(int mode);
     void AclDeleteExecute();
     void AclTreeViewExecute();
+    void AclPrintPreviewExecute();
 
 private:
     void pEnableActions();
