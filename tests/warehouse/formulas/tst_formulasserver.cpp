@@ -370,6 +370,9 @@ private Q_SLOTS:
                    {base, automatic}),
             QStringLiteral("2"));
 
+        // A weighing ticket that happens to share the base document's key is not taken for a base.
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(Clr.Fun_WeightLocked(1, ?), '')"), {base}),
+                 QString());
         QCOMPARE(fIssue(setting, base), QStringLiteral("برای سند شماره 1 قبلا سند اتوماتیک صادر شده است."));
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1122")),
@@ -651,7 +654,8 @@ private Q_SLOTS:
         const QString call = QStringLiteral("SELECT dbo.SP_Clr_SaveDocInCellar(900000, ?::jsonb, ?::jsonb)");
         // Without the receipt kind's right, and from another company, nothing is issued.
         QCOMPARE(fConnectAs(1, NoRights, Password), QString());
-        QCOMPARE(fUser(call, {products, QStringLiteral("[]")}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUser(call, {products, QStringLiteral("[]")}),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUser(call, {products, QStringLiteral("[]")}), QStringLiteral("فاکتور یافت نشد."));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
