@@ -6,6 +6,8 @@
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
@@ -243,6 +245,16 @@ private Q_SLOTS:
                 "'RNObject', 12, 'RNScruple', 101, 'Value', 8, 'RNPhysical', Clr.Fun_DefaultPlace(1, 501, "
                 "NULL))))")),
             qPrintable(q.lastError().text()));
+        {
+            // The purchase invoice's window offers the issue on the confirmed invoice.
+            pRegisterDocumentProductAndUse();
+            TForm_Clr_CellarDocuments documents;
+            TForm_Clr_TableDocuments::pPermissionOperation(1169, &documents);
+            QVERIFY(documents.pManageForm(1169));
+            documents.show();
+            QVERIFY(documents.AclSendDocument->isVisible());
+            QVERIFY(documents.AclSendDocument->isEnabled());
+        }
         {
             TForm_Clr_DocumentProductAndUse form(900000);
             form.show();
