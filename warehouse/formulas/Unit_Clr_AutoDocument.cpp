@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
@@ -186,6 +187,12 @@ TForm_Clr_AutoDocument::TForm_Clr_AutoDocument(QWidget *parent) : QDialog(parent
         ComboBox_Document->addItem(s.autoName + QStringLiteral(" بر مبنای ") + s.baseName + u'(' +
                                    fAutoDocFormulaText(s.indexFormula) + u')');
     }
+    AclFilter = new QAction(QStringLiteral("جستجوي پيشرفته"), this);
+    addAction(AclFilter);
+    connect(AclFilter, &QAction::triggered, this, [this] { AclFilterExecute(); });
+    auto *filterButton = new QToolButton(this);
+    filterButton->setDefaultAction(AclFilter);
+    top->addWidget(filterButton);
     connect(ComboBox_Document, &QComboBox::currentIndexChanged, this, [this] { pApplySetting(); });
     connect(PageControl_Status, &QTabBar::currentChanged, this, [this] {
         Panel_Document->hide();
@@ -246,9 +253,17 @@ void TForm_Clr_AutoDocument::pReadList()
             "AND h.IssuantID = ANY (string_to_array(?, ',')::integer[]) "
             "AND EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a WHERE a.Company = h.Company AND a.RefBase "
             "= h.RecNo) "
-            "= ? ORDER BY h.DocumentDate, h.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, vSetting.baseKind,
-         QString(users).remove(u'(').remove(u')').remove(u' '), fIssuedTab()});
+            "= ? %1 ORDER BY h.DocumentDate, h.DocumentNo")
+            .arg(vFilterSql.isEmpty()
+                     ? QString()
+                     : QStringLiteral("AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument T2 LEFT JOIN "
+                                      "Tbl_Clr_DefineObject T3 ON T3.Company = T2.Company AND T3.RecNo = "
+                                      "T2.RNObject WHERE T2.Company = h.Company AND T2.RefRecNo = h.RecNo "
+                                      "AND ") +
+                           vFilterSql + u')'),
+        QVariantList{Session.CompanyCode, Session.FiscalYearStart, vSetting.baseKind,
+                     QString(users).remove(u'(').remove(u')').remove(u' '), fIssuedTab()} +
+            vFilterValues);
     ADO_HeadDocument->close();
     ADO_HeadDocument->open();
     pShowCurrent();
@@ -341,6 +356,38 @@ void TForm_Clr_AutoDocument::pShowCurrent()
     MyEdit_CodeProject->setText(vSetting.project ? h.asString(QStringLiteral("CodeProject")) : QString());
     MyEdit_CodeProject->setReadOnly(vSetting.project);
     Label_DocumentNo->clear();
+}
+
+void TForm_Clr_AutoDocument::AclFilterExecute()
+{
+    try {
+        TForm_Main_Filter filter(this);
+        filter.pAddItemInt(QStringLiteral("h.DocumentNo"), QStringLiteral("شماره سند"));
+        filter.pAddItemDate(QStringLiteral("h.DocumentDate"), QStringLiteral("تاریخ سند"));
+        filter.pAddItemCheck(QStringLiteral("h.IndexState"), QStringLiteral("وضعیت"),
+                             QStringLiteral("موقت,تایید,قیمت گذاری,سند تکمیل نشده,سند حسابداری"),
+                             QStringLiteral("1,2,3,4,5"));
+        filter.pAddItemDBGrid(QStringLiteral("c.CodeCellar"), QStringLiteral("انبار"),
+                              QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
+                              QStringLiteral("CodeCellar,NameCellar"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(
+            QStringLiteral("f.CodeFormal"), QStringLiteral("طرف مقابل"),
+            QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal IN (2,3,4,5,9) "),
+            QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("T3.CodeObject"), QStringLiteral("کالا"),
+                              QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                              QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
+        if (filter.exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter.fSQLTerm();
+        vFilterSql = clause.isEmpty() ? QString() : clause.sql.trimmed();
+        vFilterValues = clause.values;
+    } catch (const SqlError &error) {
+        pMsgSqlError(error.text);
+        return;
+    }
+    pReadList();
 }
 
 int TForm_Clr_AutoDocument::AclOkExecute()

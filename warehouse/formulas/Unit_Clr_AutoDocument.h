@@ -40,6 +40,7 @@ public:
     QLineEdit *MyEdit_DocumentDate;
     QLabel *Label_DocumentNo;
     QAction *AclOk;
+    QAction *AclFilter; // advanced search: base documents with a row that matches
     QAction *AclExit;
 
     struct Setting
@@ -61,6 +62,11 @@ public:
     void pShowCurrent();
     // Issues the chosen base documents (the selected rows, or the current one); how many were issued.
     int AclOkExecute();
+    void AclFilterExecute();
+    // The advanced search's condition (over h the header, c its warehouse, f its counterpart, T2 and T3 a
+    // row and its item) and its values; kept for later reloads.
+    QString vFilterSql;
+    QVariantList vFilterValues;
 
 private:
     QList<Setting> vSettings;

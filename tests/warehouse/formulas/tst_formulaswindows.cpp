@@ -193,6 +193,16 @@ private Q_SLOTS:
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 0); // the issued tab first
             form.PageControl_Status->setCurrentIndex(1);
             QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            // The advanced search keeps the base documents with a row that matches.
+            form.vFilterSql = QStringLiteral("T3.CodeObject = ?");
+            form.vFilterValues = {QStringLiteral("2012")};
+            form.pReadList();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
+            form.vFilterValues = {QStringLiteral("2010")};
+            form.pReadList();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            form.vFilterSql.clear();
+            form.vFilterValues.clear();
             QCOMPARE(form.MyDBGrid_Base->rowCount(), 1);
             QCOMPARE(form.MyEdit_DocumentDate->text(), QStringLiteral("1403/02/02"));
             QCOMPARE(form.AclOkExecute(), 1);
