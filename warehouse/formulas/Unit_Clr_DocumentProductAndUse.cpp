@@ -234,7 +234,7 @@ void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
     IProductionOrders *production = Registry::fService<IProductionOrders>();
     if (!production) return;
     QSqlQuery rows =
-        fOpenQuery(QStringLiteral("SELECT Row, RNService, coalesce(MethodsCode, 0), Value::text FROM "
+        fOpenQuery(QStringLiteral("SELECT Row, RNService, coalesce(MethodsCode, 0), trim_scale(Value)::text FROM "
                                   "Tbl_Clr_DetailDocument WHERE Company = ? AND RefRecNo = ? AND "
                                   "RNService IS NOT NULL ORDER BY Row"),
                    {Session.CompanyCode, vInvoice});

@@ -48,8 +48,25 @@ public:
         row.ConfirmedValue = QStringLiteral("3");
         return {row};
     }
-    QList<ProductTreeNode> fBreakdown(int, int object, int, const QString &quantity) override
+    QList<ProductTreeNode> fBreakdown(int kind, int object, int, const QString &quantity) override
     {
+        if (kind == 2 && object == 55) {
+            // A contractor's service: one assembly per unit, of two nuts each.
+            ProductTreeNode product;
+            product.Level = 2;
+            product.RNObject = 11;
+            product.CodeObject = QStringLiteral("2011");
+            product.Quantity = quantity;
+            product.Parent = -1;
+            ProductTreeNode nut;
+            nut.Level = 3;
+            nut.RNObject = 12;
+            nut.RNScruple = 101;
+            nut.CodeObject = QStringLiteral("2012");
+            nut.Quantity = QString::number(quantity.toInt() * 2);
+            nut.Parent = 0;
+            return {product, nut};
+        }
         if (object != 11) return {};
         ProductTreeNode nut;
         nut.Level = 2;
@@ -322,6 +339,29 @@ private Q_SLOTS:
             QCOMPARE(form.MyDBGrid_Detail->item(0, 5)->text(), QStringLiteral("6"));
             form.ComboBox_Filter->setCurrentIndex(2);
             QCOMPARE(form.MyDBGrid_Head->rowCount(), 0);
+        }
+        // A contractor's invoice of that service proposes its product and the material it consumes.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexState, IssuantID) VALUES (900010, 1, 6, '1403/01/01', '1403/03/02', 2, "
+            "1169, 2, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNService, "
+            "RNDFormal, "
+            "Value, PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument) VALUES (1, "
+            "900011, "
+            "900010, 1, 2, 55, 7, 3, 3, 0, 2, '1403/03/02', '1403/01/01', 1169)")));
+        {
+            TForm_Clr_DocumentProductAndUse form(900010);
+            QVERIFY(!form.vIssued);
+            QCOMPARE(form.MyDBGrid_Exportation->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcCode)->text(),
+                     QStringLiteral("2011"));
+            QCOMPARE(form.MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcValue)->text(),
+                     QStringLiteral("3"));
+            QCOMPARE(form.MyDBGrid_WasterContractor->rowCount(), 1);
+            QCOMPARE(
+                form.MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcValue)->text(),
+                QStringLiteral("6"));
         }
         Registry::pUnregisterService<IProductionOrders>(&production);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101")));
