@@ -1,55 +1,75 @@
 -- A base document that has an automatic document keeps what that document was made from: its rows' items,
 -- units and quantities, its warehouse, kind, date and year, and the document itself, whoever writes (its
--- states, prices and posting still change). The automatic document must go first.
+-- states, prices and posting still change). The automatic document must go first. Checked once a
+-- statement over the rows it touched, so a save of many rows pays one look-up.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_AutoDocumentBase()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer;
-    v_recno integer;
+    v_hit boolean;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
-        v_company := OLD.Company;
-        v_recno := OLD.RecNo;
+        IF TG_OP = 'DELETE' THEN
+            SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
+                             ON a.Company = o.Company AND a.RefBase = o.RecNo) INTO v_hit;
+        ELSE
+            SELECT EXISTS (SELECT 1 FROM old_rows o
+                             JOIN new_rows n ON n.Company = o.Company AND n.RecNo = o.RecNo
+                             JOIN Clr.Tbl_HeadAutoDocument a ON a.Company = o.Company AND a.RefBase = o.RecNo
+                            WHERE (o.RNCellar, o.IndexDocument, o.DocumentDate, o.FiscalYear)
+                                  IS DISTINCT FROM (n.RNCellar, n.IndexDocument, n.DocumentDate, n.FiscalYear))
+              INTO v_hit;
+        END IF;
     ELSIF TG_OP = 'INSERT' THEN
-        v_company := NEW.Company;
-        v_recno := NEW.RefRecNo;
+        SELECT EXISTS (SELECT 1 FROM new_rows n JOIN Clr.Tbl_HeadAutoDocument a
+                         ON a.Company = n.Company AND a.RefBase = n.RefRecNo) INTO v_hit;
+    ELSIF TG_OP = 'DELETE' THEN
+        SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a
+                         ON a.Company = o.Company AND a.RefBase = o.RefRecNo) INTO v_hit;
     ELSE
-        v_company := OLD.Company;
-        v_recno := OLD.RefRecNo;
+        SELECT EXISTS (SELECT 1 FROM old_rows o
+                         JOIN new_rows n ON n.Company = o.Company AND n.DRecNo = o.DRecNo
+                         JOIN Clr.Tbl_HeadAutoDocument a
+                           ON a.Company = o.Company AND a.RefBase IN (o.RefRecNo, n.RefRecNo)
+                        WHERE (o.RefRecNo, o.RNObject, o.RNScruple, o.Value, o.PriValue, o.ForValue)
+                              IS DISTINCT FROM (n.RefRecNo, n.RNObject, n.RNScruple, n.Value, n.PriValue, n.ForValue))
+          INTO v_hit;
     END IF;
-    IF EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a WHERE a.Company = v_company AND a.RefBase = v_recno) THEN
+    IF v_hit THEN
         RAISE EXCEPTION 'از سند فوق در صدور اسناد اتوماتیک استفاده شده است، امکان تغییر/حذف وجود ندارد.'
             USING ERRCODE = 'check_violation';
     END IF;
-    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_AutoDocumentBase() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBase ON Tbl_Clr_HeadDocument;
-CREATE TRIGGER Trg_Clr_AutoDocumentBase BEFORE DELETE ON Tbl_Clr_HeadDocument
-    FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
+CREATE TRIGGER Trg_Clr_AutoDocumentBase AFTER DELETE ON Tbl_Clr_HeadDocument
+    REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_HeadDocument;
-CREATE TRIGGER Trg_Clr_AutoDocumentBaseChange BEFORE UPDATE ON Tbl_Clr_HeadDocument
-    FOR EACH ROW WHEN ((OLD.RNCellar, OLD.IndexDocument, OLD.DocumentDate, OLD.FiscalYear)
-                       IS DISTINCT FROM (NEW.RNCellar, NEW.IndexDocument, NEW.DocumentDate, NEW.FiscalYear))
+CREATE TRIGGER Trg_Clr_AutoDocumentBaseChange AFTER UPDATE ON Tbl_Clr_HeadDocument
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT
     EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBase ON Tbl_Clr_DetailDocument;
-CREATE TRIGGER Trg_Clr_AutoDocumentBase BEFORE INSERT OR DELETE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
+DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseInsert ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Clr_AutoDocumentBaseInsert AFTER INSERT ON Tbl_Clr_DetailDocument
+    REFERENCING NEW TABLE AS new_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
+DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseDelete ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Clr_AutoDocumentBaseDelete AFTER DELETE ON Tbl_Clr_DetailDocument
+    REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 DROP TRIGGER IF EXISTS Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_DetailDocument;
-CREATE TRIGGER Trg_Clr_AutoDocumentBaseChange BEFORE UPDATE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN ((OLD.RefRecNo, OLD.RNObject, OLD.RNScruple, OLD.Value, OLD.PriValue, OLD.ForValue)
-                       IS DISTINCT FROM (NEW.RefRecNo, NEW.RNObject, NEW.RNScruple, NEW.Value, NEW.PriValue,
-                                         NEW.ForValue))
+CREATE TRIGGER Trg_Clr_AutoDocumentBaseChange AFTER UPDATE ON Tbl_Clr_DetailDocument
+    REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT
     EXECUTE FUNCTION Clr.Trg_Clr_AutoDocumentBase();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_AutoDocumentBase IS
-    'Keeps a base document of an automatic document as it was. Trigger of Tbl_Clr_HeadDocument and Tbl_Clr_DetailDocument.';
+    'Keeps a base document of an automatic document as it was. Statement trigger of Tbl_Clr_HeadDocument and Tbl_Clr_DetailDocument.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBase ON Tbl_Clr_HeadDocument IS
-    'Keeps a base document of an automatic document as it was.';
+    'Keeps a base document of an automatic document from going.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_HeadDocument IS
     'Keeps a base document of an automatic document as it was.';
-COMMENT ON TRIGGER Trg_Clr_AutoDocumentBase ON Tbl_Clr_DetailDocument IS
+COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseInsert ON Tbl_Clr_DetailDocument IS
+    'Keeps a base document''s rows as its automatic document was made from them.';
+COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseDelete ON Tbl_Clr_DetailDocument IS
     'Keeps a base document''s rows as its automatic document was made from them.';
 COMMENT ON TRIGGER Trg_Clr_AutoDocumentBaseChange ON Tbl_Clr_DetailDocument IS
     'Keeps a base document''s rows as its automatic document was made from them.';

@@ -399,7 +399,11 @@ private Q_SLOTS:
         QVERIFY(
             fValue(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 5 WHERE RefRecNo = ?"), {base})
                 .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
-        QVERIFY(fValue(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {base})
+        QVERIFY(fValue(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {base})
+                    .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
+        QVERIFY(fValue(QStringLiteral(
+                           "UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/03' WHERE RecNo = ?"),
+                       {base})
                     .contains(QStringLiteral("از سند فوق در صدور اسناد اتوماتیک استفاده شده است")));
         QCOMPARE(fValue(QStringLiteral(
                             "UPDATE Tbl_Clr_HeadDocument SET Des = 'شرح' WHERE RecNo = ? RETURNING Des"),
