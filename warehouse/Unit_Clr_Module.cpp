@@ -9,6 +9,7 @@
 #include "documents/Unit_Clr_SetupDocuments.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "exchange/Unit_Clr_ExchangeForms.h"
+#include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
@@ -91,6 +92,7 @@ void pWarehouseConfigPrintTable()
         {1043, "Rep_Clr_CountOneTwo", "مغايرت شمارش اول و دوم"},
         {1044, "Rep_Clr_CountOneThree", "مغايرت شمارش اول و سوم"},
         {1045, "Rep_Clr_CountTwoThree", "مغايرت شمارش دوم و سوم"},
+        {1046, "Rep_Clr_FormulaObject", "فرمول کالا"},
         {1500, "Rep_Clr_CellarWeight", "چاپ اسناد توزين"},
         {1501, "Rep_Clr_CellarWeightBase", "چاپ اسناد مبنا"},
     };
@@ -135,4 +137,5 @@ void pRegisterWarehouseModule()
     pRegisterRqstForSale();
     pRegisterCostingForms();
     pRegisterWeighbridgeForms();
+    pRegisterFormulaForms();
 }

@@ -130,3 +130,51 @@ public:
     virtual QList<SaleCustomerReceipt> fCustomerReceipts(const QString &codeFormal, const QString &date,
                                                          const QList<int> &taken) = 0;
 };
+
+// A node of a product tree of the production module: an item (or a service) with its quantity per unit of
+// the root, in its unit, by its making method; Level 2 are the root's direct children.
+struct ProductTreeNode
+{
+    int Level = 0;
+    int KindOfService = 1;
+    int RNObject = 0;
+    QString CodeObject;
+    QString NameObject;
+    int RNScruple = 0;
+    QString NameScruple;
+    QString Quantity; // exact decimal text
+    int MethodsCode = 0;
+    int Parent = 0; // the index of the parent node in the list; -1 for the root's children
+};
+
+// A confirmed production order row of the production module.
+struct ProductionOrderRow
+{
+    int DRecNo = 0;
+    int RequestNo = 0;
+    QString ConfirmedDate;
+    int KindOfService = 1;
+    int RNObject = 0;
+    QString CodeObject;
+    QString NameObject;
+    int RNScruple = 0;
+    QString NameScruple;
+    QString ConfirmedValue; // exact decimal text
+    int MethodsCode = 0;
+};
+
+// The production module's product trees and confirmed production orders, which the warehouse reads for the
+// remainders of production orders and for the products and materials a contractor's service row proposes.
+// The warehouse hides what needs them while no module registers it. Failures throw SqlError.
+class IProductionOrders
+{
+public:
+    virtual ~IProductionOrders() = default;
+    // The confirmed order rows of the fiscal year confirmed on or before the date (any date when empty).
+    virtual QList<ProductionOrderRow> fConfirmedOrders(const QString &fiscalYearStart,
+                                                       const QString &date) = 0;
+    // The tree below the active root of the item or service by its making method, every node's quantity
+    // multiplied out to the root's quantity given (each level by its parent's), the root left out.
+    virtual QList<ProductTreeNode> fBreakdown(int kindOfService, int object, int methodsCode,
+                                              const QString &quantity) = 0;
+};

@@ -12,7 +12,7 @@ COMMENT ON TABLE Clr.Tbl_DetailWeight IS
 COMMENT ON TABLE Tbl_Clr_InfoCarry IS
     'Carriage of warehouse documents and weighing tickets; read-only to users'' roles. Written only by Clr.SP_SaveInfoCarry, Clr.SP_DeleteInfoCarry and Clr.SP_SaveWeight.';
 COMMENT ON TABLE Clr.Tbl_HeadAutoDocument IS
-    'The bases of automatic warehouse documents; read-only to users'' roles. Written by the automatic documents'' issue (not built yet); read by Clr.Fun_WeightLocked.';
+    'The bases of automatic warehouse documents; read-only to users'' roles. Written only by Clr.SP_SaveAutoDocument and, when the automatic document goes, Clr.Trg_Clr_AutoDocumentGone; read by Clr.Fun_WeightLocked.';
 COMMENT ON TABLE Tbl_Clr_HeadInternalTransit IS
     'Internal transit permits; read-only to users'' roles. Written only by Clr.SP_SaveInternalTransit, Clr.SP_SetInternalTransitState and Clr.SP_DeleteInternalTransit.';
 COMMENT ON TABLE Tbl_Clr_DetailInternalTransit IS

@@ -357,15 +357,22 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
              ADO_Exportation.isEmpty() ? QVariant(0) : ADO_Exportation.value(QStringLiteral("DRecNo"))});
         AclSearchExecute();
     });
+    // A contractor's invoice: its product receipts and consumption issue (shown while the module offers it).
+    AclSendDocument = fAddAction("AclSendDocument", QStringLiteral("صدور اسناد انبار"), [this] {
+        Registry::fCallHook(
+            QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice"),
+            {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    });
+    AclSendDocument->setVisible(false);
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,    AclEdit,    AclOk,         AclUndo,       AclDelete, Acl_Ok_value,
-                         AclCancel, AclPrice,   AclFullDes,    AclInfoCarry,  AclInsert, AclRelocation,
-                         AclDel,    AclCopyRow, AclExportData, AclImportData, AclFirst,  AclBack,
-                         AclNext,   AclLast,    AclExit});
+    toolBar->addActions({AclNew,        AclEdit,  AclOk,      AclUndo,       AclDelete,       Acl_Ok_value,
+                         AclCancel,     AclPrice, AclFullDes, AclInfoCarry,  AclSendDocument, AclInsert,
+                         AclRelocation, AclDel,   AclCopyRow, AclExportData, AclImportData,   AclFirst,
+                         AclBack,       AclNext,  AclLast,    AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -421,6 +428,8 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
     vIndexDocument = vIndex;
     AclExportData->setVisible(fTransferMaster() && fHoldsRight(TransferDocumentsRight));
     AclImportData->setVisible(fTransferBranch() && fHoldsRight(TransferDocumentsRight));
+    AclSendDocument->setVisible(vIndex == 1169 && Registry::fHasHook(QStringLiteral(
+                                                      "TForm_Clr_DocumentProductAndUse.pShowForInvoice")));
     vSystem = 0;
     vShowPrice = vIndexPricer > 0 && fHoldsRight(vIndexPricer);
     vImport = (vIndex >= 1001 && vIndex <= 1080) || vIndex == 1162;
@@ -1178,6 +1187,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
     AclPrice->setEnabled(shown && !editing && vShowPrice);
+    AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
     pManageGrid();
 }
 

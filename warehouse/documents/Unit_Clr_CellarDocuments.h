@@ -109,6 +109,7 @@ public:
     QAction *AclImportData;
     QAction *AclInfoCarry;
     QAction *AclPrice;
+    QAction *AclSendDocument;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;

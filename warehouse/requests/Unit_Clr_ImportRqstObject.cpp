@@ -3,8 +3,10 @@
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QComboBox>

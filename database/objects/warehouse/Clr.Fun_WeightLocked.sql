@@ -3,7 +3,10 @@
 CREATE OR REPLACE FUNCTION Clr.Fun_WeightLocked(p_company integer, p_recno integer)
 RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     WITH c AS (SELECT CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END AS Company)
-    SELECT CASE WHEN EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a, c WHERE a.Company = c.Company AND a.RefBase = p_recno)
+    -- Links whose base is a warehouse document are that document's (their keys are another series).
+    SELECT CASE WHEN EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument a, c WHERE a.Company = c.Company AND a.RefBase = p_recno
+                                AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument d
+                                                 WHERE d.Company = a.Company AND d.RecNo = a.RefBase))
                      THEN 'بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.'
                 WHEN (SELECT h.IndexStatus FROM Clr.Tbl_HeadWeight h, c WHERE h.Company = c.Company AND h.RecNo = p_recno) >= 4
                      THEN 'سند توزین تایید شده قابل ویرایش و حذف نمی باشد.' END

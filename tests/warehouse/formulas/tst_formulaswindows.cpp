@@ -1,0 +1,396 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Session.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_TableDocuments.h"
+#include "forms/ScriptedResponder.h"
+#include "formulas/Unit_Clr_AutoDocument.h"
+#include "formulas/Unit_Clr_DefineAutoDoc.h"
+#include "formulas/Unit_Clr_DefineMasterSemi.h"
+#include "formulas/Unit_Clr_DocumentProductAndUse.h"
+#include "formulas/Unit_Clr_FormulaObject.h"
+#include "formulas/Unit_Clr_RemindOFProduct.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Keeper = 3;
+const QSize SmallScreen(1366, 768);
+
+// The production module as it will answer: one confirmed order of three assemblies, each of two nuts.
+class ProductionOrders : public IProductionOrders
+{
+public:
+    QList<ProductionOrderRow> fConfirmedOrders(const QString &, const QString &) override
+    {
+        ProductionOrderRow row;
+        row.DRecNo = 800001;
+        row.RequestNo = 12;
+        row.ConfirmedDate = QStringLiteral("1403/02/10");
+        row.RNObject = 11;
+        row.CodeObject = QStringLiteral("2011");
+        row.NameObject = QStringLiteral("مونتاژ");
+        row.ConfirmedValue = QStringLiteral("3");
+        return {row};
+    }
+    QList<ProductTreeNode> fBreakdown(int kind, int object, int, const QString &quantity) override
+    {
+        if (kind == 2 && object == 55) {
+            // A contractor's service: one assembly per unit, of two nuts each.
+            ProductTreeNode product;
+            product.Level = 2;
+            product.RNObject = 11;
+            product.CodeObject = QStringLiteral("2011");
+            product.Quantity = quantity;
+            product.Parent = -1;
+            ProductTreeNode nut;
+            nut.Level = 3;
+            nut.RNObject = 12;
+            nut.RNScruple = 101;
+            nut.CodeObject = QStringLiteral("2012");
+            nut.Quantity = QString::number(quantity.toInt() * 2);
+            nut.Parent = 0;
+            return {product, nut};
+        }
+        if (object != 11) return {};
+        ProductTreeNode nut;
+        nut.Level = 2;
+        nut.RNObject = 12;
+        nut.CodeObject = QStringLiteral("2012");
+        nut.NameObject = QStringLiteral("مهره");
+        nut.Quantity = QString::number(quantity.toInt() * 2);
+        nut.Parent = -1;
+        return {nut};
+    }
+};
+
+bool fFits(const QWidget &form)
+{
+    return form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height();
+}
+} // namespace
+
+// Formulas, a setting and the automatic documents walked through their windows by the keeper: a
+// composition formula typed in, a setting made, a base document issued once from the list and then found
+// in the issued list; the master products' shares. Each window fits the small screen.
+class tst_FormulasWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, "
+            "Each, Equal) VALUES (10, 1, '2010', 'پیچ', 101, 107, 1, 12), (11, 1, '2011', 'مونتاژ', 101, "
+            "NULL, "
+            "0, 0), (12, 1, '2012', 'مهره', 101, NULL, 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (500, 1, "
+            "'101', "
+            "'انبار الف');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (1, 1, 500, 3, 1, 1, 1, 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', StateFormal = NULL, CostCenter = 0, Project "
+            "= 0 "
+            "WHERE Company = 1 AND IndexKind IN (1002, 1005);")));
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1049, 1051, 1052, 1319, 1320, 1321, 1322, 1323, 1324, 1359, 13591, 1060, 1242, 1105, 1080,
+                  2146});
+        // The base: a receipt of 10 boxes of screws, by the keeper.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Keeper;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.TodaySolar = QStringLiteral("1403/03/01");
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(
+            q.exec(QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\": 1002, \"FiscalYear\": \"1403/01/01\", "
+                "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 500}', jsonb_build_array(jsonb_build_object("
+                "'RNObject', 10, 'RNScruple', 101, 'Value', 10, 'RNPhysical', Clr.Fun_DefaultPlace(1, 500, "
+                "NULL))))")),
+            qPrintable(q.lastError().text()));
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void issuedThroughTheWindows()
+    {
+        {
+            TForm_Clr_FormulaObjectList list;
+            list.show();
+            QVERIFY(fFits(list));
+            list.ComboBox_Filter->setCurrentIndex(0);
+            QVERIFY2(list.ADO_DefineObject->recordCount() == 3,
+                     qPrintable(QString::number(list.ADO_DefineObject->recordCount())));
+            QVERIFY(list.ADO_DefineObject->locate({QStringLiteral("CodeObject")}, {QStringLiteral("2011")}));
+            TForm_Clr_FormulaObject editor(&list, 1);
+            editor.show();
+            QVERIFY(fFits(editor));
+            editor.Edit_NameFormula->setText(QStringLiteral("مونتاژ با پیچ"));
+            editor.Edit_Value->setText(QStringLiteral("1"));
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colCode)->setText(QStringLiteral("2010"));
+            auto *unit = qobject_cast<QComboBox *>(
+                editor.Grid_Rows->cellWidget(0, TForm_Clr_FormulaObject::colScruple));
+            QCOMPARE(unit->count(), 2);
+            unit->setCurrentIndex(1); // pieces
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colValue)->setText(QStringLiteral("24"));
+            editor.Grid_Rows->item(0, TForm_Clr_FormulaObject::colBase)->setCheckState(Qt::Checked);
+            editor.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QVERIFY(editor.vSavedRecNo > 0);
+            // A second main formula of the item is refused by the server's rule, shown as its message.
+            TForm_Clr_FormulaObject second(&list, 1);
+            second.Edit_NameFormula->setText(QStringLiteral("دوم"));
+            second.Edit_Value->setText(QStringLiteral("1"));
+            second.Grid_Rows->item(0, TForm_Clr_FormulaObject::colCode)->setText(QStringLiteral("2012"));
+            second.Grid_Rows->item(0, TForm_Clr_FormulaObject::colValue)->setText(QStringLiteral("1"));
+            second.AclOk->trigger();
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("فرمول اصلی مشخص شده است."));
+            ScriptedResponder::clear();
+        }
+        {
+            TForm_Clr_DefineAutoDoc form;
+            form.show();
+            QVERIFY(fFits(form));
+            form.AclNew->trigger();
+            form.DBLookupComboBox_Base->setCurrentIndex(form.DBLookupComboBox_Base->findData(1002));
+            form.DBLookupComboBox_Auto->setCurrentIndex(form.DBLookupComboBox_Auto->findData(1005));
+            form.RadioGroup_Items->setCurrentIndex(1);
+            form.SpinEdit_Num->setText(QStringLiteral("1"));
+            form.AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(fValue(QStringLiteral("SELECT IndexItems || ':' || Num FROM Tbl_Clr_DefineAutoDoc")),
+                     QStringLiteral("2:1"));
+            // The list shows the saved setting, its fields its choices.
+            QCOMPARE(form.ADO_List->recordCount(), 1);
+            QCOMPARE(form.RadioGroup_Items->currentIndex(), 1);
+            QCOMPARE(form.SpinEdit_Num->text(), QStringLiteral("1"));
+        }
+        {
+            TForm_Clr_AutoDocument form;
+            form.show();
+            QVERIFY(fFits(form));
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0); // the issued tab first
+            form.PageControl_Status->setCurrentIndex(1);
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            // The advanced search keeps the base documents with a row that matches.
+            form.vFilterSql = QStringLiteral("T3.CodeObject = ?");
+            form.vFilterValues = {QStringLiteral("2012")};
+            form.pReadList();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
+            form.vFilterValues = {QStringLiteral("2010")};
+            form.pReadList();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            form.vFilterSql.clear();
+            form.vFilterValues.clear();
+            QCOMPARE(form.MyDBGrid_Base->rowCount(), 1);
+            QCOMPARE(form.MyEdit_DocumentDate->text(), QStringLiteral("1403/02/02"));
+            QCOMPARE(form.AclOkExecute(), 1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد انتخابی صادر شد.")});
+            ScriptedResponder::clear();
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 0);
+            form.PageControl_Status->setCurrentIndex(0);
+            QCOMPARE(form.ADO_HeadDocument->recordCount(), 1);
+            QCOMPARE(form.MyDBGrid_Base->item(0, 1)->text(), QStringLiteral("2011"));
+            QCOMPARE(form.MyDBGrid_Base->item(0, 4)->text(), QStringLiteral("5"));
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT trim_scale(Value) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = "
+                     "1005")),
+                 QStringLiteral("5"));
+    }
+
+    // A contractor's invoice: a product into the warehouse and its material from the contractor's, issued
+    // from the window at once; opened again the window shows them and takes no change.
+    void contractorThroughTheWindow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 7, '7001', "
+            "'پیمانکار');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeCellarage) VALUES "
+            "(501, 1, "
+            "'102', 'انبار پیمانکار', '7001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 2);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, "
+            "ConfValue, NotConfValue) VALUES (2, 1, 501, 3, 1, 1, 1, 1);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2', StateFormal = NULL, CostCenter = 0, Project "
+            "= 0, "
+            "IndexBase = CASE IndexKind WHEN 1121 THEN '1004,1005' ELSE '1000,1169' END WHERE Company = 1 "
+            "AND "
+            "IndexKind IN (1004, 1121);"
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexState, IssuantID) VALUES (900000, 1, 5, '1403/01/01', '1403/03/01', 1, "
+            "1169, 2, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNDFormal, "
+            "Value, "
+            "PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument) VALUES (1, 900001, "
+            "900000, "
+            "1, 2, 7, 2, 2, 0, 2, '1403/03/01', '1403/01/01', 1169)")));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY2(
+            q.exec(QStringLiteral(
+                "SELECT dbo.SP_Clr_SaveDocument('{\"IndexDocument\": 1002, \"FiscalYear\": \"1403/01/01\", "
+                "\"DocumentDate\": \"1403/02/01\", \"RNCellar\": 501}', jsonb_build_array(jsonb_build_object("
+                "'RNObject', 12, 'RNScruple', 101, 'Value', 8, 'RNPhysical', Clr.Fun_DefaultPlace(1, 501, "
+                "NULL))))")),
+            qPrintable(q.lastError().text()));
+        {
+            // The purchase invoice's window offers the issue on the confirmed invoice.
+            pRegisterDocumentProductAndUse();
+            TForm_Clr_CellarDocuments documents;
+            TForm_Clr_TableDocuments::pPermissionOperation(1169, &documents);
+            QVERIFY(documents.pManageForm(1169));
+            documents.show();
+            QVERIFY(documents.AclSendDocument->isVisible());
+            QVERIFY(documents.AclSendDocument->isEnabled());
+        }
+        {
+            TForm_Clr_DocumentProductAndUse form(900000);
+            form.show();
+            QVERIFY(fFits(form));
+            QVERIFY2(form.vRNCellar == 501, qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(form.MyDBGrid_ListCellar->rowCount(), 1);
+            const int product = form.fAddProduct(1, QStringLiteral("2011"), QStringLiteral("2"));
+            form.MyDBGrid_Exportation->setCurrentCell(product, TForm_Clr_DocumentProductAndUse::pcValue);
+            form.ComboBox_CellarPro->setCurrentIndex(form.ComboBox_CellarPro->findData(500));
+            form.pApplyCellar();
+            form.fAddConsumption(QStringLiteral("2012"), QStringLiteral("3.5"));
+            form.Edit_Coefficient->setText(QStringLiteral("100"));
+            QVERIFY(!form.AclCalculateExecute());
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ضریب سوخت باید کمتر از 100 باشد.")});
+            ScriptedResponder::clear();
+            QVERIFY(form.AclDocumentExecute());
+            QCOMPARE(fShownMessages().value(0).count(QStringLiteral("صادر شد.*")), 2);
+            ScriptedResponder::clear();
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(DIndexDocument || '@' || DRNCellar || ':' || RNObject || '=' "
+                     "|| trim_scale(Value), ' ' ORDER BY DIndexDocument) FROM Tbl_Clr_DetailDocument "
+                     "WHERE DIndexDocument IN (1004, 1121)")),
+                 QStringLiteral("1004@500:11=2 1121@501:12=3.5"));
+        TForm_Clr_DocumentProductAndUse again(900000);
+        QVERIFY(again.vIssued);
+        QCOMPARE(again.MyDBGrid_Exportation->rowCount(), 1);
+        QCOMPARE(again.MyDBGrid_WasterContractor->rowCount(), 1);
+        QVERIFY(!again.Button_Document->isEnabled());
+    }
+
+    // Production orders are the production module's: the status window stays unregistered (its menu item
+    // hidden) until that module offers them, then lists an order with what is left of it.
+    void productionOrdersOnlyWithTheirModule()
+    {
+        pRegisterRemindOFProduct();
+        QVERIFY(!Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+        ProductionOrders production;
+        Registry::pRegisterService<IProductionOrders>(&production);
+        Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
+        QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+            "IndexAdvert, "
+            "RecNoAdvert, Value, PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, "
+            "DIndexDocument) VALUES "
+            "(1, 900101, 900000, 9, 11, 101, 4001, 800001, 1, 1, 0, 1, '1403/03/01', '1403/01/01', 1005)")));
+        {
+            TForm_Clr_RemindOFProduct form;
+            form.show();
+            QVERIFY(fFits(form));
+            QCOMPARE(form.MyDBGrid_Head->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Head->item(0, 6)->text(), QStringLiteral("2"));
+            QCOMPARE(form.MyDBGrid_Detail->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Detail->item(0, 5)->text(), QStringLiteral("6"));
+            form.ComboBox_Filter->setCurrentIndex(2);
+            QCOMPARE(form.MyDBGrid_Head->rowCount(), 0);
+        }
+        // A contractor's invoice of that service proposes its product and the material it consumes.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, IndexState, IssuantID) VALUES (900010, 1, 6, '1403/01/01', '1403/03/02', 2, "
+            "1169, 2, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNService, "
+            "RNDFormal, "
+            "Value, PriValue, ForValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument) VALUES (1, "
+            "900011, "
+            "900010, 1, 2, 55, 7, 3, 3, 0, 2, '1403/03/02', '1403/01/01', 1169)")));
+        {
+            TForm_Clr_DocumentProductAndUse form(900010);
+            QVERIFY(!form.vIssued);
+            QCOMPARE(form.MyDBGrid_Exportation->rowCount(), 1);
+            QCOMPARE(form.MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcCode)->text(),
+                     QStringLiteral("2011"));
+            QCOMPARE(form.MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcValue)->text(),
+                     QStringLiteral("3"));
+            QCOMPARE(form.MyDBGrid_WasterContractor->rowCount(), 1);
+            QCOMPARE(
+                form.MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcValue)->text(),
+                QStringLiteral("6"));
+        }
+        Registry::pUnregisterService<IProductionOrders>(&production);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101")));
+    }
+
+    void masterSharesThroughTheWindow()
+    {
+        TForm_Clr_DefineMasterSemi form;
+        form.show();
+        QVERIFY(fFits(form));
+        QVERIFY(form.fSetMaster(QStringLiteral("2011")));
+        for (const auto &[code, ratio] : {std::pair{"2010", "60"}, std::pair{"2012", "30"}}) {
+            const int row = form.fAddRow();
+            form.MyDBGrid_Components->item(row, TForm_Clr_DefineMasterSemi::colCode)
+                ->setText(QLatin1String(code));
+            form.MyDBGrid_Components->item(row, TForm_Clr_DefineMasterSemi::colRatio)
+                ->setText(QLatin1String(ratio));
+        }
+        QVERIFY(!form.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(".جمع ضریب وزنی ها بایستی 100باشد")});
+        ScriptedResponder::clear();
+        form.MyDBGrid_Components->item(1, TForm_Clr_DefineMasterSemi::colRatio)
+            ->setText(QStringLiteral("40"));
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(form.ADO_Master->recordCount(), 1);
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Ratio)::integer FROM Tbl_Clr_DefineMasterSemi")),
+                 QStringLiteral("100"));
+    }
+};
+
+QTEST_MAIN(tst_FormulasWindows)
+#include "tst_formulaswindows.moc"

@@ -1,0 +1,481 @@
+#include "formulas/Unit_Clr_DocumentProductAndUse.h"
+
+#include "controls/Unit_UiHelpers.h"
+#include "data/Registry.h"
+#include "data/Services.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "formulas/Unit_Clr_FormulaData.h"
+#include "text/Money.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+QTableWidget *fGrid(QWidget *parent, const QStringList &titles, int stretch)
+{
+    auto *grid = new QTableWidget(0, int(titles.size()), parent);
+    grid->setHorizontalHeaderLabels(titles);
+    grid->horizontalHeader()->setSectionResizeMode(stretch, QHeaderView::Stretch);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+int fAppendRow(QTableWidget *grid)
+{
+    const QSignalBlocker blocker(grid);
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setItem(row, column, new QTableWidgetItem);
+    return row;
+}
+} // namespace
+
+TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(int invoice, QWidget *parent)
+    : QDialog(parent), vInvoice(invoice)
+{
+    setObjectName(QStringLiteral("Form_Clr_DocumentProductAndUse"));
+    setWindowTitle(QStringLiteral("محصولات و مصارف"));
+    setLayoutDirection(Qt::RightToLeft);
+    MyDBGrid_ListCellar = fGrid(this,
+                                {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"),
+                                 QStringLiteral("واحد سنجش اصلی"), QStringLiteral("مقدار مانده اصلی")},
+                                1);
+    MyDBGrid_ListCellar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MyDBGrid_Exportation =
+        fGrid(this,
+              {QStringLiteral("شماره رسید"), QStringLiteral("ردیف خدمات"), QStringLiteral("کد کالا"),
+               QStringLiteral("عنوان کالا"), QStringLiteral("واحد اصلی"), QStringLiteral("مقدار اصلی "),
+               QStringLiteral("انبار"), QStringLiteral("شرح")},
+              pcName);
+    MyDBGrid_WasterContractor =
+        fGrid(this,
+              {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
+               QStringLiteral("مقدار "), QStringLiteral("شرح")},
+              wcName);
+    ComboBox_CellarPro = new QComboBox(this);
+    Edit_Coefficient = new QLineEdit(this);
+    Edit_Coefficient->setMaximumWidth(80);
+    Button_Document = new QPushButton(QStringLiteral("صدور سند"), this);
+    Button_Document->setToolTip(QStringLiteral("صدور اسنار رسید و حواله مصرف انبار"));
+    auto *apply = new QPushButton(QStringLiteral("اعمال"), this);
+    auto *calculate = new QPushButton(QStringLiteral("محاسبه"), this);
+    auto *newProduct = new QPushButton(QStringLiteral("جدید"), this);
+    auto *deleteProduct = new QPushButton(QStringLiteral("حذف"), this);
+    auto *newWaste = new QPushButton(QStringLiteral("جدید"), this);
+    auto *deleteWaste = new QPushButton(QStringLiteral("حذف"), this);
+    auto *exit = new QPushButton(QStringLiteral("خروج"), this);
+
+    auto *stock = new QGroupBox(QStringLiteral("موجودی نزد پیمانکار"), this);
+    (new QVBoxLayout(stock))->addWidget(MyDBGrid_ListCellar);
+    auto *products = new QGroupBox(QStringLiteral("تولیدات"), this);
+    auto *productsLayout = new QVBoxLayout(products);
+    auto *productsBar = new QHBoxLayout;
+    productsBar->addWidget(new QLabel(QStringLiteral("انبار محصولات:"), products));
+    productsBar->addWidget(ComboBox_CellarPro, 1);
+    productsBar->addWidget(apply);
+    productsBar->addWidget(newProduct);
+    productsBar->addWidget(deleteProduct);
+    productsLayout->addLayout(productsBar);
+    productsLayout->addWidget(MyDBGrid_Exportation);
+    auto *wastes = new QGroupBox(QStringLiteral("مصارف"), this);
+    auto *wastesLayout = new QVBoxLayout(wastes);
+    auto *wastesBar = new QHBoxLayout;
+    wastesBar->addWidget(new QLabel(QStringLiteral("ضریب سوخت:"), wastes));
+    wastesBar->addWidget(Edit_Coefficient);
+    wastesBar->addWidget(calculate);
+    wastesBar->addStretch();
+    wastesBar->addWidget(newWaste);
+    wastesBar->addWidget(deleteWaste);
+    wastesLayout->addLayout(wastesBar);
+    wastesLayout->addWidget(MyDBGrid_WasterContractor);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Button_Document);
+    bottom->addWidget(exit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(stock, 2);
+    layout->addWidget(products, 3);
+    layout->addWidget(wastes, 3);
+    layout->addLayout(bottom);
+    resize(980, 700);
+
+    connect(apply, &QPushButton::clicked, this, [this] { pApplyCellar(); });
+    connect(calculate, &QPushButton::clicked, this, [this] { AclCalculateExecute(); });
+    connect(Button_Document, &QPushButton::clicked, this, [this] {
+        if (AclDocumentExecute()) accept();
+    });
+    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(newProduct, &QPushButton::clicked, this,
+            [this] { MyDBGrid_Exportation->setCurrentCell(fAddProduct(0, QString(), QString()), pcCode); });
+    connect(deleteProduct, &QPushButton::clicked, this, [this] {
+        const int row = MyDBGrid_Exportation->currentRow();
+        if (row < 0 || fMsgDelete() != mrYes) return;
+        vConsumptions.remove(MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString());
+        vShownProduct.clear();
+        MyDBGrid_Exportation->removeRow(row);
+        pShowConsumptions(MyDBGrid_Exportation->currentRow());
+    });
+    connect(newWaste, &QPushButton::clicked, this, [this] {
+        if (vShownProduct.isEmpty()) return;
+        MyDBGrid_WasterContractor->setCurrentCell(fAddConsumption(QString(), QString()), wcCode);
+    });
+    connect(deleteWaste, &QPushButton::clicked, this, [this] {
+        if (MyDBGrid_WasterContractor->currentRow() >= 0)
+            MyDBGrid_WasterContractor->removeRow(MyDBGrid_WasterContractor->currentRow());
+    });
+    connect(MyDBGrid_Exportation, &QTableWidget::currentCellChanged, this,
+            [this](int row) { pShowConsumptions(row); });
+    connect(MyDBGrid_Exportation, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (column == pcCode && !fSetItem(MyDBGrid_Exportation, row, pcCode,
+                                          MyDBGrid_Exportation->item(row, pcCode)->text().trimmed()))
+            pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+    });
+    connect(MyDBGrid_WasterContractor, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        if (column == wcCode && !fSetItem(MyDBGrid_WasterContractor, row, wcCode,
+                                          MyDBGrid_WasterContractor->item(row, wcCode)->text().trimmed()))
+            pMsgError(QStringLiteral("کد کالا را وارد کنید"));
+    });
+    pLoad();
+    for (QWidget *control : QList<QWidget *>{apply, calculate, newProduct, deleteProduct, newWaste,
+                                             deleteWaste, Button_Document, ComboBox_CellarPro})
+        control->setEnabled(!vIssued);
+    if (vIssued) {
+        MyDBGrid_Exportation->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        MyDBGrid_WasterContractor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+}
+
+void TForm_Clr_DocumentProductAndUse::pLoad()
+{
+    // The contractor's warehouse: the one whose CodeCellarage is the code of the invoice rows' detail
+    // account, among those the user may issue into.
+    vRNCellar =
+        fSqlValue(QStringLiteral("SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
+                                 "Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo WHERE "
+                                 "c.CodeCellarage IN (SELECT f.CodeFormal FROM Tbl_Clr_DetailDocument i JOIN "
+                                 "View_Acc_ListFormal f ON f.Company = i.Company AND f.RecNo = i.RNDFormal "
+                                 "WHERE i.Company = ? AND i.RefRecNo = ?) ORDER BY c.RecNo LIMIT 1"),
+                  {Session.CompanyCode, Session.CompanyCode, vInvoice})
+            .toInt();
+    if (vRNCellar == 0) pMsgInfo(QStringLiteral("انبار پیمانکار مشخص نشده است یا به آن دسترسی نیست!!"));
+    QSqlQuery cellars =
+        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM "
+                                  "Clr.Fun_UserCellars('InsertDocument') ORDER BY CodeCellar"));
+    while (cellars.next())
+        ComboBox_CellarPro->addItem(cellars.value(1).toString(), cellars.value(0));
+    QSqlQuery stock = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.CodeObject, o.NameObject, s.NameScruple, trim_scale(sum(t.Qty)) FROM Clr.Tbl_Stock t "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = t.Company AND o.RecNo = t.RNObject LEFT JOIN "
+            "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE t.Company = ? "
+            "AND t.RNCellar = ? GROUP BY o.CodeObject, o.NameObject, s.NameScruple HAVING sum(t.Qty) > 0 "
+            "ORDER BY o.CodeObject"),
+        {Session.CompanyCode, vRNCellar});
+    while (stock.next()) {
+        const int row = fAppendRow(MyDBGrid_ListCellar);
+        for (int column = 0; column < 4; ++column)
+            MyDBGrid_ListCellar->item(row, column)->setText(stock.value(column).toString());
+    }
+    // Documents already issued for the invoice: the receipts' rows and the issue's rows based on them.
+    QSqlQuery issued = fOpenQuery(
+        QStringLiteral(
+            "SELECT r.DRecNo, h.DocumentNo, i.Row, o.CodeObject, trim_scale(r.Value), r.DRNCellar, r.Des "
+            "FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument i ON i.Company = r.Company AND "
+            "i.DRecNo = r.RecNoAdvert AND i.RefRecNo = ? JOIN Tbl_Clr_HeadDocument h ON h.Company = "
+            "r.Company "
+            "AND h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
+            "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = i.DIndexDocument ORDER BY h.RecNo, r.Row"),
+        {vInvoice, Session.CompanyCode});
+    while (issued.next()) {
+        vIssued = true;
+        const int row =
+            fAddProduct(issued.value(2).toInt(), issued.value(3).toString(), issued.value(4).toString());
+        MyDBGrid_Exportation->item(row, pcDocumentNo)->setText(issued.value(1).toString());
+        if (auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar)))
+            cellar->setCurrentIndex(cellar->findData(issued.value(5)));
+        MyDBGrid_Exportation->item(row, pcDes)->setText(issued.value(6).toString());
+        const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
+        QSqlQuery wastes = fOpenQuery(
+            QStringLiteral(
+                "SELECT o.CodeObject, o.NameObject, w.RNScruple, trim_scale(w.Value), w.Des, o.RecNo FROM "
+                "Tbl_Clr_DetailDocument w JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = "
+                "w.RNObject WHERE w.Company = ? AND w.RecNoAdvert = ? AND w.DIndexDocument = 1121 ORDER BY "
+                "w.Row"),
+            {Session.CompanyCode, issued.value(0)});
+        while (wastes.next())
+            vConsumptions[key] << QVariantMap{{QStringLiteral("Code"), wastes.value(0)},
+                                              {QStringLiteral("RNScruple"), wastes.value(2)},
+                                              {QStringLiteral("Value"), wastes.value(3)},
+                                              {QStringLiteral("Des"), wastes.value(4)}};
+    }
+    if (!vIssued) pProposeFromTrees();
+    if (MyDBGrid_Exportation->rowCount() > 0) MyDBGrid_Exportation->setCurrentCell(0, pcCode);
+    pShowConsumptions(MyDBGrid_Exportation->currentRow());
+}
+
+void TForm_Clr_DocumentProductAndUse::pProposeFromTrees()
+{
+    IProductionOrders *production = Registry::fService<IProductionOrders>();
+    if (!production) return;
+    QSqlQuery rows =
+        fOpenQuery(QStringLiteral("SELECT Row, RNService, coalesce(MethodsCode, 0), trim_scale(Value)::text FROM "
+                                  "Tbl_Clr_DetailDocument WHERE Company = ? AND RefRecNo = ? AND "
+                                  "RNService IS NOT NULL ORDER BY Row"),
+                   {Session.CompanyCode, vInvoice});
+    while (rows.next()) {
+        const QList<ProductTreeNode> nodes =
+            production->fBreakdown(2, rows.value(1).toInt(), rows.value(2).toInt(), rows.value(3).toString());
+        QHash<int, QString> products; // node index -> product key
+        for (int i = 0; i < nodes.size(); ++i) {
+            const ProductTreeNode &node = nodes.at(i);
+            if (node.Parent < 0) {
+                const int row = fAddProduct(rows.value(0).toInt(), node.CodeObject, node.Quantity);
+                products.insert(i,
+                                MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString());
+            } else if (products.contains(node.Parent) && vRNCellar > 0) {
+                vConsumptions[products.value(node.Parent)]
+                    << QVariantMap{{QStringLiteral("Code"), node.CodeObject},
+                                   {QStringLiteral("RNScruple"), node.RNScruple},
+                                   {QStringLiteral("Value"), node.Quantity}};
+            }
+        }
+    }
+}
+
+bool TForm_Clr_DocumentProductAndUse::fSetItem(QTableWidget *grid, int row, int codeColumn,
+                                               const QString &code)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, f.NameScruple "
+            "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND "
+            "s.RecNo = o.RNScruple LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND "
+            "f.RecNo = o.RNSecScruple WHERE o.Company = ? AND o.CodeObject = ?"),
+        {Session.CompanyCode, code});
+    const QSignalBlocker blocker(grid);
+    const int unitColumn = codeColumn + 2;
+    auto *unit = qobject_cast<QComboBox *>(grid->cellWidget(row, unitColumn));
+    if (!unit) {
+        unit = new QComboBox(grid);
+        grid->setCellWidget(row, unitColumn, unit);
+    }
+    unit->clear();
+    const bool found = q.next();
+    grid->item(row, codeColumn)->setText(found ? code : QString());
+    grid->item(row, codeColumn)->setData(Qt::UserRole, found ? q.value(0) : QVariant());
+    grid->item(row, codeColumn + 1)->setText(found ? q.value(1).toString() : QString());
+    if (!found) return false;
+    unit->addItem(q.value(3).toString(), q.value(2));
+    if (!q.value(4).isNull()) unit->addItem(q.value(5).toString(), q.value(4));
+    return true;
+}
+
+int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &code, const QString &value)
+{
+    const int row = fAppendRow(MyDBGrid_Exportation);
+    const QSignalBlocker blocker(MyDBGrid_Exportation);
+    MyDBGrid_Exportation->item(row, pcDocumentNo)->setData(Qt::UserRole, QString::number(vNextKey++));
+    MyDBGrid_Exportation->item(row, pcDocumentNo)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    MyDBGrid_Exportation->item(row, pcName)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    auto *invoiceRows = new QComboBox(MyDBGrid_Exportation);
+    QSqlQuery rows =
+        fOpenQuery(QStringLiteral("SELECT DRecNo, Row FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
+                                  "RefRecNo = ? ORDER BY Row"),
+                   {Session.CompanyCode, vInvoice});
+    while (rows.next())
+        invoiceRows->addItem(rows.value(1).toString(), rows.value(0));
+    invoiceRows->setCurrentIndex(qMax(0, invoiceRows->findText(QString::number(invoiceRow))));
+    MyDBGrid_Exportation->setCellWidget(row, pcRow, invoiceRows);
+    auto *cellar = new QComboBox(MyDBGrid_Exportation);
+    cellar->addItem(QString(), 0);
+    for (int i = 0; i < ComboBox_CellarPro->count(); ++i)
+        cellar->addItem(ComboBox_CellarPro->itemText(i), ComboBox_CellarPro->itemData(i));
+    MyDBGrid_Exportation->setCellWidget(row, pcCellar, cellar);
+    MyDBGrid_Exportation->setCellWidget(row, pcScruple, new QComboBox(MyDBGrid_Exportation));
+    if (!code.isEmpty()) fSetItem(MyDBGrid_Exportation, row, pcCode, code);
+    MyDBGrid_Exportation->item(row, pcValue)->setText(value);
+    return row;
+}
+
+int TForm_Clr_DocumentProductAndUse::fAddConsumption(const QString &code, const QString &value)
+{
+    const int row = fAppendRow(MyDBGrid_WasterContractor);
+    const QSignalBlocker blocker(MyDBGrid_WasterContractor);
+    MyDBGrid_WasterContractor->item(row, wcName)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    MyDBGrid_WasterContractor->setCellWidget(row, wcScruple, new QComboBox(MyDBGrid_WasterContractor));
+    if (!code.isEmpty()) fSetItem(MyDBGrid_WasterContractor, row, wcCode, code);
+    MyDBGrid_WasterContractor->item(row, wcValue)->setText(value);
+    return row;
+}
+
+QList<QVariantMap> TForm_Clr_DocumentProductAndUse::fRows(QTableWidget *grid, int codeColumn, int unitColumn,
+                                                          int valueColumn, int desColumn) const
+{
+    QList<QVariantMap> rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        auto *unit = qobject_cast<QComboBox *>(grid->cellWidget(row, unitColumn));
+        rows << QVariantMap{
+            {QStringLiteral("Code"), grid->item(row, codeColumn)->text()},
+            {QStringLiteral("RNObject"), grid->item(row, codeColumn)->data(Qt::UserRole)},
+            {QStringLiteral("RNScruple"), unit ? unit->currentData() : QVariant()},
+            {QStringLiteral("Value"), grid->item(row, valueColumn)->text().remove(u',').trimmed()},
+            {QStringLiteral("Des"), grid->item(row, desColumn)->text()}};
+    }
+    return rows;
+}
+
+void TForm_Clr_DocumentProductAndUse::pKeepConsumptions()
+{
+    if (!vShownProduct.isEmpty())
+        vConsumptions[vShownProduct] = fRows(MyDBGrid_WasterContractor, wcCode, wcScruple, wcValue, wcDes);
+}
+
+void TForm_Clr_DocumentProductAndUse::pShowConsumptions(int product)
+{
+    pKeepConsumptions();
+    MyDBGrid_WasterContractor->setRowCount(0);
+    vShownProduct = product >= 0 && product < MyDBGrid_Exportation->rowCount()
+                        ? MyDBGrid_Exportation->item(product, pcDocumentNo)->data(Qt::UserRole).toString()
+                        : QString();
+    for (const QVariantMap &waste : vConsumptions.value(vShownProduct)) {
+        const int row = fAddConsumption(waste.value(QStringLiteral("Code")).toString(),
+                                        waste.value(QStringLiteral("Value")).toString());
+        if (auto *unit = qobject_cast<QComboBox *>(MyDBGrid_WasterContractor->cellWidget(row, wcScruple)))
+            unit->setCurrentIndex(qMax(0, unit->findData(waste.value(QStringLiteral("RNScruple")))));
+        MyDBGrid_WasterContractor->item(row, wcDes)->setText(waste.value(QStringLiteral("Des")).toString());
+    }
+}
+
+void TForm_Clr_DocumentProductAndUse::pApplyCellar()
+{
+    const QVariant cellar = ComboBox_CellarPro->currentData();
+    if (!cellar.isValid()) return;
+    for (int row = 0; row < MyDBGrid_Exportation->rowCount(); ++row)
+        if (auto *box = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar));
+            box && box->currentData().toInt() == 0)
+            box->setCurrentIndex(box->findData(cellar));
+}
+
+bool TForm_Clr_DocumentProductAndUse::AclCalculateExecute()
+{
+    const auto coefficient = Decimal::fromText(Edit_Coefficient->text().trimmed());
+    if (!coefficient || coefficient->isZero() || coefficient->isNegative()) return false;
+    // The formula divides by 100 less the coefficient: a loss of all the material or more cannot be.
+    if (!(*coefficient < Decimal::fromText(u"100").value())) {
+        pMsgError(QStringLiteral("ضریب سوخت باید کمتر از 100 باشد."));
+        return false;
+    }
+    if (fMsgYesNo(QStringLiteral("تمام مقادیر مصرف با توجه به ضریب وارد شده تغییر میکند ") + u'\n' +
+                  QStringLiteral(" آیا ادامه میدهید؟")) != mrYes)
+        return false;
+    pKeepConsumptions();
+    // Each weight consumption of a product whose main unit is a weight: the product's main quantity grossed
+    // up by the loss, exact to 4 places.
+    for (int row = 0; row < MyDBGrid_Exportation->rowCount(); ++row) {
+        const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
+        auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+        const QString gross = fSqlValue(
+            QStringLiteral(
+                "SELECT round(CASE WHEN ?::integer = o.RNScruple THEN ?::numeric ELSE ?::numeric * o.Each / "
+                "nullif(o.Equal, 0) END * 100 / (100 - ?::numeric), 4) FROM Tbl_Clr_DefineObject o JOIN "
+                "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple WHERE o.Company "
+                "= ? "
+                "AND o.RecNo = ? AND s.IndexMeasure = 3"),
+            {unit ? unit->currentData().toInt() : 0,
+             MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed(),
+             MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',').trimmed(), coefficient->toString(),
+             Session.CompanyCode, MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole)});
+        if (gross.isEmpty()) continue;
+        for (QVariantMap &waste : vConsumptions[key])
+            if (!fSqlIsEmpty(
+                    QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = ? AND "
+                                   "IndexMeasure = 3"),
+                    {Session.CompanyCode, waste.value(QStringLiteral("RNScruple"))}))
+                waste.insert(QStringLiteral("Value"), gross);
+    }
+    vShownProduct.clear();
+    pShowConsumptions(MyDBGrid_Exportation->currentRow());
+    return true;
+}
+
+bool TForm_Clr_DocumentProductAndUse::AclDocumentExecute()
+{
+    if (vIssued) return false;
+    pKeepConsumptions();
+    QList<QVariantMap> products;
+    QList<QVariantMap> consumptions;
+    for (int row = 0; row < MyDBGrid_Exportation->rowCount(); ++row) {
+        const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
+        auto *invoiceRow = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcRow));
+        auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+        auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar));
+        products << QVariantMap{
+            {QStringLiteral("Key"), key},
+            {QStringLiteral("RefDRecNo"), invoiceRow->currentData()},
+            {QStringLiteral("RNCellar"), cellar->currentData()},
+            {QStringLiteral("RNObject"), MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole)},
+            {QStringLiteral("RNScruple"), unit ? unit->currentData() : QVariant()},
+            {QStringLiteral("Value"), MyDBGrid_Exportation->item(row, pcValue)->text().remove(u',')},
+            {QStringLiteral("Des"), MyDBGrid_Exportation->item(row, pcDes)->text()}};
+        for (QVariantMap waste : vConsumptions.value(key)) {
+            waste.insert(QStringLiteral("Product"), key);
+            if (!waste.value(QStringLiteral("RNObject")).isValid())
+                waste.insert(
+                    QStringLiteral("RNObject"),
+                    fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
+                                             "CodeObject = ?"),
+                              {Session.CompanyCode, waste.value(QStringLiteral("Code"))}));
+            consumptions << waste;
+        }
+    }
+    QString messages;
+    pScreenCursor(Qt::WaitCursor);
+    try {
+        TransactionScope scope;
+        messages = FormulaData::fIssueContractor(vInvoice, products, consumptions);
+        scope.commit();
+    } catch (const SqlError &error) {
+        pScreenCursor(Qt::ArrowCursor);
+        if (const auto *refused = dynamic_cast<const CellarDocumentRefused *>(&error))
+            pMsgInfo(refused->text);
+        else
+            pMsgSqlError(error.text);
+        return false;
+    } catch (const ActionAborted &) {
+        pScreenCursor(Qt::ArrowCursor);
+        return false;
+    }
+    pScreenCursor(Qt::ArrowCursor);
+    if (messages.trimmed() != QLatin1String("0") && !messages.trimmed().isEmpty())
+        pMsgInfo(messages.trimmed());
+    return true;
+}
+
+void pRegisterDocumentProductAndUse()
+{
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Clr_DocumentProductAndUse.pShowForInvoice"), [](const QVariantList &arguments) {
+            auto *owner = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());
+            const int invoice = arguments.value(1).toInt();
+            if (invoice <= 0) return QVariant();
+            TForm_Clr_DocumentProductAndUse form(invoice, owner ? owner : QApplication::activeWindow());
+            form.exec();
+            return QVariant();
+        });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The server calls of item formulas, automatic documents, contractor documents and master products. Each
+// is one function of the server that holds its rules; quantities travel as exact texts. Refusals throw
+// CellarDocumentRefused (its text is the server's message), other failures SqlError.
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+namespace FormulaData {
+// Saves a formula (RecNo 0 for a new one) with its components in order; returns its RecNo.
+int fSaveFormula(const QVariantMap &formula, const QList<QVariantMap> &rows);
+void pDeleteFormula(int recNo);
+// Whether an automatic document names the formula (its title, quantity, unit and start date stay).
+bool fFormulaUsed(int recNo);
+
+int fSaveSetting(const QVariantMap &setting);
+void pDeleteSetting(int recNo);
+
+// Issues the automatic document of one base document, with the formulas chosen per base row
+// (DRecNo -> formula RecNo, 0 for none); returns the document's RecNo.
+int fIssue(int setting, int base, const QVariantMap &header, const QList<QPair<int, int>> &formulas);
+
+// The receipts and consumption issue of a contractor's invoice; returns the server's lines.
+QString fIssueContractor(int invoice, const QList<QVariantMap> &products,
+                         const QList<QVariantMap> &consumptions);
+
+void pSaveMasterSemi(int master, const QList<QVariantMap> &rows);
+
+// Shows a refusal's message (true) or lets anything else through to the caller's handler.
+bool fShowRefusal(const std::exception &error);
+} // namespace FormulaData
