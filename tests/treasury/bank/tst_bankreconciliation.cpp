@@ -204,7 +204,8 @@ private Q_SLOTS:
     void statementsAndTheOpeningBalance()
     {
         int opening = 0, first = 0, second = 0;
-        QCOMPARE(save(openingHeader("1403/01/01", "1500"), {line("9", "1403/01/01", 0, 500)}, &opening), QString());
+        QCOMPARE(save(openingHeader("1403/01/01", "1500"), {line("9", "1403/01/01", 0, 500)}, &opening),
+                 QString());
         QCOMPARE(fExrBroughtForward(Bank, QStringLiteral("1403/02/31")), QStringLiteral("1500.0000"));
         // One opening record of each kind per account.
         QCOMPARE(save(header(ExrInvoiceKind::Opening, "1403/01/02"), {}),
