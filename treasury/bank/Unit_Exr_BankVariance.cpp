@@ -130,9 +130,15 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
     Label_Balances = new QLabel(entry);
     Label_Balances->setObjectName(QStringLiteral("Label_Balances"));
     const auto side = [&](const QString &title, QComboBox *box, TMyDBGrid *grid) {
-        auto *group = new QGroupBox(title, entry);
+        auto *group = new QWidget(entry);
         auto *l = new QVBoxLayout(group);
-        l->addWidget(box);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto *top = new QHBoxLayout;
+        top->addWidget(new QLabel(title, group));
+        top->addStretch();
+        box->setMaximumWidth(160);
+        top->addWidget(box);
+        l->addLayout(top);
         l->addWidget(grid, 1);
         return group;
     };
@@ -234,7 +240,7 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, accountButton, invoiceButton, CheckBox_No});
     addBrowseControls({MyDBGrid_HeadVariance});
     setDataSet(&ADO_HeadVariance);
-    resize(1100, 700);
+    resize(1100, 740);
 }
 
 void TForm_Exr_BankVariance::showEvent(QShowEvent *event)

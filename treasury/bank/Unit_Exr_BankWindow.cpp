@@ -29,6 +29,10 @@ void pExrBankColumns(TMyDBGrid *grid, const QList<std::pair<const char *, QStrin
         TColumn *column = grid->Columns().Add();
         column->SetFieldName(QLatin1String(field));
         column->Title().SetCaption(title);
+        // Amounts with their thousands separators.
+        const QString name = QLatin1String(field);
+        if (name.endsWith(QLatin1String("Debtor")) || name.endsWith(QLatin1String("Creditor")))
+            column->SetUseSaparator(true);
     }
 }
 

@@ -241,6 +241,10 @@ TForm_Exr_Invoice::TForm_Exr_Invoice(ExrInvoiceKind kind, QWidget *parent)
         pTotals();
     });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this, [this] { pSelectKind(); });
+    // The kind of a books' item is chosen from its list (F7), never typed.
+    if (kind == ExrInvoiceKind::Book)
+        fAddAction(
+            "AclShowList", QStringLiteral("لیست"), [this] { pSelectKind(); }, Qt::Key_F7);
     connect(MyEdit_DocumentDate, &TMyEdit::editingFinished, this, [this] { pTotals(); });
     addEditControls({MyEdit_DocumentDate, MyEdit_Des, MyEdit_OpenDebris, BitBtn_SelectAccount});
     addBrowseControls({MyDBGrid_HeadInvoice});
