@@ -240,7 +240,7 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
     addEditControls({MyEdit_DocumentNo, MyEdit_DocumentDate, accountButton, invoiceButton, CheckBox_No});
     addBrowseControls({MyDBGrid_HeadVariance});
     setDataSet(&ADO_HeadVariance);
-    resize(1100, 740);
+    resize(1100, 720);
 }
 
 void TForm_Exr_BankVariance::showEvent(QShowEvent *event)
