@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -211,6 +212,9 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
     AclCancelBook = fAddAction("AclCancelBook", QStringLiteral("اصلاح قلم دفتر"), [this, cancel] {
         cancel(ADO_Bottom, QStringLiteral("هیچ رکوردی در اقلام دفتر وجود ندارد."));
     });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrint(2); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrint(3); });
     connect(accountButton, &QToolButton::clicked, AclSelectAccount, &QAction::trigger);
     connect(invoiceButton, &QToolButton::clicked, AclSelectInvoice, &QAction::trigger);
     for (QComboBox *box : {ComboBox_Top, ComboBox_Bottom})
@@ -232,7 +236,8 @@ TForm_Exr_BankVariance::TForm_Exr_BankVariance(QWidget *parent) : TFormBase(pare
     };
     menuButton(QStringLiteral("پاس   شدن  دستي"), manual);
     menuButton(QStringLiteral("اصلاح پاس شده ها"), undo);
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -489,6 +494,43 @@ bool TForm_Exr_BankVariance::fErrorInsert()
 void TForm_Exr_BankVariance::pSave()
 {
     vRecNo = fExrSaveVariance(MyEdit_DocumentNo->text().toInt());
+}
+
+void TForm_Exr_BankVariance::pPrint(int mode)
+{
+    try {
+        ADO_Print.close();
+        ADO_Print.setSql(
+            QStringLiteral("SELECT CASE AdvertRow WHEN 0 THEN 'بانک' ELSE 'دفتر' END AS Side, Serial,"
+                           " Date, RDebtor, RCreditor, Des FROM Exr.Tbl_VarianceWorkItem WHERE Company ="
+                           " ? AND UserID = ? AND Relation = 0 ORDER BY AdvertRow, AutoNumber"),
+            {Session.CompanyCode, Session.UserCode});
+        ADO_Print.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pReportQuery(mode, QStringLiteral("Rep_Exr_BalanceVariance"), windowTitle(), ADO_Print);
+}
+
+QVariantMap TForm_Exr_BankVariance::fPrintValues() const
+{
+    QVariantMap values{{QStringLiteral("MyEdit_DocumentNo"), MyEdit_DocumentNo->text()},
+                       {QStringLiteral("MyEdit_DocumentDate"), MyEdit_DocumentDate->text()},
+                       {QStringLiteral("MyEdit_NameAccount"), MyEdit_NameAccount->text()},
+                       {QStringLiteral("MyEdit_InvoiceNo"), MyEdit_InvoiceNo->text()},
+                       {QStringLiteral("MyEdit_InvoiceDate"), MyEdit_InvoiceDate->text()},
+                       {QStringLiteral("StaticText_Issuant"), StaticText_Issuant->text()}};
+    try {
+        const ExrVarianceBalances b = fExrVarianceBalances();
+        for (const auto &[name, value] :
+             {std::pair{"vDebrisBook", b.DebrisBook}, std::pair{"vDebrisBank", b.DebrisBank},
+              std::pair{"vRSumTop", b.RSumTop}, std::pair{"vLSumTop", b.LSumTop},
+              std::pair{"vRSumBottom", b.RSumBottom}, std::pair{"vLSumBottom", b.LSumBottom}})
+            values.insert(QLatin1String(name), value);
+    } catch (const SqlError &) {
+    }
+    return values;
 }
 
 void TForm_Exr_BankVariance::pDelete()

@@ -7,6 +7,7 @@
 // fiscal year are on the list page.
 
 #include "bank/Unit_Exr_BankData.h"
+#include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -18,7 +19,7 @@ class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Exr_BankVariance : public TFormBase
+class TForm_Exr_BankVariance : public TFormBase, public TExrPrintSource
 {
     Q_OBJECT
 
@@ -48,6 +49,8 @@ public:
     DataSet ADO_HeadVariance;
     DataSet ADO_Top;
     DataSet ADO_Bottom;
+    // The open items of both sides, as the print lists them.
+    DataSet ADO_Print;
 
     QAction *AclSelectAccount;
     QAction *AclSelectInvoice;
@@ -58,6 +61,11 @@ public:
     QAction *AclBookBook;
     QAction *AclCancelBank;
     QAction *AclCancelBook;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    // The comparative balance's figures and heads, for its print.
+    QVariantMap fPrintValues() const override;
 
     bool fSetAccount(int recNo);
     bool fSetInvoice(int recNo);
@@ -77,10 +85,13 @@ protected:
     bool fInUse() override;
     void pSave() override;
     void pDelete() override;
+    void AclPrintingExecute() override { pPrint(1); }
     QVariantList fSavedKey() const override { return {vRecNo}; }
     void pReadList() override { pReadList(vRecNo); }
 
 private:
+    // Print (1), preview (2) or design (3) of the comparative balance over the open items.
+    void pPrint(int mode);
     // The window's own actions and pages by browse or edit mode.
     void pManageActions();
     // Runs one step on the server; its refusal is shown, and the lists are read again either way.

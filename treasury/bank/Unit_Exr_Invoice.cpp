@@ -15,6 +15,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -215,11 +216,22 @@ TForm_Exr_Invoice::TForm_Exr_Invoice(ExrInvoiceKind kind, QWidget *parent)
         if (!path.isEmpty()) pImportLines(fExrReadBankFile(format, path));
     });
     connect(BitBtn_SelectAccount, &QToolButton::clicked, AclSelectAccount, &QAction::trigger);
+    vPrintTemplate = kind == ExrInvoiceKind::Book      ? QStringLiteral("Rep_Exr_PitchBook")
+                     : kind == ExrInvoiceKind::Opening ? QStringLiteral("Rep_Exr_PitchBank")
+                                                       : QStringLiteral("Rep_Exr_Invoice");
+    const QString print = vPrintTemplate;
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"),
+        [this, print] { pReportQuery(2, print, windowTitle(), ADO_Exportation); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"),
+                               [this, print] { pReportQuery(3, print, windowTitle(), ADO_Exportation); });
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclInsert, AclDel});
     if (statement) toolBar->addActions({AclExcel, AclDisk});
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclPrinting, AclPrintPreview, AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -285,6 +297,8 @@ void TForm_Exr_Invoice::pManageActions()
          {AclInsert, AclDel, AclCopyRow, AclCopyColumn, AclChangeColumn, AclSelectAccount, AclDisk, AclExcel})
         a->setEnabled(editing);
     PageControl->setTabEnabled(1, !editing);
+    AclPrintPreview->setEnabled(!editing);
+    AclPrintSetup->setEnabled(!editing);
     pApplyEditable();
     pTotals();
 }
@@ -628,6 +642,27 @@ void TForm_Exr_Invoice::pSave()
         throw LineRefused{refused.Line, refused.text};
     }
     pSetSavedKey(vRecNo);
+}
+
+QVariantMap TForm_Exr_Invoice::fPrintValues() const
+{
+    return {{QStringLiteral("MyEdit_DocumentNo"), MyEdit_DocumentNo->text()},
+            {QStringLiteral("MyEdit_DocumentDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("MyEdit_PitchDate"), MyEdit_DocumentDate->text()},
+            {QStringLiteral("MyEdit_NameAccount"), MyEdit_NameAccount->text()},
+            {QStringLiteral("MyEdit_Des"), MyEdit_Des->text()},
+            {QStringLiteral("StaticText_Issuant"), StaticText_Issuant->text()},
+            {QStringLiteral("MyEdit_Debtor"), MyEdit_Debtor->text()},
+            {QStringLiteral("MyEdit_Creditor"), MyEdit_Creditor->text()},
+            {QStringLiteral("MyEdit_Debris"),
+             vKind == ExrInvoiceKind::Opening
+                 ? fFormatThousands(fLineAmount(MyEdit_OpenDebris->text().remove(u',')))
+                 : MyEdit_Debris->text()}};
+}
+
+void TForm_Exr_Invoice::AclPrintingExecute()
+{
+    pReportQuery(1, vPrintTemplate, windowTitle(), ADO_Exportation);
 }
 
 void TForm_Exr_Invoice::pDelete()

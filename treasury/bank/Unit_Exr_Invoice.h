@@ -7,6 +7,7 @@
 // A save or delete is one call of the server, which holds every rule.
 
 #include "bank/Unit_Exr_BankData.h"
+#include "core/Unit_Exr_Main.h"
 #include "data/DataSet.h"
 #include "forms/DocumentFormBase.h"
 
@@ -16,7 +17,7 @@ class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Exr_Invoice : public TDocumentFormBase
+class TForm_Exr_Invoice : public TDocumentFormBase, public TExrPrintSource
 {
     Q_OBJECT
 
@@ -55,6 +56,11 @@ public:
     QAction *AclSelectAccount;
     QAction *AclExcel;
     QAction *AclDisk;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+
+    // What the print of the record fills in its template.
+    QVariantMap fPrintValues() const override;
 
     // The account by its record (its code, name, currency and bank shown); false when it is no account
     // the window may hold.
@@ -77,8 +83,10 @@ protected:
     QVariantMap fHeaderValues() override;
     void pSave() override;
     void pDelete() override;
+    void AclPrintingExecute() override;
 
 private:
+    QString vPrintTemplate;
     // The window's own actions and pages by browse or edit mode.
     void pManageActions();
     void pAppendRow();

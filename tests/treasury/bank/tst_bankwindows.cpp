@@ -1,4 +1,5 @@
 #include "../operations/OperationTestSupport.h"
+#include "PdfText.h"
 #include "bank/Unit_Exr_BankVariance.h"
 #include "bank/Unit_Exr_Invoice.h"
 #include "controls/MyEdit.h"
