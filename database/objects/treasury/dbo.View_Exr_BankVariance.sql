@@ -1,7 +1,7 @@
--- The book side of the reconciliation of every bank account of the session's company, as of today's
+-- The book side of the reconciliation of every bank account the reader may read, as of today's
 -- items (dbo.Fun_Exr_BankBookItems, which the reconciliation asks for one account up to its date).
 DROP VIEW IF EXISTS dbo.View_Exr_BankVariance;
-CREATE VIEW dbo.View_Exr_BankVariance WITH (security_barrier) AS
+CREATE VIEW dbo.View_Exr_BankVariance WITH (security_invoker = true) AS
 SELECT i.DocumentNo, i.DocumentDate, a.Company, h.FiscalYear, a.CodeAccount, a.RecNo AS RNAccountBank, i.RecNo,
        i.ItemRow AS Row, i.Serial, i.Debtor, i.Creditor, i.IndexDocument, i.Des
   FROM Tbl_Acc_DefineAccountBank a

@@ -355,6 +355,11 @@ private Q_SLOTS:
                                         "book:A1:3000:0:0 book:P1:0:1000:0 book:P2:0:2000:0 book:P3:0:1500:0 "
                                         "book:A5:700:0:0"));
         CHECK_BALANCES();
+        // The books' side as the view shows it to the treasurer.
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT count(*) || ':' || sum(Debtor - Creditor)::numeric(19,0) FROM "
+                                     "View_Exr_BankVariance WHERE RNAccountBank = 11")),
+            QStringLiteral("5:-800"));
         const ExrVarianceBalances start = fExrVarianceBalances();
         QCOMPARE(start.DebrisBook, QStringLiteral("1200.0000"));
         QCOMPARE(start.DebrisBank, QStringLiteral("1250.0000"));
