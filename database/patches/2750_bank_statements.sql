@@ -14,7 +14,9 @@ ALTER TABLE Tbl_Exr_HeadInvoice
     ADD COLUMN IF NOT EXISTS Debris numeric(19,4) NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS IndexState smallint NOT NULL DEFAULT 2,
     ADD COLUMN IF NOT EXISTS FullDes varchar(200),
-    ADD COLUMN IF NOT EXISTS CodeAccount varchar(30);
+    ADD COLUMN IF NOT EXISTS CodeAccount varchar(30),
+    -- Stamped by every save, so that a save of what another user has changed since it was read is refused.
+    ADD COLUMN IF NOT EXISTS ModifyDate timestamp(3);
 DO $$
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'tbl_exr_headinvoice_pkey') THEN

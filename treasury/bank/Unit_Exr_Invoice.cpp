@@ -618,7 +618,10 @@ QVariantMap TForm_Exr_Invoice::fHeaderValues()
                   {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
                   {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
                   {QStringLiteral("RNAccountBank"), vRNAccountBank},
-                  {QStringLiteral("FullDes"), MyEdit_Des->text().trimmed()}};
+                  {QStringLiteral("FullDes"), MyEdit_Des->text().trimmed()},
+                  // The stamp it was read with: another user's save since then is not overwritten.
+                  {QStringLiteral("ModifyDate"),
+                   vNew ? QVariant() : ADO_HeadInvoice.value(QStringLiteral("ModifyDate"))}};
     if (vKind == ExrInvoiceKind::Opening) {
         const QString debris = MyEdit_OpenDebris->text().remove(u',').trimmed();
         h.insert(QStringLiteral("Debris"), debris.isEmpty() ? QStringLiteral("0") : debris);

@@ -1,7 +1,8 @@
 -- Saves a bank statement (IndexState 2), the open items of the books (0) or the opening statement of the
 -- bank (1) of a bank account with its whole set of lines, in the caller's transaction; returns the RecNo.
 -- p_header: RecNo (0 or missing for a new one), IndexState, FiscalYear, DocumentDate, RNAccountBank, FullDes,
--- Debris (the opening balance, kind 1 only). p_lines: one object per line in the grid's order with DRecNo
+-- Debris (the opening balance, kind 1 only), ModifyDate (the stamp the record was read with: a record saved
+-- by someone else since is not overwritten). p_lines: one object per line in the grid's order with DRecNo
 -- (null or 0 for a new line), DocumentNo, DocumentDate, Debtor, Creditor, Des and, for kind 0, IndexKind.
 -- The lines are numbered 1 upward in that order; a line's own key is kept. The totals, the statement number
 -- and a statement's closing balance are worked out here. A header a reconciliation lists is not changed.
@@ -34,6 +35,10 @@ BEGIN
             RAISE EXCEPTION 'صورتحساب مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
         PERFORM Exr.SP_InvoiceNotReconciled(p_company, v_old);
+        IF v_old.ModifyDate IS DISTINCT FROM h.ModifyDate THEN
+            RAISE EXCEPTION 'این صورتحساب پس از خوانده شدن توسط کاربر دیگری تغییر کرده است؛ آن را دوباره بخوانید'
+                USING ERRCODE = 'serialization_failure';
+        END IF;
         h.IssuantID := v_old.IssuantID;
         h.DocumentNo := v_old.DocumentNo;
     ELSE
@@ -112,6 +117,7 @@ BEGIN
         h.Debris := 0;
     END IF;
     h.Debris := coalesce(h.Debris, 0);
+    h.ModifyDate := clock_timestamp();
 
     IF v_new THEN
         h.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadInvoice');
@@ -125,9 +131,10 @@ BEGIN
         INSERT INTO Tbl_Exr_HeadInvoice SELECT h.*;
     ELSE
         UPDATE Tbl_Exr_HeadInvoice i
-           SET (DocumentDate, FiscalYear, RNFiscalYear, RNAccountBank, Debtor, Creditor, Debris, FullDes, CodeAccount)
+           SET (DocumentDate, FiscalYear, RNFiscalYear, RNAccountBank, Debtor, Creditor, Debris, FullDes, CodeAccount,
+                ModifyDate)
              = (h.DocumentDate, h.FiscalYear, h.RNFiscalYear, h.RNAccountBank, h.Debtor, h.Creditor, h.Debris,
-                h.FullDes, h.CodeAccount)
+                h.FullDes, h.CodeAccount, h.ModifyDate)
          WHERE i.Company = p_company AND i.RecNo = h.RecNo;
     END IF;
 

@@ -25,7 +25,13 @@ QVariantMap line(const QString &no, const QString &date, qint64 debit, qint64 cr
 
 QVariantMap header(ExrInvoiceKind kind, const QString &date, int recNo = 0, int account = Bank)
 {
-    return {{QStringLiteral("RecNo"), recNo},
+    // An edit sends the stamp the record was read with.
+    return {{QStringLiteral("ModifyDate"),
+             recNo ? QVariant(fValue(
+                         QStringLiteral("SELECT ModifyDate::text FROM Tbl_Exr_HeadInvoice WHERE RecNo = ?"),
+                         {recNo}))
+                   : QVariant()},
+            {QStringLiteral("RecNo"), recNo},
             {QStringLiteral("IndexState"), int(kind)},
             {QStringLiteral("FiscalYear"), VoucherTest::Year},
             {QStringLiteral("DocumentDate"), date},
@@ -227,7 +233,12 @@ private Q_SLOTS:
                                     {first});
         QVariantMap moved = line("2", "1403/02/10", 0, 700);
         moved.insert(QStringLiteral("DRecNo"), keys.section(u',', 1, 1).toInt());
-        QCOMPARE(save(header(ExrInvoiceKind::Statement, "1403/02/31", first), {moved}), QString());
+        const QVariantMap read = header(ExrInvoiceKind::Statement, "1403/02/31", first);
+        QCOMPARE(save(read, {moved}), QString());
+        // A second save of what was read before that change overwrites nothing.
+        QCOMPARE(save(read, {line("9", "1403/02/10", 5, 0)}),
+                 QStringLiteral(
+                     "این صورتحساب پس از خوانده شدن توسط کاربر دیگری تغییر کرده است؛ آن را دوباره بخوانید"));
         QCOMPARE(
             fValue(QStringLiteral("SELECT DocumentNo || ':' || Debris::numeric(19,0) || ':' || (SELECT "
                                   "string_agg(Row || '=' || DRecNo, ',') FROM Tbl_Exr_DetailInvoice WHERE "
