@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -258,6 +259,7 @@ TForm_Exr_Invoice::TForm_Exr_Invoice(ExrInvoiceKind kind, QWidget *parent)
         fAddAction(
             "AclShowList", QStringLiteral("لیست"), [this] { pSelectKind(); }, Qt::Key_F7);
     connect(MyEdit_DocumentDate, &TMyEdit::editingFinished, this, [this] { pTotals(); });
+    MyDBGrid_Exportation->installEventFilter(this);
     addEditControls({MyEdit_DocumentDate, MyEdit_Des, MyEdit_OpenDebris, BitBtn_SelectAccount});
     addBrowseControls({MyDBGrid_HeadInvoice});
     setDocument(&ADO_HeadInvoice, &ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("RecNo"), {});
@@ -474,6 +476,41 @@ void TForm_Exr_Invoice::pAppendRow()
     ADO_Exportation.setValue(QStringLiteral("Creditor"), QStringLiteral("0"));
     ADO_Exportation.post();
     pApplyEditable();
+}
+
+void TForm_Exr_Invoice::pJumpNextColumn()
+{
+    if (ADO_Exportation.isEmpty()) return;
+    ADO_Exportation.checkBrowseMode();
+    pTotals();
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    const int column = MyDBGrid_Exportation->SelectedIndex();
+    const QString field = column >= 0 ? columns.Items(column)->FieldName() : QString();
+    if ((field == QLatin1String("DocumentNo") &&
+         ADO_Exportation.value(QStringLiteral("DocumentNo")).toString().trimmed().isEmpty()) ||
+        (field == QLatin1String("DocumentDate") &&
+         !fValidSolarDate(ADO_Exportation.value(QStringLiteral("DocumentDate")).toString())) ||
+        (field == QLatin1String("NameKind") && ADO_Exportation.value(QStringLiteral("IndexKind")).isNull()))
+        return;
+    for (int next = column + 1; next < columns.Count(); ++next)
+        if (!columns.Items(next)->ReadOnly()) return MyDBGrid_Exportation->SetSelectedIndex(next);
+    if (ADO_Exportation.recNo() < ADO_Exportation.recordCount())
+        ADO_Exportation.next();
+    else
+        pAppendRow();
+    MyDBGrid_Exportation->SetSelectedIndex(1);
+}
+
+bool TForm_Exr_Invoice::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pJumpNextColumn();
+            return true;
+        }
+    }
+    return TDocumentFormBase::eventFilter(watched, event);
 }
 
 void TForm_Exr_Invoice::pDeleteRow()

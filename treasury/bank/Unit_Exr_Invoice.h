@@ -84,12 +84,16 @@ protected:
     void pSave() override;
     void pDelete() override;
     void AclPrintingExecute() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QString vPrintTemplate;
     // The window's own actions and pages by browse or edit mode.
     void pManageActions();
     void pAppendRow();
+    // Enter in the lines: on to the next column that may be typed, after the last to the next line (a new one
+    // after the last line); an empty number or a wrong date keeps the cursor where it is.
+    void pJumpNextColumn();
     void pDeleteRow();
     void pCopy(bool wholeRow);
     void pChangeColumn();

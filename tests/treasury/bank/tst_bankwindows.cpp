@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "bank/Unit_Exr_BankVariance.h"
 #include "bank/Unit_Exr_Invoice.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "session/Unit_DM_Main.h"
@@ -102,6 +103,15 @@ private Q_SLOTS:
                  QStringLiteral("101 1403/02/05 0 3000 | 102 1403/02/06 1000 0"));
         form->pImportLines(fExrReadStatementWorkbook(good));
         QCOMPARE(form->ADO_Exportation.recordCount(), 2);
+        // Enter on the last column of the last line starts a new line; an empty number keeps the cursor.
+        form->ADO_Exportation.last();
+        form->MyDBGrid_Exportation->SetSelectedIndex(5);
+        QTest::keyClick(form->MyDBGrid_Exportation, Qt::Key_Return);
+        QCOMPARE(form->ADO_Exportation.recordCount(), 3);
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), 1);
+        QTest::keyClick(form->MyDBGrid_Exportation, Qt::Key_Return);
+        QCOMPARE(form->MyDBGrid_Exportation->SelectedIndex(), 1);
+        form->AclDel->trigger();
         QCOMPARE(form->MyEdit_Debris->text(), QStringLiteral("2,000"));
         ScriptedResponder::clear();
         form->AclOk->trigger();
