@@ -463,7 +463,8 @@ private Q_SLOTS:
         QCOMPARE(attempt([&] { pExrDeleteInvoice(next); }), QString());
     }
 
-    // Two users pairing one item in two reconciliations: the second save is refused.
+    // Two users pairing one item in two reconciliations at once: the second save waits for the first and is
+    // refused.
     void oneItemPairedOnce()
     {
         pRestoreInstallation();
@@ -476,24 +477,32 @@ private Q_SLOTS:
         QCOMPARE(
             save(header(ExrInvoiceKind::Statement, "1403/03/31"), {line("A1", "1403/03/01", 0, 3000)}, &s2),
             QString());
+        // The treasurer pairs the book item with the later statement's line.
         QCOMPARE(attempt([&] { fExrVarianceFill(0, Bank, s2, QStringLiteral("1403/03/31")); }), QString());
         const int bank = item(0, QStringLiteral("A1"), 3000);
-        const int book = item(1, QStringLiteral("A1"), 3000);
+        QCOMPARE(attempt([&] {
+                     fExrVarianceMatch(ExrMatchKind::BankBook, {bank}, {item(1, QStringLiteral("A1"), 3000)});
+                 }),
+                 QString());
+        // The second user pairs it with the earlier one's, and saves in a transaction still open.
         connectAs(Second);
         QCOMPARE(attempt([&] { fExrVarianceFill(0, Bank, s1, QStringLiteral("1403/02/31")); }), QString());
         // The other user's work area is not his.
         QCOMPARE(attempt([&] { pExrVarianceUnmatch(bank); }), QStringLiteral("رکورد انتخابی یافت نشد"));
         QCOMPARE(attempt([] { QCOMPARE(fExrVarianceAuto(true), 1); }), QString());
-        QCOMPARE(attempt([] { fExrSaveVariance(0); }), QString());
-        connectAs(Treasurer);
-        // The book item is paired by the other reconciliation meanwhile: the later bank line of 3000 finds it
-        // gone.
-        QCOMPARE(attempt([&] {
-                     fExrVarianceMatch(ExrMatchKind::BankBook, {item(0, QStringLiteral("A1"), 3000)}, {book});
-                 }),
-                 QString());
-        QCOMPARE(attempt([] { fExrSaveVariance(0); }),
-                 QStringLiteral("قلم انتخابی در مغایرت دیگری پاس شده است؛ لیست اقلام را دوباره تهیه کنید"));
+        auto transaction = std::make_unique<TransactionScope>();
+        fExrSaveVariance(0);
+        const QString second = fSecondSessionAfterWait(1, Treasurer, Password,
+                                                       QStringLiteral("SELECT Exr.SP_SaveBankVariance(1, "
+                                                                      "'1403/01/01', 0)"),
+                                                       [&] {
+                                                           transaction->commit();
+                                                           transaction.reset();
+                                                           return true;
+                                                       });
+        QVERIFY2(second.contains(QStringLiteral("قلم انتخابی در مغایرت دیگری پاس شده است")),
+                 qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadVariance")), QStringLiteral("1"));
     }
 };
 
