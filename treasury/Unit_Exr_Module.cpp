@@ -1,5 +1,7 @@
 #include "Unit_Exr_Module.h"
 
+#include "bank/Unit_Exr_BankVariance.h"
+#include "bank/Unit_Exr_Invoice.h"
 #include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_DefineCheque.h"
 #include "cheques/Unit_Exr_Instrument.h"
@@ -79,5 +81,7 @@ void pRegisterTreasuryModule()
     pRegisterCashOperation();
     pRegisterCommuniqueBank();
     pRegisterReceiptOther();
+    pRegisterBankStatements();
+    pRegisterBankVariance();
     pRegisterNotes();
 }

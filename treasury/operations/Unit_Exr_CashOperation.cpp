@@ -90,8 +90,36 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
     return kind;
 }
 
+ExrInstrumentKind fExrImprestKind()
+{
+    // An imprest holder's receipt: a cash receipt's rows and bases, its own kind and numbers; its rows leave
+    // the holder's box (the server keeps the box from going below zero).
+    ExrInstrumentKind kind = fExrCashKind(201);
+    kind.IndexDocument = 216;
+    kind.objectName = QStringLiteral("Form_Exr_SupplierOperation");
+    kind.caption = QStringLiteral("دریافتی تنخواه گردان");
+    kind.rightNew = 220;
+    kind.rightArticles = 218;
+    kind.boxKinds = {216};
+    kind.partyCaption = QStringLiteral("پـرداخـت کــننده :");
+    kind.printTemplate = QStringLiteral("Rep_Exr_PaidCash");
+    kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrCashImport(216)); };
+    return kind;
+}
+
 void pRegisterCashOperation()
 {
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_SupplierOperation"), [](QWidget *owner) {
+        auto *form = new TForm_Exr_Instrument(owner);
+        return RegisteredForm{form, QStringLiteral("عمليات تنخواه دار")};
+    });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Exr_SupplierOperation.pManageForm"), [](const QVariantList &a) {
+            auto *form =
+                a.size() > 1 ? qobject_cast<TForm_Exr_Instrument *>(a.at(0).value<QObject *>()) : nullptr;
+            if (form && a.at(1).toString() == QLatin1String("216")) form->pManageForm(fExrImprestKind());
+            return QVariant();
+        });
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_CashOperation"), [](QWidget *owner) {
         auto *form = new TForm_Exr_Instrument(owner);
         return RegisteredForm{form, QStringLiteral("عمليات صندوق")};

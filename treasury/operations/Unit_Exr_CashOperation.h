@@ -8,6 +8,8 @@
 
 // The kind of a cash receipt (201) or, for any other value, a cash payment (202).
 ExrInstrumentKind fExrCashKind(int IndexDocument);
+// The kind of an imprest holder's receipt (216).
+ExrInstrumentKind fExrImprestKind();
 
 // The advanced search's names of a document's header party (LF) and box (DCH), and its first items: the
 // numbers, the date and the party (of the detail kinds given, under its caption).
@@ -17,5 +19,6 @@ void pExrFilterHead(TForm_Main_Filter &filter, const QString &partyCaption, cons
 void pExrFilterCash(TForm_Main_Filter &filter);
 
 // "TForm_Exr_CashOperation", laid out for its kind by the hook "TForm_Exr_CashOperation.pManageForm"
-// (the form and the kind as text), as the treasury menu opens it.
+// (the form and the kind as text), as the treasury menu opens it; "TForm_Exr_SupplierOperation" likewise
+// for "216".
 void pRegisterCashOperation();

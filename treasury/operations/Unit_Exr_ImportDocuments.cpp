@@ -103,7 +103,7 @@ ExrImportLayout fExrAdviceImport()
 ExrImportLayout fExrCashImport(int IndexDocument)
 {
     ExrImportLayout layout;
-    layout.IndexDocument = IndexDocument == 201 ? 201 : 202;
+    layout.IndexDocument = IndexDocument == 201 || IndexDocument == 216 ? IndexDocument : 202;
     layout.columns = {{QStringLiteral("شماره رسید"), QStringLiteral("documentno")},
                       {QStringLiteral("تاریخ رسید"), QStringLiteral("documentdate")},
                       {QStringLiteral("کد تفصیلی واریز/برداشت کننده"), QStringLiteral("codeformal")},

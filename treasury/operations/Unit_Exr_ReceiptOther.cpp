@@ -1,4 +1,5 @@
 #include "operations/Unit_Exr_ReceiptOther.h"
+#include "operations/Unit_Exr_ReportReceiptOther.h"
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -99,4 +100,5 @@ void pRegisterReceiptOther()
         form->pManageForm(fExrReceiptOtherKind());
         return RegisteredForm{form, QStringLiteral("سایر دریافتی ها")};
     });
+    pRegisterReportReceiptOther();
 }

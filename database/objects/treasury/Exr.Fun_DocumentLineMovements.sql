@@ -3,7 +3,7 @@
 -- foreign currency. A movement belongs to the document that makes it, dated by it, also where its amount or
 -- account comes from the instrument's earlier line (same Series and Serial, or AggreementNumber of a guarantee
 -- letter): Exr.Fun_RelatedDocuments names the documents whose movements a change of one document can touch.
---   cash: receipts in, payments out; cheques and notes issued for cash (sub-kind 2) into the box; a bank
+--   cash: receipts in, payments and imprest holders' receipts (216) out; cheques and notes issued for cash (sub-kind 2) into the box; a bank
 --     withdrawal transferred to the box; these two not when the line's article of operation 0 is booked to
 --     the person who stands for the cash (AsCash), whose money comes in by a cash receipt of its own;
 --   bank advices: deposits into, withdrawals out of the line's account (with the fee, in the account's units,
@@ -71,7 +71,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         SELECT l.DRecNo, 0::smallint AS IsBank, l.Box AS Account, l.Valuta, l.IndexKind1 = 4 AS Revaluation,
                CASE WHEN l.IndexDocument = 201 THEN 1 ELSE -1 END * l.Num AS NumAmount,
                CASE WHEN l.IndexDocument = 201 THEN 1 ELSE -1 END * l.Rial AS RialAmount
-          FROM l WHERE l.IndexDocument IN (201, 202)
+          FROM l WHERE l.IndexDocument IN (201, 202, 216)
         UNION ALL
         -- Bank advices: the line's own account.
         SELECT l.DRecNo, 1::smallint, l.DRNAccountBank, NULL, l.IndexKind1 = 4,

@@ -56,12 +56,13 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES
             -- Cash receipts and payments (a revaluation line counts one unit).
-            (CASE WHEN l.IndexDocument IN (201, 202) THEN '01' END, CASE WHEN l.IndexDocument = 201 THEN 1 ELSE -1 END,
+            (CASE WHEN l.IndexDocument IN (201, 202, 216) THEN '01' END, CASE WHEN l.IndexDocument = 201 THEN 1 ELSE -1 END,
              11::smallint, l.Box, CASE WHEN l.IndexKind1 = 4 THEN 1 ELSE l.Num END, l.IndexDocument = 201,
-             CASE WHEN l.IndexDocument = 201 THEN 'دریافت وجه نقد' ELSE 'پرداخت وجه نقد' END
+             CASE l.IndexDocument WHEN 201 THEN 'دریافت وجه نقد' WHEN 216 THEN 'دریافتی تنخواه گردان'
+                                  ELSE 'پرداخت وجه نقد' END
              || CASE WHEN l.IndexKind1 = 4 THEN ' (تسعیر ارز)' ELSE '' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MNum, MRound, MLabel)
-         WHERE l.IndexDocument IN (201, 202) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['01'])
+         WHERE l.IndexDocument IN (201, 202, 216) AND m.MGrp IS NOT NULL AND (p_groups IS NULL OR p_groups && ARRAY['01'])
         UNION ALL
         SELECT l.*, m.* FROM l
          CROSS JOIN LATERAL (VALUES

@@ -15,7 +15,7 @@ BEGIN
         IF h.IndexDocument = 202 AND r.AdvertIndex = 3990 THEN
             CONTINUE;
         END IF;
-        IF h.IndexDocument <> 201 OR r.AdvertIndex NOT IN (200, 203)
+        IF h.IndexDocument NOT IN (201, 216) OR r.AdvertIndex NOT IN (200, 203)
            OR NOT EXISTS (
                 SELECT 1 FROM Tbl_Exr_HeadDocument b
                  WHERE b.Company = p_company AND b.RecNo = r.AdvertRecNo AND b.IndexDocument = r.AdvertIndex

@@ -20,7 +20,7 @@ BEGIN
     IF v_box IS NULL THEN
         RAISE EXCEPTION 'نام صندوق نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
-    v_party := CASE p_head.IndexDocument WHEN 201 THEN 'پـرداخـت کــننده' ELSE 'دريـافــت کــننده' END
+    v_party := CASE WHEN p_head.IndexDocument IN (201, 216) THEN 'پـرداخـت کــننده' ELSE 'دريـافــت کــننده' END
                || ' نامعتبر مي باشد.';
     IF p_head.IndexKind1 NOT IN (0, 4) OR num_nonnulls(p_head.RNPersona, p_head.RNCompany) > 1
        OR (v_revaluation AND num_nonnulls(p_head.RNPersona, p_head.RNCompany) > 0) THEN

@@ -121,7 +121,7 @@ BEGIN
         END IF;
     END LOOP;
     -- Cash documents: the box their code names, kept by the user as its cashier on the document's date.
-    IF h.IndexDocument IN (201, 202) THEN
+    IF h.IndexDocument IN (201, 202, 216) THEN
         SELECT c.RecNo INTO v_box FROM Tbl_Acc_DefineCash c WHERE c.Company = p_company AND c.CodeCash = h.CodeCash;
         IF v_box IS NULL THEN
             RAISE EXCEPTION 'صندوق نامعتبر است' USING ERRCODE = 'check_violation';
@@ -208,7 +208,7 @@ BEGIN
     END IF;
     IF h.IndexDocument = 207 THEN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
-    ELSIF h.IndexDocument IN (201, 202) THEN
+    ELSIF h.IndexDocument IN (201, 202, 216) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
         PERFORM Exr.SP_CheckCashBases(p_company, h);
     ELSIF h.IndexDocument = 200 THEN
@@ -299,7 +299,7 @@ BEGIN
         END IF;
     END IF;
     IF p_articles IS NULL
-       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
+       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
                                218, 219, 233, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
@@ -330,7 +330,7 @@ BEGIN
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM (SELECT h.RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
-    IF h.IndexDocument IN (201, 202) THEN
+    IF h.IndexDocument IN (201, 202, 216) THEN
         PERFORM Exr.SP_CheckCashFromDate(p_company, least(coalesce(v_old.DocumentDate, h.DocumentDate),
                                                           h.DocumentDate), 'ذخیره');
     END IF;

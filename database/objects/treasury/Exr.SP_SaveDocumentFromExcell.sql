@@ -1,4 +1,4 @@
--- Bank advices (200), cash receipts and payments (201, 202) or other receipts (250) from a workbook's rows, in the caller's
+-- Bank advices (200), cash receipts and payments (201, 202), imprest holders' receipts (216) or other receipts (250) from a workbook's rows, in the caller's
 -- transaction. p_rows: one object a row, its texts as read from the sheet (row, the sheet's row number;
 -- documentno, documentdate, codeformal, num, ratevaluta, costcenter, project, des; an advice's operation,
 -- kind, numberaccount, codeaccount and inferiorno; a cash document's codecash and codevaluta; an other
@@ -23,7 +23,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer;
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
-    v_cash boolean := p_indexdocument IN (201, 202);
+    v_cash boolean := p_indexdocument IN (201, 202, 216);
     -- An other receipt names its box and currency as a cash document does, but moves no cash of the box.
     v_other boolean := p_indexdocument = 250;
     v_numbering record;
@@ -35,7 +35,7 @@ DECLARE
     v_line integer;
     v_number integer;
 BEGIN
-    IF p_indexdocument IS NULL OR p_indexdocument NOT IN (200, 201, 202, 250) THEN
+    IF p_indexdocument IS NULL OR p_indexdocument NOT IN (200, 201, 202, 216, 250) THEN
         RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
     v_user := Exr.Fun_ActingUser(p_company, (SELECT r.NewRight FROM Exr.Tbl_DocumentKindRights r
@@ -52,7 +52,7 @@ BEGIN
     CREATE TEMP TABLE Tmp_Exr_ImportRows ON COMMIT DROP AS
     SELECT e.n::integer AS Ordinal, coalesce((e.v ->> 'row')::integer, e.n::integer) AS SheetRow,
            coalesce(e.v ->> 'documentno', '') AS DocumentNo, coalesce(e.v ->> 'documentdate', '') AS DocumentDate,
-           CASE WHEN v_cash THEN p_indexdocument - 201 WHEN v_other THEN 0
+           CASE WHEN v_cash THEN CASE p_indexdocument WHEN 202 THEN 1 ELSE 0 END WHEN v_other THEN 0
                 ELSE CASE e.v ->> 'operation' WHEN 'واریز' THEN 0 WHEN '0' THEN 0 WHEN 'برداشت' THEN 1
                                               WHEN '1' THEN 1 END END AS Operation,
            -- The kinds' titles are compared without their spaces, which the sheet's codes lose.

@@ -356,7 +356,7 @@ private Q_SLOTS:
                                                        "RecNo, FiscalYear) VALUES (2, 1, '1403/01/01')"
                                                     << false << false << false << "";
         QTest::newRow("two modules")
-            << "INSERT INTO Tbl_Exr_HeadInvoice VALUES (1, '1403/01/01'); "
+            << "INSERT INTO Tbl_Exr_HeadInvoice (Company, FiscalYear, RecNo) VALUES (1, '1403/01/01', 1); "
                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear) "
                "VALUES (1, 1, '1403/01/01')"
             << false << true << false << used + " \"حسابداري\"  \"خزانه داري\" " + notDeleted;

@@ -106,24 +106,28 @@ inline void pType(TForm_Exr_Instrument &form, const QString &field, const QVaria
     form.ADO_Exportation.post();
     form.pManageData(fColumn(form, field));
 }
-// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4, each a list
-// of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a cell empty).
-inline bool fWriteWorkbook(const QString &path, const QJsonArray &rows)
+// A workbook written by openpyxl, an independent writer: free rows 1 to 3, the rows from row 4 (or from
+// firstRow), each a list of cells from column A (texts, or numbers where the JSON has numbers; "" leaves a
+// cell empty).
+inline bool fWriteWorkbook(const QString &path, const QJsonArray &rows, int firstRow = 4)
 {
     static const char *script = R"PY(
 import json, sys, openpyxl
 wb = openpyxl.Workbook()
 ws = wb.active
-ws.cell(row=1, column=1, value="اعلامیه ها")
-for r, row in enumerate(json.loads(sys.argv[2]), 4):
+first = int(sys.argv[3])
+if first > 1:
+    ws.cell(row=1, column=1, value="اعلامیه ها")
+for r, row in enumerate(json.loads(sys.argv[2]), first):
     for c, v in enumerate(row, 1):
         if v != "":
             ws.cell(row=r, column=c, value=v)
 wb.save(sys.argv[1])
 )PY";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path,
-                                                      QString::fromUtf8(QJsonDocument(rows).toJson())});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(script), path,
+                  QString::fromUtf8(QJsonDocument(rows).toJson()), QString::number(firstRow)});
     if (!python.waitForFinished(60000) || python.exitCode() != 0) {
         qWarning("%s", python.readAllStandardError().constData());
         return false;

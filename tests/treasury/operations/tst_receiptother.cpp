@@ -10,6 +10,7 @@
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "operations/Unit_Exr_ReceiptOther.h"
+#include "operations/Unit_Exr_ReportReceiptOther.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -286,6 +287,42 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
         QCOMPARE(fSave(head, {line}), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // The commitments report: per commitment of the period what its rows paid and what is left.
+    void commitmentsReport()
+    {
+        QCOMPARE(fSave(otherHeader(), {otherLine(1, 600000)}), QString());
+        QCOMPARE(fSave(otherHeader({{QStringLiteral("DocumentDate"), QStringLiteral("1403/03/01")},
+                                    {QStringLiteral("Guarantee"), 500000}}),
+                       {otherLine(1, 500000)}),
+                 QString());
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        TForm_Exr_ReportReceiptOther report;
+        QCOMPARE(report.windowTitle(), QStringLiteral("گزارش سایر دریافتی ها"));
+        const auto rows = [&report] {
+            QStringList items;
+            for (int row = 0; row < report.ADO_Report.recordCount(); ++row)
+                items << QStringLiteral("%1 %2 %3 %4")
+                             .arg(report.ADO_Report.valueAt(row, QStringLiteral("Commitment"))
+                                      .toString()
+                                      .section(u'.', 0, 0),
+                                  report.ADO_Report.valueAt(row, QStringLiteral("Paid"))
+                                      .toString()
+                                      .section(u'.', 0, 0),
+                                  report.ADO_Report.valueAt(row, QStringLiteral("Remaining"))
+                                      .toString()
+                                      .section(u'.', 0, 0),
+                                  report.ADO_Report.valueAt(row, QStringLiteral("Status")).toString());
+            return items.join(QStringLiteral(" | "));
+        };
+        report.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        report.AclApplicatorFilter->trigger();
+        QCOMPARE(rows(), QStringLiteral("1000000 600000 400000 باز | 500000 500000 0 تسویه شده"));
+        // The period applies.
+        report.MyEdit_StartDate->setText(QStringLiteral("1403/02/15"));
+        report.AclApplicatorFilter->trigger();
+        QCOMPARE(rows(), QStringLiteral("500000 500000 0 تسویه شده"));
     }
 };
 
