@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "notes/Unit_Exr_DefineDraft.h"
+#include "notes/Unit_Exr_PitchDraft.h"
 
 ExrInstrumentKind fExrPaidDraftKind()
 {
@@ -66,4 +67,10 @@ void pRegisterNotes()
         }
         return RegisteredForm{form, form->windowTitle()};
     });
+    for (const auto &[name, kind] : {std::pair{"TForm_Exr_PitchPaidDraft", &fExrPitchPaidDraftKind},
+                                     std::pair{"TForm_Exr_PitchReceiptDraft", &fExrPitchReceiptDraftKind}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Exr_Opening(kind(), owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
 }
