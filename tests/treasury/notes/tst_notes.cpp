@@ -28,7 +28,8 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Note books and the note issue.
-const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358};
+const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358, 360, 361, 362,
+                                 363, 365, 366, 367, 368, 370, 371, 372, 373};
 enum User
 {
     Treasurer = 2,
@@ -159,7 +160,8 @@ private Q_SLOTS:
             " (1, 2, 11, 3), (1, 3, 11, 4), (1, 4, 12, 2);"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
-            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 233)")));
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
+            " SELECT 1, 1, k FROM generate_series(233, 236) k")));
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.FiscalYearNo = 9001;
         Session.TodaySolar = QStringLiteral("1403/03/01");
@@ -301,6 +303,80 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 1")),
                  QStringLiteral("0"));
         QCOMPARE(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo}), QString());
+    }
+
+    // An issued note after its issue: falls due from its account, a guarantee note made ordinary first, or
+    // comes back from its payee; each step's articles and the note's position, and the refusals of notes
+    // a step may not take.
+    void issuedNotesAfterTheirIssue_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QVariantList>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("position");
+        const auto step = [](int kind, const QString &date, const QString &due = {}) {
+            return QVariantList{kind, date, due};
+        };
+        QTest::newRow("term note falls due") << 17 << QVariantList{step(234, QStringLiteral("1403/05/10"))}
+                                             << QStringLiteral("D 16 601 1000000, C 12 11 1000000") << "234";
+        QTest::newRow("not before its due date")
+            << 17 << QVariantList{step(234, QStringLiteral("1403/05/01"))}
+            << QStringLiteral("هنوز سررسید نشده است.") << "233";
+        QTest::newRow("guarantee note: no due date")
+            << 18 << QVariantList{step(234, QStringLiteral("1403/05/10"))} << QStringLiteral("سررسید ندارد.")
+            << "233";
+        QTest::newRow("guarantee made ordinary")
+            << 18 << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01"))}
+            << QStringLiteral("C 16 601 1000000, C 16 601 1000000, D 17 601 1000000") << "235";
+        QTest::newRow("made ordinary, then falls due")
+            << 18
+            << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01")),
+                            step(234, QStringLiteral("1403/06/02"))}
+            << QStringLiteral("D 16 601 1000000, C 12 11 1000000") << "234";
+        QTest::newRow("term note: not made ordinary")
+            << 17 << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01"))}
+            << QStringLiteral("تضمینی نیست.") << "233";
+        QTest::newRow("term note comes back") << 17 << QVariantList{step(236, QStringLiteral("1403/03/10"))}
+                                              << QStringLiteral("D 16 601 1000000") << "236";
+        QTest::newRow("guarantee note comes back")
+            << 18 << QVariantList{step(236, QStringLiteral("1403/03/10"))}
+            << QStringLiteral("C 16 601 1000000, D 17 601 1000000") << "236";
+    }
+
+    void issuedNotesAfterTheirIssue()
+    {
+        QFETCH(int, operation);
+        QFETCH(QVariantList, steps);
+        QFETCH(QString, result);
+        QFETCH(QString, position);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1, operation, 1000000,
+                                              operation == 18 ? QString() : QStringLiteral("1403/05/09"))}),
+                 QString());
+        QString error;
+        int recNo = 0;
+        for (const QVariant &s : steps) {
+            const QVariantList step = s.toList();
+            const int kind = step.at(0).toInt();
+            QVariantMap header{{QStringLiteral("FiscalYear"), Year},
+                               {QStringLiteral("IndexDocument"), kind},
+                               {QStringLiteral("DocumentDate"), step.at(1)}};
+            header.insert(kind == 236 ? QStringLiteral("RNPersona") : QStringLiteral("RNAccountBank"),
+                          kind == 236 ? Payee : Bank);
+            QVariantMap line{{QStringLiteral("Serial"), 1}, {QStringLiteral("Series"), QStringLiteral("N")}};
+            if (!step.at(2).toString().isEmpty()) line.insert(QStringLiteral("Date"), step.at(2));
+            error = save(header, {line}, &recNo);
+            if (!error.isEmpty()) break;
+        }
+        if (result.startsWith(QLatin1String("C ")) || result.startsWith(QLatin1String("D ")))
+            QCOMPARE(fArticlesOf(recNo), result);
+        else
+            QVERIFY2(error.contains(result), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT Pos FROM Exr.Fun_IssuedCheques(1, 0, 233)")), position);
+        // The note's leaf stays issued whatever step it took.
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 1")),
+                 QStringLiteral("1"));
     }
 
     // Direct writes, a user without the rights and another company are refused.
