@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
@@ -14,6 +15,7 @@
 #include "notes/Unit_Exr_DefineDraft.h"
 #include "notes/Unit_Exr_PaidDraft.h"
 #include "session/Unit_DM_Main.h"
+#include <QComboBox>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,8 +30,8 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Note books and the note issue.
-const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358, 360, 361, 362,
-                                 363, 365, 366, 367, 368, 370, 371, 372, 373};
+const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358, 360, 361, 362, 363,
+                                 365, 366, 367, 368, 370, 371, 372, 373, 374, 375};
 enum User
 {
     Treasurer = 2,
@@ -377,6 +379,66 @@ private Q_SLOTS:
         // The note's leaf stays issued whatever step it took.
         QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 1")),
                  QStringLiteral("1"));
+    }
+
+    // A leaf is voided and released while its note is not out: never issued, or issued and returned; the
+    // window lists a book's leaves by the filter chosen.
+    void voidingNoteLeaves_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("never issued") << QList<int>{} << QString();
+        QTest::newRow("issued") << QList<int>{233} << QStringLiteral("در عملیات بعدی استفاده شده است.");
+        QTest::newRow("issued and returned") << QList<int>{233, 236} << QString();
+    }
+
+    void voidingNoteLeaves()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        int bookNo = 0;
+        QCOMPARE(book(QStringLiteral("N"), 1, 5, 2000000, 0, &bookNo), QString());
+        for (int kind : steps) {
+            QVariantMap header =
+                kind == 233 ? issueHead()
+                            : QVariantMap{{QStringLiteral("FiscalYear"), Year},
+                                          {QStringLiteral("IndexDocument"), 236},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/10")},
+                                          {QStringLiteral("RNPersona"), Payee}};
+            QCOMPARE(
+                save(header, {kind == 233 ? issueLine(2, 17)
+                                          : QVariantMap{{QStringLiteral("Serial"), 2},
+                                                        {QStringLiteral("Series"), QStringLiteral("N")}}}),
+                QString());
+        }
+        const QString voidIt =
+            QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[2]::bigint[], ?, 233)");
+        const QString error = run(voidIt, {bookNo, true});
+        if (!refusal.isEmpty()) {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT Locked FROM Exr.Fun_DraftBookLeaves(1, ?, 0) WHERE Serial = 2"),
+                       {bookNo}),
+                QStringLiteral("true"));
+            return;
+        }
+        QCOMPARE(error, QString());
+        {
+            TForm_Exr_ChequeLeaves form(TForm_Exr_ChequeLeaves::Mode::NoteVoiding);
+            QCOMPARE(form.windowTitle(), QStringLiteral("ابطال سفته"));
+            QCOMPARE(form.ADO_DetailCheque->recordCount(), 5);
+            form.ComboBox_Status->setCurrentIndex(3);
+            QCOMPARE(form.ADO_DetailCheque->recordCount(), 1);
+        }
+        // A voided leaf is not issued; released, it is again.
+        QVERIFY(save(issueHead(), {issueLine(2, 17)}).contains(QStringLiteral("برگ سفید سفته نیست")) ||
+                !steps.isEmpty());
+        QCOMPARE(run(voidIt, {bookNo, false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Invalidate FROM Tbl_Exr_DetailDraft WHERE Serial = 2")),
+                 QStringLiteral("0"));
+        as(Clerk);
+        QVERIFY(run(voidIt, {bookNo, true}).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
     }
 
     // Direct writes, a user without the rights and another company are refused.
