@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -230,7 +231,11 @@ void TForm_Exr_ChequeLeaves::AclFetchExecute()
 {
     const DataSet &b = *ADO_DefineCheque;
     vRecNo = b.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_NameAccount->setText(b.asString(QStringLiteral("NameAccount")));
+    // A note book's face limit, grouped as amounts are.
+    MyEdit_NameAccount->setText(
+        vMode == Mode::NoteVoiding
+            ? fFormatThousands(Money::fromText(b.asString(QStringLiteral("Amount"))).value_or(Money()))
+            : b.asString(QStringLiteral("NameAccount")));
     MyEdit_Series->setText(b.asString(QStringLiteral("Series")));
     MyEdit_Start->setText(b.asString(QStringLiteral("StartSerial")));
     MyEdit_End->setText(b.asString(QStringLiteral("EndSerial")));
