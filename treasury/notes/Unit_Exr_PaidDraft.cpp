@@ -79,6 +79,7 @@ ExrInstrumentKind fExrUsancePaidDraftKind()
 {
     ExrInstrumentKind kind = fPaidDraftStep(fExrUsancePaidChequeKind(), 234, "Form_Exr_UsancePaidDraft",
                                             QStringLiteral("سررسيد سفته هاي پرداختي"), 360);
+    kind.chequeList = 31;
     kind.accountKinds = {234};
     return kind;
 }
@@ -87,6 +88,7 @@ ExrInstrumentKind fExrChangePaidDraftKind()
 {
     ExrInstrumentKind kind = fPaidDraftStep(fExrChangePaidChequeKind(), 235, "Form_Exr_ChangePaidDraft",
                                             QStringLiteral("تبديل سفته هاي پرداختي تضميني به عادي"), 365);
+    kind.chequeList = 32;
     kind.accountKinds = {235};
     kind.columns = fExrNoteColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), ExrInstrumentColumn::Picker::None,
@@ -99,6 +101,7 @@ ExrInstrumentKind fExrVeerPaidDraftKind()
 {
     ExrInstrumentKind kind = fPaidDraftStep(fExrVeerPaidChequeKind(), 236, "Form_Exr_VeerPaidDraft",
                                             QStringLiteral("استرداد سفته ها پرداختي"), 370);
+    kind.chequeList = 33;
     // A note comes back from a person or a company.
     kind.partyKinds = {2, 3};
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidDraft");

@@ -102,6 +102,7 @@ ExrInstrumentKind fExrTransferDraftKind()
                  {2, QStringLiteral("غير"), {2, 3}, {}},
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(238, false);
+    kind.chequeList = 34;
     kind.columns = fExrNoteColumns({});
     kind.printTemplate.clear();
     kind.exportListTitle = QStringLiteral("واگذاري سفته هاي دريافتي");
@@ -130,6 +131,7 @@ ExrInstrumentKind fExrRecoveryDraftKind()
                  {2, QStringLiteral("غير"), {2, 3}, {2}},
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(0, true);
+    kind.chequeList = 35;
     kind.columns =
         fExrNoteColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
                           [](const DataSet &row, int document) {
@@ -148,6 +150,7 @@ ExrInstrumentKind fExrChangeReceiptDraftKind()
     kind.waysCaption.clear();
     kind.ways.clear();
     kind.candidates = fNotes(244, false);
+    kind.chequeList = 36;
     kind.newDueDate = true;
     kind.columns = fExrNoteColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, fHasNote, true, true}}, false);
@@ -162,6 +165,7 @@ ExrInstrumentKind fExrVeerReceiptDraftKind()
     kind.rightDelete = 100;
     kind.rightArticles = 101;
     kind.candidates = fNotes(245, true);
+    kind.chequeList = 37;
     kind.columns = fExrNoteColumns({});
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptDraft");
     return kind;

@@ -18,7 +18,7 @@ ExrInstrumentKind fExrVeerReceiptDraftKind();
 // the description.
 QList<ExrInstrumentColumn> fExrNoteColumns(const QList<ExrInstrumentColumn> &own, bool dueDate = true,
                                            const QString &partyTitle = QStringLiteral("پرداخت کننده"));
-// What every note step keeps of its cheque twin besides its kind, name, caption and rights: no due-date list,
-// attachments or weighted due date.
+// What every note step keeps of its cheque twin besides its kind, name, caption and rights: no attachments,
+// weighted due date or due-date list of the cheques (a step names its own).
 void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, const QString &caption,
                   int rightNew);

@@ -1,11 +1,13 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -417,6 +419,50 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 239")),
             QStringLiteral("1"));
+    }
+
+    // Each step's list of notes shows what the step's typed list offers, without taking any into rows.
+    void noteListsOfTheSteps()
+    {
+        QCOMPARE(run(receipt()), QString());
+        QCOMPARE(run(toBank()), QString());
+        QCOMPARE(run(receipt(), 7002), QString());
+        struct Source : TExrUsanceSource
+        {
+            ExrInstrumentKind kind;
+            ExrCandidateContext context;
+            Query fUsanceQuery(int) const override
+            {
+                const ExrCandidateCall call = kind.candidates(context);
+                return {call.call, call.values};
+            }
+            bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+            void pUsanceAddLine(const QVariantMap &) override {}
+        };
+        const auto list = [](const ExrInstrumentKind &kind, int document, int party,
+                             const char *column) -> QString {
+            Source source;
+            source.kind = kind;
+            source.context.date = QStringLiteral("1403/03/10");
+            source.context.document = document;
+            source.context.party = party;
+            TForm_Exr_Usance form(&source);
+            form.pManagerForm(kind.chequeList);
+            form.show();
+            QStringList rows;
+            for (int row = 0; row < form.ADO_Usance->recordCount(); ++row)
+                rows << form.ADO_Usance->valueAt(row, QStringLiteral("Serial")).toString() + u' ' +
+                            form.ADO_Usance->valueAt(row, QLatin1String(column)).toString();
+            return form.windowTitle() + u':' + rows.join(u',');
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(list(fExrRecoveryDraftKind(), 239, Bank, "Kind"),
+                 QStringLiteral("وصول و برگشت سفته:7001 بانك"));
+        QCOMPARE(list(fExrTransferDraftKind(), 238, 0, "Date1"),
+                 QStringLiteral("سررسید سفته ها دریافتی:7002 1403/09/01"));
+        QCOMPARE(list(fExrVeerReceiptDraftKind(), 245, Payer, "NameFormal"),
+                 QStringLiteral("استرداد به صاحب سفته:7002 مشتری"));
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // The windows of the steps open on their kinds.
