@@ -461,6 +461,17 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeDraftLeaves(1, '1403/03/01', 0)"))
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QVERIFY(!save(issueHead(), {issueLine(1, 17)}).isEmpty());
+        // Nor any later step of an issued note, nor its list of notes.
+        for (int kind : {234, 235, 236})
+            QVERIFY(save({{QStringLiteral("FiscalYear"), Year},
+                          {QStringLiteral("IndexDocument"), kind},
+                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/10")},
+                          {QStringLiteral("RNAccountBank"), Bank}},
+                         {{{QStringLiteral("Serial"), 1}, {QStringLiteral("Series"), QStringLiteral("N")}}})
+                        .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(run(QStringLiteral(
+                        "SELECT count(*) FROM Exr.Fun_PaidChequeCandidates(1, 234, NULL, NULL, NULL, 0)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 0")),
                  QStringLiteral("5"));
     }
