@@ -297,6 +297,14 @@ private Q_SLOTS:
             }
             QCOMPARE(ledger(), ledgers.at(i));
         }
+        // A collection by the bank or by a lawyer brings the note's amount into the company's account; the
+        // kept balances agree with the documents.
+        const int kind = steps.last().toMap().value(QStringLiteral("IndexDocument")).toInt();
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(sum(Computed), 0)::bigint || ' ' || count(*) FILTER"
+                                       " (WHERE Kept <> Computed) FROM Exr.Fun_RecomputeBalances(1)"
+                                       " WHERE IsBank = 1 AND RefAccount = ?"),
+                        {Bank}),
+                 kind == 239 || kind == 242 ? QStringLiteral("400000 0") : QStringLiteral("0 0"));
     }
 
     // A note the company held before its first fiscal year goes on along the same steps; once handed over,
