@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
@@ -14,6 +15,9 @@
 #include "notes/Unit_Exr_ReceiptDraft.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
@@ -498,6 +502,45 @@ private Q_SLOTS:
         QCOMPARE(list(fExrVeerReceiptDraftKind(), 245, Payer, "NameFormal"),
                  QStringLiteral("استرداد به صاحب سفته:7002 مشتری"));
         QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // A note received in the receipt window and handed to the bank in the hand-over window, as a user would.
+    void fromTheWindows()
+    {
+        ScriptedResponder::clear();
+        {
+            TForm_Exr_Instrument form;
+            QVERIFY(form.pManageForm(fExrReceiptDraftKind()));
+            form.show();
+            form.AclNew->trigger();
+            QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+            form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+            form.MyEdit_CodeCash->setText(QStringLiteral("C01"));
+            form.pFindCash();
+            form.pSetFormal(Payer);
+            pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("دریافت سفته ع"));
+            QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Id_OperationConsts")).toInt(), 19);
+            pTypeCell(form, QStringLiteral("NameBank"), QStringLiteral("مل"));
+            pTypeCell(form, QStringLiteral("Serial"), Serial);
+            pTypeCell(form, QStringLiteral("Date"), QStringLiteral("1403/09/01"));
+            pTypeCell(form, QStringLiteral("Num"), 400000);
+            form.AclOk->trigger();
+            QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+            QCOMPARE(fArticlesOf(form.vRecNo), QStringLiteral("D 14 601 400000, C 11 601 400000"));
+        }
+        QCOMPARE(position(), QStringLiteral("237"));
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(fExrTransferDraftKind()));
+        form.show();
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/06"));
+        form.vWays->button(1)->click();
+        form.pSetFormal(Bank);
+        pTypeCell(form, QStringLiteral("Serial"), Serial);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Num")).toDouble(), 400000.0);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(position(), QStringLiteral("238"));
     }
 
     // The windows of the steps open on their kinds.
