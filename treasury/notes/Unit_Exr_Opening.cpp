@@ -72,7 +72,8 @@ TForm_Exr_Opening::TForm_Exr_Opening(const ExrOpeningKind &kind, QWidget *parent
     auto *grid = new QGridLayout(fields);
     grid->setHorizontalSpacing(14);
     int place = 0;
-    for (const ExrOpeningField &field : kind.fields) {
+    // The fields of the window's own kind: the handlers below keep references to them.
+    for (const ExrOpeningField &field : std::as_const(vKind.fields)) {
         QWidget *control = nullptr;
         QWidget *name = nullptr;
         if (field.type == T::Choice || field.type == T::Lookup) {
@@ -179,7 +180,7 @@ TForm_Exr_Opening::~TForm_Exr_Opening()
 
 const ExrOpeningField *TForm_Exr_Opening::fField(const QString &field) const
 {
-    for (const ExrOpeningField &f : vKind.fields)
+    for (const ExrOpeningField &f : std::as_const(vKind.fields))
         if (f.field.compare(field, Qt::CaseInsensitive) == 0) return &f;
     return nullptr;
 }
@@ -259,7 +260,7 @@ void TForm_Exr_Opening::pChanged(const ExrOpeningField &field)
 void TForm_Exr_Opening::pApplyEditable()
 {
     const bool editing = fEditing();
-    for (const ExrOpeningField &field : vKind.fields) {
+    for (const ExrOpeningField &field : std::as_const(vKind.fields)) {
         const bool open = editing && (!field.editable || field.editable(*this));
         QWidget *control = fControl(field.field);
         if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -278,7 +279,7 @@ void TForm_Exr_Opening::AclFetchExecute()
     TFormBase::AclFetchExecute();
     vFilling = false;
     // Codes found again against the lists as they stand, so a saved row's values go back as they are.
-    for (const ExrOpeningField &field : vKind.fields)
+    for (const ExrOpeningField &field : std::as_const(vKind.fields))
         if (field.type == ExrOpeningField::Type::Code) {
             pResolve(field);
             Code &code = vCodes[field.field.toLower()];
@@ -293,7 +294,7 @@ QVariantMap TForm_Exr_Opening::fRowValues() const
     QVariantMap row{{QStringLiteral("fiscalyear"), Session.FiscalYearStart}};
     row.insert(QStringLiteral("recno"), fRecNo());
     row.insert(QStringLiteral("drecno"), vNew ? 0 : ADO_Exportation->value(QStringLiteral("DRecNo")));
-    for (const ExrOpeningField &field : vKind.fields) {
+    for (const ExrOpeningField &field : std::as_const(vKind.fields)) {
         const QString key = field.field.toLower();
         const QVariant value = fValue(field.field);
         if (field.type == ExrOpeningField::Type::Code) {
@@ -355,7 +356,7 @@ void TForm_Exr_Opening::AclNewExecute()
 {
     if (fVerbDenied(Verb::New) || fExrNoPersona()) return;
     TFormBase::AclNewExecute();
-    for (const ExrOpeningField &field : vKind.fields)
+    for (const ExrOpeningField &field : std::as_const(vKind.fields))
         if (field.type == ExrOpeningField::Type::Choice)
             if (auto *box = qobject_cast<QComboBox *>(fControl(field.field))) box->setCurrentIndex(0);
     pApplyEditable();
@@ -378,7 +379,7 @@ void TForm_Exr_Opening::AclEditExecute()
     if (fExrLockDocument(QStringLiteral("Edit"), recNo)) return;
     vLockedRecNo = recNo;
     TFormBase::AclEditExecute();
-    for (const ExrOpeningField &field : vKind.fields)
+    for (const ExrOpeningField &field : std::as_const(vKind.fields))
         pResolve(field.field);
     pApplyEditable();
 }

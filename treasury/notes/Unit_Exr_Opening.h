@@ -87,7 +87,8 @@ public:
     explicit TForm_Exr_Opening(const ExrOpeningKind &kind, QWidget *parent = nullptr);
     ~TForm_Exr_Opening() override;
 
-    ExrOpeningKind vKind;
+    // Fixed for the window's life: its controls' handlers hold references to its fields.
+    const ExrOpeningKind vKind;
     DataSet *ADO_Exportation;
     TMyDBGrid *MyDBGrid_Exportation;
     QLabel *Label_SumRial;
