@@ -13,7 +13,7 @@
 --     (204, 234) unless they were paid on issue; a returned instrument (206, 236) that was paid on issue
 --     comes back;
 --   received cheques (207) collected by the bank they were handed to (209) or by a lawyer into the company's
---     account (212), and notes (237) collected into a bank (239, 242; sub-kind 1);
+--     account (212), and notes (237) collected the same ways (239, 242);
 --   guarantee letters: given (220, not an opening) out, their extension (221) in or out by its line,
 --     returned (222) in; received and cashed (226) in.
 CREATE OR REPLACE FUNCTION Exr.Fun_DocumentLineMovements(p_company integer, p_recno integer)
@@ -118,7 +118,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                CASE WHEN l.IndexDocument IN (209, 239) THEN l.CounterBank ELSE l.HeadBank END, e.Valuta, false,
                e.Num, e.Rial
           FROM l JOIN earlier e ON e.DRecNo = l.DRecNo
-         WHERE l.IndexDocument IN (209, 212) OR (l.IndexDocument IN (239, 242) AND l.IndexKind = 1)
+         WHERE l.IndexDocument IN (209, 212, 239, 242)
         UNION ALL
         -- Guarantee letters given: the blocked amount leaves the account, an extension moves it by its line,
         -- a return brings it back; a received letter cashed brings its amount in.
