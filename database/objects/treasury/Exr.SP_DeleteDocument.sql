@@ -14,7 +14,9 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    SELECT r.DeleteRight INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
+    SELECT CASE WHEN v_doc.Established = 1 AND r.OpeningDeleteRight IS NOT NULL THEN r.OpeningDeleteRight
+                ELSE r.DeleteRight END
+      INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
     PERFORM Exr.Fun_ActingUser(p_company, coalesce(v_right, -1));
     IF v_doc.IndexState = 4 THEN
         RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';
@@ -29,6 +31,10 @@ BEGIN
     -- A cheque a later step took stays where that step found it (its cheques are locked above).
     IF EXISTS (SELECT 1 FROM Exr.Fun_FollowedLines(p_company, p_recno)) THEN
         RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A guarantee letter's document that a later one of the letter keeps, too.
+    IF Exr.Fun_WarrantyFollowed(p_company, p_recno) THEN
+        RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
     CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS

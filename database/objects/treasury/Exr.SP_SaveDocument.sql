@@ -16,7 +16,7 @@
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
 -- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
 -- their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
--- (Exr.SP_HoldPaidCheques).
+-- (Exr.SP_HoldPaidCheques), guarantee letters along theirs (Exr.SP_HoldWarranty).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -55,6 +55,12 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
+    -- An opening document of a kind with opening rights is saved under those (a stored one stays opening).
+    IF coalesce((SELECT d.Established FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo),
+                h.Established) = 1 AND v_rights.OpeningNewRight IS NOT NULL THEN
+        v_rights.NewRight := v_rights.OpeningNewRight;
+        v_rights.EditRight := v_rights.OpeningEditRight;
+    END IF;
     v_user := Exr.Fun_ActingUser(p_company, CASE WHEN v_new THEN v_rights.NewRight ELSE v_rights.EditRight END);
     IF h.IndexState NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
@@ -83,7 +89,8 @@ BEGIN
 
     -- An opening issue of cheques (Established) holds what came before the system: dated outside every
     -- fiscal year of the company, without articles.
-    IF h.Established = 1 AND h.IndexDocument = 203 THEN
+    IF h.Established = 1 AND (h.IndexDocument = 203 OR (h.IndexDocument IN (220, 225)
+                                                        AND coalesce(v_old.Established, 1) = 1)) THEN
         IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false) THEN
             RAISE EXCEPTION 'تاريخ وارد شده نامعتبر است' USING ERRCODE = 'check_violation';
         END IF;
@@ -219,6 +226,7 @@ BEGIN
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
     h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);
+    h := Exr.SP_HoldWarranty(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     h.ModifyDate := localtimestamp;
@@ -275,7 +283,7 @@ BEGIN
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
         IF h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218,
-                               219)
+                               219, 220, 221, 222, 225, 226, 227, 228, 229)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -300,7 +308,7 @@ BEGIN
     END IF;
     IF p_articles IS NULL
        AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
-                               218, 219, 233, 250) THEN
+                               218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN
