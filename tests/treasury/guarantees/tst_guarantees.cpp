@@ -1,12 +1,15 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
+#include "guarantees/Unit_Exr_Warranty.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QJsonDocument>
@@ -203,7 +206,11 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3, 6);"
             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
-            " (1, 2, 11, 3), (1, 3, 11, 6)")));
+            " (1, 2, 11, 3), (1, 3, 11, 6);"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 220), (1, 1, "
+            "222)")));
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.FiscalYearNo = 9001;
         Session.TodaySolar = QStringLiteral("1403/03/01");
@@ -552,6 +559,60 @@ private Q_SLOTS:
         QVERIFY(!c.exec(
             QStringLiteral("INSERT INTO Tbl_Exr_WarrantyKind (Company, Title) VALUES (1, 'پیش پرداخت')")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_WarrantyKind")), QStringLiteral("1"));
+    }
+
+    // The windows: a letter given with 10 % of 1,234,567 blocked (123,457), then returned through the
+    // letter the return's list offers.
+    void fromTheWindows()
+    {
+        as(Treasurer);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::clear();
+        TForm_Exr_Warranty give;
+        QVERIFY(give.pManageForm(fExrWarrantyKind(220)));
+        QCOMPARE(give.windowTitle(), QStringLiteral("پرداخت ضمانت نامه"));
+        give.show();
+        give.AclNew->trigger();
+        QVERIFY2(give.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        give.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        give.pSetAccount(Bank);
+        QCOMPARE(give.MyEdit_RateValuta->text(), QStringLiteral("1"));
+        give.pSetFormal(Party);
+        give.MyEdit_WarrantyNo->setText(QStringLiteral("W-1"));
+        give.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        give.MyEdit_Date->setText(QStringLiteral("1403/09/01"));
+        give.MyEdit_Num->setText(QStringLiteral("1234567"));
+        give.MyEdit_CentBlock->setText(QStringLiteral("10"));
+        give.pComputeAmounts();
+        QCOMPARE(give.MyEdit_PriceBlock->text(), QStringLiteral("123,457"));
+        give.AclOk->trigger();
+        QVERIFY2(!give.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(freeBalance(), QStringLiteral("9876543"));
+
+        TForm_Exr_Warranty ret;
+        QVERIFY(ret.pManageForm(fExrWarrantyKind(222)));
+        ret.show();
+        ret.AclNew->trigger();
+        ret.MyEdit_DocumentDate->setText(QStringLiteral("1403/04/01"));
+        ret.pSetFormal(Party);
+        QVERIFY(ret.fLoadWarranty(QStringLiteral("W-1")));
+        QCOMPARE(ret.MyEdit_PriceBlock->text(), QStringLiteral("123,457"));
+        QCOMPARE(ret.MyEdit_NameAccount->text().isEmpty(), false);
+        ret.MyEdit_Des->setText(QStringLiteral("استرداد"));
+        ret.AclOk->trigger();
+        QVERIFY2(!ret.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(freeBalance(), QStringLiteral("10000000"));
+        // A stored return still shows its letter; the letter is no longer offered.
+        QCOMPARE(ret.MyEdit_WarrantyNo->text(), QStringLiteral("W-1"));
+        ret.AclNew->trigger();
+        ret.pSetFormal(Party);
+        QVERIFY(!ret.fLoadWarranty(QStringLiteral("W-1")));
+        ret.AclUndo->trigger();
+
+        // Its articles are complete and balanced: the giving is temporary (3), no longer edited here.
+        QCOMPARE(give.StaticText_DocumentState->text(), QStringLiteral("موقت"));
+        QVERIFY(!give.AclEdit->isEnabled());
+        QVERIFY(!give.AclDelete->isEnabled());
     }
 };
 
