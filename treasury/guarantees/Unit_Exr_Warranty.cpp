@@ -365,7 +365,9 @@ TForm_Exr_Warranty::TForm_Exr_Warranty(QWidget *parent) : TFormBase(parent)
     Label_Block = new QLabel(QStringLiteral("درصد بلوکه :"), GroupBox_Warranty);
     letter->addWidget(Label_Block, 2, 0);
     letter->addWidget(MyEdit_CentBlock, 2, 1);
-    cell(2, 1, QStringLiteral("مبلغ بلوکه :"), MyEdit_PriceBlock);
+    Label_PriceBlock = new QLabel(QStringLiteral("مبلغ بلوکه :"), GroupBox_Warranty);
+    letter->addWidget(Label_PriceBlock, 2, 2);
+    letter->addWidget(MyEdit_PriceBlock, 2, 3);
 
     GroupBox_Change = new QGroupBox(QStringLiteral("تمديد ضمانت نامه"), entry);
     GroupBox_Change->setObjectName(QStringLiteral("GroupBox_Change"));
@@ -411,7 +413,8 @@ TForm_Exr_Warranty::TForm_Exr_Warranty(QWidget *parent) : TFormBase(parent)
     header->addWidget(StaticText_DocumentState, 0, 6);
     header->addWidget(new QLabel(QStringLiteral("صادر کننده :"), entry), 1, 0);
     header->addWidget(StaticText_Issuant, 1, 1);
-    header->addWidget(new QLabel(QStringLiteral("صندوقدار :"), entry), 1, 2);
+    Label_Cashier = new QLabel(QStringLiteral("صندوقدار :"), entry);
+    header->addWidget(Label_Cashier, 1, 2);
     header->addWidget(StaticText_Cashier, 1, 3);
     auto *des = new QHBoxLayout;
     des->addWidget(new QLabel(QStringLiteral("شـــــــرح :"), entry));
@@ -496,8 +499,13 @@ bool TForm_Exr_Warranty::pManageForm(const ExrWarrantyKind &kind)
     AclListWarranty->setVisible(kind.usanceList != 0);
     Panel_Cash->setVisible(kind.cash);
     StaticText_Cashier->setVisible(kind.cash);
-    Panel_Account->setVisible(kind.account);
-    Panel_Bank->setVisible(kind.bank);
+    // A follow-up shows its letter's bank account or issuing bank, chosen only where the header names one.
+    Panel_Account->setVisible(kind.account || kind.given);
+    BitBtn_SelectAccount->setVisible(kind.account);
+    Panel_Bank->setVisible(!kind.given);
+    BitBtn_SelectBank->setVisible(kind.bank);
+    BitBtn_SelectValuta->setVisible(kind.bank);
+    Label_Cashier->setVisible(kind.cash);
     Panel_Formal->setVisible(kind.party);
     Label_Formal->setText(kind.partyCaption);
     Panel_Project->setVisible(kind.project);
@@ -509,7 +517,7 @@ bool TForm_Exr_Warranty::pManageForm(const ExrWarrantyKind &kind)
     Label_Block->setVisible(kind.given);
     MyEdit_CentBlock->setVisible(kind.given);
     MyEdit_PriceBlock->setVisible(kind.given);
-    MyEdit_PriceBlock->parentWidget()->layout()->itemAt(0);
+    Label_PriceBlock->setVisible(kind.given);
     TDBGridColumns &columns = MyDBGrid_ListDocument->Columns();
     columns.Clear();
     for (const auto &[field, title] : kind.listColumns) {
@@ -699,7 +707,7 @@ void TForm_Exr_Warranty::AclFetchExecute()
         return;
     }
     // The letter as it stood before this document; a stored extension shows its change.
-    fLoadWarranty(field("AggreementNumber").toString());
+    fLoadWarranty(field("AggreementNumber").toString(), false);
     if (vKind.extension) {
         const int index = field("AdvertIndex").toInt();
         CheckBox_Date->setChecked(index == 1 || index == 3);
@@ -720,13 +728,13 @@ std::pair<QString, QVariantList> TForm_Exr_Warranty::fCandidatesCall() const
              vRNPersona + vRNCompany, vRNAccountBank, vRNCash}};
 }
 
-bool TForm_Exr_Warranty::fLoadWarranty(const QString &number)
+bool TForm_Exr_Warranty::fLoadWarranty(const QString &number, bool offered)
 {
     pClearWarranty();
     MyEdit_WarrantyNo->setText(number);
     // A stored document shows its letter whatever happened to it since; a new one only a letter open to it.
     QSqlQuery q;
-    if (fEditing() || vRecNo == 0) {
+    if (offered) {
         const auto [call, values] = fCandidatesCall();
         q = fOpenQuery(call + QStringLiteral(" WHERE AggreementNumber = ?"), values + QVariantList{number});
     } else {
@@ -759,6 +767,7 @@ bool TForm_Exr_Warranty::fLoadWarranty(const QString &number)
     if (vKind.given && !vKind.account) {
         MyEdit_CodeAccount->setText(field("CodeAccount").toString());
         MyEdit_NameAccount->setText(field("NameAccount").toString());
+        MyEdit_NameValuta1->setText(field("NameValuta").toString());
     }
     pManageLock();
     return true;
@@ -884,13 +893,16 @@ void TForm_Exr_Warranty::AclSelectCashExecute()
 {
     if (!fEditing()) return;
     // The boxes the user keeps as cashier on the document's date.
+    const QString date = MyEdit_DocumentDate->text();
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"),
-                  QStringLiteral("NameCash"), QStringLiteral("عنوان"), QStringLiteral("CodeCash"),
-                  QStringLiteral("کد"),
-                  QStringLiteral(" And Active = 1 And coalesce(DateOpen, '') <= ? And RecNo = ANY (coalesce("
-                                 "Exr.Fun_CashierBoxes(Company, ?, ?::varchar), ARRAY[RecNo]))"),
-                  {MyEdit_DocumentDate->text(), Session.UserCode, MyEdit_DocumentDate->text()}, false);
+    list.FormInit(
+        QStringLiteral("Tbl_Acc_DefineCash"), QStringLiteral("لیست صندوق ها"), QStringLiteral("NameCash"),
+        QStringLiteral("عنوان"), QStringLiteral("CodeCash"), QStringLiteral("کد"),
+        QStringLiteral(
+            " And coalesce(DateOpen, '') <= ? And Active = 1 And RecNo IN (SELECT r.RefCash"
+            " FROM Tbl_Acc_DefineCashier r WHERE r.Company = ? AND r.RNPersona = ?"
+            " AND r.StartDate <= ? AND (r.EndDate >= ? OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
+        {date, Session.CompanyCode, Session.CashierPersonaNo, date, date}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -956,12 +968,12 @@ void TForm_Exr_Warranty::AclSelectValutaExecute()
     if (vRNCash == 0) return pMsgError(QStringLiteral("صندوق را مشخص کنید."));
     TForm_MultiList list(this);
     // The currencies the chosen box holds.
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"), QStringLiteral("NameValuta"),
-        QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"),
-        QStringLiteral(" And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE s.Company = "
-                       "Tbl_Acc_DefineValuta.Company AND s.RefCash = ?)"),
-        {vRNCash}, false);
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
+                  QStringLiteral("NameValuta"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"),
+                  QStringLiteral(" And RecNo IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s"
+                                 " WHERE s.Company = ? AND s.RefCash = ?)"),
+                  {Session.CompanyCode, vRNCash}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

@@ -88,6 +88,7 @@ public:
     QLabel *StaticText_DocumentState;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Cashier;
+    QLabel *Label_Cashier;
     QWidget *Panel_Cash;
     TMyEdit *MyEdit_CodeCash;
     TMyEdit *MyEdit_NameCash;
@@ -123,6 +124,7 @@ public:
     TMyEdit *MyEdit_RateValuta;
     TMyEdit *MyEdit_Rial;
     QLabel *Label_Block;
+    QLabel *Label_PriceBlock;
     TMyEdit *MyEdit_CentBlock;
     TMyEdit *MyEdit_PriceBlock;
     QGroupBox *GroupBox_Change;
@@ -152,9 +154,9 @@ public:
     void pSetValuta(const QVariant &recNo);
     void pSetProject(int recNo);
     void pSetWarrantyKind(const QVariant &id);
-    // The letter of the number typed or chosen, as its list offers it to this document (a follow-up); false
-    // when the list has none, the letter block emptied.
-    bool fLoadWarranty(const QString &number);
+    // The letter of the number chosen, as its list offers it to this document (a follow-up), or for a stored
+    // document (offered false) as it stood without it; false when there is none, the letter block emptied.
+    bool fLoadWarranty(const QString &number, bool offered = true);
     // The letters still open to the kind for the header's party, account or box, as a call with its values.
     std::pair<QString, QVariantList> fCandidatesCall() const;
     // The pickers.

@@ -604,6 +604,7 @@ private Q_SLOTS:
         QCOMPARE(freeBalance(), QStringLiteral("10000000"));
         // A stored return still shows its letter; the letter is no longer offered.
         QCOMPARE(ret.MyEdit_WarrantyNo->text(), QStringLiteral("W-1"));
+        QCOMPARE(ret.MyEdit_PriceBlock->text(), QStringLiteral("123,457"));
         ret.AclNew->trigger();
         ret.pSetFormal(Party);
         QVERIFY(!ret.fLoadWarranty(QStringLiteral("W-1")));
