@@ -909,7 +909,7 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
     setWindowTitle(kind.caption);
     pSetRight(Verb::New, kind.rightNew);
     pSetRight(Verb::Edit, kind.rightNew + 1);
-    pSetRight(Verb::Delete, kind.rightNew + 2);
+    pSetRight(Verb::Delete, kind.rightDelete ? kind.rightDelete : kind.rightNew + 2);
     AclAccounting->setVisible(
         !fAccessDenied(QString(), kind.rightArticles ? kind.rightArticles : kind.rightNew + 3));
     Panel_Guarantee->setVisible(kind.commitment);

@@ -118,8 +118,9 @@ struct ExrInstrumentKind
     // The header carries a commitment (other receipts): an amount the payer undertook by a date, which the
     // rows may not exceed.
     bool commitment = false;
-    // The right to the document's articles (0: the new right + 3).
+    // The right to the document's articles (0: the new right + 3), and to delete one (0: the new right + 2).
     int rightArticles = 0;
+    int rightDelete = 0;
     // The kind's import of documents from a workbook (unset: none), run while browsing.
     std::function<void(class TForm_Exr_Instrument &form)> import;
     // The kind's own details of the current row (unset: a cheque's drawer and bank, for kinds with serials).

@@ -3,6 +3,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "notes/Unit_Exr_DefineDraft.h"
+#include "notes/Unit_Exr_PitchDraft.h"
+#include "notes/Unit_Exr_ReceiptDraft.h"
 
 ExrInstrumentKind fExrPaidDraftKind()
 {
@@ -58,12 +60,24 @@ ExrInstrumentKind fExrPaidDraftKind()
 void pRegisterNotes()
 {
     Registry::pRegisterFormClass<TForm_Exr_DefineDraft>("TForm_Exr_DefineDraft");
-    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidDraft"), [](QWidget *owner) {
-        auto *form = new TForm_Exr_Instrument(owner);
-        if (!form->pManageForm(fExrPaidDraftKind())) {
-            delete form;
-            return RegisteredForm{};
-        }
-        return RegisteredForm{form, form->windowTitle()};
-    });
+    for (const auto &[name, kind] : {std::pair{"TForm_Exr_PaidDraft", &fExrPaidDraftKind},
+                                     std::pair{"TForm_Exr_ReceiptDraft", &fExrReceiptDraftKind},
+                                     std::pair{"TForm_Exr_TransferDraft", &fExrTransferDraftKind},
+                                     std::pair{"TForm_Exr_RecoveryDraft", &fExrRecoveryDraftKind},
+                                     std::pair{"TForm_Exr_ChangeReceiptDraft", &fExrChangeReceiptDraftKind},
+                                     std::pair{"TForm_Exr_VeerReceiptDraft", &fExrVeerReceiptDraftKind}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Exr_Instrument(owner);
+            if (!form->pManageForm(kind())) {
+                delete form;
+                return RegisteredForm{};
+            }
+            return RegisteredForm{form, form->windowTitle()};
+        });
+    for (const auto &[name, kind] : {std::pair{"TForm_Exr_PitchPaidDraft", &fExrPitchPaidDraftKind},
+                                     std::pair{"TForm_Exr_PitchReceiptDraft", &fExrPitchReceiptDraftKind}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Exr_Opening(kind(), owner);
+            return RegisteredForm{form, form->windowTitle()};
+        });
 }

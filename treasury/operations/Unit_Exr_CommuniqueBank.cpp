@@ -8,6 +8,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "operations/Unit_Exr_BaseInfoQuitsBank.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CashRequests.h"

@@ -3,7 +3,7 @@
 -- Exr.Fun_ChequeStepFault, which the save holds again under each cheque's lock. p_party: for an outcome the
 -- party the cheques were handed to, for a return the drawer (null: any). Needs the step's new or edit right;
 -- the user and the cash boxes come from the session, and an outcome of a bank hand-over names a bank account
--- the user may use.
+-- the user may use. The steps of received notes (238 to 245) list the notes.
 DROP FUNCTION IF EXISTS Exr.Fun_ChequeCandidates(integer, integer, integer, varchar, integer);
 CREATE FUNCTION Exr.Fun_ChequeCandidates(p_company integer, p_kind integer, p_party integer, p_date varchar,
                                          p_recno integer)
@@ -15,11 +15,12 @@ BEGIN
     IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Exr.Tbl_DocumentKindRights r
                                      JOIN Tbl_Main_DefineAccessUser a
                                        ON a.StateIndex IN (r.NewRight, r.EditRight)
-                                    WHERE r.IndexDocument = p_kind AND p_kind BETWEEN 208 AND 219
+                                    WHERE r.IndexDocument = p_kind
+                                      AND (p_kind BETWEEN 208 AND 219 OR p_kind BETWEEN 238 AND 245)
                                       AND a.Company = p_company AND a.UserID = v_user) THEN
         RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    IF v_user <> 0 AND p_kind IN (209, 210) AND p_party IS NOT NULL
+    IF v_user <> 0 AND p_kind IN (209, 210, 239, 240) AND p_party IS NOT NULL
        AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, p_party) THEN
         RAISE EXCEPTION 'کاربر به حساب بانکی دسترسی ندارد' USING ERRCODE = 'insufficient_privilege';
     END IF;
@@ -28,9 +29,10 @@ BEGIN
     SELECT c.AdvertRecNo, c.Series, c.Serial, c.Pos, c.PosDate, c.ReceiptDate, c.DueDate, c.Num,
            c.RateValuta, c.Rial, c.Valuta, c.LatestOperation, c.ReceiptOperation, c.LatestDes, c.NameArm,
            b.NameBank, c.DrawerPersona, c.DrawerCompany, d.CodeFormal, d.NameFormal,
-           CASE WHEN c.Pos = 208 THEN c.PosKind END, c.Holder, o.CodeFormal, o.NameFormal, c.Box,
+           CASE WHEN c.Pos IN (208, 238) THEN c.PosKind END, c.Holder, o.CodeFormal, o.NameFormal, c.Box,
            x.NameCash, c.Stagnant
-      FROM Exr.Fun_ReceivedCheques(p_company, coalesce(p_recno, 0)) c
+      FROM Exr.Fun_ReceivedCheques(p_company, coalesce(p_recno, 0), NULL,
+                                   CASE WHEN p_kind BETWEEN 238 AND 245 THEN 237 ELSE 207 END) c
       LEFT JOIN View_Acc_ListFormal d ON d.Company = p_company AND d.RecNo = coalesce(c.DrawerPersona, c.DrawerCompany)
       LEFT JOIN View_Acc_ListFormal o ON o.Company = p_company AND o.RecNo = c.Holder
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = p_company AND b.RecNo = c.DRNBank

@@ -1,4 +1,4 @@
--- The lines of a cheque document that a later step continues: a line of another document of the
+-- The lines of a cheque or note document that a later step continues: a line of another document of the
 -- same cheque (series and serial) names it in AdvertRecNo, not as a link to an outside document (3000 to 3999).
 CREATE OR REPLACE FUNCTION Exr.Fun_FollowedLines(p_company integer, p_recno integer)
 RETURNS SETOF integer LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -6,7 +6,8 @@ RETURNS SETOF integer LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp A
       FROM Tbl_Exr_DetailDocument d
       JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE d.Company = p_company AND d.RefRecNo = p_recno AND d.Serial IS NOT NULL
-       AND h.IndexDocument IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219)
+       AND h.IndexDocument IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219,
+                               233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245)
        AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument m
                     WHERE m.Company = d.Company AND m.Serial = d.Serial AND m.Series = d.Series
                       AND m.AdvertRecNo = d.DRecNo AND m.RefRecNo <> d.RefRecNo

@@ -26,13 +26,20 @@ DECLARE
     v_message text;
     v_debit numeric;
     v_credit numeric;
+    -- Received notes (237 to 245) book as the received cheques' steps 30 kinds below them, on the notes'
+    -- operations (Exr.Fun_NoteOperation).
+    v_note boolean;
+    v_kind integer;
 BEGIN
     SELECT * INTO h FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    v_note := h.IndexDocument BETWEEN 237 AND 245;
+    v_kind := h.IndexDocument - CASE WHEN v_note THEN 30 ELSE 0 END;
     DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
     -- An opening document (Established) holds what came before the system: it has no articles.
     IF h.IndexDocument IS NULL OR h.Established = 1
        OR h.IndexDocument NOT IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
-                                  218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233) THEN
+                                  218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238,
+                                  239, 240, 241, 242, 243, 244, 245) THEN
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
          WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
         RETURN '';
@@ -83,7 +90,7 @@ BEGIN
                             CASE WHEN h.IndexDocument = 200 AND h.IndexKind = 1 THEN l.OwnBank END, l.CounterCash),
            Fee = coalesce(l.Fee, 0),
            Amount = CASE WHEN h.IndexDocument = 200 THEN round(l.Rial + coalesce(l.Fee, 0))
-                         WHEN h.IndexDocument = 207 THEN trunc(l.Rial) ELSE round(l.Rial) END;
+                         WHEN h.IndexDocument IN (207, 237) THEN trunc(l.Rial) ELSE round(l.Rial) END;
     -- A bank advice's fee is in rials: in a foreign account it takes its worth in the account's units.
     UPDATE pg_temp.Tmp_Exr_AutoLines l
        SET FeeUnits = CASE WHEN l.Valuta IS DISTINCT FROM v_base THEN round(l.Fee / nullif(l.RateValuta, 0), 4)
@@ -95,10 +102,11 @@ BEGIN
     UPDATE pg_temp.Tmp_Exr_AutoLines l SET StateFormal = f.StateFormal, NameFormal = f.NameFormal,
                                           CodeFormal = f.CodeFormal
       FROM Tbl_Exr_DetailDocument r
-      JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo AND rh.IndexDocument = 207
+      JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo
+                                  AND rh.IndexDocument = CASE WHEN v_note THEN 237 ELSE 207 END
       JOIN View_Acc_ListFormal f ON f.Company = r.Company
                                 AND f.RecNo = coalesce(rh.RNPersona, r.DRNPersona, rh.RNCompany, r.DRNCompany)
-     WHERE h.IndexDocument BETWEEN 208 AND 219 AND r.Company = p_company AND r.Serial = l.Serial::bigint
+     WHERE v_kind BETWEEN 208 AND 219 AND r.Company = p_company AND r.Serial = l.Serial::bigint
        AND r.Series = l.Series;
     -- A withdrawal to another bank account moves that account's currency.
     UPDATE pg_temp.Tmp_Exr_AutoLines l SET CounterValuta = coalesce(b.RNValuta, l.CounterValuta)
@@ -117,6 +125,10 @@ BEGIN
                       WHEN 203 THEN CASE l.LineOperation WHEN 8 THEN 12 WHEN 6 THEN 52 ELSE 9 + h.IndexKind END
                       WHEN 204 THEN 13 WHEN 205 THEN 14 WHEN 206 THEN 15
                       WHEN 233 THEN 28 + h.IndexKind
+                      WHEN 237 THEN CASE WHEN l.LineOperation = 20 THEN 36 ELSE 55 END
+                      WHEN 238 THEN 36 + h.IndexKind
+                      WHEN 239 THEN 40 WHEN 240 THEN 41 WHEN 241 THEN 42 WHEN 242 THEN 43 WHEN 243 THEN 44
+                      WHEN 244 THEN 45 WHEN 245 THEN 46
                       ELSE CASE WHEN h.IndexKind = 0 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 3
                                 WHEN h.IndexKind = 0 AND (l.CounterBank IS NOT NULL OR l.Fee > 0) THEN 4
                                 WHEN h.IndexKind = 1 AND coalesce(l.Persona, l.PartyCompany) IS NOT NULL THEN 5
@@ -183,7 +195,7 @@ BEGIN
          WHERE s.Required OR s.Moein IS NOT NULL;
     ELSIF h.IndexDocument BETWEEN 220 AND 229 THEN
         PERFORM Exr.SP_WarrantyArticles(p_company, h);
-    ELSIF h.IndexDocument = 207 THEN
+    ELSIF v_kind = 207 THEN
         INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
                                                   Id_OperationConsts, RNMoein, RNPersona, RNCompany,
                                                   DRNGroupFormal, RNValuta, Serial, Date, CurEqualRate, Debtor,
@@ -197,16 +209,19 @@ BEGIN
                SELECT 1 AS Seq, true AS IsDebit, true AS Required, l.LineOperation AS Operation,
                       l.LineMoein AS Moein, l.Item
                UNION ALL
-               SELECT 2, false, true, 26, dbo.Fun_Exr_GetOperationsMoein(p_company, 26, 1, 1, l.Valuta), 17
-                WHERE l.LineOperation = 11
+               SELECT 2, false, true, Exr.Fun_NoteOperation(26, v_note),
+                      dbo.Fun_Exr_GetOperationsMoein(p_company, Exr.Fun_NoteOperation(26, v_note), 1, 1, l.Valuta),
+                      CASE WHEN v_note THEN 36 ELSE 17 END
+                WHERE l.LineOperation IN (11, 20)
                UNION ALL
-               SELECT 2, false, false, o.Id, o.RNMoein, 16
+               -- An ordinary note's payer on the receipts' counter account, as a commercial cheque's.
+               SELECT 2, false, false, o.Id, o.RNMoein, CASE WHEN v_note THEN 55 ELSE 16 END
                  FROM Tbl_Exr_OperationMoein o
-                WHERE l.LineOperation IN (9, 10) AND l.LineMoein IS NOT NULL AND o.Company = p_company
-                  AND o.Id = CASE WHEN l.LineOperation = 9 THEN 511 ELSE 512 END
+                WHERE l.LineOperation IN (9, 10, 19) AND l.LineMoein IS NOT NULL AND o.Company = p_company
+                  AND o.Id = CASE WHEN l.LineOperation = 10 THEN 512 ELSE 511 END
                              + CASE WHEN l.Other THEN 4 ELSE 0 END) s
-         WHERE l.LineOperation IN (9, 10, 11) AND (s.Required OR s.Moein IS NOT NULL);
-    ELSIF h.IndexDocument IN (208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
+         WHERE l.LineOperation IN (9, 10, 11, 19, 20) AND (s.Required OR s.Moein IS NOT NULL);
+    ELSIF v_kind IN (208, 209, 210, 211, 212, 213, 214, 215, 218, 219) THEN
         -- The later steps of received cheques: each line's cheque (its receipt R and the line it continues,
         -- P), where it stands before the step (Stand: the receipt's account; after a guarantee made ordinary
         -- the commercial or non-commercial cheques' account; after it came back, 14; after a hand-over, the
@@ -218,8 +233,9 @@ BEGIN
                                                   Id_OperationConsts, RNMoein, RNPersona, RNCompany,
                                                   RNAccountBank, DRNGroupFormal, RNValuta, Serial, Date,
                                                   CurEqualRate, Debtor, Creditor, VDebtor, VCreditor)
-        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, true, l.DRecNo, s.Operation,
-               coalesce(s.Moein, Exr.Fun_OperationAccount(p_company, s.Operation, l.Valuta)),
+        SELECT l.LineRow, s.Seq, l.Item, s.IsDebit, true, l.DRecNo, Exr.Fun_NoteOperation(s.Operation, v_note),
+               coalesce(s.Moein, Exr.Fun_OperationAccount(p_company, Exr.Fun_NoteOperation(s.Operation, v_note),
+                                                          l.Valuta)),
                s.Persona, s.PartyCompany, s.Bank, s.GroupFormal, l.Valuta, l.Serial, l.Date, l.RateValuta,
                CASE WHEN s.IsDebit THEN l.Amount ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Amount END,
                CASE WHEN s.IsDebit THEN l.Num ELSE 0 END, CASE WHEN s.IsDebit THEN 0 ELSE l.Num END
@@ -230,20 +246,20 @@ BEGIN
                       rh.RNGroupFormal AS GroupFormal
                  FROM Tbl_Exr_DetailDocument r
                  JOIN Tbl_Exr_HeadDocument rh ON rh.Company = r.Company AND rh.RecNo = r.RefRecNo
-                WHERE r.Company = p_company AND rh.IndexDocument = 207 AND r.Serial = l.Serial::bigint
-                  AND r.Series = l.Series
+                WHERE r.Company = p_company AND rh.IndexDocument = CASE WHEN v_note THEN 237 ELSE 207 END
+                  AND r.Serial = l.Serial::bigint AND r.Series = l.Series
                 ORDER BY r.DRecNo LIMIT 1) r
          CROSS JOIN LATERAL (
-               SELECT ph.IndexDocument AS Kind, ph.IndexKind, ph.RNPersona, ph.RNCompany, ph.RNAccountBank_Formal,
+               SELECT ph.IndexDocument - (h.IndexDocument - v_kind) AS Kind, ph.IndexKind, ph.RNPersona, ph.RNCompany, ph.RNAccountBank_Formal,
                       ph.RNGroupFormal
                  FROM Tbl_Exr_DetailDocument p
                  JOIN Tbl_Exr_HeadDocument ph ON ph.Company = p.Company AND ph.RecNo = p.RefRecNo
                 WHERE p.Company = p_company AND p.DRecNo = l.AdvertRecNo) p
          CROSS JOIN LATERAL (
-               SELECT CASE r.Operation WHEN 9 THEN 0 WHEN 10 THEN 1
+               SELECT CASE r.Operation WHEN 9 THEN 0 WHEN 10 THEN 1 WHEN 19 THEN 0
                            ELSE (SELECT kh.IndexKind FROM Tbl_Exr_DetailDocument k
                                    JOIN Tbl_Exr_HeadDocument kh ON kh.Company = k.Company AND kh.RecNo = k.RefRecNo
-                                  WHERE k.Company = p_company AND kh.IndexDocument = 214
+                                  WHERE k.Company = p_company AND kh.IndexDocument = 214 + (h.IndexDocument - v_kind)
                                     AND k.Serial = l.Serial::bigint AND k.Series = l.Series
                                   ORDER BY k.DRecNo DESC LIMIT 1) END AS Kind) o
          CROSS JOIN LATERAL (
@@ -265,41 +281,41 @@ BEGIN
                       CASE h.IndexKind WHEN 1 THEN 12 WHEN 2 THEN 517 WHEN 3 THEN 15 ELSE 518 END AS Operation,
                       NULL::integer AS Moein, h.RNPersona AS Persona, h.RNCompany AS PartyCompany,
                       h.RNAccountBank_Formal AS Bank, h.RNGroupFormal AS GroupFormal
-                WHERE h.IndexDocument = 208
+                WHERE v_kind = 208
                UNION ALL
                -- The debit of an outcome: collected (13 at the bank, 2 the lawyer's collection in the
                -- company's account, 38 by the debt buyer), or came back (14, against the drawer).
-               SELECT 1, true, CASE h.IndexDocument WHEN 209 THEN 13 WHEN 212 THEN 2 WHEN 218 THEN 38 ELSE 14 END,
-                      NULL, CASE WHEN h.IndexDocument IN (209, 218) THEN h.RNPersona
-                                 WHEN h.IndexDocument <> 212 THEN r.Persona END,
-                      CASE WHEN h.IndexDocument IN (209, 218) THEN h.RNCompany
-                           WHEN h.IndexDocument <> 212 THEN r.PartyCompany END,
-                      CASE h.IndexDocument WHEN 209 THEN h.RNAccountBank_Formal WHEN 212 THEN h.RNAccountBank END,
-                      CASE h.IndexDocument WHEN 209 THEN h.RNGroupFormal WHEN 212 THEN h.RNGroupFormal1
+               SELECT 1, true, CASE v_kind WHEN 209 THEN 13 WHEN 212 THEN 2 WHEN 218 THEN 38 ELSE 14 END,
+                      NULL, CASE WHEN v_kind IN (209, 218) THEN h.RNPersona
+                                 WHEN v_kind <> 212 THEN r.Persona END,
+                      CASE WHEN v_kind IN (209, 218) THEN h.RNCompany
+                           WHEN v_kind <> 212 THEN r.PartyCompany END,
+                      CASE v_kind WHEN 209 THEN h.RNAccountBank_Formal WHEN 212 THEN h.RNAccountBank END,
+                      CASE v_kind WHEN 209 THEN h.RNGroupFormal WHEN 212 THEN h.RNGroupFormal1
                                            WHEN 218 THEN NULL ELSE r.GroupFormal END
-                WHERE h.IndexDocument IN (209, 210, 211, 212, 213, 218, 219)
+                WHERE v_kind IN (209, 210, 211, 212, 213, 218, 219)
                UNION ALL
                -- Where the cheque stood: credited by the step (a hand-over's party on an outcome).
                SELECT 2, false, st.Operation, st.Moein, st.Persona, st.PartyCompany, st.Bank, st.GroupFormal
-                WHERE h.IndexDocument IN (208, 209, 210, 211, 212, 213, 218, 219)
+                WHERE v_kind IN (208, 209, 210, 211, 212, 213, 218, 219)
                UNION ALL
                -- A guarantee made ordinary: out of the guarantee accounts into the ordinary cheques.
                SELECT 1, false, st.Operation, st.Moein, r.Persona, r.PartyCompany, NULL, r.GroupFormal
-                WHERE h.IndexDocument IN (214, 215)
+                WHERE v_kind IN (214, 215)
                UNION ALL
                SELECT 2, true, 26, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
-                WHERE h.IndexDocument = 214 OR (h.IndexDocument = 215 AND st.Operation = 11)
+                WHERE v_kind = 214 OR (v_kind = 215 AND st.Operation IN (11, 20))
                UNION ALL
                SELECT 3, true, 9 + h.IndexKind, NULL, r.Persona, r.PartyCompany, NULL, NULL
-                WHERE h.IndexDocument = 214
+                WHERE v_kind = 214
                UNION ALL
                -- The counter lines: the drawer owes the cheque's amount again (215) or now owes it as an
                -- ordinary cheque's (214).
                SELECT 4, false, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
-                WHERE h.IndexDocument = 214
+                WHERE v_kind = 214
                UNION ALL
                SELECT 2, true, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
-                WHERE h.IndexDocument = 215 AND st.Operation <> 11) s;
+                WHERE v_kind = 215 AND st.Operation NOT IN (11, 20)) s;
     ELSIF h.IndexDocument IN (203, 204, 205, 206, 233) THEN
         -- Issued cheques: each line's cheque, its issue line I (the line itself for an issue) and issue header
         -- with the payee P, the drawing account and the way it was paid (IndexKind: 0 to the payee, 1 to

@@ -13,6 +13,9 @@ DECLARE
     v_message text;
     v_serials text;
     v_payers integer;
+    -- A note receipt (237) holds the same rules with the notes' operations (19 ordinary, 20 guarantee).
+    v_note boolean := p_head.IndexDocument = 237;
+    v_word text := CASE WHEN p_head.IndexDocument = 237 THEN 'سفته' ELSE 'چک' END;
 BEGIN
     v_payers := num_nonnulls(p_head.RNPersona, p_head.RNCompany, p_head.RNAccountBank_Formal);
     IF v_payers > 1
@@ -39,18 +42,19 @@ BEGIN
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines t ORDER BY t.Ordinal LOOP
         v_message := CASE
             WHEN v_line.Id_OperationConsts IS NULL
-              OR v_line.Id_OperationConsts NOT IN (9, 10, 11)
-                 AND NOT (p_head.Established = 1 AND v_line.Id_OperationConsts = 12) THEN 'نوع عملیات را انتخاب کنید!'
+              OR NOT v_line.Id_OperationConsts = ANY (CASE WHEN v_note THEN ARRAY[19, 20] ELSE ARRAY[9, 10, 11] END)
+                 AND NOT (NOT v_note AND p_head.Established = 1 AND v_line.Id_OperationConsts = 12)
+                THEN 'نوع عملیات را انتخاب کنید!'
             WHEN v_line.DRNBank IS NULL
               OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineBank b
                               WHERE b.Company = p_company AND b.RecNo = v_line.DRNBank) THEN 'عنوان بانک را وارد کنید.'
-            WHEN coalesce(v_line.Serial, 0) <= 0 THEN 'شماره سریال چک را وارد کنید.'
-            WHEN v_line.Id_OperationConsts <> 11 AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
+            WHEN coalesce(v_line.Serial, 0) <= 0 THEN 'شماره سریال ' || v_word || ' را وارد کنید.'
+            WHEN v_line.Id_OperationConsts NOT IN (11, 20) AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
                 THEN 'تاریخ را وارد کنید.'
             WHEN v_line.DRNValuta IS NULL
               OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineValuta v
                               WHERE v.Company = p_company AND v.RecNo = v_line.DRNValuta) THEN 'نوع ارز را وارد کنید'
-            WHEN v_line.Num = 0 THEN 'تعداد را وارد کنید.'
+            WHEN v_line.Num = 0 THEN CASE WHEN v_note THEN 'مبلغ سفته را وارد کنید.' ELSE 'تعداد را وارد کنید.' END
             WHEN v_line.RateValuta = 0 THEN 'نرخ ارز را مشخص کنید.'
         END;
         IF v_message IS NOT NULL THEN
@@ -61,7 +65,7 @@ BEGIN
     SELECT string_agg(',' || s.Serial, '' ORDER BY s.Serial) INTO v_serials
       FROM (SELECT t.Serial FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Series, t.Serial HAVING count(*) > 1) s;
     IF v_serials IS NOT NULL THEN
-        RAISE EXCEPTION '%', ' چکهای با شماره سریال ' || v_serials || ' تکراری است '
+        RAISE EXCEPTION '%', (' ' || (CASE WHEN v_note THEN 'سفته های' ELSE 'چکهای' END) || ' با شماره سریال ' || v_serials || ' تکراری است ')
             USING ERRCODE = 'unique_violation';
     END IF;
 
@@ -76,10 +80,11 @@ BEGIN
                      JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
                     WHERE d.Company = p_company AND d.Series = t.Series AND d.Serial = t.Serial
                       AND d.RefRecNo <> p_head.RecNo
-                      AND h.IndexDocument IN (207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219))
+                      AND h.IndexDocument - CASE WHEN v_note THEN 30 ELSE 0 END
+                          IN (207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219))
      ORDER BY t.Ordinal LIMIT 1;
     IF FOUND THEN
-        PERFORM Main.SP_RaiseLineError(v_line.Ordinal, 'چک تکراری وجود دارد.');
+        PERFORM Main.SP_RaiseLineError(v_line.Ordinal, v_word || ' تکراری وجود دارد.');
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_CheckChequeReceipt(integer, integer, Tbl_Exr_HeadDocument) FROM PUBLIC;

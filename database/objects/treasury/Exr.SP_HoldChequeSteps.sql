@@ -10,6 +10,8 @@
 -- the cheque's latest line and carries the receipt's currency and amounts, and the cheque's due date (a
 -- guarantee made ordinary, 214, gives its own). The header names its party as the step needs; an outcome's
 -- sub-kinds follow from its kind. p_old: the stored header (null for a new document).
+-- Received notes (237 to 245) move along the same steps, each 30 kinds above the cheques' (no debt buyer);
+-- issued notes (233 to 236) only keep their continued lines here.
 -- Result: the header as it is to be written.
 DROP FUNCTION IF EXISTS Exr.SP_HoldChequeSteps(integer, Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocument, integer);
 CREATE FUNCTION Exr.SP_HoldChequeSteps(p_company integer, h Tbl_Exr_HeadDocument, p_old Tbl_Exr_HeadDocument,
@@ -23,9 +25,13 @@ DECLARE
     v_fault text;
     v_line record;
     v_cheque record;
+    -- Received notes take the received cheques' steps, 30 kinds above them.
+    v_note boolean := h.IndexDocument BETWEEN 237 AND 245;
+    v_kind integer := h.IndexDocument - CASE WHEN h.IndexDocument BETWEEN 237 AND 245 THEN 30 ELSE 0 END;
+    v_word text := CASE WHEN h.IndexDocument BETWEEN 233 AND 245 THEN 'سفته' ELSE 'چک' END;
 BEGIN
     IF h.IndexDocument NOT IN (203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218, 219,
-                               233) THEN
+                               233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245) THEN
         RETURN h;
     END IF;
 
@@ -44,49 +50,51 @@ BEGIN
                           AND t.RNMoein IS NOT DISTINCT FROM d.RNMoein AND t.Date IS NOT DISTINCT FROM d.Date)
      ORDER BY d.Row LIMIT 1;
     IF v_serial IS NOT NULL THEN
-        RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_serial || ' " در عملیات بعدی استفاده شده است.'
+        RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_serial || ' " در عملیات بعدی استفاده شده است.'
             USING ERRCODE = 'check_violation';
     END IF;
 
     -- The kind of hand-over and the outcome of an outcome document follow from its kind.
-    IF h.IndexDocument IN (209, 210, 211, 212, 213, 218, 219) THEN
-        h.IndexKind := CASE WHEN h.IndexDocument IN (209, 210) THEN 1 WHEN h.IndexDocument = 211 THEN 2
-                            WHEN h.IndexDocument IN (212, 213) THEN 3 ELSE 4 END;
-        h.IndexKind1 := CASE WHEN h.IndexDocument IN (209, 212, 218) THEN 1 ELSE 2 END;
+    IF v_kind IN (209, 210, 211, 212, 213, 218, 219) THEN
+        h.IndexKind := CASE WHEN v_kind IN (209, 210) THEN 1 WHEN v_kind = 211 THEN 2
+                            WHEN v_kind IN (212, 213) THEN 3 ELSE 4 END;
+        h.IndexKind1 := CASE WHEN v_kind IN (209, 212, 218) THEN 1 ELSE 2 END;
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed)
        AND (h.DocumentDate, h.IndexKind, h.IndexKind1, h.RNPersona, h.RNCompany, h.RNAccountBank_Formal, h.RNCash,
             h.RNAccountBank, h.CodeCash)
            IS DISTINCT FROM (p_old.DocumentDate, p_old.IndexKind, p_old.IndexKind1, p_old.RNPersona, p_old.RNCompany,
                              p_old.RNAccountBank_Formal, p_old.RNCash, p_old.RNAccountBank, p_old.CodeCash) THEN
-        RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', ('یکی از ' || (CASE WHEN v_word = 'چک' THEN 'چکها' ELSE 'سفته ها' END)
+                              || ' در عملیات بعدی استفاده شده است.') USING ERRCODE = 'check_violation';
     END IF;
     -- Issued cheques have their own rules (Exr.SP_HoldPaidCheques).
-    IF h.IndexDocument NOT BETWEEN 208 AND 219 THEN
+    IF v_kind NOT BETWEEN 208 AND 219 OR h.IndexDocument BETWEEN 233 AND 236 THEN
         RETURN h;
     END IF;
 
     -- The party: a bank account for a bank hand-over and its outcomes, else a person or a company; none for a
     -- guarantee made ordinary.
-    IF h.IndexDocument <> 214 THEN
+    IF v_kind <> 214 THEN
         v_party := coalesce(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal);
         v_state := CASE WHEN h.RNPersona IS NOT NULL THEN 2 WHEN h.RNCompany IS NOT NULL THEN 3 ELSE 7 END;
-        IF h.IndexDocument = 208 AND h.IndexKind NOT BETWEEN 1 AND 4 THEN
+        -- Notes are not sold to a debt buyer.
+        IF v_kind = 208 AND h.IndexKind NOT BETWEEN 1 AND (CASE WHEN v_note THEN 3 ELSE 4 END) THEN
             RAISE EXCEPTION 'نوع واگذاری نامعتبر است' USING ERRCODE = 'check_violation';
         END IF;
         IF num_nonnulls(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal) <> 1
-           OR (v_state = 7) <> (h.IndexDocument BETWEEN 208 AND 213 AND h.IndexKind = 1)
+           OR (v_state = 7) <> (v_kind BETWEEN 208 AND 213 AND h.IndexKind = 1)
            OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
                            WHERE f.Company = p_company AND f.RecNo = v_party AND f.StateFormal = v_state) THEN
             RAISE EXCEPTION 'دریافت کننده را وارد کنید.' USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    IF h.IndexDocument = 214 AND h.IndexKind NOT IN (0, 1) THEN
+    IF v_kind = 214 AND h.IndexKind NOT IN (0, 1) THEN
         RAISE EXCEPTION 'نوع تبدیل نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
     -- Cheques that come back go to a cash box the user keeps; a lawyer's collection to a bank account.
     v_boxes := Exr.Fun_CashierBoxes(p_company, p_user, h.DocumentDate);
-    IF h.IndexDocument IN (210, 211, 213, 219) THEN
+    IF v_kind IN (210, 211, 213, 219) THEN
         IF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCash x WHERE x.Company = p_company AND x.RecNo = h.RNCash) THEN
             RAISE EXCEPTION 'صندوق را مشخص کنید.' USING ERRCODE = 'check_violation';
         END IF;
@@ -96,12 +104,12 @@ BEGIN
     ELSE
         h.RNCash := NULL;
     END IF;
-    IF h.IndexDocument = 212 AND h.RNAccountBank IS NULL THEN
+    IF v_kind = 212 AND h.RNAccountBank IS NULL THEN
         RAISE EXCEPTION 'حساب بانکی را مشخص کنید.' USING ERRCODE = 'check_violation';
     END IF;
 
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t WHERE t.Serial IS NULL) THEN
-        RAISE EXCEPTION 'شماره چک را مشخص کنید.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', 'شماره ' || v_word || ' را مشخص کنید.' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Lines t GROUP BY t.Series, t.Serial HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
@@ -109,15 +117,16 @@ BEGIN
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
               WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
               ORDER BY l.Ordinal LOOP
-        SELECT * INTO v_cheque FROM Exr.Fun_ReceivedCheques(p_company, h.RecNo, v_line.Serial) r
+        SELECT * INTO v_cheque FROM Exr.Fun_ReceivedCheques(p_company, h.RecNo, v_line.Serial,
+                                                            CASE WHEN v_note THEN 237 ELSE 207 END) r
          WHERE r.Series = v_line.Series;
         IF NOT FOUND THEN
-            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " دریافت نشده است.'
+            RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_line.Serial || ' " دریافت نشده است.'
                 USING ERRCODE = 'check_violation';
         END IF;
         -- The line the window found is no longer the cheque's latest: another step took it meanwhile.
         IF coalesce(v_line.AdvertRecNo, 0) > 0 AND v_line.AdvertRecNo <> v_cheque.AdvertRecNo THEN
-            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " در عملیات بعدی استفاده شده است.'
+            RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_line.Serial || ' " در عملیات بعدی استفاده شده است.'
                 USING ERRCODE = 'check_violation';
         END IF;
         v_fault := Exr.Fun_ChequeStepFault(h.IndexDocument, v_party, h.DocumentDate, v_boxes, v_cheque.Serial,
@@ -127,13 +136,13 @@ BEGIN
         IF v_fault IS NOT NULL THEN
             RAISE EXCEPTION '%', v_fault USING ERRCODE = 'check_violation';
         END IF;
-        IF h.IndexDocument = 214 AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false) THEN
+        IF v_kind = 214 AND NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false) THEN
             RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
         END IF;
         UPDATE pg_temp.Tmp_Exr_Lines l
            SET AdvertRecNo = v_cheque.AdvertRecNo, AdvertIndex = NULL, DRNValuta = v_cheque.Valuta,
                Num = v_cheque.Num, RateValuta = v_cheque.RateValuta, Rial = v_cheque.Rial,
-               Date = CASE WHEN h.IndexDocument = 214 THEN l.Date ELSE v_cheque.DueDate END
+               Date = CASE WHEN v_kind = 214 THEN l.Date ELSE v_cheque.DueDate END
          WHERE l.Ordinal = v_line.Ordinal;
     END LOOP;
     RETURN h;

@@ -192,6 +192,10 @@ BEGIN
         UPDATE pg_temp.Tmp_Exr_Lines t SET DRNValuta = coalesce(b.RNValuta, v_base)
           FROM Tbl_Acc_DefineAccountBank b WHERE b.Company = p_company AND b.RecNo = t.DRNAccountBank;
     END IF;
+    -- Notes are in rials.
+    IF h.IndexDocument BETWEEN 233 AND 245 THEN
+        UPDATE pg_temp.Tmp_Exr_Lines t SET DRNValuta = v_base, RateValuta = 1, Rial = 0;
+    END IF;
     -- Amounts: whole rials always; the currency amount and rate whole for the base currency.
     UPDATE pg_temp.Tmp_Exr_Lines t
        SET Num = CASE WHEN coalesce(t.DRNValuta, h.RNValuta, v_base) = v_base THEN round(coalesce(t.Num, 0))
@@ -213,7 +217,7 @@ BEGIN
                                                       AND d.RefRecNo = h.RecNo)) THEN
         RAISE EXCEPTION 'ردیف سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    IF h.IndexDocument = 207 THEN
+    IF h.IndexDocument IN (207, 237) THEN
         PERFORM Exr.SP_CheckChequeReceipt(p_company, v_user, h);
     ELSIF h.IndexDocument IN (201, 202) THEN
         PERFORM Exr.SP_CheckCashDocument(p_company, h);
@@ -283,7 +287,8 @@ BEGIN
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
         IF h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218,
-                               219, 220, 221, 222, 225, 226, 227, 228, 229)
+                               219, 220, 221, 222, 225, 226, 227, 228, 229, 234, 235, 236, 237, 238, 239, 240, 241,
+                               242, 243, 244, 245)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -308,7 +313,8 @@ BEGIN
     END IF;
     IF p_articles IS NULL
        AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
-                               218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 250) THEN
+                               218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238, 239,
+                               240, 241, 242, 243, 244, 245, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

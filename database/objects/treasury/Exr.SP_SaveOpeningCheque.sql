@@ -16,8 +16,6 @@ DECLARE
     h Tbl_Exr_HeadDocument%ROWTYPE;
     v_old Tbl_Exr_HeadDocument%ROWTYPE;
     l Tbl_Exr_DetailDocument%ROWTYPE;
-    t Tbl_Exr_HeadDocument%ROWTYPE;
-    tl Tbl_Exr_DetailDocument%ROWTYPE;
     v_user integer;
     v_new boolean;
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
@@ -206,43 +204,7 @@ BEGIN
         INSERT INTO Tbl_Exr_DetailDocument SELECT (l).*;
     END IF;
 
-    IF v_away THEN
-        t.Company := p_company;
-        t.IndexDocument := 208;
-        t.IndexKind := CASE WHEN r.indexnow = 3 THEN 1 ELSE 3 END;
-        t.IndexKind1 := 0;
-        t.Established := 1;
-        t.Accounting := 0;
-        t.IndexState := 1;
-        t.IndexBase := 1;
-        t.FiscalYear := h.FiscalYear;
-        t.RNFiscalYear := h.RNFiscalYear;
-        t.DocumentDate := r.transferdate;
-        t.RNAccountBank_Formal := CASE WHEN r.indexnow = 3 THEN r.rnaccountbank END;
-        t.RNPersona := CASE WHEN r.indexnow = 4 THEN r.drnpersona END;
-        t.RNCompany := CASE WHEN r.indexnow = 4 AND r.drnpersona IS NULL THEN r.drncompany END;
-        t.IssuantID := v_user;
-        t.SumRial := l.Rial;
-        -- Its own number among the hand-overs: the receipt's may be taken by an ordinary hand-over.
-        SELECT coalesce(max(d.DocumentNo), 0) + 1 INTO t.DocumentNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.FiscalYear = t.FiscalYear AND d.IndexDocument = 208
-           AND (d.Accounting = 1 OR d.Established = 1);
-        PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Exr_HeadDocument.AdvertNo')));
-        SELECT coalesce(max(d.AdvertNo), 0) + 1 INTO t.AdvertNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.FiscalYear = t.FiscalYear AND d.IndexDocument = 208;
-        SELECT coalesce(max(d.DayNo), 0) + 1 INTO t.DayNo FROM Tbl_Exr_HeadDocument d
-         WHERE d.Company = p_company AND d.DocumentDate = t.DocumentDate;
-        t.RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_HeadDocument');
-        INSERT INTO Tbl_Exr_HeadDocument SELECT (t).*;
-        -- Its line carries the receipt line's cheque and amounts, and follows it.
-        tl := l;
-        tl.DRecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Exr_DetailDocument');
-        tl.RefRecNo := t.RecNo;
-        tl.AdvertRecNo := l.DRecNo;
-        tl.Id_OperationConsts := NULL;
-        tl.RNMoein := NULL;
-        INSERT INTO Tbl_Exr_DetailDocument SELECT (tl).*;
-    END IF;
+    PERFORM Exr.SP_OpeningHandOver(p_company, v_user, p_row, h, l);
     RETURN QUERY SELECT h.RecNo, l.DRecNo;
 END $$;
 REVOKE ALL ON FUNCTION Exr.SP_SaveOpeningCheque(integer, jsonb) FROM PUBLIC;

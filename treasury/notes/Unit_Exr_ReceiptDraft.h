@@ -1,0 +1,15 @@
+#pragma once
+
+// Received promissory notes along the received cheques' steps, as kinds of the instrument window: the
+// receipt into a cash box (237), the hand-over to a bank, another party or a lawyer (238), its outcome
+// (collected or come back, 239 to 243), a guarantee note made ordinary (244) and the return to its owner
+// (245). The treasury's save holds each step's rules with the cheques' own (Exr.SP_CheckChequeReceipt,
+// Exr.SP_HoldChequeSteps, the notes 30 kinds above the cheques) and books its articles.
+
+#include "cheques/Unit_Exr_Instrument.h"
+
+ExrInstrumentKind fExrReceiptDraftKind();
+ExrInstrumentKind fExrTransferDraftKind();
+ExrInstrumentKind fExrRecoveryDraftKind();
+ExrInstrumentKind fExrChangeReceiptDraftKind();
+ExrInstrumentKind fExrVeerReceiptDraftKind();
