@@ -1,6 +1,7 @@
 -- Guarantee letters given (220 give, 221 extend, 222 return, 229 due) and received (225 receive, 226 cash
 -- in, 227 extend, 228 return): the rights of their windows and of their opening balances, the operation
--- codes of their articles, and the guarantee kinds kept by the database.
+-- codes of their articles, the guarantee kinds kept by the database, and the opening letters as kinds of
+-- the opening-balance window.
 
 SELECT Main.SP_AddRights('[[285, 284, "ايجاد", 5], [286, 284, "ويرايش", 4], [287, 284, "حذف", 4],
                            [288, 284, "صدور سند", 4],
@@ -18,22 +19,12 @@ SELECT Main.SP_AddRights('[[285, 284, "ايجاد", 5], [286, 284, "ويرايش
                            [116, 115, "اضافه", 5], [117, 115, "ويرايش", 4], [118, 115, "حذف", 4],
                            [764, 763, "اضافه", 5], [765, 763, "ويرايش", 4], [767, 763, "حذف", 4]]');
 
--- An opening document of a kind (Established) may be saved under rights of its own.
-ALTER TABLE Exr.Tbl_DocumentKindRights
-    ADD COLUMN IF NOT EXISTS OpeningNewRight integer,
-    ADD COLUMN IF NOT EXISTS OpeningEditRight integer,
-    ADD COLUMN IF NOT EXISTS OpeningDeleteRight integer;
 -- The due of a given letter is saved under the rights of its return.
-INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, EditRight, DeleteRight, OpeningNewRight,
-                                        OpeningEditRight, OpeningDeleteRight)
-VALUES (220, 285, 286, 287, 112, 113, 114), (221, 290, 291, 292, NULL, NULL, NULL),
-       (222, 294, 295, 296, NULL, NULL, NULL), (229, 294, 295, 296, NULL, NULL, NULL),
-       (225, 300, 301, 302, 116, 117, 118), (226, 305, 306, 307, NULL, NULL, NULL),
-       (227, 310, 311, 312, NULL, NULL, NULL), (228, 315, 316, 317, NULL, NULL, NULL)
+INSERT INTO Exr.Tbl_DocumentKindRights (IndexDocument, NewRight, EditRight, DeleteRight)
+VALUES (220, 285, 286, 287), (221, 290, 291, 292), (222, 294, 295, 296), (229, 294, 295, 296),
+       (225, 300, 301, 302), (226, 305, 306, 307), (227, 310, 311, 312), (228, 315, 316, 317)
 ON CONFLICT (IndexDocument) DO UPDATE
-    SET NewRight = EXCLUDED.NewRight, EditRight = EXCLUDED.EditRight, DeleteRight = EXCLUDED.DeleteRight,
-        OpeningNewRight = EXCLUDED.OpeningNewRight, OpeningEditRight = EXCLUDED.OpeningEditRight,
-        OpeningDeleteRight = EXCLUDED.OpeningDeleteRight;
+    SET NewRight = EXCLUDED.NewRight, EditRight = EXCLUDED.EditRight, DeleteRight = EXCLUDED.DeleteRight;
 
 INSERT INTO Tbl_Exr_OperationsConsts (Id, OperationName) VALUES
     (29, 'سپرده ضمانت نامه پرداختی'), (30, 'ضمانت نامه های پرداختی'), (31, 'طرف ضمانت نامه های پرداختی'),
@@ -70,3 +61,10 @@ CREATE TYPE Exr.Typ_Warranty AS (
     Date1 varchar(10), Num numeric, RateValuta numeric, Rial numeric, BlockedPrecent numeric,
     PriceBlock numeric, WarrantyKindId integer, Title varchar, RNProject integer, RNGroupProjectFormal integer,
     CodeProject varchar, NameProject varchar, Position integer, LastDate varchar(10));
+
+-- Letters given or received before the first fiscal year, entered in the opening-balance window.
+INSERT INTO Exr.Tbl_OpeningKinds (IndexDocument, MenuRight, NewRight, EditRight, DeleteRight, Rules, Used, Follow,
+                                  FollowKinds)
+VALUES (220, 111, 112, 113, 114, 'exr.fun_openingpaidwarranty', 'exr.fun_openingwarrantyused', NULL, '{}'),
+       (225, 115, 116, 117, 118, 'exr.fun_openingreceiptwarranty', 'exr.fun_openingwarrantyused', NULL, '{}')
+ON CONFLICT (IndexDocument) DO NOTHING;

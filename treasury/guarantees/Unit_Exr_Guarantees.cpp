@@ -1,6 +1,7 @@
 #include "guarantees/Unit_Exr_Guarantees.h"
 
 #include "data/Registry.h"
+#include "guarantees/Unit_Exr_PitchWarranty.h"
 #include "guarantees/Unit_Exr_Warranty.h"
 #include "guarantees/Unit_Exr_WarrantyKind.h"
 
@@ -19,6 +20,14 @@ void pRegisterGuarantees()
                 delete form;
                 return RegisteredForm{};
             }
+            return RegisteredForm{form, form->windowTitle()};
+        });
+    // The opening letters: kinds of the opening-balance window.
+    for (const auto &[name, kind] :
+         {std::pair{"TForm_Exr_PitchPaidWarranty", &fExrPitchPaidWarrantyKind},
+          std::pair{"TForm_Exr_PitchReceiptWarranty", &fExrPitchReceiptWarrantyKind}})
+        Registry::pRegisterForm(QLatin1String(name), [kind](QWidget *owner) {
+            auto *form = new TForm_Exr_Opening(kind(), owner);
             return RegisteredForm{form, form->windowTitle()};
         });
 }

@@ -14,9 +14,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    SELECT CASE WHEN v_doc.Established = 1 AND r.OpeningDeleteRight IS NOT NULL THEN r.OpeningDeleteRight
-                ELSE r.DeleteRight END
-      INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
+    SELECT r.DeleteRight INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
     PERFORM Exr.Fun_ActingUser(p_company, coalesce(v_right, -1));
     IF v_doc.IndexState = 4 THEN
         RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';

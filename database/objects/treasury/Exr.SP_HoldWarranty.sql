@@ -5,7 +5,8 @@
 -- follow-up only of a letter its list offers (Exr.Fun_WarrantyCandidates), with what the letter holds
 -- (expiry in force, current amount and blocked amount, currency, rate, bank account, project and kind)
 -- written by the server, not taken from the writer; a stored document that a later one of its letter keeps
--- is not changed. An opening letter (Established) stays one. Other kinds pass as they are.
+-- is not changed. Opening letters (Established) are the opening-balance window's. Other kinds pass as they
+-- are.
 CREATE OR REPLACE FUNCTION Exr.SP_HoldWarranty(p_company integer, h Tbl_Exr_HeadDocument,
                                                p_old Tbl_Exr_HeadDocument, p_user integer)
 RETURNS Tbl_Exr_HeadDocument LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -35,14 +36,12 @@ BEGIN
         RAISE EXCEPTION 'شماره ضمانت نامه نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
-    IF p_old.RecNo IS NOT NULL THEN
-        h.Established := p_old.Established;
-        IF Exr.Fun_WarrantyFollowed(p_company, p_old.RecNo) THEN
-            RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
-        END IF;
-    END IF;
-    IF h.Established = 1 AND v_kind NOT IN (220, 225) THEN
+    -- Opening letters are written by the opening-balance window's own save only.
+    IF h.Established = 1 OR p_old.Established = 1 THEN
         RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_old.RecNo IS NOT NULL AND Exr.Fun_WarrantyFollowed(p_company, p_old.RecNo) THEN
+        RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
     -- The party: a person or a company of the company's detail accounts (a due names none: its letter's).
@@ -65,7 +64,7 @@ BEGIN
         v_boxes := Exr.Fun_CashierBoxes(p_company, p_user, h.DocumentDate);
         IF h.RNCash IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCash c
                                             WHERE c.Company = p_company AND c.RecNo = h.RNCash AND c.Active = 1
-                                              AND (h.Established = 1 OR coalesce(c.DateOpen, '') <= h.DocumentDate)) THEN
+                                              AND coalesce(c.DateOpen, '') <= h.DocumentDate) THEN
             RAISE EXCEPTION 'صندوق نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
         END IF;
         IF v_boxes IS NOT NULL AND NOT h.RNCash = ANY (v_boxes) THEN

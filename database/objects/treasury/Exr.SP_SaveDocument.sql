@@ -55,12 +55,6 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
-    -- An opening document of a kind with opening rights is saved under those (a stored one stays opening).
-    IF coalesce((SELECT d.Established FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo),
-                h.Established) = 1 AND v_rights.OpeningNewRight IS NOT NULL THEN
-        v_rights.NewRight := v_rights.OpeningNewRight;
-        v_rights.EditRight := v_rights.OpeningEditRight;
-    END IF;
     v_user := Exr.Fun_ActingUser(p_company, CASE WHEN v_new THEN v_rights.NewRight ELSE v_rights.EditRight END);
     IF h.IndexState NOT IN (1, 2, 3) THEN
         RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
@@ -89,8 +83,7 @@ BEGIN
 
     -- An opening issue of cheques (Established) holds what came before the system: dated outside every
     -- fiscal year of the company, without articles.
-    IF h.Established = 1 AND (h.IndexDocument = 203 OR (h.IndexDocument IN (220, 225)
-                                                        AND coalesce(v_old.Established, 1) = 1)) THEN
+    IF h.Established = 1 AND h.IndexDocument = 203 THEN
         IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(h.DocumentDate), false) THEN
             RAISE EXCEPTION 'تاريخ وارد شده نامعتبر است' USING ERRCODE = 'check_violation';
         END IF;

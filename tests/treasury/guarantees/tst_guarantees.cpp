@@ -27,9 +27,10 @@ enum User
 {
     Treasurer = 2,
     Treasurer2 = 3,
-    Clerk = 4,    // no treasury right
-    Outsider = 5, // the letters' rights, but neither the bank account nor a cash box
-    Opener = 6,   // only the opening balances' rights
+    Clerk = 4,     // no treasury right
+    Outsider = 5,  // the letters' rights, but neither the bank account nor a cash box
+    Opener = 6,    // only the opening balances' rights
+    OpenerOut = 7, // the opening balances' rights, but not the bank account
 };
 constexpr int Party = 601;
 constexpr int Bank = 11;
@@ -152,6 +153,24 @@ class tst_Guarantees : public QObject
         return {};
     }
 
+    // A call of the opening-balance window's save or delete, its refusal or empty.
+    static QString opening(const QString &sql, const QVariantList &values, QString *value = nullptr)
+    {
+        try {
+            TransactionScope transaction;
+            QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+            q.prepare(sql);
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (!q.exec()) return message(q.lastError());
+            if (value && q.next()) *value = q.value(0).toString();
+            transaction.commit();
+        } catch (const SqlError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+
     static QString remove(int recNo)
     {
         try {
@@ -203,8 +222,14 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
         pAddUser(Outsider, QStringLiteral("بیرونی"), Password, LetterRights);
         pAddUser(Opener, QStringLiteral("استقرار"), Password, {112, 113, 114, 116, 117, 118});
+        pAddUser(OpenerOut, QStringLiteral("استقرار دو"), Password, {112, 113, 114});
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Main_DefineUser SET RNPersona = 501 WHERE UserID IN (2, 3, 6);"
+            "UPDATE Tbl_Acc_DefineCashier SET StartDate = '1400/01/01';"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'دو');"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num, RateValuta, Stock, "
+            "Active)"
+            " VALUES (1, 2, 2, 801, 0, 1, 0, 1);"
             "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 1, 11, 2),"
             " (1, 2, 11, 3), (1, 3, 11, 6);"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
@@ -487,51 +512,123 @@ private Q_SLOTS:
         QCOMPARE(unbalancedKept(), QStringLiteral("0"));
     }
 
-    // Opening letters: dated before the fiscal years, under the opening rights, with no articles and no
-    // deposit taken; later steps find them like any other letter.
+    // Opening letters, in the opening-balance window's one save: dated before the fiscal years, under the
+    // opening rights and the user's bank accounts, without articles or deposit taken, the blocked amount
+    // worked out by the server; later operations find them like any other letter and then keep them.
     void openingLetters_data()
     {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("before the years") << int(Opener) << "1402/05/01" << QString();
+        QTest::newRow("before the years") << int(Opener) << "1402/05/01"
+                                          << "O-1" << QString();
         QTest::newRow("inside a year") << int(Opener) << "1403/05/01"
+                                       << "O-1"
                                        << "تاریخ رسید نباید در بازه سالهای مالی باشد";
-        QTest::newRow("without the opening right") << int(Clerk) << "1402/05/01"
+        QTest::newRow("without the opening right") << int(Treasurer) << "1402/05/01"
+                                                   << "O-1"
                                                    << "کاربر اجازه اين عمل را ندارد";
+        QTest::newRow("a bank account not the user's") << int(OpenerOut) << "1402/05/01"
+                                                       << "O-1"
+                                                       << "حسـاب بــانـکـي نامعتبر مي باشد.";
+        QTest::newRow("a number given in the system") << int(Opener) << "1402/05/01"
+                                                      << "G-1"
+                                                      << "شماره ضمانت نامه تکراری می باشد.";
     }
     void openingLetters()
     {
         QFETCH(int, user);
         QFETCH(QString, date);
+        QFETCH(QString, number);
         QFETCH(QString, refusal);
+        as(Treasurer);
+        QCOMPARE(save(head(220), letter(QStringLiteral("G-1"))), QString());
+        pRestoreInstallation();
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1402/01/01' WHERE RecNo = 11")));
         as(user);
-        QVariantMap h = head(220, date);
-        h.insert(QStringLiteral("Established"), 1);
-        QVariantMap l = letter(QStringLiteral("O-1"));
-        l.insert(QStringLiteral("AgreementDate"), date);
-        int recNo = 0;
-        const QString error = save(h, l, &recNo);
+        const QVariantMap row{{QStringLiteral("fiscalyear"), Year},
+                              {QStringLiteral("documentno"), 900},
+                              {QStringLiteral("documentdate"), date},
+                              {QStringLiteral("rnaccountbank"), Bank},
+                              {QStringLiteral("rnpersona"), Party},
+                              {QStringLiteral("aggreementnumber"), number},
+                              {QStringLiteral("agreementdate"), date},
+                              {QStringLiteral("expirationdate"), QStringLiteral("1403/09/01")},
+                              {QStringLiteral("num"), 1234567},
+                              {QStringLiteral("ratevaluta"), 1},
+                              {QStringLiteral("blockedprecent"), 10},
+                              {QStringLiteral("des"), QStringLiteral("استقرار")}};
+        QString recNo;
+        const QString error = opening(
+            QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(1, 220, ?::jsonb)"), {jsonRow(row)}, &recNo);
         pRestoreInstallation();
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET DateOpen = '1403/01/05' WHERE RecNo = 11")));
         QCOMPARE(error, refusal);
         if (!refusal.isEmpty()) return;
         QCOMPARE(
-            fValue(QStringLiteral("SELECT Accounting || ' ' || (SELECT count(*) FROM Tbl_Exr_DetailAccounting"
-                                  " WHERE RefRecNo = ?) FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
-                   {recNo, recNo}),
-            QStringLiteral("0 0"));
-        QCOMPARE(freeBalance(), QStringLiteral("10000000"));
-        // The opening rights do not reach the ordinary giving; the return of the opening letter frees its
-        // deposit into the account.
+            fValue(QStringLiteral(
+                       "SELECT h.Accounting || ' ' || h.SumRial::numeric(19,0) || ' ' ||"
+                       " d.PriceBlock::numeric(19,0) || ' ' || (SELECT count(*) FROM"
+                       " Tbl_Exr_DetailAccounting a WHERE a.RefRecNo = h.RecNo)"
+                       " FROM Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON d.RefRecNo = h.RecNo"
+                       " WHERE h.RecNo = ?"),
+                   {recNo.toInt()}),
+            QStringLiteral("0 1234567 123457 0"));
+        QCOMPARE(freeBalance(), QStringLiteral("9500000"));
+        // Its return frees its deposit into the account; the opening letter stays as it is from then on.
         as(Treasurer);
         QCOMPARE(save(head(222), followUp(QStringLiteral("O-1"))), QString());
-        QCOMPARE(freeBalance(), QStringLiteral("10500000"));
+        QCOMPARE(freeBalance(), QStringLiteral("9623457"));
         as(Opener);
-        QCOMPARE(remove(recNo), QStringLiteral("ضمانت نامه در عملیات بعدی استفاده شده است."));
+        QCOMPARE(opening(QStringLiteral("SELECT Exr.SP_DeleteOpening(1, 220, ?)"), {recNo.toInt()}),
+                 QStringLiteral("ضمانت نامه در عملیات بعدی استفاده شده است."));
+        // The ordinary save does not write opening letters.
+        as(Treasurer);
+        QVariantMap h = head(220, QStringLiteral("1402/05/01"));
+        h.insert(QStringLiteral("Established"), 1);
+        QVERIFY(!save(h, letter(QStringLiteral("O-2"))).isEmpty());
+    }
+
+    // An opening received letter lies in a box the user kept as cashier on its date, in a currency the box
+    // holds.
+    void openingReceivedLetter_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("valuta");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the cashier's box") << Box << 801 << QString();
+        QTest::newRow("a currency the box lacks") << Box << 802 << "نوع ارز را وارد کنید.";
+        QTest::newRow("another box") << 2 << 801 << "صــنــــدوق نامعتبر مي باشد.";
+    }
+    void openingReceivedLetter()
+    {
+        QFETCH(int, box);
+        QFETCH(int, valuta);
+        QFETCH(QString, refusal);
+        as(Opener);
+        const QVariantMap row{{QStringLiteral("fiscalyear"), Year},
+                              {QStringLiteral("documentno"), 900},
+                              {QStringLiteral("documentdate"), QStringLiteral("1402/05/01")},
+                              {QStringLiteral("rncash"), box},
+                              {QStringLiteral("rnvaluta"), valuta},
+                              {QStringLiteral("rnpersona"), Party},
+                              {QStringLiteral("drnbank"), IssuingBank},
+                              {QStringLiteral("aggreementnumber"), QStringLiteral("RO-1")},
+                              {QStringLiteral("agreementdate"), QStringLiteral("1402/05/01")},
+                              {QStringLiteral("expirationdate"), QStringLiteral("1403/05/01")},
+                              {QStringLiteral("num"), 700000},
+                              {QStringLiteral("ratevaluta"), 1}};
+        QCOMPARE(
+            opening(QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(1, 225, ?::jsonb)"), {jsonRow(row)}),
+            refusal);
+        if (!refusal.isEmpty()) return;
+        // Cashed in the system like any received letter.
+        as(Treasurer);
+        QCOMPARE(save(head(226, QStringLiteral("1403/05/01")), followUp(QStringLiteral("RO-1"))), QString());
+        QCOMPARE(freeBalance(), QStringLiteral("10700000"));
     }
 
     // Guarantee kinds: the database gives the code; a title over 50 characters or empty is refused; a kind a
