@@ -16,8 +16,6 @@ DECLARE
     v_kind integer := h.IndexDocument;
     v_lines integer;
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
-    v_party integer;
-    v_state integer;
     v_boxes integer[];
     v_valuta integer;
     v_date boolean;
@@ -44,16 +42,12 @@ BEGIN
         RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    -- The party: a person or a company of the company's detail accounts (a due names none: its letter's).
+    -- The party: an active person or company (a due names none: its letter's).
     IF v_kind = 229 THEN
         h.RNPersona := NULL;
         h.RNCompany := NULL;
     ELSE
-        v_party := coalesce(h.RNPersona, h.RNCompany);
-        SELECT f.StateFormal INTO v_state FROM View_Acc_ListFormal f
-         WHERE f.Company = p_company AND f.RecNo = v_party;
-        IF v_party IS NULL OR (h.RNPersona IS NOT NULL AND h.RNCompany IS NOT NULL)
-           OR v_state IS DISTINCT FROM (CASE WHEN h.RNPersona IS NOT NULL THEN 2 ELSE 3 END) THEN
+        IF NOT Exr.Fun_PartyValid(p_company, h.RNPersona, h.RNCompany) THEN
             RAISE EXCEPTION '%', CASE WHEN v_kind IN (225, 226, 227, 228) THEN 'پرداخت کننده نامعتبر مي باشد.'
                                       ELSE 'دريافت کننده نامعتبر مي باشد.' END USING ERRCODE = 'check_violation';
         END IF;
