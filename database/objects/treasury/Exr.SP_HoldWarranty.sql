@@ -148,6 +148,10 @@ BEGIN
         IF NOT FOUND THEN
             RAISE EXCEPTION 'ضمانت نامه انتخاب شده برای این عملیات قابل انتخاب نیست' USING ERRCODE = 'check_violation';
         END IF;
+        -- A given letter's deposit moves in its bank account: the user must be one who may use it.
+        IF v_kind IN (221, 222) AND p_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, w.RNAccountBank) THEN
+            RAISE EXCEPTION 'کاربر به حساب بانکی دسترسی ندارد' USING ERRCODE = 'insufficient_privilege';
+        END IF;
         IF btrim(coalesce(l.Des, '')) = '' AND v_kind IN (221, 222, 229) THEN
             RAISE EXCEPTION 'شرح نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
         END IF;

@@ -458,6 +458,27 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
+    // A letter's extension or return moves its bank account's deposit: a user who may not use the account
+    // can do neither, though they hold the window's rights.
+    void followUpsNeedTheLettersAccount_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantMap>("line");
+        QTest::newRow("extend") << 221 << followUp(QStringLiteral("G-1"), 2, 1, 0, 100000);
+        QTest::newRow("return") << 222 << followUp(QStringLiteral("G-1"));
+    }
+    void followUpsNeedTheLettersAccount()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariantMap, line);
+        as(Treasurer);
+        QCOMPARE(save(head(220), letter(QStringLiteral("G-1"))), QString());
+        as(Outsider);
+        QCOMPARE(save(head(kind, QStringLiteral("1403/04/01")), line),
+                 QStringLiteral("کاربر به حساب بانکی دسترسی ندارد"));
+        QCOMPARE(freeBalance(), QStringLiteral("9500000"));
+    }
+
     // Writing the tables by hand, or setting a session switch first, does not get round the save.
     void directWritesAreRefused()
     {
