@@ -733,6 +733,48 @@ private Q_SLOTS:
         QVERIFY(!give.AclEdit->isEnabled());
         QVERIFY(!give.AclDelete->isEnabled());
     }
+
+    // A letter received from the window into the cashier's box, then cashed in through the letter the
+    // cash-in's list offers: the bank account gains the letter's amount.
+    void receiveFromTheWindows()
+    {
+        as(Treasurer);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        Session.CashierPersonaNo = 501;
+        ScriptedResponder::clear();
+        TForm_Exr_Warranty receive;
+        QVERIFY(receive.pManageForm(fExrWarrantyKind(225)));
+        receive.show();
+        receive.AclNew->trigger();
+        QVERIFY2(receive.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        receive.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        receive.pSetCash(Box);
+        receive.pSetBank(IssuingBank);
+        receive.pSetValuta(801);
+        receive.pSetFormal(Party);
+        receive.MyEdit_WarrantyNo->setText(QStringLiteral("RW-1"));
+        receive.MyEdit_StartDate->setText(QStringLiteral("1403/03/01"));
+        receive.MyEdit_Date->setText(QStringLiteral("1403/03/10"));
+        receive.MyEdit_Num->setText(QStringLiteral("300000"));
+        receive.pComputeAmounts();
+        QCOMPARE(receive.MyEdit_Rial->text(), QStringLiteral("300,000"));
+        receive.AclOk->trigger();
+        QVERIFY2(!receive.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+
+        TForm_Exr_Warranty cash;
+        QVERIFY(cash.pManageForm(fExrWarrantyKind(226)));
+        cash.show();
+        cash.AclNew->trigger();
+        cash.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        cash.pSetCash(Box);
+        cash.pSetFormal(Party);
+        cash.pSetAccount(Bank);
+        QVERIFY(cash.fLoadWarranty(QStringLiteral("RW-1")));
+        QCOMPARE(cash.MyEdit_NameBank->text(), QStringLiteral("ملت"));
+        cash.AclOk->trigger();
+        QVERIFY2(!cash.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(freeBalance(), QStringLiteral("10300000"));
+    }
 };
 
 QTEST_MAIN(tst_Guarantees)
