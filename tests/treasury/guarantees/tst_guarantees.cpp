@@ -12,8 +12,10 @@
 #include "guarantees/Unit_Exr_Warranty.h"
 #include "session/Unit_DM_Main.h"
 
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace UserRoles;
@@ -774,6 +776,52 @@ private Q_SLOTS:
         cash.AclOk->trigger();
         QVERIFY2(!cash.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(freeBalance(), QStringLiteral("10300000"));
+    }
+
+    // The extension window: a raised amount and deposit on the letter its list offers, shown again as stored
+    // with its change; the due window takes the letter through its bank account and frees the deposit.
+    void extendAndFallDueFromTheWindows()
+    {
+        as(Treasurer);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QCOMPARE(save(head(220), letter(QStringLiteral("G-1"))), QString());
+        ScriptedResponder::clear();
+        TForm_Exr_Warranty extend;
+        QVERIFY(extend.pManageForm(fExrWarrantyKind(221)));
+        extend.show();
+        extend.AclNew->trigger();
+        QVERIFY2(extend.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        extend.MyEdit_DocumentDate->setText(QStringLiteral("1403/04/01"));
+        extend.pSetFormal(Party);
+        QVERIFY(extend.fLoadWarranty(QStringLiteral("G-1")));
+        QCOMPARE(extend.MyEdit_Date->text(), QStringLiteral("1403/09/01"));
+        extend.CheckBox_Date->setChecked(true);
+        extend.MyEdit_DateNew->setText(QStringLiteral("1403/12/01"));
+        extend.CheckBox_Price->setChecked(true);
+        extend.RadioButton_Add->setChecked(true);
+        extend.MyEdit_NumNew->setText(QStringLiteral("1000000"));
+        extend.MyEdit_PriceBlockNew->setText(QStringLiteral("100000"));
+        extend.MyEdit_Des->setText(QStringLiteral("تمدید"));
+        extend.AclOk->trigger();
+        QVERIFY2(!extend.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(freeBalance(), QStringLiteral("9400000"));
+        QVERIFY(extend.CheckBox_Price->isChecked());
+        QCOMPARE(extend.MyEdit_PriceBlockNew->text(), QStringLiteral("100,000"));
+
+        TForm_Exr_Warranty due;
+        QVERIFY(due.pManageForm(fExrWarrantyKind(229)));
+        due.show();
+        due.AclNew->trigger();
+        due.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/01"));
+        due.pSetAccount(Bank);
+        QVERIFY(due.fLoadWarranty(QStringLiteral("G-1")));
+        QCOMPARE(due.MyEdit_PriceBlock->text(), QStringLiteral("600,000"));
+        QCOMPARE(due.MyEdit_Date->text(), QStringLiteral("1403/12/01"));
+        QCOMPARE(due.MyEdit_NameFormal->text().isEmpty(), false);
+        due.MyEdit_Des->setText(QStringLiteral("سررسید"));
+        due.AclOk->trigger();
+        QVERIFY2(!due.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(freeBalance(), QStringLiteral("10000000"));
     }
 };
 
