@@ -72,7 +72,8 @@ void pRegisterTreasuryModule()
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_VeerPaidCheque"), instrument(&fExrVeerPaidChequeKind));
     for (const auto &[name, mode] :
          {std::pair{"TForm_Exr_InvalidateCheque", TForm_Exr_ChequeLeaves::Mode::Voiding},
-          std::pair{"TForm_Exr_ReportCheque", TForm_Exr_ChequeLeaves::Mode::Report}})
+          std::pair{"TForm_Exr_ReportCheque", TForm_Exr_ChequeLeaves::Mode::Report},
+          std::pair{"TForm_Exr_InvalidateDraft", TForm_Exr_ChequeLeaves::Mode::NoteVoiding}})
         Registry::pRegisterForm(QLatin1String(name), [mode](QWidget *owner) {
             auto *form = new TForm_Exr_ChequeLeaves(mode, owner);
             return RegisteredForm{form, form->windowTitle()};

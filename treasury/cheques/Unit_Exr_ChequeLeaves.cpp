@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -36,13 +37,17 @@ TMyEdit *fLeafEdit(QWidget *parent, const char *name)
 
 TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFormBase(parent), vMode(mode)
 {
-    const bool voiding = mode == Mode::Voiding;
-    setObjectName(voiding ? QStringLiteral("Form_Exr_InvalidateCheque")
-                          : QStringLiteral("Form_Exr_ReportCheque"));
-    setWindowTitle(voiding ? QStringLiteral("ابطال چک") : QStringLiteral("گزارشات  دسته چک"));
+    const bool notes = mode == Mode::NoteVoiding;
+    const bool voiding = mode == Mode::Voiding || notes;
+    setObjectName(notes     ? QStringLiteral("Form_Exr_InvalidateDraft")
+                  : voiding ? QStringLiteral("Form_Exr_InvalidateCheque")
+                            : QStringLiteral("Form_Exr_ReportCheque"));
+    setWindowTitle(notes     ? QStringLiteral("ابطال سفته")
+                   : voiding ? QStringLiteral("ابطال چک")
+                             : QStringLiteral("گزارشات  دسته چک"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::Edit, 256);
+    pSetRight(Verb::Edit, notes ? 375 : 256);
     // Voiding writes its ticks without a notice.
     vBalloonChanged = 0;
 
@@ -56,6 +61,12 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
             " WHERE T1.Company = ? AND (? OR dbo.Fun_Acc_AccountBankReadable(T1.Company, T1.RNAccountBank))"
             " ORDER BY T1.RecNo"),
         {Session.CompanyCode, !voiding});
+    // Note books belong to no bank account; the field shows a book's face limit.
+    if (notes)
+        ADO_DefineCheque->setSql(
+            QStringLiteral("SELECT T1.*, T1.Amount AS NameAccount FROM Tbl_Exr_DefineDraft T1"
+                           " WHERE T1.Company = ? ORDER BY T1.RecNo"),
+            {Session.CompanyCode});
     ADO_DefineCheque->open();
     ADO_DetailCheque = new DataSet(this);
 
@@ -70,10 +81,14 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     MyEdit_Search->setPlaceholderText(QStringLiteral("جستجو..."));
     ComboBox_Status = new QComboBox(this);
     ComboBox_Status->setObjectName(QStringLiteral("ComboBox_Status"));
-    ComboBox_Status->addItems({QStringLiteral("تمامي چکها"), QStringLiteral("چکهاي صادره"),
-                               QStringLiteral("چکهاي مانده"), QStringLiteral("چکهاي صادره روز"),
-                               QStringLiteral("چکهاي صادره مدت داره"), QStringLiteral("چکهاي صادره تضميني"),
-                               QStringLiteral("چکهاي ابطالي")});
+    if (notes)
+        ComboBox_Status->addItems({QStringLiteral("تمامي سفته ها"), QStringLiteral("سفته ها صادره"),
+                                   QStringLiteral("سفته ها مانده"), QStringLiteral("سفته ها ابطالي")});
+    else
+        ComboBox_Status->addItems({QStringLiteral("تمامي چکها"), QStringLiteral("چکهاي صادره"),
+                                   QStringLiteral("چکهاي مانده"), QStringLiteral("چکهاي صادره روز"),
+                                   QStringLiteral("چکهاي صادره مدت داره"),
+                                   QStringLiteral("چکهاي صادره تضميني"), QStringLiteral("چکهاي ابطالي")});
     RadioButton_NoPaid = new QRadioButton(QStringLiteral("چکهاي مانده"), this);
     RadioButton_Invalidate = new QRadioButton(QStringLiteral("چکهاي ابطالي"), this);
     RadioButton_NoPaid->setChecked(true);
@@ -81,7 +96,8 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     MyDBGrid_DetailCheque = new TMyDBGrid(this);
     MyDBGrid_DetailCheque->setObjectName(QStringLiteral("MyDBGrid_DetailCheque"));
     MyDBGrid_DetailCheque->SetReadOnly(true);
-    QList<std::pair<QString, QString>> leafColumns{{QStringLiteral("Serial"), QStringLiteral("سريال چک")}};
+    QList<std::pair<QString, QString>> leafColumns{
+        {QStringLiteral("Serial"), notes ? QStringLiteral("سريال سفته") : QStringLiteral("سريال چک")}};
     if (voiding)
         leafColumns << std::pair{QStringLiteral("Paid"), QStringLiteral("صادر شده")}
                     << std::pair{Voided, QStringLiteral("باطل شده")};
@@ -97,12 +113,20 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
     MyDBGrid_DetailCheque->SetDataSource(ADO_DetailCheque);
     connect(MyDBGrid_DetailCheque, &QAbstractItemView::doubleClicked, this, [this] { pToggle(); });
 
-    MyDBGrid_ListCheque = fListGrid(ADO_DefineCheque,
-                                    {{QStringLiteral("CodeAccount1"), QStringLiteral("کد حساب")},
-                                     {QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي")},
-                                     {QStringLiteral("Series"), QStringLiteral("سري دسته چک")},
-                                     {QStringLiteral("StartSerial"), QStringLiteral("شماره سريال شروع")}},
-                                    this);
+    MyDBGrid_ListCheque = fListGrid(
+        ADO_DefineCheque,
+        notes ? QList<QPair<QString, QString>>{{QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+                                               {QStringLiteral("Series"), QStringLiteral("سري دسته چک")},
+                                               {QStringLiteral("StartSerial"),
+                                                QStringLiteral("شماره سريال شروع")},
+                                               {QStringLiteral("EndSerial"),
+                                                QStringLiteral("شماره سريال پايان")}}
+              : QList<QPair<QString, QString>>{{QStringLiteral("CodeAccount1"), QStringLiteral("کد حساب")},
+                                               {QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي")},
+                                               {QStringLiteral("Series"), QStringLiteral("سري دسته چک")},
+                                               {QStringLiteral("StartSerial"),
+                                                QStringLiteral("شماره سريال شروع")}},
+        this);
     MyDBGrid_ListCheque->setObjectName(QStringLiteral("MyDBGrid_ListCheque"));
     connect(MyDBGrid_ListCheque, &QAbstractItemView::clicked, this, [this] {
         MyEdit_Search->clear();
@@ -121,11 +145,16 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
 
     auto *book = new QGroupBox(this);
     auto *bookLayout = new QFormLayout(book);
-    bookLayout->addRow(QStringLiteral("حساب بانکي:"), MyEdit_NameAccount);
+    bookLayout->addRow(notes ? QStringLiteral("مبلغ سفته:") : QStringLiteral("حساب بانکي:"),
+                       MyEdit_NameAccount);
     bookLayout->addRow(QStringLiteral("سري:"), MyEdit_Series);
     bookLayout->addRow(QStringLiteral("سريال شروع:"), MyEdit_Start);
     bookLayout->addRow(QStringLiteral("سريال خاتمه:"), MyEdit_End);
-    if (voiding) {
+    if (notes) {
+        bookLayout->addRow(QStringLiteral("وضعيت سفته:"), ComboBox_Status);
+        RadioButton_NoPaid->hide();
+        RadioButton_Invalidate->hide();
+    } else if (voiding) {
         auto *radios = new QHBoxLayout;
         radios->addWidget(RadioButton_NoPaid);
         radios->addWidget(RadioButton_Invalidate);
@@ -137,7 +166,9 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
         RadioButton_Invalidate->hide();
     }
     auto *search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("جستجوي سريال چک :"), this));
+    search->addWidget(new QLabel(
+        notes ? QStringLiteral("جستجوي سريال سفته :") : QStringLiteral("جستجوي سريال چک :"), this));
+    if (notes) MyEdit_Search->setMaxLength(10);
     search->addWidget(MyEdit_Search, 1);
     auto *leaves = new QVBoxLayout;
     leaves->addWidget(new QLabel(QStringLiteral("لیست سریال ها"), this));
@@ -172,7 +203,11 @@ TForm_Exr_ChequeLeaves::TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent) : TFo
             if (fEditing()) AclUndoExecute();
             pLeaves();
         });
-    connect(ComboBox_Status, &QComboBox::currentIndexChanged, this, [this] { pLeaves(); });
+    connect(ComboBox_Status, &QComboBox::currentIndexChanged, this, [this] {
+        if (fEditing()) AclUndoExecute();
+        MyEdit_Search->clear();
+        pLeaves();
+    });
     if (!voiding) pBrowseOnly();
     addBrowseControls({MyDBGrid_ListCheque});
     setDataSet(ADO_DefineCheque);
@@ -187,6 +222,8 @@ TForm_Exr_ChequeLeaves::~TForm_Exr_ChequeLeaves()
 int TForm_Exr_ChequeLeaves::fStatus() const
 {
     if (vMode == Mode::Voiding) return RadioButton_Invalidate->isChecked() ? 6 : 7;
+    if (vMode == Mode::NoteVoiding)
+        return ComboBox_Status->currentIndex() == 3 ? 6 : std::max(0, ComboBox_Status->currentIndex());
     return std::max(0, ComboBox_Status->currentIndex());
 }
 
@@ -194,11 +231,15 @@ void TForm_Exr_ChequeLeaves::AclFetchExecute()
 {
     const DataSet &b = *ADO_DefineCheque;
     vRecNo = b.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_NameAccount->setText(b.asString(QStringLiteral("NameAccount")));
+    // A note book's face limit, grouped as amounts are.
+    MyEdit_NameAccount->setText(
+        vMode == Mode::NoteVoiding
+            ? fFormatThousands(Money::fromText(b.asString(QStringLiteral("Amount"))).value_or(Money()))
+            : b.asString(QStringLiteral("NameAccount")));
     MyEdit_Series->setText(b.asString(QStringLiteral("Series")));
     MyEdit_Start->setText(b.asString(QStringLiteral("StartSerial")));
     MyEdit_End->setText(b.asString(QStringLiteral("EndSerial")));
-    if (vMode == Mode::Voiding) MyEdit_Search->clear();
+    if (vMode != Mode::Report) MyEdit_Search->clear();
     pLeaves();
 }
 
@@ -213,8 +254,10 @@ void TForm_Exr_ChequeLeaves::AclClearExecute()
 void TForm_Exr_ChequeLeaves::pLeaves()
 {
     ADO_DetailCheque->close();
-    ADO_DetailCheque->setSql(QStringLiteral("SELECT Serial, Series, RecNo, Status, Paid, Invalidate"
-                                            " FROM Exr.Fun_ChequeBookLeaves(?, ?, ?)"),
+    ADO_DetailCheque->setSql(QStringLiteral("SELECT * FROM ") +
+                                 (vMode == Mode::NoteVoiding
+                                      ? QStringLiteral("Exr.Fun_DraftBookLeaves(?, ?, ?)")
+                                      : QStringLiteral("Exr.Fun_ChequeBookLeaves(?, ?, ?)")),
                              {Session.CompanyCode, vRecNo, fStatus()});
     try {
         ADO_DetailCheque->open();
@@ -226,7 +269,7 @@ void TForm_Exr_ChequeLeaves::pLeaves()
     for (int row = 0; row < ADO_DetailCheque->recordCount(); ++row)
         vRead.insert(ADO_DetailCheque->valueAt(row, QStringLiteral("Serial")).toLongLong(),
                      ADO_DetailCheque->valueAt(row, Voided).toInt());
-    if (vMode == Mode::Voiding) pFilter(MyEdit_Search->text());
+    if (vMode != Mode::Report) pFilter(MyEdit_Search->text());
 }
 
 void TForm_Exr_ChequeLeaves::pFilter(const QString &serial)
@@ -240,7 +283,9 @@ void TForm_Exr_ChequeLeaves::pFilter(const QString &serial)
 
 void TForm_Exr_ChequeLeaves::pToggle()
 {
-    if (vMode != Mode::Voiding || !fEditing() || ADO_DetailCheque->isEmpty()) return;
+    if (vMode == Mode::Report || !fEditing() || ADO_DetailCheque->isEmpty()) return;
+    // A note that is out keeps its mark (the server holds the same).
+    if (vMode == Mode::NoteVoiding && ADO_DetailCheque->value(QStringLiteral("Locked")).toBool()) return;
     ADO_DetailCheque->edit();
     ADO_DetailCheque->setValue(Voided, ADO_DetailCheque->value(Voided).toInt() == 1 ? 0 : 1);
     ADO_DetailCheque->post();
@@ -266,8 +311,10 @@ void TForm_Exr_ChequeLeaves::pSave()
         QStringList list;
         for (const QVariant &serial : serials)
             list << serial.toString();
-        pExecSQL(QStringLiteral("SELECT Exr.SP_InvalidateLeaves(?, ?, string_to_array(?, ',')::bigint[], ?)"),
-                 {Session.CompanyCode, vRecNo, list.join(u','), invalidate});
+        pExecSQL(
+            QStringLiteral("SELECT Exr.SP_InvalidateLeaves(?, ?, string_to_array(?, ',')::bigint[], ?, ?)"),
+            {Session.CompanyCode, vRecNo, list.join(u','), invalidate,
+             vMode == Mode::NoteVoiding ? 233 : 203});
     };
     write(voided, true);
     write(restored, false);
@@ -294,9 +341,11 @@ void TForm_Exr_ChequeLeaves::pSearch(bool fromFirst)
 
 void TForm_Exr_ChequeLeaves::pPrint(int mode)
 {
-    if (vMode == Mode::Voiding)
-        return pReportQuery(mode, QStringLiteral("Rep_Exr_InvalidateCheque"), windowTitle(),
-                            *ADO_DetailCheque);
+    if (vMode != Mode::Report)
+        return pReportQuery(mode,
+                            vMode == Mode::NoteVoiding ? QStringLiteral("Rep_Exr_InvalidateDraft")
+                                                       : QStringLiteral("Rep_Exr_InvalidateCheque"),
+                            windowTitle(), *ADO_DetailCheque);
     // The books of the current book's account and series, and the leaves shown.
     DataSet books;
     books.setSql(
@@ -319,8 +368,11 @@ void TForm_Exr_ChequeLeaves::pPrint(int mode)
 void TForm_Exr_ChequeLeaves::AclExportToExecute()
 {
     if (ADO_DetailCheque->isEmpty()) return;
-    const QString title = QStringLiteral("چکهای ابطالی ") + MyEdit_NameAccount->text();
+    const QString title = vMode == Mode::NoteVoiding
+                              ? windowTitle()
+                              : QStringLiteral("چکهای ابطالی ") + MyEdit_NameAccount->text();
     TForm_Main_ExportTo form(this);
-    form.AddFieldToLisBox(ADO_DetailCheque, MyDBGrid_DetailCheque, title, QStringLiteral("ابطال چک"));
+    form.AddFieldToLisBox(ADO_DetailCheque, MyDBGrid_DetailCheque, title,
+                          vMode == Mode::NoteVoiding ? windowTitle() : QStringLiteral("ابطال چک"));
     fShowFormModal(form);
 }

@@ -3,7 +3,8 @@
 // The leaves of the cheque books, one book at a time: the voiding window (leaves no issue holds, or whose
 // cheque came back, voided or restored under right 256 by Exr.SP_InvalidateLeaves) and the cheque book report
 // (the leaves of a book by state, Exr.Fun_ChequeBookLeaves, and the book that holds a serial). One window
-// laid out for each.
+// laid out for each, and for the voiding of note leaves (right 375, the leaves of a note book by
+// Exr.Fun_DraftBookLeaves; a note that is out is neither voided nor released).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -23,7 +24,8 @@ public:
     enum class Mode
     {
         Voiding,
-        Report
+        Report,
+        NoteVoiding
     };
     explicit TForm_Exr_ChequeLeaves(Mode mode, QWidget *parent = nullptr);
     ~TForm_Exr_ChequeLeaves() override;

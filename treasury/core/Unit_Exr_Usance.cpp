@@ -102,6 +102,10 @@ const QList<Kind> &kinds()
                                         fDate("T1", "RD") + QStringLiteral(" AS Date1, ");
     static const QString handOver = QStringLiteral(
         "CASE %1.IndexKind WHEN 1 THEN 'بانك' WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' END AS Kind");
+    static const QString issuedTyped = QStringLiteral(
+        "SELECT Serial, Num, Series, DueDate AS Date1, NameFormal, HolderName AS NameAccount, AdvertRecNo");
+    static const QString receivedTyped =
+        QStringLiteral("SELECT Serial, Num, Series, DueDate AS Date1, NameFormal, AdvertRecNo");
     static const QString received = QStringLiteral(
         "SELECT Serial, Des, Num, Rial, Series, DueDate AS Date1, NameFormal, NameBank, NameArm,"
         " AdvertRecNo");
@@ -155,6 +159,17 @@ const QList<Kind> &kinds()
          receivedNote + QStringLiteral("T4.NameFormal, T4.NameFormal AS NameReceipt, ") +
              handOver.arg(QStringLiteral("T2")),
          &ReceivedNotesHandedOver, nullptr},
+        // The note steps' own typed lists (Exr.Typ_ChequeCandidate), shown only.
+        {31, "سررسید سفته ها پرداختی", issuedTyped, &IssuedNotes, nullptr, 0, true},
+        {32, "لیست سفته های تضمینی", issuedTyped, &IssuedNotes, nullptr, 0, true},
+        {33, "لیست سفته ها پرداختی", issuedTyped, &IssuedNotes, nullptr, 0, true},
+        {34, "سررسید سفته ها دریافتی", receivedTyped, &ReceivedNotes, nullptr, 0, true},
+        {35, "وصول و برگشت سفته",
+         receivedTyped + QStringLiteral(", HolderName AS NameReceipt, CASE HandOverKind WHEN 1 THEN 'بانك'"
+                                        " WHEN 2 THEN 'غير' WHEN 3 THEN 'وكيل' END AS Kind"),
+         &ReceivedNotesHandedOver, nullptr, 0, true},
+        {36, "لیست سفته های دریافتی", receivedTyped, &ReceivedNotes, nullptr, 0, true},
+        {37, "استرداد به صاحب سفته", receivedTyped, &ReceivedNotes, nullptr, 0, true},
     };
     return list;
 }

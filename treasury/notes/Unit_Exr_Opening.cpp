@@ -330,10 +330,10 @@ void TForm_Exr_Opening::AclShowListExecute(const QString &name)
     const ExrCandidateCall call = field->list(*this);
     TForm_MultiList list(this);
     list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("عنوان"), QStringLiteral("300"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Code"), field->codeTitle, QStringLiteral("120"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Name"), field->nameTitle, QStringLiteral("300"), QStringLiteral("Char"),
+                   QStringLiteral("edNone"), QStringLiteral("100"));
     try {
         list.FormInit(QStringLiteral("SELECT x.Code::text AS Code, x.Name FROM (") + call.call +
                           QStringLiteral(") x ORDER BY 1"),

@@ -49,6 +49,9 @@ struct ExrOpeningField
     QStringList keys;
     std::function<ExrCandidateCall(const TForm_Exr_Opening &)> list;
     QString listCaption;
+    // The titles of the list's code and name columns.
+    QString codeTitle = QStringLiteral("کد");
+    QString nameTitle = QStringLiteral("عنوان");
     // The list's column that names a stored row's code (empty: none shown).
     QString nameField;
     // When it may be typed into while editing (unset: always).

@@ -57,10 +57,64 @@ ExrInstrumentKind fExrPaidDraftKind()
     return kind;
 }
 
+namespace {
+// The issued notes a step of this kind may take (Exr.Fun_PaidChequeCandidates over the notes' kinds).
+ExrInstrumentKind fPaidDraftStep(ExrInstrumentKind kind, int document, const char *objectName,
+                                 const QString &caption, int rightNew)
+{
+    pExrNoteStep(kind, document, objectName, caption, rightNew);
+    kind.candidates = [document](const ExrCandidateContext &c) {
+        return ExrCandidateCall{
+            QStringLiteral("Exr.Fun_PaidChequeCandidates(?, ?, ?::integer, ?::integer, ?::varchar, ?)"),
+            {Session.CompanyCode, document,
+             c.account ? QVariant(c.account) : QVariant(QMetaType::fromType<int>()),
+             c.party ? QVariant(c.party) : QVariant(QMetaType::fromType<int>()), c.date, c.recNo}};
+    };
+    kind.columns = fExrNoteColumns({}, true, QStringLiteral("دريافت کننده"));
+    return kind;
+}
+} // namespace
+
+ExrInstrumentKind fExrUsancePaidDraftKind()
+{
+    ExrInstrumentKind kind = fPaidDraftStep(fExrUsancePaidChequeKind(), 234, "Form_Exr_UsancePaidDraft",
+                                            QStringLiteral("سررسيد سفته هاي پرداختي"), 360);
+    kind.chequeList = 31;
+    kind.accountKinds = {234};
+    return kind;
+}
+
+ExrInstrumentKind fExrChangePaidDraftKind()
+{
+    ExrInstrumentKind kind = fPaidDraftStep(fExrChangePaidChequeKind(), 235, "Form_Exr_ChangePaidDraft",
+                                            QStringLiteral("تبديل سفته هاي پرداختي تضميني به عادي"), 365);
+    kind.chequeList = 32;
+    kind.accountKinds = {235};
+    kind.columns = fExrNoteColumns(
+        {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), ExrInstrumentColumn::Picker::None,
+          [](const DataSet &row, int) { return !row.value(QStringLiteral("Serial")).isNull(); }, true, true}},
+        false, QStringLiteral("دريافت کننده"));
+    return kind;
+}
+
+ExrInstrumentKind fExrVeerPaidDraftKind()
+{
+    ExrInstrumentKind kind = fPaidDraftStep(fExrVeerPaidChequeKind(), 236, "Form_Exr_VeerPaidDraft",
+                                            QStringLiteral("استرداد سفته ها پرداختي"), 370);
+    kind.chequeList = 33;
+    // A note comes back from a person or a company.
+    kind.partyKinds = {2, 3};
+    kind.printTemplate = QStringLiteral("Rep_Exr_VeerPaidDraft");
+    return kind;
+}
+
 void pRegisterNotes()
 {
     Registry::pRegisterFormClass<TForm_Exr_DefineDraft>("TForm_Exr_DefineDraft");
     for (const auto &[name, kind] : {std::pair{"TForm_Exr_PaidDraft", &fExrPaidDraftKind},
+                                     std::pair{"TForm_Exr_UsancePaidDraft", &fExrUsancePaidDraftKind},
+                                     std::pair{"TForm_Exr_ChangePaidDraft", &fExrChangePaidDraftKind},
+                                     std::pair{"TForm_Exr_VeerPaidDraft", &fExrVeerPaidDraftKind},
                                      std::pair{"TForm_Exr_ReceiptDraft", &fExrReceiptDraftKind},
                                      std::pair{"TForm_Exr_TransferDraft", &fExrTransferDraftKind},
                                      std::pair{"TForm_Exr_RecoveryDraft", &fExrRecoveryDraftKind},

@@ -7,6 +7,11 @@
 #include "cheques/Unit_Exr_Instrument.h"
 
 ExrInstrumentKind fExrPaidDraftKind();
+// The issued notes' later steps, on the issued cheques' rules 30 kinds above them (Exr.SP_HoldPaidCheques):
+// due 234, guarantee made ordinary 235, return 236.
+ExrInstrumentKind fExrUsancePaidDraftKind();
+ExrInstrumentKind fExrChangePaidDraftKind();
+ExrInstrumentKind fExrVeerPaidDraftKind();
 
 // The note windows under their class names.
 void pRegisterNotes();

@@ -104,6 +104,8 @@ ExrOpeningKind fExrPitchPaidDraftKind()
             {Session.CompanyCode, form.fText(QStringLiteral("DocumentDate")), form.fRecNo()}};
     };
     serial.listCaption = QStringLiteral("لیست سفته");
+    serial.codeTitle = QStringLiteral("سريال");
+    serial.nameTitle = QStringLiteral("سری سفته");
     ExrOpeningField series = fExrOpeningField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text,
                                               [](const Form &) { return false; });
     ExrOpeningField due =

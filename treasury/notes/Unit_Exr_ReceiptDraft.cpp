@@ -27,9 +27,10 @@ std::function<ExrCandidateCall(const ExrCandidateContext &)> fNotes(int kind, bo
     };
 }
 
-// A step's rows: the note chosen from the kind's list fills them; the step's own columns go before the
-// description.
-QList<ExrInstrumentColumn> fNoteColumns(const QList<ExrInstrumentColumn> &own, bool dueDate = true)
+} // namespace
+
+QList<ExrInstrumentColumn> fExrNoteColumns(const QList<ExrInstrumentColumn> &own, bool dueDate,
+                                           const QString &partyTitle)
 {
     QList<ExrInstrumentColumn> columns{
         {QStringLiteral("Row"), QStringLiteral("رديف"), P::None, fNever},
@@ -37,7 +38,7 @@ QList<ExrInstrumentColumn> fNoteColumns(const QList<ExrInstrumentColumn> &own, b
          [](const DataSet &, int) { return true; }, true},
         {QStringLiteral("Series"), QStringLiteral("سري"), P::None, fNever},
         {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), P::None, fNever},
-        {QStringLiteral("NameFormal"), QStringLiteral("پرداخت کننده"), P::None, fNever}};
+        {QStringLiteral("NameFormal"), partyTitle, P::None, fNever}};
     if (dueDate)
         columns << ExrInstrumentColumn{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, fNever};
     columns << ExrInstrumentColumn{QStringLiteral("Num"), QStringLiteral("مبلغ"), P::None, fNever};
@@ -46,10 +47,8 @@ QList<ExrInstrumentColumn> fNoteColumns(const QList<ExrInstrumentColumn> &own, b
     return columns;
 }
 
-// What every note step keeps of its cheque twin: no currency, due-date list, attachments or weighted due
-// date.
-void pNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, const QString &caption,
-               int rightNew)
+void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, const QString &caption,
+                  int rightNew)
 {
     kind.IndexDocument = document;
     kind.objectName = QLatin1String(objectName);
@@ -61,7 +60,6 @@ void pNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, co
     kind.raseCaption.clear();
     kind.exportListTitle = caption;
 }
-} // namespace
 
 ExrInstrumentKind fExrReceiptDraftKind()
 {
@@ -70,7 +68,7 @@ ExrInstrumentKind fExrReceiptDraftKind()
         return !row.value(QStringLiteral("Id_OperationConsts")).isNull();
     };
     ExrInstrumentKind kind = fExrReceiptChequeKind();
-    pNoteStep(kind, 237, "Form_Exr_ReceiptDraft", QStringLiteral("دريـافـت سفـتـه"), 378);
+    pExrNoteStep(kind, 237, "Form_Exr_ReceiptDraft", QStringLiteral("دريـافـت سفـتـه"), 378);
     kind.operations = {19, 20};
     kind.boxKinds = {237};
     kind.undatedOperations = {20};
@@ -97,13 +95,15 @@ ExrInstrumentKind fExrReceiptDraftKind()
 ExrInstrumentKind fExrTransferDraftKind()
 {
     ExrInstrumentKind kind = fExrTransferChequeKind();
-    pNoteStep(kind, 238, "Form_Exr_TransferDraft", QStringLiteral("سررسید و واگذاري سفته هاي دريافتي"), 383);
+    pExrNoteStep(kind, 238, "Form_Exr_TransferDraft", QStringLiteral("سررسید و واگذاري سفته هاي دريافتي"),
+                 383);
     kind.waysCaption = QStringLiteral("واگذاري سفته به ");
     kind.ways = {{1, QStringLiteral("بانک"), {7}, {}},
                  {2, QStringLiteral("غير"), {2, 3}, {}},
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(238, false);
-    kind.columns = fNoteColumns({});
+    kind.chequeList = 34;
+    kind.columns = fExrNoteColumns({});
     kind.printTemplate.clear();
     kind.exportListTitle = QStringLiteral("واگذاري سفته هاي دريافتي");
     return kind;
@@ -112,7 +112,7 @@ ExrInstrumentKind fExrTransferDraftKind()
 ExrInstrumentKind fExrRecoveryDraftKind()
 {
     ExrInstrumentKind kind = fExrRecoveryChequeKind();
-    pNoteStep(kind, 239, "Form_Exr_RecoveryDraft", QStringLiteral("وصول و برگشت سفته"), 388);
+    pExrNoteStep(kind, 239, "Form_Exr_RecoveryDraft", QStringLiteral("وصول و برگشت سفته"), 388);
     kind.documents = {239, 240, 241, 242, 243};
     kind.document = [](int way, int outcome) {
         switch (way) {
@@ -131,10 +131,12 @@ ExrInstrumentKind fExrRecoveryDraftKind()
                  {2, QStringLiteral("غير"), {2, 3}, {2}},
                  {3, QStringLiteral("وکيل"), {2, 3}, {}}};
     kind.candidates = fNotes(0, true);
-    kind.columns = fNoteColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
-                                  [](const DataSet &row, int document) {
-                                      return fHasNote(row, document) && (document == 239 || document == 242);
-                                  }}});
+    kind.chequeList = 35;
+    kind.columns =
+        fExrNoteColumns({{QStringLiteral("InferiorNo"), QStringLiteral("شماره فرعي"), P::None,
+                          [](const DataSet &row, int document) {
+                              return fHasNote(row, document) && (document == 239 || document == 242);
+                          }}});
     kind.printTemplate.clear();
     return kind;
 }
@@ -142,14 +144,15 @@ ExrInstrumentKind fExrRecoveryDraftKind()
 ExrInstrumentKind fExrChangeReceiptDraftKind()
 {
     ExrInstrumentKind kind = fExrChangeReceiptChequeKind();
-    pNoteStep(kind, 244, "Form_Exr_ChangeReceiptDraft",
-              QStringLiteral("تبديل سفته هاي دريافتي تضميني به عادي"), 393);
+    pExrNoteStep(kind, 244, "Form_Exr_ChangeReceiptDraft",
+                 QStringLiteral("تبديل سفته هاي دريافتي تضميني به عادي"), 393);
     // A note made ordinary is an ordinary note: there is no commercial kind to choose.
     kind.waysCaption.clear();
     kind.ways.clear();
     kind.candidates = fNotes(244, false);
+    kind.chequeList = 36;
     kind.newDueDate = true;
-    kind.columns = fNoteColumns(
+    kind.columns = fExrNoteColumns(
         {{QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), P::None, fHasNote, true, true}}, false);
     return kind;
 }
@@ -157,12 +160,13 @@ ExrInstrumentKind fExrChangeReceiptDraftKind()
 ExrInstrumentKind fExrVeerReceiptDraftKind()
 {
     ExrInstrumentKind kind = fExrVeerReceiptChequeKind();
-    pNoteStep(kind, 245, "Form_Exr_VeerReceiptDraft", QStringLiteral("استرداد سفته دريافتي به صاحب سفته"),
-              398);
+    pExrNoteStep(kind, 245, "Form_Exr_VeerReceiptDraft", QStringLiteral("استرداد سفته دريافتي به صاحب سفته"),
+                 398);
     kind.rightDelete = 100;
     kind.rightArticles = 101;
     kind.candidates = fNotes(245, true);
-    kind.columns = fNoteColumns({});
+    kind.chequeList = 37;
+    kind.columns = fExrNoteColumns({});
     kind.printTemplate = QStringLiteral("Rep_Exr_VeerReceiptDraft");
     return kind;
 }

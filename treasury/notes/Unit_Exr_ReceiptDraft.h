@@ -13,3 +13,12 @@ ExrInstrumentKind fExrTransferDraftKind();
 ExrInstrumentKind fExrRecoveryDraftKind();
 ExrInstrumentKind fExrChangeReceiptDraftKind();
 ExrInstrumentKind fExrVeerReceiptDraftKind();
+
+// The rows of a note step: the note chosen from the kind's list fills them, the step's own columns go before
+// the description.
+QList<ExrInstrumentColumn> fExrNoteColumns(const QList<ExrInstrumentColumn> &own, bool dueDate = true,
+                                           const QString &partyTitle = QStringLiteral("پرداخت کننده"));
+// What every note step keeps of its cheque twin besides its kind, name, caption and rights: no attachments,
+// weighted due date or due-date list of the cheques (a step names its own).
+void pExrNoteStep(ExrInstrumentKind &kind, int document, const char *objectName, const QString &caption,
+                  int rightNew);

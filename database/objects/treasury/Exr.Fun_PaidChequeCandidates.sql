@@ -2,7 +2,7 @@
 -- document dated p_date (any date when null) on bank account p_account (null: any) or, for a return, from
 -- receiver p_party (null: any), the lines of document p_recno (0 for a new one) left out: the rule of
 -- Exr.Fun_PaidChequeFault, which the save holds again under each cheque's lock. Needs the step's new or edit
--- right; only cheques of bank accounts the user may use.
+-- right; only cheques of bank accounts the user may use. The steps of issued notes (234 to 236) list the notes.
 CREATE OR REPLACE FUNCTION Exr.Fun_PaidChequeCandidates(p_company integer, p_kind integer, p_account integer,
                                                         p_party integer, p_date varchar, p_recno integer)
 RETURNS SETOF Exr.Typ_ChequeCandidate LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -11,7 +11,8 @@ DECLARE
 BEGIN
     IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Exr.Tbl_DocumentKindRights r
                                      JOIN Tbl_Main_DefineAccessUser a ON a.StateIndex IN (r.NewRight, r.EditRight)
-                                    WHERE r.IndexDocument = p_kind AND p_kind BETWEEN 204 AND 206
+                                    WHERE r.IndexDocument = p_kind
+                                      AND (p_kind BETWEEN 204 AND 206 OR p_kind BETWEEN 234 AND 236)
                                       AND a.Company = p_company AND a.UserID = v_user) THEN
         RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
     END IF;
@@ -20,7 +21,8 @@ BEGIN
            c.Rial, c.Valuta, c.LatestOperation, c.IssueOperation, c.Des, NULL::varchar, a.NameFormal,
            c.PayeePersona, c.PayeeCompany, f.CodeFormal, f.NameFormal, NULL::smallint, c.Account, a.CodeFormal,
            a.NameFormal, c.PayeeCash, NULL::varchar, 0::smallint
-      FROM Exr.Fun_IssuedCheques(p_company, coalesce(p_recno, 0)) c
+      FROM Exr.Fun_IssuedCheques(p_company, coalesce(p_recno, 0),
+                                 CASE WHEN p_kind BETWEEN 234 AND 236 THEN 233 ELSE 203 END) c
       LEFT JOIN View_Acc_ListFormal a ON a.Company = p_company AND a.RecNo = c.Account AND a.StateFormal = 7
       LEFT JOIN View_Acc_ListFormal f ON f.Company = p_company
            AND f.RecNo = coalesce(c.PayeePersona, c.PayeeCompany, c.PayeeBank, c.PayeeCash)

@@ -33,7 +33,8 @@ DECLARE
 BEGIN
     SELECT * INTO h FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
     v_note := h.IndexDocument BETWEEN 237 AND 245;
-    v_kind := h.IndexDocument - CASE WHEN v_note THEN 30 ELSE 0 END;
+    -- Issued notes (233 to 236) book as the issued cheques' steps 30 kinds below them.
+    v_kind := h.IndexDocument - CASE WHEN h.IndexDocument BETWEEN 233 AND 245 THEN 30 ELSE 0 END;
     DELETE FROM Tbl_Exr_DetailAccounting a WHERE a.Company = p_company AND a.RefRecNo = p_recno;
     -- An opening document (Established) holds what came before the system: it has no articles.
     IF h.IndexDocument IS NULL OR h.Established = 1
@@ -124,7 +125,7 @@ BEGIN
                       WHEN 214 THEN 26 WHEN 215 THEN 27 WHEN 218 THEN 62 WHEN 219 THEN 63
                       WHEN 203 THEN CASE l.LineOperation WHEN 8 THEN 12 WHEN 6 THEN 52 ELSE 9 + h.IndexKind END
                       WHEN 204 THEN 13 WHEN 205 THEN 14 WHEN 206 THEN 15
-                      WHEN 233 THEN 28 + h.IndexKind
+                      WHEN 233 THEN 28 + h.IndexKind WHEN 234 THEN 32 WHEN 235 THEN 33 WHEN 236 THEN 34
                       WHEN 237 THEN CASE WHEN l.LineOperation = 20 THEN 36 ELSE 55 END
                       WHEN 238 THEN 36 + h.IndexKind
                       WHEN 239 THEN 40 WHEN 240 THEN 41 WHEN 241 THEN 42 WHEN 242 THEN 43 WHEN 243 THEN 44
@@ -316,7 +317,7 @@ BEGIN
                UNION ALL
                SELECT 2, true, rc.Operation, NULL, r.Persona, r.PartyCompany, NULL, r.GroupFormal
                 WHERE v_kind = 215 AND st.Operation NOT IN (11, 20)) s;
-    ELSIF h.IndexDocument IN (203, 204, 205, 206, 233) THEN
+    ELSIF v_kind IN (203, 204, 205, 206) THEN
         -- Issued cheques: each line's cheque, its issue line I (the line itself for an issue) and issue header
         -- with the payee P, the drawing account and the way it was paid (IndexKind: 0 to the payee, 1 to
         -- another account of the company, 2 to a cash box through the person standing for the cash). The
@@ -326,7 +327,10 @@ BEGIN
         -- once made ordinary) and credits the bank; a guarantee made ordinary undoes the guarantee and books
         -- the term cheque; a return undoes the issue, against the receiver. A note issue (233) books as a
         -- cheque issue on its own operations (16 dated, 17 term, 18 guarantee against 27); to the payee
-        -- only a dated or term note's credit, its other side left to the article editor.
+        -- only a dated or term note's credit, its other side left to the article editor. The notes' later
+        -- steps (234 to 236) book as the cheques' on the notes' operations (17 term, 16 dated, 27 the
+        -- guarantee's counter side); made ordinary, the term note's other side is left to the editor as at its
+        -- issue, and so is a returned ordinary note's.
         INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
                                                   Id_OperationConsts, RNMoein, RNPersona, RNCompany,
                                                   RNAccountBank, RNCash, DRNGroupFormal, RNValuta, Serial, Date,
@@ -342,65 +346,71 @@ BEGIN
                SELECT d.Id_OperationConsts AS Operation, d.RNMoein AS Moein, ih.IndexKind AS Way,
                       ih.RNPersona, ih.RNCompany, ih.RNAccountBank_Formal, ih.RNCash, ih.RNGroupFormal,
                       ih.RNAccountBank AS Drawing, ih.RNGroupFormal1 AS DrawingGroup,
-                      dbo.Fun_Exr_Date(p_company, d.Series, d.Serial, 'PC') AS Due,
+                      dbo.Fun_Exr_Date(p_company, d.Series, d.Serial,
+                                       CASE WHEN v_kind <> h.IndexDocument THEN 'PD' ELSE 'PC' END) AS Due,
                       EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument k
                                 JOIN Tbl_Exr_HeadDocument kh ON kh.Company = k.Company AND kh.RecNo = k.RefRecNo
-                               WHERE k.Company = p_company AND kh.IndexDocument = 205 AND k.Series = d.Series
+                               WHERE k.Company = p_company AND kh.IndexDocument = 205 + h.IndexDocument - v_kind
+                                 AND k.Series = d.Series
                                  AND k.Serial = d.Serial) AS Ordinary
                  FROM Tbl_Exr_DetailDocument d
                  JOIN Tbl_Exr_HeadDocument ih ON ih.Company = d.Company AND ih.RecNo = d.RefRecNo
                 WHERE d.Company = p_company AND d.Series = l.Series AND d.Serial = l.Serial::bigint
-                  AND ih.IndexDocument = CASE WHEN h.IndexDocument = 233 THEN 233 ELSE 203 END
+                  AND ih.IndexDocument = 203 + h.IndexDocument - v_kind
                 ORDER BY d.DRecNo LIMIT 1) i
          CROSS JOIN LATERAL (
                -- Who the articles name: the issue's payee, or the receiver of a return.
-               SELECT CASE WHEN h.IndexDocument = 206 THEN h.RNPersona ELSE i.RNPersona END AS Persona,
-                      CASE WHEN h.IndexDocument = 206 THEN h.RNCompany ELSE i.RNCompany END AS PartyCompany,
-                      CASE WHEN h.IndexDocument = 206 THEN h.RNAccountBank_Formal
+               SELECT CASE WHEN v_kind = 206 THEN h.RNPersona ELSE i.RNPersona END AS Persona,
+                      CASE WHEN v_kind = 206 THEN h.RNCompany ELSE i.RNCompany END AS PartyCompany,
+                      CASE WHEN v_kind = 206 THEN h.RNAccountBank_Formal
                            WHEN i.Way = 0 THEN i.RNAccountBank_Formal END AS Bank,
-                      CASE WHEN h.IndexDocument <> 206 AND i.Way = 0 THEN i.RNCash END AS Cash,
-                      CASE WHEN h.IndexDocument = 206 THEN h.RNGroupFormal ELSE i.RNGroupFormal END AS GroupFormal,
+                      CASE WHEN v_kind <> 206 AND i.Way = 0 THEN i.RNCash END AS Cash,
+                      CASE WHEN v_kind = 206 THEN h.RNGroupFormal ELSE i.RNGroupFormal END AS GroupFormal,
                       -- The counter side of the issue.
                       CASE WHEN i.Way = 1 THEN 2 WHEN i.Way = 2 THEN 0 WHEN i.Operation = 18 THEN 27
-                           WHEN h.IndexDocument = 233 THEN NULL WHEN i.Operation = 6 THEN 509
+                           WHEN h.IndexDocument BETWEEN 233 AND 236 THEN NULL WHEN i.Operation = 6 THEN 509
                            WHEN i.Operation = 7 THEN 510 WHEN i.Operation = 8 THEN 25 ELSE 508 END AS Counter) p
          CROSS JOIN LATERAL (
                -- The issue's own side and its counter side, reversed by a return.
-               SELECT 1 AS Seq, (i.Operation IN (8, 18)) <> (h.IndexDocument = 206) AS IsDebit, true AS Required,
+               SELECT 1 AS Seq, (i.Operation IN (8, 18)) <> (v_kind = 206) AS IsDebit, true AS Required,
                       i.Operation AS Operation, i.Moein AS Moein,
                       CASE WHEN i.Operation NOT IN (5, 16) THEN p.Persona END AS Persona,
                       CASE WHEN i.Operation NOT IN (5, 16) THEN p.PartyCompany END AS PartyCompany,
                       CASE WHEN i.Operation IN (5, 16) THEN i.Drawing ELSE p.Bank END AS Bank,
                       CASE WHEN i.Operation NOT IN (5, 16) THEN p.Cash END AS Cash,
                       CASE WHEN i.Operation IN (5, 16) THEN i.DrawingGroup ELSE p.GroupFormal END AS GroupFormal
-                WHERE h.IndexDocument IN (203, 206, 233)
+                WHERE v_kind IN (203, 206)
                UNION ALL
-               SELECT 2, (i.Operation IN (8, 18)) = (h.IndexDocument = 206), i.Way <> 0 OR i.Operation IN (8, 18),
+               SELECT 2, (i.Operation IN (8, 18)) = (v_kind = 206), i.Way <> 0 OR i.Operation IN (8, 18),
                       p.Counter,
                       NULL, CASE WHEN i.Way = 2 THEN v_ascash ELSE p.Persona END,
                       CASE WHEN i.Way = 0 THEN p.PartyCompany END,
-                      CASE WHEN i.Way = 1 AND h.IndexDocument IN (203, 233) THEN i.RNAccountBank_Formal ELSE p.Bank END,
+                      CASE WHEN i.Way = 1 AND v_kind = 203 THEN i.RNAccountBank_Formal ELSE p.Bank END,
                       NULL, p.GroupFormal
-                WHERE h.IndexDocument IN (203, 206, 233) AND p.Counter IS NOT NULL
+                WHERE v_kind IN (203, 206) AND p.Counter IS NOT NULL
                UNION ALL
                -- Due: out of where the cheque stood, into the bank.
-               SELECT 1, true, true, CASE WHEN i.Ordinary THEN 6 ELSE i.Operation END,
+               SELECT 1, true, true, CASE WHEN i.Ordinary AND v_kind <> h.IndexDocument THEN 17
+                                          WHEN i.Ordinary THEN 6 ELSE i.Operation END,
                       CASE WHEN i.Ordinary THEN NULL ELSE i.Moein END, p.Persona, p.PartyCompany, p.Bank, p.Cash,
                       p.GroupFormal
-                WHERE h.IndexDocument = 204
+                WHERE v_kind = 204
                UNION ALL
-               SELECT 2, false, true, 5, NULL, NULL, NULL, h.RNAccountBank, NULL, h.RNGroupFormal
-                WHERE h.IndexDocument = 204
+               SELECT 2, false, true, CASE WHEN v_kind <> h.IndexDocument THEN 16 ELSE 5 END, NULL, NULL, NULL,
+                      h.RNAccountBank, NULL, h.RNGroupFormal
+                WHERE v_kind = 204
                UNION ALL
                -- Made ordinary: the guarantee undone, the term cheque booked against the payee.
                SELECT 1, false, true, i.Operation, i.Moein, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
-                WHERE h.IndexDocument = 205
+                WHERE v_kind = 205
                UNION ALL
-               SELECT 2, false, true, 6, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
-                WHERE h.IndexDocument = 205
+               SELECT 2, false, true, CASE WHEN v_kind <> h.IndexDocument THEN 17 ELSE 6 END, NULL, p.Persona,
+                      p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE v_kind = 205
                UNION ALL
-               SELECT 3, true, true, 25, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
-                WHERE h.IndexDocument = 205
+               SELECT 3, true, true, CASE WHEN v_kind <> h.IndexDocument THEN 27 ELSE 25 END, NULL, p.Persona,
+                      p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
+                WHERE v_kind = 205
                UNION ALL
                SELECT 4, true, true, 509, NULL, p.Persona, p.PartyCompany, p.Bank, p.Cash, p.GroupFormal
                 WHERE h.IndexDocument = 205) s

@@ -11,6 +11,7 @@
 -- 233 note issue: as 203, with the operations 16 (dated on the document), 17 (term) and 18 (guarantee,
 --   undated), only 16 for a transfer, a free note leaf (Exr.Fun_FreeDraftLeaves) and an amount within the
 --   book's face limit, in the base currency; never an opening document.
+-- 234 to 236, the notes' due, guarantee made ordinary and return: as 204 to 206 over the issued notes.
 -- 204 due, 205 guarantee made ordinary, 206 return: each line a cheque the step may take now
 --   (Exr.Fun_PaidChequeFault with the document's account or receiver), continuing its latest line with the
 --   issue's amounts and currency, and its due date (a guarantee made ordinary gives its own, after the
@@ -28,13 +29,15 @@ DECLARE
     v_fault text;
     v_valuta integer;
     v_party integer;
-    v_note boolean := h.IndexDocument = 233;
-    v_word text := CASE WHEN h.IndexDocument = 233 THEN 'سفته' ELSE 'چک' END;
+    -- Issued notes take the issued cheques' steps, 30 kinds above them.
+    v_note boolean := h.IndexDocument BETWEEN 233 AND 236;
+    v_kind integer := h.IndexDocument - CASE WHEN h.IndexDocument BETWEEN 233 AND 236 THEN 30 ELSE 0 END;
+    v_word text := CASE WHEN h.IndexDocument BETWEEN 233 AND 236 THEN 'سفته' ELSE 'چک' END;
 BEGIN
-    IF h.IndexDocument NOT BETWEEN 203 AND 206 AND NOT v_note THEN
+    IF v_kind NOT BETWEEN 203 AND 206 THEN
         RETURN h;
     END IF;
-    IF h.IndexDocument IN (203, 204, 205, 233) THEN
+    IF v_kind IN (203, 204, 205) THEN
         SELECT a.RNValuta INTO v_valuta FROM Tbl_Acc_DefineAccountBank a
          WHERE a.Company = p_company AND a.RecNo = h.RNAccountBank;
         IF NOT FOUND THEN
@@ -55,7 +58,7 @@ BEGIN
         RAISE EXCEPTION 'سریال تکراری ثبت شده است .' USING ERRCODE = 'unique_violation';
     END IF;
 
-    IF h.IndexDocument IN (203, 233) THEN
+    IF v_kind = 203 THEN
         h.IndexKind := coalesce(h.IndexKind, 0);
         -- An opening issue holds term and guarantee cheques to a person or company.
         IF h.Established = 1 THEN
@@ -157,10 +160,12 @@ BEGIN
     END IF;
 
     -- The later steps.
-    IF h.IndexDocument = 206 THEN
+    IF v_kind = 206 THEN
         v_party := coalesce(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal);
         h.RNCash := NULL;
+        -- A note comes back from a person or a company only.
         IF num_nonnulls(h.RNPersona, h.RNCompany, h.RNAccountBank_Formal) <> 1
+           OR (v_note AND h.RNAccountBank_Formal IS NOT NULL)
            OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f WHERE f.Company = p_company AND f.RecNo = v_party
                              AND f.StateFormal = CASE WHEN h.RNPersona IS NOT NULL THEN 2
                                                       WHEN h.RNCompany IS NOT NULL THEN 3 ELSE 7 END) THEN
@@ -175,15 +180,16 @@ BEGIN
     FOR v_line IN SELECT * FROM pg_temp.Tmp_Exr_Lines l
               WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Followed f WHERE f.DRecNo = l.DRecNo)
               ORDER BY l.Ordinal LOOP
-        SELECT * INTO v_cheque FROM Exr.Fun_IssuedCheques(p_company, h.RecNo) c
+        SELECT * INTO v_cheque FROM Exr.Fun_IssuedCheques(p_company, h.RecNo,
+                                                         CASE WHEN v_note THEN 233 ELSE 203 END) c
          WHERE c.Serial = v_line.Serial AND (coalesce(v_line.Series, '') = '' OR c.Series = v_line.Series)
          ORDER BY c.Series LIMIT 1;
         IF NOT FOUND THEN
-            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " صادر نشده است.'
+            RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_line.Serial || ' " صادر نشده است.'
                 USING ERRCODE = 'check_violation';
         END IF;
         IF coalesce(v_line.AdvertRecNo, 0) > 0 AND v_line.AdvertRecNo <> v_cheque.AdvertRecNo THEN
-            RAISE EXCEPTION '%', 'چک با شماره سریال " ' || v_line.Serial || ' " در عملیات بعدی استفاده شده است.'
+            RAISE EXCEPTION '%', v_word || ' با شماره سریال " ' || v_line.Serial || ' " در عملیات بعدی استفاده شده است.'
                 USING ERRCODE = 'check_violation';
         END IF;
         IF p_user <> 0 AND NOT dbo.Fun_Acc_AccountBankReadable(p_company, v_cheque.Account) THEN
@@ -197,18 +203,19 @@ BEGIN
         IF v_fault IS NOT NULL THEN
             RAISE EXCEPTION '%', v_fault USING ERRCODE = 'check_violation';
         END IF;
-        IF h.IndexDocument = 205 AND (NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
+        IF v_kind = 205 AND (NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_line.Date), false)
                                       OR v_line.Date COLLATE "C" <= h.DocumentDate COLLATE "C") THEN
             RAISE EXCEPTION 'تاریخ را وارد کنید.' USING ERRCODE = 'check_violation';
         END IF;
         UPDATE pg_temp.Tmp_Exr_Lines l
            SET Series = v_cheque.Series, AdvertRecNo = v_cheque.AdvertRecNo, AdvertIndex = NULL,
-               DRNCheque = v_cheque.Leaf, DRNValuta = v_cheque.Valuta, Num = v_cheque.Num,
+               DRNCheque = CASE WHEN v_note THEN NULL ELSE v_cheque.Leaf END,
+               DRNDraft = CASE WHEN v_note THEN v_cheque.Leaf END, DRNValuta = v_cheque.Valuta, Num = v_cheque.Num,
                RateValuta = v_cheque.RateValuta, Rial = v_cheque.Rial,
                Id_OperationConsts = v_cheque.IssueOperation,
                RNMoein = (SELECT i.RNMoein FROM Tbl_Exr_DetailDocument i
                            WHERE i.Company = p_company AND i.DRecNo = v_cheque.IssueDRecNo),
-               Date = CASE WHEN h.IndexDocument = 205 THEN l.Date ELSE v_cheque.DueDate END
+               Date = CASE WHEN v_kind = 205 THEN l.Date ELSE v_cheque.DueDate END
          WHERE l.Ordinal = v_line.Ordinal;
     END LOOP;
     RETURN h;

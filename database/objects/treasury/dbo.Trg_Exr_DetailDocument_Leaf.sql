@@ -75,13 +75,13 @@ CREATE OR REPLACE TRIGGER Trg_Exr_DetailDocument_LeafDelete AFTER DELETE ON Tbl_
     FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definecheque', 'tbl_exr_detailcheque', '203', 'چک', '206');
 CREATE OR REPLACE TRIGGER Trg_Exr_DetailDocument_DraftInsert AFTER INSERT ON Tbl_Exr_DetailDocument
     REFERENCING NEW TABLE AS tarvanel_leaf_new
-    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '0');
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '236');
 CREATE OR REPLACE TRIGGER Trg_Exr_DetailDocument_DraftUpdate AFTER UPDATE ON Tbl_Exr_DetailDocument
     REFERENCING NEW TABLE AS tarvanel_leaf_new OLD TABLE AS tarvanel_leaf_old
-    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '0');
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '236');
 CREATE OR REPLACE TRIGGER Trg_Exr_DetailDocument_DraftDelete AFTER DELETE ON Tbl_Exr_DetailDocument
     REFERENCING OLD TABLE AS tarvanel_leaf_old
-    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '0');
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Exr_DetailDocument_Leaf('tbl_exr_definedraft', 'tbl_exr_detaildraft', '233', 'سفته', '236');
 
 COMMENT ON FUNCTION dbo.Trg_Exr_DetailDocument_Leaf IS
     'Keeps each cheque or note leaf issued once and its Paid mark true to the issue lines. Trigger function of the Trg_Exr_DetailDocument_Leaf and _Draft triggers.';

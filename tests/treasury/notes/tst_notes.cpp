@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "cheques/Unit_Exr_ChequeLeaves.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
@@ -14,6 +15,7 @@
 #include "notes/Unit_Exr_DefineDraft.h"
 #include "notes/Unit_Exr_PaidDraft.h"
 #include "session/Unit_DM_Main.h"
+#include <QComboBox>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,7 +30,8 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // Note books and the note issue.
-const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358};
+const QList<int> TreasurerRights{350, 351, 352, 355, 356, 357, 358, 360, 361, 362, 363,
+                                 365, 366, 367, 368, 370, 371, 372, 373, 374, 375};
 enum User
 {
     Treasurer = 2,
@@ -159,7 +162,8 @@ private Q_SLOTS:
             " (1, 2, 11, 3), (1, 3, 11, 4), (1, 4, 12, 2);"
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 999999);"
-            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 233)")));
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument)"
+            " SELECT 1, 1, k FROM generate_series(233, 236) k")));
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         Session.FiscalYearNo = 9001;
         Session.TodaySolar = QStringLiteral("1403/03/01");
@@ -303,6 +307,140 @@ private Q_SLOTS:
         QCOMPARE(run(QStringLiteral("SELECT Exr.SP_DeleteDraftBook(1, ?)"), {bookNo}), QString());
     }
 
+    // An issued note after its issue: falls due from its account, a guarantee note made ordinary first, or
+    // comes back from its payee; each step's articles and the note's position, and the refusals of notes
+    // a step may not take.
+    void issuedNotesAfterTheirIssue_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QVariantList>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("position");
+        const auto step = [](int kind, const QString &date, const QString &due = {}) {
+            return QVariantList{kind, date, due};
+        };
+        QTest::newRow("term note falls due") << 17 << QVariantList{step(234, QStringLiteral("1403/05/10"))}
+                                             << QStringLiteral("D 16 601 1000000, C 12 11 1000000") << "234";
+        QTest::newRow("not before its due date")
+            << 17 << QVariantList{step(234, QStringLiteral("1403/05/01"))}
+            << QStringLiteral("هنوز سررسید نشده است.") << "233";
+        QTest::newRow("guarantee note: no due date")
+            << 18 << QVariantList{step(234, QStringLiteral("1403/05/10"))} << QStringLiteral("سررسید ندارد.")
+            << "233";
+        QTest::newRow("guarantee made ordinary")
+            << 18 << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01"))}
+            << QStringLiteral("C 16 601 1000000, C 16 601 1000000, D 17 601 1000000") << "235";
+        QTest::newRow("made ordinary, then falls due")
+            << 18
+            << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01")),
+                            step(234, QStringLiteral("1403/06/02"))}
+            << QStringLiteral("D 16 601 1000000, C 12 11 1000000") << "234";
+        QTest::newRow("term note: not made ordinary")
+            << 17 << QVariantList{step(235, QStringLiteral("1403/03/05"), QStringLiteral("1403/06/01"))}
+            << QStringLiteral("تضمینی نیست.") << "233";
+        QTest::newRow("term note comes back") << 17 << QVariantList{step(236, QStringLiteral("1403/03/10"))}
+                                              << QStringLiteral("D 16 601 1000000") << "236";
+        QTest::newRow("guarantee note comes back")
+            << 18 << QVariantList{step(236, QStringLiteral("1403/03/10"))}
+            << QStringLiteral("C 16 601 1000000, D 17 601 1000000") << "236";
+    }
+
+    void issuedNotesAfterTheirIssue()
+    {
+        QFETCH(int, operation);
+        QFETCH(QVariantList, steps);
+        QFETCH(QString, result);
+        QFETCH(QString, position);
+        as(Treasurer);
+        QCOMPARE(book(QStringLiteral("N"), 1, 5), QString());
+        QCOMPARE(save(issueHead(), {issueLine(1, operation, 1000000,
+                                              operation == 18 ? QString() : QStringLiteral("1403/05/09"))}),
+                 QString());
+        QString error;
+        int recNo = 0;
+        for (const QVariant &s : steps) {
+            const QVariantList step = s.toList();
+            const int kind = step.at(0).toInt();
+            QVariantMap header{{QStringLiteral("FiscalYear"), Year},
+                               {QStringLiteral("IndexDocument"), kind},
+                               {QStringLiteral("DocumentDate"), step.at(1)}};
+            header.insert(kind == 236 ? QStringLiteral("RNPersona") : QStringLiteral("RNAccountBank"),
+                          kind == 236 ? Payee : Bank);
+            QVariantMap line{{QStringLiteral("Serial"), 1}, {QStringLiteral("Series"), QStringLiteral("N")}};
+            if (!step.at(2).toString().isEmpty()) line.insert(QStringLiteral("Date"), step.at(2));
+            error = save(header, {line}, &recNo);
+            if (!error.isEmpty()) break;
+        }
+        if (result.startsWith(QLatin1String("C ")) || result.startsWith(QLatin1String("D ")))
+            QCOMPARE(fArticlesOf(recNo), result);
+        else
+            QVERIFY2(error.contains(result), qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT Pos FROM Exr.Fun_IssuedCheques(1, 0, 233)")), position);
+        // The note's leaf stays issued whatever step it took.
+        QCOMPARE(fValue(QStringLiteral("SELECT Paid FROM Tbl_Exr_DetailDraft WHERE Serial = 1")),
+                 QStringLiteral("1"));
+    }
+
+    // A leaf is voided and released while its note is not out: never issued, or issued and returned; the
+    // window lists a book's leaves by the filter chosen.
+    void voidingNoteLeaves_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("never issued") << QList<int>{} << QString();
+        QTest::newRow("issued") << QList<int>{233} << QStringLiteral("در عملیات بعدی استفاده شده است.");
+        QTest::newRow("issued and returned") << QList<int>{233, 236} << QString();
+    }
+
+    void voidingNoteLeaves()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, refusal);
+        as(Treasurer);
+        int bookNo = 0;
+        QCOMPARE(book(QStringLiteral("N"), 1, 5, 2000000, 0, &bookNo), QString());
+        for (int kind : steps) {
+            QVariantMap header =
+                kind == 233 ? issueHead()
+                            : QVariantMap{{QStringLiteral("FiscalYear"), Year},
+                                          {QStringLiteral("IndexDocument"), 236},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/10")},
+                                          {QStringLiteral("RNPersona"), Payee}};
+            QCOMPARE(
+                save(header, {kind == 233 ? issueLine(2, 17)
+                                          : QVariantMap{{QStringLiteral("Serial"), 2},
+                                                        {QStringLiteral("Series"), QStringLiteral("N")}}}),
+                QString());
+        }
+        const QString voidIt =
+            QStringLiteral("SELECT Exr.SP_InvalidateLeaves(1, ?, ARRAY[2]::bigint[], ?, 233)");
+        const QString error = run(voidIt, {bookNo, true});
+        if (!refusal.isEmpty()) {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT Locked FROM Exr.Fun_DraftBookLeaves(1, ?, 0) WHERE Serial = 2"),
+                       {bookNo}),
+                QStringLiteral("true"));
+            return;
+        }
+        QCOMPARE(error, QString());
+        {
+            TForm_Exr_ChequeLeaves form(TForm_Exr_ChequeLeaves::Mode::NoteVoiding);
+            QCOMPARE(form.windowTitle(), QStringLiteral("ابطال سفته"));
+            QCOMPARE(form.ADO_DetailCheque->recordCount(), 5);
+            form.ComboBox_Status->setCurrentIndex(3);
+            QCOMPARE(form.ADO_DetailCheque->recordCount(), 1);
+        }
+        // A voided leaf is not issued; released, it is again.
+        QVERIFY(save(issueHead(), {issueLine(2, 17)}).contains(QStringLiteral("برگ سفید سفته نیست")) ||
+                !steps.isEmpty());
+        QCOMPARE(run(voidIt, {bookNo, false}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Invalidate FROM Tbl_Exr_DetailDraft WHERE Serial = 2")),
+                 QStringLiteral("0"));
+        as(Clerk);
+        QVERIFY(run(voidIt, {bookNo, true}).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+    }
+
     // Direct writes, a user without the rights and another company are refused.
     void theServerHoldsTheRules()
     {
@@ -323,6 +461,17 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("SELECT count(*) FROM Exr.Fun_FreeDraftLeaves(1, '1403/03/01', 0)"))
                     .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QVERIFY(!save(issueHead(), {issueLine(1, 17)}).isEmpty());
+        // Nor any later step of an issued note, nor its list of notes.
+        for (int kind : {234, 235, 236})
+            QVERIFY(save({{QStringLiteral("FiscalYear"), Year},
+                          {QStringLiteral("IndexDocument"), kind},
+                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/10")},
+                          {QStringLiteral("RNAccountBank"), Bank}},
+                         {{{QStringLiteral("Serial"), 1}, {QStringLiteral("Series"), QStringLiteral("N")}}})
+                        .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        QVERIFY(run(QStringLiteral(
+                        "SELECT count(*) FROM Exr.Fun_PaidChequeCandidates(1, 234, NULL, NULL, NULL, 0)"))
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_DetailDraft WHERE Paid = 0")),
                  QStringLiteral("5"));
     }

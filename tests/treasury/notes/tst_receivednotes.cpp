@@ -1,11 +1,13 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "../core/ArticleFixture.h"
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "cheques/Unit_Exr_Instrument.h"
 #include "core/Unit_Exr_Accounting.h"
 #include "core/Unit_Exr_Functions.h"
+#include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
@@ -25,8 +27,8 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = VoucherTest::Year;
 // The received notes' steps and posting.
-const QList<int> TreasurerRights{377, 378, 379, 380, 381, 383, 384, 385, 386, 388, 389, 390,
-                                 391, 393, 394, 395, 396, 398, 399, 100, 101, 323, 325};
+const QList<int> TreasurerRights{106, 107, 108, 109, 377, 378, 379, 380, 381, 383, 384, 385, 386, 388,
+                                 389, 390, 391, 393, 394, 395, 396, 398, 399, 100, 101, 323, 325};
 enum User
 {
     Treasurer = 2,  // cashier of box C01
@@ -199,7 +201,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 2, 'C02', 'دو');"
             "INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RNPersona, RefCash, NoOrder, StartDate, "
             "EndDate)"
-            " VALUES (1, 2, 502, 2, 1, '1403/01/01', '1403/12/30')")));
+            " VALUES (1, 2, 502, 2, 1, '1403/01/01', '1403/12/30');"
+            // Box C01's cashier kept it before the first fiscal year too, when the opening notes came in.
+            "UPDATE Tbl_Acc_DefineCashier SET StartDate = '1400/01/01' WHERE RecNo = 1")));
         pAddUser(Treasurer, QStringLiteral("خزانه دار"), Password, TreasurerRights);
         pAddUser(Treasurer2, QStringLiteral("خزانه دار دو"), Password, TreasurerRights);
         pAddUser(Clerk, QStringLiteral("کارمند"), Password);
@@ -293,6 +297,31 @@ private Q_SLOTS:
             }
             QCOMPARE(ledger(), ledgers.at(i));
         }
+    }
+
+    // A note the company held before its first fiscal year goes on along the same steps; once handed over,
+    // its opening row stays as it is.
+    void anOpeningNoteGoesOn()
+    {
+        const QString opening =
+            QStringLiteral(
+                R"({"fiscalyear": "%1", "documentno": 1, "documentdate": "1402/11/01", "indexnow": 1, "rncash": 1,)"
+                R"( "rnpersona": 601, "drnbank": 1, "namearm": "مرکزی", "id_operationconsts": 19, "rnmoein": 14,)"
+                R"( "serial": 7001, "series": "R", "date": "1403/09/01", "num": "400000"})")
+                .arg(Year);
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main, false);
+        const PgResult saved = fExecParams(
+            db, QStringLiteral("SELECT RecNo FROM Exr.SP_SaveOpening(1, 237, ?::jsonb)"), {opening});
+        QVERIFY2(saved.ok(), qPrintable(saved.error()));
+        QCOMPARE(position(), QStringLiteral("237"));
+        int recNo = 0;
+        QCOMPARE(run(toBank(), Serial, &recNo), QString());
+        QCOMPARE(fArticlesOf(recNo), QStringLiteral("D 16 11 400000, C 14 601 400000"));
+        QCOMPARE(run(outcome(239)), QString());
+        QCOMPARE(position(), QStringLiteral("239"));
+        const PgResult removed =
+            fExecParams(db, QStringLiteral("SELECT Exr.SP_DeleteOpening(1, 237, ?)"), {saved.text(0, 0)});
+        QVERIFY(removed.error().contains(QStringLiteral("سفته در عملیات بعدی استفاده شده است.")));
     }
 
     // A step takes only a note its list offers; the save refuses any other with the reason.
@@ -417,6 +446,50 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument WHERE IndexDocument = 239")),
             QStringLiteral("1"));
+    }
+
+    // Each step's list of notes shows what the step's typed list offers, without taking any into rows.
+    void noteListsOfTheSteps()
+    {
+        QCOMPARE(run(receipt()), QString());
+        QCOMPARE(run(toBank()), QString());
+        QCOMPARE(run(receipt(), 7002), QString());
+        struct Source : TExrUsanceSource
+        {
+            ExrInstrumentKind kind;
+            ExrCandidateContext context;
+            Query fUsanceQuery(int) const override
+            {
+                const ExrCandidateCall call = kind.candidates(context);
+                return {call.call, call.values};
+            }
+            bool fUsanceHasLine(const QVariant &, const QVariant &) const override { return false; }
+            void pUsanceAddLine(const QVariantMap &) override {}
+        };
+        const auto list = [](const ExrInstrumentKind &kind, int document, int party,
+                             const char *column) -> QString {
+            Source source;
+            source.kind = kind;
+            source.context.date = QStringLiteral("1403/03/10");
+            source.context.document = document;
+            source.context.party = party;
+            TForm_Exr_Usance form(&source);
+            form.pManagerForm(kind.chequeList);
+            form.show();
+            QStringList rows;
+            for (int row = 0; row < form.ADO_Usance->recordCount(); ++row)
+                rows << form.ADO_Usance->valueAt(row, QStringLiteral("Serial")).toString() + u' ' +
+                            form.ADO_Usance->valueAt(row, QLatin1String(column)).toString();
+            return form.windowTitle() + u':' + rows.join(u',');
+        };
+        ScriptedResponder::clear();
+        QCOMPARE(list(fExrRecoveryDraftKind(), 239, Bank, "Kind"),
+                 QStringLiteral("وصول و برگشت سفته:7001 بانك"));
+        QCOMPARE(list(fExrTransferDraftKind(), 238, 0, "Date1"),
+                 QStringLiteral("سررسید سفته ها دریافتی:7002 1403/09/01"));
+        QCOMPARE(list(fExrVeerReceiptDraftKind(), 245, Payer, "NameFormal"),
+                 QStringLiteral("استرداد به صاحب سفته:7002 مشتری"));
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // The windows of the steps open on their kinds.
