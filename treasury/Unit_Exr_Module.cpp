@@ -18,6 +18,7 @@
 #include "core/Unit_Exr_RequestFromExchequerSteps.h"
 #include "core/Unit_Exr_SortDocument.h"
 #include "data/Registry.h"
+#include "guarantees/Unit_Exr_Guarantees.h"
 #include "notes/Unit_Exr_PaidDraft.h"
 #include "operations/Unit_Exr_CashOperation.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
@@ -85,4 +86,5 @@ void pRegisterTreasuryModule()
     pRegisterBankStatements();
     pRegisterBankVariance();
     pRegisterNotes();
+    pRegisterGuarantees();
 }

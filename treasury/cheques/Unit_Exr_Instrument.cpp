@@ -2373,13 +2373,7 @@ void TForm_Exr_Instrument::AclBaseInfoExecute()
 void TForm_Exr_Instrument::AclAccountingExecute()
 {
     if (vRecNo == 0 || fEditing()) return;
-    if (fExrLockDocument(QStringLiteral("Edit"), vRecNo)) return;
-    {
-        TForm_Exr_Accounting editor(this);
-        editor.pManageForm(&ADO_Head);
-        fShowFormModal(editor);
-    }
-    fExrLockDocument(QString(), vRecNo);
+    pExrEditArticles(this, &ADO_Head, vRecNo);
     AclSearchExecute();
 }
 

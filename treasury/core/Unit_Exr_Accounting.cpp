@@ -1148,3 +1148,14 @@ void TForm_Exr_Accounting::AclDelDocumentExecute()
     pLoad();
     pBalloonStatus(8);
 }
+
+void pExrEditArticles(QWidget *owner, DataSet *header, int recNo)
+{
+    if (recNo == 0 || fExrLockDocument(QStringLiteral("Edit"), recNo)) return;
+    {
+        TForm_Exr_Accounting editor(owner);
+        editor.pManageForm(header);
+        fShowFormModal(editor);
+    }
+    fExrLockDocument(QString(), recNo);
+}

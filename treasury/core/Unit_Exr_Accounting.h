@@ -140,3 +140,7 @@ private:
     QVariant vAutoNumber;
     int vState = 0;
 };
+
+// The articles of a stored document (the header's current row) in the article editor, shown modally under
+// the document's edit mark; nothing when another session holds the mark (its user named).
+void pExrEditArticles(QWidget *owner, DataSet *header, int recNo);

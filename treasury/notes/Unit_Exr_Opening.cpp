@@ -455,3 +455,47 @@ void TForm_Exr_Opening::pSumRial()
         sum += Money::fromText(ADO_Exportation->valueAt(row, vKind.sumField).toString()).value_or(Money());
     Label_SumRial->setText(QStringLiteral("جمع مبلغ ريالي : ") + fFormatNumber(sum));
 }
+
+ExrOpeningField fExrOpeningField(const QString &field, const QString &caption, ExrOpeningField::Type type,
+                                 std::function<bool(const TForm_Exr_Opening &)> editable)
+{
+    ExrOpeningField f;
+    f.field = field;
+    f.caption = caption;
+    f.type = type;
+    f.editable = std::move(editable);
+    return f;
+}
+
+ExrCandidateCall fExrOpeningParties(const QString &person, const QString &company)
+{
+    return {
+        QStringLiteral(
+            "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
+            " jsonb_build_object(CASE f.StateFormal WHEN 2 THEN ?::text ELSE ?::text END, f.RecNo) AS Value"
+            " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1"
+            " AND f.StateFormal IN (2, 3)"),
+        {person, company, Session.CompanyCode}};
+}
+
+ExrCandidateCall fExrOpeningAccounts(const QString &date)
+{
+    return {QStringLiteral(
+                "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
+                " jsonb_build_object('rnaccountbank', f.RecNo) AS Value"
+                " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 7"
+                " AND (btrim(coalesce(f.DateOpen, ''), ' /') = '' OR f.DateOpen <= ?::varchar)"
+                " AND dbo.Fun_Acc_AccountBankReadable(f.Company, f.RecNo)"),
+            {Session.CompanyCode, date}};
+}
+
+ExrCandidateCall fExrOpeningCashBoxes(const QString &date)
+{
+    return {QStringLiteral(
+                "SELECT c.CodeCash AS Code, c.NameCash AS Name, jsonb_build_object('rncash', c.RecNo)"
+                " AS Value FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1"
+                " AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
+                "  AND r.RNPersona = ? AND r.StartDate <= ?::varchar"
+                "  AND (r.EndDate >= ?::varchar OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
+            {Session.CompanyCode, Session.CashierPersonaNo, date, date}};
+}

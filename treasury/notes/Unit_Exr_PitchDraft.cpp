@@ -29,41 +29,6 @@ QString fOperations(const QString &codes)
            codes + QStringLiteral(") ORDER BY o.Id_OperationConsts, m.CodeMoein");
 }
 
-// Persons and companies, their key under the names given for each.
-ExrCandidateCall fParties(const QString &person, const QString &company)
-{
-    return {
-        QStringLiteral(
-            "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
-            " jsonb_build_object(CASE f.StateFormal WHEN 2 THEN ?::text ELSE ?::text END, f.RecNo) AS Value"
-            " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1"
-            " AND f.StateFormal IN (2, 3)"),
-        {person, company, Session.CompanyCode}};
-}
-
-// The company's bank accounts the user may use, opened by the date.
-ExrCandidateCall fAccounts(const QString &date)
-{
-    return {QStringLiteral(
-                "SELECT f.CodeFormal AS Code, f.NameFormal AS Name,"
-                " jsonb_build_object('rnaccountbank', f.RecNo) AS Value"
-                " FROM View_Acc_ListFormal f WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 7"
-                " AND (btrim(coalesce(f.DateOpen, ''), ' /') = '' OR f.DateOpen <= ?::varchar)"
-                " AND dbo.Fun_Acc_AccountBankReadable(f.Company, f.RecNo)"),
-            {Session.CompanyCode, date}};
-}
-
-ExrOpeningField fField(const QString &field, const QString &caption, T type,
-                       std::function<bool(const Form &)> editable = {})
-{
-    ExrOpeningField f;
-    f.field = field;
-    f.caption = caption;
-    f.type = type;
-    f.editable = std::move(editable);
-    return f;
-}
-
 // A guarantee note has no due date.
 std::function<void(Form &)> fNoDueDate(int guarantee)
 {
@@ -99,30 +64,34 @@ ExrOpeningKind fExrPitchPaidDraftKind()
     const auto account = [](const Form &form) { return form.fFound(QStringLiteral("CodeAccount")); };
     const auto operation = [](const Form &form) { return fOperation(form) != 0; };
 
-    ExrOpeningField number = fField(QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد"), T::Digits);
+    ExrOpeningField number =
+        fExrOpeningField(QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد"), T::Digits);
     number.length = 9;
-    ExrOpeningField date = fField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), T::Date,
-                                  [account](const Form &form) { return !account(form); });
+    ExrOpeningField date = fExrOpeningField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"),
+                                            T::Date, [account](const Form &form) { return !account(form); });
     ExrOpeningField bank =
-        fField(QStringLiteral("CodeAccount"), QStringLiteral("کد حساب بانکي"), T::Code,
-               [](const Form &form) { return fDated(form, QStringLiteral("DocumentDate")); });
-    bank.list = [](const Form &form) { return fAccounts(form.fText(QStringLiteral("DocumentDate"))); };
+        fExrOpeningField(QStringLiteral("CodeAccount"), QStringLiteral("کد حساب بانکي"), T::Code,
+                         [](const Form &form) { return fDated(form, QStringLiteral("DocumentDate")); });
+    bank.list = [](const Form &form) {
+        return fExrOpeningAccounts(form.fText(QStringLiteral("DocumentDate")));
+    };
     bank.listCaption = QStringLiteral("لیست تفضیلی ها");
     bank.nameField = QStringLiteral("NameAccount");
     ExrOpeningField receiver =
-        fField(QStringLiteral("CodeFormal"), QStringLiteral("کد دريافت کننده"), T::Code, account);
+        fExrOpeningField(QStringLiteral("CodeFormal"), QStringLiteral("کد دريافت کننده"), T::Code, account);
     receiver.list = [](const Form &) {
-        return fParties(QStringLiteral("rnpersona"), QStringLiteral("rncompany"));
+        return fExrOpeningParties(QStringLiteral("rnpersona"), QStringLiteral("rncompany"));
     };
     receiver.listCaption = QStringLiteral("لیست تفضیلی ها");
     receiver.nameField = QStringLiteral("NameFormal");
     ExrOpeningField moein =
-        fField(QStringLiteral("Operation"), QStringLiteral("کد معين"), T::Lookup, account);
+        fExrOpeningField(QStringLiteral("Operation"), QStringLiteral("کد معين"), T::Lookup, account);
     moein.lookup = fOperations(QStringLiteral("17, 18"));
     moein.keys = {QStringLiteral("id_operationconsts"), QStringLiteral("rnmoein")};
     moein.changed = fNoDueDate(18);
     // A free leaf of a book received by the receipt date, or the one this row holds.
-    ExrOpeningField serial = fField(QStringLiteral("Serial"), QStringLiteral("سريال"), T::Code, operation);
+    ExrOpeningField serial =
+        fExrOpeningField(QStringLiteral("Serial"), QStringLiteral("سريال"), T::Code, operation);
     serial.list = [](const Form &form) {
         return ExrCandidateCall{
             QStringLiteral("SELECT v.Serial AS Code, v.Series AS Name, jsonb_build_object('serial', v.Serial,"
@@ -137,13 +106,14 @@ ExrOpeningKind fExrPitchPaidDraftKind()
     serial.listCaption = QStringLiteral("لیست سفته");
     serial.codeTitle = QStringLiteral("سريال");
     serial.nameTitle = QStringLiteral("سری سفته");
-    ExrOpeningField series =
-        fField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text, [](const Form &) { return false; });
+    ExrOpeningField series = fExrOpeningField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text,
+                                              [](const Form &) { return false; });
     ExrOpeningField due =
-        fField(QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), T::Date,
-               [](const Form &form) { return fOperation(form) != 0 && fOperation(form) != 18; });
-    ExrOpeningField amount = fField(QStringLiteral("Num"), QStringLiteral("مبلغ"), T::Amount, operation);
-    ExrOpeningField des = fField(QStringLiteral("Des"), QStringLiteral("شرح"), T::Text, operation);
+        fExrOpeningField(QStringLiteral("Date"), QStringLiteral("تاريخ سفته"), T::Date,
+                         [](const Form &form) { return fOperation(form) != 0 && fOperation(form) != 18; });
+    ExrOpeningField amount =
+        fExrOpeningField(QStringLiteral("Num"), QStringLiteral("مبلغ"), T::Amount, operation);
+    ExrOpeningField des = fExrOpeningField(QStringLiteral("Des"), QStringLiteral("شرح"), T::Text, operation);
     des.length = 300;
     kind.fields = {number, date, bank, receiver, moein, serial, series, due, amount, des};
     kind.printTemplate = QStringLiteral("Rep_Exr_PitchPaidCheque");
@@ -190,74 +160,71 @@ ExrOpeningKind fExrPitchReceiptDraftKind()
     };
     const auto operation = [](const Form &form) { return fOperation(form) != 0; };
 
-    ExrOpeningField number = fField(QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد"), T::Digits);
+    ExrOpeningField number =
+        fExrOpeningField(QStringLiteral("DocumentNo"), QStringLiteral("شماره رسيد"), T::Digits);
     number.length = 9;
-    ExrOpeningField date = fField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"), T::Date,
-                                  [placed](const Form &form) { return !placed(form); });
-    ExrOpeningField now =
-        fField(QStringLiteral("IndexNow"), QStringLiteral("وضعيت"), T::Choice, [](const Form &form) {
-            return !form.fText(QStringLiteral("DocumentDate")).trimmed().isEmpty();
-        });
+    ExrOpeningField date = fExrOpeningField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ رسيد"),
+                                            T::Date, [placed](const Form &form) { return !placed(form); });
+    ExrOpeningField now = fExrOpeningField(
+        QStringLiteral("IndexNow"), QStringLiteral("وضعيت"), T::Choice,
+        [](const Form &form) { return !form.fText(QStringLiteral("DocumentDate")).trimmed().isEmpty(); });
     now.choices = {{1, QStringLiteral("نزد صندوق")},
                    {3, QStringLiteral("واگذار به بانک")},
                    {4, QStringLiteral("واگذار به وکیل")}};
     ExrOpeningField cash =
-        fField(QStringLiteral("CodeCash"), QStringLiteral("کد صندوق"), T::Code,
-               [](const Form &form) { return fDated(form, QStringLiteral("DocumentDate")); });
+        fExrOpeningField(QStringLiteral("CodeCash"), QStringLiteral("کد صندوق"), T::Code,
+                         [](const Form &form) { return fDated(form, QStringLiteral("DocumentDate")); });
     // The boxes of the user's cashier definitions in force on the receipt date.
     cash.list = [](const Form &form) {
-        const QString date = form.fText(QStringLiteral("DocumentDate"));
-        return ExrCandidateCall{
-            QStringLiteral(
-                "SELECT c.CodeCash AS Code, c.NameCash AS Name, jsonb_build_object('rncash', c.RecNo)"
-                " AS Value FROM Tbl_Acc_DefineCash c WHERE c.Company = ? AND c.Active = 1"
-                " AND c.RecNo IN (SELECT r.RefCash FROM Tbl_Acc_DefineCashier r WHERE r.Company = c.Company"
-                "  AND r.RNPersona = ? AND r.StartDate <= ?::varchar"
-                "  AND (r.EndDate >= ?::varchar OR btrim(coalesce(r.EndDate, ''), ' /') = ''))"),
-            {Session.CompanyCode, Session.CashierPersonaNo, date, date}};
+        return fExrOpeningCashBoxes(form.fText(QStringLiteral("DocumentDate")));
     };
     cash.listCaption = QStringLiteral("لیست صندوق ها");
     cash.nameField = QStringLiteral("NameCash");
     ExrOpeningField payer =
-        fField(QStringLiteral("CodeFormal"), QStringLiteral("پرداخت کننده"), T::Code, placed);
+        fExrOpeningField(QStringLiteral("CodeFormal"), QStringLiteral("پرداخت کننده"), T::Code, placed);
     payer.list = [](const Form &) {
-        return fParties(QStringLiteral("rnpersona"), QStringLiteral("rncompany"));
+        return fExrOpeningParties(QStringLiteral("rnpersona"), QStringLiteral("rncompany"));
     };
     payer.listCaption = QStringLiteral("لیست تفضیلی ها");
     payer.nameField = QStringLiteral("NameFormal");
     // A bank's receiver is one of the company's bank accounts, a lawyer a person or a company.
     ExrOpeningField receiver =
-        fField(QStringLiteral("CodeAccount"), QStringLiteral("دريافت کننده"), T::Code, away);
+        fExrOpeningField(QStringLiteral("CodeAccount"), QStringLiteral("دريافت کننده"), T::Code, away);
     receiver.list = [](const Form &form) {
         return form.fValue(QStringLiteral("IndexNow")).toInt() == 3
-                   ? fAccounts(form.fText(QStringLiteral("DocumentDate")))
-                   : fParties(QStringLiteral("drnpersona"), QStringLiteral("drncompany"));
+                   ? fExrOpeningAccounts(form.fText(QStringLiteral("DocumentDate")))
+                   : fExrOpeningParties(QStringLiteral("drnpersona"), QStringLiteral("drncompany"));
     };
     receiver.listCaption = QStringLiteral("لیست تفضیلی ها");
     receiver.nameField = QStringLiteral("NameAccount");
     // The receiver's code is looked for again among the state's own.
     now.changed = [](Form &form) { form.pResolve(QStringLiteral("CodeAccount")); };
     ExrOpeningField transfer =
-        fField(QStringLiteral("TransferDate"), QStringLiteral("تاريخ واگذاري"), T::Date, away);
-    ExrOpeningField moein = fField(QStringLiteral("Operation"), QStringLiteral("کد معين"), T::Lookup, placed);
+        fExrOpeningField(QStringLiteral("TransferDate"), QStringLiteral("تاريخ واگذاري"), T::Date, away);
+    ExrOpeningField moein =
+        fExrOpeningField(QStringLiteral("Operation"), QStringLiteral("کد معين"), T::Lookup, placed);
     moein.lookup = fOperations(QStringLiteral("19, 20"));
     moein.keys = {QStringLiteral("id_operationconsts"), QStringLiteral("rnmoein")};
     moein.changed = fNoDueDate(20);
-    ExrOpeningField bank = fField(QStringLiteral("DRNBank"), QStringLiteral("نام بانک"), T::Lookup, placed);
+    ExrOpeningField bank =
+        fExrOpeningField(QStringLiteral("DRNBank"), QStringLiteral("نام بانک"), T::Lookup, placed);
     bank.lookup =
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank");
     ExrOpeningField arm =
-        fField(QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب"), T::Text, placed);
+        fExrOpeningField(QStringLiteral("NameArm"), QStringLiteral("نام شعبه و شماره حساب"), T::Text, placed);
     arm.length = 80;
-    ExrOpeningField serial = fField(QStringLiteral("Serial"), QStringLiteral("سريال"), T::Digits, operation);
+    ExrOpeningField serial =
+        fExrOpeningField(QStringLiteral("Serial"), QStringLiteral("سريال"), T::Digits, operation);
     serial.length = 18;
-    ExrOpeningField series = fField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text, operation);
+    ExrOpeningField series =
+        fExrOpeningField(QStringLiteral("Series"), QStringLiteral("سري"), T::Text, operation);
     series.length = 15;
     ExrOpeningField due =
-        fField(QStringLiteral("Date"), QStringLiteral("تاريخ چک"), T::Date,
-               [](const Form &form) { return fOperation(form) != 0 && fOperation(form) != 20; });
-    ExrOpeningField amount = fField(QStringLiteral("Num"), QStringLiteral("مبلغ"), T::Amount, operation);
-    ExrOpeningField des = fField(QStringLiteral("Des"), QStringLiteral("شرح"), T::Text, operation);
+        fExrOpeningField(QStringLiteral("Date"), QStringLiteral("تاريخ چک"), T::Date,
+                         [](const Form &form) { return fOperation(form) != 0 && fOperation(form) != 20; });
+    ExrOpeningField amount =
+        fExrOpeningField(QStringLiteral("Num"), QStringLiteral("مبلغ"), T::Amount, operation);
+    ExrOpeningField des = fExrOpeningField(QStringLiteral("Des"), QStringLiteral("شرح"), T::Text, operation);
     des.length = 300;
     kind.fields = {number, date, now,    cash,   payer, receiver, transfer, moein,
                    bank,   arm,  serial, series, due,   amount,   des};

@@ -13,9 +13,10 @@
 --     (204, 234) unless they were paid on issue; a returned instrument (206, 236) that was paid on issue
 --     comes back;
 --   received cheques (207) collected by the bank they were handed to (209) or by a lawyer into the company's
---     account (212), and notes (237) collected the same ways (239, 242);
---   guarantee letters: given (220, not an opening) out, their extension (221) in or out by its line,
---     returned (222) in; received and cashed (226) in.
+--     account (212), and notes (237) collected into a bank (239, 242; sub-kind 1);
+--   guarantee letters: the blocked deposit of one given (220, not an opening) out, an extension's (221) in or
+--     out by its line, the deposit released by the return (222) or the due (229) in; a received letter
+--     cashed (226) in by its line, which holds the letter's amount when it was cashed.
 CREATE OR REPLACE FUNCTION Exr.Fun_DocumentLineMovements(p_company integer, p_recno integer)
 RETURNS TABLE (DRecNo integer, IsBank smallint, RefAccount integer, RefValuta integer, Amount numeric)
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -58,14 +59,14 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                                                               WHEN 209 THEN 207 WHEN 212 THEN 207
                                                               WHEN 239 THEN 237 WHEN 242 THEN 237
                                                               WHEN 221 THEN 220 WHEN 222 THEN 220
-                                                              WHEN 226 THEN 225 END
-                  AND CASE WHEN l.IndexDocument IN (221, 222, 226)
+                                                              WHEN 229 THEN 220 WHEN 226 THEN 225 END
+                  AND CASE WHEN l.IndexDocument IN (221, 222, 226, 229)
                            THEN btrim(coalesce(l.AggreementNumber, '')) <> ''
                                 AND ed.AggreementNumber = l.AggreementNumber
                            ELSE l.Serial IS NOT NULL AND ed.Serial = l.Serial
                                 AND ed.Series = l.Series END
                 ORDER BY eh.DocumentDate DESC, eh.DayNo DESC LIMIT 1) e
-         WHERE l.IndexDocument IN (204, 206, 209, 212, 221, 222, 226, 234, 236, 239, 242)),
+         WHERE l.IndexDocument IN (204, 206, 209, 212, 221, 222, 226, 229, 234, 236, 239, 242)),
     m AS (
         -- Cash receipts and payments.
         SELECT l.DRecNo, 0::smallint AS IsBank, l.Box AS Account, l.Valuta, l.IndexKind1 = 4 AS Revaluation,
@@ -132,9 +133,9 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
          WHERE l.IndexDocument = 221 AND l.AdvertIndex IN (2, 3) AND l.AdvertNo IN (1, 2)
         UNION ALL
         SELECT l.DRecNo, 1::smallint, e.Bank, NULL, false, l.PriceBlock, l.PriceBlock
-          FROM l JOIN earlier e ON e.DRecNo = l.DRecNo WHERE l.IndexDocument = 222
+          FROM l JOIN earlier e ON e.DRecNo = l.DRecNo WHERE l.IndexDocument IN (222, 229)
         UNION ALL
-        SELECT l.DRecNo, 1::smallint, l.HeadBank, e.Valuta, false, e.Num, e.Rial
+        SELECT l.DRecNo, 1::smallint, l.HeadBank, l.Valuta, false, l.Num, l.Rial
           FROM l JOIN earlier e ON e.DRecNo = l.DRecNo WHERE l.IndexDocument = 226)
     SELECT m.DRecNo, m.IsBank, m.Account, v.Valuta,
            sum(CASE WHEN v.Valuta = (SELECT Base FROM h) THEN coalesce(m.RialAmount, 0)

@@ -14,19 +14,8 @@ RETURNS TABLE (RecNo integer, DRecNo integer, DocumentNo integer, DocumentDate v
                Tel varchar, Address varchar, DRNDraft integer, Serial bigint, Series varchar, Date varchar,
                Num numeric, Rial numeric, Des varchar, Used text)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_user integer := Exr.Fun_ActingUser(p_company);
-    k Exr.Tbl_OpeningKinds%ROWTYPE;
 BEGIN
-    SELECT * INTO k FROM Exr.Tbl_OpeningKinds o WHERE o.IndexDocument = p_kind AND p_kind IN (233, 237);
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'نوع سند خزانه نامعتبر است' USING ERRCODE = 'check_violation';
-    END IF;
-    IF v_user <> 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineAccessUser a
-                                    WHERE a.Company = p_company AND a.UserID = v_user
-                                      AND a.StateIndex IN (k.MenuRight, k.NewRight, k.EditRight, k.DeleteRight)) THEN
-        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Exr.SP_CheckOpeningReader(p_company, p_kind, ARRAY[233, 237]);
     RETURN QUERY
     SELECT h.RecNo, d.DRecNo, h.DocumentNo, h.DocumentDate, h.IndexNow,
            (CASE h.IndexNow WHEN 1 THEN 'نزد صندوق' WHEN 3 THEN 'واگذار به بانک' WHEN 4 THEN 'واگذار به وکیل'

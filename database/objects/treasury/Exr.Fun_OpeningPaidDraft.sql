@@ -14,10 +14,7 @@ BEGIN
     SELECT * INTO r FROM jsonb_to_record(p_row) AS x(rnaccountbank integer, rnpersona integer, rncompany integer,
         rnmoein integer, id_operationconsts integer, drndraft integer, serial bigint, series varchar,
         date varchar, num numeric, des varchar);
-    IF num_nonnulls(r.rnpersona, r.rncompany) <> 1
-       OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
-                       WHERE f.Company = p_company AND f.RecNo = coalesce(r.rnpersona, r.rncompany) AND f.Active = 1
-                         AND f.StateFormal = CASE WHEN r.rnpersona IS NOT NULL THEN 2 ELSE 3 END) THEN
+    IF NOT Exr.Fun_PartyValid(p_company, r.rnpersona, r.rncompany) THEN
         RAISE EXCEPTION 'دريــافت کــنـنـده نامعتبر مي باشد.' USING ERRCODE = 'TF001', DETAIL = 'codeformal';
     END IF;
     SELECT f.RecNo, f.RNValuta INTO v_account FROM View_Acc_ListFormal f

@@ -29,10 +29,7 @@ BEGIN
                       AND (v_boxes IS NULL OR c.RecNo = ANY (v_boxes))) THEN
         RAISE EXCEPTION 'صــنــــدوق نامعتبر مي باشد.' USING ERRCODE = 'TF001', DETAIL = 'codecash';
     END IF;
-    IF num_nonnulls(r.rnpersona, r.rncompany) <> 1
-       OR NOT EXISTS (SELECT 1 FROM View_Acc_ListFormal f
-                       WHERE f.Company = p_company AND f.RecNo = coalesce(r.rnpersona, r.rncompany) AND f.Active = 1
-                         AND f.StateFormal = CASE WHEN r.rnpersona IS NOT NULL THEN 2 ELSE 3 END) THEN
+    IF NOT Exr.Fun_PartyValid(p_company, r.rnpersona, r.rncompany) THEN
         RAISE EXCEPTION 'پرداخت کننده نامعتبر مي باشد.' USING ERRCODE = 'TF001', DETAIL = 'codeformal';
     END IF;
     IF v_away THEN

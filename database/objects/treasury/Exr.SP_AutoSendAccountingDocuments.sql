@@ -1,6 +1,7 @@
 -- Rebuilds the accounting articles of a stored treasury document from its lines, in the caller's transaction
 -- (the document's save): cash receipts (201) and payments (202), bank advices (200), issued cheques and
--- their steps (203 to 206), and received cheques (207) and their later steps (208 to 215, 218, 219) get their
+-- their steps (203 to 206), received cheques (207) and their later steps (208 to 215, 218, 219), and
+-- guarantee letters (220 to 229, Exr.SP_WarrantyArticles) get their
 -- articles from the operation accounts, the
 -- counter accounts of Tbl_Exr_OperationMoein and the description templates of Exr.Tbl_DesAccounting
 -- (rendered, never run); every other kind loses its articles. Each article keeps only the references,
@@ -38,7 +39,8 @@ BEGIN
     -- An opening document (Established) holds what came before the system: it has no articles.
     IF h.IndexDocument IS NULL OR h.Established = 1
        OR h.IndexDocument NOT IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
-                                  218, 219, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245) THEN
+                                  218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238,
+                                  239, 240, 241, 242, 243, 244, 245) THEN
         UPDATE Tbl_Exr_HeadDocument d SET IndexState = 1
          WHERE d.Company = p_company AND d.RecNo = p_recno AND d.IndexState = 3;
         RETURN '';
@@ -192,6 +194,8 @@ BEGIN
                   AND o.Company = p_company
                   AND o.Id = CASE WHEN h.IndexDocument = 201 THEN 500 ELSE 502 END + CASE WHEN l.Other THEN 1 ELSE 0 END) s
          WHERE s.Required OR s.Moein IS NOT NULL;
+    ELSIF h.IndexDocument BETWEEN 220 AND 229 THEN
+        PERFORM Exr.SP_WarrantyArticles(p_company, h);
     ELSIF v_kind = 207 THEN
         INSERT INTO pg_temp.Tmp_Exr_AutoArticles (LineRow, Seq, Item, IsDebit, Required, RefDRecNo,
                                                   Id_OperationConsts, RNMoein, RNPersona, RNCompany,

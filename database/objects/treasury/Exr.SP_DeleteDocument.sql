@@ -30,6 +30,10 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Exr.Fun_FollowedLines(p_company, p_recno)) THEN
         RAISE EXCEPTION 'یکی از چکها در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- A guarantee letter's document that a later one of the letter keeps, too.
+    IF Exr.Fun_WarrantyFollowed(p_company, p_recno) THEN
+        RAISE EXCEPTION 'ضمانت نامه در عملیات بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
+    END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Exr_Movements;
     CREATE TEMP TABLE Tmp_Exr_Movements ON COMMIT DROP AS
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount

@@ -16,7 +16,7 @@
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
 -- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
 -- their steps (Exr.SP_HoldChequeSteps), issued cheques from free leaves and along theirs
--- (Exr.SP_HoldPaidCheques).
+-- (Exr.SP_HoldPaidCheques), guarantee letters along theirs (Exr.SP_HoldWarranty).
 -- Result: the document's RecNo and its numbers, and why its automatic articles are incomplete (or empty).
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb);
 DROP FUNCTION IF EXISTS Exr.SP_SaveDocument(integer, jsonb, jsonb, jsonb, jsonb);
@@ -223,6 +223,7 @@ BEGIN
     -- Received cheques move only along their steps, their cheques locked above.
     h := Exr.SP_HoldChequeSteps(p_company, h, v_old, v_user);
     h := Exr.SP_HoldPaidCheques(p_company, h, v_old, v_user);
+    h := Exr.SP_HoldWarranty(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
     h.ModifyDate := localtimestamp;
@@ -279,7 +280,8 @@ BEGIN
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Tbl_Exr_DetailAccounting, e.v) AS x;
         -- The articles tied to the lines of these kinds are the server's own.
         IF h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 218,
-                               219, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245)
+                               219, 220, 221, 222, 225, 226, 227, 228, 229, 234, 235, 236, 237, 238, 239, 240, 241,
+                               242, 243, 244, 245)
            AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Exr_Articles a WHERE a.RefDRecNo > 0) THEN
             RAISE EXCEPTION 'آرتیکل های سیستمی این سند را سیستم می سازد' USING ERRCODE = 'check_violation';
         END IF;
@@ -304,7 +306,8 @@ BEGIN
     END IF;
     IF p_articles IS NULL
        AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
-                               218, 219, 233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 250) THEN
+                               218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238, 239,
+                               240, 241, 242, 243, 244, 245, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
     END IF;
     IF (SELECT d.IndexState FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = h.RecNo) = 3 THEN

@@ -531,24 +531,38 @@ private Q_SLOTS:
                                  {QStringLiteral("RNAccountBank_Formal"), BankOpen}},
                                 {{QStringLiteral("Serial"), 3}})}
             << QStringLiteral("70000 500000 1000000") << QString();
+        // A letter's dates and amount, its party, and each follow-up's description.
         auto letter = [](qint64 block, const QVariantMap &more = {}) {
             QVariantMap l{{QStringLiteral("AggreementNumber"), QStringLiteral("G1")},
-                          {QStringLiteral("PriceBlock"), block}};
+                          {QStringLiteral("PriceBlock"), block},
+                          {QStringLiteral("AgreementDate"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("ExpirationDate"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("Num"), 2000000},
+                          {QStringLiteral("RateValuta"), 1},
+                          {QStringLiteral("DRNValuta"), 801},
+                          {QStringLiteral("Des"), QStringLiteral("شرح")}};
             l.insert(more);
             return l;
         };
+        QVariantMap received = letter(
+            0, {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")}, {QStringLiteral("Num"), 80000}});
+        received.remove(QStringLiteral("PriceBlock"));
+        const QVariantMap box{{QStringLiteral("RNCash"), BoxC01},
+                              {QStringLiteral("RNPersona"), 601},
+                              {QStringLiteral("RNBank"), 1}};
         QTest::newRow("guarantee letter given, extended, returned")
             << QVariantList{doc(220, fromB02, letter(200000)),
-                            doc(221, {},
+                            doc(221, payee,
                                 letter(50000, {{QStringLiteral("AdvertIndex"), 2},
                                                {QStringLiteral("AdvertNo"), 1}})),
-                            doc(222, {}, letter(250000))}
+                            doc(222, payee, letter(250000))}
             << QStringLiteral("0 500000 1000000") << QString();
         QTest::newRow("received guarantee letter cashed")
-            << QVariantList{doc(225, {},
-                                {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")},
-                                 {QStringLiteral("Num"), 80000}}),
-                            doc(226, {{QStringLiteral("RNAccountBank"), BankOpen}},
+            << QVariantList{doc(225, box, received),
+                            doc(226,
+                                {{QStringLiteral("RNAccountBank"), BankOpen},
+                                 {QStringLiteral("RNCash"), BoxC01},
+                                 {QStringLiteral("RNPersona"), 601}},
                                 {{QStringLiteral("AggreementNumber"), QStringLiteral("R1")}})}
             << QStringLiteral("80000 500000 1000000") << QString();
         QTest::newRow("due cheque beyond the balance")
