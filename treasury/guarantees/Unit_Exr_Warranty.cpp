@@ -16,6 +16,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "report/ReportEditor.h"
 #include "report/ReportEngine.h"
 #include "text/Money.h"
