@@ -305,7 +305,7 @@ BEGIN
         END IF;
     END IF;
     IF p_articles IS NULL
-       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216,
+       AND h.IndexDocument IN (200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215,
                                218, 219, 220, 221, 222, 225, 226, 227, 228, 229, 233, 234, 235, 236, 237, 238, 239,
                                240, 241, 242, 243, 244, 245, 250) THEN
         v_message := Exr.SP_AutoSendAccountingDocuments(p_company, h.RecNo, v_user);
