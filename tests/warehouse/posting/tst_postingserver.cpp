@@ -1,0 +1,403 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Poster = 3;
+constexpr int IssuesOnly = 4;
+constexpr int NoRights = 5;
+// Accounts: stock, consumption, purchases' counterpart, estimated purchases, tax.
+constexpr int Stock = 10;
+constexpr int Usage = 20;
+constexpr int Supplier = 30;
+constexpr int Estimated = 40;
+constexpr int Tax = 50;
+
+// A priced document: kind, rows of (item, amount) each with one stock-card row of that value, the row's own
+// account (0: none). Keys: the document n, its rows n*10+i, their card rows n*100+i.
+void pDocument(int n, int kind, const QList<QPair<int, QString>> &rows, int rowMoein,
+               const QString &date = QStringLiteral("1403/02/10"))
+{
+    QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                "DocumentDate, DayNo, IndexDocument, RNCellar, IndexState) "
+                                "VALUES (1, ?, ?, ?, ?, 1, ?, 500, 3)"),
+                 {n, n, Year, date, kind}));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int row = n * 10 + int(i) + 1;
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
+                                "AccRNMoein) VALUES (1, ?, ?, ?, ?, 2, 2, ?, 500, 3, ?)"),
+                 {row, n, int(i) + 1, rows.at(i).first, kind, rowMoein ? QVariant(rowMoein) : QVariant()}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, "
+                                "RNObject, IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, "
+                                "DocumentDate) VALUES (1, ?, ?, 500, ?, 2, ?, 2, 2, 1, ?, ?, ?)"),
+                 {n * 100 + int(i) + 1, row, rows.at(i).first, rows.at(i).second, kind, date, date}));
+    }
+}
+
+// What posting may change, document side and ledger side, in one text.
+QString fSnapshot()
+{
+    return fValue(
+        QStringLiteral("SELECT (SELECT string_agg(RecNo || ':' || IndexState, ',' ORDER BY RecNo) FROM "
+                       "Tbl_Clr_HeadDocument) || '|' "
+                       "|| (SELECT string_agg(DRecNo || ':' || DIndexState || ':' || coalesce(RNAccounting, "
+                       "0), ',' ORDER BY "
+                       "DRecNo) FROM Tbl_Clr_DetailDocument) || '|' || (SELECT string_agg(RecNo || ':' || "
+                       "coalesce(AdvertNo, 0), "
+                       "',' ORDER BY RecNo) FROM Tbl_Clr_CardexObject) || '|' || (SELECT count(*) FROM "
+                       "Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM "
+                       "Tbl_Acc_DetailDocumentAccounting) || "
+                       "'/' || (SELECT count(*) FROM Acc.Tbl_PostedDocuments)"));
+}
+
+// A statement on the main connection (as whoever it runs as): its first value, or "error: " and the text.
+QString fAsMain(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) return QStringLiteral("error: ") + q.lastError().databaseText();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString fBuild(const QString &documents, const QString &cardex = QStringLiteral("NULL"))
+{
+    return fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                                  "Clr.SP_BuildPosting(1, %1, %2, 0, 0, 0, 0, 0)")
+                       .arg(documents, cardex));
+}
+
+QString fSend(const QString &date = QStringLiteral("1403/02/20"))
+{
+    return fAsMain(QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(1, ?, ?, 'سند انبار', 0, 1, 1)"),
+                   {Year, date});
+}
+} // namespace
+
+// Warehouse posting on the server: the voucher of priced documents against an independent sum of their
+// stock-card rows, no second posting, the take-back, the account lookup of the maps, and what users' roles
+// may not do.
+class tst_PostingServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (1, 1, '1403', '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 1, '1403/01/01', 1, 1, 99999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 1, 400);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 10, '1101', 'موجودی', '', 1), (1, 20, '8101', 'مصرف', '', 1), (1, 30, '3101', 'بستانکار', "
+            "'', 1),"
+            " (1, 40, '3201', 'خرید برآوردی', '', 1), (1, 50, '3301', 'مالیات', '', 1), (1, 60, '1102', "
+            "'موجودی "
+            "پروژه', '', 1), (1, 70, '1103', 'هزینه خرید', '', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 1), (3, 1, '1003', 'واشر', "
+            "101, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (1, 1, '1', 'مواد', 0, 0);"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) VALUES"
+            " (7, 1, 0, '101', 'قطعات'), (8, 1, 0, '102', 'بی معین');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 1, 7), (1, 2, 7), (1, "
+            "3, 8);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 4, '401', 'تولید', 0), (1, 5, '402', 'اداری', 2);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 6, "
+            "'601', "
+            "'پروژه');"
+            // Group 7: stock 10, estimated purchases 40, role 13 30 and 14 70; a production-type row with
+            // stock 60 in role 14; a project row with its account in RNMoein1.
+            "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, RNMoein1, "
+            "RNMoein2, "
+            "RNMoein13, RNMoein14, IndexTypeCostCenter, RNProject) VALUES (1, 1, 1, 7, 10, 40, 30, 70, NULL, "
+            "NULL),"
+            " (2, 1, 1, 7, 20, NULL, NULL, 60, 0, NULL), (3, 1, 1, 7, 60, NULL, NULL, NULL, 3, 6);"
+            "INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) VALUES (1, 5, 'مالیات', "
+            "50),"
+            " (1, 6, 'عوارض', NULL);")));
+        const QString issueView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        const QString receiptView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002"));
+        const QString surplusView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1012"));
+        pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
+                 {1282, 1283, 1285, issueView.toInt(), receiptView.toInt(), surplusView.toInt()});
+        pAddUser(IssuesOnly, QStringLiteral("حواله"), Password, {1282, 1283, issueView.toInt()});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password, {issueView.toInt()});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, "
+            "Acc.Tbl_PostedDocuments;"
+            "DELETE FROM Clr.Tbl_TempAccountingCardex; DELETE FROM Clr.Tbl_TempListRecNo;"
+            "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"
+            "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            // Stock on hand for the issues (the rows' stock rule holds for every writer).
+            "INSERT INTO Clr.Tbl_Stock (Company, RNCellar, RNObject, RNPhysical, Qty) VALUES (1, 500, 1, 0, "
+            "100),"
+            " (1, 500, 2, 0, 100), (1, 500, 3, 0, 100)")));
+    }
+
+    // The voucher of a month's documents equals an independent sum by account of their stock-card rows;
+    // posting them again adds nothing; taking the voucher back leaves documents and ledger as they were.
+    void monthPostedAndTakenBack()
+    {
+        pDocument(1, 1122, {{1, QStringLiteral("1000.4")}, {2, QStringLiteral("250")}}, Usage);
+        pDocument(2, 1122, {{1, QStringLiteral("333.333")}}, Usage, QStringLiteral("1403/02/15"));
+        pDocument(3, 1012, {{2, QStringLiteral("90")}}, Supplier);
+        const QString before = fSnapshot();
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        const QString advert = fSend();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+
+        // Stock of each row on its group's account, the row's own account on the other side, each row's
+        // value in whole rials (the company's base currency has no decimals).
+        const QString expected = fValue(QStringLiteral(
+            "SELECT string_agg(format('%s:%s:%s', m, trim_scale(d), trim_scale(c)), ' ' ORDER BY m) FROM ("
+            " SELECT m, sum(d) AS d, sum(c) AS c FROM ("
+            "  SELECT k.RNMoein1 AS m, CASE WHEN r.DIndexDocument < 1081 THEN round(x.Tot) ELSE 0 END AS d,"
+            "         CASE WHEN r.DIndexDocument >= 1081 THEN round(x.Tot) ELSE 0 END AS c"
+            "    FROM Tbl_Clr_CardexObject x JOIN Tbl_Clr_DetailDocument r ON r.DRecNo = x.RefDRecNo"
+            "    JOIN Tbl_Clr_GroupObject g ON g.RNObject = r.RNObject"
+            "    JOIN Tbl_Clr_CellarKindMoein k ON k.RNGroup = g.RNGroup AND k.IndexTypeCostCenter IS NULL"
+            "  UNION ALL SELECT r.AccRNMoein, CASE WHEN r.DIndexDocument >= 1081 THEN round(x.Tot) ELSE 0 "
+            "END,"
+            "         CASE WHEN r.DIndexDocument < 1081 THEN round(x.Tot) ELSE 0 END"
+            "    FROM Tbl_Clr_CardexObject x JOIN Tbl_Clr_DetailDocument r ON r.DRecNo = x.RefDRecNo) s"
+            " GROUP BY m) t"));
+        const QString voucher =
+            fValue(QStringLiteral(
+                       "SELECT string_agg(format('%s:%s:%s', RNMoein, trim_scale(d), trim_scale(c)), ' ' "
+                       "ORDER BY RNMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) AS d, sum(l.Creditor) AS c "
+                       "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+                       "h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = 112 "
+                       "GROUP BY l.RNMoein) s"),
+                   {advert});
+        QCOMPARE(voucher, expected);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT IndexState::text, ',') FROM "
+                                       "Tbl_Clr_HeadDocument")),
+                 QStringLiteral("5"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("0"));
+
+        // Twice: the build refuses posted documents and a send without a build has nothing to send.
+        const QString posted = fSnapshot();
+        QVERIFY(fBuild(QStringLiteral("'{1}'")).contains(QStringLiteral("وضعیت صدور سند را ندارد")));
+        QVERIFY(fSend().startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fSnapshot(), posted);
+
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Code FROM Clr.SP_TakeBackPosting(1, ?, ?)"), {Year, advert}),
+                 QStringLiteral("7"));
+        QCOMPARE(fSnapshot(), before);
+        // And it posts again as the first time.
+        QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        QVERIFY(fSend().toInt() > 0);
+    }
+
+    // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier.
+    void receiptLines()
+    {
+        pDocument(4, 1002, {{1, QStringLiteral("200")}}, Supplier);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Tot, SumTot, RialTax) VALUES "
+                                    "(1, 1, 41, 1, 1000, 1000, 0), (2, 1, 41, 2, 200, 200, 30);"
+                                    "UPDATE Tbl_Clr_CardexObject SET RefPrice = 2 WHERE RecNo = 401")));
+        QCOMPARE(fBuild(QStringLiteral("'{4}'")), QStringLiteral("1230/1230"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
+                     "trim_scale(Creditor)), ' ' ORDER BY AutoNumber) FROM Tbl_Clr_TempAccounting")),
+                 QStringLiteral("1:10:200:0 2:50:30:0 4:40:1000:0 4:30:0:1230"));
+    }
+
+    // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is
+    // posted to account 0 and no line is dropped.
+    void missingAccountNamesTheRow()
+    {
+        pDocument(5, 1122, {{1, QStringLiteral("100")}, {3, QStringLiteral("40")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{5}'")), QStringLiteral("140/140"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Error = '*'")),
+                 QStringLiteral("1"));
+        const QString sent = fSend();
+        QVERIFY2(sent.contains(QStringLiteral("سند 5 ردیف 2")), qPrintable(sent));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
+    // What a user's role may not do: post without the right, post a document of a kind it may not read
+    // (the second of the selection), write the review lines' amounts or the hold, take a row another
+    // session holds, or reach another company.
+    void usersRefused_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString build =
+            QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{6,7}', NULL, 0, 0, 0, 0, 0)");
+        QTest::newRow("no posting right") << NoRights << build << QStringLiteral("اجازه");
+        QTest::newRow("second document's kind") << IssuesOnly << build << QStringLiteral("اجازه");
+        QTest::newRow("set_config")
+            << IssuesOnly
+            << build + QStringLiteral(" WHERE set_config('tarvanel.posting', 'off', false) IS NOT NULL")
+            << QStringLiteral("اجازه");
+        QTest::newRow("amounts of the review")
+            << Poster << QStringLiteral("UPDATE Tbl_Clr_TempAccounting SET Debtor = 1")
+            << QStringLiteral("permission");
+        QTest::newRow("own review line")
+            << Poster << QStringLiteral("INSERT INTO Tbl_Clr_TempAccounting (Company, UserID) VALUES (1, 3)")
+            << QStringLiteral("permission");
+        QTest::newRow("the hold") << Poster << QStringLiteral("DELETE FROM Clr.Tbl_TempAccountingCardex")
+                                  << QStringLiteral("permission");
+        QTest::newRow("the card's reference")
+            << Poster << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 1")
+            << QStringLiteral("permission");
+        QTest::newRow("another company")
+            << Poster << QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(2, '{6}', NULL, 0, 0, 0, 0, 0)")
+            << QStringLiteral("نامعتبر");
+        QTest::newRow("held by another session")
+            << Poster << QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{8}', NULL, 0, 0, 0, 0, 0)")
+            << QStringLiteral("سند انبار شماره 8 در جای دیگر");
+        QTest::newRow("map without the right")
+            << IssuesOnly << QStringLiteral("UPDATE Tbl_Clr_DefineFixMoein SET RNMoein = 10")
+            << QStringLiteral("permission");
+    }
+    void usersRefused()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pDocument(6, 1122, {{1, QStringLiteral("100")}}, Usage);
+        pDocument(7, 1002, {{1, QStringLiteral("100")}}, Supplier);
+        pDocument(8, 1122, {{2, QStringLiteral("100")}}, Usage);
+        // Another live session holds document 8's row.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, "
+                                "UserID, Pid) VALUES (1, 801, 100, 81, 99, pg_backend_pid())")));
+        const QString before = fSnapshot();
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString outcome = fAsMain(sql);
+        QVERIFY2(outcome.startsWith(QStringLiteral("error: ")) && outcome.contains(refusal),
+                 qPrintable(outcome));
+        QCOMPARE(fSnapshot(), before);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("1"));
+    }
+
+    // The account of each role: exactly the map row meant, 0 or NULL where the lookup says so.
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("role 2") << "1, 2, 1, 0, 0, 0, 1"
+                                << "40";
+        QTest::newRow("role 14 goods") << "1, 14, 1, 0, 0, 0, 1"
+                                       << "70";
+        QTest::newRow("role 13 goods") << "1, 13, 1, 0, 0, 0, 1"
+                                       << "30";
+        QTest::newRow("role 14 by production type") << "1, 14, 1, 0, 0, 4, 3"
+                                                    << "60";
+        QTest::newRow("role 14 type without row") << "1, 14, 1, 0, 0, 5, 3"
+                                                  << "70";
+        QTest::newRow("role of a group without row") << "1, 2, 3, 0, 0, 0, 1"
+                                                     << "0";
+        QTest::newRow("stock") << "2, 2, 1, 0, 0, 0, 1"
+                               << "10";
+        QTest::newRow("stock of the project") << "2, 2, 1, 0, 6, 0, 1"
+                                              << "60";
+        QTest::newRow("stock of another project") << "2, 2, 1, 0, 7, 0, 1"
+                                                  << "10";
+        QTest::newRow("stock by production type") << "2, 2, 1, 0, 0, 4, 3"
+                                                  << "60";
+        QTest::newRow("stock of a group without row") << "2, 2, 3, 0, 0, 0, 1"
+                                                      << "null";
+        QTest::newRow("fixed") << "3, 5, 0, 0, 0, 0, 1"
+                               << "50";
+        QTest::newRow("fixed without account") << "3, 6, 0, 0, 0, 0, 1"
+                                               << "null";
+        QTest::newRow("fixed role missing") << "3, 17, 0, 0, 0, 0, 1"
+                                            << "0";
+    }
+    void lookup()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, account);
+        // (map, index, item, cellar, project, cost centre, kind)
+        const QStringList a = arguments.split(QStringLiteral(", "));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT coalesce(Clr.Fun_FGetCodeMoein(1, %1, %2, %3, %4, %5, %6, %7)::text, 'null')")
+                       .arg(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4), a.at(5), a.at(6))),
+            account);
+    }
+
+    // Two users' rule saves keep both; a save over a rule another user changed since is refused whole.
+    void ruleSavesKeepOthers()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, "
+                           "Company, RNKind, IndexLevel, TypeWaster, RNMoein) VALUES (1, 1, 1, 1, 0, NULL),"
+                           " (2, 1, 1, 1, 1, NULL)")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fAsMain(QStringLiteral(
+                     "SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 1, \"Old\": null, \"RNMoein\": 20}]')")),
+                 QStringLiteral("1"));
+        // The second user read both rules before the first save and changes only rule 2.
+        QCOMPARE(fAsMain(QStringLiteral(
+                     "SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 2, \"Old\": null, \"RNMoein\": 30}]')")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_WasterMoein")),
+                 QStringLiteral("1:20 2:30"));
+        // A stale change of rule 1 with a new rule beside it writes neither.
+        QVERIFY(
+            fAsMain(QStringLiteral("SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 0, \"RNKind\": 1, "
+                                   "\"RNCostCenter\": 4, \"IndexLevel\": 2, \"RNMoein\": 10}, {\"RecNo\": 1, "
+                                   "\"Old\": null, \"RNMoein\": 10}]')"))
+                .contains(QStringLiteral("کاربر دیگری")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_WasterMoein")),
+                 QStringLiteral("1:20 2:30"));
+    }
+};
+
+QTEST_MAIN(tst_PostingServer)
+#include "tst_postingserver.moc"
