@@ -18,6 +18,9 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_p integer;
     v_repair integer;
+    v_tax integer;
+    v_toll integer;
+    v_none text;
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
@@ -42,6 +45,10 @@ BEGIN
                 ELSE 0 END AS S,
            pr.RNConsignor AS Consignor, d.AccRNMoein AS RowMoein,
            coalesce(d.RNDFormal, h.RNFormal) AS RowFormal, coalesce(h.RNFormal, d.RNDFormal) AS Counterpart,
+           CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL
+                THEN Clr.Fun_FormalKind(p_company, coalesce(d.RNDFormal, h.RNFormal)) END AS RowFormalKind,
+           CASE WHEN coalesce(h.RNFormal, d.RNDFormal) IS NOT NULL
+                THEN Clr.Fun_FormalKind(p_company, coalesce(h.RNFormal, d.RNDFormal)) END AS CounterpartKind,
            coalesce(d.RNDProject, h.RNProject) AS Project, coalesce(d.RNDCostCenter, h.RNCostCenter) AS CostCenter,
            coalesce(d.DRNGroupFormal, h.RNGroupFormal) AS GroupFormal,
            coalesce(d.DRNGroupProjectFormal, h.RNGroupProjectFormal) AS GroupProject,
@@ -54,15 +61,20 @@ BEGIN
            (SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k
              WHERE k.Company = p_company AND o.CodeObject LIKE k.CodeKind || '%'
              ORDER BY length(k.CodeKind) DESC LIMIT 1)::varchar(100) AS InventoryKind,
-           jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
+           -- the fields the templates read, only where the kind has a template
+           CASE WHEN t.Company IS NOT NULL THEN jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
                               'Date', c.Date, 'DocumentDate', h.DocumentDate,
                               'RateFactor', coalesce(pr.RateFactor, 0)::text, 'NameKind', sd.NameKind,
                               'FactorNo', pr.FactorNo, 'FactorDate', pr.FactorDate, 'CodeObject', o.CodeObject,
                               'NameObject', o.NameObject, 'NameScruple', u.NameScruple,
                               'Value', CASE WHEN d.PriValue = trunc(d.PriValue) THEN trunc(d.PriValue)::text
                                             ELSE round(d.PriValue, 3)::text END,
-                              'Des', d.Des, 'NameFormal', f.NameFormal, 'FullDes', h.FullDes,
-                              'PriceDes', pr.Des) AS Fields
+                              'Des', d.Des, 'FullDes', h.FullDes, 'PriceDes', pr.Des,
+                              'NameFormal', CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL THEN
+                                  (SELECT f.NameFormal FROM View_Acc_ListFormal f
+                                    WHERE f.Company = h.Company AND f.RecNo = coalesce(d.RNDFormal, h.RNFormal)
+                                    LIMIT 1) END) END AS Fields,
+           t.ENDebtor, t.ENCreditor, t.ENBelong
       FROM Tbl_Clr_HeadDocument h
       JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
       JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
@@ -70,10 +82,39 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_SetupDocuments sd ON sd.Company = h.Company AND sd.IndexKind = h.IndexDocument
-      LEFT JOIN View_Acc_ListFormal f ON f.Company = h.Company AND f.RecNo = coalesce(d.RNDFormal, h.RNFormal)
+      LEFT JOIN LATERAL Clr.Fun_DesGroup(h.IndexDocument) dg ON true
+      LEFT JOIN Tbl_Main_DesAccounting t ON t.Company = h.Company AND t.RefSystem = dg.RefSystem
+                                        AND t.IndexItems = dg.IndexItems
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
        AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
+
+    -- The three descriptions of each row, rendered once (dbo.Fun_Clr_GetDesAccounting's rule).
+    v_none := Main.Fun_DesRender('[]', '{}');
+    UPDATE pg_temp.Tmp_Clr_PostRows r
+       SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN v_none
+                                    ELSE Main.Fun_DesRender(r.ENDebtor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
+           ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN v_none
+                                      ELSE Main.Fun_DesRender(r.ENCreditor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
+           ENBelong = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENBelong), 0) > 0
+                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END);
+    -- The accounts of the maps once per item, warehouse, project and cost centre.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostAccounts;
+    CREATE TEMP TABLE Tmp_Clr_PostAccounts ON COMMIT DROP AS
+    SELECT a.*,
+           Clr.Fun_FGetCodeMoein(p_company, 2, 2, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                 coalesce(a.CostCenter, 0), 1) AS StockMoein,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 2, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Estimated,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 3, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Prepaid,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 4, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Interim
+      FROM (SELECT DISTINCT r.RNObject, r.Cellar, r.Project, r.CostCenter,
+                            r.Kind IN (1002, 1003, 1081, 1082) AS Purchase
+              FROM pg_temp.Tmp_Clr_PostRows r) a;
+    v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
+    v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
 
     INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, DRecNo)
     SELECT DISTINCT p_company, p_user, r.DRecNo FROM pg_temp.Tmp_Clr_PostRows r;
@@ -86,35 +127,23 @@ BEGIN
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
          DRNGroupCostFormal, NameState, NameKind, DocumentNo)
     SELECT p_company, p_user, r.Kind, r.PriceKind, r.DateDetection, r.NoDetection, l.Role, r.Cellar, r.RNObject,
-           l.Formal, CASE WHEN l.Formal = r.Cellar AND l.Role IN (1, 7) AND l.Stock THEN 9
-                          ELSE (SELECT f.StateFormal FROM View_Acc_ListFormal f
-                                 WHERE f.Company = p_company AND f.RecNo = l.Formal LIMIT 1) END,
+           l.Formal, CASE WHEN l.Stock THEN 9 WHEN l.Formal IS NOT DISTINCT FROM r.Counterpart THEN r.CounterpartKind
+                          WHEN l.Formal IS NOT DISTINCT FROM r.RowFormal THEN r.RowFormalKind
+                          ELSE Clr.Fun_FormalKind(p_company, l.Formal) END,
            r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
            -- A negative amount (a decreasing correction) goes to the other side.
            greatest(l.Debit, 0) + greatest(-l.Credit, 0), greatest(l.Credit, 0) + greatest(-l.Debit, 0),
            CASE WHEN l.Currency AND (l.Debit > 0 OR l.Credit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency AND (l.Credit > 0 OR l.Debit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency THEN r.R ELSE 0 END, CASE WHEN l.Currency THEN r.Valuta END,
-           left(coalesce(nullif(l.Des, ''), dbo.Fun_Clr_GetDesAccounting(
-                    r.Kind, p_company, CASE WHEN l.Debit > 0 OR l.Credit < 0 THEN 'ENDebtor' ELSE 'ENCreditor' END,
-                    r.Fields || jsonb_build_object('NameState', r.NameState))), 500),
+           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0 THEN r.ENDebtor #>> '{}'
+                                                 ELSE r.ENCreditor #>> '{}' END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
            CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.InventoryKind, r.DocumentNo
-      FROM (SELECT r.*,
-                   Clr.Fun_FGetCodeMoein(p_company, 2, 2, r.RNObject, r.Cellar, coalesce(r.Project, 0),
-                                         coalesce(r.CostCenter, 0), 1) AS StockMoein,
-                   CASE WHEN r.Kind IN (1002, 1003, 1081, 1082) THEN
-                       Clr.Fun_FGetCodeMoein(p_company, 1, 2, r.RNObject, r.Cellar, coalesce(r.Project, 0),
-                                             coalesce(r.CostCenter, 0), 1) END AS Estimated,
-                   CASE WHEN r.Kind IN (1002, 1003, 1081, 1082) THEN
-                       Clr.Fun_FGetCodeMoein(p_company, 1, 3, r.RNObject, r.Cellar, coalesce(r.Project, 0),
-                                             coalesce(r.CostCenter, 0), 1) END AS Prepaid,
-                   CASE WHEN r.Kind IN (1002, 1003, 1081, 1082) THEN
-                       Clr.Fun_FGetCodeMoein(p_company, 1, 4, r.RNObject, r.Cellar, coalesce(r.Project, 0),
-                                             coalesce(r.CostCenter, 0), 1) END AS Interim,
+      FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,
                    CASE WHEN r.Consignor IS NOT NULL AND r.PriceKind = 3 THEN r.Consignor ELSE r.Counterpart END
                        AS ConsignorRule,
                    coalesce(r.Consignor, r.Counterpart) AS ConsignorOr,
@@ -124,6 +153,11 @@ BEGIN
                                 WHERE b.Company = p_company AND b.DRecNo = x.RecNoAdvert
                                   AND x.IndexAdvert BETWEEN 1167 AND 1169 AND bc.AdvertNo > 0) AS A
               FROM pg_temp.Tmp_Clr_PostRows r
+              JOIN pg_temp.Tmp_Clr_PostAccounts a ON a.RNObject IS NOT DISTINCT FROM r.RNObject
+                                                 AND a.Cellar IS NOT DISTINCT FROM r.Cellar
+                                                 AND a.Project IS NOT DISTINCT FROM r.Project
+                                                 AND a.CostCenter IS NOT DISTINCT FROM r.CostCenter
+                                                 AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))
               JOIN Tbl_Clr_DetailDocument x ON x.Company = p_company AND x.DRecNo = r.DRecNo) r
      CROSS JOIN LATERAL (
         -- Purchase receipts.
@@ -131,13 +165,11 @@ BEGIN
             (1, 4, r.S, 0::numeric, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
             (2, 1, r.Tot, 0, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
             (3, 2, CASE WHEN r.A THEN r.T ELSE 0 END, 0,
-                Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1), r.Counterpart,
-                coalesce(nullif(dbo.Fun_Clr_GetDesAccounting(r.Kind, p_company, 'ENBelong', r.Fields), 'شرح معرفی نشده است'),
-                         'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
+                v_tax, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
             (4, 3, CASE WHEN r.A THEN r.L ELSE 0 END, 0,
-                Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1), r.Counterpart,
-                coalesce(nullif(dbo.Fun_Clr_GetDesAccounting(r.Kind, p_company, 'ENBelong', r.Fields), 'شرح معرفی نشده است'),
-                         'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
+                v_toll, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
             (5, 4, 0, CASE WHEN r.A THEN r.Tot + r.S - r.P - r.C - r.G + r.T + r.L - r.D ELSE r.Tot + r.S - r.C - r.G END,
                 CASE WHEN NOT r.A THEN r.Interim WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
                 r.ConsignorRule, CASE WHEN r.A THEN '' ELSE 'بهای اصلی سفارش' END, true, false, true,
@@ -154,12 +186,10 @@ BEGIN
         SELECT * FROM (VALUES
             (1, 4, 0::numeric, r.S, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
             (2, 1, 0, r.Tot, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
-            (3, 2, 0, r.T, Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1), r.Counterpart,
-                coalesce(nullif(dbo.Fun_Clr_GetDesAccounting(r.Kind, p_company, 'ENBelong', r.Fields), 'شرح معرفی نشده است'),
-                         'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
-            (4, 3, 0, r.L, Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1), r.Counterpart,
-                coalesce(nullif(dbo.Fun_Clr_GetDesAccounting(r.Kind, p_company, 'ENBelong', r.Fields), 'شرح معرفی نشده است'),
-                         'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
+            (3, 2, 0, r.T, v_tax, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
+            (4, 3, 0, r.L, v_toll, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
             (5, 4, r.Tot + r.S - r.P - r.C - r.G + r.T + r.L, 0,
                 CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.Counterpart, '', true, false, true,
                 CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END),
