@@ -10,6 +10,7 @@
 #include "exchange/Unit_Clr_ExchangeForms.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
+#include "posting/Unit_Clr_Accounting.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
@@ -132,5 +133,6 @@ void pRegisterWarehouseModule()
     pRegisterImportRqstObjectForm();
     pRegisterRqstForSale();
     pRegisterCostingForms();
+    pRegisterPostingForms();
     pRegisterWeighbridgeForms();
 }

@@ -336,14 +336,35 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                             {QVariant::fromValue<QObject *>(this),
                              ADO_HeadDocument.value(QStringLiteral("RecNo")), vIndexDocument});
     });
+    // The voucher of the shown (or the chosen) documents, through the warehouse posting.
+    const auto voucher = [this](int verb) {
+        QVariantList documents;
+        for (int row : MyDBGrid_ListHead->SelectedRows())
+            documents << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo"));
+        if (documents.size() < 2) documents = {ADO_HeadDocument.value(QStringLiteral("RecNo"))};
+        const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                {QVariant::fromValue<QObject *>(this), verb, documents,
+                                 ADO_HeadDocument.value(QStringLiteral("DocumentDate"))})
+                .toBool())
+            pShowDocument(recNo);
+    };
+    AclAccounting =
+        fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [voucher] { voucher(1); });
+    AclDelAccounting =
+        fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [voucher] { voucher(2); });
+    AclShowaccounting =
+        fAddAction("AclShowaccounting", QStringLiteral("مشاهده سند حسابداری"), [voucher] { voucher(3); });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
-                         AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+    toolBar->addActions(
+        {AclNew,    AclEdit,       AclOk,        AclUndo,       AclDelete,         Acl_Ok_value,
+         AclCancel, AclFullDes,    AclInfoCarry, AclAccounting, AclShowaccounting, AclDelAccounting,
+         AclInsert, AclRelocation, AclDel,       AclCopyRow,    AclFirst,          AclBack,
+         AclNext,   AclLast,       AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1153,6 +1174,9 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
+    AclAccounting->setEnabled(shown && (state == 3 || state == 4) && kind <= 1160);
+    AclShowaccounting->setEnabled(shown && state >= 4 && kind <= 1160);
+    AclDelAccounting->setEnabled(shown && state >= 4 && kind <= 1160);
     pManageGrid();
 }
 

@@ -104,6 +104,9 @@ public:
     QAction *AclCancel;
     QAction *AclFullDes;
     QAction *AclInfoCarry;
+    QAction *AclAccounting;
+    QAction *AclDelAccounting;
+    QAction *AclShowaccounting;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;
