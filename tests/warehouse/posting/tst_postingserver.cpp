@@ -290,6 +290,31 @@ private Q_SLOTS:
             account);
     }
 
+    // The counter accounts a document's rows take by its kind: consumption rules, the most specific
+    // winning and the general type when the kind's own has no account; the group map's surplus column; a
+    // document above priced is passed over.
+    void accountsAssigned()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, "
+            "RNCostCenter, RNGroup, RNObject, IndexLevel, TypeWaster, RNMoein) VALUES "
+            "(1, 1, 1, NULL, NULL, NULL, 1, 0, 20), (2, 1, 1, NULL, 7, NULL, 4, 0, 30),"
+            " (3, 1, 1, 4, NULL, 2, 2, 0, 40), (4, 1, 1, NULL, NULL, NULL, 1, 2, NULL);"
+            "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein10 = 50 WHERE RecNo = 1")));
+        pDocument(9, 1122, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}, {3, QStringLiteral("10")}},
+                  0);
+        pDocument(11, 1012, {{1, QStringLiteral("10")}, {3, QStringLiteral("10")}}, 70);
+        pDocument(12, 1012, {{1, QStringLiteral("10")}}, 70);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
+                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
+        for (int document : {9, 11, 12})
+            fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, ?, 1)"), {document});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("91:30 92:40 93:20 111:50 112:70 121:70"));
+    }
+
     // Two users' rule saves keep both; a save over a rule another user changed since is refused whole.
     void ruleSavesKeepOthers()
     {
