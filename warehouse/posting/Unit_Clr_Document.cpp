@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_PostingData.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -328,6 +329,7 @@ void TForm_Clr_Document::AclDDeleteExecute()
 
 void pRegisterPostingForms()
 {
+    pRegisterAccountMapForms();
     Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
     Registry::pRegisterFormClass<TForm_Clr_Accounting>("TForm_Clr_Accounting");
     // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, the documents in selection

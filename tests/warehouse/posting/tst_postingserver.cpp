@@ -76,7 +76,7 @@ private Q_SLOTS:
         const QString surplusView = fValue(
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1012"));
         pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
-                 {1282, 1283, 1285, issueView.toInt(), receiptView.toInt(), surplusView.toInt()});
+                 {1279, 1282, 1283, 1285, issueView.toInt(), receiptView.toInt(), surplusView.toInt()});
         pAddUser(IssuesOnly, QStringLiteral("حواله"), Password, {1282, 1283, issueView.toInt()});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {issueView.toInt()});
     }
@@ -313,6 +313,37 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
                                   "DRecNo) FROM Tbl_Clr_DetailDocument")),
             QStringLiteral("91:30 92:40 93:20 111:50 112:70 121:70"));
+    }
+
+    // One account of the group map is written and nothing else: a parent group takes none of its own, its
+    // leaves take the account for all or only where the role is empty.
+    void groupMapWrites()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RNGroup >= 9; DELETE FROM "
+                           "Tbl_Clr_DefineGroupObject WHERE "
+                           "RecNo >= 9; INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, "
+                           "CodeGroup, NameGroup) VALUES"
+                           " (9, 1, 0, '109', 'پدر'), (10, 1, 9, '10901', 'الف'), (11, 1, 9, '10902', 'ب');"
+                           "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
+                           "RNMoein1, RNMoein2) "
+                           "VALUES (10, 1, 1, 10, 10, 30)")));
+        const QString set = QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 40, %1)");
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(fAsMain(set.arg(0)).contains(QStringLiteral("زیر شاخه")));
+        QVERIFY(fAsMain(set.arg(0)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 40, 2)")),
+                 QStringLiteral("1"));
+        const QString map = QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNGroup, coalesce(RNMoein1, "
+                                           "0), RNMoein2), ' ' ORDER BY RNGroup) "
+                                           "FROM Tbl_Clr_CellarKindMoein WHERE RNGroup >= 9");
+        QCOMPARE(fValue(map), QStringLiteral("10:10:30 11:0:40"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 20, 1)")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(map), QStringLiteral("10:10:20 11:0:20"));
+        QCOMPARE(fConnectAs(1, IssuesOnly, Password), QString());
+        QVERIFY(fAsMain(set.arg(1)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fValue(map), QStringLiteral("10:10:20 11:0:20"));
     }
 
     // Two users' rule saves keep both; a save over a rule another user changed since is refused whole.
