@@ -6,8 +6,10 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_TransferServer.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "posting/Unit_Clr_MapExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QCheckBox>
@@ -41,6 +43,23 @@ const QStringList RoleNames{QStringLiteral("معين موجودي"),
                             QStringLiteral("معين انحراف نرخ خريد(استاندارد)"),
                             QStringLiteral("معين انحراف نرخ مصرف(استاندارد)"),
                             QStringLiteral("معين هزینه خرید کالا")};
+
+// The send and receive buttons of a map, shown as the company's transfer settings make this server the
+// head office or a branch.
+void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
+{
+    const TransferSettings settings = fTransferSettings();
+    auto *send = fButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
+    auto *receive = fButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
+    send->setVisible(settings.found && settings.isMaster);
+    receive->setVisible(settings.found && !settings.isMaster);
+    bar->addWidget(send);
+    bar->addWidget(receive);
+    QObject::connect(send, &QPushButton::clicked, window, [kind, window] { pSendMap(kind, window); });
+    QObject::connect(receive, &QPushButton::clicked, window, [kind, window, received] {
+        if (pReceiveMap(kind, window)) received();
+    });
+}
 
 // Reopens a data set keeping the current row by its key.
 void pReopen(DataSet *dataSet, const QString &key)
@@ -78,6 +97,7 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     BitBtn_DefaultValue = fButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
     bar->addWidget(BitBtn_SelectMoein);
     bar->addWidget(BitBtn_DefaultValue);
+    pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
     bar->addStretch();
     layout->addLayout(bar);
     ADO_List = new DataSet(this);
@@ -173,6 +193,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     RadioButton_ApplyEmpty->setObjectName(QStringLiteral("RadioButton_ApplyEmpty"));
     typeBar->addWidget(RadioButton_ApplyAll);
     typeBar->addWidget(RadioButton_ApplyEmpty);
+    pAddMapTransfer(typeBar, MapKind::Groups, this, [this] { pLoadGroups(); });
     right->addLayout(typeBar);
 
     ADO_Roles = new DataSet(this);

@@ -2,6 +2,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "posting/Unit_Clr_MapExchange.h"
+
+#include <QDir>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -344,6 +347,52 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, IssuesOnly, Password), QString());
         QVERIFY(fAsMain(set.arg(1)).startsWith(QStringLiteral("error: ")));
         QCOMPARE(fValue(map), QStringLiteral("10:10:20 11:0:20"));
+    }
+
+    // The maps travel to a branch by code: the branch's own accounts, groups and kinds take the rows, a
+    // reference the branch lacks refuses its row, a second receipt edits what the first added, and a file
+    // from another sender is refused whole.
+    void mapsToBranch()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, "
+            "IndexLevel, "
+            "TypeWaster, RNMoein) VALUES (1, 1, 1, 1, 0, 20), (2, 1, 1, 1, 1, 70);"
+            "DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 2; DELETE FROM Tbl_Clr_WasterMoein WHERE "
+            "Company = 2;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (2, 250, '3301', 'مالیات', '', 1), (2, 220, '8101', 'مصرف', '', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (21, 2, '1', 'مواد', 0, 0) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Clr.Tbl_TransferData; INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, "
+            "ServerName, UserName, DataBaseName, RefCompany, RegistryKey) VALUES (1, 2, 0, 'x', 'x', "
+            "current_database(), 1, 100000)")));
+        const QString fixedPath = QDir::temp().filePath(QStringLiteral("tst_posting_StoreMoein.ts"));
+        const QString rulesPath = QDir::temp().filePath(QStringLiteral("tst_posting_ExpenditureMoein.ts"));
+        Session.CompanyCode = 1;
+        QCOMPARE(fSendMap(MapKind::Fixed, fixedPath), QString());
+        QCOMPARE(fSendMap(MapKind::Consumption, rulesPath), QString());
+        Session.CompanyCode = 2;
+        for (int time = 0; time < 2; ++time) {
+            const ExchangeReceipt fixed = fReceiveMap(MapKind::Fixed, fixedPath);
+            QCOMPARE(fixed.error, QString());
+            QCOMPARE(fixed.success, 2);
+            const ExchangeReceipt rules = fReceiveMap(MapKind::Consumption, rulesPath);
+            QCOMPARE(rules.success, 1);
+            QCOMPARE(rules.failure, 1);
+            QVERIFY(rules.lines.at(1).reason.contains(QStringLiteral("معین \"1103\" یافت نشد.")));
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s', RefMaster, NameFix, coalesce(RNMoein, 0)), "
+                     "' ' ORDER BY RefMaster) FROM Tbl_Clr_DefineFixMoein WHERE Company = 2")),
+                 QStringLiteral("5:مالیات:250 6:عوارض:0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s', RefMaster, RNKind, RNMoein), ' ') FROM "
+                     "Tbl_Clr_WasterMoein WHERE Company = 2")),
+                 QStringLiteral("1:21:220"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET RefCompany = 3")));
+        QVERIFY(!fReceiveMap(MapKind::Fixed, fixedPath).error.isEmpty());
+        Session.CompanyCode = 1;
     }
 
     // Two users' rule saves keep both; a save over a rule another user changed since is refused whole.
