@@ -173,7 +173,12 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                           {QStringLiteral("NameGroup"), QStringLiteral("عنوان")}},
                          this);
     TreeView->setObjectName(QStringLiteral("TreeView"));
-    layout->addWidget(TreeView, 1);
+    auto *left = new QVBoxLayout;
+    Label_NoGroups = new QLabel(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), this);
+    Label_NoGroups->setObjectName(QStringLiteral("Label_NoGroups"));
+    left->addWidget(Label_NoGroups);
+    left->addWidget(TreeView, 1);
+    layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
     auto *typeBar = new QHBoxLayout;
@@ -258,7 +263,7 @@ int TForm_Clr_CellarKindMoein::fType() const
 void TForm_Clr_CellarKindMoein::pLoadGroups()
 {
     pReopen(ADO_Groups, QStringLiteral("RecNo"));
-    if (ADO_Groups->isEmpty()) pMsgInfo(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"));
+    Label_NoGroups->setVisible(ADO_Groups->isEmpty());
     pLoadGroup();
 }
 

@@ -72,6 +72,8 @@ public:
     QRadioButton *RadioButton_ApplyAll = nullptr;
     QRadioButton *RadioButton_ApplyEmpty = nullptr;
     QCheckBox *CheckBox_IsCostAss = nullptr;
+    // Shown while the company has no item groups.
+    QLabel *Label_NoGroups = nullptr;
 
 private:
     int fGroup() const;

@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
+#include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_PostingData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
@@ -330,8 +331,8 @@ void TForm_Clr_Document::AclDDeleteExecute()
 void pRegisterPostingForms()
 {
     pRegisterAccountMapForms();
+    pRegisterDesAccountingForm();
     Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
-    Registry::pRegisterFormClass<TForm_Clr_Accounting>("TForm_Clr_Accounting");
     // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, the documents in selection
     // order, the current document's date).
     Registry::pRegisterHook(

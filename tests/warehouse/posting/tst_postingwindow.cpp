@@ -8,10 +8,13 @@
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 #include "posting/Unit_Clr_Accounting.h"
+#include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_Document.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -40,7 +43,8 @@ private Q_SLOTS:
         pSetUpPosting();
         const QString view = fValue(
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
-        pAddUser(Poster, QStringLiteral("صادر کننده"), Password, {1280, 1282, 1283, view.toInt()});
+        pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
+                 {1280, 1282, 1283, 1313, 1314, view.toInt()});
         Session.CompanyCode = 1;
         Session.UserCode = Poster;
         Session.FiscalYearStart = Year;
@@ -99,6 +103,42 @@ private Q_SLOTS:
                  qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         QVERIFY(!form.fSendDocument());
         QCOMPARE(fStates(), QStringLiteral("1:3"));
+    }
+
+    // A template made in the window is a list of texts and fields: a text that names a field stays text,
+    // the field takes the row's value in the lines the run builds; without the right the table refuses it.
+    void templatesRendered()
+    {
+        TForm_Clr_DesAccounting form;
+        form.setProperty("vRefSystem", 5);
+        form.ComboBox_Operation->setCurrentIndex(1);
+        form.AclEditExecute();
+        QVERIFY(form.AclOk->isEnabled());
+        form.RadioButton_Creditor->setChecked(true);
+        form.MyEdit_Literal->setText(QStringLiteral("Date'); DROP TABLE x; --"));
+        form.AclAddExecute();
+        QVERIFY(form.ADO_Fields->locate({QStringLiteral("ENName")}, {QStringLiteral("NameObject")}));
+        form.AclAddExecute();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        TForm_Clr_Accounting posting;
+        posting.pConfigue({1}, QStringLiteral("1403/02/10"));
+        QVERIFY(posting.pBuild());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
+                                  "Creditor > 0")),
+            QStringLiteral("Date'); DROP TABLE x; -- پیچ | Date'); DROP TABLE x; -- مهره"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
+                                  "Debtor > 0")),
+            QStringLiteral("شرح معرفی نشده است"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1314")));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(
+            !q.exec(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENDebtor = '[]' WHERE RefSystem = 5")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1314);"
+                                    "DELETE FROM Tbl_Main_DesAccounting")));
     }
 
     // Sent from the window, listed as posted with its reference, taken back from the list.
