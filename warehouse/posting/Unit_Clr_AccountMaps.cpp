@@ -22,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 const QStringList RoleNames{QStringLiteral("معين موجودي"),
                             QStringLiteral("معين خريد برآوردي"),
@@ -49,8 +43,8 @@ const QStringList RoleNames{QStringLiteral("معين موجودي"),
 void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
 {
     const TransferSettings settings = fTransferSettings();
-    auto *send = fButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
-    auto *receive = fButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
+    auto *send = fPostingButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
+    auto *receive = fPostingButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
     send->setVisible(settings.found && settings.isMaster);
     receive->setVisible(settings.found && !settings.isMaster);
     bar->addWidget(send);
@@ -70,6 +64,13 @@ void pReopen(DataSet *dataSet, const QString &key)
     if (current.isValid()) dataSet->locate({key}, {current});
 }
 } // namespace
+
+QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
 
 std::optional<ChosenMoein> fPickMoein(QWidget *parent)
 {
@@ -93,8 +94,9 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
-    BitBtn_SelectMoein = fButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
-    BitBtn_DefaultValue = fButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
+    BitBtn_SelectMoein = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    BitBtn_DefaultValue =
+        fPostingButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
     bar->addWidget(BitBtn_SelectMoein);
     bar->addWidget(BitBtn_DefaultValue);
     pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
@@ -209,7 +211,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                                this);
     MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
     right->addWidget(MyDBGrid_Roles, 2);
-    auto *select = fButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
     right->addWidget(select);
 
     const auto level = [this, right](bool project) {
@@ -225,8 +227,10 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
         grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
         boxLayout->addWidget(grid);
         auto *bar = new QHBoxLayout;
-        auto *add = fButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
-        auto *del = fButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+        auto *add =
+            fPostingButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+        auto *del =
+            fPostingButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
         bar->addWidget(add);
         bar->addWidget(del);
         bar->addStretch();

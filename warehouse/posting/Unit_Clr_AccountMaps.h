@@ -23,6 +23,9 @@ struct ChosenMoein
     QString Name;
 };
 
+// A named push button of the posting windows.
+QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent);
+
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
 

@@ -11,6 +11,7 @@
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_PostingData.h"
+#include "posting/Unit_Clr_WasterMoein.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "vouchers/Unit_Acc_ShowDocument.h"
 
@@ -22,12 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QPushButton *fButton(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 } // namespace
 
 bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
@@ -143,8 +138,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
         });
     }
     top->addStretch();
-    BitBtn_Accounting = fButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
-    BitBtn_ShowDocument = fButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
+    BitBtn_Accounting = fPostingButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
+    BitBtn_ShowDocument = fPostingButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
     top->addWidget(BitBtn_Accounting);
     top->addWidget(BitBtn_ShowDocument);
     layout->addLayout(top);
@@ -182,8 +177,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
     auto *detailBar = new QHBoxLayout;
     detailBar->addWidget(new QLabel(QStringLiteral("جزئيات اسناد "), detail));
     detailBar->addStretch();
-    BitBtn_DAccounting = fButton("BitBtn_DAccounting", QStringLiteral("صدور سند"), detail);
-    BitBtn_DDelete = fButton("BitBtn_DDelete", QStringLiteral("حذف"), detail);
+    BitBtn_DAccounting = fPostingButton("BitBtn_DAccounting", QStringLiteral("صدور سند"), detail);
+    BitBtn_DDelete = fPostingButton("BitBtn_DDelete", QStringLiteral("حذف"), detail);
     detailBar->addWidget(BitBtn_DAccounting);
     detailBar->addWidget(BitBtn_DDelete);
     detailLayout->addLayout(detailBar);
@@ -332,6 +327,7 @@ void pRegisterPostingForms()
 {
     pRegisterAccountMapForms();
     pRegisterDesAccountingForm();
+    pRegisterWasterMoeinForm();
     Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
     // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, the documents in selection
     // order, the current document's date).

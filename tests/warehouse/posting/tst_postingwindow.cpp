@@ -10,8 +10,10 @@
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_Document.h"
+#include "posting/Unit_Clr_WasterMoein.h"
 
 #include <QComboBox>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -44,7 +46,7 @@ private Q_SLOTS:
         const QString view = fValue(
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
         pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
-                 {1280, 1282, 1283, 1313, 1314, view.toInt()});
+                 {1280, 1282, 1283, 1284, 1285, 1313, 1314, view.toInt()});
         Session.CompanyCode = 1;
         Session.UserCode = Poster;
         Session.FiscalYearStart = Year;
@@ -139,6 +141,41 @@ private Q_SLOTS:
             !q.exec(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENDebtor = '[]' WHERE RefSystem = 5")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1314);"
                                     "DELETE FROM Tbl_Main_DesAccounting")));
+    }
+
+    // The consumption window completes the kind rules, saves each change alone, copies a kind's account
+    // down to its cost centres, and refuses a change over one another user made meanwhile.
+    void consumptionRules()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein")));
+        TForm_Clr_WasterMoein form;
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_WasterMoein WHERE IndexLevel = 1")),
+                 QStringLiteral("5"));
+        form.ComboBox_TypeWaster->setCurrentIndex(2);
+        QCOMPARE(form.ADO_Kinds->recordCount(), 1);
+        const int kind = form.ADO_Kinds->value(QStringLiteral("RecNo")).toInt();
+        QVERIFY(form.fSave({QJsonObject{{QStringLiteral("RecNo"), 0},
+                                        {QStringLiteral("RNKind"), 1},
+                                        {QStringLiteral("RNCostCenter"), 4},
+                                        {QStringLiteral("IndexLevel"), 2},
+                                        {QStringLiteral("TypeWaster"), 2}},
+                            QJsonObject{{QStringLiteral("RecNo"), kind},
+                                        {QStringLiteral("Old"), QJsonValue()},
+                                        {QStringLiteral("RNMoein"), 20}}}));
+        QCOMPARE(form.ADO_CostCenters->recordCount(), 1);
+        form.AclCopyExecute(false);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(IndexLevel || ':' || RNMoein, ' ' ORDER BY IndexLevel) FROM "
+                     "Tbl_Clr_WasterMoein WHERE TypeWaster = 2")),
+                 QStringLiteral("1:20 2:20"));
+        // Another user sets the kind's account after the window read it.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_WasterMoein SET RNMoein = 30 WHERE RecNo = ?"), {kind}));
+        ScriptedResponder::clear();
+        QVERIFY(!form.fSave({QJsonObject{
+            {QStringLiteral("RecNo"), kind}, {QStringLiteral("Old"), 20}, {QStringLiteral("RNMoein"), 40}}}));
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("کاربر دیگری")));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNMoein FROM Tbl_Clr_WasterMoein WHERE RecNo = ?"), {kind}),
+                 QStringLiteral("30"));
     }
 
     // Sent from the window, listed as posted with its reference, taken back from the list.
