@@ -355,16 +355,39 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [voucher] { voucher(2); });
     AclShowaccounting =
         fAddAction("AclShowaccounting", QStringLiteral("مشاهده سند حسابداری"), [voucher] { voucher(3); });
+    // The accounts of the rows: automatically for the chosen documents, by hand for the one shown.
+    AclDocumentMoein =
+        fAddAction("AclDocumentMoein", QStringLiteral("معين گذاري سند"), [voucher] { voucher(4); });
+    AclDocumentMoeinRows =
+        fAddAction("AclDocumentMoeinRows", QStringLiteral("معين گذاري اسناد"), [voucher] { voucher(5); });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew,    AclEdit,       AclOk,        AclUndo,       AclDelete,         Acl_Ok_value,
-         AclCancel, AclFullDes,    AclInfoCarry, AclAccounting, AclShowaccounting, AclDelAccounting,
-         AclInsert, AclRelocation, AclDel,       AclCopyRow,    AclFirst,          AclBack,
-         AclNext,   AclLast,       AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         Acl_Ok_value,
+                         AclCancel,
+                         AclFullDes,
+                         AclInfoCarry,
+                         AclDocumentMoein,
+                         AclDocumentMoeinRows,
+                         AclAccounting,
+                         AclShowaccounting,
+                         AclDelAccounting,
+                         AclInsert,
+                         AclRelocation,
+                         AclDel,
+                         AclCopyRow,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1177,6 +1200,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclAccounting->setEnabled(shown && (state == 3 || state == 4) && kind <= 1160);
     AclShowaccounting->setEnabled(shown && state >= 4 && kind <= 1160);
     AclDelAccounting->setEnabled(shown && state >= 4 && kind <= 1160);
+    AclDocumentMoein->setEnabled(shown && state <= 3);
+    AclDocumentMoeinRows->setEnabled(shown);
     pManageGrid();
 }
 

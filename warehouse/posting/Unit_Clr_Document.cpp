@@ -1,5 +1,7 @@
 #include "posting/Unit_Clr_Document.h"
 
+#include "posting/Unit_Clr_DocumentMoein.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -329,8 +331,9 @@ void pRegisterPostingForms()
     pRegisterDesAccountingForm();
     pRegisterWasterMoeinForm();
     Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
-    // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, the documents in selection
-    // order, the current document's date).
+    // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, 4 assign the accounts
+    // automatically, 5 the accounts of the rows, the documents in selection order, the current document's
+    // date).
     Registry::pRegisterHook(
         QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"), [](const QVariantList &arguments) {
             auto *parent = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());

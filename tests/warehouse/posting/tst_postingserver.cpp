@@ -316,6 +316,16 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
                                   "DRecNo) FROM Tbl_Clr_DetailDocument")),
             QStringLiteral("91:30 92:40 93:20 111:50 112:70 121:70"));
+        // By hand: not on a posted document, nor a row of another document.
+        const QString save =
+            QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 10}]')");
+        QVERIFY(fAsMain(save.arg(12).arg(121)).contains(QStringLiteral("امکان تغییر معین ها وجود ندارد")));
+        QVERIFY(fAsMain(save.arg(9).arg(111)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fAsMain(save.arg(9).arg(91)), QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("91:10 92:40 93:20 111:50 112:70 121:70"));
     }
 
     // One account of the group map is written and nothing else: a parent group takes none of its own, its
