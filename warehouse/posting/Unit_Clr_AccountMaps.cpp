@@ -114,6 +114,10 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
                                          {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
                                         this);
     MyDBGrid_ListCellarKind->setObjectName(QStringLiteral("MyDBGrid_ListCellarKind"));
+    // The roles in their numbers' order.
+    MyDBGrid_ListCellarKind->SetUseSort(false);
+    MyDBGrid_ListCellarKind->Columns().Items(0)->SetWidth(300);
+    MyDBGrid_ListCellarKind->Columns().Items(2)->SetWidth(220);
     layout->addWidget(MyDBGrid_ListCellarKind);
     resize(720, 560);
     connect(BitBtn_SelectMoein, &QPushButton::clicked, this,
@@ -210,7 +214,11 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                                 {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
                                this);
     MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
-    right->addWidget(MyDBGrid_Roles, 2);
+    MyDBGrid_Roles->SetUseSort(false);
+    MyDBGrid_Roles->Columns().Items(0)->SetWidth(300);
+    MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
+    MyDBGrid_Roles->setMinimumHeight(300);
+    right->addWidget(MyDBGrid_Roles, 3);
     auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
     right->addWidget(select);
 

@@ -63,6 +63,8 @@ TForm_Clr_Accounting::TForm_Clr_Accounting(QWidget *parent) : QDialog(parent)
     MyEdit_DocumentDate = new TMyEdit(this);
     MyEdit_DocumentDate->setObjectName(QStringLiteral("MyEdit_DocumentDate"));
     MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99"));
+    MyEdit_DocumentDate->setMaximumWidth(110);
+    DBLookup_Arm->setMinimumWidth(200);
     header->addWidget(MyEdit_DocumentDate, 0, 3);
     CheckBox_Selected = fCheck("CheckBox_Selected", QStringLiteral("انتخابی"), this);
     CheckBox_Selected->setToolTip(QStringLiteral("نمایش یا عدم نمایش در گزارشات"));
@@ -137,6 +139,8 @@ TForm_Clr_Accounting::TForm_Clr_Accounting(QWidget *parent) : QDialog(parent)
                                      {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
                                     this);
     MyDBGrid_ListDetail->setObjectName(QStringLiteral("MyDBGrid_ListDetail"));
+    // The lines in the voucher's order.
+    MyDBGrid_ListDetail->SetUseSort(false);
     for (int column : {9, 10, 11, 12})
         MyDBGrid_ListDetail->Columns().Items(column)->SetVisible(false);
     MyDBGrid_ListDetail->Columns().Items(5)->SetWidth(300);

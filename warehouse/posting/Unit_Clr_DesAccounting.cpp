@@ -1,11 +1,13 @@
 #include "posting/Unit_Clr_DesAccounting.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -20,7 +22,12 @@ TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent) : TForm_Main_D
     Memo_Belong->setObjectName(QStringLiteral("Memo_Belong"));
     Memo_Belong->setReadOnly(true);
     Memo_Belong->setMaximumHeight(70);
-    if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->addWidget(Memo_Belong);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+        box->addWidget(new QLabel(QStringLiteral("ارزش افزوده"), this));
+        box->addWidget(Memo_Belong);
+    }
+    MyDBGrid_Fields->setMinimumHeight(170);
+    resize(600, 720);
     // The tax section's choice beside the other two.
     if (auto *box = qobject_cast<QBoxLayout *>(layout()))
         for (int i = 0; i < box->count(); ++i)
