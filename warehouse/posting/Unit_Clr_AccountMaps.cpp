@@ -217,7 +217,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyDBGrid_Roles->SetUseSort(false);
     MyDBGrid_Roles->Columns().Items(0)->SetWidth(300);
     MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
-    MyDBGrid_Roles->setMinimumHeight(300);
+    MyDBGrid_Roles->setMinimumHeight(250);
     right->addWidget(MyDBGrid_Roles, 3);
     auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
     right->addWidget(select);
@@ -252,7 +252,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     level(false);
     level(true);
     layout->addLayout(right, 2);
-    resize(1200, 680);
+    resize(1200, 660);
 
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Clr_CellarKindMoein::pLoadGroup);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,

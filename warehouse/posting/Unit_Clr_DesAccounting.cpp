@@ -26,8 +26,8 @@ TForm_Clr_DesAccounting::TForm_Clr_DesAccounting(QWidget *parent) : TForm_Main_D
         box->addWidget(new QLabel(QStringLiteral("ارزش افزوده"), this));
         box->addWidget(Memo_Belong);
     }
-    MyDBGrid_Fields->setMinimumHeight(170);
-    resize(600, 720);
+    MyDBGrid_Fields->setMinimumHeight(140);
+    resize(600, 680);
     // The tax section's choice beside the other two.
     if (auto *box = qobject_cast<QBoxLayout *>(layout()))
         for (int i = 0; i < box->count(); ++i)
