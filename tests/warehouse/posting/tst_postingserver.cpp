@@ -157,6 +157,36 @@ private Q_SLOTS:
         QVERIFY(fSend().toInt() > 0);
     }
 
+    // Price rows posted alone, then the rest of the document: the first voucher holds only the chosen
+    // row, the document stands incomplete (4) between, and no stock-card row is in two vouchers.
+    void priceRowsThenTheRest()
+    {
+        pDocument(13, 1122, {{1, QStringLiteral("100")}, {2, QStringLiteral("40")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{13}'")), QStringLiteral("140/140"));
+        // The chosen row alone: the lines built before are replaced, not kept.
+        QCOMPARE(fBuild(QStringLiteral("'{13}'"), QStringLiteral("'{1302}'")), QStringLiteral("40/40"));
+        const QString first = fSend();
+        QVERIFY2(first.toInt() > 0, qPrintable(first));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexState || ':' || string_agg(d.DIndexState::text, ',' ORDER BY "
+                                  "d.DRecNo) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+                                  "d.RefRecNo = h.RecNo WHERE h.RecNo = 13 GROUP BY h.IndexState")),
+            QStringLiteral("4:3,5"));
+        QCOMPARE(fBuild(QStringLiteral("'{13}'")), QStringLiteral("100/100"));
+        const QString second = fSend();
+        QVERIFY2(second.toInt() > first.toInt(), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(RecNo || ':' || (AdvertNo = ?)::text, ' ' ORDER BY RecNo) "
+                            "FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (131, 132)"),
+                        {first}),
+                 QStringLiteral("1301:false 1302:true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = 13")),
+                 QStringLiteral("5"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Debtor) FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("140.0000"));
+    }
+
     // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier.
     void receiptLines()
     {
