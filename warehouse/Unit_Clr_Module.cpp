@@ -12,6 +12,7 @@
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
+#include "posting/Unit_Clr_Accounting.h"
 #include "report/ReportEngine.h"
 #include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
@@ -136,6 +137,7 @@ void pRegisterWarehouseModule()
     pRegisterImportRqstObjectForm();
     pRegisterRqstForSale();
     pRegisterCostingForms();
+    pRegisterPostingForms();
     pRegisterWeighbridgeForms();
     pRegisterFormulaForms();
 }

@@ -72,11 +72,13 @@ protected:
     QString fDisplay(const QJsonArray &tokens) const;
     // The toolbar, for a module's own actions.
     QToolBar *ToolBar_Main;
+    // The template the items are added to and removed from; a module with a section of its own answers it.
+    virtual QJsonArray &fTarget();
+    // The templates into their memos.
+    virtual void pShowTemplates();
 
 private:
-    QJsonArray &fTarget();
     void pConfCDS();
-    void pShowTemplates();
     void pLockEditor(bool browse);
 
     bool vHasCopy = false;

@@ -364,15 +364,62 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             {QVariant::fromValue<QObject *>(this), ADO_HeadDocument.value(QStringLiteral("RecNo"))});
     });
     AclSendDocument->setVisible(false);
+    // The voucher of the shown (or the chosen) documents, through the warehouse posting.
+    const auto voucher = [this](int verb) {
+        QVariantList documents;
+        for (int row : MyDBGrid_ListHead->SelectedRows())
+            documents << ADO_HeadDocument.valueAt(row, QStringLiteral("RecNo"));
+        if (documents.size() < 2) documents = {ADO_HeadDocument.value(QStringLiteral("RecNo"))};
+        const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (Registry::fCallHook(QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"),
+                                {QVariant::fromValue<QObject *>(this), verb, documents,
+                                 ADO_HeadDocument.value(QStringLiteral("DocumentDate"))})
+                .toBool())
+            pShowDocument(recNo);
+    };
+    AclAccounting =
+        fAddAction("AclAccounting", QStringLiteral("صدور سند حسابداری"), [voucher] { voucher(1); });
+    AclDelAccounting =
+        fAddAction("AclDelAccounting", QStringLiteral("حذف سند حسابداری"), [voucher] { voucher(2); });
+    AclShowaccounting =
+        fAddAction("AclShowaccounting", QStringLiteral("مشاهده سند حسابداری"), [voucher] { voucher(3); });
+    // The accounts of the rows: automatically for the chosen documents, by hand for the one shown.
+    AclDocumentMoein =
+        fAddAction("AclDocumentMoein", QStringLiteral("معين گذاري سند"), [voucher] { voucher(4); });
+    AclDocumentMoeinRows =
+        fAddAction("AclDocumentMoeinRows", QStringLiteral("معين گذاري اسناد"), [voucher] { voucher(5); });
     Form_FullDes = new TForm_Clr_FullDes(this);
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,        AclEdit,  AclOk,      AclUndo,       AclDelete,       Acl_Ok_value,
-                         AclCancel,     AclPrice, AclFullDes, AclInfoCarry,  AclSendDocument, AclInsert,
-                         AclRelocation, AclDel,   AclCopyRow, AclExportData, AclImportData,   AclFirst,
-                         AclBack,       AclNext,  AclLast,    AclExit});
+    toolBar->addActions({AclNew,
+                         AclEdit,
+                         AclOk,
+                         AclUndo,
+                         AclDelete,
+                         Acl_Ok_value,
+                         AclCancel,
+                         AclPrice,
+                         AclFullDes,
+                         AclInfoCarry,
+                         AclSendDocument,
+                         AclDocumentMoein,
+                         AclDocumentMoeinRows,
+                         AclAccounting,
+                         AclShowaccounting,
+                         AclDelAccounting,
+                         AclInsert,
+                         AclRelocation,
+                         AclDel,
+                         AclCopyRow,
+                         AclExportData,
+                         AclImportData,
+                         AclFirst,
+                         AclBack,
+                         AclNext,
+                         AclLast,
+                         AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1188,6 +1235,11 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclInfoCarry->setEnabled(shown);
     AclPrice->setEnabled(shown && !editing && vShowPrice);
     AclSendDocument->setEnabled(shown && !editing && state > 1 && !ADO_Exportation.isEmpty());
+    AclAccounting->setEnabled(shown && (state == 3 || state == 4) && kind <= 1160);
+    AclShowaccounting->setEnabled(shown && state >= 4 && kind <= 1160);
+    AclDelAccounting->setEnabled(shown && state >= 4 && kind <= 1160);
+    AclDocumentMoein->setEnabled(shown && state <= 3);
+    AclDocumentMoeinRows->setEnabled(shown);
     pManageGrid();
 }
 

@@ -110,6 +110,11 @@ public:
     QAction *AclInfoCarry;
     QAction *AclPrice;
     QAction *AclSendDocument;
+    QAction *AclAccounting;
+    QAction *AclDelAccounting;
+    QAction *AclShowaccounting;
+    QAction *AclDocumentMoein;
+    QAction *AclDocumentMoeinRows;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
     QToolButton *ToolButton_Specials;

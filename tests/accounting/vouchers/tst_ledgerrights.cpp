@@ -388,7 +388,7 @@ private Q_SLOTS:
         QTest::newRow("warehouse line descriptions") << "INSERT INTO Tbl_Main_DesAccounting (Company, "
                                                         "RefSystem, IndexItems, FADebtor) VALUES (1, 5, 1, "
                                                         "'x')"
-                                                     << QStringList{NoRight, Entry, Holder};
+                                                     << QStringList{}; // the warehouse window's 1314
         QTest::newRow("a made-up document kind") << "INSERT INTO Tbl_Main_TableDocument (Company, "
                                                     "IndexDocument, NameDocument) VALUES (1, 99999, 'x')"
                                                  << QStringList{};

@@ -1,0 +1,108 @@
+-- Builds the voucher lines of a posting run for the session user and holds the documents' stock-card rows
+-- against other runs (Clr.Tbl_TempAccountingCardex), in one transaction: documents in selection order
+-- (p_documents, at most 2000), or the stock-card rows p_cardex of one document (price rows). Needs right
+-- 1282; every document must be the company's, of a kind the user may read, priced (state 3 or 4). A row
+-- held by another live session refuses the run naming the first such document of the selection; rows held
+-- by sessions that are gone are cleared first. The user's earlier lines, list and holds are replaced.
+-- Then groups the lines (Clr.SP_FilterAndSaveDocument). Result: the totals and HaveRepair.
+DROP FUNCTION IF EXISTS Clr.SP_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
+                                            integer);
+CREATE FUNCTION Clr.SP_BuildPosting(p_company integer, p_documents integer[], p_cardex integer[],
+                                    p_indexinv integer, p_indexformal integer, p_checktax integer,
+                                    p_checktoll integer, p_checkcost integer)
+RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_actor record;
+    v_bad record;
+    v_kinds integer[];
+    v_repair integer;
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    PERFORM Clr.SP_RequireRight(1282);
+    IF coalesce(cardinality(p_documents), 0) = 0 THEN
+        RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF cardinality(p_documents) > 2000 THEN
+        RAISE EXCEPTION 'امکان فرستادن بیشتر از 2000 سند به صورت همزمان به حسابداری نیست لطفا در چند مرحله اجرا ارسال شود.'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_cardex IS NOT NULL AND cardinality(p_documents) <> 1 THEN
+        RAISE EXCEPTION 'price rows are posted for one document' USING ERRCODE = 'invalid_parameter_value';
+    END IF;
+    v_kinds := CASE WHEN Main.Fun_IsInstallationRole() THEN NULL ELSE Clr.Fun_ReadableKinds() END;
+
+    -- Every selected document, not only the first: the company's, readable and priced.
+    SELECT s.Document, s.Ordinal, h.DocumentNo, h.IndexState, h.IndexDocument INTO v_bad
+      FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
+      LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
+     WHERE h.RecNo IS NULL OR (v_kinds IS NOT NULL AND NOT h.IndexDocument = ANY (v_kinds))
+        OR h.IndexState NOT IN (3, 4) OR h.IndexDocument NOT BETWEEN 1001 AND 1160
+     ORDER BY s.Ordinal LIMIT 1;
+    IF FOUND THEN
+        IF v_bad.DocumentNo IS NULL OR (v_kinds IS NOT NULL AND NOT v_bad.IndexDocument = ANY (v_kinds)) THEN
+            RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+        RAISE EXCEPTION '%', 'سند انبار شماره ' || v_bad.DocumentNo || ' وضعیت صدور سند را ندارد'
+            USING ERRCODE = 'check_violation';
+    END IF;
+
+    DELETE FROM Clr.Tbl_TempAccountingCardex l
+     WHERE (l.Company = v_actor.Company AND l.UserID = v_actor.UserID)
+        OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid);
+    DELETE FROM Clr.Tbl_TempAccountingRaw r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
+    DELETE FROM Clr.Tbl_TempListRecNo r WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID;
+
+    -- The hold: a row another session holds (or is taking at this moment) stops the run.
+    INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid)
+    SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, v_actor.UserID, pg_backend_pid()
+      FROM Tbl_Clr_DetailDocument d
+      JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+     WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (p_documents)
+       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
+    ON CONFLICT (Company, RecNo) DO NOTHING;
+    SELECT h.DocumentNo INTO v_bad
+      FROM unnest(p_documents) WITH ORDINALITY AS s(Document, Ordinal)
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = v_actor.Company AND h.RecNo = s.Document
+     WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                     JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                     JOIN Clr.Tbl_TempAccountingCardex l ON l.Company = c.Company AND l.RecNo = c.RecNo
+                    WHERE d.Company = v_actor.Company AND d.RefRecNo = s.Document
+                      AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex)) AND l.Pid <> pg_backend_pid())
+     ORDER BY s.Ordinal LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'سند انبار شماره ' || v_bad.DocumentNo || ' در جای دیگر درحال صدور به حسابداری می باشد'
+            USING ERRCODE = 'lock_not_available';
+    END IF;
+
+    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail)
+    SELECT DISTINCT v_actor.Company, v_actor.UserID, d, CASE WHEN p_cardex IS NULL THEN 0 ELSE 1 END
+      FROM unnest(p_documents) d;
+    SELECT b.HaveRepair INTO v_repair FROM Clr.SP_CreateDocument(v_actor.Company, v_actor.UserID, p_documents, p_cardex) b;
+
+    RETURN QUERY SELECT g.SumDebtor, g.SumCreditor, v_repair
+                   FROM Clr.SP_FilterAndSaveDocument(v_actor.Company, p_indexinv, p_indexformal, p_checktax,
+                                                     p_checktoll, p_checkcost) g;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer, integer)
+    FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_BuildPosting(integer, integer[], integer[], integer, integer, integer, integer,
+                                              integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_BuildPosting IS
+    'Builds and groups the voucher lines of a warehouse posting run under the posting hold; the contract is in the file''s head. Called by the posting window.';
+
+-- Releases the session user's posting hold (the window closes, or the user logs in again).
+CREATE OR REPLACE FUNCTION Clr.SP_ReleasePosting(p_company integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record;
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    DELETE FROM Clr.Tbl_TempAccountingCardex l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_ReleasePosting(integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_ReleasePosting(integer) TO tarvanel_user;
+COMMENT ON FUNCTION Clr.SP_ReleasePosting IS
+    'Releases the session user''s warehouse posting hold. Called by the posting window when it closes.';

@@ -1,0 +1,95 @@
+-- Groups the session user's raw voucher lines (Clr.Tbl_TempAccountingRaw) into the user's review lines
+-- (Tbl_Clr_TempAccounting, replaced whole): debit and credit lines apart; tax (role 2, p_checktax),
+-- toll (3, p_checktoll) and freight (6, p_checkcost) lines by detail account, cost centre, project,
+-- currency, role, document kind and rate; counterpart lines (4, p_indexformal 1) by the same and the
+-- account; stock lines (1, p_indexinv 1 warehouse, 2 document, 3 item, 4 all) by the same and the chosen
+-- column. Every other line passes as it is; a stock line of an item of no inventory kind is grouped like the
+-- others (never dropped). A line keeps a detail account, cost centre or project only where its account
+-- asks for that kind, and each line is checked as the ledger will check it (dbo.Fun_Acc_CheckVoucherLine):
+-- a failing line is marked "*" with the reason. Result: the totals of the user's lines.
+DROP FUNCTION IF EXISTS Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer);
+CREATE FUNCTION Clr.SP_FilterAndSaveDocument(p_company integer, p_indexinv integer, p_indexformal integer,
+                                             p_checktax integer, p_checktoll integer, p_checkcost integer)
+RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_actor record;
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    DELETE FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+
+    INSERT INTO Tbl_Clr_TempAccounting
+        (Company, UserID, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, Debtor, Creditor, CodeValuta,
+         NameValuta, VDebtor, VCreditor, CurEqualRate, RNValuta, RNDocument, Error, DesError, RNCellar, RNObject,
+         RefRecNo, IndexPrice, IndexKind, DateDetection, NoDetection, RNMoein, RNCostCenter, RNProject, RNOther,
+         RNPersona, RNCompany, RNCredibility, RNAccountBank, RNFCellar, RNAsset, RNCash, RNSaleGroupObject,
+         RNSaleGroupCustomer, DRNGroupFormal, DRNGroupProjectFormal, DRNGroupCostFormal)
+    SELECT v_actor.Company, v_actor.UserID, m.CodeMoein, CASE WHEN k.Kept THEN f.CodeFormal END,
+           CASE WHEN k.Cost THEN cc.CodeCostCenter END, CASE WHEN k.Proj THEN pj.CodeProject END,
+           g.Des, g.Debtor, g.Creditor, cv.CodeFormal, cv.NameValuta, g.VDebtor, g.VCreditor, g.CurEqualRate,
+           g.RNValuta, g.RNDocument,
+           CASE WHEN g.Error IS NOT NULL OR e.Message IS NOT NULL THEN '*' END,
+           left(concat_ws(' - ', g.DesError, e.Message), 1000),
+           g.RNCellar, g.RNObject, g.RefRecNo, g.IndexPrice, g.IndexKind, g.DateDetection, g.NoDetection, g.RNMoein,
+           CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
+           x.Details[1], x.Details[2], x.Details[3], x.Details[4], x.Details[5], x.Details[6], x.Details[7],
+           x.Details[8], x.Details[9], x.Details[10],
+           CASE WHEN k.Kept THEN g.DRNGroupFormal END, CASE WHEN k.Proj THEN g.DRNGroupProjectFormal END,
+           CASE WHEN k.Cost THEN g.DRNGroupCostFormal END
+      FROM (SELECT r.RNFormal, r.StateFormal, r.RNCostCenter, r.RNProject, r.RNValuta, r.IndexKind, r.RNDocument,
+                   r.CurEqualRate,
+                   max(r.RNMoein) AS RNMoein, sum(r.Debtor) AS Debtor, sum(r.Creditor) AS Creditor,
+                   sum(r.VDebtor) AS VDebtor, sum(r.VCreditor) AS VCreditor,
+                   CASE WHEN r.IndexKind = 1 AND p_indexinv = 2 AND r.RNDocument BETWEEN 1081 AND 1160
+                             AND count(*) > 0 AND bool_and(r.Grouped)
+                        THEN 'بابت قیمت ' || max(r.NameState) || ' ' || coalesce(max(r.NameKind), '') || ' '
+                             || max(r.DocumentNo)
+                        ELSE max(r.Des) END AS Des,
+                   max(r.IndexPrice) AS IndexPrice, max(r.DateDetection) AS DateDetection,
+                   max(r.NoDetection) AS NoDetection, max(r.RNCellar) AS RNCellar, max(r.RNObject) AS RNObject,
+                   max(r.RefRecNo) AS RefRecNo, max(r.DesError) AS DesError, max(r.Error) AS Error,
+                   max(r.DRNGroupFormal) AS DRNGroupFormal, max(r.DRNGroupProjectFormal) AS DRNGroupProjectFormal,
+                   max(r.DRNGroupCostFormal) AS DRNGroupCostFormal
+              FROM (SELECT r.*,
+                           (r.IndexKind = 2 AND p_checktax = 1) OR (r.IndexKind = 3 AND p_checktoll = 1)
+                           OR (r.IndexKind = 6 AND p_checkcost = 1) OR (r.IndexKind = 4 AND p_indexformal = 1)
+                           OR (r.IndexKind = 1 AND p_indexinv BETWEEN 1 AND 4) AS Grouped
+                      FROM Clr.Tbl_TempAccountingRaw r
+                     WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID) r
+             GROUP BY CASE WHEN NOT r.Grouped THEN r.AutoNumber END, r.Debtor <> 0, r.RNFormal, r.StateFormal,
+                      r.RNCostCenter, r.RNProject, r.RNValuta, r.IndexKind, r.RNDocument, r.CurEqualRate,
+                      CASE WHEN NOT r.Grouped OR r.IndexKind IN (1, 4) THEN r.RNMoein END,
+                      CASE WHEN r.IndexKind = 1 AND p_indexinv = 3 THEN r.RNObject END,
+                      CASE WHEN r.IndexKind = 1 AND p_indexinv = 1 THEN r.RNCellar END,
+                      CASE WHEN r.IndexKind = 1 AND p_indexinv = 2 THEN r.RefRecNo END) g
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v_actor.Company AND m.RecNo = g.RNMoein
+      LEFT JOIN View_Acc_ListFormal f ON f.Company = v_actor.Company AND f.RecNo = g.RNFormal
+                                     AND f.StateFormal = g.StateFormal
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = v_actor.Company AND cc.RecNo = g.RNCostCenter
+      LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = v_actor.Company AND pj.RecNo = g.RNProject
+      LEFT JOIN Tbl_Acc_DefineValuta cv ON cv.Company = v_actor.Company AND cv.RecNo = g.RNValuta
+     CROSS JOIN LATERAL (SELECT position('{' || g.StateFormal || '}' IN coalesce(m.Formal, '')) > 0 AS Kept,
+                                position('{4}' IN coalesce(m.Formal, '')) > 0 AS Cost,
+                                position('{5}' IN coalesce(m.Formal, '')) > 0 AS Proj) k
+     -- The detail account in the place of its kind (kinds 1, 2, 3, 6, 7, 9, 10, 11, 12, 13).
+     CROSS JOIN LATERAL (SELECT array_agg(CASE WHEN k.Kept AND g.StateFormal = n THEN g.RNFormal END ORDER BY o)
+                                    AS Details
+                           FROM unnest(ARRAY[1, 2, 3, 6, 7, 9, 10, 11, 12, 13]) WITH ORDINALITY AS u(n, o)) x
+     CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_CheckVoucherLine(
+                                    m.Formal, m.RecNo IS NOT NULL, 112, g.Des,
+                                    x.Details,
+                                    CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
+                                    g.RNValuta, g.Debtor, g.Creditor, g.VDebtor, g.VCreditor, g.CurEqualRate)
+                                AS Message) e
+     ORDER BY g.IndexKind, g.RNDocument, g.Creditor, g.Debtor, g.RefRecNo, g.RNMoein;
+
+    RETURN QUERY SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) FROM Tbl_Clr_TempAccounting t
+                  WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_FilterAndSaveDocument(integer, integer, integer, integer, integer, integer)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_FilterAndSaveDocument IS
+    'Groups the session user''s raw warehouse voucher lines into the review lines by the posting options; the contract is in the file''s head. Called by Clr.SP_BuildPosting and the posting window''s refresh.';

@@ -1,0 +1,112 @@
+-- Sends the session user's reviewed lines (Tbl_Clr_TempAccounting, each line's complementary description
+-- appended) as one voucher of code 112 through Acc.SP_SendAndSaveDocument and writes its reference back,
+-- in the caller's transaction: the stock-card rows met by the build take the reference, their document rows
+-- go to posted (5, or 4 while a row keeps an unposted value) with the reference, the documents follow their
+-- rows. Needs right 1282 and, for every listed document, the document's kind. Under the lock of the
+-- documents' headers the build must still be true: every stock-card row of the run held by this user with
+-- the value it had, none posted since, no unposted row added; otherwise the run must be built again. No line
+-- may carry an error (the first is named). Each stock-card row is recorded with the ledger as a source
+-- document, so a row is never in two live vouchers. Result: the voucher's reference (AdvertNo).
+DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer);
+CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
+                                   p_arm integer, p_sort integer, p_selected integer)
+RETURNS TABLE (AdvertNo integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_actor record;
+    v_heads integer[];
+    v_error text;
+    v_voucher record;
+    v_stale constant text := 'اسناد انبار پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
+BEGIN
+    SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
+    PERFORM Clr.SP_RequireRight(1282);
+
+    SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL;
+    IF v_heads IS NULL THEN
+        RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
+    END IF;
+    PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
+                  AND h.IndexState NOT IN (3, 4))
+       -- a row met by the build that another run took, was posted or changed value since
+       OR EXISTS (SELECT 1 FROM Clr.Tbl_TempListRecNo l
+                    JOIN Tbl_Clr_CardexObject c ON c.Company = l.Company AND c.RecNo = l.RefCardex
+                    LEFT JOIN Clr.Tbl_TempAccountingCardex k ON k.Company = c.Company AND k.RecNo = c.RecNo
+                   WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID
+                     AND (coalesce(c.AdvertNo, 0) <> 0 OR k.UserID IS DISTINCT FROM v_actor.UserID
+                          OR k.Tot IS DISTINCT FROM c.Tot))
+       OR EXISTS (SELECT 1 FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company
+                     AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL
+                     AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
+                                      WHERE c.Company = l.Company AND c.RecNo = l.RefCardex))
+       -- in documents mode, an unposted row the build did not meet
+       OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                    JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                    JOIN Clr.Tbl_TempListRecNo l ON l.Company = d.Company AND l.UserID = v_actor.UserID
+                                                AND l.RecNo = d.RefRecNo AND l.Detail = 0
+                   WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (v_heads)
+                     AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
+                     AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_TempAccountingCardex k
+                                      WHERE k.Company = c.Company AND k.RecNo = c.RecNo
+                                        AND k.UserID = v_actor.UserID)) THEN
+        RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
+    END IF;
+    SELECT t.DesError INTO v_error FROM Tbl_Clr_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.Error = '*'
+     ORDER BY t.AutoNumber LIMIT 1;
+    IF FOUND THEN
+        RAISE EXCEPTION '%', 'امکان صدور سند به دلیل خطا وجود ندارد.' || coalesce(' ' || v_error, '')
+            USING ERRCODE = 'check_violation';
+    END IF;
+
+    SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
+        v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 112, 0, p_sort, coalesce(p_arm, 0), p_des,
+        p_selected,
+        (SELECT jsonb_agg(jsonb_build_object('RecNo', l.RefCardex, 'Kind', 1))
+           FROM Clr.Tbl_TempListRecNo l
+          WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL),
+        (SELECT jsonb_agg(jsonb_build_object(
+                    'RNMoein', t.RNMoein, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
+                    'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank, 'RNCash', t.RNCash,
+                    'RNCellar', t.RNFCellar, 'RNAsset', t.RNAsset, 'RNSaleGroupObject', t.RNSaleGroupObject,
+                    'RNSaleGroupCustomer', t.RNSaleGroupCustomer, 'RNGroupFormal', t.DRNGroupFormal,
+                    'RNCostcenter', t.RNCostCenter, 'RNGroupCostFormal', t.DRNGroupCostFormal,
+                    'RNProject', t.RNProject, 'RNGroupProjectFormal', t.DRNGroupProjectFormal,
+                    'RNValuta', t.RNValuta, 'Debtor', t.Debtor, 'Creditor', t.Creditor, 'VDebtor', t.VDebtor,
+                    'VCreditor', t.VCreditor, 'CurEqualRate', t.CurEqualRate,
+                    'Des', left(concat_ws(' ', t.Des, nullif(btrim(t.CompleteDes), '')), 500),
+                    'DateDetection', t.DateDetection, 'NoDetection', t.NoDetection) ORDER BY t.AutoNumber)
+           FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
+
+    UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
+      FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL
+       AND c.Company = l.Company AND c.RecNo = l.RefCardex AND coalesce(c.AdvertNo, 0) = 0;
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
+    UPDATE Tbl_Clr_DetailDocument d
+       SET DIndexState = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
+                                            WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                                              AND c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0) THEN 4 ELSE 5 END,
+           RNAccounting = v_voucher.AdvertNo
+      FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.DRecNo IS NOT NULL
+       AND d.Company = l.Company AND d.DRecNo = l.DRecNo;
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
+    UPDATE Tbl_Clr_HeadDocument h
+       SET IndexState = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                           WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.DIndexState < 5)
+                             THEN 4 ELSE 5 END
+     WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads);
+    DELETE FROM Clr.Tbl_TempAccountingCardex k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
+    DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
+    RETURN QUERY SELECT v_voucher.AdvertNo;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SendPosting(integer, varchar, varchar, text, integer, integer, integer)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_SendPosting IS
+    'Sends the session user''s reviewed warehouse voucher lines as one voucher and writes the reference back, in the caller''s transaction; the contract is in the file''s head. Called by the posting window.';

@@ -1,0 +1,233 @@
+-- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
+-- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
+-- document kind's family, written to Clr.Tbl_TempAccountingRaw, and the rows and stock-card rows met are
+-- listed in Clr.Tbl_TempListRecNo for the write-back. p_cardex, when given, keeps only those stock-card rows.
+-- Set-based: one statement reads the rows, one writes every line.
+-- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
+-- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
+-- every other kind (counterpart on the row's account, stock on the item's stock account) and the custody
+-- kinds' two memorandum lines. A line whose account the maps do not give is written with Error "*" and a
+-- reason naming the document and row, so the voucher cannot be sent; lines of zero are not written.
+-- Result: HaveRepair, 1 when a correction (price kind 3) was met.
+DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integer[]);
+CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
+                                      p_cardex integer[] DEFAULT NULL)
+RETURNS TABLE (HaveRepair integer)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_p integer;
+    v_repair integer;
+    v_tax integer;
+    v_toll integer;
+    v_none text;
+BEGIN
+    SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
+      FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
+    v_p := coalesce(v_p, 0);
+
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRows;
+    CREATE TEMP TABLE Tmp_Clr_PostRows ON COMMIT DROP AS
+    SELECT h.RecNo AS Document, h.DocumentNo, h.IndexDocument AS Kind, h.DateDetection, h.NoDetection,
+           d.DRecNo, d.Row, d.RNObject, coalesce(d.DRNCellar, h.RNCellar) AS Cellar, c.RecNo AS Cardex,
+           c.IndexKind AS PriceKind, round(c.Tot, v_p) AS Tot,
+           round(coalesce(pr.Prepayment, 0), v_p) AS P,
+           CASE WHEN pr.IndexKind = 3 THEN 0 ELSE round(coalesce(pr.CostCarry, 0), v_p) END AS C,
+           round(coalesce(pr.CostCarryGeneric, 0) + coalesce(pr.Other, 0), v_p) AS G,
+           round(coalesce(pr.RialTax, 0), v_p) AS T, round(coalesce(pr.RialToll, 0), v_p) AS L,
+           round(coalesce(pr.StatutoryDeductions, 0), v_p) AS D,
+           CASE WHEN pr.Valuta_Rate > 0 THEN round(coalesce(c.TotValuta, 0), v_p) ELSE 0 END AS V,
+           CASE WHEN pr.Valuta_Rate > 0 THEN round(pr.Valuta_Rate, v_p) ELSE 0 END AS R,
+           CASE WHEN pr.Valuta_Rate > 0 THEN c.RefValuta END AS Valuta,
+           CASE WHEN c.IndexKind = 2 THEN coalesce((SELECT e.SumTot FROM Tbl_Clr_DetailPrice e
+                                                     WHERE e.Company = p_company AND e.RefRecNo = d.DRecNo
+                                                       AND e.IndexKind = 1 ORDER BY e.RecNo LIMIT 1), 0)
+                ELSE 0 END AS S,
+           pr.RNConsignor AS Consignor, d.AccRNMoein AS RowMoein,
+           coalesce(d.RNDFormal, h.RNFormal) AS RowFormal, coalesce(h.RNFormal, d.RNDFormal) AS Counterpart,
+           CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL
+                THEN Clr.Fun_FormalKind(p_company, coalesce(d.RNDFormal, h.RNFormal)) END AS RowFormalKind,
+           CASE WHEN coalesce(h.RNFormal, d.RNDFormal) IS NOT NULL
+                THEN Clr.Fun_FormalKind(p_company, coalesce(h.RNFormal, d.RNDFormal)) END AS CounterpartKind,
+           coalesce(d.RNDProject, h.RNProject) AS Project, coalesce(d.RNDCostCenter, h.RNCostCenter) AS CostCenter,
+           coalesce(d.DRNGroupFormal, h.RNGroupFormal) AS GroupFormal,
+           coalesce(d.DRNGroupProjectFormal, h.RNGroupProjectFormal) AS GroupProject,
+           coalesce(d.DRNGroupCostFormal, h.RNGroupCostFormal) AS GroupCost,
+           CASE c.IndexKind WHEN 1 THEN 'برآوردی'
+                            WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN round(c.Tot, 0) >= 0 THEN 'واقعی(افزاینده)'
+                                             ELSE 'واقعی(کاهنده)' END
+                            ELSE CASE WHEN round(c.Tot, 0) >= 0 THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END
+           END::varchar(100) AS NameState,
+           (SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k
+             WHERE k.Company = p_company AND o.CodeObject LIKE k.CodeKind || '%'
+             ORDER BY length(k.CodeKind) DESC LIMIT 1)::varchar(100) AS InventoryKind,
+           -- the fields the templates read, only where the kind has a template
+           CASE WHEN t.Company IS NOT NULL THEN jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
+                              'Date', c.Date, 'DocumentDate', h.DocumentDate,
+                              'RateFactor', coalesce(pr.RateFactor, 0)::text, 'NameKind', sd.NameKind,
+                              'FactorNo', pr.FactorNo, 'FactorDate', pr.FactorDate, 'CodeObject', o.CodeObject,
+                              'NameObject', o.NameObject, 'NameScruple', u.NameScruple,
+                              'Value', CASE WHEN d.PriValue = trunc(d.PriValue) THEN trunc(d.PriValue)::text
+                                            ELSE round(d.PriValue, 3)::text END,
+                              'Des', d.Des, 'FullDes', h.FullDes, 'PriceDes', pr.Des,
+                              'NameFormal', CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL THEN
+                                  (SELECT f.NameFormal FROM View_Acc_ListFormal f
+                                    WHERE f.Company = h.Company AND f.RecNo = coalesce(d.RNDFormal, h.RNFormal)
+                                    LIMIT 1) END) END AS Fields,
+           t.ENDebtor, t.ENCreditor, t.ENBelong
+      FROM Tbl_Clr_HeadDocument h
+      JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
+      JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+      LEFT JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
+      LEFT JOIN Tbl_Clr_SetupDocuments sd ON sd.Company = h.Company AND sd.IndexKind = h.IndexDocument
+      LEFT JOIN LATERAL Clr.Fun_DesGroup(h.IndexDocument) dg ON true
+      LEFT JOIN Tbl_Main_DesAccounting t ON t.Company = h.Company AND t.RefSystem = dg.RefSystem
+                                        AND t.IndexItems = dg.IndexItems
+     WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
+       AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
+       AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
+
+    -- The three descriptions of each row, rendered once (dbo.Fun_Clr_GetDesAccounting's rule).
+    v_none := Main.Fun_DesRender('[]', '{}');
+    UPDATE pg_temp.Tmp_Clr_PostRows r
+       SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN v_none
+                                    ELSE Main.Fun_DesRender(r.ENDebtor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
+           ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN v_none
+                                      ELSE Main.Fun_DesRender(r.ENCreditor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
+           ENBelong = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENBelong), 0) > 0
+                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END);
+    -- The accounts of the maps once per item, warehouse, project and cost centre.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostAccounts;
+    CREATE TEMP TABLE Tmp_Clr_PostAccounts ON COMMIT DROP AS
+    SELECT a.*,
+           Clr.Fun_FGetCodeMoein(p_company, 2, 2, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                 coalesce(a.CostCenter, 0), 1) AS StockMoein,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 2, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Estimated,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 3, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Prepaid,
+           CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 4, a.RNObject, a.Cellar, coalesce(a.Project, 0),
+                                                            coalesce(a.CostCenter, 0), 1) END AS Interim
+      FROM (SELECT DISTINCT r.RNObject, r.Cellar, r.Project, r.CostCenter,
+                            r.Kind IN (1002, 1003, 1081, 1082) AS Purchase
+              FROM pg_temp.Tmp_Clr_PostRows r) a;
+    v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
+    v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
+
+    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, DRecNo)
+    SELECT DISTINCT p_company, p_user, r.DRecNo FROM pg_temp.Tmp_Clr_PostRows r;
+    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RefCardex)
+    SELECT p_company, p_user, r.Cardex FROM pg_temp.Tmp_Clr_PostRows r;
+
+    INSERT INTO Clr.Tbl_TempAccountingRaw
+        (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
+         RNFormal, StateFormal, RNCostCenter, RNProject, RefRecNo, DRecNo, RNMoein, Debtor, Creditor, VDebtor,
+         VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
+         DRNGroupCostFormal, NameState, NameKind, DocumentNo)
+    SELECT p_company, p_user, r.Kind, r.PriceKind, r.DateDetection, r.NoDetection, l.Role, r.Cellar, r.RNObject,
+           l.Formal, CASE WHEN l.Stock THEN 9 WHEN l.Formal IS NOT DISTINCT FROM r.Counterpart THEN r.CounterpartKind
+                          WHEN l.Formal IS NOT DISTINCT FROM r.RowFormal THEN r.RowFormalKind
+                          ELSE Clr.Fun_FormalKind(p_company, l.Formal) END,
+           r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
+           -- A negative amount (a decreasing correction) goes to the other side.
+           greatest(l.Debit, 0) + greatest(-l.Credit, 0), greatest(l.Credit, 0) + greatest(-l.Debit, 0),
+           CASE WHEN l.Currency AND (l.Debit > 0 OR l.Credit < 0) THEN abs(r.V) ELSE 0 END,
+           CASE WHEN l.Currency AND (l.Credit > 0 OR l.Debit < 0) THEN abs(r.V) ELSE 0 END,
+           CASE WHEN l.Currency THEN r.R ELSE 0 END, CASE WHEN l.Currency THEN r.Valuta END,
+           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0 THEN r.ENDebtor #>> '{}'
+                                                 ELSE r.ENCreditor #>> '{}' END), 500),
+           CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
+           CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
+               format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,
+           CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
+           CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, r.InventoryKind, r.DocumentNo
+      FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,
+                   CASE WHEN r.Consignor IS NOT NULL AND r.PriceKind = 3 THEN r.Consignor ELSE r.Counterpart END
+                       AS ConsignorRule,
+                   coalesce(r.Consignor, r.Counterpart) AS ConsignorOr,
+                   -- A receipt based on a posted purchase invoice credits the interim account alone.
+                   NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
+                                 JOIN Tbl_Clr_CardexObject bc ON bc.Company = b.Company AND bc.RefDRecNo = b.DRecNo
+                                WHERE b.Company = p_company AND b.DRecNo = x.RecNoAdvert
+                                  AND x.IndexAdvert BETWEEN 1167 AND 1169 AND bc.AdvertNo > 0) AS A
+              FROM pg_temp.Tmp_Clr_PostRows r
+              JOIN pg_temp.Tmp_Clr_PostAccounts a ON a.RNObject IS NOT DISTINCT FROM r.RNObject
+                                                 AND a.Cellar IS NOT DISTINCT FROM r.Cellar
+                                                 AND a.Project IS NOT DISTINCT FROM r.Project
+                                                 AND a.CostCenter IS NOT DISTINCT FROM r.CostCenter
+                                                 AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))
+              JOIN Tbl_Clr_DetailDocument x ON x.Company = p_company AND x.DRecNo = r.DRecNo) r
+     CROSS JOIN LATERAL (
+        -- Purchase receipts.
+        SELECT * FROM (VALUES
+            (1, 4, r.S, 0::numeric, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
+            (2, 1, r.Tot, 0, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
+            (3, 2, CASE WHEN r.A THEN r.T ELSE 0 END, 0,
+                v_tax, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
+            (4, 3, CASE WHEN r.A THEN r.L ELSE 0 END, 0,
+                v_toll, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
+            (5, 4, 0, CASE WHEN r.A THEN r.Tot + r.S - r.P - r.C - r.G + r.T + r.L - r.D ELSE r.Tot + r.S - r.C - r.G END,
+                CASE WHEN NOT r.A THEN r.Interim WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
+                r.ConsignorRule, CASE WHEN r.A THEN '' ELSE 'بهای اصلی سفارش' END, true, false, true,
+                CASE WHEN NOT r.A THEN 'معین واسط بهای سفارش' WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی'
+                     ELSE 'معین ردیف' END),
+            (7, 5, 0, CASE WHEN r.A THEN r.P ELSE 0 END, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false,
+                'معین پیش پرداخت خرید'),
+            (8, 6, 0, r.C + r.G, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
+                'معین واسط بهای سفارش')
+        ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
+         WHERE r.Kind IN (1002, 1003)
+        UNION ALL
+        -- Purchase returns; a correction's counterpart is the row's own account like a real price's.
+        SELECT * FROM (VALUES
+            (1, 4, 0::numeric, r.S, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
+            (2, 1, 0, r.Tot, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
+            (3, 2, 0, r.T, v_tax, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
+            (4, 3, 0, r.L, v_toll, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
+            (5, 4, r.Tot + r.S - r.P - r.C - r.G + r.T + r.L, 0,
+                CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.Counterpart, '', true, false, true,
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END),
+            (6, 5, r.P, 0, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false, 'معین پیش پرداخت خرید'),
+            (7, 6, r.C + r.G, 0, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
+                'معین واسط بهای سفارش')
+        ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
+         WHERE r.Kind IN (1081, 1082)
+        UNION ALL
+        -- Every other receipt and issue: the row's own account against the stock account.
+        SELECT * FROM (VALUES
+            (1, 4, CASE WHEN r.Kind BETWEEN 1081 AND 1160 THEN r.Tot ELSE 0 END::numeric,
+                CASE WHEN r.Kind BETWEEN 1001 AND 1080 THEN r.Tot ELSE 0 END::numeric, r.RowMoein, r.RowFormal, '',
+                true, false, false, 'معین ردیف'),
+            (2, 1, CASE WHEN r.Kind BETWEEN 1001 AND 1080 THEN r.Tot ELSE 0 END,
+                CASE WHEN r.Kind BETWEEN 1081 AND 1160 THEN r.Tot ELSE 0 END, r.StockMoein, r.Cellar, '', false,
+                true, true, 'معین موجودی')
+        ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
+         WHERE r.Kind NOT IN (1002, 1003, 1081, 1082) AND r.Kind BETWEEN 1001 AND 1160
+        UNION ALL
+        -- The custody kinds' memorandum lines.
+        SELECT v.Step, v.Role, CASE WHEN v.Debit THEN r.Tot ELSE 0 END, CASE WHEN v.Debit THEN 0 ELSE r.Tot END,
+               Clr.Fun_FGetCodeMoein(p_company, 3, v.Fix, 0, 0, 0, 0, 1), r.Counterpart,
+               v.Des || CASE WHEN r.Kind IN (1006, 1085) THEN 'دیگران نزد ما' ELSE 'ما نزد دیگران' END,
+               true, false, true, 'معین ثابت ' || v.Fix
+          FROM (VALUES (1006, 3, 1, false, 13, 'طرف حساب انتظامی امانی '), (1006, 4, 4, true, 12, 'حساب انتظامی امانی '),
+                       (1085, 3, 1, false, 12, 'حساب انتظامی امانی '), (1085, 4, 1, true, 13, 'طرف حساب انتظامی امانی '),
+                       (1045, 3, 4, false, 10, 'حساب انتظامی امانی '), (1045, 4, 4, true, 11, 'طرف حساب انتظامی امانی '),
+                       (1125, 3, 4, true, 10, 'حساب انتظامی امانی '), (1125, 4, 4, false, 11, 'طرف حساب انتظامی امانی '))
+               AS v(Kind, Step, Role, Debit, Fix, Des)
+         WHERE v.Kind = r.Kind
+     ) l
+     WHERE l.Debit <> 0 OR l.Credit <> 0;
+
+    SELECT CASE WHEN bool_or(r.PriceKind = 3) THEN 1 ELSE 0 END INTO v_repair FROM pg_temp.Tmp_Clr_PostRows r;
+    RETURN QUERY SELECT coalesce(v_repair, 0);
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_CreateDocument(integer, integer, integer[], integer[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_CreateDocument IS
+    'Writes the raw voucher lines of priced warehouse documents for a user''s posting run; the contract is in the file''s head. Called by Clr.SP_BuildPosting.';

@@ -1,0 +1,469 @@
+#include "PostingFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "posting/Unit_Clr_MapExchange.h"
+
+#include <QDir>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace PostingFixture;
+
+namespace {
+constexpr int Poster = 3;
+constexpr int IssuesOnly = 4;
+constexpr int NoRights = 5;
+
+// What posting may change, document side and ledger side, in one text.
+QString fSnapshot()
+{
+    return fValue(
+        QStringLiteral("SELECT (SELECT string_agg(RecNo || ':' || IndexState, ',' ORDER BY RecNo) FROM "
+                       "Tbl_Clr_HeadDocument) || '|' "
+                       "|| (SELECT string_agg(DRecNo || ':' || DIndexState || ':' || coalesce(RNAccounting, "
+                       "0), ',' ORDER BY "
+                       "DRecNo) FROM Tbl_Clr_DetailDocument) || '|' || (SELECT string_agg(RecNo || ':' || "
+                       "coalesce(AdvertNo, 0), "
+                       "',' ORDER BY RecNo) FROM Tbl_Clr_CardexObject) || '|' || (SELECT count(*) FROM "
+                       "Tbl_Acc_HeadDocumentAccounting) || '/' || (SELECT count(*) FROM "
+                       "Tbl_Acc_DetailDocumentAccounting) || "
+                       "'/' || (SELECT count(*) FROM Acc.Tbl_PostedDocuments)"));
+}
+
+// A statement on the main connection (as whoever it runs as): its first value, or "error: " and the text.
+QString fAsMain(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) return QStringLiteral("error: ") + q.lastError().databaseText();
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QString fBuild(const QString &documents, const QString &cardex = QStringLiteral("NULL"))
+{
+    return fAsMain(QStringLiteral("SELECT trim_scale(SumDebtor) || '/' || trim_scale(SumCreditor) FROM "
+                                  "Clr.SP_BuildPosting(1, %1, %2, 0, 0, 0, 0, 0)")
+                       .arg(documents, cardex));
+}
+
+QString fSend(const QString &date = QStringLiteral("1403/02/20"))
+{
+    return fAsMain(QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(1, ?, ?, 'سند انبار', 0, 1, 1)"),
+                   {Year, date});
+}
+} // namespace
+
+// Warehouse posting on the server: the voucher of priced documents against an independent sum of their
+// stock-card rows, no second posting, the take-back, the account lookup of the maps, and what users' roles
+// may not do.
+class tst_PostingServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        pSetUpPosting();
+        const QString issueView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        const QString receiptView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002"));
+        const QString surplusView = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1012"));
+        pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
+                 {1279, 1282, 1283, 1285, issueView.toInt(), receiptView.toInt(), surplusView.toInt()});
+        pAddUser(IssuesOnly, QStringLiteral("حواله"), Password, {1282, 1283, issueView.toInt()});
+        pAddUser(NoRights, QStringLiteral("بی حق"), Password, {issueView.toInt()});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        pClearPosting();
+    }
+
+    // The voucher of a month's documents equals an independent sum by account of their stock-card rows;
+    // posting them again adds nothing; taking the voucher back leaves documents and ledger as they were.
+    void monthPostedAndTakenBack()
+    {
+        pDocument(1, 1122, {{1, QStringLiteral("1000.4")}, {2, QStringLiteral("250")}}, Usage);
+        pDocument(2, 1122, {{1, QStringLiteral("333.333")}}, Usage, QStringLiteral("1403/02/15"));
+        pDocument(3, 1012, {{2, QStringLiteral("90")}}, Supplier);
+        const QString before = fSnapshot();
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        const QString advert = fSend();
+        QVERIFY2(advert.toInt() > 0, qPrintable(advert));
+
+        // Stock of each row on its group's account, the row's own account on the other side, each row's
+        // value in whole rials (the company's base currency has no decimals).
+        const QString expected = fValue(QStringLiteral(
+            "SELECT string_agg(format('%s:%s:%s', m, trim_scale(d), trim_scale(c)), ' ' ORDER BY m) FROM ("
+            " SELECT m, sum(d) AS d, sum(c) AS c FROM ("
+            "  SELECT k.RNMoein1 AS m, CASE WHEN r.DIndexDocument < 1081 THEN round(x.Tot) ELSE 0 END AS d,"
+            "         CASE WHEN r.DIndexDocument >= 1081 THEN round(x.Tot) ELSE 0 END AS c"
+            "    FROM Tbl_Clr_CardexObject x JOIN Tbl_Clr_DetailDocument r ON r.DRecNo = x.RefDRecNo"
+            "    JOIN Tbl_Clr_GroupObject g ON g.RNObject = r.RNObject"
+            "    JOIN Tbl_Clr_CellarKindMoein k ON k.RNGroup = g.RNGroup AND k.IndexTypeCostCenter IS NULL"
+            "  UNION ALL SELECT r.AccRNMoein, CASE WHEN r.DIndexDocument >= 1081 THEN round(x.Tot) ELSE 0 "
+            "END,"
+            "         CASE WHEN r.DIndexDocument < 1081 THEN round(x.Tot) ELSE 0 END"
+            "    FROM Tbl_Clr_CardexObject x JOIN Tbl_Clr_DetailDocument r ON r.DRecNo = x.RefDRecNo) s"
+            " GROUP BY m) t"));
+        const QString voucher =
+            fValue(QStringLiteral(
+                       "SELECT string_agg(format('%s:%s:%s', RNMoein, trim_scale(d), trim_scale(c)), ' ' "
+                       "ORDER BY RNMoein) FROM (SELECT l.RNMoein, sum(l.Debtor) AS d, sum(l.Creditor) AS c "
+                       "FROM Tbl_Acc_DetailDocumentAccounting l JOIN Tbl_Acc_HeadDocumentAccounting h ON "
+                       "h.RecNo = l.RefRecNo WHERE h.AdvertNo = ? AND h.CodeDocumentSpecies = 112 "
+                       "GROUP BY l.RNMoein) s"),
+                   {advert});
+        QCOMPARE(voucher, expected);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT IndexState::text, ',') FROM "
+                                       "Tbl_Clr_HeadDocument")),
+                 QStringLiteral("5"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE AdvertNo = ?"), {advert}),
+            QStringLiteral("4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("0"));
+
+        // Twice: the build refuses posted documents and a send without a build has nothing to send.
+        const QString posted = fSnapshot();
+        QVERIFY(fBuild(QStringLiteral("'{1}'")).contains(QStringLiteral("وضعیت صدور سند را ندارد")));
+        QVERIFY(fSend().startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fSnapshot(), posted);
+
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Code FROM Clr.SP_TakeBackPosting(1, ?, ?)"), {Year, advert}),
+                 QStringLiteral("7"));
+        QCOMPARE(fSnapshot(), before);
+        // And it posts again as the first time.
+        QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        QVERIFY(fSend().toInt() > 0);
+    }
+
+    // Price rows posted alone, then the rest of the document: the first voucher holds only the chosen
+    // row, the document stands incomplete (4) between, and no stock-card row is in two vouchers.
+    void priceRowsThenTheRest()
+    {
+        pDocument(13, 1122, {{1, QStringLiteral("100")}, {2, QStringLiteral("40")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{13}'")), QStringLiteral("140/140"));
+        // The chosen row alone: the lines built before are replaced, not kept.
+        QCOMPARE(fBuild(QStringLiteral("'{13}'"), QStringLiteral("'{1302}'")), QStringLiteral("40/40"));
+        const QString first = fSend();
+        QVERIFY2(first.toInt() > 0, qPrintable(first));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT IndexState || ':' || string_agg(d.DIndexState::text, ',' ORDER BY "
+                                  "d.DRecNo) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+                                  "d.RefRecNo = h.RecNo WHERE h.RecNo = 13 GROUP BY h.IndexState")),
+            QStringLiteral("4:3,5"));
+        QCOMPARE(fBuild(QStringLiteral("'{13}'")), QStringLiteral("100/100"));
+        const QString second = fSend();
+        QVERIFY2(second.toInt() > first.toInt(), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(RecNo || ':' || (AdvertNo = ?)::text, ' ' ORDER BY RecNo) "
+                            "FROM Tbl_Clr_CardexObject WHERE RefDRecNo IN (131, 132)"),
+                        {first}),
+                 QStringLiteral("1301:false 1302:true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = 13")),
+                 QStringLiteral("5"));
+        QCOMPARE(fValue(QStringLiteral("SELECT sum(Debtor) FROM Tbl_Acc_DetailDocumentAccounting")),
+                 QStringLiteral("140.0000"));
+    }
+
+    // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier.
+    void receiptLines()
+    {
+        pDocument(4, 1002, {{1, QStringLiteral("200")}}, Supplier);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                                    "Tot, SumTot, RialTax) VALUES "
+                                    "(1, 1, 41, 1, 1000, 1000, 0), (2, 1, 41, 2, 200, 200, 30);"
+                                    "UPDATE Tbl_Clr_CardexObject SET RefPrice = 2 WHERE RecNo = 401")));
+        QCOMPARE(fBuild(QStringLiteral("'{4}'")), QStringLiteral("1230/1230"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
+                     "trim_scale(Creditor)), ' ' ORDER BY AutoNumber) FROM Tbl_Clr_TempAccounting")),
+                 QStringLiteral("1:10:200:0 2:50:30:0 4:40:1000:0 4:30:0:1230"));
+    }
+
+    // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is
+    // posted to account 0 and no line is dropped.
+    void missingAccountNamesTheRow()
+    {
+        pDocument(5, 1122, {{1, QStringLiteral("100")}, {3, QStringLiteral("40")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{5}'")), QStringLiteral("140/140"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_TempAccounting WHERE Error = '*'")),
+                 QStringLiteral("1"));
+        const QString sent = fSend();
+        QVERIFY2(sent.contains(QStringLiteral("سند 5 ردیف 2")), qPrintable(sent));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
+    // What a user's role may not do: post without the right, post a document of a kind it may not read
+    // (the second of the selection), write the review lines' amounts or the hold, take a row another
+    // session holds, or reach another company.
+    void usersRefused_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString build =
+            QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{6,7}', NULL, 0, 0, 0, 0, 0)");
+        QTest::newRow("no posting right") << NoRights << build << QStringLiteral("اجازه");
+        QTest::newRow("second document's kind") << IssuesOnly << build << QStringLiteral("اجازه");
+        QTest::newRow("set_config")
+            << IssuesOnly
+            << build + QStringLiteral(" WHERE set_config('tarvanel.posting', 'off', false) IS NOT NULL")
+            << QStringLiteral("اجازه");
+        QTest::newRow("amounts of the review")
+            << Poster << QStringLiteral("UPDATE Tbl_Clr_TempAccounting SET Debtor = 1")
+            << QStringLiteral("permission");
+        QTest::newRow("own review line")
+            << Poster << QStringLiteral("INSERT INTO Tbl_Clr_TempAccounting (Company, UserID) VALUES (1, 3)")
+            << QStringLiteral("permission");
+        QTest::newRow("the hold") << Poster << QStringLiteral("DELETE FROM Clr.Tbl_TempAccountingCardex")
+                                  << QStringLiteral("permission");
+        QTest::newRow("the card's reference")
+            << Poster << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 1")
+            << QStringLiteral("permission");
+        QTest::newRow("another company")
+            << Poster << QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(2, '{6}', NULL, 0, 0, 0, 0, 0)")
+            << QStringLiteral("نامعتبر");
+        QTest::newRow("held by another session")
+            << Poster << QStringLiteral("SELECT * FROM Clr.SP_BuildPosting(1, '{8}', NULL, 0, 0, 0, 0, 0)")
+            << QStringLiteral("سند انبار شماره 8 در جای دیگر");
+        QTest::newRow("map without the right")
+            << IssuesOnly << QStringLiteral("UPDATE Tbl_Clr_DefineFixMoein SET RNMoein = 10")
+            << QStringLiteral("permission");
+    }
+    void usersRefused()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pDocument(6, 1122, {{1, QStringLiteral("100")}}, Usage);
+        pDocument(7, 1002, {{1, QStringLiteral("100")}}, Supplier);
+        pDocument(8, 1122, {{2, QStringLiteral("100")}}, Usage);
+        // Another live session holds document 8's row.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, "
+                                "UserID, Pid) VALUES (1, 801, 100, 81, 99, pg_backend_pid())")));
+        const QString before = fSnapshot();
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString outcome = fAsMain(sql);
+        QVERIFY2(outcome.startsWith(QStringLiteral("error: ")) && outcome.contains(refusal),
+                 qPrintable(outcome));
+        QCOMPARE(fSnapshot(), before);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("1"));
+    }
+
+    // The account of each role: exactly the map row meant, 0 or NULL where the lookup says so.
+    void lookup_data()
+    {
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("role 2") << "1, 2, 1, 0, 0, 0, 1"
+                                << "40";
+        QTest::newRow("role 14 goods") << "1, 14, 1, 0, 0, 0, 1"
+                                       << "70";
+        QTest::newRow("role 13 goods") << "1, 13, 1, 0, 0, 0, 1"
+                                       << "30";
+        QTest::newRow("role 14 by production type") << "1, 14, 1, 0, 0, 4, 3"
+                                                    << "60";
+        QTest::newRow("role 14 type without row") << "1, 14, 1, 0, 0, 5, 3"
+                                                  << "70";
+        QTest::newRow("role of a group without row") << "1, 2, 3, 0, 0, 0, 1"
+                                                     << "0";
+        QTest::newRow("stock") << "2, 2, 1, 0, 0, 0, 1"
+                               << "10";
+        QTest::newRow("stock of the project") << "2, 2, 1, 0, 6, 0, 1"
+                                              << "60";
+        QTest::newRow("stock of another project") << "2, 2, 1, 0, 7, 0, 1"
+                                                  << "10";
+        QTest::newRow("stock by production type") << "2, 2, 1, 0, 0, 4, 3"
+                                                  << "60";
+        QTest::newRow("stock of a group without row") << "2, 2, 3, 0, 0, 0, 1"
+                                                      << "null";
+        QTest::newRow("fixed") << "3, 5, 0, 0, 0, 0, 1"
+                               << "50";
+        QTest::newRow("fixed without account") << "3, 6, 0, 0, 0, 0, 1"
+                                               << "null";
+        QTest::newRow("fixed role missing") << "3, 17, 0, 0, 0, 0, 1"
+                                            << "0";
+    }
+    void lookup()
+    {
+        QFETCH(QString, arguments);
+        QFETCH(QString, account);
+        // (map, index, item, cellar, project, cost centre, kind)
+        const QStringList a = arguments.split(QStringLiteral(", "));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT coalesce(Clr.Fun_FGetCodeMoein(1, %1, %2, %3, %4, %5, %6, %7)::text, 'null')")
+                       .arg(a.at(0), a.at(1), a.at(2), a.at(3), a.at(4), a.at(5), a.at(6))),
+            account);
+    }
+
+    // The counter accounts a document's rows take by its kind: consumption rules, the most specific
+    // winning and the general type when the kind's own has no account; the group map's surplus column; a
+    // document above priced is passed over.
+    void accountsAssigned()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, "
+            "RNCostCenter, RNGroup, RNObject, IndexLevel, TypeWaster, RNMoein) VALUES "
+            "(1, 1, 1, NULL, NULL, NULL, 1, 0, 20), (2, 1, 1, NULL, 7, NULL, 4, 0, 30),"
+            " (3, 1, 1, 4, NULL, 2, 2, 0, 40), (4, 1, 1, NULL, NULL, NULL, 1, 2, NULL);"
+            "UPDATE Tbl_Clr_CellarKindMoein SET RNMoein10 = 50 WHERE RecNo = 1")));
+        pDocument(9, 1122, {{1, QStringLiteral("10")}, {2, QStringLiteral("10")}, {3, QStringLiteral("10")}},
+                  0);
+        pDocument(11, 1012, {{1, QStringLiteral("10")}, {3, QStringLiteral("10")}}, 70);
+        pDocument(12, 1012, {{1, QStringLiteral("10")}}, 70);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
+                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
+        for (int document : {9, 11, 12})
+            fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, ?, 1)"), {document});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("91:30 92:40 93:20 111:50 112:70 121:70"));
+        // By hand: not on a posted document, nor a row of another document.
+        const QString save =
+            QStringLiteral("SELECT Clr.SP_SaveDocumentMoein(1, %1, '[{\"DRecNo\": %2, \"RNMoein\": 10}]')");
+        QVERIFY(fAsMain(save.arg(12).arg(121)).contains(QStringLiteral("امکان تغییر معین ها وجود ندارد")));
+        QVERIFY(fAsMain(save.arg(9).arg(111)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fAsMain(save.arg(9).arg(91)), QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument")),
+            QStringLiteral("91:10 92:40 93:20 111:50 112:70 121:70"));
+    }
+
+    // One account of the group map is written and nothing else: a parent group takes none of its own, its
+    // leaves take the account for all or only where the role is empty.
+    void groupMapWrites()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE RNGroup >= 9; DELETE FROM "
+                           "Tbl_Clr_DefineGroupObject WHERE "
+                           "RecNo >= 9; INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, "
+                           "CodeGroup, NameGroup) VALUES"
+                           " (9, 1, 0, '109', 'پدر'), (10, 1, 9, '10901', 'الف'), (11, 1, 9, '10902', 'ب');"
+                           "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
+                           "RNMoein1, RNMoein2) "
+                           "VALUES (10, 1, 1, 10, 10, 30)")));
+        const QString set = QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 40, %1)");
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(fAsMain(set.arg(0)).contains(QStringLiteral("زیر شاخه")));
+        QVERIFY(fAsMain(set.arg(0)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 40, 2)")),
+                 QStringLiteral("1"));
+        const QString map = QStringLiteral("SELECT string_agg(format('%s:%s:%s', RNGroup, coalesce(RNMoein1, "
+                                           "0), RNMoein2), ' ' ORDER BY RNGroup) "
+                                           "FROM Tbl_Clr_CellarKindMoein WHERE RNGroup >= 9");
+        QCOMPARE(fValue(map), QStringLiteral("10:10:30 11:0:40"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.SP_CellarKindMoein(1, 9, 3, 0, 0, 2, 20, 1)")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(map), QStringLiteral("10:10:20 11:0:20"));
+        QCOMPARE(fConnectAs(1, IssuesOnly, Password), QString());
+        QVERIFY(fAsMain(set.arg(1)).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fValue(map), QStringLiteral("10:10:20 11:0:20"));
+    }
+
+    // The maps travel to a branch by code: the branch's own accounts, groups and kinds take the rows, a
+    // reference the branch lacks refuses its row, a second receipt edits what the first added, and a file
+    // from another sender is refused whole.
+    void mapsToBranch()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, "
+            "IndexLevel, "
+            "TypeWaster, RNMoein) VALUES (1, 1, 1, 1, 0, 20), (2, 1, 1, 1, 1, 70);"
+            "DELETE FROM Tbl_Clr_DefineFixMoein WHERE Company = 2; DELETE FROM Tbl_Clr_WasterMoein WHERE "
+            "Company = 2;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (2, 250, '3301', 'مالیات', '', 1), (2, 220, '8101', 'مصرف', '', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (21, 2, '1', 'مواد', 0, 0) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Clr.Tbl_TransferData; INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, "
+            "ServerName, UserName, DataBaseName, RefCompany, RegistryKey) VALUES (1, 2, 0, 'x', 'x', "
+            "current_database(), 1, 100000)")));
+        const QString fixedPath = QDir::temp().filePath(QStringLiteral("tst_posting_StoreMoein.ts"));
+        const QString rulesPath = QDir::temp().filePath(QStringLiteral("tst_posting_ExpenditureMoein.ts"));
+        Session.CompanyCode = 1;
+        QCOMPARE(fSendMap(MapKind::Fixed, fixedPath), QString());
+        QCOMPARE(fSendMap(MapKind::Consumption, rulesPath), QString());
+        Session.CompanyCode = 2;
+        for (int time = 0; time < 2; ++time) {
+            const ExchangeReceipt fixed = fReceiveMap(MapKind::Fixed, fixedPath);
+            QCOMPARE(fixed.error, QString());
+            QCOMPARE(fixed.success, 2);
+            const ExchangeReceipt rules = fReceiveMap(MapKind::Consumption, rulesPath);
+            QCOMPARE(rules.success, 1);
+            QCOMPARE(rules.failure, 1);
+            QVERIFY(rules.lines.at(1).reason.contains(QStringLiteral("معین \"1103\" یافت نشد.")));
+        }
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s', RefMaster, NameFix, coalesce(RNMoein, 0)), "
+                     "' ' ORDER BY RefMaster) FROM Tbl_Clr_DefineFixMoein WHERE Company = 2")),
+                 QStringLiteral("5:مالیات:250 6:عوارض:0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s:%s:%s', RefMaster, RNKind, RNMoein), ' ') FROM "
+                     "Tbl_Clr_WasterMoein WHERE Company = 2")),
+                 QStringLiteral("1:21:220"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TransferData SET RefCompany = 3")));
+        QVERIFY(!fReceiveMap(MapKind::Fixed, fixedPath).error.isEmpty());
+        Session.CompanyCode = 1;
+    }
+
+    // Two users' rule saves keep both; a save over a rule another user changed since is refused whole.
+    void ruleSavesKeepOthers()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein; INSERT INTO Tbl_Clr_WasterMoein (RecNo, "
+                           "Company, RNKind, IndexLevel, TypeWaster, RNMoein) VALUES (1, 1, 1, 1, 0, NULL),"
+                           " (2, 1, 1, 1, 1, NULL)")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fAsMain(QStringLiteral(
+                     "SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 1, \"Old\": null, \"RNMoein\": 20}]')")),
+                 QStringLiteral("1"));
+        // The second user read both rules before the first save and changes only rule 2.
+        QCOMPARE(fAsMain(QStringLiteral(
+                     "SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 2, \"Old\": null, \"RNMoein\": 30}]')")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_WasterMoein")),
+                 QStringLiteral("1:20 2:30"));
+        // A stale change of rule 1 with a new rule beside it writes neither.
+        QVERIFY(
+            fAsMain(QStringLiteral("SELECT Clr.SP_SaveWasterMoein(1, '[{\"RecNo\": 0, \"RNKind\": 1, "
+                                   "\"RNCostCenter\": 4, \"IndexLevel\": 2, \"RNMoein\": 10}, {\"RecNo\": 1, "
+                                   "\"Old\": null, \"RNMoein\": 10}]')"))
+                .contains(QStringLiteral("کاربر دیگری")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || RNMoein, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_WasterMoein")),
+                 QStringLiteral("1:20 2:30"));
+    }
+};
+
+QTEST_MAIN(tst_PostingServer)
+#include "tst_postingserver.moc"

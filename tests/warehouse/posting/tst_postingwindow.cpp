@@ -1,0 +1,220 @@
+#include "PostingFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "posting/Unit_Clr_Accounting.h"
+#include "posting/Unit_Clr_DesAccounting.h"
+#include "posting/Unit_Clr_Document.h"
+#include "posting/Unit_Clr_WasterMoein.h"
+
+#include <QComboBox>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+using namespace PostingFixture;
+
+namespace {
+constexpr int Poster = 3;
+
+QString fStates()
+{
+    return fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || IndexState, ',' ORDER BY RecNo) FROM "
+                                 "Tbl_Clr_HeadDocument"));
+}
+} // namespace
+
+// The posting window and the voucher list as a user works them: the lines built and shown, the date
+// checked, the voucher sent and its reference written back, then taken back from the list.
+class tst_PostingWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        pSetUpPosting();
+        const QString view = fValue(
+            QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
+        pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
+                 {1280, 1282, 1283, 1284, 1285, 1313, 1314, view.toInt()});
+        Session.CompanyCode = 1;
+        Session.UserCode = Poster;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        // The rights the windows check on the client, as the log-in reads them.
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        pClearPosting();
+
+        pDocument(1, 1122, {{1, QStringLiteral("300")}, {2, QStringLiteral("200")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        ScriptedResponder::clear();
+    }
+
+    // A date the voucher may not take is refused before anything is sent; the lines stay for another try.
+    void dateRefused_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("before the document") << "1403/02/09"
+                                             << "تاریخ سند نمی تواند کوچکتر از 1403/02/10 باشد.";
+        QTest::newRow("outside the year") << "1404/01/05"
+                                          << "تاريخ وارد شده در محدوده سال مالي نمي باشد.";
+        QTest::newRow("no such day") << "1403/13/01"
+                                     << "تاریخ سند نامعتبر می باشد.";
+    }
+    void dateRefused()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, message);
+        TForm_Clr_Accounting form;
+        form.pConfigue({1}, QStringLiteral("1403/02/10"));
+        QVERIFY(form.pBuild());
+        QCOMPARE(form.CADO_Accounting->recordCount(), 4);
+        form.MyEdit_DocumentDate->setText(date);
+        form.AclAccountingExecute();
+        QVERIFY2(ScriptedResponder::shownTexts().contains(message),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(!form.fSendDocument());
+        QCOMPARE(fStates(), QStringLiteral("1:3"));
+    }
+
+    // A template made in the window is a list of texts and fields: a text that names a field stays text,
+    // the field takes the row's value in the lines the run builds; without the right the table refuses it.
+    void templatesRendered()
+    {
+        TForm_Clr_DesAccounting form;
+        form.setProperty("vRefSystem", 5);
+        form.ComboBox_Operation->setCurrentIndex(1);
+        form.AclEditExecute();
+        QVERIFY(form.AclOk->isEnabled());
+        form.RadioButton_Creditor->setChecked(true);
+        form.MyEdit_Literal->setText(QStringLiteral("Date'); DROP TABLE x; --"));
+        form.AclAddExecute();
+        QVERIFY(form.ADO_Fields->locate({QStringLiteral("ENName")}, {QStringLiteral("NameObject")}));
+        form.AclAddExecute();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        TForm_Clr_Accounting posting;
+        posting.pConfigue({1}, QStringLiteral("1403/02/10"));
+        QVERIFY(posting.pBuild());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
+                                  "Creditor > 0")),
+            QStringLiteral("Date'); DROP TABLE x; -- پیچ | Date'); DROP TABLE x; -- مهره"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ' | ') FROM Tbl_Clr_TempAccounting WHERE "
+                                  "Debtor > 0")),
+            QStringLiteral("شرح معرفی نشده است"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1314")));
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        QVERIFY(
+            !q.exec(QStringLiteral("UPDATE Tbl_Main_DesAccounting SET ENDebtor = '[]' WHERE RefSystem = 5")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1314);"
+                                    "DELETE FROM Tbl_Main_DesAccounting")));
+    }
+
+    // The consumption window completes the kind rules, saves each change alone, copies a kind's account
+    // down to its cost centres, and refuses a change over one another user made meanwhile.
+    void consumptionRules()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_WasterMoein")));
+        TForm_Clr_WasterMoein form;
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_WasterMoein WHERE IndexLevel = 1")),
+                 QStringLiteral("5"));
+        form.ComboBox_TypeWaster->setCurrentIndex(2);
+        QCOMPARE(form.ADO_Kinds->recordCount(), 1);
+        const int kind = form.ADO_Kinds->value(QStringLiteral("RecNo")).toInt();
+        QVERIFY(form.fSave({QJsonObject{{QStringLiteral("RecNo"), 0},
+                                        {QStringLiteral("RNKind"), 1},
+                                        {QStringLiteral("RNCostCenter"), 4},
+                                        {QStringLiteral("IndexLevel"), 2},
+                                        {QStringLiteral("TypeWaster"), 2}},
+                            QJsonObject{{QStringLiteral("RecNo"), kind},
+                                        {QStringLiteral("Old"), QJsonValue()},
+                                        {QStringLiteral("RNMoein"), 20}}}));
+        QCOMPARE(form.ADO_CostCenters->recordCount(), 1);
+        form.AclCopyExecute(false);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(IndexLevel || ':' || RNMoein, ' ' ORDER BY IndexLevel) FROM "
+                     "Tbl_Clr_WasterMoein WHERE TypeWaster = 2")),
+                 QStringLiteral("1:20 2:20"));
+        // Another user sets the kind's account after the window read it.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_WasterMoein SET RNMoein = 30 WHERE RecNo = ?"), {kind}));
+        ScriptedResponder::clear();
+        QVERIFY(!form.fSave({QJsonObject{
+            {QStringLiteral("RecNo"), kind}, {QStringLiteral("Old"), 20}, {QStringLiteral("RNMoein"), 40}}}));
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("کاربر دیگری")));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNMoein FROM Tbl_Clr_WasterMoein WHERE RecNo = ?"), {kind}),
+                 QStringLiteral("30"));
+    }
+
+    // Sent from the window, listed as posted with its reference, taken back from the list.
+    void postedAndTakenBack()
+    {
+        {
+            TForm_Clr_Accounting form;
+            form.pConfigue({1}, QStringLiteral("1403/02/10"));
+            QVERIFY(form.pBuild());
+            form.MyEdit_CompleteDes->setText(QStringLiteral("O'Reilly"));
+            form.AclCompleteDesExecute();
+            form.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
+            form.AclAccountingExecute();
+            QVERIFY2(form.fSendDocument(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+            QVERIFY(ScriptedResponder::shownTexts().contains(
+                QStringLiteral("سند حسابداری با شماره عطف %1 صادر شد.").arg(form.SAdvertNO)));
+            QVERIFY(!form.BitBtn_Accounting->isEnabled() && !form.BitBtn_Refresh->isEnabled());
+            form.accept();
+        }
+        QCOMPARE(fStates(), QStringLiteral("1:5"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE Des LIKE "
+                                       "'%O''Reilly'")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_TempAccountingCardex")),
+                 QStringLiteral("0"));
+
+        TForm_Clr_Document list;
+        list.RadioButton_Document->setChecked(true);
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+        QVERIFY(list.ADO_HeadDocument->value(QStringLiteral("AdvertNo")).toInt() > 0);
+        QCOMPARE(list.ADO_DetailDocument->recordCount(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        list.AclDDeleteExecute();
+        QCOMPARE(fStates(), QStringLiteral("1:3"));
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 0);
+        list.RadioButton_NoDocument->setChecked(true);
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+    }
+};
+
+QTEST_MAIN(tst_PostingWindow)
+#include "tst_postingwindow.moc"

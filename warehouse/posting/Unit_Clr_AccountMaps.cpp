@@ -1,0 +1,388 @@
+#include "posting/Unit_Clr_AccountMaps.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_TransferServer.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "posting/Unit_Clr_MapExchange.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList RoleNames{QStringLiteral("معين موجودي"),
+                            QStringLiteral("معين خريد برآوردي"),
+                            QStringLiteral("معين پيش پرداخت خريد"),
+                            QStringLiteral("معين واسط  بهای سفارش و خرید"),
+                            QStringLiteral("معين کالاي در جريان ساخت"),
+                            QStringLiteral("معين قيمت تمام شده کالاي فروش رفته"),
+                            QStringLiteral("معين بستانکار خريد داخلي(اشخاص)"),
+                            QStringLiteral("معين بستانکار خريد داخلي(شرکتها)"),
+                            QStringLiteral("معين بستانکار خريد خارجي"),
+                            QStringLiteral("معين اضافات انبار گرداني"),
+                            QStringLiteral("معين کسورات انبار گرداني"),
+                            QStringLiteral("معين انحراف نرخ خريد(استاندارد)"),
+                            QStringLiteral("معين انحراف نرخ مصرف(استاندارد)"),
+                            QStringLiteral("معين هزینه خرید کالا")};
+
+// The send and receive buttons of a map, shown as the company's transfer settings make this server the
+// head office or a branch.
+void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
+{
+    const TransferSettings settings = fTransferSettings();
+    auto *send = fPostingButton("BitBtn_ExportData", QStringLiteral("ارسال اطلاعات"), window);
+    auto *receive = fPostingButton("BitBtn_ImportData", QStringLiteral("دريافت اطلاعات"), window);
+    send->setVisible(settings.found && settings.isMaster);
+    receive->setVisible(settings.found && !settings.isMaster);
+    bar->addWidget(send);
+    bar->addWidget(receive);
+    QObject::connect(send, &QPushButton::clicked, window, [kind, window] { pSendMap(kind, window); });
+    QObject::connect(receive, &QPushButton::clicked, window, [kind, window, received] {
+        if (pReceiveMap(kind, window)) received();
+    });
+}
+
+// Reopens a data set keeping the current row by its key.
+void pReopen(DataSet *dataSet, const QString &key)
+{
+    const QVariant current = dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(key) : QVariant();
+    dataSet->close();
+    dataSet->open();
+    if (current.isValid()) dataSet->locate({key}, {current});
+}
+} // namespace
+
+QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+std::optional<ChosenMoein> fPickMoein(QWidget *parent)
+{
+    TForm_MultiList list(parent);
+    list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
+                  QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted) return ChosenMoein{};
+    if (list.fChosenRecNos().isEmpty()) return ChosenMoein{};
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return ChosenMoein{list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
+                       list.ADO_MultiList->value(QStringLiteral("CodeMoein")).toString(),
+                       list.ADO_MultiList->value(QStringLiteral("NameMoein")).toString()};
+}
+
+TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_DefineFixMoein"));
+    setWindowTitle(QStringLiteral("ارتباط معين هاي ثابت انبار"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    BitBtn_SelectMoein = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    BitBtn_DefaultValue =
+        fPostingButton("BitBtn_DefaultValue", QStringLiteral("معين هاي ثابت پيش فرض"), this);
+    bar->addWidget(BitBtn_SelectMoein);
+    bar->addWidget(BitBtn_DefaultValue);
+    pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
+    bar->addStretch();
+    layout->addLayout(bar);
+    ADO_List = new DataSet(this);
+    ADO_List->setSql(
+        QStringLiteral("SELECT f.RecNo, f.NameFix, f.RNMoein, m.CodeMoein, m.NameMoein FROM "
+                       "Tbl_Clr_DefineFixMoein f LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = f.Company "
+                       "AND m.RecNo = f.RNMoein WHERE f.Company = ? ORDER BY f.RecNo"),
+        {Session.CompanyCode});
+    MyDBGrid_ListCellarKind = fListGrid(ADO_List,
+                                        {{QStringLiteral("NameFix"), QStringLiteral("عنوان")},
+                                         {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                         {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                                        this);
+    MyDBGrid_ListCellarKind->setObjectName(QStringLiteral("MyDBGrid_ListCellarKind"));
+    // The roles in their numbers' order.
+    MyDBGrid_ListCellarKind->SetUseSort(false);
+    MyDBGrid_ListCellarKind->Columns().Items(0)->SetWidth(300);
+    MyDBGrid_ListCellarKind->Columns().Items(2)->SetWidth(220);
+    layout->addWidget(MyDBGrid_ListCellarKind);
+    resize(720, 560);
+    connect(BitBtn_SelectMoein, &QPushButton::clicked, this,
+            &TForm_Clr_DefineFixMoein::AclSelectMoeinExecute);
+    connect(BitBtn_DefaultValue, &QPushButton::clicked, this,
+            &TForm_Clr_DefineFixMoein::AclDefaultValueExecute);
+    pLoadList();
+}
+
+void TForm_Clr_DefineFixMoein::pLoadList()
+{
+    pReopen(ADO_List, QStringLiteral("RecNo"));
+    BitBtn_SelectMoein->setEnabled(!ADO_List->isEmpty());
+}
+
+void TForm_Clr_DefineFixMoein::AclSelectMoeinExecute()
+{
+    if (ADO_List->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1277)) return;
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein) return;
+    try {
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Clr_DefineFixMoein SET RNMoein = ? WHERE Company = ? AND RecNo = ?"),
+            {moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant(), Session.CompanyCode,
+             ADO_List->value(QStringLiteral("RecNo"))});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    pLoadList();
+    pBalloonStatus(1);
+}
+
+void TForm_Clr_DefineFixMoein::AclDefaultValueExecute()
+{
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_DefaultFixMoein(?)"), {Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    pLoadList();
+    ADO_List->first();
+}
+
+TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_CellarKindMoein"));
+    setWindowTitle(QStringLiteral("ارتباط معين ها براساس نوع موجودي"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QHBoxLayout(this);
+    ADO_Groups = new DataSet(this);
+    ADO_Groups->setSql(
+        QStringLiteral("SELECT g.RecNo, g.CodeGroup, g.NameGroup FROM Tbl_Clr_DefineGroupObject g "
+                       "WHERE g.Company = ? ORDER BY g.CodeGroup"),
+        {Session.CompanyCode});
+    TreeView = fListGrid(ADO_Groups,
+                         {{QStringLiteral("CodeGroup"), QStringLiteral("کد")},
+                          {QStringLiteral("NameGroup"), QStringLiteral("عنوان")}},
+                         this);
+    TreeView->setObjectName(QStringLiteral("TreeView"));
+    auto *left = new QVBoxLayout;
+    Label_NoGroups = new QLabel(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), this);
+    Label_NoGroups->setObjectName(QStringLiteral("Label_NoGroups"));
+    left->addWidget(Label_NoGroups);
+    left->addWidget(TreeView, 1);
+    layout->addLayout(left, 1);
+
+    auto *right = new QVBoxLayout;
+    auto *typeBar = new QHBoxLayout;
+    typeBar->addWidget(new QLabel(QStringLiteral("نوع مرکز مسئولیت :"), this));
+    ComboBox_TypeCostCenter = new QComboBox(this);
+    ComboBox_TypeCostCenter->setObjectName(QStringLiteral("ComboBox_TypeCostCenter"));
+    ComboBox_TypeCostCenter->addItems(
+        {QStringLiteral("توليدي"), QStringLiteral("خدماتي"), QStringLiteral("اداري"), QString()});
+    ComboBox_TypeCostCenter->setCurrentIndex(3);
+    typeBar->addWidget(ComboBox_TypeCostCenter);
+    CheckBox_IsCostAss = new QCheckBox(QStringLiteral("هزینه دارایی ثابت"), this);
+    CheckBox_IsCostAss->setObjectName(QStringLiteral("CheckBox_IsCostAss"));
+    typeBar->addWidget(CheckBox_IsCostAss);
+    RadioButton_ApplyAll = new QRadioButton(QStringLiteral("اختصاص به تمام زیرگروه ها"), this);
+    RadioButton_ApplyAll->setObjectName(QStringLiteral("RadioButton_ApplyAll"));
+    RadioButton_ApplyEmpty = new QRadioButton(QStringLiteral("اختصاص به زیرگروه هایی که معین ندارند"), this);
+    RadioButton_ApplyEmpty->setObjectName(QStringLiteral("RadioButton_ApplyEmpty"));
+    typeBar->addWidget(RadioButton_ApplyAll);
+    typeBar->addWidget(RadioButton_ApplyEmpty);
+    pAddMapTransfer(typeBar, MapKind::Groups, this, [this] { pLoadGroups(); });
+    right->addLayout(typeBar);
+
+    ADO_Roles = new DataSet(this);
+    MyDBGrid_Roles = fListGrid(ADO_Roles,
+                               {{QStringLiteral("NameRole"), QStringLiteral("نقش")},
+                                {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                               this);
+    MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
+    MyDBGrid_Roles->SetUseSort(false);
+    MyDBGrid_Roles->Columns().Items(0)->SetWidth(300);
+    MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
+    MyDBGrid_Roles->setMinimumHeight(250);
+    right->addWidget(MyDBGrid_Roles, 3);
+    auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
+    right->addWidget(select);
+
+    const auto level = [this, right](bool project) {
+        auto *box = new QGroupBox(
+            project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
+        auto *boxLayout = new QVBoxLayout(box);
+        auto *dataSet = new DataSet(this);
+        TMyDBGrid *grid = fListGrid(dataSet,
+                                    {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                     {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
+                                    box);
+        grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
+        boxLayout->addWidget(grid);
+        auto *bar = new QHBoxLayout;
+        auto *add =
+            fPostingButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+        auto *del =
+            fPostingButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+        bar->addWidget(add);
+        bar->addWidget(del);
+        bar->addStretch();
+        boxLayout->addLayout(bar);
+        right->addWidget(box, 1);
+        connect(add, &QPushButton::clicked, this, [this, project] { AclCostCenterAddExecute(project); });
+        connect(del, &QPushButton::clicked, this, [this, project] { AclCostCenterDelExecute(project); });
+        (project ? ADO_Level3 : ADO_Level2) = dataSet;
+        (project ? MyDBGrid_Level3 : MyDBGrid_Level2) = grid;
+    };
+    level(false);
+    level(true);
+    layout->addLayout(right, 2);
+    resize(1200, 660);
+
+    connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Clr_CellarKindMoein::pLoadGroup);
+    connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
+            &TForm_Clr_CellarKindMoein::pLoadGroup);
+    connect(select, &QPushButton::clicked, this, &TForm_Clr_CellarKindMoein::AclSelectMoeinExecute);
+    pLoadGroups();
+}
+
+int TForm_Clr_CellarKindMoein::fGroup() const
+{
+    return ADO_Groups->isOpen() && !ADO_Groups->isEmpty() ? ADO_Groups->value(QStringLiteral("RecNo")).toInt()
+                                                          : 0;
+}
+
+int TForm_Clr_CellarKindMoein::fType() const
+{
+    return ComboBox_TypeCostCenter->currentIndex() < 0 ? 3 : ComboBox_TypeCostCenter->currentIndex();
+}
+
+void TForm_Clr_CellarKindMoein::pLoadGroups()
+{
+    pReopen(ADO_Groups, QStringLiteral("RecNo"));
+    Label_NoGroups->setVisible(ADO_Groups->isEmpty());
+    pLoadGroup();
+}
+
+void TForm_Clr_CellarKindMoein::pLoadGroup()
+{
+    // The group row's fourteen roles as rows (none when the group has no row of the type).
+    const QString roles =
+        QStringLiteral("{\"") + RoleNames.join(QStringLiteral("\",\"")) + QStringLiteral("\"}");
+    ADO_Roles->setSql(
+        QStringLiteral(
+            "SELECT r.n AS Role, r.NameRole, m.CodeMoein, m.NameMoein FROM unnest(?::text[]) WITH "
+            "ORDINALITY AS r(NameRole, n) LEFT JOIN Tbl_Clr_CellarKindMoein k ON k.Company = ? AND "
+            "k.KindOfService = 1 AND k.RNGroup = ? AND k.RNCostCenter IS NULL AND k.RNProject IS NULL AND "
+            "coalesce(k.IndexTypeCostCenter, 3) = ? LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = ? AND "
+            "m.RecNo = Clr.Fun_KindMoeinColumn(k, r.n::integer) ORDER BY r.n"),
+        QVariantList{roles, Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
+    pReopen(ADO_Roles, QStringLiteral("Role"));
+    for (const bool project : {false, true}) {
+        DataSet *dataSet = project ? ADO_Level3 : ADO_Level2;
+        dataSet->setSql(
+            project ? QStringLiteral("SELECT k.RNProject AS RecNo, p.CodeProject AS Code, p.NameProject AS "
+                                     "Name, m.CodeMoein FROM Tbl_Clr_CellarKindMoein k JOIN "
+                                     "Tbl_Acc_DefineProject p ON p.Company = k.Company AND p.RecNo = "
+                                     "k.RNProject LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = k.Company "
+                                     "AND m.RecNo = k.RNMoein1 WHERE k.Company = ? AND k.RNGroup = ? AND "
+                                     "k.KindOfService = 1 ORDER BY p.CodeProject")
+                    : QStringLiteral("SELECT k.RNCostCenter AS RecNo, c.CodeCostCenter AS Code, "
+                                     "c.NameCostCenter AS Name, m.CodeMoein FROM Tbl_Clr_CellarKindMoein k "
+                                     "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company AND c.RecNo "
+                                     "= k.RNCostCenter LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = "
+                                     "k.Company AND m.RecNo = k.RNMoein1 WHERE k.Company = ? AND "
+                                     "k.RNGroup = ? AND k.KindOfService = 1 ORDER BY c.CodeCostCenter"),
+            {Session.CompanyCode, fGroup()});
+        pReopen(dataSet, QStringLiteral("RecNo"));
+    }
+}
+
+void TForm_Clr_CellarKindMoein::AclSelectMoeinExecute()
+{
+    if (fGroup() == 0 || ADO_Roles->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein) return;
+    const int apply = RadioButton_ApplyAll->isChecked() ? 1 : RadioButton_ApplyEmpty->isChecked() ? 2 : 0;
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, ?, 0, 0, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, fGroup(), fType(), ADO_Roles->value(QStringLiteral("Role")),
+                  moein->RecNo > 0 ? QVariant(moein->RecNo) : QVariant(), apply,
+                  CheckBox_IsCostAss->isChecked() ? 1 : 0});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    RadioButton_ApplyAll->setAutoExclusive(false);
+    RadioButton_ApplyAll->setChecked(false);
+    RadioButton_ApplyEmpty->setChecked(false);
+    RadioButton_ApplyAll->setAutoExclusive(true);
+    pLoadGroup();
+    pBalloonStatus(1);
+}
+
+void TForm_Clr_CellarKindMoein::AclCostCenterAddExecute(bool project)
+{
+    if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
+    TForm_MultiList list(this);
+    if (project)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
+                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
+                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    else
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein || moein->RecNo <= 0) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, 3, ?, ?, 1, ?, 0)"),
+                 {Session.CompanyCode, fGroup(), project ? 0 : element, project ? element : 0, moein->RecNo});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    pLoadGroup();
+}
+
+void TForm_Clr_CellarKindMoein::AclCostCenterDelExecute(bool project)
+{
+    DataSet *dataSet = project ? ADO_Level3 : ADO_Level2;
+    if (fGroup() == 0 || dataSet->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1279) ||
+        fMsgDelete() != mrYes)
+        return;
+    const int element = dataSet->value(QStringLiteral("RecNo")).toInt();
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_CellarKindMoein(?, ?, 3, ?, ?, 1, NULL, 0)"),
+                 {Session.CompanyCode, fGroup(), project ? 0 : element, project ? element : 0});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return;
+    }
+    pLoadGroup();
+}
+
+void pRegisterAccountMapForms()
+{
+    Registry::pRegisterFormClass<TForm_Clr_DefineFixMoein>("TForm_Clr_DefineFixMoein");
+    Registry::pRegisterFormClass<TForm_Clr_CellarKindMoein>("TForm_Clr_CellarKindMoein");
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+// The windows of the warehouse account maps: the fixed accounts (sixteen roles, right 1277) and the accounts
+// by inventory kind and item group (fourteen roles per group and cost-centre type, and an account per cost
+// centre or project of a group; right 1279). Each change writes one account on the server, which holds the
+// rights and the rules; nothing else of the map is rewritten.
+
+#include <QDialog>
+#include <optional>
+
+class DataSet;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class TMyDBGrid;
+
+struct ChosenMoein
+{
+    int RecNo = 0; // 0: the user left the list without a choice (the role is cleared)
+    QString Code;
+    QString Name;
+};
+
+// A named push button of the posting windows.
+QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent);
+
+// The company's active accounts with their group and Kol; empty when the user cancels.
+std::optional<ChosenMoein> fPickMoein(QWidget *parent);
+
+class TForm_Clr_DefineFixMoein : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_DefineFixMoein(QWidget *parent = nullptr);
+
+    void pLoadList();
+    // The chosen account (or none) into the current role, under right 1277.
+    void AclSelectMoeinExecute();
+    void AclDefaultValueExecute();
+
+    DataSet *ADO_List = nullptr;
+    TMyDBGrid *MyDBGrid_ListCellarKind = nullptr;
+    QPushButton *BitBtn_SelectMoein = nullptr;
+    QPushButton *BitBtn_DefaultValue = nullptr;
+};
+
+class TForm_Clr_CellarKindMoein : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_CellarKindMoein(QWidget *parent = nullptr);
+
+    void pLoadGroups();
+    void pLoadGroup();
+    // The chosen account into the current role of the group (apply: 0 the group, 1 all its leaves, 2 the
+    // leaves without one).
+    void AclSelectMoeinExecute();
+    // A cost centre's or project's account of the group, or its row removed.
+    void AclCostCenterAddExecute(bool project);
+    void AclCostCenterDelExecute(bool project);
+
+    DataSet *ADO_Groups = nullptr;
+    DataSet *ADO_Roles = nullptr;
+    DataSet *ADO_Level2 = nullptr;
+    DataSet *ADO_Level3 = nullptr;
+    TMyDBGrid *TreeView = nullptr;
+    TMyDBGrid *MyDBGrid_Roles = nullptr;
+    TMyDBGrid *MyDBGrid_Level2 = nullptr;
+    TMyDBGrid *MyDBGrid_Level3 = nullptr;
+    QComboBox *ComboBox_TypeCostCenter = nullptr;
+    QRadioButton *RadioButton_ApplyAll = nullptr;
+    QRadioButton *RadioButton_ApplyEmpty = nullptr;
+    QCheckBox *CheckBox_IsCostAss = nullptr;
+    // Shown while the company has no item groups.
+    QLabel *Label_NoGroups = nullptr;
+
+private:
+    int fGroup() const;
+    int fType() const;
+};
+
+void pRegisterAccountMapForms();

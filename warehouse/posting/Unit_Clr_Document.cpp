@@ -1,0 +1,363 @@
+#include "posting/Unit_Clr_Document.h"
+
+#include "posting/Unit_Clr_DocumentMoein.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "posting/Unit_Clr_AccountMaps.h"
+#include "posting/Unit_Clr_Accounting.h"
+#include "posting/Unit_Clr_DesAccounting.h"
+#include "posting/Unit_Clr_PostingData.h"
+#include "posting/Unit_Clr_WasterMoein.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "vouchers/Unit_Acc_ShowDocument.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+} // namespace
+
+bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
+{
+    for (int document : documents) {
+        if (fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ? AND "
+                               "IndexDocument BETWEEN 1081 AND 1160"),
+                {Session.CompanyCode, document}))
+            continue;
+        auto list = std::make_unique<DataSet>();
+        list->setSql(QStringLiteral("SELECT * FROM Clr.SP_DocAccountingControl(?, ?)"),
+                     {Session.CompanyCode, document});
+        list->open();
+        if (list->isEmpty()) continue;
+        pMsgError(QStringLiteral(
+            "به دلیل وجود مغایرت در مقدار ریالی و مقدار اسناد در کالاهای زیر  صدور سند امکانپذیر "
+            "نیست!"));
+        QDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("Form_Clr_DocAccountingControl"));
+        dialog.setWindowTitle(QStringLiteral("ليست چند کاره"));
+        dialog.setLayoutDirection(Qt::RightToLeft);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("لیست کالاهای مغایرت دار"), &dialog));
+        TMyDBGrid *grid = fListGrid(list.get(),
+                                    {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                     {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                     {QStringLiteral("SumDoc"), QStringLiteral("مقدار")},
+                                     {QStringLiteral("SumCardex"), QStringLiteral("مقدار ریالی")},
+                                     {QStringLiteral("Enheraf"), QStringLiteral("مقدار مغایرت")}},
+                                    &dialog);
+        grid->setObjectName(QStringLiteral("MyDBGrid_List"));
+        layout->addWidget(grid);
+        dialog.resize(640, 360);
+        dialog.exec();
+        return false;
+    }
+    return true;
+}
+
+bool fPostDocuments(const QList<int> &documents, const QString &documentDate, QWidget *parent)
+{
+    if (documents.isEmpty() || !fQuantitiesAgree(documents, parent)) return false;
+    TForm_Clr_Accounting form(parent);
+    form.pConfigue(documents, documentDate);
+    form.exec();
+    return form.fSendDocument();
+}
+
+bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos)
+{
+    if (fAccessDenied(QStringLiteral("حذف"), 1283) || fMsgDelete() != mrYes) return false;
+    bool any = false;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        int advert = advertNos.value(i);
+        if (advert <= 0)
+            advert =
+                fSqlValue(QStringLiteral(
+                              "SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c "
+                              "ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? "
+                              "AND d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, c.RecNo LIMIT 1"),
+                          {Session.CompanyCode, documents.at(i)})
+                    .toInt();
+        if (advert <= 0) continue;
+        QString message;
+        try {
+            if (fTakeBackPosting(advert, &message) == 7) {
+                any = true;
+                continue;
+            }
+        } catch (const SqlError &e) {
+            message = e.text.contains(QStringLiteral("FK_"))
+                          ? QStringLiteral("از اطلاعات سند حسابداری استفاده شده است!")
+                          : e.text;
+        }
+        // One document's refusal does not stop the others.
+        pMsgError(message);
+    }
+    if (any) pBalloonStatus(8);
+    return any;
+}
+
+void pShowVoucher(int advertNo, QWidget *parent)
+{
+    if (advertNo <= 0) {
+        pMsgError(QStringLiteral("سند حسابداری یافت نشد"));
+        return;
+    }
+    TForm_Acc_ShowDocument form(parent);
+    form.pManagerForm(advertNo, Session.FiscalYearStart, 1);
+    form.exec();
+}
+
+TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_Document"));
+    setWindowTitle(QStringLiteral("صدور سند حسابداري"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    RadioButton_NoDocument = new QRadioButton(QStringLiteral("قيمت گذاري"), this);
+    RadioButton_NoDocument->setObjectName(QStringLiteral("RadioButton_NoDocument"));
+    RadioButton_Repair = new QRadioButton(QStringLiteral("سند تکميل نشده"), this);
+    RadioButton_Repair->setObjectName(QStringLiteral("RadioButton_Repair"));
+    RadioButton_Document = new QRadioButton(QStringLiteral("سند حسابداري"), this);
+    RadioButton_Document->setObjectName(QStringLiteral("RadioButton_Document"));
+    RadioButton_NoDocument->setChecked(true);
+    for (QRadioButton *radio : {RadioButton_NoDocument, RadioButton_Repair, RadioButton_Document}) {
+        top->addWidget(radio);
+        connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) pLoadList();
+        });
+    }
+    top->addStretch();
+    BitBtn_Accounting = fPostingButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
+    BitBtn_ShowDocument = fPostingButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
+    top->addWidget(BitBtn_Accounting);
+    top->addWidget(BitBtn_ShowDocument);
+    layout->addLayout(top);
+
+    ADO_HeadDocument = new DataSet(this);
+    MyDBGrid_ListDocument = fListGrid(ADO_HeadDocument,
+                                      {{QStringLiteral("NameKind"), QStringLiteral("نوع سند")},
+                                       {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                                       {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
+                                       {QStringLiteral("NameCellar"), QStringLiteral("انبار")},
+                                       {QStringLiteral("NameFormal"), QStringLiteral("طرف مقابل")},
+                                       {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف سند")},
+                                       {QStringLiteral("DateDetection"), QStringLiteral("تاريخ پيگيري")},
+                                       {QStringLiteral("NoDetection"), QStringLiteral("شماره پيگيري")}},
+                                      this);
+    MyDBGrid_ListDocument->setObjectName(QStringLiteral("MyDBGrid_ListDocument"));
+    MyDBGrid_ListDocument->SetOptions(MyDBGrid_ListDocument->Options() | dgMultiSelect);
+    ADO_DetailDocument = new DataSet(this);
+    MyDBGrid_Detail = fListGrid(ADO_DetailDocument,
+                                {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                 {QStringLiteral("SerialObject"), QStringLiteral("سریال کالا")},
+                                 {QStringLiteral("Date"), QStringLiteral("تاريخ قيمت گذاري")},
+                                 {QStringLiteral("Rate"), QStringLiteral("نرخ")},
+                                 {QStringLiteral("Tot"), QStringLiteral("مبلغ")},
+                                 {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")},
+                                 {QStringLiteral("VoucherDate"), QStringLiteral("تاريخ سند")},
+                                 {QStringLiteral("State"), QStringLiteral("نوع قيمت")}},
+                                this);
+    MyDBGrid_Detail->setObjectName(QStringLiteral("MyDBGrid_Detail"));
+    MyDBGrid_Detail->SetOptions(MyDBGrid_Detail->Options() | dgMultiSelect);
+    auto *detail = new QWidget(this);
+    auto *detailLayout = new QVBoxLayout(detail);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    auto *detailBar = new QHBoxLayout;
+    detailBar->addWidget(new QLabel(QStringLiteral("جزئيات اسناد "), detail));
+    detailBar->addStretch();
+    BitBtn_DAccounting = fPostingButton("BitBtn_DAccounting", QStringLiteral("صدور سند"), detail);
+    BitBtn_DDelete = fPostingButton("BitBtn_DDelete", QStringLiteral("حذف"), detail);
+    detailBar->addWidget(BitBtn_DAccounting);
+    detailBar->addWidget(BitBtn_DDelete);
+    detailLayout->addLayout(detailBar);
+    detailLayout->addWidget(MyDBGrid_Detail);
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(MyDBGrid_ListDocument);
+    splitter->addWidget(detail);
+    layout->addWidget(splitter, 1);
+    resize(1100, 640);
+
+    connect(ADO_HeadDocument, &DataSet::currentChanged, this, &TForm_Clr_Document::pLoadDetail);
+    connect(BitBtn_Accounting, &QPushButton::clicked, this, &TForm_Clr_Document::AclAccountingExecute);
+    connect(BitBtn_DAccounting, &QPushButton::clicked, this, &TForm_Clr_Document::AclDAccountingExecute);
+    connect(BitBtn_ShowDocument, &QPushButton::clicked, this, &TForm_Clr_Document::AclShowDocumentExecute);
+    connect(BitBtn_DDelete, &QPushButton::clicked, this, &TForm_Clr_Document::AclDDeleteExecute);
+    pLoadList();
+}
+
+int TForm_Clr_Document::fMode() const
+{
+    return RadioButton_Document->isChecked() ? 5 : RadioButton_Repair->isChecked() ? 4 : 3;
+}
+
+void TForm_Clr_Document::pLoadList()
+{
+    const QVariant current = ADO_HeadDocument->isOpen() && !ADO_HeadDocument->isEmpty()
+                                 ? ADO_HeadDocument->value(QStringLiteral("RecNo"))
+                                 : QVariant();
+    ADO_HeadDocument->close();
+    // A posted document is listed once per voucher that holds its rows.
+    ADO_HeadDocument->setSql(
+        QStringLiteral(
+            "SELECT h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate, h.DateDetection, h.NoDetection, "
+            "k.NameKind, w.NameCellar, (SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = "
+            "h.Company "
+            "AND f.RecNo = h.RNFormal LIMIT 1) AS NameFormal, a.AdvertNo "
+            "FROM Tbl_Clr_HeadDocument h "
+            "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexDocument "
+            "LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = h.Company AND w.RecNo = h.RNCellar "
+            "CROSS JOIN LATERAL (SELECT DISTINCT CASE WHEN ? = 5 THEN c.AdvertNo ELSE 0 END AS AdvertNo "
+            "  FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
+            "  c.RefDRecNo = d.DRecNo WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND "
+            "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) OR (? = 5 AND c.AdvertNo > "
+            "0))) a "
+            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument BETWEEN 1002 "
+            "AND 1159 "
+            "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo"),
+        {fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart, fMode()});
+    ADO_HeadDocument->open();
+    if (current.isValid()) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {current});
+    pLoadDetail();
+}
+
+void TForm_Clr_Document::pLoadDetail()
+{
+    ADO_DetailDocument->close();
+    const int document = ADO_HeadDocument->isOpen() && !ADO_HeadDocument->isEmpty()
+                             ? ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()
+                             : 0;
+    ADO_DetailDocument->setSql(
+        QStringLiteral(
+            "SELECT c.RecNo AS RefCardex, d.DRecNo, o.CodeObject, o.NameObject, d.SerialObject, c.Date, "
+            "c.Tot, "
+            "c.AdvertNo, CASE WHEN c.Value <> 0 THEN round(c.Tot / c.Value, 3) END AS Rate, "
+            "(SELECT v.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting v WHERE v.Company = c.Company AND "
+            "v.FiscalYear = ? AND v.AdvertNo = c.AdvertNo LIMIT 1) AS VoucherDate, "
+            "CASE c.IndexKind WHEN 1 THEN 'برآوردی' WHEN 2 THEN CASE WHEN c.Value <> 0 THEN 'واقعی' WHEN "
+            "c.Tot >= 0 "
+            "THEN 'واقعی(افزاینده)' ELSE 'واقعی(کاهنده)' END ELSE CASE WHEN c.Tot >= 0 THEN 'اصلاح افزاینده' "
+            "ELSE "
+            "'اصلاح کاهنده' END END AS State "
+            "FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND "
+            "c.RefDRecNo = "
+            "d.DRecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject "
+            "WHERE d.Company = ? AND d.RefRecNo = ? AND (c.Tot <> 0 OR c.IndexKind = 2) ORDER BY d.Row, "
+            "c.Ranking, "
+            "c.RecNo"),
+        {Session.FiscalYearStart, Session.CompanyCode, document});
+    ADO_DetailDocument->open();
+    pEnable();
+}
+
+void TForm_Clr_Document::pEnable()
+{
+    const int mode = fMode();
+    BitBtn_Accounting->setEnabled(mode != 5 && !ADO_HeadDocument->isEmpty());
+    BitBtn_DAccounting->setEnabled(mode != 5 && !ADO_DetailDocument->isEmpty());
+    BitBtn_ShowDocument->setEnabled(mode != 3 && !ADO_DetailDocument->isEmpty());
+    BitBtn_DDelete->setEnabled(mode != 3 && !ADO_HeadDocument->isEmpty());
+}
+
+QList<int> TForm_Clr_Document::fChosenRows(TMyDBGrid *grid, DataSet *dataSet) const
+{
+    QList<int> rows = grid->SelectedRows();
+    if (rows.size() < 2) {
+        rows.clear();
+        if (!dataSet->isEmpty()) rows << dataSet->recNo() - 1;
+    }
+    return rows;
+}
+
+void TForm_Clr_Document::AclAccountingExecute()
+{
+    QList<int> documents;
+    for (int row : fChosenRows(MyDBGrid_ListDocument, ADO_HeadDocument)) {
+        const int document = ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+        if (!documents.contains(document)) documents << document;
+    }
+    if (fPostDocuments(documents, ADO_HeadDocument->value(QStringLiteral("DocumentDate")).toString(), this))
+        pLoadList();
+}
+
+void TForm_Clr_Document::AclDAccountingExecute()
+{
+    if (ADO_DetailDocument->isEmpty()) return;
+    QList<int> cardex;
+    for (int row : fChosenRows(MyDBGrid_Detail, ADO_DetailDocument))
+        cardex << ADO_DetailDocument->valueAt(row, QStringLiteral("RefCardex")).toInt();
+    const QList<int> document{ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt()};
+    if (!fQuantitiesAgree(document, this)) return;
+    TForm_Clr_Accounting form(this);
+    form.pConfigueDetail(document.first(), cardex,
+                         ADO_DetailDocument->value(QStringLiteral("Date")).toString());
+    form.exec();
+    if (form.fSendDocument()) pLoadList();
+}
+
+void TForm_Clr_Document::AclShowDocumentExecute()
+{
+    if (ADO_DetailDocument->isEmpty()) return;
+    pShowVoucher(ADO_DetailDocument->value(QStringLiteral("AdvertNo")).toInt(), this);
+}
+
+void TForm_Clr_Document::AclDDeleteExecute()
+{
+    QList<int> documents;
+    QList<int> adverts;
+    for (int row : fChosenRows(MyDBGrid_ListDocument, ADO_HeadDocument)) {
+        documents << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
+        adverts << ADO_HeadDocument->valueAt(row, QStringLiteral("AdvertNo")).toInt();
+    }
+    if (fTakeBackDocuments(documents, adverts)) pLoadList();
+}
+
+void pRegisterPostingForms()
+{
+    pRegisterAccountMapForms();
+    pRegisterDesAccountingForm();
+    pRegisterWasterMoeinForm();
+    Registry::pRegisterFormClass<TForm_Clr_Document>("TForm_Clr_Document");
+    // The document window's voucher actions: (window, 1 post, 2 take back, 3 show, 4 assign the accounts
+    // automatically, 5 the accounts of the rows, the documents in selection order, the current document's
+    // date).
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Clr_Accounting.pDocumentVoucher"), [](const QVariantList &arguments) {
+            auto *parent = qobject_cast<QWidget *>(arguments.value(0).value<QObject *>());
+            QList<int> documents;
+            for (const QVariant &document : arguments.value(2).toList())
+                documents << document.toInt();
+            switch (arguments.value(1).toInt()) {
+            case 1:
+                return QVariant(fPostDocuments(documents, arguments.value(3).toString(), parent));
+            case 2:
+                return QVariant(fTakeBackDocuments(documents.mid(0, 1), {}));
+            default:
+                pShowVoucher(
+                    documents.isEmpty()
+                        ? 0
+                        : fSqlValue(QStringLiteral("SELECT c.AdvertNo FROM Tbl_Clr_DetailDocument d "
+                                                   "JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company "
+                                                   "AND c.RefDRecNo = d.DRecNo WHERE d.Company = ? AND "
+                                                   "d.RefRecNo = ? AND c.AdvertNo > 0 ORDER BY d.Row, "
+                                                   "c.RecNo LIMIT 1"),
+                                    {Session.CompanyCode, documents.first()})
+                              .toInt(),
+                    parent);
+                return QVariant(false);
+            }
+        });
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The voucher list of warehouse documents: the year's documents by posting state (priced, incomplete,
+// posted) with the price rows of the current one; the chosen documents or price rows are posted through
+// the posting window, the voucher of a price row shown, and vouchers taken back, each by the server with
+// its rights. Before posting, every chosen issue is checked for quantities that differ from the valued
+// quantities (the list of such items is shown and nothing is posted).
+
+#include <QDialog>
+
+class DataSet;
+class QPushButton;
+class QRadioButton;
+class TMyDBGrid;
+
+class TForm_Clr_Document : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_Document(QWidget *parent = nullptr);
+
+    // 3 priced, 4 incomplete, 5 posted.
+    int fMode() const;
+    void pLoadList();
+    void pLoadDetail();
+    void AclAccountingExecute();
+    void AclDAccountingExecute();
+    void AclShowDocumentExecute();
+    void AclDDeleteExecute();
+
+    QRadioButton *RadioButton_NoDocument = nullptr;
+    QRadioButton *RadioButton_Repair = nullptr;
+    QRadioButton *RadioButton_Document = nullptr;
+    DataSet *ADO_HeadDocument = nullptr;
+    DataSet *ADO_DetailDocument = nullptr;
+    TMyDBGrid *MyDBGrid_ListDocument = nullptr;
+    TMyDBGrid *MyDBGrid_Detail = nullptr;
+    QPushButton *BitBtn_Accounting = nullptr;
+    QPushButton *BitBtn_DAccounting = nullptr;
+    QPushButton *BitBtn_ShowDocument = nullptr;
+    QPushButton *BitBtn_DDelete = nullptr;
+
+private:
+    void pEnable();
+    // The chosen documents (the current one when fewer than two are chosen), in the list's order.
+    QList<int> fChosenRows(TMyDBGrid *grid, DataSet *dataSet) const;
+};
+
+// The quantity check of issues before posting: false (the items shown) when any document's quantities and
+// valued quantities differ.
+bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent);
+// The posting window for documents, modal; true when a voucher was issued.
+bool fPostDocuments(const QList<int> &documents, const QString &documentDate, QWidget *parent);
+// Takes back the voucher of each document (its first voucher reference), with the standard question and
+// messages; true when any was taken back.
+bool fTakeBackDocuments(const QList<int> &documents, const QList<int> &advertNos);
+// The voucher viewer on a reference.
+void pShowVoucher(int advertNo, QWidget *parent);

@@ -1,0 +1,36 @@
+#pragma once
+
+// The counter accounts of one warehouse document's rows: the rows with their item, corrected rate and
+// amount, detail account, account, cost centre, project and accounting description; an account chosen for
+// a row, a description typed, both saved together by the server (the kind's account-assignment right; a
+// posted document refused); and the automatic assignment by the document's kind (Clr.SP_AssignDocumentMoein).
+
+#include <QDialog>
+#include <QHash>
+
+class DataSet;
+class QLineEdit;
+class TMyDBGrid;
+
+class TForm_Clr_DocumentMoein : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_DocumentMoein(int document, QWidget *parent = nullptr);
+
+    void pLoad();
+    void AclSelectMoeinExecute();
+    void AclOkExecute();
+    void AclAutomaticExecute();
+
+    DataSet *ADO_Rows = nullptr;
+    TMyDBGrid *MyDBGrid_Rows = nullptr;
+    QLineEdit *MyEdit_Des = nullptr;
+    int vRecNo = 0;
+    // The rows changed and not saved yet: DRecNo to (account, description).
+    QHash<int, QPair<int, QString>> vChanges;
+};
+
+// The automatic assignment of documents with the standard question: how many were assigned.
+int fAssignDocuments(const QList<int> &documents, bool ask);

@@ -1,0 +1,318 @@
+#include "posting/Unit_Clr_WasterMoein.h"
+
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_TransferServer.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
+#include "posting/Unit_Clr_AccountMaps.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The rules of the type under a kind at one place: the element's code and title and the account's code.
+const QString RuleSql = QStringLiteral(
+    "SELECT w.RecNo, w.RNKind, w.RNCostCenter, w.RNProject, w.RNGroup, w.RNObject, w.RNMoein, w.IndexLevel, "
+    "coalesce(CASE WHEN w.RNObject IS NOT NULL THEN o.CodeObject WHEN w.RNGroup IS NOT NULL THEN g.CodeGroup "
+    "WHEN w.RNProject IS NOT NULL THEN p.CodeProject WHEN w.RNCostCenter IS NOT NULL THEN c.CodeCostCenter "
+    "ELSE "
+    "k.CodeKind END, '') AS Code, coalesce(CASE WHEN w.RNObject IS NOT NULL THEN o.NameObject WHEN w.RNGroup "
+    "IS "
+    "NOT NULL THEN g.NameGroup WHEN w.RNProject IS NOT NULL THEN p.NameProject WHEN w.RNCostCenter IS NOT "
+    "NULL "
+    "THEN c.NameCostCenter ELSE k.NameKind END, '') AS Name, CASE c.IndexTypeCostCenter WHEN 0 THEN 'توليدي' "
+    "WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' END AS TypeCostCenter, concat_ws(' / ', c.CodeCostCenter, "
+    "p.CodeProject) AS Place, m.CodeMoein, m.NameMoein "
+    "FROM Tbl_Clr_WasterMoein w JOIN Tbl_Clr_DefineCellarKind k ON k.Company = w.Company AND k.RecNo = "
+    "w.RNKind "
+    "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = w.Company AND c.RecNo = w.RNCostCenter "
+    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = w.Company AND p.RecNo = w.RNProject "
+    "LEFT JOIN Tbl_Clr_DefineGroupObject g ON g.Company = w.Company AND g.RecNo = w.RNGroup "
+    "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject "
+    "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = w.Company AND m.RecNo = w.RNMoein "
+    "WHERE w.Company = ? AND w.TypeWaster = ? AND %1 ORDER BY Code, w.RecNo");
+
+void pReopen(DataSet *dataSet, const QString &sql, const QVariantList &values)
+{
+    const QVariant current =
+        dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(QStringLiteral("RecNo")) : QVariant();
+    dataSet->close();
+    dataSet->setSql(sql, values);
+    dataSet->open();
+    if (current.isValid()) dataSet->locate({QStringLiteral("RecNo")}, {current});
+}
+
+QJsonValue fJson(const QVariant &value)
+{
+    return value.isNull() ? QJsonValue() : QJsonValue(value.toInt());
+}
+
+// A change of an existing rule's account, with the account the user saw.
+QJsonObject fChange(const DataSet *list, int row, const QJsonValue &moein)
+{
+    return {{QStringLiteral("RecNo"), list->valueAt(row, QStringLiteral("RecNo")).toInt()},
+            {QStringLiteral("Old"), fJson(list->valueAt(row, QStringLiteral("RNMoein")))},
+            {QStringLiteral("RNMoein"), moein}};
+}
+} // namespace
+
+TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_WasterMoein"));
+    setWindowTitle(QStringLiteral("معين مصرف"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("نوع اسناد مصرف :"), this));
+    ComboBox_TypeWaster = new QComboBox(this);
+    ComboBox_TypeWaster->setObjectName(QStringLiteral("ComboBox_TypeWaster"));
+    ComboBox_TypeWaster->addItems({QString(), QStringLiteral("اسناد مصرف تولید"),
+                                   QStringLiteral("اسناد مصرف عمومی"), QStringLiteral("اسناد مصرف خدمات"),
+                                   QStringLiteral("اسناد مصرف دارایی ثابت")});
+    top->addWidget(ComboBox_TypeWaster);
+    top->addStretch();
+    Label_NameMoein = new QLabel(this);
+    Label_NameMoein->setObjectName(QStringLiteral("Label_NameMoein"));
+    top->addWidget(Label_NameMoein);
+    layout->addLayout(top);
+
+    ADO_Kinds = new DataSet(this);
+    ADO_CostCenters = new DataSet(this);
+    ADO_Projects = new DataSet(this);
+    ADO_Objects = new DataSet(this);
+    auto *grid = new QGridLayout;
+    const auto box = [this, grid](int list, const QString &title, DataSet *dataSet, TMyDBGrid *&view, int row,
+                                  int column, const QList<QPair<QString, QString>> &columns) {
+        auto *group = new QGroupBox(title, this);
+        auto *groupLayout = new QVBoxLayout(group);
+        view = fListGrid(dataSet, columns, group);
+        view->setObjectName(QStringLiteral("MyDBGrid_List%1").arg(list));
+        groupLayout->addWidget(view);
+        auto *bar = new QHBoxLayout;
+        auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("معين"), group);
+        bar->addWidget(select);
+        connect(select, &QPushButton::clicked, this, [this, list] { AclSelectMoeinExecute(list); });
+        if (list > 0) {
+            auto *del = fPostingButton("BitBtn_Delete", QStringLiteral("حذف"), group);
+            bar->addWidget(del);
+            connect(del, &QPushButton::clicked, this, [this, list] { AclDeleteExecute(list); });
+        }
+        bar->addStretch();
+        groupLayout->addLayout(bar);
+        grid->addWidget(group, row, column);
+        connect(dataSet, &DataSet::currentChanged, this, [this, dataSet] {
+            Label_NameMoein->setText(
+                dataSet->isEmpty() ? QString() : dataSet->value(QStringLiteral("NameMoein")).toString());
+        });
+        return bar;
+    };
+    const QPair<QString, QString> code{QStringLiteral("Code"), QStringLiteral("کد")};
+    const QPair<QString, QString> name{QStringLiteral("Name"), QStringLiteral("عنوان")};
+    const QPair<QString, QString> moein{QStringLiteral("CodeMoein"), QStringLiteral("معين")};
+    QHBoxLayout *kinds =
+        box(0, QStringLiteral("ليست انواع موجودي"), ADO_Kinds, MyDBGrid_Kinds, 0, 0, {code, name, moein});
+    auto *copyCost = fPostingButton("BitBtn_CopyCostCenter", QStringLiteral("کپي تا سطح مرکز مسئوليت"), this);
+    auto *copyProject = fPostingButton("BitBtn_CopyProject", QStringLiteral("کپي تا سطح فعالیت"), this);
+    kinds->insertWidget(1, copyCost);
+    kinds->insertWidget(2, copyProject);
+    QHBoxLayout *costs =
+        box(1, QStringLiteral("ليست مراکز مسئوليت"), ADO_CostCenters, MyDBGrid_CostCenters, 0, 1,
+            {code, name, {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت")}, moein});
+    QHBoxLayout *projects =
+        box(2, QStringLiteral("ليست فعالیت ها"), ADO_Projects, MyDBGrid_Projects, 1, 0, {code, name, moein});
+    QHBoxLayout *objects =
+        box(3, QStringLiteral("معين گذاري کالا"), ADO_Objects, MyDBGrid_Objects, 1, 1,
+            {code, name, {QStringLiteral("Place"), QStringLiteral("مرکز / فعالیت")}, moein});
+    const auto add = [this](QHBoxLayout *bar, const char *objectName, const QString &caption, int level) {
+        auto *button = fPostingButton(objectName, caption, this);
+        bar->insertWidget(1, button);
+        connect(button, &QPushButton::clicked, this, [this, level] { AclAddExecute(level); });
+    };
+    add(costs, "AclCostCenterAdd", QStringLiteral("اضافه"), 1);
+    add(projects, "AclProjectAdd", QStringLiteral("اضافه"), 2);
+    add(objects, "AclGroupAdd", QStringLiteral("گروه کالا"), 3);
+    add(objects, "AclObjectAdd", QStringLiteral("کالا"), 4);
+    layout->addLayout(grid, 1);
+    resize(1200, 680);
+
+    connect(copyCost, &QPushButton::clicked, this, [this] { AclCopyExecute(false); });
+    connect(copyProject, &QPushButton::clicked, this, [this] { AclCopyExecute(true); });
+    connect(ComboBox_TypeWaster, &QComboBox::currentIndexChanged, this, &TForm_Clr_WasterMoein::pLoadKinds);
+    connect(ADO_Kinds, &DataSet::currentChanged, this, &TForm_Clr_WasterMoein::pLoadLevels);
+    connect(ADO_CostCenters, &DataSet::currentChanged, this, [this] {
+        pReopen(ADO_Projects,
+                RuleSql.arg(QStringLiteral("w.RNKind = ? AND w.RNCostCenter = ? AND w.IndexLevel = 3 AND "
+                                           "w.RNGroup IS NULL AND w.RNObject IS NULL")),
+                {Session.CompanyCode, fTypeWaster(),
+                 ADO_Kinds->isEmpty() ? 0 : ADO_Kinds->value(QStringLiteral("RNKind")),
+                 ADO_CostCenters->isEmpty() ? 0 : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))});
+    });
+    // A branch keeps the rules its head office sends.
+    const TransferSettings settings = fTransferSettings();
+    if (!(settings.found && !settings.isMaster))
+        fExecSQL(QStringLiteral("SELECT Clr.SP_WasterMoein(?)"), {Session.CompanyCode});
+    pLoadKinds();
+}
+
+int TForm_Clr_WasterMoein::fTypeWaster() const
+{
+    return std::max(0, ComboBox_TypeWaster->currentIndex());
+}
+
+DataSet *TForm_Clr_WasterMoein::fList(int list) const
+{
+    return list == 0 ? ADO_Kinds : list == 1 ? ADO_CostCenters : list == 2 ? ADO_Projects : ADO_Objects;
+}
+
+void TForm_Clr_WasterMoein::pLoadKinds()
+{
+    pReopen(ADO_Kinds, RuleSql.arg(QStringLiteral("w.IndexLevel = 1")), {Session.CompanyCode, fTypeWaster()});
+    pLoadLevels();
+}
+
+void TForm_Clr_WasterMoein::pLoadLevels()
+{
+    const QVariant kind = ADO_Kinds->isEmpty() ? QVariant(0) : ADO_Kinds->value(QStringLiteral("RNKind"));
+    pReopen(ADO_CostCenters,
+            RuleSql.arg(QStringLiteral(
+                "w.RNKind = ? AND w.IndexLevel = 2 AND w.RNGroup IS NULL AND w.RNObject IS NULL")),
+            {Session.CompanyCode, fTypeWaster(), kind});
+    pReopen(ADO_Objects,
+            RuleSql.arg(QStringLiteral("w.RNKind = ? AND (w.RNGroup IS NOT NULL OR w.RNObject IS NOT NULL)")),
+            {Session.CompanyCode, fTypeWaster(), kind});
+    pLoadProjects();
+}
+
+void TForm_Clr_WasterMoein::pLoadProjects()
+{
+    pReopen(
+        ADO_Projects,
+        RuleSql.arg(QStringLiteral(
+            "w.RNKind = ? AND w.RNCostCenter = ? AND w.IndexLevel = 3 AND w.RNGroup IS NULL AND "
+            "w.RNObject IS NULL")),
+        {Session.CompanyCode, fTypeWaster(),
+         ADO_Kinds->isEmpty() ? QVariant(0) : ADO_Kinds->value(QStringLiteral("RNKind")),
+         ADO_CostCenters->isEmpty() ? QVariant(0) : ADO_CostCenters->value(QStringLiteral("RNCostCenter"))});
+}
+
+bool TForm_Clr_WasterMoein::fSave(const QJsonArray &changes)
+{
+    if (changes.isEmpty()) return true;
+    try {
+        pExecSQL(
+            QStringLiteral("SELECT Clr.SP_SaveWasterMoein(?, ?::jsonb)"),
+            {Session.CompanyCode, QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact))});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        pLoadKinds();
+        return false;
+    }
+    pLoadKinds();
+    pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Clr_WasterMoein::AclSelectMoeinExecute(int list)
+{
+    DataSet *dataSet = fList(list);
+    if (dataSet->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1285)) return;
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein) return;
+    fSave(
+        {fChange(dataSet, dataSet->recNo() - 1, moein->RecNo > 0 ? QJsonValue(moein->RecNo) : QJsonValue())});
+}
+
+void TForm_Clr_WasterMoein::AclAddExecute(int level)
+{
+    if (ADO_Kinds->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1285)) return;
+    if (level == 2 && ADO_CostCenters->isEmpty()) return;
+    TForm_MultiList list(this);
+    if (level == 1)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1"), true);
+    else if (level == 2)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
+                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
+                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), true);
+    else if (level == 3)
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineGroupObject"), QStringLiteral("ليست گروه کالا"),
+                      QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
+                      QStringLiteral("عنوان"), QString(), true);
+    else
+        list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("ليست کالا"),
+                      QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
+                      QStringLiteral("عنوان"), QString(), true);
+    if (list.exec() != QDialog::Accepted) return;
+    QJsonArray changes;
+    for (int recNo : list.fChosenRecNos()) {
+        list.ADO_MultiList->setRecNo(recNo);
+        const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+        QJsonObject rule{{QStringLiteral("RecNo"), 0},
+                         {QStringLiteral("RNKind"), ADO_Kinds->value(QStringLiteral("RNKind")).toInt()},
+                         {QStringLiteral("TypeWaster"), fTypeWaster()}};
+        if (level == 1) {
+            rule.insert(QStringLiteral("RNCostCenter"), element);
+            rule.insert(QStringLiteral("IndexLevel"), 2);
+        } else if (level == 2) {
+            rule.insert(QStringLiteral("RNCostCenter"),
+                        ADO_CostCenters->value(QStringLiteral("RNCostCenter")).toInt());
+            rule.insert(QStringLiteral("RNProject"), element);
+            rule.insert(QStringLiteral("IndexLevel"), 3);
+        } else {
+            rule.insert(level == 3 ? QStringLiteral("RNGroup") : QStringLiteral("RNObject"), element);
+            rule.insert(QStringLiteral("IndexLevel"), level == 3 ? 4 : 5);
+        }
+        changes << rule;
+    }
+    fSave(changes);
+}
+
+void TForm_Clr_WasterMoein::AclDeleteExecute(int list)
+{
+    DataSet *dataSet = fList(list);
+    if (dataSet->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1285) || fMsgDelete() != mrYes) return;
+    QJsonObject change = fChange(dataSet, dataSet->recNo() - 1, QJsonValue());
+    change.insert(QStringLiteral("Delete"), true);
+    fSave({change});
+}
+
+void TForm_Clr_WasterMoein::AclCopyExecute(bool activities)
+{
+    if (ADO_Kinds->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1285)) return;
+    const QJsonValue moein = fJson(ADO_Kinds->value(QStringLiteral("RNMoein")));
+    QJsonArray changes;
+    for (int row = 0; row < ADO_CostCenters->recordCount(); ++row)
+        changes << fChange(ADO_CostCenters, row, moein);
+    if (activities) {
+        // Every activity rule of the kind below its cost centres.
+        auto rules = std::make_unique<DataSet>();
+        rules->setSql(RuleSql.arg(QStringLiteral(
+                          "w.RNKind = ? AND w.IndexLevel = 3 AND w.RNGroup IS NULL AND w.RNObject "
+                          "IS NULL")),
+                      {Session.CompanyCode, fTypeWaster(), ADO_Kinds->value(QStringLiteral("RNKind"))});
+        rules->open();
+        for (int row = 0; row < rules->recordCount(); ++row)
+            changes << fChange(rules.get(), row, moein);
+    }
+    fSave(changes);
+}
+
+void pRegisterWasterMoeinForm()
+{
+    Registry::pRegisterFormClass<TForm_Clr_WasterMoein>("TForm_Clr_WasterMoein");
+}
