@@ -13,6 +13,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
@@ -470,6 +471,8 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     const QStringList bases = fCodeList(vSettings.IndexBase);
     for (int i = 0; i < bases.size(); ++i) {
         const int base = bases[i].toInt();
+        // A base of a module not in the program is not offered.
+        if (!fBaseOffered(base, vIndexDocument)) continue;
         auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
@@ -1921,7 +1924,12 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
 void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &NameObject,
                                                  const QString &CodeObject, int TypeShow)
 {
-    if (AutoNumber <= 0 || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty()) return;
+    if (AutoNumber == 0) {
+        pSerialsOfAllRows(TypeShow);
+        return;
+    }
+    if (AutoNumber < 0) return;
     ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {AutoNumber});
     Form_DefineSerialObject->pManagerForm(
         1, AutoNumber, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vIndexDocument, TypeShow,
@@ -1931,11 +1939,15 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
             .toInt(),
         QString::number(vRNFormal), QString::number(vRNCostCenter), QString::number(vRNProject),
         QString::number(vRNCellar), MyEdit_DocumentDate->text(), NameObject, CodeObject);
-    // A row taken from a base row that has serials is offered the base row's.
+    // A row taken from a base row that has serials is offered the base row's: a sale row's (base kinds
+    // from 3000) or a warehouse row's.
     const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    const bool saleBase = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt() >= 3000;
     if (base > 0 &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND TagSystem = "
-                                    "1 AND RefDRecNoClr = ?"),
+        !fSqlIsEmpty(saleBase ? QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
+                                               "TagSystem = 2 AND RefDRecNoSale = ?")
+                              : QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
+                                               "TagSystem = 1 AND RefDRecNoClr = ?"),
                      {Session.CompanyCode, base})) {
         Form_DefineSerialObject->vRecNoAdvert = base;
         Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
@@ -1955,6 +1967,36 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
     }
     pConvertRow();
     pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
+{
+    const int current = ADO_Exportation.recNo();
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+        if (item == 0 ||
+            fSqlIsEmpty(
+                QStringLiteral(
+                    "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON b.Company = "
+                    "g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE g.Company = ? AND "
+                    "g.RNObject = ?"),
+                {Session.CompanyCode, item}))
+            continue;
+        const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+        const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+        if ((key > 0 &&
+             !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? "
+                                         "AND UserID = ? AND RefDRecNo = ?"),
+                          {Session.CompanyCode, Session.UserCode, key})) ||
+            (dRecNo > 0 && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? "
+                                                       "AND TagSystem = 1 AND RefDRecNoClr = ?"),
+                                        {Session.CompanyCode, dRecNo})))
+            continue;
+        pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
+                         ADO_Exportation.asString(QStringLiteral("CodeObject")), TypeShow);
+    }
+    if (current >= 0 && current < ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
 }
 
 void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()

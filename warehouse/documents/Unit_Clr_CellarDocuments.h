@@ -117,9 +117,11 @@ public:
     void pGetSepecialObject(const QString &RNCellar, const QString &RNObject, const QString &RecNoAdvert,
                             bool vEditmode, const QString &AdvertClr);
     // The serials of the row AutoNumber (1 entry, 2 view); a row being edited takes as its quantity the
-    // number of serials confirmed.
+    // number of serials confirmed. AutoNumber 0: in turn every row whose item needs serials and has none.
     void pGetSerialObject(int AutoNumber, const QString &NameObject, const QString &CodeObject, int TypeShow);
     void ToolButton_SpecialsClick();
+    // The serial window for each row whose item needs serials and has none yet.
+    void pSerialsOfAllRows(int TypeShow);
     void ToolButton_SerialClick();
 
     DataSet ADO_HeadDocument;
@@ -192,8 +194,17 @@ private:
     // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
     QStringList fChooseBarcodes(int onlyItem);
     void pObject(bool byName);
-    // Rows taken from the open rows of the active base: goods requests, purchase requests or orders.
+    // Rows taken from the open rows of the active base: warehouse documents, goods requests, purchase
+    // requests or orders, or a registered base family's rows.
     void pBaseRows();
+    // The chosen base rows as rows of the document: the first in the current row, the others appended;
+    // then the header's empty fields from the last one and the serials of rows that need them.
+    void pAddBaseRows(int base, const QList<QVariantMap> &chosen);
+    // One base row (its fields in lower case) into the current row: its item, what is left of it and the
+    // link to it; false when its item is not found.
+    bool pAddAdvertCellar(int base, const QVariantMap &b);
+    // The header's empty counterpart, project and cost centre from a base row.
+    void pAddParamCellar(int base, const QVariantMap &b);
     void pBarCode();
     void pPhysical();
     void pKindOfService();

@@ -330,12 +330,14 @@ BEGIN
         END IF;
     END IF;
 
-    -- Rows taken from goods requests and purchase orders: their open quantity, under the base rows' locks.
+    -- Rows taken from a base (a warehouse document, a goods request, a purchase order): its open
+    -- quantity, under the base rows' locks.
     PERFORM Clr.SP_CheckBaseTakes(v_company, v_kind, v_recno, h.DocumentDate,
                                   (SELECT jsonb_agg(jsonb_build_object('Line', l.Line, 'IndexAdvert', l.IndexAdvert,
                                                                        'RecNoAdvert', l.RecNoAdvert, 'RNObject', l.RNObject,
-                                                                       'Pri', l.PriValue, 'Sec', l.ForValue))
-                                     FROM pg_temp.Tmp_Clr_Lines l WHERE l.IndexAdvert IN (1163, 1165, 1166)));
+                                                                       'Pri', l.PriValue, 'Sec', l.ForValue,
+                                                                       'Weighed', l.RefWeight IS NOT NULL))
+                                     FROM pg_temp.Tmp_Clr_Lines l WHERE coalesce(l.IndexAdvert, 1000) NOT IN (0, 1000)));
 
     -- Stock: moved here once by the document's net change per warehouse, item and place, in key order (so
     -- that two savers never wait for each other in a circle), and checked at once; the rows' own stock

@@ -1,0 +1,258 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Keeper = 3;
+constexpr int Keeper2 = 4;
+constexpr int Cellar = 500;
+
+QVariantMap fHeader(int kind, const QString &date, int recNo = 0)
+{
+    return {{QStringLiteral("RecNo"), recNo},
+            {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year},
+            {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("RNCellar"), Cellar},
+            {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("IndexBase"), kind == 1081 ? 1002 : 1000},
+            {QStringLiteral("IndexState"), 1}};
+}
+
+QVariantMap fLine(const QString &value, int baseRow = 0, int baseKind = 1000, int object = 1)
+{
+    return {{QStringLiteral("RNObject"), object},     {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("Value"), value},         {QStringLiteral("DRecNo"), 0},
+            {QStringLiteral("RecNoAdvert"), baseRow}, {QStringLiteral("IndexAdvert"), baseKind}};
+}
+
+QString fRefusal(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+// The statement that saves a document as the session's user.
+QString fSaveStatement(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(%1::jsonb, %2::jsonb)")
+        .arg(fQuoted(CellarDocumentsData::fJson(header)), fQuoted(CellarDocumentsData::fJson(lines)));
+}
+} // namespace
+
+// Rows of a warehouse document based on another take only what is left of each base row: the list of base
+// rows offers that, and the save holds it again under the base rows' locks, for every writer.
+class tst_CellarBases : public QObject
+{
+    Q_OBJECT
+
+    int vBaseRow = 0;
+    int vBaseRecNo = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1402/01/01', '1402/12/29'), (2, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 1, 12);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2)")));
+        // Two keepers with the rights of purchase receipts (1002) and their returns (1081).
+        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072};
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
+        pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+            "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 500, 4, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A receipt of 10 (the base) and one of 100 without a base, so that stock never decides.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                    "DELETE FROM Clr.Tbl_Stock;")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+        vBaseRecNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                QList<QVariantMap>{fLine(QStringLiteral("10"))})
+                         .RecNo;
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("100"))});
+        vBaseRow = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                          {vBaseRecNo})
+                       .toInt();
+        QVERIFY(vBaseRow > 0);
+    }
+
+    // What the list of base rows offers after follow-ups took some: the quantity less all of them, from
+    // whoever and in any state; a fully taken row is no longer offered.
+    void openQuantity_data()
+    {
+        QTest::addColumn<QStringList>("takes");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("untouched") << QStringList() << QStringLiteral("10.000");
+        QTest::newRow("3 and 4 taken")
+            << QStringList{QStringLiteral("3"), QStringLiteral("4")} << QStringLiteral("3.000");
+        QTest::newRow("all taken") << QStringList{QStringLiteral("10")} << QString();
+    }
+    void openQuantity()
+    {
+        QFETCH(QStringList, takes);
+        QFETCH(QString, offered);
+        for (const QString &take : takes)
+            CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                       QList<QVariantMap>{fLine(take, vBaseRow, 1002)});
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Debris FROM Clr.Fun_DebrisDocument(1002, 1081, 0, ?, "
+                                          "'1403/02/10', 500, 0) WHERE DRecNo = ?"),
+                           {Year, vBaseRow}),
+                 offered);
+        // Before the base's date, nothing of it is offered.
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_DebrisDocument(1002, 1081, 0, ?, "
+                                          "'1403/01/20', 500, 0)"),
+                           {Year}),
+                 QStringLiteral("0"));
+    }
+
+    // The save refuses a row that takes more than is left, whatever the list showed; a document that keeps
+    // what it took saves again.
+    void saveHoldsTheOpenQuantity_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << QStringLiteral("4") << QStringLiteral("6") << QString();
+        QTest::newRow("over") << QStringLiteral("4") << QStringLiteral("6.5")
+                              << QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (6) است.");
+        QTest::newRow("in two rows") << QStringLiteral("8") << QStringLiteral("1;2")
+                                     << QStringLiteral(
+                                            "0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (2) است.");
+    }
+    void saveHoldsTheOpenQuantity()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        const ClrSavedDocument kept = CellarDocumentsData::fSave(
+            fHeader(1081, QStringLiteral("1403/02/05")), QList<QVariantMap>{fLine(first, vBaseRow, 1002)});
+        QList<QVariantMap> lines;
+        for (const QString &value : second.split(u';'))
+            lines << fLine(value, vBaseRow, 1002);
+        QCOMPARE(
+            fRefusal([&] { CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")), lines); }),
+            refusal);
+        // The first document saved again with what it took.
+        QCOMPARE(fRefusal([&] {
+                     QVariantMap line = fLine(first, vBaseRow, 1002);
+                     line[QStringLiteral("DRecNo")] = fValue(
+                         QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                         {kept.RecNo});
+                     CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05"), kept.RecNo),
+                                                QList<QVariantMap>{line});
+                 }),
+                 QString());
+    }
+
+    // Rows naming a base row that is not there, dated before their base, or of a base family this
+    // server keeps no documents of, are refused.
+    void badBases_data()
+    {
+        QTest::addColumn<int>("baseKind");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("otherRow");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("row of another kind")
+            << 1003 << QStringLiteral("1403/02/05") << false << QStringLiteral("0/1:ردیف سند مبنا یافت نشد.");
+        QTest::newRow("missing row") << 1002 << QStringLiteral("1403/02/05") << true
+                                     << QStringLiteral("0/1:ردیف سند مبنا یافت نشد.");
+        QTest::newRow("before its base") << 1002 << QStringLiteral("1403/01/20") << false
+                                         << QStringLiteral("0/1:تاریخ سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("production order")
+            << 4001 << QStringLiteral("1403/02/05") << false
+            << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+        QTest::newRow("sale form") << 3001 << QStringLiteral("1403/02/05") << false
+                                   << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+    }
+    void badBases()
+    {
+        QFETCH(int, baseKind);
+        QFETCH(QString, date);
+        QFETCH(bool, otherRow);
+        QFETCH(QString, refusal);
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1081, date),
+                         QList<QVariantMap>{
+                             fLine(QStringLiteral("1"), otherRow ? vBaseRow + 1000 : vBaseRow, baseKind)});
+                 }),
+                 refusal);
+    }
+
+    // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
+    // base row and is refused; the base is never over-delivered.
+    void twoSessionsCopyOneBase()
+    {
+        const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
+                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        pRestoreInstallation();
+        const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
+                                  "AND IndexAdvert = 1002"),
+                   {vBaseRow}),
+            QStringLiteral("6.0000"));
+    }
+
+    // A keeper's own statements cannot take more either: a direct row insert is not granted, and
+    // a setting the role can set does not switch the check off.
+    void userRoleCannotGetRound()
+    {
+        QVERIFY(
+            !fExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                     "RNObject, RecNoAdvert, IndexAdvert, PriValue, DIndexDocument) VALUES "
+                                     "(1, 99999, ?, 9, 1, ?, 1002, 50, 1081)"),
+                      {vBaseRecNo, vBaseRow}));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT set_config('Clr.DetailStock', 'off', false), "
+                                        "set_config('tarvanel.rules', 'off', false)")));
+        QVERIFY(!fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1081, QStringLiteral("1403/02/05")),
+                         QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
+                 }).isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_CellarBases)
+#include "tst_cellarbases.moc"
