@@ -1,9 +1,16 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_SortingProgress.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
 
 #include <QTest>
 
@@ -82,9 +89,9 @@ private Q_SLOTS:
             " VALUES (2, 1, '2', 'کالا', 0);"
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2)")));
         // Two keepers with the rights of purchase receipts (1002) and their returns (1081).
-        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072};
+        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072, 11002};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
-        pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights);
+        pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights.mid(0, 8));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 500, 4, 1, 1)")));
@@ -251,6 +258,89 @@ private Q_SLOTS:
                          fHeader(1081, QStringLiteral("1403/02/05")),
                          QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
                  }).isEmpty());
+    }
+    // Renumbering a kind in a warehouse: numbers in date order from the first, the rows based on them
+    // follow, in one transaction under the numbering lock (a save meanwhile waits and takes the next
+    // number); refused without the right, without a warehouse and while a document of them is posted.
+    void renumbering_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("renumbered") << Keeper << Cellar << false << QString();
+        QTest::newRow("without the right")
+            << Keeper2 << Cellar << false << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("no warehouse") << Keeper << 0 << false << QStringLiteral("انبار انتخاب نشده است");
+        QTest::newRow("posted") << Keeper << Cellar << true
+                                << QStringLiteral(
+                                       " بدلیل صدور سند حسابداری در سال مالی مرتب سازی امکان پذیر نیست !");
+    }
+    void renumbering()
+    {
+        QFETCH(int, user);
+        QFETCH(int, cellar);
+        QFETCH(bool, posted);
+        QFETCH(QString, refusal);
+        // The base (number 1) is dated after the receipt of 100 (number 2); a third comes between them.
+        const int third = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/01/15")),
+                                                     QList<QVariantMap>{fLine(QStringLiteral("1"))})
+                              .RecNo;
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("2"), vBaseRow, 1002)});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/01/10' "
+                                    "WHERE RecNo <> ? AND RecNo <> ? AND IndexDocument = 1002"),
+                     {vBaseRecNo, third}));
+        if (posted)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = ?"),
+                         {third}));
+        const QString numbers = QStringLiteral(
+            "SELECT string_agg(DocumentNo::text, ' ' ORDER BY DocumentDate) FROM Tbl_Clr_HeadDocument WHERE "
+            "IndexDocument = 1002");
+        const QString before = fValue(numbers);
+        QCOMPARE(before, QStringLiteral("2 3 1"));
+        const QString sort =
+            QStringLiteral("SELECT Clr.SP_SortClrDocumentAndAdverts('%1', 1002, %2)").arg(Year).arg(cellar);
+        const QString save =
+            fSaveStatement(fHeader(1002, QStringLiteral("1403/03/01")), {fLine(QStringLiteral("1"))});
+        const QString second = fSecondOfTwoSessions(sort, save, user, Keeper, Password);
+        if (!refusal.isEmpty()) {
+            QVERIFY2(second.contains(refusal.trimmed()), qPrintable(second));
+            QCOMPARE(fValue(numbers), QStringLiteral("2 3 1 4"));
+            return;
+        }
+        QCOMPARE(second, QStringLiteral("saved"));
+        QCOMPARE(fValue(numbers), QStringLiteral("1 2 3 4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?"),
+                        {vBaseRow}),
+                 QStringLiteral("3"));
+    }
+
+    // The renumbering window asks before it runs and says how the run ended.
+    void renumberingWindow()
+    {
+        ScriptedResponder::start();
+        const auto stop = qScopeGuard([] { ScriptedResponder::stop(); });
+        Session.FiscalYearStart = Year;
+        TForm_Clr_SortingProgress form;
+        QCOMPARE(form.ComboBox_Kind->count(), 1);
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("انبار انتخاب نشده است"));
+        QVERIFY(form.AclSort->isEnabled());
+        form.vRNCellar = Cellar;
+        form.MyEdit_NameCellar->setText(QStringLiteral("انبار الف"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی لغو شد!"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی با موفقیت انجام شد"));
+        QVERIFY(!form.AclSort->isEnabled());
+        QCOMPARE(
+            ScriptedResponder::shownTexts().value(0),
+            QStringLiteral("در صورت تایید تمامی اسناد \"رسيد خريد داخلي\"  در انبار \"انبار الف\" مطابق با "
+                           "شماره گذاری مشخص شده مرتب می شوند?"));
     }
 };
 
