@@ -345,6 +345,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
                          AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
                          AclNext, AclLast, AclExit});
+    pAddDocumentTools(toolBar);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(PageControl);
@@ -1156,6 +1157,9 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclShowList->setEnabled(editing);
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
+    AclImportFromExcel->setEnabled(!editing);
+    AclPrintPreview->setEnabled(shown || editing);
+    AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();
 }
 

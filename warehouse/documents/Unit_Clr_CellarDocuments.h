@@ -19,6 +19,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TClr_BarcodeBox;
 class TClr_ScruplePanel;
@@ -171,6 +172,27 @@ public:
     // other place holding some in an information box.
     void pManageStock();
 
+    // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
+    // shown with its reason. Not while a document is entered.
+    QAction *AclImportFromExcel = nullptr;
+    void AclImportFromExcelExecute();
+    // The prints (right 31): preview and design, each from the print menu of the kind.
+    QAction *AclPrintPreview = nullptr;
+    QAction *AclPrintSetup = nullptr;
+    // The print menu (mode 1 preview, 2 design); with vPrintChoice set, that item of it (from 1, the
+    // merged prints' items counted in their place) runs without the menu.
+    void pPrintMenu(int mode);
+    int vPrintChoice = 0;
+    // One print: 1 quantities, 2 rial amounts, 3 the list, 4 and 5 an inspection's confirmed and not
+    // confirmed rows, 6 and 7 quantities and amounts with a document's repeated items merged; mode 1
+    // preview, 2 design, 3 print.
+    void pConfPrint(int vIndex, int mode);
+    // The print lines of the documents printed: 1 quantities, 2 amounts; merged, one line per item and unit
+    // of a document.
+    QString fSQLPrint(int vIndex, bool merged) const;
+    // The documents a print covers: those selected in the list when several are, else the current one.
+    QList<int> fPrintedDocuments() const;
+
 protected:
     QVariantMap fHeaderValues() override;
     void pSave() override;
@@ -188,6 +210,8 @@ protected:
 
 private:
     void pSetupDocument();
+    // The workbook import and the prints on the tool bar.
+    void pAddDocumentTools(QToolBar *toolBar);
     // Enables the actions and controls by the mode, the document's state and the kind.
     void pManageLock();
     bool fEditLocked() const;
@@ -280,6 +304,12 @@ private:
     int vRepeatedLine = 0;
     QString vRepeatedMessage;
 };
+
+// The template of a print of a kind: "Rep_Clr_" + the print (Qty, Price, DuplicateQty, DuplicatePrice) + the
+// kind's suffix; empty for a kind without templates.
+QString fFileCellar(const QString &vKind, int IndexDocument);
+// The kinds that have print templates, in order.
+QList<int> fPrintedKinds();
 
 // The barcodes the user chose from the company's barcodes with their item's code and name, limited by a
 // condition on the list's columns (BarCode, RNObject, CodeObject, NameObject, Active) with its values.

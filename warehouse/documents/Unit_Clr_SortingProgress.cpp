@@ -82,8 +82,8 @@ void TForm_Clr_SortingProgress::AclSelectCellarExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
-                  QStringLiteral("عنوان انبار"), QStringLiteral(" AND Company = ?"), {Session.CompanyCode},
-                  false);
+                  QStringLiteral("عنوان انبار"), QStringLiteral(" AND Company = ?"),
+                  QVariantList{Session.CompanyCode}, false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     vRNCellar = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();

@@ -65,6 +65,8 @@ BEGIN
     h.RNFormal := nullif(h.RNFormal, 0);
     h.RNCostCenter := nullif(h.RNCostCenter, 0);
     h.RNProject := nullif(h.RNProject, 0);
+    -- How the document is priced follows its kind and base, whatever the caller sent.
+    h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
 
     IF NOT v_new THEN
         SELECT * INTO v_old FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = v_recno FOR UPDATE;

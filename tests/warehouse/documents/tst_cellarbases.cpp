@@ -1,9 +1,13 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
+#include "Unit_Clr_ExcelImport.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_SortingProgress.h"
 #include "forms/ScriptedResponder.h"
@@ -12,6 +16,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -87,7 +93,10 @@ private Q_SLOTS:
             " VALUES (500, 1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);"
-            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2)")));
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
+            "'P7', "
+            "'فروشنده')")));
         // Two keepers with the rights of purchase receipts (1002) and their returns (1081).
         const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072, 11002};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
@@ -341,6 +350,166 @@ private Q_SLOTS:
             ScriptedResponder::shownTexts().value(0),
             QStringLiteral("در صورت تایید تمامی اسناد \"رسيد خريد داخلي\"  در انبار \"انبار الف\" مطابق با "
                            "شماره گذاری مشخص شده مرتب می شوند?"));
+    }
+    // A workbook with bad rows: every refused row is reported with all its faults, the valid rows are saved
+    // as their documents (one per number, date and tracking number and date), all in one transaction; a
+    // document the save refuses is left out whole. Reading stops at the first row without a number or date.
+    void workbookWithBadRows()
+    {
+        // Columns A (number), B (date), C (warehouse), D (counterpart), L (item), M (unit), N (quantity), AF.
+        const QList<QStringList> sheetRows{{"1", "1403/02/10", "101", "P7", "1001", "", "3", ""},
+                                           {"1", "1403/02/10", "101", "P7", "X9", "", "2", ""},
+                                           {"1", "1403/02/10", "999", "P7", "1001", "", "abc", ""},
+                                           {"1", "1403/02/10", "101", "P7", "1002", "2", "24", "T-5"},
+                                           {"2", "1403/13/10", "101", "P7", "1001", "", "1", ""},
+                                           {"3", "1403/02/12", "101", "", "1001", "", "1", ""},
+                                           {"", "1403/02/12", "101", "P7", "1001", "", "1", ""},
+                                           {"4", "1403/02/12", "101", "P7", "1001", "", "1", ""}};
+        XlsxWorkbook book;
+        book.sheets.append(XlsxSheet());
+        XlsxSheet &sheet = book.sheets.first();
+        sheet.name = QStringLiteral("Sheet1");
+        sheet.setValue(0, 0, QStringLiteral("رسید"));
+        const QList<int> columns{0, 1, 2, 3, 11, 12, 13, 31};
+        for (int row = 0; row < sheetRows.size(); ++row)
+            for (int c = 0; c < columns.size(); ++c)
+                if (!sheetRows[row][c].isEmpty()) sheet.setValue(row + 3, columns[c], sheetRows[row][c]);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        ClrExcelImport::Columns layout;
+        for (const char *field : {"NoDetection",
+                                  "DateDetection",
+                                  "CodeCellar",
+                                  "SellerCode",
+                                  "DRecNo",
+                                  "DRefSeller",
+                                  "DCodeSaleCenter",
+                                  "DRNGroupCostFormal",
+                                  "DCodeProject",
+                                  "DRNGroupProjectFormal",
+                                  "BarCode",
+                                  "CodeObject",
+                                  "NameScruple",
+                                  "Qty",
+                                  "Des",
+                                  "Rate",
+                                  "Amount",
+                                  "AAmountBelong",
+                                  "DAmountBelong",
+                                  "ToleranceQty",
+                                  "TotalPureAmount",
+                                  "PriTlcQty",
+                                  "ForTlcQty",
+                                  "CurRate",
+                                  "CurAmount",
+                                  "CurEqualRate",
+                                  "NameValuta",
+                                  "CodePhysical",
+                                  "AdvertNo",
+                                  "Status",
+                                  "DRefServiceName",
+                                  "SellerName",
+                                  "ServiceName"})
+            layout << std::pair{QString::fromLatin1(field), QString()};
+        QList<QVariantMap> rows;
+        QVERIFY2(ClrExcelImport::fReadRows(path, layout, rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), 6);
+        const int before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")).toInt();
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
+            transaction.commit();
+        }
+        QStringList reported;
+        for (const QVariantMap &row : refused)
+            reported << row.value(QStringLiteral("RNDocument")).toString() + QStringLiteral(": ") +
+                            row.value(QStringLiteral("DesError")).toString();
+        QCOMPARE(reported.mid(0, 3), (QStringList{QStringLiteral("5: کالا نامعتبر است"),
+                                                  QStringLiteral("6: مقدار نامعتبر است انبار نامعتبر است"),
+                                                  QStringLiteral("8: تاریخ سند نامعتبر است")}));
+        QCOMPARE(reported.size(), 4);
+        QVERIFY2(reported[3].startsWith(QStringLiteral("9: ")), qPrintable(reported[3]));
+        pRestoreInstallation();
+        // Document 1 with its valid row, and its tracked row as a document of its own, in the second unit.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")).toInt() - before, 2);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', o.CodeObject, trim_scale(d.Value), trim_scale(d.PriValue), "
+                "h.NoDetection), ', ' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailDocument d JOIN "
+                "Tbl_Clr_HeadDocument h "
+                "ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company "
+                "= "
+                "d.Company AND o.RecNo = d.RNObject WHERE h.DocumentDate = '1403/02/10'")),
+            QStringLiteral("1001 3 3, 1002 24 2 T-5"));
+    }
+    // Every kind that prints has its four templates shipped; the list and the inspection prints too.
+    void printsShipTheirTemplates()
+    {
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        QStringList missing;
+        for (int kind : fPrintedKinds())
+            for (const char *print : {"Qty", "Price", "DuplicateQty", "DuplicatePrice"}) {
+                const QString name = fFileCellar(QString::fromLatin1(print), kind);
+                if (name.isEmpty() || !shipped.exists(name + QStringLiteral(".fr3")))
+                    missing << QString::number(kind) + name;
+            }
+        for (const char *name : {"Rep_Clr_ListDocuments", "Rep_Clr_QualityDocuments"})
+            if (!shipped.exists(QString::fromLatin1(name) + QStringLiteral(".fr3")))
+                missing << QString::fromLatin1(name);
+        QCOMPARE(missing, QStringList());
+        QCOMPARE(fFileCellar(QStringLiteral("Qty"), 1163), QString());
+    }
+    // How a document is priced, by its kind and base: the save keeps the rule whatever the caller sends.
+    void automaticPricing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("wastage");
+        QTest::addColumn<QString>("automatic");
+        QTest::newRow("purchase") << 1002 << 1000 << 1 << 1 << "0";
+        QTest::newRow("return of consignment, any base") << 1085 << 1000 << 0 << 1 << "1";
+        QTest::newRow("waste receipt from its issue") << 1011 << 1129 << 0 << 1 << "1";
+        QTest::newRow("waste receipt, waste priced by hand") << 1011 << 1129 << 0 << 2 << "0";
+        QTest::newRow("product receipt from a service purchase") << 1004 << 1013 << 0 << 1 << "0";
+        QTest::newRow("product receipt without base") << 1004 << 1000 << 0 << 1 << "0";
+        QTest::newRow("product receipt from a warehouse kind") << 1004 << 1121 << 0 << 1 << "1";
+        QTest::newRow("opening without base") << 1001 << 1000 << 0 << 1 << "0";
+        QTest::newRow("surplus as its header says") << 1012 << 1000 << 1 << 1 << "1";
+        QTest::newRow("surplus by hand") << 1012 << 1000 << 0 << 1 << "0";
+        QTest::newRow("an issue") << 1122 << 1000 << 0 << 1 << "1";
+    }
+    void automaticPricing()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, base);
+        QFETCH(int, header);
+        QFETCH(int, wastage);
+        QFETCH(QString, automatic);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Main.Tbl_SystemManager (Company, ClrIndexImWastage) VALUES (1, ?) "
+                     "ON CONFLICT (Company) DO UPDATE SET ClrIndexImWastage = EXCLUDED.ClrIndexImWastage"),
+                 {wastage}));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_AutoPrice(1, ?, ?, ?)"), {kind, base, header}),
+                 automatic);
+        // A receipt saved with the opposite flag keeps the rule's.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const int recNo = CellarDocumentsData::fSave(
+                              [] {
+                                  QVariantMap h = fHeader(1002, QStringLiteral("1403/02/01"));
+                                  h.insert(QStringLiteral("AutoPrice"), 1);
+                                  return h;
+                              }(),
+                              QList<QVariantMap>{fLine(QStringLiteral("1"))})
+                              .RecNo;
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AutoPrice FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("0"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
@@ -26,6 +27,7 @@
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -895,6 +897,42 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("سند مبنای این ردیف در این سیستم ثبت نمی شود.")});
         form->AclUndo->trigger();
+    }
+    // A document printed with its kind's template: every row, and with repeated items merged one line
+    // per item with the quantities summed.
+    void documentPrints()
+    {
+        for (int right : {31, 7056})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVariantMap first = fItemLine(1, QStringLiteral("3"));
+        first.insert(QStringLiteral("AdvertNo"), 1);
+        QVariantMap second = fItemLine(1, QStringLiteral("4"));
+        second.insert(QStringLiteral("AdvertNo"), 2);
+        const int recNo = fSaveDocument(1002, QStringLiteral("1403/11/01"), {first, second});
+        QVERIFY(recNo > 0);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        QTemporaryDir dir;
+        const auto printed = [&](int vIndex) {
+            const QString pdf = dir.filePath(QStringLiteral("print%1.pdf").arg(vIndex));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form->pConfPrint(vIndex, 3);
+            return fPdfText(pdf).simplified();
+        };
+        const QString rows = printed(1);
+        for (const QString &shown : QStringList{"رسيد خريد داخلي", "پیچ", "فروشنده"})
+            QVERIFY2(rows.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + rows));
+        QVERIFY2(rows.contains(QStringLiteral(" 3 ")) && rows.contains(QStringLiteral(" 4 ")),
+                 qPrintable(rows));
+        const QString merged = printed(6);
+        QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
+                 qPrintable(merged));
+        QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
     }
 };
 
