@@ -12,7 +12,11 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
+#include "documents/Unit_Clr_ListDocBase.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
@@ -94,7 +98,32 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(1); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintMenu(2); });
-    toolBar->addActions({AclImportFromExcel, AclPrintPreview, AclPrintSetup});
+    Form_ListDocBase = new TForm_Clr_ListDocBase(this);
+    AclListBase = fAddAction("AclListBase", QStringLiteral("اسناد مبنا"), [this] {
+        Form_ListDocBase->pManagerForm();
+        fShowFormModal(*Form_ListDocBase);
+    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        // The list on its page, else the rows under the document's number and date.
+        RqstPickers::pExport(this, PageControl, &ADO_HeadDocument, MyDBGrid_ListHead, &ADO_Exportation,
+                             MyDBGrid_Exportation,
+                             windowTitle() + QStringLiteral(" / ") + MyEdit_DocumentNo->text() +
+                                 QStringLiteral(" / ") + MyEdit_DocumentDate->text());
+    });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] {
+        const int recNo =
+            ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0 || fEditing()) return;
+        TForm_Main_AttachFile form(this);
+        form.vAccessEdit = !fAccessDenied(QString(), vIndexEdit);
+        // The kind tells a document's files apart from other warehouse records' under the same key.
+        form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                          QStringLiteral("RefDocument"), recNo, vIndexDocument);
+        fShowFormModal(form);
+    });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    toolBar->addActions(
+        {AclListBase, AclImportFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
 void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()

@@ -481,6 +481,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     }
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
     RadioGroup_Base->setVisible(!bases.isEmpty());
+    AclListBase->setVisible(!Form_ListDocBase->fErrorRadioGroup());
     RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
 }
 
@@ -1158,6 +1159,8 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclFullDes->setEnabled(editing || shown);
     AclInfoCarry->setEnabled(shown);
     AclImportFromExcel->setEnabled(!editing);
+    AclListBase->setEnabled(editing && fBaseKind() != 1000);
+    AclAttach->setEnabled(shown && !editing);
     AclPrintPreview->setEnabled(shown || editing);
     AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();

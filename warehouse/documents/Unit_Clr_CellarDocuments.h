@@ -25,12 +25,15 @@ class TClr_BarcodeBox;
 class TClr_ScruplePanel;
 class TForm_Clr_DefineSerialObject;
 class TForm_Clr_FullDes;
+class TForm_Clr_ListDocBase;
 class TMyDBGrid;
 class TMyEdit;
 
 class TForm_Clr_CellarDocuments : public TDocumentFormBase
 {
     Q_OBJECT
+    // The list of base documents fills the document as a base choice does.
+    friend class TForm_Clr_ListDocBase;
 
 public:
     explicit TForm_Clr_CellarDocuments(QWidget *parent = nullptr);
@@ -104,6 +107,9 @@ public:
     QAction *Acl_Ok_value;
     QAction *AclCancel;
     QAction *AclFullDes;
+    // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
+    QAction *AclListBase = nullptr;
+    TForm_Clr_ListDocBase *Form_ListDocBase = nullptr;
     QAction *AclInfoCarry;
     TForm_Clr_FullDes *Form_FullDes;
     // Under the rows: the current row's special values and serials.
@@ -179,6 +185,9 @@ public:
     // The prints (right 31): preview and design, each from the print menu of the kind.
     QAction *AclPrintPreview = nullptr;
     QAction *AclPrintSetup = nullptr;
+    // The list or the rows to a workbook (right 30); the shown document's attachments.
+    QAction *AclExportTo = nullptr;
+    QAction *AclAttach = nullptr;
     // The print menu (mode 1 preview, 2 design); with vPrintChoice set, that item of it (from 1, the
     // merged prints' items counted in their place) runs without the menu.
     void pPrintMenu(int mode);

@@ -15,6 +15,7 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "documents/Unit_Clr_ListDocBase.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
@@ -857,6 +858,27 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?"),
                    {fFirstRow(receipt)}),
             QStringLiteral("10.0000"));
+
+        // The list of base documents takes a whole receipt into an empty document: those with rows left.
+        QVariantMap other = received;
+        other.insert(QStringLiteral("Value"), QStringLiteral("5"));
+        const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other});
+        form->AclNew->trigger();
+        form->vBaseButtons->button(1002)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/06"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        QVERIFY(form->AclListBase->isVisible() && form->AclListBase->isEnabled());
+        form->Form_ListDocBase->pManagerForm();
+        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), second);
+        form->Form_ListDocBase->AclOkExecute();
+        QCOMPARE(form->ADO_Exportation.recordCount(), 1);
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(second));
+        QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
+                 QStringLiteral("5"));
+        form->AclUndo->trigger();
         form.reset();
 
         // A production module offering its orders.
