@@ -345,9 +345,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
                          AclInfoCarry, AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack,
                          AclNext, AclLast, AclExit});
-    pAddDocumentTools(toolBar);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    // The tools beside the document on a second bar, so that both fit a small screen.
+    auto *tools = new QToolBar(this);
+    pAddDocumentTools(tools);
+    layout->addWidget(tools);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
@@ -1979,7 +1982,7 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
 void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
 {
     const int current = ADO_Exportation.recNo();
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
         ADO_Exportation.setRecNo(row);
         const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
         if (item == 0 ||
@@ -2003,7 +2006,7 @@ void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
         pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
                          ADO_Exportation.asString(QStringLiteral("CodeObject")), TypeShow);
     }
-    if (current >= 0 && current < ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
+    if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
 }
 
 void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()

@@ -6,6 +6,7 @@
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_Quantity.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAbstractButton>
@@ -151,12 +152,12 @@ void TForm_Clr_ListDocBase::AclOkExecute()
     if (ADO_HeadDocument.isEmpty() || !AclOk->isEnabled()) return;
     const int base = fBaseKind();
     QList<QVariantMap> rows;
+    const QStringList fields = ADO_DetailDocument.fieldNames();
     for (int row = 0; row < ADO_DetailDocument.recordCount(); ++row) {
-        ADO_DetailDocument.setRecNo(row);
-        if (ADO_DetailDocument.asString(QStringLiteral("Debris")).toDouble() <= 0) continue;
         QVariantMap line;
-        for (const QString &field : ADO_DetailDocument.fieldNames())
-            line.insert(field.toLower(), ADO_DetailDocument.value(field));
+        for (const QString &field : fields)
+            line.insert(field.toLower(), ADO_DetailDocument.valueAt(row, field));
+        if (fQuantityFromText(line.value(QStringLiteral("debris")).toString()) <= Decimal()) continue;
         rows << line;
     }
     vOwner->pSetBase(base);

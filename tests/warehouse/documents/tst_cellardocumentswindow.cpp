@@ -862,7 +862,11 @@ private Q_SLOTS:
         // The list of base documents takes a whole receipt into an empty document: those with rows left.
         QVariantMap other = received;
         other.insert(QStringLiteral("Value"), QStringLiteral("5"));
-        const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other});
+        QVariantMap water = other;
+        water.insert(QStringLiteral("RNObject"), 2);
+        water.insert(QStringLiteral("RNScruple"), 118);
+        water.insert(QStringLiteral("Value"), QStringLiteral("2"));
+        const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other, water});
         form->AclNew->trigger();
         form->vBaseButtons->button(1002)->click();
         form->MyEdit_DocumentDate->clear();
@@ -874,7 +878,8 @@ private Q_SLOTS:
         QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.recordCount(), 1);
         QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), second);
         form->Form_ListDocBase->AclOkExecute();
-        QCOMPARE(form->ADO_Exportation.recordCount(), 1);
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
+                 (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
         QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(second));
         QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
                  QStringLiteral("5"));
