@@ -219,7 +219,11 @@ void TForm_Clr_CellarDocuments::pPrintMenu(int mode)
         }
         return;
     }
-    menu.exec(mapToGlobal(QPoint(7, 35)));
+    // Under the button that asked for it.
+    QWidget *button = nullptr;
+    for (QObject *object : (mode == 2 ? AclPrintSetup : AclPrintPreview)->associatedObjects())
+        if (auto *widget = qobject_cast<QToolButton *>(object)) button = widget;
+    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : mapToGlobal(QPoint(7, 35)));
 }
 
 QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
