@@ -6,6 +6,7 @@
 #include "Unit_Clr_ExcelImport.h"
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -124,6 +125,16 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     toolBar->addActions(
         {AclListBase, AclImportFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
+}
+
+void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
+{
+    // The server fills the amounts only for a user who may see them; the columns show from confirmation on.
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {recNo});
+    const bool shown = vShowPrice && ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int column : {int(colRate), int(colTot)})
+        if (column < columns.Count()) columns[column]->SetVisible(shown && vRowColumns.value(column).shown);
 }
 
 void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()

@@ -540,6 +540,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     const int recNo = h.value(QStringLiteral("RecNo")).toInt();
     try {
         CellarDocumentsData::fLoad(recNo);
+        pSetupPrice(recNo);
         pReOpenDataSet(ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

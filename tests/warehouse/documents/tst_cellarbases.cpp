@@ -511,6 +511,43 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT AutoPrice FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
             QStringLiteral("0"));
     }
+    // A stored document's rows show their amounts and rates only to a user with the kind's pricing right
+    // and the warehouse's price view; the server leaves them empty for any other.
+    void pricesShownByRight_data()
+    {
+        QTest::addColumn<bool>("pricer");
+        QTest::addColumn<bool>("warehouseView");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both") << true << true << QStringLiteral("3000.0000/300.0000");
+        QTest::newRow("no pricing right") << false << true << QStringLiteral("/");
+        QTest::newRow("no price view of the warehouse") << true << false << QStringLiteral("/");
+    }
+    void pricesShownByRight()
+    {
+        QFETCH(bool, pricer);
+        QFETCH(bool, warehouseView);
+        QFETCH(QString, shown);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                           "UserID = 3 AND StateIndex = 1063")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) "
+                                "VALUES (1, 1, ?, 2, 3000)"),
+                 {vBaseRow}));
+        if (pricer)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063)")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = ? WHERE UserID = 3"),
+                     {warehouseView ? 1 : 0}));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        CellarDocumentsData::fLoad(vBaseRecNo);
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {vBaseRecNo});
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT concat(TotActual, '/', RateActual) FROM Tbl_Clr_TempExportation "
+                                     "WHERE DRecNo = ?"),
+                      {vBaseRow}),
+            shown);
+    }
 };
 
 QTEST_MAIN(tst_CellarBases)
