@@ -16,14 +16,17 @@
 #include "documents/Unit_Clr_ListDocBase.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -123,6 +126,7 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         fShowFormModal(form);
     });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclWeight = fAddAction("AclWeight", QStringLiteral("توزين"), [this] { AclWeightExecute(); });
     toolBar->addActions(
         {AclListBase, AclImportFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
@@ -135,6 +139,61 @@ void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int column : {int(colRate), int(colTot)})
         if (column < columns.Count()) columns[column]->SetVisible(shown && vRowColumns.value(column).shown);
+}
+
+void TForm_Clr_CellarDocuments::AclWeightExecute()
+{
+    // Receipts take tickets of receipts (base 2), issues of issues (4); only rows typed without a base.
+    const bool receipt = vIndexDocument >= 1001 && vIndexDocument <= 1080;
+    const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
+    if (!fEditing() || ADO_Exportation.isEmpty() || (!receipt && !issue) || fBaseKind() != 1000) return;
+    if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 2) {
+        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+        return;
+    }
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0) return;
+    // Weighing rows of the item on the counterpart's tickets that no document row has taken; the save
+    // holds that again under the weighing row's lock.
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT d.DRecNo, h.DocumentNo, h.DocumentDate, d.FinalWeight, d.PriWeight, d.ForWeight, d.Des, "
+            "h.NameCompany FROM Clr.Tbl_DetailWeight d JOIN Clr.Tbl_HeadWeight h ON h.Company = d.Company "
+            "AND "
+            "h.RecNo = d.RefRecNo WHERE d.Company = ? AND h.FiscalYear = ? AND d.RNObject = ? AND "
+            "h.RefFormal IS NOT DISTINCT FROM ? AND h.IndexBase = ? AND h.IndexStatus > 0 AND NOT EXISTS "
+            "(SELECT 1 FROM Tbl_Clr_DetailDocument x WHERE x.Company = d.Company AND x.RefWeight = d.DRecNo) "
+            "ORDER BY h.DocumentDate, h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, item,
+         vRNFormal == 0 ? QVariant() : QVariant(vRNFormal), receipt ? 2 : 4},
+        QStringLiteral("لیست توزین"),
+        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره توزین")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ توزین")},
+         {QStringLiteral("FinalWeight"), QStringLiteral("مقدار")},
+         {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل کننده")}},
+        496);
+    if (chosen.isEmpty()) return;
+    const QVariantMap &w = chosen.first();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RefWeight"), w.value(QStringLiteral("drecno")));
+    ADO_Exportation.setValue(QStringLiteral("WeightNo"), w.value(QStringLiteral("documentno")));
+    ADO_Exportation.setValue(
+        QStringLiteral("Value"),
+        fFormatNumber(Money::fromText(w.value(QStringLiteral("finalweight")).toString()).value_or(Money())));
+    ADO_Exportation.setValue(QStringLiteral("PriValue"), w.value(QStringLiteral("priweight")));
+    ADO_Exportation.setValue(QStringLiteral("ForValue"), w.value(QStringLiteral("forweight")));
+    ADO_Exportation.setValue(QStringLiteral("Des"), w.value(QStringLiteral("des")));
+    // The weighing unit, whatever unit the row had.
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
+    ADO_Exportation.setValue(
+        QStringLiteral("NameScruple"),
+        fSqlValue(
+            QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 100"),
+            {Session.CompanyCode}));
+    ADO_Exportation.post();
+    pManageBottom();
 }
 
 void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()

@@ -1165,6 +1165,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclImportFromExcel->setEnabled(!editing);
     AclListBase->setEnabled(editing && fBaseKind() != 1000);
     AclAttach->setEnabled(shown && !editing);
+    AclWeight->setEnabled(open && fBaseKind() == 1000);
     AclPrintPreview->setEnabled(shown || editing);
     AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();

@@ -191,6 +191,10 @@ public:
     // The list or the rows to a workbook (right 30); the shown document's attachments.
     QAction *AclExportTo = nullptr;
     QAction *AclAttach = nullptr;
+    // The current row takes a weighing ticket's row of its item and counterpart (the weight, in the
+    // weighing unit); while a document without base is entered.
+    QAction *AclWeight = nullptr;
+    void AclWeightExecute();
     // The print menu (mode 1 preview, 2 design); with vPrintChoice set, that item of it (from 1, the
     // merged prints' items counted in their place) runs without the menu.
     void pPrintMenu(int mode);

@@ -338,8 +338,13 @@ BEGIN
                                   (SELECT jsonb_agg(jsonb_build_object('Line', l.Line, 'IndexAdvert', l.IndexAdvert,
                                                                        'RecNoAdvert', l.RecNoAdvert, 'RNObject', l.RNObject,
                                                                        'Pri', l.PriValue, 'Sec', l.ForValue,
-                                                                       'Weighed', l.RefWeight IS NOT NULL))
+                                                                       'Weighed', coalesce(l.RefWeight, 0) > 0))
                                      FROM pg_temp.Tmp_Clr_Lines l WHERE coalesce(l.IndexAdvert, 1000) NOT IN (0, 1000)));
+    -- Weighed rows: each weighing taken by one document row only.
+    PERFORM Clr.SP_CheckWeightTakes(v_company, v_recno,
+                                    (SELECT jsonb_agg(jsonb_build_object('Line', l.Line, 'RefWeight', l.RefWeight,
+                                                                         'RNObject', l.RNObject))
+                                       FROM pg_temp.Tmp_Clr_Lines l WHERE coalesce(l.RefWeight, 0) > 0));
 
     -- Stock: moved here once by the document's net change per warehouse, item and place, in key order (so
     -- that two savers never wait for each other in a circle), and checked at once; the rows' own stock

@@ -548,6 +548,47 @@ private Q_SLOTS:
                       {vBaseRow}),
             shown);
     }
+    // A weighing row is taken by one document row only, of its own item: a second document taking it, or
+    // a row of another item, is refused by the save.
+    void weighingTakenOnce_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<bool>("takenBefore");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("free") << 1 << false << QString();
+        QTest::newRow("taken by another document")
+            << 1 << true << QStringLiteral("0/1:این توزین در سند دیگری استفاده شده است.");
+        QTest::newRow("another item") << 2 << false << QStringLiteral("0/1:ردیف توزین یافت نشد.");
+    }
+    void weighingTakenOnce()
+    {
+        QFETCH(int, object);
+        QFETCH(bool, takenBefore);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
+                           "INSERT INTO Clr.Tbl_HeadWeight (RecNo, Company, DocumentNo, DocumentDate, "
+                           "IndexBase, IndexStatus, "
+                           "FiscalYear, RefFormal) VALUES (1, 1, 1, '1403/02/01', 2, 2, '1403/01/01', 7);"
+                           "INSERT INTO Clr.Tbl_DetailWeight (DRecNo, RefRecNo, Company, Row, RNObject, "
+                           "FinalWeight, PriWeight) "
+                           "VALUES (9, 1, 1, 1, 1, 250, 250)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto weighed = [](int item) {
+            QVariantMap line = fLine(QStringLiteral("250"), 0, 1000, item);
+            line.insert(QStringLiteral("RefWeight"), 9);
+            return line;
+        };
+        if (takenBefore)
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/02")),
+                                       QList<QVariantMap>{weighed(1)});
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/02")),
+                                                QList<QVariantMap>{weighed(object)});
+                 }),
+                 refusal);
+    }
 };
 
 QTEST_MAIN(tst_CellarBases)
