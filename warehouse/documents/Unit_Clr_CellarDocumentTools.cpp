@@ -73,18 +73,45 @@ const ClrExcelImport::Columns &fImportColumns()
     return columns;
 }
 
+// The workbook of carriage rows: its columns in order (A to X).
+const ClrExcelImport::Columns &fCarryColumns()
+{
+    static const ClrExcelImport::Columns columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
+        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("IndexCompany"), QStringLiteral("نوع شرکت حمل")},
+        {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل")},
+        {QStringLiteral("NameEmployee"), QStringLiteral("نام راننده")},
+        {QStringLiteral("NationalityEmployee"), QStringLiteral("ملیت راننده")},
+        {QStringLiteral("IndexTransport"), QStringLiteral("نوع وسیله نقلیه")},
+        {QStringLiteral("Plaque"), QStringLiteral("شماره وسيله")},
+        {QStringLiteral("CertificateNo"), QStringLiteral("شماره گواهينامه")},
+        {QStringLiteral("ManifestNo"), QStringLiteral("شماره بارنامه")},
+        {QStringLiteral("ManifestDate"), QStringLiteral("تاريخ بارنامه")},
+        {QStringLiteral("PriValue"), QStringLiteral("مقدار")},
+        {QStringLiteral("CostCarry"), QStringLiteral("هزینه حمل")},
+        {QStringLiteral("Description"), QStringLiteral("شرح")},
+        {QStringLiteral("NoEvacuation"), QStringLiteral("شماره تخلیه و بارگیری")},
+        {QStringLiteral("NoTransit"), QStringLiteral("سریال پروانه ترانزیت")},
+        {QStringLiteral("NoCRM"), QStringLiteral("شماره CRM")},
+        {QStringLiteral("NoCustoms"), QStringLiteral("شماره پروانه گمرک ")},
+        {QStringLiteral("EntranceBorder"), QStringLiteral("مرز ورود")},
+        {QStringLiteral("EntryProcedure"), QStringLiteral("رویه ورودی")},
+        {QStringLiteral("OutputProcedure"), QStringLiteral("رویه خروجی")},
+        {QStringLiteral("NoTali"), QStringLiteral("شماره تالی")}};
+    return columns;
+}
+
 // The state's text of a print line.
 const QString StateText = QStringLiteral(
     "CASE h.IndexState WHEN 0 THEN 'موقت' WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' "
     "WHEN 4 THEN 'سند تکمیل نشده' WHEN 5 THEN 'سند حسابداری' END");
 } // namespace
 
-QList<QVariantMap> CellarDocumentsData::fImportDocuments(int kind, int cellar, const QList<QVariantMap> &rows)
+QList<QVariantMap> CellarDocumentsData::fRefusedRows(const PgResult &result)
 {
-    const PgResult result =
-        fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
-                             "dbo.SP_Clr_SaveDocumentFromExcell(?, ?, ?, ?::jsonb)"),
-              {kind, Session.FiscalYearStart, cellar, fJson(rows)});
     QList<QVariantMap> refused;
     for (int row = 0; row < result.rows(); ++row)
         refused << QVariantMap{{QStringLiteral("RNDocument"), result.text(row, 0).toInt()},
@@ -92,6 +119,20 @@ QList<QVariantMap> CellarDocumentsData::fImportDocuments(int kind, int cellar, c
                                {QStringLiteral("DateDetection"), result.text(row, 2)},
                                {QStringLiteral("DesError"), result.text(row, 3)}};
     return refused;
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportDocuments(int kind, int cellar, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveDocumentFromExcell(?, ?, ?, ?::jsonb)"),
+                              {kind, Session.FiscalYearStart, cellar, fJson(rows)}));
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportCarry(int kind, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveCarryFromExcell(?, ?::jsonb)"),
+                              {kind, fJson(rows)}));
 }
 
 void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
@@ -127,8 +168,15 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclWeight = fAddAction("AclWeight", QStringLiteral("توزين"), [this] { AclWeightExecute(); });
-    toolBar->addActions(
-        {AclListBase, AclImportFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
+    AclImportCarryFromExcel =
+        fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
+            ClrExcelImport::fRun(this, fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
+                                 [this](const QList<QVariantMap> &rows) {
+                                     return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
+                                 });
+        });
+    toolBar->addActions({AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel, AclExportTo,
+                         AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
 void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)

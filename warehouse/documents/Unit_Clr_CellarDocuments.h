@@ -181,6 +181,8 @@ public:
     // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
     // shown with its reason. Not while a document is entered.
     QAction *AclImportFromExcel = nullptr;
+    // Carriage rows of stored documents from a workbook, all or nothing.
+    QAction *AclImportCarryFromExcel = nullptr;
     // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
     // see prices (the server leaves them empty for any other).
     void pSetupPrice(int recNo);

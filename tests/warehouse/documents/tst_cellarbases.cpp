@@ -98,7 +98,7 @@ private Q_SLOTS:
             "'P7', "
             "'فروشنده')")));
         // Two keepers with the rights of purchase receipts (1002) and their returns (1081).
-        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072, 11002};
+        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072, 11002, 1246};
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
         pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights.mid(0, 8));
         QVERIFY(fRun(QStringLiteral(
@@ -588,6 +588,48 @@ private Q_SLOTS:
                                                 QList<QVariantMap>{weighed(object)});
                  }),
                  refusal);
+    }
+    // Carriage rows from a workbook: every fault of every row reported and nothing saved while any row is
+    // refused; a document row that has its carriage already is passed over.
+    void carriageWorkbook()
+    {
+        const QString number = fValue(
+            QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {vBaseRecNo});
+        const auto row = [&](int sheetRow, const QString &item, const QString &quantity) {
+            return QVariantMap{{QStringLiteral("Row"), sheetRow},
+                               {QStringLiteral("DocumentNo"), number},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                               {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                               {QStringLiteral("CodeObject"), item},
+                               {QStringLiteral("IndexCompany"), QStringLiteral("0")},
+                               {QStringLiteral("NameCompany"), QStringLiteral("باربری")},
+                               {QStringLiteral("NameEmployee"), QStringLiteral("علی رضایی")},
+                               {QStringLiteral("ManifestNo"), QStringLiteral("77")},
+                               {QStringLiteral("PriValue"), quantity}};
+        };
+        const auto import = [](const QList<QVariantMap> &rows) {
+            QStringList reported;
+            TransactionScope transaction;
+            for (const QVariantMap &r : CellarDocumentsData::fImportCarry(1002, rows))
+                reported << r.value(QStringLiteral("RNDocument")).toString() + QStringLiteral(": ") +
+                                r.value(QStringLiteral("DesError")).toString();
+            transaction.commit();
+            return reported;
+        };
+        const QString carried =
+            QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry WHERE RefRecNo = %1").arg(vBaseRecNo);
+        QCOMPARE(
+            import({row(4, QStringLiteral("1001"), QStringLiteral("4")),
+                    row(5, QStringLiteral("1001"), QStringLiteral("50")),
+                    row(6, QStringLiteral("X9"), QStringLiteral("1"))}),
+            (QStringList{QStringLiteral("5: مقدار نامعتبر است"), QStringLiteral("6: کالا نامعتبر است")}));
+        pRestoreInstallation();
+        QCOMPARE(fValue(carried), QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(import({row(4, QStringLiteral("1001"), QStringLiteral("4"))}), QStringList());
+        QCOMPARE(import({row(4, QStringLiteral("1001"), QStringLiteral("4"))}), QStringList());
+        pRestoreInstallation();
+        QCOMPARE(fValue(carried), QStringLiteral("1"));
     }
 };
 
