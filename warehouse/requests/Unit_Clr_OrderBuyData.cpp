@@ -80,11 +80,5 @@ QList<QVariantMap> OrderBuyData::fImport(int kind, const QList<QVariantMap> &row
         QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
                        "Clr.SP_SaveOrderBuyFromExcel(?, ?, ?::jsonb)"),
         {kind, Session.FiscalYearStart, CellarDocumentsData::fJson(rows)});
-    QList<QVariantMap> refused;
-    for (int row = 0; row < result.rows(); ++row)
-        refused << QVariantMap{{QStringLiteral("RNDocument"), result.text(row, 0).toInt()},
-                               {QStringLiteral("NoDetection"), result.text(row, 1)},
-                               {QStringLiteral("DateDetection"), result.text(row, 2)},
-                               {QStringLiteral("DesError"), result.text(row, 3)}};
-    return refused;
+    return CellarDocumentsData::fRefusedRows(result);
 }
