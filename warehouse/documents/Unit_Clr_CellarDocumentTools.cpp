@@ -168,6 +168,7 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
     });
     AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclWeight = fAddAction("AclWeight", QStringLiteral("توزين"), [this] { AclWeightExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclImportCarryFromExcel =
         fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
             ClrExcelImport::fRun(this, fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
@@ -175,8 +176,8 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });
         });
-    toolBar->addActions({AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel, AclExportTo,
-                         AclAttach, AclPrintPreview, AclPrintSetup});
+    toolBar->addActions({AclFilter, AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
+                         AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
 void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)

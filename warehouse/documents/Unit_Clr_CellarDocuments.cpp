@@ -18,6 +18,7 @@
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -71,6 +72,13 @@ QVariantList fHeadListValues(int kind)
     users.remove(u'(').remove(u')').remove(u' ');
     return {kind, Session.FiscalYearStart, users, Session.CompanyCode};
 }
+
+// The advanced search over the list: documents whose header or a row meets the condition (header fields
+// as t., row fields as d.; values bound).
+const QString HeadFilterSql = QStringLiteral(
+    "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
+    "Tbl_Clr_DetailDocument d "
+    "ON d.Company = t.Company AND d.RefRecNo = t.RecNo WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -413,7 +421,8 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         vSettings = CellarDocumentsData::fKindSettings(vIndex).value_or(ClrKindSettings());
         pSetupDocument();
         CellarDocumentsData::pClearStaging();
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndex));
+        vFilter = {};
+        pSetHeadListSql();
         ADO_HeadDocument.open();
         ADO_HeadDocument.last();
     } catch (const SqlError &error) {
@@ -486,6 +495,56 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     RadioGroup_Base->setVisible(!bases.isEmpty());
     AclListBase->setVisible(!Form_ListDocBase->fErrorRadioGroup());
     RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
+}
+
+void TForm_Clr_CellarDocuments::pSetHeadListSql()
+{
+    ADO_HeadDocument.close();
+    if (vFilter.isEmpty()) {
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument));
+        return;
+    }
+    ADO_HeadDocument.setSql(HeadFilterSql.arg(HeadListSql, vFilter.sql.trimmed()),
+                            fHeadListValues(vIndexDocument) + QVariantList{Session.CompanyCode} +
+                                vFilter.values);
+}
+
+void TForm_Clr_CellarDocuments::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    filter.pAddItemInt(QStringLiteral("t.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("t.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
+                         QStringLiteral("موقت,تایید,قیمت گذاری,سند تکمیل نشده,سند حسابداری"),
+                         QStringLiteral("1,2,3,4,5"));
+    filter.pAddItemDBGrid(QStringLiteral("t.RNCellar"), QStringLiteral("انبار"),
+                          QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
+                          QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    if (fHasFormal(vSettings))
+        filter.pAddItemDBGrid(
+            QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
+            QStringLiteral(" And StateFormal IN (2,3,4,5,9)"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
+            QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
+                          QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                          QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
+    filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
+    filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
+    filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
+    filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
+    if (fShowFormModal(filter) != QDialog::Accepted) return;
+    vFilter = filter.fSQLTerm();
+    try {
+        pSetHeadListSql();
+        ADO_HeadDocument.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    if (PageControl->currentIndex() == 0) AclSearchExecute();
 }
 
 int TForm_Clr_CellarDocuments::fBaseKind() const
@@ -1166,6 +1225,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclListBase->setEnabled(editing && fBaseKind() != 1000);
     AclAttach->setEnabled(shown && !editing);
     AclWeight->setEnabled(open && fBaseKind() == 1000);
+    AclFilter->setEnabled(!editing);
     AclPrintPreview->setEnabled(shown || editing);
     AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();

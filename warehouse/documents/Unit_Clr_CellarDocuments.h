@@ -11,6 +11,7 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "forms/DocumentFormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QPointer>
 #include <functional>
@@ -181,6 +182,13 @@ public:
     // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
     // shown with its reason. Not while a document is entered.
     QAction *AclImportFromExcel = nullptr;
+    // The advanced search of the list ("جستجوي پيشرفته"): its condition's values bound, never its text
+    // taken from the user.
+    QAction *AclFilter = nullptr;
+    void AclFilterExecute();
+    FilterClause vFilter;
+    // The list's query: the kind's headers, narrowed by the advanced search's condition when it has one.
+    void pSetHeadListSql();
     // Carriage rows of stored documents from a workbook, all or nothing.
     QAction *AclImportCarryFromExcel = nullptr;
     // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
@@ -230,6 +238,7 @@ private:
     void pSetupDocument();
     // The workbook import and the prints on the tool bar.
     void pAddDocumentTools(QToolBar *toolBar);
+
     // Enables the actions and controls by the mode, the document's state and the kind.
     void pManageLock();
     bool fEditLocked() const;

@@ -961,6 +961,28 @@ private Q_SLOTS:
                  qPrintable(merged));
         QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
     }
+    // The advanced search narrows the list to the documents whose header or a row meets its condition, the
+    // condition's values bound.
+    void advancedSearch()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const int all = form->ADO_HeadDocument.recordCount();
+        QVERIFY(all >= 2);
+        form->vFilter = {QStringLiteral(" d.RNObject = ? AND t.DocumentDate >= ? "),
+                         {2, QStringLiteral("1403/10/03")}};
+        form->pSetHeadListSql();
+        try {
+            form->ADO_HeadDocument.open();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 1);
+        form->vFilter = {QStringLiteral(" t.FullDes = ? "), {QStringLiteral("x' OR 1=1 --")}};
+        form->pSetHeadListSql();
+        form->ADO_HeadDocument.open();
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
+    }
 };
 
 QTEST_MAIN(tst_CellarDocumentsWindow)
