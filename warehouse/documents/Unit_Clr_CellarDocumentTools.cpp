@@ -10,6 +10,7 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -149,6 +150,12 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
         fShowFormModal(*Form_ListDocBase);
     });
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        pControlUsers(this, TOperationType::OpExcellRepor,
+                      ADO_HeadDocument.isEmpty() ? 0
+                                                 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(),
+                      QString(), QString(),
+                      QStringLiteral("گزارش اکسل ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                          MyEdit_DocumentNo->text());
         // The list on its page, else the rows under the document's number and date.
         RqstPickers::pExport(this, PageControl, &ADO_HeadDocument, MyDBGrid_ListHead, &ADO_Exportation,
                              MyDBGrid_Exportation,
@@ -415,6 +422,10 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
         fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), 7056))
         return;
     if (rial && fAccessDenied(QStringLiteral("مشاهده"), vIndexPricer)) return;
+    pControlUsers(this, TOperationType::OpPrintReport,
+                  ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), QString(), QString(),
+                  QStringLiteral("گزارش چاپ ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                      MyEdit_DocumentNo->text());
     try {
         DataSet query(this);
         QString formName;

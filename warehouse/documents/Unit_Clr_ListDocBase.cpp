@@ -118,9 +118,13 @@ void TForm_Clr_ListDocBase::CADO_HeadDocument()
                 "SELECT RecNo, DocumentNo, DocumentDate, min(CodeCellar) AS CodeCellar, min(NameCellar) AS "
                 "NameCellar, min(DCodeFormal) AS CodeFormal, min(DNameFormal) AS NameFormal FROM ") +
                 OpenRows +
+                // A waste issue of which any row has been received back is taken no further.
                 QStringLiteral(
-                    " WHERE Debris > 0 GROUP BY RecNo, DocumentNo, DocumentDate ORDER BY DocumentDate, "
-                    "DocumentNo"),
+                    " o WHERE o.Debris > 0 AND NOT (o.IndexDocument = 1129 AND EXISTS (SELECT 1 FROM "
+                    "Tbl_Clr_DetailDocument r JOIN Tbl_Clr_DetailDocument b ON b.Company = r.Company AND "
+                    "b.DRecNo = r.RecNoAdvert WHERE r.IndexAdvert = 1129 AND r.DIndexDocument = 1011 AND "
+                    "b.RefRecNo = o.RecNo)) GROUP BY o.RecNo, o.DocumentNo, o.DocumentDate ORDER BY "
+                    "o.DocumentDate, o.DocumentNo"),
             {fBaseKind(), vOwner->vIndexDocument, vOwner->vLockedRecNo, Session.FiscalYearStart,
              vOwner->MyEdit_DocumentDate->text(), vOwner->vRNCellar, formal ? vOwner->vRNFormal : 0});
         ADO_HeadDocument.open();
