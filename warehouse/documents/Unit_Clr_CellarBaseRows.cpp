@@ -1,9 +1,15 @@
-// The warehouse document window's rows taken from a base of the goods-request family: a confirmed goods
-// request's rows still to be delivered, or a confirmed purchase request's or order's lines still to be
-// received. The save holds what is open of each again under the base row's lock.
+// The warehouse document window's rows taken from a base: the rows of warehouse documents of the base kind
+// with what is left of each, a confirmed goods request's rows still to be delivered, a confirmed purchase
+// request's or order's lines still to be received, or the rows a registered base family offers. Each chosen
+// row becomes a row of the document with what is open of it and the link to its base row; the save holds
+// what is open of each again under the base row's lock.
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Unit_Numbers.h"
 
@@ -11,50 +17,185 @@
 #include <QButtonGroup>
 #include <QScopedValueRollback>
 
+bool fWarehouseBase(int BaseKind)
+{
+    return (BaseKind >= 1001 && BaseKind <= 1162 && BaseKind != 1013 && BaseKind != 1014) ||
+           (BaseKind >= 1167 && BaseKind <= 1171);
+}
+
+IClrDocumentBases *fBaseSource(int BaseKind, int DocumentKind)
+{
+    const QList<IClrDocumentBases *> sources = Registry::fServices<IClrDocumentBases>();
+    for (IClrDocumentBases *source : sources)
+        if (source->fServes(BaseKind, DocumentKind)) return source;
+    return nullptr;
+}
+
+bool fBaseOffered(int BaseKind, int DocumentKind)
+{
+    return BaseKind == 1000 || fWarehouseBase(BaseKind) || BaseKind == 1163 || BaseKind == 1165 ||
+           BaseKind == 1166 || fBaseSource(BaseKind, DocumentKind);
+}
+
 void TForm_Clr_CellarDocuments::pBaseRows()
 {
     const int base = fBaseKind();
-    if (base != 1163 && base != 1165 && base != 1166) return;
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
-        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
-        {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-        {QStringLiteral("Debris"), QStringLiteral("مانده")},
-        {QStringLiteral("NameProject"), QStringLiteral("نام کد فعالیت")},
-        {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
     const QAbstractButton *button = vBaseButtons->button(base);
-    const QList<QVariantMap> chosen = RqstPickers::fPickOpenRows(
-        this, base, vIndexDocument, MyEdit_DocumentDate->text(),
-        QStringLiteral("لیست ") + (button ? button->text() : QString()), columns, width() - 20);
+    const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
+    QList<QVariantMap> chosen;
+    if (fWarehouseBase(base)) {
+        const QList<std::pair<QString, QString>> columns{
+            {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+            {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+            {QStringLiteral("SerialObject"), QStringLiteral("ویژگی کالا")},
+            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+            {QStringLiteral("Value"), QStringLiteral("مقدار")},
+            {QStringLiteral("Debris"), QStringLiteral("مانده")},
+            {QStringLiteral("DNameFormal"), QStringLiteral("طرف مقابل")},
+            {QStringLiteral("DNameCostCenter"), QStringLiteral("نام مرکز هزینه")},
+            {QStringLiteral("DNameProject"), QStringLiteral("نام کد فعالیت")},
+            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+        // The counterpart limits the rows only where the header keeps it for all rows.
+        const bool headerFormal =
+            !MyEdit_CodeFormal->isHidden() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
+        chosen = RqstPickers::fPickQueryRows(
+            this, QStringLiteral("SELECT * FROM Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?)"),
+            {base, vIndexDocument, ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo,
+             Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
+            title, columns, width() - 20);
+    } else if (base == 1163 || base == 1165 || base == 1166) {
+        const QList<std::pair<QString, QString>> columns{
+            {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
+            {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ درخواست")},
+            {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+            {QStringLiteral("Debris"), QStringLiteral("مانده")},
+            {QStringLiteral("NameProject"), QStringLiteral("نام کد فعالیت")},
+            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+        chosen = RqstPickers::fPickOpenRows(this, base, vIndexDocument, MyEdit_DocumentDate->text(), title,
+                                            columns, width() - 20);
+    } else if (IClrDocumentBases *source = fBaseSource(base, vIndexDocument)) {
+        chosen = source->fChooseRows(this, {base, vIndexDocument, vLockedRecNo, vRNCellar, vRNFormal,
+                                            vRNCostCenter, vRNProject, MyEdit_DocumentDate->text(), title});
+    } else {
+        return;
+    }
+    pAddBaseRows(base, chosen);
+}
+
+void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> &chosen)
+{
+    if (chosen.isEmpty()) return;
     const int first = ADO_Exportation.recNo();
     for (int i = 0; i < chosen.size(); ++i) {
-        const QVariantMap &b = chosen[i];
         if (i > 0) pAppendRow();
-        {
-            const QScopedValueRollback<bool> completing(vCompleting, true);
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("CodeObject"), b.value(QStringLiteral("codeobject")));
-            ADO_Exportation.post();
-        }
-        if (!fFillRowFromItem(b.value(QStringLiteral("codeobject")).toString())) continue;
-        const QScopedValueRollback<bool> completing(vCompleting, true);
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), b.value(QStringLiteral("drecno")));
-        ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), base);
-        ADO_Exportation.setValue(QStringLiteral("AdvertNo"), b.value(QStringLiteral("documentno")));
-        ADO_Exportation.setValue(QStringLiteral("RNScruple"), b.value(QStringLiteral("rnscruple")));
-        ADO_Exportation.setValue(QStringLiteral("NameScruple"), b.value(QStringLiteral("namescruple")));
-        ADO_Exportation.setValue(
-            QStringLiteral("Value"),
-            fFormatNumber(Money::fromText(b.value(QStringLiteral("debris")).toString()).value_or(Money())));
-        ADO_Exportation.post();
-        pConvertRow();
+        pAddAdvertCellar(base, chosen[i]);
+        // One row chosen: its special values and serials at once; several: the serials after all.
+        if (chosen.size() == 1) pItemEntered();
     }
-    if (chosen.isEmpty()) return;
+    pAddParamCellar(base, chosen.last());
+    if (chosen.size() > 1) pGetSerialObject(0, {}, {}, 1);
     ADO_Exportation.setRecNo(first);
     MyDBGrid_Exportation->SetSelectedIndex(colValue);
     MyDBGrid_Exportation->setFocus();
+}
+
+bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
+{
+    const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("CodeObject"), value("codeobject"));
+        ADO_Exportation.post();
+    }
+    if (!fFillRowFromItem(value("codeobject").toString())) return false;
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RecNoAdvert"), value("drecno"));
+    ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), base);
+    ADO_Exportation.setValue(QStringLiteral("AdvertNo"), value("documentno"));
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), value("rnscruple"));
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), value("namescruple"));
+    // What the base row carries beyond its item; a family without the value leaves the row's own.
+    const QList<std::pair<const char *, const char *>> carried{{"RNBarCode", "rnbarcode"},
+                                                               {"BarCode", "barcode"},
+                                                               {"SerialObject", "serialobject"},
+                                                               {"Des", "des"},
+                                                               {"MethodsCode", "methodscode"},
+                                                               {"PrDate", "prdate"},
+                                                               {"ExDate", "exdate"},
+                                                               {"RNFormal", "rndformal"},
+                                                               {"CodeFormal", "dcodeformal"},
+                                                               {"NameFormal", "dnameformal"},
+                                                               {"RNCostCenter", "rndcostcenter"},
+                                                               {"CodeCostCenter", "dcodecostcenter"},
+                                                               {"NameCostCenter", "dnamecostcenter"},
+                                                               {"RNProject", "rndproject"},
+                                                               {"CodeProject", "dcodeproject"},
+                                                               {"NameProject", "dnameproject"}};
+    const bool transfer = vIndexDocument == 1007 || vIndexDocument == 1011;
+    for (const auto &[field, name] : carried) {
+        const QVariant v = value(name);
+        if (v.toString().isEmpty() || (transfer && QByteArray(field).contains("Formal"))) continue;
+        ADO_Exportation.setValue(QString::fromLatin1(field), v);
+    }
+    // A transfer's or waste receipt's rows come from the warehouse that issued them.
+    if (transfer && b.contains(QStringLiteral("rncellar"))) {
+        ADO_Exportation.setValue(QStringLiteral("RNFormal"), value("rncellar"));
+        ADO_Exportation.setValue(QStringLiteral("CodeFormal"), value("codecellar"));
+        ADO_Exportation.setValue(QStringLiteral("NameFormal"), value("namecellar"));
+    }
+    if (value("refweight").toInt() > 0) {
+        // A weighed base row gives its ticket's weight, in the weighing unit.
+        ADO_Exportation.setValue(QStringLiteral("RefWeight"), value("refweight"));
+        ADO_Exportation.setValue(QStringLiteral("WeightNo"), value("weightno"));
+        ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
+        ADO_Exportation.setValue(
+            QStringLiteral("NameScruple"),
+            fSqlValue(QStringLiteral(
+                          "SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 100"),
+                      {Session.CompanyCode}));
+        ADO_Exportation.setValue(
+            QStringLiteral("Value"),
+            fFormatNumber(Money::fromText(value("finalweight").toString()).value_or(Money())));
+        ADO_Exportation.setValue(QStringLiteral("PriValue"), value("priweight"));
+        ADO_Exportation.setValue(QStringLiteral("ForValue"), value("forweight"));
+        ADO_Exportation.post();
+        return true;
+    }
+    ADO_Exportation.setValue(QStringLiteral("Value"),
+                             fFormatNumber(Money::fromText(value("debris").toString()).value_or(Money())));
+    ADO_Exportation.post();
+    pConvertRow();
+    // What is left of the base row in both units, as the base counts it.
+    if (b.contains(QStringLiteral("pridebris"))) {
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(QStringLiteral("PriValue"), value("pridebris"));
+        ADO_Exportation.setValue(QStringLiteral("ForValue"), value("fordebris"));
+        ADO_Exportation.post();
+    }
+    if (b.contains(QStringLiteral("fulldes")) && !value("fulldes").toString().isEmpty())
+        vFullDes = value("fulldes").toString();
+    return true;
+}
+
+void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
+{
+    const bool transfer = vIndexDocument == 1007 || vIndexDocument == 1011;
+    const auto fill = [](TMyEdit *edit, const QVariant &code, const std::function<void()> &find) {
+        if (edit->isHidden() || !edit->text().trimmed().isEmpty() || code.toString().isEmpty()) return;
+        edit->setText(code.toString());
+        find();
+    };
+    if (base != 1165)
+        fill(MyEdit_CodeFormal,
+             b.value(transfer ? QStringLiteral("codecellar") : QStringLiteral("dcodeformal")),
+             [this] { pFindFormal(); });
+    fill(MyEdit_CodeProject, b.value(QStringLiteral("dcodeproject")), [this] { pFindProject(); });
+    fill(MyEdit_CodeCostCenter, b.value(QStringLiteral("dcodecostcenter")), [this] { pFindCostCenter(); });
 }

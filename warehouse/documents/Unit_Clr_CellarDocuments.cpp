@@ -13,10 +13,12 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -70,6 +72,13 @@ QVariantList fHeadListValues(int kind)
     users.remove(u'(').remove(u')').remove(u' ');
     return {kind, Session.FiscalYearStart, users, Session.CompanyCode};
 }
+
+// The advanced search over the list: documents whose header or a row meets the condition (header fields
+// as t., row fields as d.; values bound).
+const QString HeadFilterSql = QStringLiteral(
+    "SELECT * FROM (%1) h WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN "
+    "Tbl_Clr_DetailDocument d "
+    "ON d.Company = t.Company AND d.RefRecNo = t.RecNo WHERE t.Company = ? AND t.RecNo = h.RecNo AND (%2))");
 
 // The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
 // header's key only tells whether a document is shown.
@@ -393,35 +402,18 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclNew,
-                         AclEdit,
-                         AclOk,
-                         AclUndo,
-                         AclDelete,
-                         Acl_Ok_value,
-                         AclCancel,
-                         AclPrice,
-                         AclFullDes,
-                         AclInfoCarry,
-                         AclSendDocument,
-                         AclDocumentMoein,
-                         AclDocumentMoeinRows,
-                         AclAccounting,
-                         AclShowaccounting,
-                         AclDelAccounting,
-                         AclInsert,
-                         AclRelocation,
-                         AclDel,
-                         AclCopyRow,
-                         AclExportData,
-                         AclImportData,
-                         AclFirst,
-                         AclBack,
-                         AclNext,
-                         AclLast,
+    // The document's own steps on the first bar; its tools, prices, voucher and exchange on the second, so
+    // that both fit a small screen.
+    toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
+                         AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
                          AclExit});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
+    auto *tools = new QToolBar(this);
+    pAddDocumentTools(tools);
+    tools->addActions({AclPrice, AclInfoCarry, AclSendDocument, AclDocumentMoein, AclDocumentMoeinRows,
+                       AclAccounting, AclShowaccounting, AclDelAccounting, AclExportData, AclImportData});
+    layout->addWidget(tools);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
@@ -488,7 +480,8 @@ bool TForm_Clr_CellarDocuments::pManageForm(int vIndex)
         vSettings = CellarDocumentsData::fKindSettings(vIndex).value_or(ClrKindSettings());
         pSetupDocument();
         CellarDocumentsData::pClearStaging();
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndex));
+        vFilter = {};
+        pSetHeadListSql();
         ADO_HeadDocument.open();
         ADO_HeadDocument.last();
     } catch (const SqlError &error) {
@@ -550,6 +543,8 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     const QStringList bases = fCodeList(vSettings.IndexBase);
     for (int i = 0; i < bases.size(); ++i) {
         const int base = bases[i].toInt();
+        // A base of a module not in the program is not offered.
+        if (!fBaseOffered(base, vIndexDocument)) continue;
         auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
@@ -557,7 +552,58 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     }
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
     RadioGroup_Base->setVisible(!bases.isEmpty());
+    AclListBase->setVisible(!Form_ListDocBase->fErrorRadioGroup());
     RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
+}
+
+void TForm_Clr_CellarDocuments::pSetHeadListSql()
+{
+    ADO_HeadDocument.close();
+    if (vFilter.isEmpty()) {
+        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument));
+        return;
+    }
+    ADO_HeadDocument.setSql(HeadFilterSql.arg(HeadListSql, vFilter.sql.trimmed()),
+                            fHeadListValues(vIndexDocument) + QVariantList{Session.CompanyCode} +
+                                vFilter.values);
+}
+
+void TForm_Clr_CellarDocuments::AclFilterExecute()
+{
+    if (fEditing()) return;
+    TForm_Main_Filter filter(this);
+    filter.pAddItemInt(QStringLiteral("t.DocumentNo"), QStringLiteral("شماره سند"));
+    filter.pAddItemDate(QStringLiteral("t.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter.pAddItemCheck(QStringLiteral("t.IndexState"), QStringLiteral("وضعیت"),
+                         QStringLiteral("موقت,تایید,قیمت گذاری,سند تکمیل نشده,سند حسابداری"),
+                         QStringLiteral("1,2,3,4,5"));
+    filter.pAddItemDBGrid(QStringLiteral("t.RNCellar"), QStringLiteral("انبار"),
+                          QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
+                          QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    if (fHasFormal(vSettings))
+        filter.pAddItemDBGrid(
+            QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
+            QStringLiteral(" And StateFormal IN (2,3,4,5,9)"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
+            QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+    filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
+                          QStringLiteral("Tbl_Clr_DefineObject"), QString(),
+                          QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
+                          QStringLiteral("0,80,200"));
+    filter.pAddItemStr(QStringLiteral("t.FullDes"), QStringLiteral("توضیحات"));
+    filter.pAddItemStr(QStringLiteral("d.Des"), QStringLiteral("توضیحات ردیف"));
+    filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
+    filter.pAddItemStr(QStringLiteral("t.NoDetection"), QStringLiteral("شماره پیگیری"));
+    filter.pAddItemDate(QStringLiteral("t.DateDetection"), QStringLiteral("تاریخ پیگیری"));
+    if (fShowFormModal(filter) != QDialog::Accepted) return;
+    vFilter = filter.fSQLTerm();
+    try {
+        pSetHeadListSql();
+        ADO_HeadDocument.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    if (PageControl->currentIndex() == 0) AclSearchExecute();
 }
 
 int TForm_Clr_CellarDocuments::fBaseKind() const
@@ -612,6 +658,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     const int recNo = h.value(QStringLiteral("RecNo")).toInt();
     try {
         CellarDocumentsData::fLoad(recNo);
+        pSetupPrice(recNo);
         pReOpenDataSet(ADO_Exportation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -1240,6 +1287,13 @@ void TForm_Clr_CellarDocuments::pManageLock()
     AclDelAccounting->setEnabled(shown && state >= 4 && kind <= 1160);
     AclDocumentMoein->setEnabled(shown && state <= 3);
     AclDocumentMoeinRows->setEnabled(shown);
+    AclImportFromExcel->setEnabled(!editing);
+    AclListBase->setEnabled(editing && fBaseKind() != 1000);
+    AclAttach->setEnabled(shown && !editing);
+    AclWeight->setEnabled(open && fBaseKind() == 1000);
+    AclFilter->setEnabled(!editing);
+    AclPrintPreview->setEnabled(shown || editing);
+    AclPrintSetup->setEnabled(shown || editing);
     pManageGrid();
 }
 
@@ -2008,7 +2062,12 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
 void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &NameObject,
                                                  const QString &CodeObject, int TypeShow)
 {
-    if (AutoNumber <= 0 || ADO_Exportation.isEmpty()) return;
+    if (ADO_Exportation.isEmpty()) return;
+    if (AutoNumber == 0) {
+        pSerialsOfAllRows(TypeShow);
+        return;
+    }
+    if (AutoNumber < 0) return;
     ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {AutoNumber});
     Form_DefineSerialObject->pManagerForm(
         1, AutoNumber, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vIndexDocument, TypeShow,
@@ -2018,11 +2077,15 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
             .toInt(),
         QString::number(vRNFormal), QString::number(vRNCostCenter), QString::number(vRNProject),
         QString::number(vRNCellar), MyEdit_DocumentDate->text(), NameObject, CodeObject);
-    // A row taken from a base row that has serials is offered the base row's.
+    // A row taken from a base row that has serials is offered the base row's: a sale row's (base kinds
+    // from 3000) or a warehouse row's.
     const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
+    const bool saleBase = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt() >= 3000;
     if (base > 0 &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND TagSystem = "
-                                    "1 AND RefDRecNoClr = ?"),
+        !fSqlIsEmpty(saleBase ? QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
+                                               "TagSystem = 2 AND RefDRecNoSale = ?")
+                              : QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
+                                               "TagSystem = 1 AND RefDRecNoClr = ?"),
                      {Session.CompanyCode, base})) {
         Form_DefineSerialObject->vRecNoAdvert = base;
         Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
@@ -2042,6 +2105,36 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
     }
     pConvertRow();
     pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
+{
+    const int current = ADO_Exportation.recNo();
+    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
+        ADO_Exportation.setRecNo(row);
+        const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+        if (item == 0 ||
+            fSqlIsEmpty(
+                QStringLiteral(
+                    "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON b.Company = "
+                    "g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE g.Company = ? AND "
+                    "g.RNObject = ?"),
+                {Session.CompanyCode, item}))
+            continue;
+        const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+        const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
+        if ((key > 0 &&
+             !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? "
+                                         "AND UserID = ? AND RefDRecNo = ?"),
+                          {Session.CompanyCode, Session.UserCode, key})) ||
+            (dRecNo > 0 && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? "
+                                                       "AND TagSystem = 1 AND RefDRecNoClr = ?"),
+                                        {Session.CompanyCode, dRecNo})))
+            continue;
+        pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
+                         ADO_Exportation.asString(QStringLiteral("CodeObject")), TypeShow);
+    }
+    if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
 }
 
 void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()

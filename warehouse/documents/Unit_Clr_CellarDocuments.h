@@ -11,6 +11,7 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "forms/DocumentFormBase.h"
+#include "forms/Unit_Main_Filter.h"
 
 #include <QPointer>
 #include <functional>
@@ -19,17 +20,21 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TClr_BarcodeBox;
 class TClr_ScruplePanel;
 class TForm_Clr_DefineSerialObject;
 class TForm_Clr_FullDes;
+class TForm_Clr_ListDocBase;
 class TMyDBGrid;
 class TMyEdit;
 
 class TForm_Clr_CellarDocuments : public TDocumentFormBase
 {
     Q_OBJECT
+    // The list of base documents fills the document as a base choice does.
+    friend class TForm_Clr_ListDocBase;
 
 public:
     explicit TForm_Clr_CellarDocuments(QWidget *parent = nullptr);
@@ -107,6 +112,9 @@ public:
     QAction *AclFullDes;
     QAction *AclExportData;
     QAction *AclImportData;
+    // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
+    QAction *AclListBase = nullptr;
+    TForm_Clr_ListDocBase *Form_ListDocBase = nullptr;
     QAction *AclInfoCarry;
     QAction *AclPrice;
     QAction *AclSendDocument;
@@ -128,9 +136,11 @@ public:
     void pGetSepecialObject(const QString &RNCellar, const QString &RNObject, const QString &RecNoAdvert,
                             bool vEditmode, const QString &AdvertClr);
     // The serials of the row AutoNumber (1 entry, 2 view); a row being edited takes as its quantity the
-    // number of serials confirmed.
+    // number of serials confirmed. AutoNumber 0: in turn every row whose item needs serials and has none.
     void pGetSerialObject(int AutoNumber, const QString &NameObject, const QString &CodeObject, int TypeShow);
     void ToolButton_SpecialsClick();
+    // The serial window for each row whose item needs serials and has none yet.
+    void pSerialsOfAllRows(int TypeShow);
     void ToolButton_SerialClick();
 
     DataSet ADO_HeadDocument;
@@ -180,6 +190,46 @@ public:
     // other place holding some in an information box.
     void pManageStock();
 
+    // Documents of the kind from a workbook, saved by the server in one transaction; every refused row
+    // shown with its reason. Not while a document is entered.
+    QAction *AclImportFromExcel = nullptr;
+    // The advanced search of the list ("جستجوي پيشرفته"): its condition's values bound, never its text
+    // taken from the user.
+    QAction *AclFilter = nullptr;
+    void AclFilterExecute();
+    FilterClause vFilter;
+    // The list's query: the kind's headers, narrowed by the advanced search's condition when it has one.
+    void pSetHeadListSql();
+    // Carriage rows of stored documents from a workbook, all or nothing.
+    QAction *AclImportCarryFromExcel = nullptr;
+    // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
+    // see prices (the server leaves them empty for any other).
+    void pSetupPrice(int recNo);
+    void AclImportFromExcelExecute();
+    // The prints (right 31): preview and design, each from the print menu of the kind.
+    QAction *AclPrintPreview = nullptr;
+    QAction *AclPrintSetup = nullptr;
+    // The list or the rows to a workbook (right 30); the shown document's attachments.
+    QAction *AclExportTo = nullptr;
+    QAction *AclAttach = nullptr;
+    // The current row takes a weighing ticket's row of its item and counterpart (the weight, in the
+    // weighing unit); while a document without base is entered.
+    QAction *AclWeight = nullptr;
+    void AclWeightExecute();
+    // The print menu (mode 1 preview, 2 design); with vPrintChoice set, that item of it (from 1, the
+    // merged prints' items counted in their place) runs without the menu.
+    void pPrintMenu(int mode);
+    int vPrintChoice = 0;
+    // One print: 1 quantities, 2 rial amounts, 3 the list, 4 and 5 an inspection's confirmed and not
+    // confirmed rows, 6 and 7 quantities and amounts with a document's repeated items merged; mode 1
+    // preview, 2 design, 3 print.
+    void pConfPrint(int vIndex, int mode);
+    // The print lines of the documents printed: 1 quantities, 2 amounts; merged, one line per item and unit
+    // of a document.
+    QString fSQLPrint(int vIndex, bool merged) const;
+    // The documents a print covers: those selected in the list when several are, else the current one.
+    QList<int> fPrintedDocuments() const;
+
 protected:
     QVariantMap fHeaderValues() override;
     void pSave() override;
@@ -197,14 +247,26 @@ protected:
 
 private:
     void pSetupDocument();
+    // The workbook import and the prints on the tool bar.
+    void pAddDocumentTools(QToolBar *toolBar);
+
     // Enables the actions and controls by the mode, the document's state and the kind.
     void pManageLock();
     bool fEditLocked() const;
     // Picks one or more barcodes (of the row's item only when onlyItem is set); their codes.
     QStringList fChooseBarcodes(int onlyItem);
     void pObject(bool byName);
-    // Rows taken from the open rows of the active base: goods requests, purchase requests or orders.
+    // Rows taken from the open rows of the active base: warehouse documents, goods requests, purchase
+    // requests or orders, or a registered base family's rows.
     void pBaseRows();
+    // The chosen base rows as rows of the document: the first in the current row, the others appended;
+    // then the header's empty fields from the last one and the serials of rows that need them.
+    void pAddBaseRows(int base, const QList<QVariantMap> &chosen);
+    // One base row (its fields in lower case) into the current row: its item, what is left of it and the
+    // link to it; false when its item is not found.
+    bool pAddAdvertCellar(int base, const QVariantMap &b);
+    // The header's empty counterpart, project and cost centre from a base row.
+    void pAddParamCellar(int base, const QVariantMap &b);
     void pBarCode();
     void pPhysical();
     void pKindOfService();
@@ -279,6 +341,12 @@ private:
     int vRepeatedLine = 0;
     QString vRepeatedMessage;
 };
+
+// The template of a print of a kind: "Rep_Clr_" + the print (Qty, Price, DuplicateQty, DuplicatePrice) + the
+// kind's suffix; empty for a kind without templates.
+QString fFileCellar(const QString &vKind, int IndexDocument);
+// The kinds that have print templates, in order.
+QList<int> fPrintedKinds();
 
 // The barcodes the user chose from the company's barcodes with their item's code and name, limited by a
 // condition on the list's columns (BarCode, RNObject, CodeObject, NameObject, Active) with its values.

@@ -114,6 +114,14 @@ public:
     // DocumentNo 0 or missing for the next number; IndexState the state the window loaded), and the lines
     // (the staging table's columns by name, in order; a stored line keeps its DRecNo). Without lines the
     // server takes the user's staging rows in Row order and writes their new keys back into them.
+    // Documents of the kind from a workbook's rows (the window's warehouse for purchase invoices), in the
+    // caller's transaction; the rows refused (RNDocument, NoDetection, DateDetection, DesError).
+    static QList<QVariantMap> fImportDocuments(int kind, int cellar, const QList<QVariantMap> &rows);
+    // Carriage rows from a workbook's rows for stored documents of the kind, all or nothing, in the caller's
+    // transaction; the rows refused.
+    static QList<QVariantMap> fImportCarry(int kind, const QList<QVariantMap> &rows);
+    // The refused rows an import returned (RNDocument, NoDetection, DateDetection, DesError).
+    static QList<QVariantMap> fRefusedRows(const PgResult &result);
     static ClrSavedDocument fSave(const QVariantMap &header,
                                   const std::optional<QList<QVariantMap>> &lines = std::nullopt);
 

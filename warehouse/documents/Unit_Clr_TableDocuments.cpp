@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_SortingProgress.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "shell/Unit_Main.h"
@@ -222,6 +223,7 @@ QList<int> fKindList(const QString &text)
 
 void pRegisterKindChooser()
 {
+    Registry::pRegisterFormClass<TForm_Clr_SortingProgress>("TForm_Clr_SortingProgress");
     Registry::pRegisterHook(QStringLiteral("TForm_Clr_TableDocuments.pManagerForm"),
                             [](const QVariantList &a) {
                                 TForm_Clr_TableDocuments::pCreateForm()->pManagerForm(a.value(0).toString(),

@@ -1,5 +1,6 @@
 #include "requests/Unit_Clr_OrderBuy.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -1009,68 +1010,10 @@ void TForm_Clr_OrderBuy::AclImportExcelExecute()
     if (fEditing() || !vRequest ||
         fAccessDenied(QStringLiteral("ايجاد"), vIndexDocument == 1166 ? 1350 : 1341))
         return;
-    const QList<std::pair<QString, QString>> &columns = OrderBuyData::fImportColumns();
-    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل")) == mrYes) {
-        // The template: the columns' captions over no rows.
-        QStringList fields;
-        for (const auto &[field, caption] : columns)
-            fields << QStringLiteral("''::text AS ") + field;
-        auto *rows = new DataSet(this);
-        rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
-                     QStringLiteral(" WHERE false"));
-        rows->open();
-        auto *grid = new TMyDBGrid(this);
-        grid->hide();
-        for (const auto &[field, caption] : columns) {
-            TColumn *c = grid->Columns().Add();
-            c->SetFieldName(field);
-            c->Title().SetCaption(caption);
-        }
-        grid->SetDataSource(rows);
-        auto *form = new TForm_Main_ExportTo(this);
-        form->setAttribute(Qt::WA_DeleteOnClose);
-        const QString title = QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار");
-        form->AddFieldToLisBox(rows, grid, title, title);
-        form->exec();
-        grid->deleteLater();
-        rows->deleteLater();
-    }
-    const QString path = fOpenFileDialog(this, QStringLiteral("ورودي از اکسل"),
-                                         QStringLiteral("Microsoft Excel Workbook(*.xls;*.xlsx)"));
-    if (path.isEmpty()) return;
-    QList<QVariantMap> rows;
-    QString error;
-    if (!OrderBuyData::fReadWorkbook(path, rows, error)) {
-        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
-        return;
-    }
-    if (rows.isEmpty()) {
-        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
-        return;
-    }
-    QList<QVariantMap> refused;
-    if (!fInTransaction([&] { refused = OrderBuyData::fImport(vIndexDocument, rows); })) {
-        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
-        return;
-    }
-    pReload(vRecNo);
-    if (refused.isEmpty()) {
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-        return;
-    }
-    QStringList lines;
-    for (const QVariantMap &row : refused)
-        lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
-                     .arg(row.value(QStringLiteral("RNDocument")).toString(),
-                          row.value(QStringLiteral("NoDetection")).toString(),
-                          row.value(QStringLiteral("DateDetection")).toString(),
-                          row.value(QStringLiteral("DesError")).toString());
-    Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                 QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                 TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    if (ClrExcelImport::fRun(
+            this, OrderBuyData::fImportColumns(), QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+            [this](const QList<QVariantMap> &rows) { return OrderBuyData::fImport(vIndexDocument, rows); }))
+        pReload(vRecNo);
 }
 
 void TForm_Clr_OrderBuy::AclFilterExecute()

@@ -1,5 +1,7 @@
 #include "requests/Unit_Clr_OrderBuyData.h"
 
+#include "Unit_Clr_ExcelImport.h"
+
 #include "data/Session.h"
 #include "data/Unit_XlsxReader.h"
 
@@ -69,29 +71,7 @@ const QList<std::pair<QString, QString>> &OrderBuyData::fImportColumns()
 
 bool OrderBuyData::fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error)
 {
-    rows.clear();
-    XlsxWorkbook book;
-    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) return false;
-    const XlsxSheet &sheet = book.sheets.first();
-    // Blanks inside a text stay (a two-word description keeps its blank); what a cell cannot show goes.
-    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
-    const auto cell = [&](int row, int column) {
-        const QVariant v = sheet.value(row, column);
-        QString text =
-            v.typeId() == QMetaType::Double
-                ? QString::number(v.toDouble(), 'f', 8).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
-                : v.toString();
-        return text.remove(unseen).trimmed();
-    };
-    const QList<std::pair<QString, QString>> &columns = fImportColumns();
-    for (int row = 3; row < sheet.rowCount(); ++row) {
-        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
-        QVariantMap line{{QStringLiteral("Row"), row + 1}};
-        for (int column = 0; column < columns.size(); ++column)
-            line.insert(columns[column].first, cell(row, column));
-        rows << line;
-    }
-    return true;
+    return ClrExcelImport::fReadRows(path, fImportColumns(), rows, error);
 }
 
 QList<QVariantMap> OrderBuyData::fImport(int kind, const QList<QVariantMap> &rows)
@@ -100,11 +80,5 @@ QList<QVariantMap> OrderBuyData::fImport(int kind, const QList<QVariantMap> &row
         QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
                        "Clr.SP_SaveOrderBuyFromExcel(?, ?, ?::jsonb)"),
         {kind, Session.FiscalYearStart, CellarDocumentsData::fJson(rows)});
-    QList<QVariantMap> refused;
-    for (int row = 0; row < result.rows(); ++row)
-        refused << QVariantMap{{QStringLiteral("RNDocument"), result.text(row, 0).toInt()},
-                               {QStringLiteral("NoDetection"), result.text(row, 1)},
-                               {QStringLiteral("DateDetection"), result.text(row, 2)},
-                               {QStringLiteral("DesError"), result.text(row, 3)}};
-    return refused;
+    return CellarDocumentsData::fRefusedRows(result);
 }

@@ -192,13 +192,20 @@ QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QStr
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
                                  int width)
 {
+    return fPickQueryRows(owner, QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"),
+                          {base, taker, date}, title, columns, width);
+}
+
+QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QVariantList &values,
+                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
+                                  int width)
+{
     TForm_MultiList list(owner);
     list.ColumnClear();
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(field, caption, QStringLiteral("90"), QStringLiteral("Char"), QStringLiteral("edNone"),
                        QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"), title, QString(),
-                  {base, taker, date}, true, 0, 10, false, true);
+    list.FormInit(query, title, QString(), values, true, 0, 10, false, true);
     list.ConfigForm(std::max(600, width));
     QList<QVariantMap> chosen;
     if (list.exec() != QDialog::Accepted) return chosen;

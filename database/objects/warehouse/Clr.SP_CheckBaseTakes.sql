@@ -1,5 +1,8 @@
 -- Holds the open quantity of the rows a document's rows take as their base, inside the document's save:
--- goods request rows (1163), purchase request lines (1165) and order lines (1166). Each base row is locked
+-- goods request rows (1163), purchase request lines (1165), order lines (1166) and the rows of warehouse
+-- documents (what rows based on them or drawing on them took, of any state and year). A base of a module
+-- this server does not hold (service purchases, production, sales) is refused, since nothing here can say
+-- what is open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
@@ -7,32 +10,38 @@
 --
 -- p_kind: the taking document's kind (a warehouse kind, 1165 or 1166); p_recno: its key (0 when new);
 -- p_date: its date; p_takes: [{Line, IndexAdvert, RecNoAdvert, RNObject, Pri, Sec}], the quantities in the
--- item's main and second unit. What a base row gives is counted in its own unit.
+-- item's main and second unit; Weighed when the row took the weight of a weighing ticket, whose own rule
+-- holds it. What a base row gives is counted in its own unit.
 -- Refusals raise SQLSTATE TL001 with the first taking row's position as DETAIL and code 119 as HINT.
 CREATE OR REPLACE FUNCTION Clr.SP_CheckBaseTakes(p_company integer, p_kind integer, p_recno integer, p_date text,
                                                  p_takes jsonb)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_orderbuy boolean := p_kind IN (1165, 1166);
+    -- Receipts that make other goods of what was issued for them: their rows may name another item.
+    v_converts boolean := p_kind IN (1008, 1015);
     v_bad record;
 BEGIN
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
-        RNObject integer, Pri numeric, Sec numeric) ON COMMIT DROP;
+        RNObject integer, Pri numeric, Sec numeric, Weighed boolean) ON COMMIT DROP;
     TRUNCATE pg_temp.Tmp_Clr_BaseTakes;
     INSERT INTO pg_temp.Tmp_Clr_BaseTakes
     SELECT (e ->> 'line')::integer, (e ->> 'indexadvert')::integer, (e ->> 'recnoadvert')::integer,
-           (e ->> 'rnobject')::integer, coalesce((e ->> 'pri')::numeric, 0), coalesce((e ->> 'sec')::numeric, 0)
+           (e ->> 'rnobject')::integer, coalesce((e ->> 'pri')::numeric, 0), coalesce((e ->> 'sec')::numeric, 0),
+           coalesce((e ->> 'weighed')::boolean, false)
       FROM jsonb_array_elements(coalesce(p_takes, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
-     WHERE (e ->> 'indexadvert')::integer IN (1163, 1165, 1166) AND coalesce((e ->> 'recnoadvert')::integer, 0) > 0;
+     WHERE coalesce((e ->> 'indexadvert')::integer, 1000) NOT IN (0, 1000)
+       AND coalesce((e ->> 'recnoadvert')::integer, 0) > 0;
     IF NOT FOUND THEN
         RETURN;
     END IF;
 
     -- The base rows' locks, in key order, before anything is summed.
     PERFORM 1 FROM Tbl_Clr_DetailDocument d
-     WHERE d.Company = p_company AND d.DIndexDocument = 1163
-       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 1163)
+     WHERE d.Company = p_company
+       AND (d.DRecNo, d.DIndexDocument) IN (SELECT t.RecNoAdvert, t.IndexAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                                             WHERE t.IndexAdvert = 1163 OR Clr.Fun_WarehouseBase(t.IndexAdvert))
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Clr.Tbl_DetailOrderBuy d
      WHERE d.Company = p_company
@@ -43,6 +52,8 @@ BEGIN
         SELECT t.IndexAdvert, t.RecNoAdvert, min(t.Line) AS Line, sum(t.Pri) AS Pri, sum(t.Sec) AS Sec,
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
+               Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
+               t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert) AS Known,
                min(b.InMain::integer) = 1 AS InMain, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM pg_temp.Tmp_Clr_BaseTakes t
           LEFT JOIN LATERAL (
@@ -62,6 +73,16 @@ BEGIN
                 JOIN Clr.Tbl_HeadOrderBuy h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
                WHERE t.IndexAdvert IN (1165, 1166) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
+                 AND r.DIndexDocument = t.IndexAdvert
+              UNION ALL
+              -- A warehouse document's row: any state; an inspection by its confirmation date.
+              SELECT true, r.RNObject, 2, CASE WHEN t.IndexAdvert = 1162 THEN r.ConfDate::text
+                                               ELSE h.DocumentDate::text END,
+                     r.RNScruple = o.RNScruple, r.PriValue, r.ForValue
+                FROM Tbl_Clr_DetailDocument r
+                JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+                JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+               WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
                  AND r.DIndexDocument = t.IndexAdvert) b ON true
          GROUP BY t.IndexAdvert, t.RecNoAdvert),
     used AS (
@@ -76,7 +97,14 @@ BEGIN
               SELECT w.PriValue AS Pri, w.ForValue AS Sec, NOT v_orderbuy AND w.RefRecNo = p_recno AS Own
                 FROM Tbl_Clr_DetailDocument w
                WHERE w.Company = p_company AND w.RecNoAdvert = k.RecNoAdvert AND w.IndexAdvert = k.IndexAdvert
-                 AND w.RNObject = k.RNObject
+                 AND (w.RNObject = k.RNObject OR k.Warehouse)
+              UNION ALL
+              -- Issue rows drawing on a receipt row take of it too.
+              SELECT w.PriValue, w.ForValue, NOT v_orderbuy AND w.RefRecNo = p_recno
+                FROM Tbl_Clr_DetailDocument w
+               WHERE k.Warehouse AND w.Company = p_company AND w.RecNoReceipt = k.RecNoAdvert
+                 AND w.IndexReceipt = k.IndexAdvert
+                 AND (w.RecNoAdvert IS DISTINCT FROM k.RecNoAdvert OR w.IndexAdvert IS DISTINCT FROM k.IndexAdvert)
               UNION ALL
               -- Lines of purchase requests (of a goods request row) and of orders (of a request line); a
               -- cancelled line takes nothing. A warehouse document serving a goods request does not count
@@ -88,8 +116,9 @@ BEGIN
                  AND (k.IndexAdvert <> 1163 OR p_kind = 1165)) u ON true
          GROUP BY k.IndexAdvert, k.RecNoAdvert)
     SELECT k.Line, k.IndexAdvert,
-           CASE WHEN NOT coalesce(k.Found, false) OR k.State <> 2 THEN 'NotOpen'
-                WHEN k.OtherItem THEN 'OtherItem'
+           CASE WHEN NOT k.Known THEN 'NoSource'
+                WHEN NOT coalesce(k.Found, false) OR k.State <> 2 THEN 'NotOpen'
+                WHEN k.OtherItem AND NOT (k.Warehouse AND v_converts) THEN 'OtherItem'
                 WHEN p_kind NOT IN (1165, 1166) AND coalesce(k.ConfDate, '') COLLATE "C" > p_date COLLATE "C" THEN 'Later'
                 ELSE 'Over' END AS Reason,
            o.NameObject,
@@ -98,23 +127,30 @@ BEGIN
       FROM taken k
       JOIN used u USING (IndexAdvert, RecNoAdvert)
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p_company AND o.RecNo = k.RNObject
-     WHERE CASE WHEN k.InMain THEN k.Pri > u.OwnPri ELSE k.Sec > u.OwnFor END IS NOT FALSE
-       AND (NOT coalesce(k.Found, false) OR k.State <> 2 OR k.OtherItem
+     WHERE (NOT k.Known OR NOT coalesce(k.Found, false)
+            OR CASE WHEN k.InMain THEN k.Pri > u.OwnPri ELSE k.Sec > u.OwnFor END IS NOT FALSE)
+       AND (NOT k.Known OR NOT coalesce(k.Found, false) OR k.State <> 2
+            OR (k.OtherItem AND NOT (k.Warehouse AND v_converts))
             OR (p_kind NOT IN (1165, 1166) AND coalesce(k.ConfDate, '') COLLATE "C" > p_date COLLATE "C")
-            OR round(CASE WHEN k.InMain THEN k.Pri - (k.BasePri - u.OtherPri) ELSE k.Sec - (k.BaseFor - u.OtherFor) END, 3) > 0)
+            OR (NOT (k.Warehouse AND k.Weighed)
+                AND round(CASE WHEN k.InMain THEN k.Pri - (k.BasePri - u.OtherPri) ELSE k.Sec - (k.BaseFor - u.OtherFor) END, 3) > 0))
      ORDER BY k.Line LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Line::text, HINT = '119',
             MESSAGE = CASE v_bad.Reason
-                WHEN 'NotOpen' THEN CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
+                WHEN 'NoSource' THEN 'سند مبنای این ردیف در این سیستم ثبت نمی شود.'
+                WHEN 'NotOpen' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) THEN 'ردیف سند مبنا یافت نشد.'
+                                         ELSE CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
                                                            WHEN 1165 THEN 'درخواست خرید مبنا در وضعیت تایید نمی باشد.'
-                                                           ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END
+                                                           ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END END
                 WHEN 'OtherItem' THEN 'کالای ردیف با کالای سند مبنا یکی نیست.'
-                WHEN 'Later' THEN 'تاریخ تایید سند مبنا بعد از تاریخ سند است.'
+                WHEN 'Later' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) AND v_bad.IndexAdvert <> 1162
+                                       THEN 'تاریخ سند مبنا بعد از تاریخ سند است.'
+                                       ELSE 'تاریخ تایید سند مبنا بعد از تاریخ سند است.' END
                 ELSE 'مقدار کالای "' || coalesce(v_bad.NameObject, '') || '" بیشتر از مانده سند مبنا ('
                      || trim_scale(greatest(v_bad.Open, 0))::text || ') است.' END;
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CheckBaseTakes(integer, integer, integer, text, jsonb) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.SP_CheckBaseTakes IS
-    'Refuses a save that takes more of a goods request row, purchase request line or order line than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';
+    'Refuses a save that takes more of a goods request row, purchase request line, order line or warehouse document row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';

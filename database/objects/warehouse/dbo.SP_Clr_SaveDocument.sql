@@ -65,6 +65,8 @@ BEGIN
     h.RNFormal := nullif(h.RNFormal, 0);
     h.RNCostCenter := nullif(h.RNCostCenter, 0);
     h.RNProject := nullif(h.RNProject, 0);
+    -- How the document is priced follows its kind and base, whatever the caller sent.
+    h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
 
     IF NOT v_new THEN
         SELECT * INTO v_old FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = v_recno FOR UPDATE;
@@ -330,12 +332,19 @@ BEGIN
         END IF;
     END IF;
 
-    -- Rows taken from goods requests and purchase orders: their open quantity, under the base rows' locks.
+    -- Rows taken from a base (a warehouse document, a goods request, a purchase order): its open
+    -- quantity, under the base rows' locks.
     PERFORM Clr.SP_CheckBaseTakes(v_company, v_kind, v_recno, h.DocumentDate,
                                   (SELECT jsonb_agg(jsonb_build_object('Line', l.Line, 'IndexAdvert', l.IndexAdvert,
                                                                        'RecNoAdvert', l.RecNoAdvert, 'RNObject', l.RNObject,
-                                                                       'Pri', l.PriValue, 'Sec', l.ForValue))
-                                     FROM pg_temp.Tmp_Clr_Lines l WHERE l.IndexAdvert IN (1163, 1165, 1166)));
+                                                                       'Pri', l.PriValue, 'Sec', l.ForValue,
+                                                                       'Weighed', coalesce(l.RefWeight, 0) > 0))
+                                     FROM pg_temp.Tmp_Clr_Lines l WHERE coalesce(l.IndexAdvert, 1000) NOT IN (0, 1000)));
+    -- Weighed rows: each weighing taken by one document row only.
+    PERFORM Clr.SP_CheckWeightTakes(v_company, v_recno,
+                                    (SELECT jsonb_agg(jsonb_build_object('Line', l.Line, 'RefWeight', l.RefWeight,
+                                                                         'RNObject', l.RNObject))
+                                       FROM pg_temp.Tmp_Clr_Lines l WHERE coalesce(l.RefWeight, 0) > 0));
 
     -- Stock: moved here once by the document's net change per warehouse, item and place, in key order (so
     -- that two savers never wait for each other in a circle), and checked at once; the rows' own stock

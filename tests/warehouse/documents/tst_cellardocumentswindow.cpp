@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
@@ -8,10 +9,13 @@
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "documents/Unit_Clr_ListDocBase.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
@@ -24,6 +28,7 @@
 #include <QButtonGroup>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -797,6 +802,186 @@ private Q_SLOTS:
         QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("انبار دوم"));
         QCOMPARE(fShownMessages(), QStringList());
         form->AclUndo->trigger();
+    }
+    // A return of purchase based on a receipt: the list offers what is left of the receipt's rows, the
+    // chosen row takes that and the link; a base of a module not in the program has no button until a
+    // module offers it, and its rows are refused by the server while it keeps no rules for them.
+    void baseRowsTakeWhatIsLeft()
+    {
+        for (int right : {1069, 1070, 1071})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; "
+                                    "DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,4001', "
+                                    "KindCellar = '1' WHERE Company = 1 AND IndexKind = 1081")));
+        // At the place the window's rows take.
+        QVariantMap received = fItemLine(1, QStringLiteral("10"));
+        received.insert(
+            QStringLiteral("RNPhysical"),
+            fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND "
+                                  "RNCellar = 500 AND RNChild = 0")));
+        const int receipt = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
+        QVariantMap taken = received;
+        taken.insert(QStringLiteral("Value"), QStringLiteral("4"));
+        taken.insert(QStringLiteral("RecNoAdvert"), fFirstRow(receipt));
+        taken.insert(QStringLiteral("IndexAdvert"), 1002);
+        QVERIFY(fSaveDocument(1081, QStringLiteral("1403/10/02"), {taken}) > 0);
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt});
+
+        auto form = openKind(1081);
+        QVERIFY(form);
+        QVERIFY(!form->vBaseButtons->button(4001));
+        form->AclNew->trigger();
+        form->vBaseButtons->button(1002)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/05"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        int offered = 0;
+        pPick(QStringLiteral("DocumentNo"), {number}, &offered);
+        form->AclShowList->trigger();
+        QCOMPARE(offered, 1);
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(receipt));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt(), 1002);
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("AdvertNo")), number);
+        QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
+                 QStringLiteral("6"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?"),
+                   {fFirstRow(receipt)}),
+            QStringLiteral("10.0000"));
+
+        // The list of base documents takes a whole receipt into an empty document: those with rows left.
+        QVariantMap other = received;
+        other.insert(QStringLiteral("Value"), QStringLiteral("5"));
+        QVariantMap water = other;
+        water.insert(QStringLiteral("RNObject"), 2);
+        water.insert(QStringLiteral("RNScruple"), 118);
+        water.insert(QStringLiteral("Value"), QStringLiteral("2"));
+        const int second = fSaveDocument(1002, QStringLiteral("1403/10/03"), {other, water});
+        form->AclNew->trigger();
+        form->vBaseButtons->button(1002)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/06"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        QVERIFY(form->AclListBase->isVisible() && form->AclListBase->isEnabled());
+        form->Form_ListDocBase->pManagerForm();
+        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.recordCount(), 1);
+        QCOMPARE(form->Form_ListDocBase->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), second);
+        form->Form_ListDocBase->AclOkExecute();
+        QCOMPARE(fColumn(form->ADO_Exportation, QStringLiteral("CodeObject")),
+                 (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(second));
+        QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
+                 QStringLiteral("5"));
+        form->AclUndo->trigger();
+        form.reset();
+
+        // A production module offering its orders.
+        struct ProductionOrders : IClrDocumentBases
+        {
+            bool fServes(int BaseKind, int) override { return BaseKind == 4001; }
+            QList<QVariantMap> fChooseRows(QWidget *, const ClrBaseRequest &request) override
+            {
+                asked = request.BaseKind;
+                return {{{QStringLiteral("drecno"), 77},
+                         {QStringLiteral("documentno"), 5},
+                         {QStringLiteral("codeobject"), QStringLiteral("1001")},
+                         {QStringLiteral("rnscruple"), 101},
+                         {QStringLiteral("namescruple"), QStringLiteral("عدد")},
+                         {QStringLiteral("debris"), QStringLiteral("2")}}};
+            }
+            int asked = 0;
+        } orders;
+        Registry::pRegisterService<IClrDocumentBases>(&orders);
+        const auto unregister =
+            qScopeGuard([&orders] { Registry::pUnregisterService<IClrDocumentBases>(&orders); });
+        form = openKind(1081);
+        QVERIFY(form);
+        QVERIFY(form->vBaseButtons->button(4001));
+        form->AclNew->trigger();
+        form->vBaseButtons->button(4001)->click();
+        form->MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form->MyEdit_DocumentDate, QStringLiteral("1403/10/05"));
+        QTest::keyClicks(form->MyEdit_CodeCellar, QStringLiteral("101"));
+        QTest::keyClicks(form->MyEdit_CodeFormal, QStringLiteral("P7"));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        form->AclShowList->trigger();
+        QCOMPARE(orders.asked, 4001);
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), 77);
+        QCOMPARE(form->ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt(), 4001);
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("سند مبنای این ردیف در این سیستم ثبت نمی شود.")});
+        form->AclUndo->trigger();
+    }
+    // A document printed with its kind's template: every row, and with repeated items merged one line
+    // per item with the quantities summed.
+    void documentPrints()
+    {
+        for (int right : {31, 7056})
+            QVERIFY(fRun(QStringLiteral(
+                             "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?) ON CONFLICT DO NOTHING"),
+                         {Keeper, right}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVariantMap first = fItemLine(1, QStringLiteral("3"));
+        first.insert(QStringLiteral("AdvertNo"), 1);
+        QVariantMap second = fItemLine(1, QStringLiteral("4"));
+        second.insert(QStringLiteral("AdvertNo"), 2);
+        const int recNo = fSaveDocument(1002, QStringLiteral("1403/11/01"), {first, second});
+        QVERIFY(recNo > 0);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        QTemporaryDir dir;
+        const auto printed = [&](int vIndex) {
+            const QString pdf = dir.filePath(QStringLiteral("print%1.pdf").arg(vIndex));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(pdf);
+            form->pConfPrint(vIndex, 3);
+            return fPdfText(pdf).simplified();
+        };
+        const QString rows = printed(1);
+        for (const QString &shown : QStringList{"رسيد خريد داخلي", "پیچ", "فروشنده"})
+            QVERIFY2(rows.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + rows));
+        QVERIFY2(rows.contains(QStringLiteral(" 3 ")) && rows.contains(QStringLiteral(" 4 ")),
+                 qPrintable(rows));
+        const QString merged = printed(6);
+        QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
+                 qPrintable(merged));
+        QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
+    }
+    // The advanced search narrows the list to the documents whose header or a row meets its condition, the
+    // condition's values bound.
+    void advancedSearch()
+    {
+        auto form = openKind(1002);
+        QVERIFY(form);
+        const int all = form->ADO_HeadDocument.recordCount();
+        QVERIFY(all >= 2);
+        form->vFilter = {QStringLiteral(" d.RNObject = ? AND t.DocumentDate >= ? "),
+                         {2, QStringLiteral("1403/10/03")}};
+        form->pSetHeadListSql();
+        try {
+            form->ADO_HeadDocument.open();
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 1);
+        form->vFilter = {QStringLiteral(" t.FullDes = ? "), {QStringLiteral("x' OR 1=1 --")}};
+        form->pSetHeadListSql();
+        form->ADO_HeadDocument.open();
+        QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
     }
 };
 

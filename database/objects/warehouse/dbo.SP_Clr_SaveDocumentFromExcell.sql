@@ -1,0 +1,142 @@
+-- Makes temporary documents of a warehouse kind from the rows of a workbook, in the caller's transaction:
+-- the rows with the same document number and date and the same tracking number and date form one document,
+-- saved through dbo.SP_Clr_SaveDocument (its rights, numbering and every check of a typed document). Each
+-- row is checked first; a refused row is left out and reported with all its faults, and a document the save
+-- refuses is left out whole, each of its rows reported with the refusal. With manual numbering a document
+-- keeps the workbook's number. For purchase invoices (1167-1169) the warehouse is the one given, whatever
+-- the row says.
+-- p_rows: [{Row, NoDetection, DateDetection, CodeCellar, SellerCode, DRecNo (the counterpart's detail-account
+--   kind), DRefSeller, DCodeSaleCenter, DRNGroupCostFormal, DCodeProject, DRNGroupProjectFormal, BarCode,
+--   CodeObject, NameScruple ("2": the item's second unit), Qty, Des, CodePhysical, SellerName (tracking
+--   number), ServiceName (tracking date)}], the workbook's rows from its fourth row.
+-- Result: the refused rows, with the reasons.
+DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocumentFromExcell(integer, text, integer, jsonb);
+CREATE FUNCTION dbo.SP_Clr_SaveDocumentFromExcell(p_kind integer, p_fiscal_year text, p_cellar integer, p_rows jsonb)
+RETURNS TABLE (RNDocument integer, NoDetection text, DateDetection text, DesError text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+DECLARE
+    v_company integer := (Clr.Fun_Actor(NULL)).Company;
+    v_year record;
+    v_manual boolean;
+    v_doc record;
+    v_header jsonb;
+    v_lines jsonb;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = p_kind) THEN
+        RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    PERFORM Clr.SP_RequireRight((SELECT r.InsertRight FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = p_kind));
+    SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = v_company AND y.StartFiscalYear = p_fiscal_year;
+    v_manual := coalesce((SELECT n.Automatic FROM Tbl_Main_FiscalYearNumber n
+                            JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+                           WHERE n.Company = v_company AND n.StartFiscalYear = p_fiscal_year
+                             AND k.IndexDocument = p_kind LIMIT 1), 1) = 0;
+
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_DocumentImport (Row integer, NoDetection text, DateDetection text,
+        TrackNo text, TrackDate text, Number integer, RNCellar integer, RNFormal integer, RNCostCenter integer,
+        RNProject integer, RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer,
+        RNObject integer, RNScruple integer, RNBarCode integer, RNPhysical integer, Qty numeric, Des text,
+        Error text) ON COMMIT DROP;
+    TRUNCATE pg_temp.Tmp_Clr_DocumentImport;
+    INSERT INTO pg_temp.Tmp_Clr_DocumentImport
+    SELECT r.Row, r.No, r.Date, r.TrackNo, r.TrackDate,
+           CASE WHEN r.No ~ '^[0-9]{1,9}$' THEN r.No::integer END,
+           c.RecNo, f.RecNo, cc.RecNo, p.RecNo, gf.RecNo, gc.RecNo, gp.RecNo, o.RecNo,
+           CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END, b.RecNo, ph.RecNo,
+           CASE WHEN r.Qty ~ '^[0-9]+(\.[0-9]+)?$' THEN r.Qty::numeric END, nullif(r.Des, ''),
+           nullif(concat_ws(' ',
+               CASE WHEN r.No !~ '^[0-9]{1,9}$' THEN 'شماره سند نامعتبر است'
+                    WHEN r.No::integer = 0 THEN 'شماره سند نامعتبر است' END,
+               CASE WHEN NOT coalesce(dbo.Fun_Main_ValidSolarDate(r.Date), false) THEN 'تاریخ سند نامعتبر است'
+                    WHEN v_year.StartFiscalYear IS NULL OR r.Date < v_year.StartFiscalYear OR r.Date > v_year.EndFiscalYear
+                         THEN 'تاریخ ورودی باید در محدوده سال مالی باشد.' END,
+               CASE WHEN o.RecNo IS NULL THEN 'کالا نامعتبر است' END,
+               CASE WHEN r.Unit = '2' AND o.RecNo IS NOT NULL AND o.RNSecScruple IS NULL
+                    THEN 'واحد سنجش کالا نامعتبر است' END,
+               CASE WHEN r.Qty !~ '^[0-9]+(\.[0-9]+)?$' THEN 'مقدار نامعتبر است'
+                    WHEN r.Qty::numeric <= 0 THEN 'مقدار نامعتبر است' END,
+               CASE WHEN r.Place <> '' AND ph.RecNo IS NULL THEN 'محل فیزیکی کالا نامعتبر است' END,
+               CASE WHEN r.BarCode <> '' AND b.RecNo IS NULL THEN 'بارکد کالا نامعتبر است' END,
+               CASE WHEN c.RecNo IS NULL THEN 'انبار نامعتبر است' END,
+               CASE WHEN r.Seller <> '' AND f.RecNo IS NULL THEN 'تفصیلی نامعتبر است' END,
+               CASE WHEN r.CostCenter <> '' AND cc.RecNo IS NULL THEN 'مرکز مسئولیت نامعتبر است' END,
+               CASE WHEN r.Project <> '' AND p.RecNo IS NULL THEN 'فعالیت نامعتبر است' END,
+               CASE WHEN r.GroupFormal NOT IN ('', '0') AND gf.RecNo IS NULL THEN 'گروه تفصیلی نامعتبر است' END,
+               CASE WHEN r.GroupCost NOT IN ('', '0') AND gc.RecNo IS NULL THEN 'گروه مرکز مسئولیت نامعتبر است' END,
+               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END),
+               '')
+      FROM jsonb_array_elements(coalesce(p_rows, '[]')) AS x(v)
+     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
+     CROSS JOIN LATERAL (SELECT (e ->> 'row')::integer AS Row, coalesce(e ->> 'nodetection', '') AS No,
+                                coalesce(e ->> 'datedetection', '') AS Date, coalesce(e ->> 'codecellar', '') AS Cellar,
+                                coalesce(e ->> 'sellercode', '') AS Seller, nullif(e ->> 'drecno', '') AS SellerKind,
+                                coalesce(e ->> 'drefseller', '') AS GroupFormal,
+                                coalesce(e ->> 'dcodesalecenter', '') AS CostCenter,
+                                coalesce(e ->> 'drngroupcostformal', '') AS GroupCost,
+                                coalesce(e ->> 'dcodeproject', '') AS Project,
+                                coalesce(e ->> 'drngroupprojectformal', '') AS GroupProject,
+                                coalesce(e ->> 'barcode', '') AS BarCode, coalesce(e ->> 'codeobject', '') AS Code,
+                                coalesce(e ->> 'namescruple', '') AS Unit,
+                                replace(coalesce(e ->> 'qty', ''), ',', '') AS Qty, coalesce(e ->> 'des', '') AS Des,
+                                coalesce(e ->> 'codephysical', '') AS Place,
+                                coalesce(e ->> 'sellername', '') AS TrackNo,
+                                coalesce(e ->> 'servicename', '') AS TrackDate) r
+      LEFT JOIN Tbl_Clr_DefineCellar c
+        ON c.Company = v_company AND ((p_kind BETWEEN 1167 AND 1169 AND c.RecNo = p_cellar)
+                                      OR (p_kind NOT BETWEEN 1167 AND 1169 AND c.CodeCellar = r.Cellar))
+      LEFT JOIN LATERAL (SELECT v.RecNo FROM View_Acc_ListFormal v
+                          WHERE r.Seller <> '' AND v.Company = v_company AND v.CodeFormal = r.Seller AND v.Active = 1
+                            AND (r.SellerKind IS NULL OR v.StateFormal::text = r.SellerKind) LIMIT 1) f ON true
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = v_company AND cc.CodeCostCenter = r.CostCenter AND cc.Active = 1
+      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v_company AND p.CodeProject = r.Project AND p.Active = 1
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = v_company AND gf.RecNo::text = r.GroupFormal
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gc ON gc.Company = v_company AND gc.RecNo::text = r.GroupCost
+      LEFT JOIN Tbl_Acc_DefineGroupFormal gp ON gp.Company = v_company AND gp.RecNo::text = r.GroupProject
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.Active = 1 AND o.CodeObject = r.Code
+      LEFT JOIN Tbl_Clr_ObjectBarCode b
+        ON r.BarCode <> '' AND b.Company = v_company AND b.RNObject = o.RecNo AND b.BarCode = r.BarCode
+       AND b.RNScruple = CASE WHEN r.Unit = '2' THEN o.RNSecScruple ELSE o.RNScruple END
+      LEFT JOIN Tbl_Clr_PhysicalPlace ph ON r.Place <> '' AND ph.Company = v_company AND ph.RNCellar = c.RecNo
+                                        AND ph.CodePhysical = r.Place;
+
+    -- One document per number, date and tracking number and date, each saved under a savepoint so that a
+    -- refused one leaves the others.
+    FOR v_doc IN SELECT t.Number, t.DateDetection, t.TrackNo, t.TrackDate, min(t.Row) AS First
+                   FROM pg_temp.Tmp_Clr_DocumentImport t
+                  WHERE t.Error IS NULL GROUP BY t.Number, t.DateDetection, t.TrackNo, t.TrackDate ORDER BY min(t.Row)
+    LOOP
+        SELECT jsonb_build_object('RecNo', 0, 'IndexDocument', p_kind, 'IndexState', 1, 'IndexBase', 1000,
+                                  'DocumentNo', CASE WHEN v_manual THEN t.Number ELSE 0 END,
+                                  'FiscalYear', p_fiscal_year, 'DocumentDate', t.DateDetection,
+                                  'RNCellar', t.RNCellar, 'RNFormal', t.RNFormal, 'RNCostCenter', t.RNCostCenter,
+                                  'RNProject', t.RNProject, 'RNGroupFormal', t.RNGroupFormal,
+                                  'RNGroupCostFormal', t.RNGroupCostFormal,
+                                  'RNGroupProjectFormal', t.RNGroupProjectFormal,
+                                  'NoDetection', nullif(t.TrackNo, ''), 'DateDetection', nullif(t.TrackDate, ''))
+          INTO v_header
+          FROM pg_temp.Tmp_Clr_DocumentImport t WHERE t.Row = v_doc.First;
+        SELECT jsonb_agg(jsonb_build_object('DRecNo', 0, 'RNObject', t.RNObject, 'RNScruple', t.RNScruple,
+                                            'RNBarCode', t.RNBarCode, 'RNPhysical', t.RNPhysical,
+                                            'Value', t.Qty::text, 'Des', t.Des, 'KindOfService', 1) ORDER BY t.Row)
+          INTO v_lines
+          FROM pg_temp.Tmp_Clr_DocumentImport t
+         WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
+           AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
+        BEGIN
+            PERFORM dbo.SP_Clr_SaveDocument(v_header, v_lines);
+        EXCEPTION WHEN OTHERS THEN
+            UPDATE pg_temp.Tmp_Clr_DocumentImport t SET Error = SQLERRM
+             WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
+               AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
+        END;
+    END LOOP;
+
+    RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection, t.Error FROM pg_temp.Tmp_Clr_DocumentImport t
+                  WHERE t.Error IS NOT NULL ORDER BY t.Row;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Clr_SaveDocumentFromExcell(integer, text, integer, jsonb) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Clr_SaveDocumentFromExcell(integer, text, integer, jsonb) TO tarvanel_user;
+COMMENT ON FUNCTION dbo.SP_Clr_SaveDocumentFromExcell IS
+    'Makes temporary warehouse documents of a kind from a workbook''s rows and returns the rows it refused. Called by the warehouse document window''s Excel input.';

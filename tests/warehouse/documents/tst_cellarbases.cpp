@@ -1,0 +1,637 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "Unit_Clr_ExcelImport.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxWriter.h"
+#include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_SortingProgress.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Keeper = 3;
+constexpr int Keeper2 = 4;
+constexpr int Cellar = 500;
+
+QVariantMap fHeader(int kind, const QString &date, int recNo = 0)
+{
+    return {{QStringLiteral("RecNo"), recNo},
+            {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year},
+            {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("RNCellar"), Cellar},
+            {QStringLiteral("RNFormal"), 7},
+            {QStringLiteral("IndexBase"), kind == 1081 ? 1002 : 1000},
+            {QStringLiteral("IndexState"), 1}};
+}
+
+QVariantMap fLine(const QString &value, int baseRow = 0, int baseKind = 1000, int object = 1)
+{
+    return {{QStringLiteral("RNObject"), object},     {QStringLiteral("RNScruple"), 101},
+            {QStringLiteral("Value"), value},         {QStringLiteral("DRecNo"), 0},
+            {QStringLiteral("RecNoAdvert"), baseRow}, {QStringLiteral("IndexAdvert"), baseKind}};
+}
+
+QString fRefusal(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+// The statement that saves a document as the session's user.
+QString fSaveStatement(const QVariantMap &header, const QList<QVariantMap> &lines)
+{
+    return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(%1::jsonb, %2::jsonb)")
+        .arg(fQuoted(CellarDocumentsData::fJson(header)), fQuoted(CellarDocumentsData::fJson(lines)));
+}
+} // namespace
+
+// Rows of a warehouse document based on another take only what is left of each base row: the list of base
+// rows offers that, and the save holds it again under the base rows' locks, for every writer.
+class tst_CellarBases : public QObject
+{
+    Q_OBJECT
+
+    int vBaseRow = 0;
+    int vBaseRecNo = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1402/01/01', '1402/12/29'), (2, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0), (2, 1, '1002', 'مهره', 101, 107, 1, 12);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 7, "
+            "'P7', "
+            "'فروشنده')")));
+        // Two keepers with the rights of purchase receipts (1002) and their returns (1081).
+        const QList<int> rights{1059, 1060, 1061, 1062, 1069, 1070, 1071, 1072, 11002, 1246};
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
+        pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights.mid(0, 8));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+            "ViewDocument, InsertDocument) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 500, 4, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A receipt of 10 (the base) and one of 100 without a base, so that stock never decides.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                    "DELETE FROM Clr.Tbl_Stock;")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+        vBaseRecNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                QList<QVariantMap>{fLine(QStringLiteral("10"))})
+                         .RecNo;
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("100"))});
+        vBaseRow = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                          {vBaseRecNo})
+                       .toInt();
+        QVERIFY(vBaseRow > 0);
+    }
+
+    // What the list of base rows offers after follow-ups took some: the quantity less all of them, from
+    // whoever and in any state; a fully taken row is no longer offered.
+    void openQuantity_data()
+    {
+        QTest::addColumn<QStringList>("takes");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("untouched") << QStringList() << QStringLiteral("10.000");
+        QTest::newRow("3 and 4 taken")
+            << QStringList{QStringLiteral("3"), QStringLiteral("4")} << QStringLiteral("3.000");
+        QTest::newRow("all taken") << QStringList{QStringLiteral("10")} << QString();
+    }
+    void openQuantity()
+    {
+        QFETCH(QStringList, takes);
+        QFETCH(QString, offered);
+        for (const QString &take : takes)
+            CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                       QList<QVariantMap>{fLine(take, vBaseRow, 1002)});
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Debris FROM Clr.Fun_DebrisDocument(1002, 1081, 0, ?, "
+                                          "'1403/02/10', 500, 0) WHERE DRecNo = ?"),
+                           {Year, vBaseRow}),
+                 offered);
+        // Before the base's date, nothing of it is offered.
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_DebrisDocument(1002, 1081, 0, ?, "
+                                          "'1403/01/20', 500, 0)"),
+                           {Year}),
+                 QStringLiteral("0"));
+    }
+
+    // The save refuses a row that takes more than is left, whatever the list showed; a document that keeps
+    // what it took saves again.
+    void saveHoldsTheOpenQuantity_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << QStringLiteral("4") << QStringLiteral("6") << QString();
+        QTest::newRow("over") << QStringLiteral("4") << QStringLiteral("6.5")
+                              << QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (6) است.");
+        QTest::newRow("in two rows") << QStringLiteral("8") << QStringLiteral("1;2")
+                                     << QStringLiteral(
+                                            "0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (2) است.");
+    }
+    void saveHoldsTheOpenQuantity()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        const ClrSavedDocument kept = CellarDocumentsData::fSave(
+            fHeader(1081, QStringLiteral("1403/02/05")), QList<QVariantMap>{fLine(first, vBaseRow, 1002)});
+        QList<QVariantMap> lines;
+        for (const QString &value : second.split(u';'))
+            lines << fLine(value, vBaseRow, 1002);
+        QCOMPARE(
+            fRefusal([&] { CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")), lines); }),
+            refusal);
+        // The first document saved again with what it took.
+        QCOMPARE(fRefusal([&] {
+                     QVariantMap line = fLine(first, vBaseRow, 1002);
+                     line[QStringLiteral("DRecNo")] = fValue(
+                         QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                         {kept.RecNo});
+                     CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05"), kept.RecNo),
+                                                QList<QVariantMap>{line});
+                 }),
+                 QString());
+    }
+
+    // Rows naming a base row that is not there, dated before their base, or of a base family this
+    // server keeps no documents of, are refused.
+    void badBases_data()
+    {
+        QTest::addColumn<int>("baseKind");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("otherRow");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("row of another kind")
+            << 1003 << QStringLiteral("1403/02/05") << false << QStringLiteral("0/1:ردیف سند مبنا یافت نشد.");
+        QTest::newRow("missing row") << 1002 << QStringLiteral("1403/02/05") << true
+                                     << QStringLiteral("0/1:ردیف سند مبنا یافت نشد.");
+        QTest::newRow("before its base") << 1002 << QStringLiteral("1403/01/20") << false
+                                         << QStringLiteral("0/1:تاریخ سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("production order")
+            << 4001 << QStringLiteral("1403/02/05") << false
+            << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+        QTest::newRow("sale form") << 3001 << QStringLiteral("1403/02/05") << false
+                                   << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+    }
+    void badBases()
+    {
+        QFETCH(int, baseKind);
+        QFETCH(QString, date);
+        QFETCH(bool, otherRow);
+        QFETCH(QString, refusal);
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1081, date),
+                         QList<QVariantMap>{
+                             fLine(QStringLiteral("1"), otherRow ? vBaseRow + 1000 : vBaseRow, baseKind)});
+                 }),
+                 refusal);
+    }
+
+    // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
+    // base row and is refused; the base is never over-delivered.
+    void twoSessionsCopyOneBase()
+    {
+        const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
+                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        pRestoreInstallation();
+        const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
+                                  "AND IndexAdvert = 1002"),
+                   {vBaseRow}),
+            QStringLiteral("6.0000"));
+    }
+
+    // A keeper's own statements cannot take more either: a direct row insert is not granted, and
+    // a setting the role can set does not switch the check off.
+    void userRoleCannotGetRound()
+    {
+        QVERIFY(
+            !fExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                     "RNObject, RecNoAdvert, IndexAdvert, PriValue, DIndexDocument) VALUES "
+                                     "(1, 99999, ?, 9, 1, ?, 1002, 50, 1081)"),
+                      {vBaseRecNo, vBaseRow}));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT set_config('Clr.DetailStock', 'off', false), "
+                                        "set_config('tarvanel.rules', 'off', false)")));
+        QVERIFY(!fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1081, QStringLiteral("1403/02/05")),
+                         QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
+                 }).isEmpty());
+    }
+    // Renumbering a kind in a warehouse: numbers in date order from the first, the rows based on them
+    // follow, in one transaction under the numbering lock (a save meanwhile waits and takes the next
+    // number); refused without the right, without a warehouse and while a document of them is posted.
+    void renumbering_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("renumbered") << Keeper << Cellar << false << QString();
+        QTest::newRow("without the right")
+            << Keeper2 << Cellar << false << QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        QTest::newRow("no warehouse") << Keeper << 0 << false << QStringLiteral("انبار انتخاب نشده است");
+        QTest::newRow("posted") << Keeper << Cellar << true
+                                << QStringLiteral(
+                                       " بدلیل صدور سند حسابداری در سال مالی مرتب سازی امکان پذیر نیست !");
+    }
+    void renumbering()
+    {
+        QFETCH(int, user);
+        QFETCH(int, cellar);
+        QFETCH(bool, posted);
+        QFETCH(QString, refusal);
+        // The base (number 1) is dated after the receipt of 100 (number 2); a third comes between them.
+        const int third = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/01/15")),
+                                                     QList<QVariantMap>{fLine(QStringLiteral("1"))})
+                              .RecNo;
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("2"), vBaseRow, 1002)});
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/01/10' "
+                                    "WHERE RecNo <> ? AND RecNo <> ? AND IndexDocument = 1002"),
+                     {vBaseRecNo, third}));
+        if (posted)
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = ?"),
+                         {third}));
+        const QString numbers = QStringLiteral(
+            "SELECT string_agg(DocumentNo::text, ' ' ORDER BY DocumentDate) FROM Tbl_Clr_HeadDocument WHERE "
+            "IndexDocument = 1002");
+        const QString before = fValue(numbers);
+        QCOMPARE(before, QStringLiteral("2 3 1"));
+        const QString sort =
+            QStringLiteral("SELECT Clr.SP_SortClrDocumentAndAdverts('%1', 1002, %2)").arg(Year).arg(cellar);
+        const QString save =
+            fSaveStatement(fHeader(1002, QStringLiteral("1403/03/01")), {fLine(QStringLiteral("1"))});
+        const QString second = fSecondOfTwoSessions(sort, save, user, Keeper, Password);
+        if (!refusal.isEmpty()) {
+            QVERIFY2(second.contains(refusal.trimmed()), qPrintable(second));
+            QCOMPARE(fValue(numbers), QStringLiteral("2 3 1 4"));
+            return;
+        }
+        QCOMPARE(second, QStringLiteral("saved"));
+        QCOMPARE(fValue(numbers), QStringLiteral("1 2 3 4"));
+        QCOMPARE(fValue(QStringLiteral("SELECT AdvertNo FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?"),
+                        {vBaseRow}),
+                 QStringLiteral("3"));
+    }
+
+    // The renumbering window asks before it runs and says how the run ended.
+    void renumberingWindow()
+    {
+        ScriptedResponder::start();
+        const auto stop = qScopeGuard([] { ScriptedResponder::stop(); });
+        Session.FiscalYearStart = Year;
+        TForm_Clr_SortingProgress form;
+        QCOMPARE(form.ComboBox_Kind->count(), 1);
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("انبار انتخاب نشده است"));
+        QVERIFY(form.AclSort->isEnabled());
+        form.vRNCellar = Cellar;
+        form.MyEdit_NameCellar->setText(QStringLiteral("انبار الف"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی لغو شد!"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی با موفقیت انجام شد"));
+        QVERIFY(!form.AclSort->isEnabled());
+        QCOMPARE(
+            ScriptedResponder::shownTexts().value(0),
+            QStringLiteral("در صورت تایید تمامی اسناد \"رسيد خريد داخلي\"  در انبار \"انبار الف\" مطابق با "
+                           "شماره گذاری مشخص شده مرتب می شوند?"));
+    }
+    // A workbook with bad rows: every refused row is reported with all its faults, the valid rows are saved
+    // as their documents (one per number, date and tracking number and date), all in one transaction; a
+    // document the save refuses is left out whole. Reading stops at the first row without a number or date.
+    void workbookWithBadRows()
+    {
+        // Columns A (number), B (date), C (warehouse), D (counterpart), L (item), M (unit), N (quantity), AF.
+        const QList<QStringList> sheetRows{{"1", "1403/02/10", "101", "P7", "1001", "", "3", ""},
+                                           {"1", "1403/02/10", "101", "P7", "X9", "", "2", ""},
+                                           {"1", "1403/02/10", "999", "P7", "1001", "", "abc", ""},
+                                           {"1", "1403/02/10", "101", "P7", "1002", "2", "24", "T-5"},
+                                           {"2", "1403/13/10", "101", "P7", "1001", "", "1", ""},
+                                           {"3", "1403/02/12", "101", "", "1001", "", "1", ""},
+                                           {"", "1403/02/12", "101", "P7", "1001", "", "1", ""},
+                                           {"4", "1403/02/12", "101", "P7", "1001", "", "1", ""}};
+        XlsxWorkbook book;
+        book.sheets.append(XlsxSheet());
+        XlsxSheet &sheet = book.sheets.first();
+        sheet.name = QStringLiteral("Sheet1");
+        sheet.setValue(0, 0, QStringLiteral("رسید"));
+        const QList<int> columns{0, 1, 2, 3, 11, 12, 13, 31};
+        for (int row = 0; row < sheetRows.size(); ++row)
+            for (int c = 0; c < columns.size(); ++c)
+                if (!sheetRows[row][c].isEmpty()) sheet.setValue(row + 3, columns[c], sheetRows[row][c]);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rows.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        ClrExcelImport::Columns layout;
+        for (const char *field : {"NoDetection",
+                                  "DateDetection",
+                                  "CodeCellar",
+                                  "SellerCode",
+                                  "DRecNo",
+                                  "DRefSeller",
+                                  "DCodeSaleCenter",
+                                  "DRNGroupCostFormal",
+                                  "DCodeProject",
+                                  "DRNGroupProjectFormal",
+                                  "BarCode",
+                                  "CodeObject",
+                                  "NameScruple",
+                                  "Qty",
+                                  "Des",
+                                  "Rate",
+                                  "Amount",
+                                  "AAmountBelong",
+                                  "DAmountBelong",
+                                  "ToleranceQty",
+                                  "TotalPureAmount",
+                                  "PriTlcQty",
+                                  "ForTlcQty",
+                                  "CurRate",
+                                  "CurAmount",
+                                  "CurEqualRate",
+                                  "NameValuta",
+                                  "CodePhysical",
+                                  "AdvertNo",
+                                  "Status",
+                                  "DRefServiceName",
+                                  "SellerName",
+                                  "ServiceName"})
+            layout << std::pair{QString::fromLatin1(field), QString()};
+        QList<QVariantMap> rows;
+        QVERIFY2(ClrExcelImport::fReadRows(path, layout, rows, error), qPrintable(error));
+        QCOMPARE(rows.size(), 6);
+        const int before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")).toInt();
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
+            transaction.commit();
+        }
+        QStringList reported;
+        for (const QVariantMap &row : refused)
+            reported << row.value(QStringLiteral("RNDocument")).toString() + QStringLiteral(": ") +
+                            row.value(QStringLiteral("DesError")).toString();
+        QCOMPARE(reported.mid(0, 3), (QStringList{QStringLiteral("5: کالا نامعتبر است"),
+                                                  QStringLiteral("6: مقدار نامعتبر است انبار نامعتبر است"),
+                                                  QStringLiteral("8: تاریخ سند نامعتبر است")}));
+        QCOMPARE(reported.size(), 4);
+        QVERIFY2(reported[3].startsWith(QStringLiteral("9: ")), qPrintable(reported[3]));
+        pRestoreInstallation();
+        // Document 1 with its valid row, and its tracked row as a document of its own, in the second unit.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")).toInt() - before, 2);
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', o.CodeObject, trim_scale(d.Value), trim_scale(d.PriValue), "
+                "h.NoDetection), ', ' ORDER BY d.DRecNo) FROM Tbl_Clr_DetailDocument d JOIN "
+                "Tbl_Clr_HeadDocument h "
+                "ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company "
+                "= "
+                "d.Company AND o.RecNo = d.RNObject WHERE h.DocumentDate = '1403/02/10'")),
+            QStringLiteral("1001 3 3, 1002 24 2 T-5"));
+    }
+    // Every kind that prints has its four templates shipped; the list and the inspection prints too.
+    void printsShipTheirTemplates()
+    {
+        const QDir shipped(qEnvironmentVariable("TARVANEL_REPORTS"));
+        QStringList missing;
+        for (int kind : fPrintedKinds())
+            for (const char *print : {"Qty", "Price", "DuplicateQty", "DuplicatePrice"}) {
+                const QString name = fFileCellar(QString::fromLatin1(print), kind);
+                if (name.isEmpty() || !shipped.exists(name + QStringLiteral(".fr3")))
+                    missing << QString::number(kind) + name;
+            }
+        for (const char *name : {"Rep_Clr_ListDocuments", "Rep_Clr_QualityDocuments"})
+            if (!shipped.exists(QString::fromLatin1(name) + QStringLiteral(".fr3")))
+                missing << QString::fromLatin1(name);
+        QCOMPARE(missing, QStringList());
+        QCOMPARE(fFileCellar(QStringLiteral("Qty"), 1163), QString());
+    }
+    // How a document is priced, by its kind and base: the save keeps the rule whatever the caller sends.
+    void automaticPricing_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("header");
+        QTest::addColumn<int>("wastage");
+        QTest::addColumn<QString>("automatic");
+        QTest::newRow("purchase") << 1002 << 1000 << 1 << 1 << "0";
+        QTest::newRow("return of consignment, any base") << 1085 << 1000 << 0 << 1 << "1";
+        QTest::newRow("waste receipt from its issue") << 1011 << 1129 << 0 << 1 << "1";
+        QTest::newRow("waste receipt, waste priced by hand") << 1011 << 1129 << 0 << 2 << "0";
+        QTest::newRow("product receipt from a service purchase") << 1004 << 1013 << 0 << 1 << "0";
+        QTest::newRow("product receipt without base") << 1004 << 1000 << 0 << 1 << "0";
+        QTest::newRow("product receipt from a warehouse kind") << 1004 << 1121 << 0 << 1 << "1";
+        QTest::newRow("opening without base") << 1001 << 1000 << 0 << 1 << "0";
+        QTest::newRow("surplus as its header says") << 1012 << 1000 << 1 << 1 << "1";
+        QTest::newRow("surplus by hand") << 1012 << 1000 << 0 << 1 << "0";
+        QTest::newRow("an issue") << 1122 << 1000 << 0 << 1 << "1";
+    }
+    void automaticPricing()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, base);
+        QFETCH(int, header);
+        QFETCH(int, wastage);
+        QFETCH(QString, automatic);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Main.Tbl_SystemManager (Company, ClrIndexImWastage) VALUES (1, ?) "
+                     "ON CONFLICT (Company) DO UPDATE SET ClrIndexImWastage = EXCLUDED.ClrIndexImWastage"),
+                 {wastage}));
+        QCOMPARE(fValue(QStringLiteral("SELECT Clr.Fun_AutoPrice(1, ?, ?, ?)"), {kind, base, header}),
+                 automatic);
+        // A receipt saved with the opposite flag keeps the rule's.
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const int recNo = CellarDocumentsData::fSave(
+                              [] {
+                                  QVariantMap h = fHeader(1002, QStringLiteral("1403/02/01"));
+                                  h.insert(QStringLiteral("AutoPrice"), 1);
+                                  return h;
+                              }(),
+                              QList<QVariantMap>{fLine(QStringLiteral("1"))})
+                              .RecNo;
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT AutoPrice FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            QStringLiteral("0"));
+    }
+    // A stored document's rows show their amounts and rates only to a user with the kind's pricing right
+    // and the warehouse's price view; the server leaves them empty for any other.
+    void pricesShownByRight_data()
+    {
+        QTest::addColumn<bool>("pricer");
+        QTest::addColumn<bool>("warehouseView");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("both") << true << true << QStringLiteral("3000.0000/300.0000");
+        QTest::newRow("no pricing right") << false << true << QStringLiteral("/");
+        QTest::newRow("no price view of the warehouse") << true << false << QStringLiteral("/");
+    }
+    void pricesShownByRight()
+    {
+        QFETCH(bool, pricer);
+        QFETCH(bool, warehouseView);
+        QFETCH(QString, shown);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                           "UserID = 3 AND StateIndex = 1063")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) "
+                                "VALUES (1, 1, ?, 2, 3000)"),
+                 {vBaseRow}));
+        if (pricer)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063)")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = ? WHERE UserID = 3"),
+                     {warehouseView ? 1 : 0}));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        CellarDocumentsData::fLoad(vBaseRecNo);
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {vBaseRecNo});
+        QCOMPARE(
+            fSqlValue(QStringLiteral("SELECT concat(TotActual, '/', RateActual) FROM Tbl_Clr_TempExportation "
+                                     "WHERE DRecNo = ?"),
+                      {vBaseRow}),
+            shown);
+    }
+    // A weighing row is taken by one document row only, of its own item: a second document taking it, or
+    // a row of another item, is refused by the save.
+    void weighingTakenOnce_data()
+    {
+        QTest::addColumn<int>("object");
+        QTest::addColumn<bool>("takenBefore");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("free") << 1 << false << QString();
+        QTest::newRow("taken by another document")
+            << 1 << true << QStringLiteral("0/1:این توزین در سند دیگری استفاده شده است.");
+        QTest::newRow("another item") << 2 << false << QStringLiteral("0/1:ردیف توزین یافت نشد.");
+    }
+    void weighingTakenOnce()
+    {
+        QFETCH(int, object);
+        QFETCH(bool, takenBefore);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
+                           "INSERT INTO Clr.Tbl_HeadWeight (RecNo, Company, DocumentNo, DocumentDate, "
+                           "IndexBase, IndexStatus, "
+                           "FiscalYear, RefFormal) VALUES (1, 1, 1, '1403/02/01', 2, 2, '1403/01/01', 7);"
+                           "INSERT INTO Clr.Tbl_DetailWeight (DRecNo, RefRecNo, Company, Row, RNObject, "
+                           "FinalWeight, PriWeight) "
+                           "VALUES (9, 1, 1, 1, 1, 250, 250)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto weighed = [](int item) {
+            QVariantMap line = fLine(QStringLiteral("250"), 0, 1000, item);
+            line.insert(QStringLiteral("RefWeight"), 9);
+            return line;
+        };
+        if (takenBefore)
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/02")),
+                                       QList<QVariantMap>{weighed(1)});
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/02")),
+                                                QList<QVariantMap>{weighed(object)});
+                 }),
+                 refusal);
+    }
+    // Carriage rows from a workbook: every fault of every row reported and nothing saved while any row is
+    // refused; a document row that has its carriage already is passed over.
+    void carriageWorkbook()
+    {
+        const QString number = fValue(
+            QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {vBaseRecNo});
+        const auto row = [&](int sheetRow, const QString &item, const QString &quantity) {
+            return QVariantMap{{QStringLiteral("Row"), sheetRow},
+                               {QStringLiteral("DocumentNo"), number},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+                               {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                               {QStringLiteral("CodeObject"), item},
+                               {QStringLiteral("IndexCompany"), QStringLiteral("0")},
+                               {QStringLiteral("NameCompany"), QStringLiteral("باربری")},
+                               {QStringLiteral("NameEmployee"), QStringLiteral("علی رضایی")},
+                               {QStringLiteral("ManifestNo"), QStringLiteral("77")},
+                               {QStringLiteral("PriValue"), quantity}};
+        };
+        const auto import = [](const QList<QVariantMap> &rows) {
+            QStringList reported;
+            TransactionScope transaction;
+            for (const QVariantMap &r : CellarDocumentsData::fImportCarry(1002, rows))
+                reported << r.value(QStringLiteral("RNDocument")).toString() + QStringLiteral(": ") +
+                                r.value(QStringLiteral("DesError")).toString();
+            transaction.commit();
+            return reported;
+        };
+        const QString carried =
+            QStringLiteral("SELECT count(*) FROM Tbl_Clr_InfoCarry WHERE RefRecNo = %1").arg(vBaseRecNo);
+        QCOMPARE(
+            import({row(4, QStringLiteral("1001"), QStringLiteral("4")),
+                    row(5, QStringLiteral("1001"), QStringLiteral("50")),
+                    row(6, QStringLiteral("X9"), QStringLiteral("1"))}),
+            (QStringList{QStringLiteral("5: مقدار نامعتبر است"), QStringLiteral("6: کالا نامعتبر است")}));
+        pRestoreInstallation();
+        QCOMPARE(fValue(carried), QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(import({row(4, QStringLiteral("1001"), QStringLiteral("4"))}), QStringList());
+        QCOMPARE(import({row(4, QStringLiteral("1001"), QStringLiteral("4"))}), QStringList());
+        pRestoreInstallation();
+        QCOMPARE(fValue(carried), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(tst_CellarBases)
+#include "tst_cellarbases.moc"

@@ -1,0 +1,120 @@
+#include "Unit_Clr_ExcelImport.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Transactions.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QRegularExpression>
+
+namespace ClrExcelImport {
+
+bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error)
+{
+    rows.clear();
+    XlsxWorkbook book;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) return false;
+    const XlsxSheet &sheet = book.sheets.first();
+    static const QRegularExpression unseen(QStringLiteral("[\\t\\r\\n\\x{0}]"));
+    const auto cell = [&](int row, int column) {
+        const QVariant v = sheet.value(row, column);
+        QString text =
+            v.typeId() == QMetaType::Double
+                ? QString::number(v.toDouble(), 'f', 8).remove(QRegularExpression(QStringLiteral("\\.?0+$")))
+                : v.toString();
+        return text.remove(unseen).trimmed();
+    };
+    for (int row = 3; row < sheet.rowCount(); ++row) {
+        if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
+        QVariantMap line{{QStringLiteral("Row"), row + 1}};
+        for (int column = 0; column < columns.size(); ++column)
+            line.insert(columns[column].first, cell(row, column));
+        rows << line;
+    }
+    return true;
+}
+
+namespace {
+// The blank workbook: the columns' captions over no rows, through the export window.
+void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title)
+{
+    QStringList fields;
+    for (const auto &[field, caption] : columns)
+        fields << QStringLiteral("''::text AS ") + field;
+    auto *rows = new DataSet(owner);
+    rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
+                 QStringLiteral(" WHERE false"));
+    rows->open();
+    auto *grid = new TMyDBGrid(owner);
+    grid->hide();
+    for (const auto &[field, caption] : columns) {
+        TColumn *c = grid->Columns().Add();
+        c->SetFieldName(field);
+        c->Title().SetCaption(caption);
+    }
+    grid->SetDataSource(rows);
+    auto *form = new TForm_Main_ExportTo(owner);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->AddFieldToLisBox(rows, grid, title, title);
+    form->exec();
+    grid->deleteLater();
+    rows->deleteLater();
+}
+} // namespace
+
+bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
+          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import)
+{
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes)
+        pOfferTemplate(owner, columns, templateTitle);
+    const QString path = fOpenFileDialog(owner, QStringLiteral("ورودي از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xls;*.xlsx)"));
+    if (path.isEmpty()) return false;
+    QList<QVariantMap> rows;
+    QString error;
+    if (!fReadRows(path, columns, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return false;
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد") + QLatin1Char('\n'));
+        return false;
+    }
+    QList<QVariantMap> refused;
+    try {
+        // Every document of the workbook, or none of them.
+        TransactionScope transaction;
+        refused = import(rows);
+        transaction.commit();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
+        return false;
+    }
+    if (refused.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+        return true;
+    }
+    QStringList lines;
+    for (const QVariantMap &row : refused)
+        lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
+                     .arg(row.value(QStringLiteral("RNDocument")).toString(),
+                          row.value(QStringLiteral("NoDetection")).toString(),
+                          row.value(QStringLiteral("DateDetection")).toString(),
+                          row.value(QStringLiteral("DesError")).toString());
+    Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                 QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                 TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    return true;
+}
+} // namespace ClrExcelImport

@@ -1,0 +1,473 @@
+// The warehouse document window's tools beside the document itself: documents read from a workbook and the
+// prints of the documents (quantities, rial amounts, the list, the inspection's confirmed and not confirmed
+// rows, and the documents with their repeated items merged), each over its kind's shipped template.
+#include "documents/Unit_Clr_CellarDocuments.h"
+
+#include "Unit_Clr_ExcelImport.h"
+#include "Unit_Clr_Settings.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_DocumentLayout.h"
+#include "documents/Unit_Clr_ListDocBase.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_RqstPickers.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+// The workbook of documents: its columns in order (A to AG), each under the field the server reads.
+const ClrExcelImport::Columns &fImportColumns()
+{
+    static const ClrExcelImport::Columns columns{
+        {QStringLiteral("NoDetection"), QStringLiteral("شماره سند")},
+        {QStringLiteral("DateDetection"), QStringLiteral("تاریخ سند")},
+        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+        {QStringLiteral("SellerCode"), QStringLiteral("کد طرف مقابل")},
+        {QStringLiteral("DRecNo"), QStringLiteral("کد نوع تفصیلی")},
+        {QStringLiteral("DRefSeller"), QStringLiteral("کد گروه تفصیلی")},
+        {QStringLiteral("DCodeSaleCenter"), QStringLiteral("کد مرکز مسئولیت")},
+        {QStringLiteral("DRNGroupCostFormal"), QStringLiteral("کد گروه مرکز مسئولیت")},
+        {QStringLiteral("DCodeProject"), QStringLiteral("کد فعالیت")},
+        {QStringLiteral("DRNGroupProjectFormal"), QStringLiteral("کد گروه فعالیت")},
+        {QStringLiteral("BarCode"), QStringLiteral("بارکد کالا")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("NameScruple"), QStringLiteral("نوع واحد سنجش")},
+        {QStringLiteral("Qty"), QStringLiteral("مقدار")},
+        {QStringLiteral("Des"), QStringLiteral("شرح")},
+        {QStringLiteral("Rate"), QStringLiteral("نرخ فاکتور")},
+        {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
+        {QStringLiteral("AAmountBelong"), QStringLiteral("هزینه حمل")},
+        {QStringLiteral("DAmountBelong"), QStringLiteral("تخفیف ریال")},
+        {QStringLiteral("ToleranceQty"), QStringLiteral("تخفیف درصد")},
+        {QStringLiteral("TotalPureAmount"), QStringLiteral("سایر هزینه ها")},
+        {QStringLiteral("PriTlcQty"), QStringLiteral("مالیات بر ارزش افزوده")},
+        {QStringLiteral("ForTlcQty"), QStringLiteral("عوارض بر ارزش افزوده")},
+        {QStringLiteral("CurRate"), QStringLiteral("نرخ ارزی")},
+        {QStringLiteral("CurAmount"), QStringLiteral("مبلغ ارزی")},
+        {QStringLiteral("CurEqualRate"), QStringLiteral("نرخ برابری ارزی")},
+        {QStringLiteral("NameValuta"), QStringLiteral("ارز")},
+        {QStringLiteral("CodePhysical"), QStringLiteral("کد محل فیزیکی")},
+        {QStringLiteral("AdvertNo"), QStringLiteral("شماره فاکتور")},
+        {QStringLiteral("Status"), QStringLiteral("تاریخ فاکتور")},
+        {QStringLiteral("DRefServiceName"), QStringLiteral("نوع خرید")},
+        {QStringLiteral("SellerName"), QStringLiteral("شماره پیگیری")},
+        {QStringLiteral("ServiceName"), QStringLiteral("تاریخ پیگیری")}};
+    return columns;
+}
+
+// The workbook of carriage rows: its columns in order (A to X).
+const ClrExcelImport::Columns &fCarryColumns()
+{
+    static const ClrExcelImport::Columns columns{
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
+        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("IndexCompany"), QStringLiteral("نوع شرکت حمل")},
+        {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل")},
+        {QStringLiteral("NameEmployee"), QStringLiteral("نام راننده")},
+        {QStringLiteral("NationalityEmployee"), QStringLiteral("ملیت راننده")},
+        {QStringLiteral("IndexTransport"), QStringLiteral("نوع وسیله نقلیه")},
+        {QStringLiteral("Plaque"), QStringLiteral("شماره وسيله")},
+        {QStringLiteral("CertificateNo"), QStringLiteral("شماره گواهينامه")},
+        {QStringLiteral("ManifestNo"), QStringLiteral("شماره بارنامه")},
+        {QStringLiteral("ManifestDate"), QStringLiteral("تاريخ بارنامه")},
+        {QStringLiteral("PriValue"), QStringLiteral("مقدار")},
+        {QStringLiteral("CostCarry"), QStringLiteral("هزینه حمل")},
+        {QStringLiteral("Description"), QStringLiteral("شرح")},
+        {QStringLiteral("NoEvacuation"), QStringLiteral("شماره تخلیه و بارگیری")},
+        {QStringLiteral("NoTransit"), QStringLiteral("سریال پروانه ترانزیت")},
+        {QStringLiteral("NoCRM"), QStringLiteral("شماره CRM")},
+        {QStringLiteral("NoCustoms"), QStringLiteral("شماره پروانه گمرک ")},
+        {QStringLiteral("EntranceBorder"), QStringLiteral("مرز ورود")},
+        {QStringLiteral("EntryProcedure"), QStringLiteral("رویه ورودی")},
+        {QStringLiteral("OutputProcedure"), QStringLiteral("رویه خروجی")},
+        {QStringLiteral("NoTali"), QStringLiteral("شماره تالی")}};
+    return columns;
+}
+
+// The state's text of a print line.
+const QString StateText = QStringLiteral(
+    "CASE h.IndexState WHEN 0 THEN 'موقت' WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'قیمت گذاری' "
+    "WHEN 4 THEN 'سند تکمیل نشده' WHEN 5 THEN 'سند حسابداری' END");
+} // namespace
+
+QList<QVariantMap> CellarDocumentsData::fRefusedRows(const PgResult &result)
+{
+    QList<QVariantMap> refused;
+    for (int row = 0; row < result.rows(); ++row)
+        refused << QVariantMap{{QStringLiteral("RNDocument"), result.text(row, 0).toInt()},
+                               {QStringLiteral("NoDetection"), result.text(row, 1)},
+                               {QStringLiteral("DateDetection"), result.text(row, 2)},
+                               {QStringLiteral("DesError"), result.text(row, 3)}};
+    return refused;
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportDocuments(int kind, int cellar, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveDocumentFromExcell(?, ?, ?, ?::jsonb)"),
+                              {kind, Session.FiscalYearStart, cellar, fJson(rows)}));
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportCarry(int kind, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveCarryFromExcell(?, ?::jsonb)"),
+                              {kind, fJson(rows)}));
+}
+
+void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
+{
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"), [this] { pPrintMenu(1); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [this] { pPrintMenu(2); });
+    Form_ListDocBase = new TForm_Clr_ListDocBase(this);
+    AclListBase = fAddAction("AclListBase", QStringLiteral("اسناد مبنا"), [this] {
+        Form_ListDocBase->pManagerForm();
+        fShowFormModal(*Form_ListDocBase);
+    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به"), [this] {
+        pControlUsers(this, TOperationType::OpExcellRepor,
+                      ADO_HeadDocument.isEmpty() ? 0
+                                                 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(),
+                      QString(), QString(),
+                      QStringLiteral("گزارش اکسل ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                          MyEdit_DocumentNo->text());
+        // The list on its page, else the rows under the document's number and date.
+        RqstPickers::pExport(this, PageControl, &ADO_HeadDocument, MyDBGrid_ListHead, &ADO_Exportation,
+                             MyDBGrid_Exportation,
+                             windowTitle() + QStringLiteral(" / ") + MyEdit_DocumentNo->text() +
+                                 QStringLiteral(" / ") + MyEdit_DocumentDate->text());
+    });
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] {
+        const int recNo =
+            ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+        if (recNo == 0 || fEditing()) return;
+        TForm_Main_AttachFile form(this);
+        form.vAccessEdit = !fAccessDenied(QString(), vIndexEdit);
+        // The kind tells a document's files apart from other warehouse records' under the same key.
+        form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
+                          QStringLiteral("RefDocument"), recNo, vIndexDocument);
+        fShowFormModal(form);
+    });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
+    AclWeight = fAddAction("AclWeight", QStringLiteral("توزين"), [this] { AclWeightExecute(); });
+    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclImportCarryFromExcel =
+        fAddAction("AclImportCarryFromExcel", QStringLiteral("ورودي اطلاعات حمل از اکسل"), [this] {
+            ClrExcelImport::fRun(this, fCarryColumns(), QStringLiteral("فرمت ورودی از اکسل مشخصات حمل"),
+                                 [this](const QList<QVariantMap> &rows) {
+                                     return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
+                                 });
+        });
+    toolBar->addActions({AclFilter, AclListBase, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
+                         AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
+}
+
+void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
+{
+    // The server fills the amounts only for a user who may see them; the columns show from confirmation on.
+    CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {recNo});
+    const bool shown = vShowPrice && ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    for (int column : {int(colRate), int(colTot)})
+        if (column < columns.Count()) columns[column]->SetVisible(shown && vRowColumns.value(column).shown);
+}
+
+void TForm_Clr_CellarDocuments::AclWeightExecute()
+{
+    // Receipts take tickets of receipts (base 2), issues of issues (4); only rows typed without a base.
+    const bool receipt = vIndexDocument >= 1001 && vIndexDocument <= 1080;
+    const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
+    if (!fEditing() || ADO_Exportation.isEmpty() || (!receipt && !issue) || fBaseKind() != 1000) return;
+    if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 2) {
+        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
+        return;
+    }
+    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
+    if (item == 0) return;
+    // Weighing rows of the item on the counterpart's tickets that no document row has taken; the save
+    // holds that again under the weighing row's lock.
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT d.DRecNo, h.DocumentNo, h.DocumentDate, d.FinalWeight, d.PriWeight, d.ForWeight, d.Des, "
+            "h.NameCompany FROM Clr.Tbl_DetailWeight d JOIN Clr.Tbl_HeadWeight h ON h.Company = d.Company "
+            "AND "
+            "h.RecNo = d.RefRecNo WHERE d.Company = ? AND h.FiscalYear = ? AND d.RNObject = ? AND "
+            "h.RefFormal IS NOT DISTINCT FROM ? AND h.IndexBase = ? AND h.IndexStatus > 0 AND NOT EXISTS "
+            "(SELECT 1 FROM Tbl_Clr_DetailDocument x WHERE x.Company = d.Company AND x.RefWeight = d.DRecNo) "
+            "ORDER BY h.DocumentDate, h.DocumentNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, item,
+         vRNFormal == 0 ? QVariant() : QVariant(vRNFormal), receipt ? 2 : 4},
+        QStringLiteral("لیست توزین"),
+        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره توزین")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ توزین")},
+         {QStringLiteral("FinalWeight"), QStringLiteral("مقدار")},
+         {QStringLiteral("NameCompany"), QStringLiteral("شرکت حمل کننده")}},
+        496);
+    if (chosen.isEmpty()) return;
+    const QVariantMap &w = chosen.first();
+    const QScopedValueRollback<bool> completing(vCompleting, true);
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("RefWeight"), w.value(QStringLiteral("drecno")));
+    ADO_Exportation.setValue(QStringLiteral("WeightNo"), w.value(QStringLiteral("documentno")));
+    ADO_Exportation.setValue(
+        QStringLiteral("Value"),
+        fFormatNumber(Money::fromText(w.value(QStringLiteral("finalweight")).toString()).value_or(Money())));
+    ADO_Exportation.setValue(QStringLiteral("PriValue"), w.value(QStringLiteral("priweight")));
+    ADO_Exportation.setValue(QStringLiteral("ForValue"), w.value(QStringLiteral("forweight")));
+    ADO_Exportation.setValue(QStringLiteral("Des"), w.value(QStringLiteral("des")));
+    // The weighing unit, whatever unit the row had.
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
+    ADO_Exportation.setValue(
+        QStringLiteral("NameScruple"),
+        fSqlValue(
+            QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 100"),
+            {Session.CompanyCode}));
+    ADO_Exportation.post();
+    pManageBottom();
+}
+
+void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()
+{
+    // The import replaces the user's staging rows: never while a document is entered.
+    if (fEditing()) return;
+    if (ClrExcelImport::fRun(
+            this, fImportColumns(), QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+            [this](const QList<QVariantMap> &rows) {
+                return CellarDocumentsData::fImportDocuments(vIndexDocument, vRNCellar, rows);
+            }))
+        pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
+}
+
+namespace {
+// The template suffix of each kind that prints.
+const QHash<int, QString> &fKindSuffixes()
+{
+    static const QHash<int, QString> suffixes{
+        {1001, "ImStart"},         {1002, "ImInBuy"},       {1003, "ImExBuy"},       {1004, "ImRcptHPro"},
+        {1005, "ImRcptPro"},       {1006, "ImRcptTrust"},   {1007, "ImShfCellar"},   {1008, "ImChgObject"},
+        {1010, "ImWastagePro"},    {1011, "ImWastageClr"},  {1012, "ImExcessClr"},   {1015, "ImDisassembly"},
+        {1041, "ReExWasterPro"},   {1042, "ReExWasterPub"}, {1043, "ReExSendHPro"},  {1044, "ReExSell"},
+        {1045, "ReExSendTrust"},   {1081, "ReImInBuy"},     {1082, "ReImExBuy"},     {1083, "ReImRcptHPro"},
+        {1084, "ReImRcptPro"},     {1085, "ReImRcptTrust"}, {1121, "ExWasterPro"},   {1122, "ExWasterPub"},
+        {1123, "ExSendHPro"},      {1124, "ExSell"},        {1125, "ExSendTrust"},   {1126, "ExShfCellar"},
+        {1127, "ExChgObject"},     {1129, "ExWastage"},     {1130, "ExSlWastage"},   {1131, "ExReWastage"},
+        {1132, "ExAsset"},         {1133, "ExLackClr"},     {1134, "ExDisassembly"}, {1135, "ExWasterAsset"},
+        {1136, "ExWasterService"}, {1160, "ExClose"},       {1167, "ImInBuy"},       {1168, "ExInBuy"},
+        {1169, "nObjectService"}};
+    return suffixes;
+}
+} // namespace
+
+QList<int> fPrintedKinds()
+{
+    QList<int> kinds = fKindSuffixes().keys();
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+QString fFileCellar(const QString &vKind, int IndexDocument)
+{
+    const QHash<int, QString> &suffixes = fKindSuffixes();
+    const auto suffix = suffixes.constFind(IndexDocument);
+    return suffix == suffixes.constEnd() ? QString() : QStringLiteral("Rep_Clr_") + vKind + *suffix;
+}
+
+QList<int> TForm_Clr_CellarDocuments::fPrintedDocuments() const
+{
+    // The headers selected in the list when several are and the list is shown, else the current one.
+    QList<int> documents;
+    if (PageControl->currentIndex() == 1 && MyDBGrid_ListHead->selectionModel()) {
+        const QModelIndexList rows = MyDBGrid_ListHead->selectionModel()->selectedRows();
+        if (rows.size() > 1)
+            for (const QModelIndex &row : rows)
+                documents << ADO_HeadDocument.valueAt(row.row(), QStringLiteral("RecNo")).toInt();
+    }
+    if (documents.isEmpty() && !ADO_HeadDocument.isEmpty())
+        documents << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    return documents;
+}
+
+void TForm_Clr_CellarDocuments::pPrintMenu(int mode)
+{
+    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    QMenu menu(this);
+    const auto add = [&](QMenu *to, const QString &caption, const std::function<void()> &run) {
+        connect(to->addAction(caption), &QAction::triggered, this, run);
+    };
+    if (vIndexDocument == 1162) {
+        add(&menu, QStringLiteral("تاييد شده"), [=, this] { pConfPrint(4, mode); });
+        add(&menu, QStringLiteral("عدم تاييد"), [=, this] { pConfPrint(5, mode); });
+    } else {
+        add(&menu, QStringLiteral("چاپ اسناد تعدادي"), [=, this] { pConfPrint(1, mode); });
+        add(&menu, QStringLiteral("چاپ اسناد ريالي"), [=, this] { pConfPrint(2, mode); });
+        add(&menu, QStringLiteral("چاپ ليست اسناد"), [=, this] { pConfPrint(3, mode); });
+        QMenu *merged = menu.addMenu(QStringLiteral("تجمیع کالاهای تکراری"));
+        add(merged, QStringLiteral("چاپ اسناد تعدادی"), [=, this] { pConfPrint(6, mode); });
+        add(merged, QStringLiteral("چاپ اسناد ریالی"), [=, this] { pConfPrint(7, mode); });
+    }
+    if (vPrintChoice > 0) {
+        // A test or a caller that chose already.
+        const QList<QAction *> actions = menu.actions();
+        int index = vPrintChoice - 1;
+        for (QAction *action : actions) {
+            if (action->menu()) {
+                for (QAction *inner : action->menu()->actions())
+                    if (index-- == 0) inner->trigger();
+            } else if (index-- == 0) {
+                action->trigger();
+            }
+        }
+        return;
+    }
+    // Under the button that asked for it.
+    QWidget *button = nullptr;
+    for (QObject *object : (mode == 2 ? AclPrintSetup : AclPrintPreview)->associatedObjects())
+        if (auto *widget = qobject_cast<QToolButton *>(object)) button = widget;
+    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : mapToGlobal(QPoint(7, 35)));
+}
+
+QString TForm_Clr_CellarDocuments::fSQLPrint(int vIndex, bool merged) const
+{
+    // One line per document row (per item and unit of a document when merged), with the header, the
+    // counterpart, the item and, for the rial print, the amounts of the view shown: the stock card's for a
+    // document priced automatically, else its own price rows.
+    const QString rate = merged
+                             ? QStringLiteral("round(sum(coalesce(p.Tot, 0)) / nullif(sum(d.Value), 0), 3)")
+                             : QStringLiteral("round(coalesce(p.Tot, 0) / nullif(d.Value, 0), 3)");
+    const QString quantity =
+        merged ? QStringLiteral("sum(d.Value) AS Value, sum(d.PriValue) AS PriValue, "
+                                "sum(d.ForValue) AS ForValue, min(d.Row) AS Row, "
+                                "string_agg(DISTINCT d.Des, ' - ') AS Des, NULL::integer AS AdvertNo")
+               : QStringLiteral("d.Value, d.PriValue, d.ForValue, d.Row, d.Des, d.AdvertNo");
+    const QString amounts = vIndex == 2 ? QStringLiteral(", ") +
+                                              (merged ? QStringLiteral("sum(coalesce(p.Tot, 0))")
+                                                      : QStringLiteral("coalesce(p.Tot, 0)")) +
+                                              QStringLiteral(" AS Tot, ") + rate + QStringLiteral(" AS Rate")
+                                        : QString();
+    const QString group =
+        merged
+            ? QStringLiteral(
+                  " GROUP BY h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.IndexState, c.NameCellar, "
+                  "f.NameFormal, h.NoDetection, h.DateDetection, k.NameKind, d.RNObject, o.CodeObject, "
+                  "o.NameObject, o.TechnicalSpecs, s.NameScruple, iu.UserName")
+            : QString();
+    return QStringLiteral(
+               "SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.NoDetection, h.DateDetection, ") +
+           StateText +
+           QStringLiteral(
+               " AS State, k.NameKind AS Base, c.NameCellar, f.NameFormal, iu.UserName AS Issuant, ?::text "
+               "AS "
+               "CaptionTitle, ?::text AS CaptionCellar, ?::text AS CaptionFormal, d.RNObject, o.CodeObject, "
+               "o.NameObject, o.TechnicalSpecs, s.NameScruple, ") +
+           quantity + amounts +
+           QStringLiteral(
+               " FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND "
+               "d.RefRecNo = h.RecNo LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = "
+               "d.RNObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND s.RecNo = "
+               "d.RNScruple "
+               "LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar "
+               "LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = h.Company AND k.IndexKind = h.IndexBase "
+               "LEFT JOIN Tbl_Main_DefineUser iu ON iu.Company = h.Company AND iu.UserID = h.IssuantID "
+               "LEFT JOIN LATERAL (SELECT v.NameFormal FROM View_Acc_ListFormal v WHERE v.Company = "
+               "h.Company "
+               "AND v.RecNo = coalesce(d.RNDFormal, h.RNFormal) LIMIT 1) f ON true ") +
+           (vIndex == 2
+                ? QStringLiteral(
+                      "LEFT JOIN LATERAL (SELECT sum(x.Tot) AS Tot FROM (SELECT t.Tot FROM "
+                      "Tbl_Clr_CardexObject t "
+                      "WHERE h.AutoPrice = 1 AND t.Company = d.Company AND t.RefDRecNo = d.DRecNo AND "
+                      "t.IndexKind = ? UNION ALL SELECT t.Tot FROM Tbl_Clr_DetailPrice t WHERE "
+                      "coalesce(h.AutoPrice, 0) = 0 AND t.Company = d.Company AND t.RefRecNo = d.DRecNo "
+                      "AND t.IndexKind = ?) x) p ON true ")
+                : QString()) +
+           QStringLiteral("WHERE h.Company = ? AND h.IndexDocument = ? AND h.RecNo = ANY(string_to_array(?, "
+                          "',')::integer[])") +
+           group + QStringLiteral(" ORDER BY h.RecNo, ") +
+           (merged ? QStringLiteral("min(d.Row)") : QStringLiteral("d.Row"));
+}
+
+void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
+{
+    // mode: 1 preview, 2 design, 3 print at once.
+    const int reportMode = mode == 2 ? 3 : mode == 3 ? 1 : 2;
+    const int state = ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+    const bool rial = vIndex == 2 || vIndex == 7;
+    if ((vIndex == 1 || vIndex == 6 || rial) && state <= 1 &&
+        fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), 7056))
+        return;
+    if (rial && fAccessDenied(QStringLiteral("مشاهده"), vIndexPricer)) return;
+    pControlUsers(this, TOperationType::OpPrintReport,
+                  ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), QString(), QString(),
+                  QStringLiteral("گزارش چاپ ") + windowTitle() + QStringLiteral(" شماره سند:") +
+                      MyEdit_DocumentNo->text());
+    try {
+        DataSet query(this);
+        QString formName;
+        if (vIndex == 3) {
+            pReportQuery(reportMode, QStringLiteral("Rep_Clr_ListDocuments"), windowTitle(),
+                         ADO_HeadDocument);
+            return;
+        }
+        if (vIndex == 4 || vIndex == 5) {
+            // The inspection's rows as entered: confirmed ones with their quantity, the others with what
+            // was not confirmed.
+            formName = QStringLiteral("Rep_Clr_QualityDocuments");
+            query.setSql(
+                QStringLiteral("SELECT Row, AdvertNo, CodeObject, NameObject, NameScruple, ValueTotal, "
+                               "ConfDate, Des, ") +
+                    (vIndex == 4 ? QStringLiteral("Value")
+                                 : QStringLiteral("coalesce(ValueTotal, 0) - coalesce(Value, 0)")) +
+                    QStringLiteral(
+                        " AS Value, ?::text AS FullDes FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
+                        "UserID = ? AND ") +
+                    (vIndex == 4 ? QStringLiteral("coalesce(nullif(trim(ConfDate), '/  /'), '') <> ''")
+                                 : QStringLiteral("coalesce(nullif(trim(ConfDate), '/  /'), '') = ''")) +
+                    QStringLiteral(" ORDER BY Row"),
+                {vFullDes, Session.CompanyCode, Session.UserCode});
+        } else {
+            const bool merged = vIndex >= 6;
+            formName = fFileCellar(
+                merged ? (rial ? QStringLiteral("DuplicatePrice") : QStringLiteral("DuplicateQty"))
+                       : (rial ? QStringLiteral("Price") : QStringLiteral("Qty")),
+                vIndexDocument);
+            QStringList documents;
+            for (int recNo : fPrintedDocuments())
+                documents << QString::number(recNo);
+            QVariantList values{windowTitle(), Label_Cellar->text(), Label_Formal->text()};
+            // The actual prices (price kind 2).
+            if (rial) values << 2 << 2;
+            values << Session.CompanyCode << vIndexDocument << documents.join(u',');
+            query.setSql(fSQLPrint(rial ? 2 : 1, merged), values);
+        }
+        query.open();
+        pReportQuery(reportMode, formName, windowTitle(), query);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Base families of the modules above the warehouse (service purchases, production, sales): a module that
+// keeps documents a warehouse document may be based on registers a source at start-up; while none serves a
+// base kind, the document window offers no button for it. The server refuses a row based on a family it
+// holds no rules for, so a row of such a base is kept only once its module's save checks it.
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class QWidget;
+
+// The document being entered, as a base family's chooser sees it.
+struct ClrBaseRequest
+{
+    int BaseKind = 0;
+    int DocumentKind = 0;
+    int RecNo = 0;
+    int RNCellar = 0;
+    int RNFormal = 0;
+    int RNCostCenter = 0;
+    int RNProject = 0;
+    QString DocumentDate;
+    QString Title;
+};
+
+class IClrDocumentBases
+{
+public:
+    virtual ~IClrDocumentBases() = default;
+    // Whether rows of base kind BaseKind are offered to documents of kind DocumentKind.
+    virtual bool fServes(int BaseKind, int DocumentKind) = 0;
+    // The base rows the user chose, each under the lower-case names of a warehouse base row
+    // (Clr.Fun_DebrisDocument): drecno, documentno, codeobject, rnscruple, namescruple, debris, pridebris,
+    // fordebris, and where the family has them the counterpart, cost centre, project, barcode and text.
+    virtual QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) = 0;
+};
+
+// The registered source that serves the base kind for the document kind; null when none does.
+IClrDocumentBases *fBaseSource(int BaseKind, int DocumentKind);
+// Whether a document of kind DocumentKind can take rows of base kind BaseKind here: no base, a warehouse
+// document kind, the goods requests and purchase requests and orders, or a registered source's kind.
+bool fBaseOffered(int BaseKind, int DocumentKind);
+// A base kind whose rows are warehouse document rows.
+bool fWarehouseBase(int BaseKind);
