@@ -15,6 +15,7 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
+#include "documents/Unit_Clr_ListDocBase.h"
 #include "documents/Unit_Clr_ScruplePanel.h"
 #include "documents/Unit_Clr_TableDocuments.h"
 #include "forms/Unit_Application.h"
