@@ -6,7 +6,8 @@
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
--- when its base has since been served or closed.
+-- when its base has since been served or closed. A production consumption's link to its product's receipt
+-- row, and a product receipt's link to the service line that made it, take nothing.
 --
 -- p_kind: the taking document's kind (a warehouse kind, 1165 or 1166); p_recno: its key (0 when new);
 -- p_date: its date; p_takes: [{Line, IndexAdvert, RecNoAdvert, RNObject, Pri, Sec}], the quantities in the
@@ -32,7 +33,13 @@ BEGIN
       FROM jsonb_array_elements(coalesce(p_takes, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
      WHERE coalesce((e ->> 'indexadvert')::integer, 1000) NOT IN (0, 1000)
-       AND coalesce((e ->> 'recnoadvert')::integer, 0) > 0;
+       AND coalesce((e ->> 'recnoadvert')::integer, 0) > 0
+       -- A production consumption names the receipt row of the product it went into, and a contractor's
+       -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
+       AND NOT (p_kind = 1121 AND (e ->> 'indexadvert')::integer IN (1004, 1005))
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
+                        WHERE s.Company = p_company AND s.DRecNo = (e ->> 'recnoadvert')::integer
+                          AND s.DIndexDocument = (e ->> 'indexadvert')::integer AND s.KindOfService = 2);
     IF NOT FOUND THEN
         RETURN;
     END IF;
