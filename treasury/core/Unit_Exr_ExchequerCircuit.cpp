@@ -30,12 +30,7 @@
 
 QVariant fExrCodeArray(const QStringList &codes)
 {
-    if (codes.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-    QStringList quoted;
-    for (QString code : codes)
-        quoted << u'"' + code.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
-                      u'"';
-    return QString(u'{' + quoted.join(u',') + u'}');
+    return fSqlTextArray(codes);
 }
 
 TForm_Exr_ExchequerCircuit::TForm_Exr_ExchequerCircuit(const ExrCircuitScope &scope, QWidget *parent)
