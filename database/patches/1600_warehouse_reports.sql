@@ -36,3 +36,19 @@ VALUES (11, 'NameKind', 'نوع انبار', 1, 1), (11, 'NameCellar', 'انبا
        (11, 'NetPriValue', 'مقدار خالص', 2, 22), (11, 'ImportForValue', 'مقدار فرعی وارده', 2, 23),
        (11, 'ExportForValue', 'مقدار فرعی صادره', 2, 24), (11, 'Rows', 'تعداد ردیف', 2, 25)
 ON CONFLICT DO NOTHING;
+
+-- What the purchase review reads of a row's price beside its value: discounts, costs, taxes and the
+-- currency amount, written by the purchase pricing.
+ALTER TABLE Tbl_Clr_DetailPrice
+    ADD COLUMN IF NOT EXISTS RialDiscount numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS RialCentDiscount numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS RialDiscountGeneric numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS Other numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS CostCarry numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS CostCarryGeneric numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS Tax numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS Toll numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS RialTax numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS RialToll numeric(19,4) NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS TotValuta numeric(19,4),
+    ADD COLUMN IF NOT EXISTS RefValuta integer;

@@ -282,6 +282,67 @@ private Q_SLOTS:
         QVERIFY2(elsewhere.contains("فقط برای کالاهای"), qPrintable(elsewhere));
     }
 
+    // The purchase review against figures worked out by hand: a purchase of 5 valued 500 with a discount of
+    // 20, other costs 10, carriage 5, tax 45 and duty 9; a return of 3 from a purchase (valued at its 300);
+    // and a purchase with no real value, which counts not at all. Amount = 500 + 20 - 10 - 5 = 505; cost
+    // price = 505 - 20 + 10 + 5 = 500; net = 505 - 20 + 5 + 10 + 9 + 45 - 300 = 254.
+    void purchaseReview()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (30, 1, '8030', 'خریدنی', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState, IndexBase) VALUES (1, 3001, 3001, '1403/01/01', "
+            "'1403/08/01', 1,"
+            " 1002, 500, 3, 1000), (1, 3002, 3002, '1403/01/01', '1403/08/02', 1, 1081, 500, 3, 1002),"
+            " (1, 3003, 3003, '1403/01/01', '1403/08/03', 1, 1002, 500, 2, 1000),"
+            " (1, 3004, 3004, '1403/01/01', '1403/08/04', 1, 1002, 502, 3, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES"
+            " (1, 30001, 3001, 1, 30, 5, 0, 1002, 500, 3, '1403/08/01', '1403/01/01'),"
+            " (1, 30002, 3002, 1, 30, 3, 0, 1081, 500, 3, '1403/08/02', '1403/01/01'),"
+            " (1, 30003, 3003, 1, 30, 9, 0, 1002, 500, 2, '1403/08/03', '1403/01/01'),"
+            " (1, 30004, 3004, 1, 30, 4, 0, 1002, 502, 3, '1403/08/04', '1403/01/01');"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RialDiscount, Other, "
+            "CostCarry,"
+            " RialTax, RialToll, Tax, Toll) VALUES (30001, 1, 30001, 2, 500, 20, 10, 5, 45, 9, 1, 1),"
+            " (30004, 1, 30004, 2, 400, 0, 0, 0, 0, 0, 0, 0);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNObject, RNCellar, "
+            "IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES"
+            " (1, 30001, 30001, 30001, 30, 500, 1002, 2, '1403/08/01', '1403/08/01', 1, 5, 0, 500, 1),"
+            " (1, 30002, 30002, NULL, 30, 500, 1081, 2, '1403/08/02', '1403/08/02', 1, 3, 0, 300, 1),"
+            " (1, 30004, 30004, 30004, 30, 502, 1002, 2, '1403/08/04', '1403/08/04', 1, 4, 0, 400, 1);"
+            "INSERT INTO Tbl_Clr_InfoCarry (DRecNo, Company, IndexType, RefRecNo, NameCompany, NameEmployee, "
+            "Plaque,"
+            " ManifestNo, CostCarry) VALUES (1, 1, 1, 3001, 'باربری', 'راننده', '12ب345', 'ب-1', 75);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT concat_ws('/', Code, trim_scale(PriQty), trim_scale(Amount), trim_scale(Discount),"
+            " trim_scale(CostOther), trim_scale(CostCarry), trim_scale(Total), trim_scale(Tax), "
+            "trim_scale(Toll),"
+            " trim_scale(RePriQty), trim_scale(ReAmount), trim_scale(NetPriQty), trim_scale(NetAmount))"
+            " FROM Clr.Fun_BuyPerusal('Object', ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, "
+            "NULL)"
+            "::Clr.Typ_ReviewFilter, ?::int[], '1403/01/01', '1403/12/29', true, true, ?, ?, false, 1)");
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1002,1003,1081,1082}"), false, false}),
+                 QStringLiteral("8030/5/505/20/10/5/500/45/9/3/300/2/254"));
+        // Taxed rows only: the return's price row has none, so the return drops out.
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1002,1003,1081,1082}"), true, false}),
+                 QStringLiteral("8030/5/505/20/10/5/500/45/9/0/0/5/554"));
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1081}"), false, false}),
+                 QStringLiteral("8030/0/0/0/0/0/0/0/0/3/300/-3/-300"));
+        // The carriage analysis of the item's purchases, with its document's carriage data.
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
+                " NameEmployee, Plaque, ManifestNo, trim_scale(CostCarry)) FROM Clr.Fun_CarryAnalyze("
+                "ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter,"
+                " '{1002,1003}', '1403/01/01', '1403/12/29', 1)")),
+            QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
