@@ -11,6 +11,7 @@
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "requests/Unit_Clr_RqstForSale.h"
@@ -95,6 +96,7 @@ void pWarehouseConfigPrintTable()
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
+    pRegisterWarehouseReportPrints();
 }
 
 namespace {
@@ -133,4 +135,5 @@ void pRegisterWarehouseModule()
     pRegisterRqstForSale();
     pRegisterCostingForms();
     pRegisterWeighbridgeForms();
+    pRegisterWarehouseReports();
 }

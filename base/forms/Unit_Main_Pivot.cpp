@@ -282,14 +282,8 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     Model = new PivotModel(report, this);
-    MyEdit_StartDate = new TMyEdit(this);
-    MyEdit_StartDate->setInputMask(QStringLiteral("9999/99/99"));
-    MyEdit_StartDate->setText(Session.FiscalYearStart.isEmpty()
-                                  ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
-                                  : Session.FiscalYearStart);
-    MyEdit_EndDate = new TMyEdit(this);
-    MyEdit_EndDate->setInputMask(QStringLiteral("9999/99/99"));
-    MyEdit_EndDate->setText(Session.TodaySolar);
+    MyEdit_StartDate = fPeriodEdit(this, true);
+    MyEdit_EndDate = fPeriodEdit(this, false);
     auto list = [this](const char *name) {
         auto *box = new QListWidget(this);
         box->setObjectName(QLatin1String(name));

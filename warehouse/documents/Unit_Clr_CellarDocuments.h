@@ -41,6 +41,8 @@ public:
     // Prepares the window for kind vIndex (the rights fields set first); false when it cannot (the user
     // told).
     bool pManageForm(int vIndex);
+    // Shows one document of the kind the window manages.
+    void pShowDocument(int recNo);
 
     // The rights of the kind (0: not set, never held).
     int vIndexInsert = 0;
@@ -219,7 +221,6 @@ private:
     // Gives the item's rows without a reference number the numbers after the highest among them, in row
     // order, so that its repeated rows are told apart.
     void pCreateAdvert(int rnObject);
-    void pShowDocument(int recNo);
     // Runs a picker; a database error is shown with the standard message and the fields keep their values.
     void pRunPicker(const std::function<void()> &picker);
     void pManageGrid();

@@ -231,4 +231,13 @@ void pRegisterKindChooser()
     Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowKind"), [](const QVariantList &a) {
         return QVariant(TForm_Clr_TableDocuments::fOpenKind(a.value(0).toInt(), Form_Main()));
     });
+    // A report row's document: its kind's window, at the document.
+    Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                            [](const QVariantList &a) {
+                                if (!TForm_Clr_TableDocuments::fOpenKind(a.value(0).toInt(), Form_Main()))
+                                    return QVariant(false);
+                                if (auto *form = TForm_Clr_CellarDocuments::fOpenWindow())
+                                    form->pShowDocument(a.value(1).toInt());
+                                return QVariant(true);
+                            });
 }
