@@ -153,6 +153,16 @@ int main(int argc, char **argv)
                 "= $1 AND c.RNObject = 1 AND c.Date BETWEEN '1403/01/01' AND $2 ORDER BY c.DocumentDate, "
                 "c.DayNo, c.RecNo"),
             cardValues);
+        // The same rows as the card shows them, with their document rows and headers read by key.
+        const double cardRowsRead = fBestRunMs(
+            QStringLiteral(
+                "SELECT c.*, d.Row, h.DocumentNo, h.FiscalYear, sum(CASE WHEN c.IndexDocument <= 1080 THEN "
+                "c.Tot ELSE -c.Tot END) OVER (ORDER BY c.DocumentDate, c.DayNo, c.RecNo) FROM "
+                "Tbl_Clr_CardexObject c JOIN Tbl_Clr_DetailDocument d ON d.Company = c.Company AND d.DRecNo "
+                "= c.RefDRecNo JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = "
+                "d.RefRecNo WHERE c.Company = $1 AND c.RNObject = 1 AND c.Date BETWEEN '1403/01/01' AND $2 "
+                "ORDER BY c.DocumentDate, c.DayNo, c.RecNo"),
+            cardValues);
         std::printf(
             "rows %d, the busiest item's card %s rows\n", Documents * RowsPerDocument,
             qPrintable(fSqlValue(
@@ -161,8 +171,10 @@ int main(int argc, char **argv)
                     reviewCellar, bareCellar, reviewCellar / bareCellar);
         std::printf("stock review per item: %.1f ms, bare GROUP BY %.1f ms, ratio %.3f (aim 1.2)\n",
                     reviewObject, bareObject, reviewObject / bareObject);
-        std::printf("stock card of the busiest item: %.1f ms, indexed read %.1f ms, ratio %.3f (aim 1.2)\n",
-                    card, cardRead, card / cardRead);
+        std::printf(
+            "stock card of the busiest item: %.1f ms, indexed read of its card rows %.1f ms, ratio %.3f (aim "
+            "1.2); with their document rows and headers %.1f ms, ratio %.3f\n",
+            card, cardRead, card / cardRead, cardRowsRead, card / cardRowsRead);
         if (clean) pClean();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));

@@ -14,7 +14,10 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ImportPriValue numeric, ImportPriRate numeric, ImportPriTot numeric,
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+    -- One item's rows are few beside the company's: their documents are read by key, the balance sorted in
+    -- memory, and a plan this size is not worth compiling.
+    SET enable_hashjoin = off SET enable_mergejoin = off SET work_mem = '64MB' SET jit = off AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1273, p_company);
     v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_ctx.Company) c
@@ -31,28 +34,26 @@ BEGIN
          WHERE c.Company = v_ctx.Company AND c.RNObject = p_object AND c.RNCellar = ANY (v_cellars)
            AND c.Date >= v_ctx.YearStart AND c.Date < p_start AND c.IndexDocument <> ALL (v_left)
            AND c.IndexDocument <= 1160 AND (c.Tot <> 0 OR c.IsPrice = 1)),
-    r AS (
-        SELECT c.RecNo AS Card, d.RefRecNo, d.DRecNo, h.FiscalYear, x.CodeCellar, x.NameCellar, c.IndexDocument,
-               coalesce(s.NameKind, Clr.Fun_DefaultKindName(c.IndexDocument))::varchar AS NameKind, h.DocumentNo,
-               c.DocumentDate, c.DayNo, d.Row, c.Date, c.IndexKind, c.Ranking, c.AdvertNo, c.Tot,
-               CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END AS Qty,
-               Clr.Fun_CardexDirection(c.IndexDocument) AS Sign
+    -- The balance runs over the card's own rows (narrow, read by the item's index); the document's number,
+    -- row and names are looked up by key for each row after, in the balance's order.
+    b AS (
+        SELECT c.RecNo AS Card, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo, c.Date,
+               c.IndexKind, c.Ranking, c.AdvertNo, c.Tot, CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END AS Qty,
+               CASE WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,
+               row_number() OVER w AS Seq,
+               (SELECT o.Qty FROM o) + sum(CASE WHEN c.IndexKind = 3 THEN 0
+                                                WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN c.PriValue
+                                                ELSE -c.PriValue END) OVER w AS BQty,
+               (SELECT o.Tot FROM o) + sum(CASE WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN c.Tot ELSE -c.Tot END)
+                   OVER w AS BTot
           FROM Tbl_Clr_CardexObject c
-          JOIN Tbl_Clr_DetailDocument d ON d.Company = c.Company AND d.DRecNo = c.RefDRecNo
-          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-          LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = c.Company AND x.RecNo = c.RNCellar
-          LEFT JOIN LATERAL (SELECT k.NameKind FROM Tbl_Clr_SetupDocuments k
-                              WHERE k.Company = c.Company AND k.IndexKind = c.IndexDocument LIMIT 1) s ON true
          WHERE c.Company = v_ctx.Company AND c.RNObject = p_object AND c.RNCellar = ANY (v_cellars)
            AND c.Date BETWEEN p_start AND p_end AND c.IndexDocument <> ALL (v_left)
-           AND c.IndexDocument <= 1160),
-    b AS (
-        SELECT r.*, row_number() OVER w AS Seq,
-               (SELECT o.Qty FROM o) + sum(r.Sign * r.Qty) OVER w AS BQty,
-               (SELECT o.Tot FROM o) + sum(r.Sign * r.Tot) OVER w AS BTot
-          FROM r WINDOW w AS (ORDER BY r.DocumentDate, r.DayNo, r.IndexKind, r.Row, r.Card))
-    SELECT b.Seq, b.RefRecNo, b.DRecNo, b.Card, b.FiscalYear, b.CodeCellar, b.NameCellar, b.IndexDocument,
-           b.NameKind, b.DocumentNo, b.DocumentDate, b.DayNo, b.Row, b.Date,
+           AND c.IndexDocument <= 1160
+        WINDOW w AS (ORDER BY c.DocumentDate, c.DayNo, c.IndexKind, c.RefDRecNo, c.RecNo))
+    SELECT b.Seq, d.RefRecNo, b.RefDRecNo, b.Card, h.FiscalYear::varchar,
+           x.CodeCellar::varchar, x.NameCellar::varchar, b.IndexDocument, k.NameKind::varchar,
+           h.DocumentNo, b.DocumentDate::varchar, b.DayNo, d.Row, b.Date::varchar,
            (CASE b.IndexKind WHEN 1 THEN 'برآوردی'
                              WHEN 2 THEN CASE WHEN b.Qty <> 0 THEN 'واقعی' WHEN b.Tot >= 0 THEN 'واقعی(افزاینده)'
                                               ELSE 'واقعی(کاهنده)' END
@@ -65,7 +66,17 @@ BEGIN
            CASE WHEN b.Sign < 0 AND b.Qty <> 0 THEN round(b.Tot / b.Qty, 3) END,
            CASE WHEN b.Sign < 0 THEN nullif(b.Tot, 0) END,
            nullif(b.BQty, 0), CASE WHEN b.BQty <> 0 THEN round(b.BTot / b.BQty, 3) END, nullif(b.BTot, 0)
-      FROM b ORDER BY b.Seq;
+      FROM b
+      JOIN LATERAL (SELECT d.RefRecNo, d.Row FROM Tbl_Clr_DetailDocument d
+                     WHERE d.Company = v_ctx.Company AND d.DRecNo = b.RefDRecNo) d ON true
+      JOIN LATERAL (SELECT h.FiscalYear, h.DocumentNo FROM Tbl_Clr_HeadDocument h
+                     WHERE h.Company = v_ctx.Company AND h.RecNo = d.RefRecNo) h ON true
+      LEFT JOIN LATERAL (SELECT x.CodeCellar, x.NameCellar FROM Tbl_Clr_DefineCellar x
+                          WHERE x.Company = v_ctx.Company AND x.RecNo = b.RNCellar) x ON true
+      JOIN LATERAL (SELECT coalesce((SELECT k.NameKind FROM Tbl_Clr_SetupDocuments k
+                                      WHERE k.Company = v_ctx.Company AND k.IndexKind = b.IndexDocument LIMIT 1),
+                                    Clr.Fun_DefaultKindName(b.IndexDocument)) AS NameKind) k ON true
+     ORDER BY b.DocumentDate, b.DayNo, b.IndexKind, b.RefDRecNo, b.Card;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer)

@@ -35,16 +35,18 @@ BEGIN
     RETURN QUERY EXECUTE format(
         'WITH m AS (%s),'
         ' g AS (SELECT %s AS K,'
-        '   round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.PriValue) FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3) AS SP,'
-        '   round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.ForValue) FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3) AS SF,'
-        '   round(CASE WHEN $9 THEN coalesce(sum(m.Sign * m.Tot) FILTER (WHERE m.Part = ''S''), 0) ELSE 0 END, 3) AS ST,'
-        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.Part = ''I''), 0), 3) AS IP,'
-        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.Part = ''I''), 0), 3) AS IF_,'
-        '   round(coalesce(sum(m.Tot) FILTER (WHERE m.Part = ''I''), 0), 3) AS IT,'
-        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.Part = ''E''), 0), 3) AS EP,'
-        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.Part = ''E''), 0), 3) AS EF,'
-        '   round(coalesce(sum(m.Tot) FILTER (WHERE m.Part = ''E''), 0), 3) AS ET'
-        '  FROM m %s WHERE m.Part IS NOT NULL AND %s IS NOT NULL GROUP BY 1),'
+        '   round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument <= 1080 THEN m.PriValue ELSE -m.PriValue END)'
+        '     FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001 AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3) AS SP,'
+        '   round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument <= 1080 THEN m.ForValue ELSE -m.ForValue END)'
+        '     FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001 AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3) AS SF,'
+        '   %s AS ST,'
+        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3) AS IP,'
+        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3) AS IF_,'
+        '   %s AS IT,'
+        '   round(coalesce(sum(m.PriValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument > 1080), 0), 3) AS EP,'
+        '   round(coalesce(sum(m.ForValue) FILTER (WHERE m.DDocumentDate >= $2 AND m.DIndexDocument > 1080), 0), 3) AS EF,'
+        '   %s AS ET'
+        '  FROM m %s WHERE %s IS NOT NULL GROUP BY 1),'
         ' q AS (SELECT * FROM (SELECT g.K::text, g.SP, g.SF, g.ST, g.IP, g.IF_, g.IT, g.EP, g.EF, g.ET,'
         '   g.SP + g.IP - g.EP, g.SF + g.IF_ - g.EF, g.ST + g.IT - g.ET, %s)'
         '   z(K, SP, SF, ST, IP, IF_, IT, EP, EF, ET, DP, DF, DT, Code, Name, TS, U1, U2)),'
@@ -65,7 +67,16 @@ BEGIN
         '   AND ($10[1] <> 2 OR h.HS) AND ($10[1] <> 3 OR NOT h.HS) AND ($10[2] <> 2 OR h.HI) AND ($10[2] <> 3 OR NOT h.HI)'
         '   AND ($10[3] <> 2 OR h.HE) AND ($10[3] <> 3 OR NOT h.HE) AND ($10[4] <> 2 OR h.HD) AND ($10[4] <> 3 OR NOT h.HD)'
         ' ORDER BY h.Code, h.K',
-        Clr.Fun_ReviewMoves(p_filter, p_source), v_level.KeyText, v_level.Joins, v_level.KeyText,
+        Clr.Fun_ReviewMoves(p_filter, p_source), v_level.KeyText,
+        -- Amounts come only from the priced card: the other sources sum none.
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(CASE WHEN $9 THEN coalesce(sum(CASE WHEN m.DIndexDocument'
+             ' <= 1080 THEN m.Tot ELSE -m.Tot END) FILTER (WHERE m.DDocumentDate < $2 OR m.DIndexDocument = 1001'
+             ' AND m.DDocumentDate <= $2), 0) ELSE 0 END, 3)' END,
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.DDocumentDate >= $2'
+             ' AND m.DIndexDocument BETWEEN 1002 AND 1080), 0), 3)' END,
+        CASE WHEN p_source < 3 THEN '0::numeric' ELSE 'round(coalesce(sum(m.Tot) FILTER (WHERE m.DDocumentDate >= $2'
+             ' AND m.DIndexDocument > 1080), 0), 3)' END,
+        v_level.Joins, v_level.KeyText,
         v_level.Naming,
         CASE WHEN p_level = 'Object'
              THEN '0::numeric, 0::numeric, CASE WHEN $13 THEN 0 - h.DT END'

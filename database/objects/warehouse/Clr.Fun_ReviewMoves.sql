@@ -39,7 +39,7 @@ BEGIN
         ' CASE WHEN d.DIndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,'
         ' %s'
         ' WHERE d.Company = $5 AND d.DDocumentDate >= $4 AND d.DDocumentDate <= $3'
-        ' AND d.DIndexDocument BETWEEN 1001 AND $7 AND coalesce(d.KindOfService, 1) = 1'
+        ' AND d.DIndexDocument BETWEEN 1001 AND $7 AND (d.KindOfService IS NULL OR d.KindOfService = 1)'
         ' AND d.DRNCellar = ANY ($6) %s %s',
         CASE WHEN p_source >= 3 THEN
             'CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= $2 THEN 0 ELSE c.PriValue END AS PriValue,'
