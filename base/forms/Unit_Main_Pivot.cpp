@@ -348,15 +348,15 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
         auto *head = new QHBoxLayout;
         head->addWidget(new QLabel(caption, this), 1);
         if (box != ListBox_Fields) {
-            auto *add = new QPushButton(QStringLiteral("+"), this);
-            add->setFixedWidth(28);
+            auto *add = new QPushButton(QStringLiteral("افزودن"), this);
+
             connect(add, &QPushButton::clicked, this, [this, box, figures] {
                 QListWidgetItem *item = ListBox_Fields->currentItem();
                 if (!item || item->data(Qt::UserRole + 1).toBool() != figures) return;
                 pMove(box);
             });
-            auto *drop = new QPushButton(QStringLiteral("-"), this);
-            drop->setFixedWidth(28);
+            auto *drop = new QPushButton(QStringLiteral("حذف"), this);
+
             connect(drop, &QPushButton::clicked, this, [box] { delete box->currentItem(); });
             head->addWidget(add);
             head->addWidget(drop);

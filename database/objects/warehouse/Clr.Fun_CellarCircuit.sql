@@ -41,7 +41,7 @@ BEGIN
         ' r AS (SELECT l.*, row_number() OVER w AS N, sum(l.IP) OVER w AS SIP, sum(l.IF_) OVER w AS SIF, sum(l.IT) OVER w AS SIT,'
         '   sum(l.EP) OVER w AS SEP, sum(l.EF) OVER w AS SEF, sum(l.ET) OVER w AS SET_ FROM l'
         '  WINDOW w AS (ORDER BY l.DDocumentDate, l.DDayNo, l.RefRecNo, l.Row, l.DRecNo))'
-        ' SELECT 0::bigint, NULL::integer, NULL::integer, NULL::integer, NULL::integer, NULL::varchar, NULL::varchar,'
+        ' SELECT 0::bigint, NULL::integer, NULL::integer, NULL::integer, NULL::integer, NULL::varchar, ''ابتدای دوره''::varchar,'
         '   NULL::integer, NULL::varchar, NULL::integer, NULL::varchar, NULL::varchar, NULL::varchar, NULL::varchar,'
         '   NULL::varchar, NULL::varchar, NULL::varchar, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,'
         '   NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric, NULL::numeric,'

@@ -184,7 +184,7 @@ void pAddWarehouseMenu()
                          1274, QStringLiteral("TForm_Clr_ObjectCircuit")),
               fModalItem(QStringLiteral("NavBar_Item_ReportOrder"), QStringLiteral("گزارش پيش بيني سفارش"),
                          1338, QStringLiteral("TForm_Clr_ReportOrder")),
-              fModalItem(QStringLiteral("NavBar_Item_BuyPerusal"), QStringLiteral("مرور خريد"), 0,
+              fModalItem(QStringLiteral("NavBar_Item_BuyPerusal"), QStringLiteral("مرور خريد"), 1354,
                          QStringLiteral("TForm_Clr_BuyPerusal")),
               fModalItem(QStringLiteral("NavBar_ReportPivot"), QStringLiteral("گزارش تحليلي"), 1384,
                          QStringLiteral("TForm_Clr_ReportPivot"),
