@@ -153,11 +153,13 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
         const QStringList lines = fRound();
         if (!lines.isEmpty()) pMsgInfo(lines.join(u'\n'));
     });
+    AclProof =
+        fAddAction("AclProof", QStringLiteral("نحوه محاسبه مبلغ اصلاحي حواله ها"), [this] { pProof(2); });
     AclExit->setText(QStringLiteral("خروج"));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({ToolButton_Value, ToolButton_Price, AclApplicatorFilter, AclShowDocument,
-                         AclExportTo, AclPrintPreview, AclRound, AclExit});
+                         AclExportTo, AclPrintPreview, AclRound, AclProof, AclExit});
     auto *inputs = new QHBoxLayout;
     inputs->addWidget(new QLabel(QStringLiteral("کالا:"), this));
     inputs->addWidget(MyEdit_CodeObject);
@@ -303,6 +305,7 @@ bool TForm_Clr_CardexPrice::pRun()
         return false;
     }
     AclRound->setEnabled(vMoney && (vStylePrice == 1 || vStylePrice == 2) && !fAccessDenied({}, 1277));
+    AclProof->setEnabled(vMoney && vStylePrice == 1);
     pTotals();
     return true;
 }
@@ -317,6 +320,7 @@ void TForm_Clr_CardexPrice::pColumns()
         column->SetVisible(vMoney ? !c.value : !c.money);
     }
     AclRound->setVisible(vMoney);
+    AclProof->setVisible(vMoney);
     pTotals();
 }
 
@@ -394,4 +398,36 @@ QStringList TForm_Clr_CardexPrice::fRound()
     }
     pRun();
     return lines;
+}
+
+QString TForm_Clr_CardexPrice::fProofSql(QVariantList &values) const
+{
+    if (!vMoney || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return {};
+    const QVariant row = ADO_Report->asString(QStringLiteral("AutoNumber")).toLongLong();
+    const QVariantList card{vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()};
+    values = card + QVariantList{true, true} + card + QVariantList{row, row};
+    return QStringLiteral(
+        "SELECT k.AutoNumber, k.DocumentNo, k.DocumentDate, k.NameKind, k.ImportPriValue, k.ImportPriTot, "
+        "k.ExportPriValue, k.ExportPriTot, p.DocumentNo AS ProofDocumentNo, p.DocumentDate AS "
+        "ProofDocumentDate, "
+        "p.PriceDate AS ProofPriceDate, p.ImpValue, p.ImpTot, p.ExpValue, p.ExpTot, p.Rate, p.Num, p.Now, "
+        "p.Before, "
+        "p.Repair, p.CaptionRepair, ?::text AS NameObject FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?) k "
+        "JOIN Clr.Fun_ProofPrice(?, ?, ?, ?, ?) p ON true WHERE k.AutoNumber < ? ORDER BY k.AutoNumber");
+}
+
+void TForm_Clr_CardexPrice::pProof(int mode)
+{
+    if (vRNCellar == 0) {
+        pMsgError(QStringLiteral("براي نحوه محاسبه مبلغ اصلاحي لطفاً  کد انبار را وارد نمايبد"));
+        return;
+    }
+    QVariantList values;
+    const QString sql = fProofSql(values);
+    if (sql.isEmpty()) return;
+    values.prepend(Label_NameObject->text());
+    // A row that is not an issue of a moving-average item has no proof, and says nothing.
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) q").arg(sql), values).toInt() == 0) return;
+    pReportRows(this, mode, QStringLiteral("Rep_Clr_ProofPrice"), QStringLiteral("اثبات کاردکس"), sql,
+                values);
 }

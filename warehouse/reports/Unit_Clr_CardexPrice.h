@@ -31,6 +31,10 @@ public:
     // The rounding correction of the money view; the corrected lines, "number: before -> after".
     QStringList fRound();
     QString fSql(QVariantList &values) const;
+    // The proof of the current row's amount: the rows before it with the proof's figures on each, for its
+    // print; empty when the row has none (not an issue of a moving-average item).
+    QString fProofSql(QVariantList &values) const;
+    void pProof(int mode);
 
     bool vMoney = false;
     int vRNObject = 0;
@@ -56,6 +60,7 @@ public:
     QAction *AclExportTo;
     QAction *AclPrintPreview;
     QAction *AclRound;
+    QAction *AclProof;
 
 private:
     void pFindObject();

@@ -406,7 +406,9 @@ void TForm_Clr_Review::pFetch()
     }
     QApplication::restoreOverrideCursor();
     AclBackDetail->setEnabled(vStack.size() > 1);
-    Label_Des->setText(vQuiet && !refusal.isEmpty() ? refusal.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed() : vDes.join(QString()));
+    Label_Des->setText(vQuiet && !refusal.isEmpty()
+                           ? refusal.section(u'\n', 0, 0).section(QStringLiteral("ERROR:"), -1).trimmed()
+                           : vDes.join(QString()));
     pColumns();
 }
 

@@ -66,6 +66,7 @@ void pRegisterWarehouseReportPrints()
     } templates[] = {
         {1014, "Rep_Clr_CardexValue", "کاردکس تعدادی کالا"},
         {1027, "Rep_Clr_CardexPriceOne", "کاردکس ریالی کالا"},
+        {1029, "Rep_Clr_ProofPrice", "اثبات کاردکس"},
         {1600, "Rep_Clr_CellarPerusal", "مرور موجودي کالا"},
         {1601, "Rep_Clr_CellarPerusalShort", "مرور موجودي کالا"},
         {1602, "Rep_Clr_CellarCircuit", "گردش انبار"},

@@ -70,7 +70,7 @@ private Q_SLOTS:
             "UPDATE Main.Tbl_SystemManager SET ClrLenKind = 1 WHERE Company = 1;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
             " IndexDocument, RNCellar, IndexState) VALUES (1,1,1,'1403/01/01','1403/01/01',1,1001,500,3),"
-            " (1,2,2,'1403/01/01','1403/02/01',1,1002,500,3), (1,3,3,'1403/01/01','1403/03/01',1,1101,500,3),"
+            " (1,2,2,'1403/01/01','1403/02/01',1,1002,500,3), (1,3,3,'1403/01/01','1403/03/01',1,1121,500,3),"
             " (1,4,4,'1403/01/01','1403/05/01',1,1002,501,3);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
             "ForValue,"
@@ -78,7 +78,7 @@ private Q_SLOTS:
             " (1,11,1,1,1,10,0,1001,500,3,'1403/01/01','1403/01/01',1),"
             " (1,21,2,1,1,5,0,1002,500,3,'1403/02/01','1403/01/01',1),"
             " (1,22,2,2,2,7,0,1002,500,3,'1403/02/01','1403/01/01',1),"
-            " (1,31,3,1,1,15,0,1101,500,3,'1403/03/01','1403/01/01',1),"
+            " (1,31,3,1,1,15,0,1121,500,3,'1403/03/01','1403/01/01',1),"
             " (1,41,4,1,2,4,0,1002,501,3,'1403/05/01','1403/01/01',1);"
             "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
             " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
@@ -177,6 +177,22 @@ private Q_SLOTS:
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}),
                  QStringLiteral("1/1000 2/1600 3/0.001"));
         QVERIFY(card.AclRound->isEnabled());
+        // The proof of the issue: 15 received for 1,600 before it, 106.667 a unit, 15 issued: 1,600 now, none
+        // recorded before. Without a warehouse it asks for one.
+        card.ADO_Report->setRecNo(3);
+        QVariantList values;
+        const QString proof = card.fProofSql(values);
+        values.prepend(QString());
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT string_agg(concat_ws('/', AutoNumber, trim_scale(ImpValue), "
+                                    "trim_scale(ImpTot), trim_scale(Rate), trim_scale(Num), trim_scale(Now), "
+                                    "trim_scale(Before), trim_scale(Repair)), ' ') FROM (%1) q")
+                         .arg(proof),
+                     values),
+                 QStringLiteral("1/15/1600/106.667/15/1600/0/1600 2/15/1600/106.667/15/1600/0/1600"));
+        ScriptedResponder::clear();
+        card.pProof(2);
+        QVERIFY(ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("کد انبار را وارد")));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         const QStringList corrected = card.fRound();
         QCOMPARE(corrected.size(), 1);
