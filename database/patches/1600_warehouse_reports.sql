@@ -22,19 +22,21 @@ GRANT USAGE ON TYPE Clr.Typ_ReviewFilter TO tarvanel_user;
 -- The reviews read a company's rows of a period.
 CREATE INDEX IF NOT EXISTS Tbl_Clr_DetailDocument_Date ON Tbl_Clr_DetailDocument (Company, DDocumentDate);
 
--- The warehouse movements as a pivot source (report 11), under the analytic report's right.
+-- The warehouse documents as a pivot source (report 14), one row per goods row, under the analytic report's
+-- right.
 INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
-VALUES (11, 'clr', 'fun_pivotmovements', 'گزارش تحليلي انبار', 1384)
+VALUES (14, 'clr', 'fun_pivotmovements', 'اسناد', 1384)
 ON CONFLICT (NoReport) DO NOTHING;
 INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
-VALUES (11, 'NameKind', 'نوع انبار', 1, 1), (11, 'NameCellar', 'انبار', 1, 2),
-       (11, 'NameGroup', 'گروه کالا', 1, 3), (11, 'NameObject', 'کالا', 1, 4),
-       (11, 'NameDocument', 'نوع سند', 1, 5), (11, 'NameFormal', 'طرف مقابل', 1, 6),
-       (11, 'YearMonth', 'ماه', 1, 7), (11, 'DocumentDate', 'تاریخ سند', 1, 8),
-       (11, 'Direction', 'وارده/صادره', 1, 9),
-       (11, 'ImportPriValue', 'مقدار وارده', 2, 20), (11, 'ExportPriValue', 'مقدار صادره', 2, 21),
-       (11, 'NetPriValue', 'مقدار خالص', 2, 22), (11, 'ImportForValue', 'مقدار فرعی وارده', 2, 23),
-       (11, 'ExportForValue', 'مقدار فرعی صادره', 2, 24), (11, 'Rows', 'تعداد ردیف', 2, 25)
+VALUES (14, 'NameKind', 'نوع موجودي', 1, 1), (14, 'NameCellar', 'نام انبار', 1, 2),
+       (14, 'NameGroup', 'گروه کالا', 1, 3), (14, 'CodeObject', 'کدکالا', 1, 4), (14, 'NameObject', 'نام کالا', 1, 5),
+       (14, 'NameDocument', 'نوع سند', 1, 6), (14, 'NameFormal', 'طرف مقابل', 1, 7),
+       (14, 'Month', 'ماه', 1, 8), (14, 'Season', 'فصل', 1, 9), (14, 'DocumentDate', 'تاريخ سند', 1, 10),
+       (14, 'Direction', 'گردش سند', 1, 11),
+       (14, 'ImportPriValue', 'مقدار ورودی', 2, 20), (14, 'ExportPriValue', 'مقدار خروجی', 2, 21),
+       (14, 'NetPriValue', 'مقدار مانده', 2, 22), (14, 'ImportForValue', 'مقدار فرعی ورودی', 2, 23),
+       (14, 'ExportForValue', 'مقدار فرعی خروجی', 2, 24), (14, 'Amount', 'مبلغ', 2, 25),
+       (14, 'NetAmount', 'مبلغ مانده', 2, 26), (14, 'Rows', 'تعداد ردیف', 2, 27)
 ON CONFLICT DO NOTHING;
 
 -- What the purchase review reads of a row's price beside its value: discounts, costs, taxes and the

@@ -13,12 +13,12 @@ namespace {
 const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "BarCode",
                                "GObject", "Formal", "CostCenter", "Project", "Document"};
 
-// The warehouse pivot report (source 11 of the pivot catalogue).
+// The warehouse pivot report (source 14 of the pivot catalogue, the documents).
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
     explicit TForm_Clr_ReportPivot(QWidget *parent = nullptr)
-        : TForm_Main_Pivot(11, QStringLiteral("گزارش تحليلي"), parent)
+        : TForm_Main_Pivot(14, QStringLiteral("گزارش تحليلي"), parent)
     {
         setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
     }

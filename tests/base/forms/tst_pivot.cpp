@@ -17,7 +17,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Analyst = 3;
 constexpr int Other = 4;
 constexpr int NoRight = 5;
-constexpr int Warehouse = 11;
+constexpr int Warehouse = 14;
 
 QString fAsUser(const QString &sql)
 {
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::newRow("warehouse by direction") << QStringList{"NameCellar"} << QStringList{"Direction"};
         QTest::newRow("warehouse and item, no columns")
             << QStringList{"NameCellar", "NameObject"} << QStringList{};
-        QTest::newRow("only columns") << QStringList{} << QStringList{"YearMonth"};
+        QTest::newRow("only columns") << QStringList{} << QStringList{"Month"};
     }
 
     void sumsEqualAGroupBy()
@@ -94,16 +94,19 @@ private Q_SLOTS:
         model.pRefresh(QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"));
         // Every cell, and every total, against the rows summed apart.
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT x.NameCellar, o.NameObject, CASE WHEN d.DIndexDocument <= 1080 THEN "
-                           "'وارده' ELSE 'صادره' END,"
-                           " left(d.DDocumentDate, 7), CASE WHEN d.DIndexDocument <= 1080 THEN 1 ELSE -1 END "
-                           "* d.PriValue"
-                           " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DefineCellar x ON x.Company = 1 AND "
-                           "x.RecNo = d.DRNCellar"
-                           " JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND o.RecNo = d.RNObject"),
+            QStringLiteral(
+                "SELECT x.NameCellar, o.NameObject, CASE WHEN d.DIndexDocument <= 1080 THEN "
+                "'ورودی' ELSE 'خروجی' END,"
+                " substr(d.DDocumentDate, 6, 2) || '-' || (ARRAY['فروردین', 'اردیبهشت', 'خرداد', 'تیر', "
+                "'مرداد', 'شهریور', 'مهر', 'آبان', 'آذر', 'دی', 'بهمن', 'اسفند'])[substr(d.DDocumentDate, 6, "
+                "2)::int], CASE WHEN d.DIndexDocument <= 1080 THEN 1 ELSE -1 END "
+                "* d.PriValue"
+                " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DefineCellar x ON x.Company = 1 AND "
+                "x.RecNo = d.DRNCellar"
+                " JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND o.RecNo = d.RNObject"),
             {}, QSqlDatabase::database(TestDatabase::Installation));
         QHash<QString, Money> expected;
-        const QStringList names{"NameCellar", "NameObject", "Direction", "YearMonth"};
+        const QStringList names{"NameCellar", "NameObject", "Direction", "Month"};
         int lines = 0;
         while (q.next()) {
             ++lines;

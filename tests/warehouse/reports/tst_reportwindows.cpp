@@ -210,14 +210,14 @@ private Q_SLOTS:
     // The warehouse pivot in its window: a layout chosen, summed, saved and reopened.
     void pivotWindow()
     {
-        TForm_Main_Pivot pivot(11, QStringLiteral("گزارش تحليلي"));
+        TForm_Main_Pivot pivot(14, QStringLiteral("گزارش تحليلي"));
         pivot.pShowLayout({{"NameCellar"}, {"Direction"}, {"NetPriValue"}});
         pivot.pApply();
         QCOMPARE(pivot.Model->fSum({}, {}, 0).toString(), QStringLiteral("11"));
-        QCOMPARE(pivot.Model->fSum({QStringLiteral("انبار الف")}, {QStringLiteral("صادره")}, 0).toString(),
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("انبار الف")}, {QStringLiteral("خروجی")}, 0).toString(),
                  QStringLiteral("-15"));
         pivot.pSaveLayout(QStringLiteral("انبارها"));
-        TForm_Main_Pivot again(11, QStringLiteral("گزارش تحليلي"));
+        TForm_Main_Pivot again(14, QStringLiteral("گزارش تحليلي"));
         again.pLoadLayout(QStringLiteral("انبارها"));
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
