@@ -63,13 +63,9 @@ struct Busy
 
 TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent)
 {
-    setObjectName(QStringLiteral("Form_Clr_CardexPrice"));
-    setWindowTitle(QStringLiteral("کاردکس کالا"));
-    setLayoutDirection(Qt::RightToLeft);
+    ADO_Report = fReportWindow(this, QStringLiteral("Form_Clr_CardexPrice"), QStringLiteral("کاردکس کالا"),
+                               QStringLiteral("AutoNumber"));
     pBrowseOnly();
-    ADO_Report = new DataSet(this);
-    ADO_Report->setFetchMode(DataSet::FetchMode::OnDemand);
-    ADO_Report->setKeyFields({QStringLiteral("AutoNumber")});
     MyEdit_CodeObject = new TMyEdit(this);
     MyEdit_CodeObject->setObjectName(QStringLiteral("MyEdit_CodeObject"));
     Label_NameObject = new QLabel(this);

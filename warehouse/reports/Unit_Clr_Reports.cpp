@@ -1,10 +1,12 @@
 #include "reports/Unit_Clr_Reports.h"
 
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "session/Unit_Main_PrintManagement.h"
 
@@ -42,6 +44,17 @@ QVariantList fReviewFilterValues(const ReviewPath &path)
     return values;
 }
 
+DataSet *fReportWindow(TFormBase *form, const QString &name, const QString &caption, const QString &key)
+{
+    form->setObjectName(name);
+    form->setWindowTitle(caption);
+    form->setLayoutDirection(Qt::RightToLeft);
+    auto *rows = new DataSet(form);
+    rows->setFetchMode(DataSet::FetchMode::OnDemand);
+    rows->setKeyFields({key});
+    return rows;
+}
+
 void pOpenCellarDocument(int kind, int recNo)
 {
     if (kind <= 0 || recNo <= 0) return;
@@ -54,6 +67,7 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_CellarPerusal>("TForm_Clr_CellarPerusal");
     Registry::pRegisterFormClass<TForm_Clr_BuyPerusal>("TForm_Clr_BuyPerusal");
     Registry::pRegisterFormClass<TForm_Clr_ReportPivot>("TForm_Clr_ReportPivot");
+    Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
 }
 
 void pRegisterWarehouseReportPrints()
@@ -73,6 +87,7 @@ void pRegisterWarehouseReportPrints()
         {1603, "Rep_Clr_BuyPerusal", "مرور خريد"},
         {1604, "Rep_Clr_CarryAnalyze", "آناليز حمل"},
         {1605, "Rep_Clr_BuyCircuit", "گردش خريد"},
+        {1606, "Rep_Clr_ReportOrder", "گزارش پيش بيني سفارش"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

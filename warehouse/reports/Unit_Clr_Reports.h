@@ -16,6 +16,12 @@ using ReviewPath = QMap<QString, QStringList>;
 QString fReviewFilterSql();
 QVariantList fReviewFilterValues(const ReviewPath &path);
 
+class DataSet;
+class TFormBase;
+// A report window's frame: its name, caption and direction, and its rows read a page at a time in the order
+// of key, the result's ordering column.
+DataSet *fReportWindow(TFormBase *form, const QString &name, const QString &caption, const QString &key);
+
 // Opens the warehouse document of a report row in the document window (its kind's rights apply).
 void pOpenCellarDocument(int kind, int recNo);
 

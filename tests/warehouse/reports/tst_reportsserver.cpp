@@ -343,6 +343,38 @@ private Q_SLOTS:
             QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
     }
 
+    // The order forecast against the worked example: 300 issued over a 30-day period with 50 of net
+    // movement, 15 days to order for: 10 a day, 150 forecast, 100 to order; an item needing no order shows
+    // only when asked for; a period of no days is refused.
+    void orderForecast()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (40, 1, '8040', 'سفارشی', 101, 1), (41, 1, '8041', 'بی نیاز', 101, 1);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1338);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 4001, 4001, '1403/01/01', '1403/09/02', 1, "
+            "1002, 500, 3),"
+            " (1, 4002, 4002, '1403/01/01', '1403/09/20', 1, 1101, 500, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RNDFormal) VALUES"
+            " (1, 40001, 4001, 1, 40, 350, 0, 1002, 500, 3, '1403/09/02', '1403/01/01', NULL),"
+            " (1, 40002, 4002, 1, 40, 300, 0, 1101, 500, 3, '1403/09/20', '1403/01/01', NULL),"
+            " (1, 40003, 4001, 2, 41, 10, 0, 1002, 500, 3, '1403/09/02', '1403/01/01', NULL);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RateFactor) VALUES"
+            " (40001, 1, 40001, 2, 35000, 100), (40003, 1, 40003, 2, 500, 50);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', ObjectCode, trim_scale(QtyExport), trim_scale(QtyAverage),"
+            " trim_scale(QtyForecast), trim_scale(QtyStock), trim_scale(QtyOrder), trim_scale(LastRate)), ' '"
+            " ORDER BY ObjectCode) FROM Clr.Fun_OrderForecast('1403/09/01', '1403/09/30', 0, ?, 15, NULL, ?)"
+            " WHERE ObjectCode LIKE '804%'");
+        QCOMPARE(fAsUser(sql, {30, false}), QStringLiteral("8040/300/10/150/50/100/100"));
+        QCOMPARE(fAsUser(sql, {30, true}), QStringLiteral("8040/300/10/150/50/100/100 8041/0/0/0/10/0/50"));
+        QVERIFY(fAsUser(sql, {0, true}).contains(QStringLiteral("تعداد روزهای دوره نامعتبر است")));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
