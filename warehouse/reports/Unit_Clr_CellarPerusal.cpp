@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 
@@ -109,6 +110,9 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     ADO_Perusal = new DataSet(this);
+    // Groups grow with the items: read a page at a time, in the server's order.
+    ADO_Perusal->setFetchMode(DataSet::FetchMode::OnDemand);
+    ADO_Perusal->setKeyFields({QStringLiteral("Seq")});
 
     MyEdit_StartDate = fPeriodEdit(this, true);
     MyEdit_EndDate = fPeriodEdit(this, false);
@@ -448,21 +452,33 @@ void TForm_Clr_Review::pColumns()
 
 void TForm_Clr_Review::pSums()
 {
-    QStringList parts;
-    if (ADO_Perusal->isOpen()) {
-        const QList<GridColumn> &columns = fGridColumns(vKind);
-        for (int i = 0; i < columns.size(); ++i) {
-            const GridColumn &c = columns.at(i);
-            TColumn *column = MyDBGrid_Perusal->Columns().Items(i);
-            if (!c.number || !column->Visible() || QLatin1String(c.field) == QLatin1String("AlternateRate"))
-                continue;
-            Money sum;
-            for (int row = 0; row < ADO_Perusal->recordCount(); ++row)
-                sum += fStrToMoney(ADO_Perusal->valueAt(row, column->FieldName()).toString());
-            parts << column->Title().Caption() + QStringLiteral(": ") + fFormatNumber(sum);
-        }
+    Label_Sums->clear();
+    if (!ADO_Perusal->isOpen()) return;
+    // The footer sums every group, read or not, on the server.
+    QStringList sums, captions;
+    const QList<GridColumn> &columns = fGridColumns(vKind);
+    for (int i = 0; i < columns.size(); ++i) {
+        const GridColumn &c = columns.at(i);
+        TColumn *column = MyDBGrid_Perusal->Columns().Items(i);
+        if (!c.number || !column->Visible() || QLatin1String(c.field) == QLatin1String("AlternateRate"))
+            continue;
+        sums << QStringLiteral("coalesce(sum(p.%1), 0)::text").arg(column->FieldName());
+        captions << column->Title().Caption();
     }
-    Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
+    if (sums.isEmpty()) return;
+    QVariantList values;
+    const QString sql = fSql(values, vPath);
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) p").arg(sums.join(u','), sql), values);
+        QStringList parts;
+        if (q.next())
+            for (int i = 0; i < captions.size(); ++i)
+                parts << captions.at(i) + QStringLiteral(": ") +
+                             fFormatNumber(fStrToMoney(q.value(i).toString()));
+        Label_Sums->setText(parts.join(QStringLiteral("   |   ")));
+    } catch (const SqlError &) {
+        // The grid has shown the refusal already.
+    }
 }
 
 void TForm_Clr_Review::pCircuit()

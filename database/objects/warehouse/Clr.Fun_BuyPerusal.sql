@@ -13,7 +13,7 @@ CREATE FUNCTION Clr.Fun_BuyPerusal(p_level text, p_filter Clr.Typ_ReviewFilter, 
 RETURNS TABLE (RecNo text, Code text, Name text, ScrupleName text, SecScrupleName text, PriQty numeric,
                ForQty numeric, Amount numeric, Discount numeric, CostOther numeric, CostCarry numeric,
                Total numeric, Tax numeric, Toll numeric, RePriQty numeric, ReForQty numeric, ReAmount numeric,
-               NetPriQty numeric, NetForQty numeric, NetAmount numeric, TotalValuta numeric, ValutaName text)
+               NetPriQty numeric, NetForQty numeric, NetAmount numeric, TotalValuta numeric, ValutaName text, Seq bigint)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, NULL, p_company);
@@ -46,7 +46,8 @@ BEGIN
         ' SELECT q.K, q.Code, q.Name, q.U1, q.U2, coalesce(q.PQ, 0), coalesce(q.FQ, 0), q.A, q.D, q.O, q.C,'
         '   q.A - q.D + q.O + q.C, q.T, q.L, q.RPQ, q.RFQ, q.RA, coalesce(q.PQ, 0) - q.RPQ, coalesce(q.FQ, 0) - q.RFQ,'
         '   q.A - q.D + q.C + q.O + q.L + q.T - q.RA, q.TV,'
-        '   (SELECT v.NameValuta::text FROM Tbl_Acc_DefineValuta v WHERE v.Company = $5 AND v.RecNo = q.V LIMIT 1)'
+        '   (SELECT v.NameValuta::text FROM Tbl_Acc_DefineValuta v WHERE v.Company = $5 AND v.RecNo = q.V LIMIT 1),'
+        '   row_number() OVER (ORDER BY q.Code, q.K, q.V)'
         '  FROM q ORDER BY q.Code, q.K, q.V',
         Clr.Fun_BuyMoves(p_filter), v_level.KeyText, v_level.Joins, v_level.KeyText,
         v_level.Naming)

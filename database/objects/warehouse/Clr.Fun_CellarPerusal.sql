@@ -16,7 +16,7 @@ RETURNS TABLE (RecNo text, Code text, Name text, TechnicalSpecs text, PriNameScr
                StartPriValue numeric, StartForValue numeric, StartPrice numeric, ImportPriValue numeric,
                ImportForValue numeric, ImportPrice numeric, ExportPriValue numeric, ExportForValue numeric,
                ExportPrice numeric, DebrisPriValue numeric, DebrisForValue numeric, DebrisPrice numeric,
-               AlternateRate numeric, AlternatePrice numeric, DebrisAlternatePrice numeric)
+               AlternateRate numeric, AlternatePrice numeric, DebrisAlternatePrice numeric, Seq bigint)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, p_close, 1368, p_company);
@@ -59,7 +59,7 @@ BEGIN
         '   CASE WHEN $12 THEN nullif(h.IP, 0) END, CASE WHEN $12 THEN nullif(h.IF_, 0) END, CASE WHEN $13 THEN nullif(h.IT, 0) END,'
         '   CASE WHEN $12 THEN nullif(h.EP, 0) END, CASE WHEN $12 THEN nullif(h.EF, 0) END, CASE WHEN $13 THEN nullif(h.ET, 0) END,'
         '   CASE WHEN $12 THEN nullif(h.DP, 0) END, CASE WHEN $12 THEN nullif(h.DF, 0) END, CASE WHEN $13 THEN nullif(h.DT, 0) END,'
-        '   %s'
+        '   %s, row_number() OVER (ORDER BY h.Code, h.K)'
         '  FROM h'
         ' WHERE (h.SP, h.SF, h.ST, h.IP, h.IF_, h.IT, h.EP, h.EF, h.ET, h.DP, h.DF, h.DT)'
         '       IS DISTINCT FROM (0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric, 0::numeric,'
