@@ -333,7 +333,7 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
         export_->ADOExportGridPivot(Model, windowTitle(), windowTitle());
         export_->show();
     });
-    auto *toolBar = new QToolBar(this);
+    auto *toolBar = ToolBar_Main = new QToolBar(this);
     toolBar->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
     toolBar->addWidget(MyEdit_StartDate);
     toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));

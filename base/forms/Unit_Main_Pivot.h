@@ -18,6 +18,7 @@
 class QComboBox;
 class QListWidget;
 class QTableView;
+class QToolBar;
 class TMyEdit;
 
 // The fields of a layout, in order.
@@ -108,6 +109,8 @@ public:
     QListWidget *ListBox_Values;
     QComboBox *ComboBox_Layouts;
     QTableView *Grid_Pivot;
+    // The window's tool bar, where a module's pivot adds its own actions.
+    QToolBar *ToolBar_Main;
 
 private:
     void pMove(QListWidget *to);

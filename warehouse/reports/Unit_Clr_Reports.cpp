@@ -4,11 +4,13 @@
 #include "data/Registry.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_Pivot.h"
+
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include <QToolBar>
 
 namespace {
 // The path's levels in the order of the filter type's fields.
@@ -23,6 +25,15 @@ public:
         : TForm_Main_Pivot(14, QStringLiteral("گزارش تحليلي"), parent)
     {
         setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
+        // The warehouse's pivot opens an empty stock card and the stock review.
+        ToolBar_Main->addAction(fAddAction("AclCardex", QStringLiteral("کاردکس کالا"), [this] {
+            TForm_Clr_CardexPrice card(this);
+            card.exec();
+        }));
+        ToolBar_Main->addAction(fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
+            TForm_Clr_CellarPerusal review(this);
+            review.exec();
+        }));
     }
 };
 } // namespace
