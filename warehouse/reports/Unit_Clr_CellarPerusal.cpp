@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_ReviewLines.h"
+#include "reports/Unit_Clr_Severance.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -252,6 +253,10 @@ TForm_Clr_Review::TForm_Clr_Review(ReviewKind kind, QWidget *parent) : TFormBase
     AclExit->setText(QStringLiteral("خروج"));
     auto *tools = new QToolBar(this);
     tools->addActions({AclApplicatorFilter, AclBackDetail, AclCircuit, AclCarryAnalysis, AclStockCard});
+    if (stock) {
+        AclSeverance = fAddAction("AclSeverance", QStringLiteral("گزارش تحليلي"), [this] { pSeverance(); });
+        tools->addAction(AclSeverance);
+    }
     tools->addSeparator();
     tools->addActions({AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
 
@@ -549,6 +554,13 @@ void TForm_Clr_Review::pStockCard()
     }
     card.pRun();
     card.exec();
+}
+
+void TForm_Clr_Review::pSeverance()
+{
+    TForm_Clr_Severance severance(fCurrentLevel(), vPath, vStack, MyEdit_StartDate->text(),
+                                  MyEdit_EndDate->text(), fSource(), this);
+    severance.exec();
 }
 
 void TForm_Clr_Review::pPrint(int mode)

@@ -54,6 +54,8 @@ public:
     void pCircuit();
     void pCarryAnalysis();
     void pStockCard();
+    // The breakdown of the current level's groups by another dimension (stock review).
+    void pSeverance();
     // Record numbers of the chosen rows: every selected row when two or more are, else the current one.
     QStringList fChosenRecNos() const;
     QString fCurrentLevel() const { return vStack.value(vStack.size() - 1); }
@@ -98,6 +100,7 @@ public:
     QAction *AclCircuit;
     QAction *AclCarryAnalysis;
     QAction *AclStockCard;
+    QAction *AclSeverance = nullptr;
     QAction *AclApplicatorFilter;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;

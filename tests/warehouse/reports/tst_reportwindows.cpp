@@ -9,6 +9,7 @@
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ReviewLines.h"
+#include "reports/Unit_Clr_Severance.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,6 +145,31 @@ private Q_SLOTS:
         QCOMPARE(fRows(review.ADO_Perusal, {"Code", "DebrisPriValue", "DebrisPrice"}),
                  QStringLiteral("1001//0.001 2002/11/550"));
         review.close();
+    }
+
+    // The breakdown of the warehouses by item: one column per item, the balance of each warehouse's rows.
+    void breakdown()
+    {
+        TForm_Clr_Severance severance(QStringLiteral("Cellar"), {}, {QStringLiteral("Cellar")},
+                                      QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 1);
+        QVERIFY(!severance.RadioButton_Columns.at(1)->isEnabled());
+        severance.RadioButton_Columns.at(2)->setChecked(true);
+        QVERIFY(severance.fBuild());
+        QStringList table;
+        for (int r = -1; r < severance.vTable.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < severance.vTable.columnCount(); ++c)
+                cells << (r < 0                         ? severance.vTable.horizontalHeaderItem(c)->text()
+                          : severance.vTable.item(r, c) ? severance.vTable.item(r, c)->text()
+                                                        : QString());
+            table << cells.join(u'/');
+        }
+        QCOMPARE(table.join(u' '), QStringLiteral("کد/عنوان/پیچ/مهره 101/انبار الف/0/7 102/انبار ب/0/4"));
+        severance.RadioButton_Circuit->setChecked(true);
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 6);
+        QCOMPARE(severance.vTable.item(0, 2)->text(), QStringLiteral("15"));
+        QCOMPARE(severance.vTable.item(0, 3)->text(), QStringLiteral("15"));
     }
 
     void turnoverAndCarriageLines()
