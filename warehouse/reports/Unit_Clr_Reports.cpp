@@ -7,6 +7,7 @@
 
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -79,6 +80,7 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_BuyPerusal>("TForm_Clr_BuyPerusal");
     Registry::pRegisterFormClass<TForm_Clr_ReportPivot>("TForm_Clr_ReportPivot");
     Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
+    Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
 }
 
 void pRegisterWarehouseReportPrints()
@@ -99,6 +101,8 @@ void pRegisterWarehouseReportPrints()
         {1604, "Rep_Clr_CarryAnalyze", "آناليز حمل"},
         {1605, "Rep_Clr_BuyCircuit", "گردش خريد"},
         {1606, "Rep_Clr_ReportOrder", "گزارش پيش بيني سفارش"},
+        {1607, "Rep_Clr_ObjectCircuitCellar", "گردش کالا در انبار"},
+        {1608, "Rep_Clr_ObjectCircuitDocument", "گردش کالا به تفکیک اسناد"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

@@ -8,6 +8,7 @@
 #include "forms/Unit_Main_Pivot.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
 
@@ -170,6 +171,24 @@ private Q_SLOTS:
         QCOMPARE(severance.vTable.columnCount(), 6);
         QCOMPARE(severance.vTable.item(0, 2)->text(), QStringLiteral("15"));
         QCOMPARE(severance.vTable.item(0, 3)->text(), QStringLiteral("15"));
+    }
+
+    // The item turnover by warehouse and by document kind; a chosen warehouse narrows it; the balance by
+    // kind counts every kind, those without a column of their own too.
+    void itemTurnover()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1274) ON CONFLICT DO NOTHING")));
+        TForm_Clr_ObjectCircuit turnover;
+        QVERIFY(turnover.fRead(false));
+        QCOMPARE(fRows(turnover.ADO_Report, {"CodeCellar", "CodeObject", "StartValue", "ImportValue",
+                                             "ExportValue", "DebrisValue"}),
+                 QStringLiteral("101/1001/10/5/15/0 101/2002//7//7 102/2002//4//4"));
+        turnover.ListBox_Cellars->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(turnover.fRead(true));
+        QCOMPARE(fRows(turnover.ADO_Report, {"CodeCellar", "ImInBuy", "ImInBuy_R", "DebrisValue"}),
+                 QStringLiteral("102/4/200/4"));
+        QVERIFY(turnover.MyDBGrid_Report->Columns().Count() > 60);
     }
 
     void turnoverAndCarriageLines()
