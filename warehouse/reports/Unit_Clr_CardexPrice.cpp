@@ -292,14 +292,7 @@ bool TForm_Clr_CardexPrice::pRun()
     QVariantList values;
     const QString sql = fSql(values);
     Busy busy;
-    ADO_Report->close();
-    ADO_Report->setSql(sql, values);
-    try {
-        ADO_Report->open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return false;
-    }
+    if (!fOpenReport(ADO_Report, sql, values)) return false;
     AclRound->setEnabled(vMoney && (vStylePrice == 1 || vStylePrice == 2) && !fAccessDenied({}, 1277));
     AclProof->setEnabled(vMoney && vStylePrice == 1);
     pTotals();

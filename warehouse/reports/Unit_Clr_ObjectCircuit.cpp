@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
@@ -180,14 +181,7 @@ bool TForm_Clr_ObjectCircuit::fRead(bool byDocument)
 {
     QVariantList values;
     const QString sql = fSql(values);
-    ADO_Report->close();
-    ADO_Report->setSql(sql, values);
-    try {
-        ADO_Report->open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return false;
-    }
+    if (!fOpenReport(ADO_Report, sql, values)) return false;
     MyDBGrid_Report->Columns().Clear();
     auto add = [this](const QString &field, const QString &caption, bool sum, const QString &merge,
                       int index) {

@@ -177,11 +177,5 @@ void TForm_Clr_ReportOrder::AclApplicatorFilterExecute()
     QVariantList values;
     const QString sql = fSql(values);
     MyEdit_DiffDate->setText(QString::number(values.at(3).toInt()));
-    ADO_Report->close();
-    ADO_Report->setSql(sql, values);
-    try {
-        ADO_Report->open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
+    fOpenReport(ADO_Report, sql, values);
 }

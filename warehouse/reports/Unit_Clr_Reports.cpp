@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
@@ -65,6 +66,19 @@ DataSet *fReportWindow(TFormBase *form, const QString &name, const QString &capt
     rows->setFetchMode(DataSet::FetchMode::OnDemand);
     rows->setKeyFields({key});
     return rows;
+}
+
+bool fOpenReport(DataSet *rows, const QString &sql, const QVariantList &values)
+{
+    rows->close();
+    rows->setSql(sql, values);
+    try {
+        rows->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    return true;
 }
 
 void pOpenCellarDocument(int kind, int recNo)

@@ -22,6 +22,9 @@ class TFormBase;
 // of key, the result's ordering column.
 DataSet *fReportWindow(TFormBase *form, const QString &name, const QString &caption, const QString &key);
 
+// Reads a report's rows anew; false, the server's refusal shown, when they cannot be read.
+bool fOpenReport(DataSet *rows, const QString &sql, const QVariantList &values);
+
 // Opens the warehouse document of a report row in the document window (its kind's rights apply).
 void pOpenCellarDocument(int kind, int recNo);
 

@@ -155,13 +155,7 @@ TForm_Clr_ReviewLines::~TForm_Clr_ReviewLines()
 
 void TForm_Clr_ReviewLines::pReadLines()
 {
-    ADO_Circuit->close();
-    ADO_Circuit->setSql(vSql, vValues);
-    try {
-        ADO_Circuit->open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
+    fOpenReport(ADO_Circuit, vSql, vValues);
     pUnits();
 }
 
