@@ -10,6 +10,7 @@
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportOrder.h"
+#include "reports/Unit_Clr_RequestObjectReport.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QToolBar>
@@ -95,6 +96,7 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_ReportPivot>("TForm_Clr_ReportPivot");
     Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
     Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
+    Registry::pRegisterFormClass<TForm_Clr_RequestObjectReport>("TForm_Clr_RequestObjectReport");
 }
 
 void pRegisterWarehouseReportPrints()
@@ -117,6 +119,7 @@ void pRegisterWarehouseReportPrints()
         {1606, "Rep_Clr_ReportOrder", "گزارش پيش بيني سفارش"},
         {1607, "Rep_Clr_ObjectCircuitCellar", "گردش کالا در انبار"},
         {1608, "Rep_Clr_ObjectCircuitDocument", "گردش کالا به تفکیک اسناد"},
+        {1609, "Rep_Clr_RequestObjectReport", "گزارش درخواست کالا"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

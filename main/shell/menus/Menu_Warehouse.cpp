@@ -200,8 +200,8 @@ void pAddWarehouseMenu()
               fModalItem(QStringLiteral("NavBar_Item_CostcontractingMaterials"),
                          QStringLiteral("گزارش هزینه های مواد و دستمزد تولیدات پیمانکار"), 1274,
                          QStringLiteral("TForm_Clr_ReportCostcontractingMaterials")),
-              fModalItem(QStringLiteral("NavBar_Item_RequestObject"), QStringLiteral("گزارش درخواست کالا"), 0,
-                         QStringLiteral("TForm_Clr_RequestObjectReport")),
+              fModalItem(QStringLiteral("NavBar_Item_RequestObject"), QStringLiteral("گزارش درخواست کالا"),
+                         1387, QStringLiteral("TForm_Clr_RequestObjectReport")),
               fModalItem(QStringLiteral("NavBar_CellarItem1"), QStringLiteral("گزارشات POWER BI"), 1368,
                          QStringLiteral("TForm_Main_ReportingService"), fSetField("vSystemCode", 3))}),
          fGroup(

@@ -375,6 +375,52 @@ private Q_SLOTS:
         QVERIFY(fAsUser(sql, {0, true}).contains(QStringLiteral("تعداد روزهای دوره نامعتبر است")));
     }
 
+    // A goods request of 10 confirmed, 6 of it asked to buy, ordered, and 4 of the order received: each step
+    // with what is left against the next.
+    void requestChain()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (50, 1, '8050', 'درخواستی', 101, 1);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1387);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "RqstDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 5001, 5001, '1403/01/01', '1403/10/02', "
+            "'1403/10/01', 1,"
+            " 1163, 500, 2), (1, 5002, 5002, '1403/01/01', '1403/10/20', NULL, 1, 1002, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue, ValueTotal,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES"
+            " (1, 50001, 5001, 1, 50, 10, 0, 12, 1163, 500, 2, '1403/10/02', '1403/01/01');"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, DocumentNo, DocumentDate, "
+            "FiscalYear)"
+            " VALUES (1, 5101, 1165, 5101, '1403/10/05', '1403/01/01'), (1, 5102, 1166, 5102, '1403/10/08', "
+            "'1403/01/01');"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+            "RecNoAdvert, RNObject,"
+            " PriRqstQty, PriQty, DIndexStatus) VALUES (51001, 1, 5101, 1165, 1, 50001, 50, 6, 6, 2),"
+            " (51002, 1, 5102, 1166, 1, 51001, 50, 6, 6, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert) "
+            "VALUES"
+            " (1, 50002, 5002, 1, 50, 4, 0, 1002, 500, 1, '1403/10/20', '1403/01/01', 51002, 1166);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT concat_ws('/', Doc1_DocumentNo, trim_scale(Doc1_ValueTotal), trim_scale(Doc1_Value),"
+                " trim_scale(Doc1_Remind1), trim_scale(Doc1_Remind2), Doc2_DocumentNo, "
+                "trim_scale(Doc2_Remind1),"
+                " Doc3_DocumentNo, trim_scale(Doc3_Remind1), Doc4_DocumentNo, trim_scale(Doc4_Value))"
+                " FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = '8050'")),
+            QStringLiteral("5001/12/10/4/10/5101/0/5102/2/5002/4"));
+        // A user who may read no goods request sees none of it.
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral(
+                            "SELECT count(*) FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30')"))
+                    .contains(QStringLiteral("دسترسی")));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
