@@ -14,6 +14,7 @@
 #include "items/Unit_Clr_Items.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Clr_Reports.h"
 #include "requests/Unit_Clr_ImportRqstObject.h"
 #include "requests/Unit_Clr_OrderBuy.h"
 #include "requests/Unit_Clr_RqstForSale.h"
@@ -99,6 +100,7 @@ void pWarehouseConfigPrintTable()
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
+    pRegisterWarehouseReportPrints();
 }
 
 namespace {
@@ -140,4 +142,5 @@ void pRegisterWarehouseModule()
     pRegisterPostingForms();
     pRegisterWeighbridgeForms();
     pRegisterFormulaForms();
+    pRegisterWarehouseReports();
 }

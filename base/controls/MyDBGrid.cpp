@@ -879,6 +879,20 @@ void TMyDBGrid::contextMenuEvent(QContextMenuEvent *event)
 
 // Selection, copy, paste and deletion
 
+QStringList TMyDBGrid::fChosenValues(const QString &field) const
+{
+    QStringList values;
+    if (!m_dataSet || !m_dataSet->isOpen() || m_dataSet->isEmpty()) return values;
+    const QList<int> selected = SelectedRows();
+    if (selected.size() >= 2) {
+        for (int row : selected)
+            values << m_dataSet->valueAt(row, field).toString();
+    } else {
+        values << m_dataSet->asString(field);
+    }
+    return values;
+}
+
 QList<int> TMyDBGrid::SelectedRows() const
 {
     QList<int> rows;

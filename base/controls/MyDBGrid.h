@@ -126,6 +126,9 @@ public:
 
     // The selected rows (model rows, in the shown order); with dgMultiSelect only.
     QList<int> SelectedRows() const;
+    // A field of the rows an action takes: every selected row when two or more are selected, else the current
+    // row; none without rows.
+    QStringList fChosenValues(const QString &field) const;
     // The current column's index in Columns(); setting it makes that column current.
     int SelectedIndex() const;
     void SetSelectedIndex(int index);

@@ -1,6 +1,7 @@
 #include "controls/MyEdit.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -229,4 +230,17 @@ void TMyEdit::focusOutEvent(QFocusEvent *event)
 {
     pActivateKeyboardLayout(FExitLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
     QLineEdit::focusOutEvent(event);
+}
+
+TMyEdit *fPeriodEdit(QWidget *parent, bool start)
+{
+    auto *edit = new TMyEdit(parent);
+    edit->setInputMask(QStringLiteral("9999/99/99"));
+    if (!start)
+        edit->setText(Session.TodaySolar);
+    else
+        edit->setText(Session.FiscalYearStart.isEmpty()
+                          ? Session.TodaySolar.left(4) + QStringLiteral("/01/01")
+                          : Session.FiscalYearStart);
+    return edit;
 }

@@ -125,3 +125,6 @@ private:
     int FKey = 0;       // the last key pressed; deleting keys do not start a search
     QString FShownText; // the text before the change being shaped
 };
+
+// A date of a report window's period ("yyyy/mm/dd"): the start from the fiscal year's start, the end today.
+TMyEdit *fPeriodEdit(QWidget *parent, bool start);

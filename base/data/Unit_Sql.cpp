@@ -247,6 +247,16 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
     return ok;
 }
 
+QVariant fSqlTextArray(const QStringList &items)
+{
+    if (items.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+    QStringList quoted;
+    for (QString item : items)
+        quoted << u'"' + item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
+                      u'"';
+    return QString(u'{' + quoted.join(u',') + u'}');
+}
+
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     // Not forward-only: a streaming query loses its unread rows when its caller runs another statement

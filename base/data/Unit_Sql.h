@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,8 @@ QSqlDatabase fDatabaseFor(const QString &database);
 
 // A text value as an SQL literal (E'...' with quotes and backslashes doubled; NULL for a null string).
 QString fQuoted(const QString &value);
+// A list as the server reads a text[] parameter ({"a","b"}), each element quoted; null for an empty list.
+QVariant fSqlTextArray(const QStringList &items);
 // The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.
 QString fContainsPattern(const QString &text);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.

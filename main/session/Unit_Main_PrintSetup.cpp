@@ -3,7 +3,10 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_ControlUsers.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "report/ReportEditor.h"
 #include "session/Unit_DM_Main.h"
 #include "text/Unit_Text.h"
@@ -310,4 +313,20 @@ void pRegisterPrintHooks()
     for (const char *name : {"pReportPrintQuery", "pReportPrintTable", "pReportPrintTables",
                              "pReportPrintQueries", "pReportPrintCDS"})
         Registry::pRegisterHook(QLatin1String(name), hook(ReportAction::Print, false));
+}
+
+void pReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
+                 const QString &sql, const QVariantList &values)
+{
+    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    pControlUsers(form, TOperationType::OpPrintReport, 0, {}, {}, logText);
+    DataSet rows;
+    rows.setSql(sql, values);
+    try {
+        rows.open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReportQuery(mode, templateName, form->windowTitle(), rows);
 }

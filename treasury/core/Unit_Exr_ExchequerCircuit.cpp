@@ -30,12 +30,7 @@
 
 QVariant fExrCodeArray(const QStringList &codes)
 {
-    if (codes.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-    QStringList quoted;
-    for (QString code : codes)
-        quoted << u'"' + code.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
-                      u'"';
-    return QString(u'{' + quoted.join(u',') + u'}');
+    return fSqlTextArray(codes);
 }
 
 TForm_Exr_ExchequerCircuit::TForm_Exr_ExchequerCircuit(const ExrCircuitScope &scope, QWidget *parent)
@@ -256,17 +251,7 @@ void TForm_Exr_ExchequerCircuit::pPrint(int mode, const QString &templateName)
 void pExrReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
                     const QString &sql, const QVariantList &values)
 {
-    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
-    pControlUsers(form, TOperationType::OpPrintReport, 0, {}, {}, logText);
-    DataSet rows;
-    rows.setSql(sql, values);
-    try {
-        rows.open();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
-    pReportQuery(mode, templateName, form->windowTitle(), rows);
+    pReportRows(form, mode, templateName, logText, sql, values);
 }
 
 void pExrExportGrid(QWidget *form, DataSet *rows, TMyDBGrid *grid, const QString &key, const QString &title,

@@ -199,16 +199,7 @@ void TForm_Exr_ExchequerPerusal::pDrillUp()
 
 QStringList TForm_Exr_ExchequerPerusal::fChosenCodes() const
 {
-    QStringList codes;
-    if (!ADO_Perusal->isOpen() || ADO_Perusal->isEmpty()) return codes;
-    const QList<int> selected = MyDBGrid_Perusal->SelectedRows();
-    if (selected.size() >= 2) {
-        for (int row : selected)
-            codes << ADO_Perusal->valueAt(row, QStringLiteral("Code")).toString();
-    } else {
-        codes << ADO_Perusal->asString(QStringLiteral("Code"));
-    }
-    return codes;
+    return MyDBGrid_Perusal->fChosenValues(QStringLiteral("Code"));
 }
 
 void TForm_Exr_ExchequerPerusal::pShowCircuit()

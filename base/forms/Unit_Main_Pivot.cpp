@@ -1,0 +1,468 @@
+#include "forms/Unit_Main_Pivot.h"
+
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QToolBar>
+
+namespace {
+QJsonArray fArray(const QStringList &items)
+{
+    QJsonArray array;
+    for (const QString &item : items)
+        array.append(item);
+    return array;
+}
+
+QStringList fList(const QJsonValue &value)
+{
+    QStringList items;
+    for (const QJsonValue &item : value.toArray())
+        if (item.isString()) items << item.toString();
+    return items;
+}
+
+// The server's text array "{a,"b c"}" as a list (its elements are keys the server wrote).
+QStringList fParseTextArray(const QString &text)
+{
+    QStringList items;
+    if (text.size() < 2) return items;
+    QString current;
+    bool quoted = false, wasQuoted = false;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'\\' && i + 1 < text.size() - 1)
+                current += text.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == u'"') {
+            quoted = wasQuoted = true;
+        } else if (c == u',') {
+            items << (!wasQuoted && current == QLatin1String("NULL") ? QString() : current);
+            current.clear();
+            wasQuoted = false;
+        } else {
+            current += c;
+        }
+    }
+    items << (!wasQuoted && current == QLatin1String("NULL") ? QString() : current);
+    return items;
+}
+} // namespace
+
+QJsonObject PivotLayout::toJson() const
+{
+    return QJsonObject{{QStringLiteral("rows"), fArray(rows)},
+                       {QStringLiteral("columns"), fArray(columns)},
+                       {QStringLiteral("values"), fArray(values)}};
+}
+
+PivotLayout PivotLayout::fromJson(const QJsonObject &json)
+{
+    return PivotLayout{fList(json.value(QStringLiteral("rows"))),
+                       fList(json.value(QStringLiteral("columns"))),
+                       fList(json.value(QStringLiteral("values")))};
+}
+
+PivotModel::PivotModel(int report, QObject *parent) : QAbstractTableModel(parent), vReport(report) {}
+
+const QList<PivotField> &PivotModel::fields() const
+{
+    if (!vFieldsRead) {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT FieldName, Caption, Kind FROM Main.Tbl_Main_PivotField "
+                                      "WHERE NoReport = ? ORDER BY Priority, FieldName"),
+                       {vReport});
+        while (q.next())
+            vFields.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() == 2});
+        vFieldsRead = true;
+    }
+    return vFields;
+}
+
+QString PivotModel::fCaption(const QString &field) const
+{
+    for (const PivotField &f : fields())
+        if (f.name == field) return f.caption;
+    return field;
+}
+
+void PivotModel::setLayout(const PivotLayout &layout)
+{
+    beginResetModel();
+    vLayout = layout;
+    vRowKeys.clear();
+    vColumnKeys.clear();
+    vCells.clear();
+    endResetModel();
+}
+
+void PivotModel::pClear()
+{
+    setLayout(vLayout);
+}
+
+QString PivotModel::fKey(const QStringList &rowKeys, const QStringList &columnKeys)
+{
+    // Keys are joined by a character no key holds.
+    return rowKeys.join(QChar(0x1F)) + QChar(0x1E) + columnKeys.join(QChar(0x1F));
+}
+
+void PivotModel::pRefresh(const QString &start, const QString &end)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT GroupBits, Keys::text, Sums::text FROM Main.Fun_PivotSums(?, ?::text[], "
+                       "?::text[], ?::text[], ?, ?)"),
+        {vReport, fSqlTextArray(vLayout.rows), fSqlTextArray(vLayout.columns), fSqlTextArray(vLayout.values),
+         start, end});
+    beginResetModel();
+    vRowKeys.clear();
+    vColumnKeys.clear();
+    vCells.clear();
+    const int nRows = int(vLayout.rows.size()), nColumns = int(vLayout.columns.size());
+    const int dims = nRows + nColumns;
+    QSet<QString> seenRows, seenColumns;
+    while (q.next()) {
+        const int bits = q.value(0).toInt();
+        const QStringList keys = fParseTextArray(q.value(1).toString());
+        const QStringList sums = fParseTextArray(q.value(2).toString());
+        // A field summed over has its bit set; row fields are the high bits.
+        const bool rowsTotal = nRows > 0 && (bits >> nColumns) == (1 << nRows) - 1;
+        const bool columnsTotal = nColumns > 0 && (bits & ((1 << nColumns) - 1)) == (1 << nColumns) - 1;
+        const QStringList rowPart = rowsTotal ? QStringList{} : keys.mid(0, nRows);
+        const QStringList columnPart = columnsTotal ? QStringList{} : keys.mid(nRows, nColumns);
+        if (keys.size() != dims) continue;
+        QList<Money> values;
+        for (const QString &sum : sums)
+            values << fStrToMoney(sum);
+        vCells.insert(fKey(rowPart, columnPart), values);
+        const QString rowKey = rowPart.join(QChar(0x1F)), columnKey = columnPart.join(QChar(0x1F));
+        if (!rowPart.isEmpty() && !seenRows.contains(rowKey)) {
+            seenRows.insert(rowKey);
+            vRowKeys << rowPart;
+        }
+        if (!columnPart.isEmpty() && !seenColumns.contains(columnKey)) {
+            seenColumns.insert(columnKey);
+            vColumnKeys << columnPart;
+        }
+    }
+    auto order = [](const QStringList &a, const QStringList &b) {
+        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i) {
+            const int c = QString::localeAwareCompare(a.at(i), b.at(i));
+            if (c != 0) return c < 0;
+        }
+        return a.size() < b.size();
+    };
+    std::sort(vRowKeys.begin(), vRowKeys.end(), order);
+    std::sort(vColumnKeys.begin(), vColumnKeys.end(), order);
+    endResetModel();
+}
+
+Money PivotModel::fSum(const QStringList &rowKeys, const QStringList &columnKeys, int value) const
+{
+    return vCells.value(fKey(rowKeys, columnKeys)).value(value);
+}
+
+int PivotModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || vCells.isEmpty()) return 0;
+    return int(vRowKeys.size()) + 1;
+}
+
+int PivotModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || vLayout.values.isEmpty()) return 0;
+    return int(qMax<qsizetype>(vLayout.rows.size(), 1) + (vColumnKeys.size() + 1) * vLayout.values.size());
+}
+
+QVariant PivotModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid()) return {};
+    const int headColumns = int(qMax<qsizetype>(vLayout.rows.size(), 1));
+    const bool totalRow = index.row() >= vRowKeys.size();
+    if (role == Qt::TextAlignmentRole)
+        return index.column() < headColumns ? QVariant() : QVariant(Qt::AlignVCenter | Qt::AlignLeft);
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (index.column() < headColumns) {
+        if (totalRow) return index.column() == 0 ? QStringLiteral("جمع کل") : QString();
+        return vRowKeys.at(index.row()).value(index.column());
+    }
+    const int cell = index.column() - headColumns;
+    const int value = cell % int(vLayout.values.size());
+    const int column = cell / int(vLayout.values.size());
+    const QStringList rowPart = totalRow ? QStringList{} : vRowKeys.at(index.row());
+    const QStringList columnPart = column < vColumnKeys.size() ? vColumnKeys.at(column) : QStringList{};
+    const auto it = vCells.constFind(fKey(rowPart, columnPart));
+    if (it == vCells.constEnd()) return {};
+    return role == Qt::EditRole ? QVariant(it->value(value).toString())
+                                : QVariant(fFormatNumber(it->value(value)));
+}
+
+QVariant PivotModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    const int headColumns = int(qMax<qsizetype>(vLayout.rows.size(), 1));
+    if (section < headColumns) return vLayout.rows.isEmpty() ? QString() : fCaption(vLayout.rows.at(section));
+    const int cell = section - headColumns;
+    const int value = cell % int(vLayout.values.size());
+    const int column = cell / int(vLayout.values.size());
+    const QString figure = fCaption(vLayout.values.at(value));
+    const QString head = column < vColumnKeys.size() ? vColumnKeys.at(column).join(QStringLiteral(" / "))
+                         : vLayout.columns.isEmpty() ? QString()
+                                                     : QStringLiteral("جمع");
+    return head.isEmpty() ? figure : head + QStringLiteral(" - ") + figure;
+}
+
+QStringList PivotModel::fSavedLayouts() const
+{
+    QStringList names;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT NameReport FROM Tbl_Main_ReportPivotSave WHERE Company = ? "
+                                  "AND UserID = ? AND NoReport = ? ORDER BY NameReport"),
+                   {Session.CompanyCode, Session.UserCode, vReport});
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+void PivotModel::pSaveLayout(const QString &name) const
+{
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_ReportPivotSave (Company, UserID, NoReport, NameReport, Layout) "
+                       "VALUES (?, ?, ?, ?, ?::jsonb) ON CONFLICT (Company, UserID, NoReport, NameReport) "
+                       "DO UPDATE SET Layout = EXCLUDED.Layout, ModifyDate = localtimestamp"),
+        {Session.CompanyCode, Session.UserCode, vReport, name.trimmed(),
+         QString::fromUtf8(QJsonDocument(vLayout.toJson()).toJson(QJsonDocument::Compact))});
+}
+
+bool PivotModel::fLoadLayout(const QString &name)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Layout::text FROM Tbl_Main_ReportPivotSave WHERE Company = ? "
+                                  "AND UserID = ? AND NoReport = ? AND NameReport = ?"),
+                   {Session.CompanyCode, Session.UserCode, vReport, name});
+    if (!q.next()) return false;
+    setLayout(PivotLayout::fromJson(QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object()));
+    return true;
+}
+
+void PivotModel::pDeleteLayout(const QString &name) const
+{
+    pExecSQL(QStringLiteral(
+                 "DELETE FROM Tbl_Main_ReportPivotSave WHERE Company = ? AND UserID = ? AND NoReport = ? "
+                 "AND NameReport = ?"),
+             {Session.CompanyCode, Session.UserCode, vReport, name});
+}
+
+TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Main_Pivot"));
+    setWindowTitle(title);
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    Model = new PivotModel(report, this);
+    MyEdit_StartDate = fPeriodEdit(this, true);
+    MyEdit_EndDate = fPeriodEdit(this, false);
+    auto list = [this](const char *name) {
+        auto *box = new QListWidget(this);
+        box->setObjectName(QLatin1String(name));
+        box->setMaximumHeight(110);
+        return box;
+    };
+    ListBox_Fields = list("ListBox_Fields");
+    ListBox_Rows = list("ListBox_Rows");
+    ListBox_Columns = list("ListBox_Columns");
+    ListBox_Values = list("ListBox_Values");
+    for (const PivotField &field : Model->fields()) {
+        auto *item = new QListWidgetItem(field.caption, ListBox_Fields);
+        item->setData(Qt::UserRole, field.name);
+        item->setData(Qt::UserRole + 1, field.figure);
+    }
+    ComboBox_Layouts = new QComboBox(this);
+    ComboBox_Layouts->setObjectName(QStringLiteral("ComboBox_Layouts"));
+    ComboBox_Layouts->setMinimumWidth(160);
+    Grid_Pivot = new QTableView(this);
+    Grid_Pivot->setObjectName(QStringLiteral("Grid_Pivot"));
+    Grid_Pivot->setModel(Model);
+    Grid_Pivot->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    QAction *apply = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pApply(); }, Qt::Key_F5);
+    QAction *save = fAddAction("AclSaveLayout", QStringLiteral("ذخیره الگو"), [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, windowTitle(), QStringLiteral("نام الگو:"),
+                                                   QLineEdit::Normal, ComboBox_Layouts->currentText(), &ok);
+        if (ok) pSaveLayout(name);
+    });
+    QAction *load = fAddAction("AclLoadLayout", QStringLiteral("بازیابی الگو"),
+                               [this] { pLoadLayout(ComboBox_Layouts->currentText()); });
+    QAction *remove = fAddAction("AclDeleteLayout", QStringLiteral("حذف الگو"), [this] {
+        if (ComboBox_Layouts->currentText().isEmpty()) return;
+        try {
+            Model->pDeleteLayout(ComboBox_Layouts->currentText());
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
+        pReadLayouts();
+    });
+    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        if (!fExcelExportAllowed(this, windowTitle())) return;
+        auto *export_ = new TForm_Main_ExportTo(this);
+        export_->setAttribute(Qt::WA_DeleteOnClose);
+        export_->ADOExportGridPivot(Model, windowTitle(), windowTitle());
+        export_->show();
+    });
+    auto *toolBar = ToolBar_Main = new QToolBar(this);
+    toolBar->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
+    toolBar->addWidget(MyEdit_StartDate);
+    toolBar->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
+    toolBar->addWidget(MyEdit_EndDate);
+    toolBar->addActions({apply, exportTo});
+    toolBar->addSeparator();
+    toolBar->addWidget(ComboBox_Layouts);
+    toolBar->addActions({load, save, remove, AclExit});
+
+    auto area = [this](const QString &caption, QListWidget *box, bool figures) {
+        auto *column = new QVBoxLayout;
+        auto *head = new QHBoxLayout;
+        head->addWidget(new QLabel(caption, this), 1);
+        if (box != ListBox_Fields) {
+            auto *add = new QPushButton(QStringLiteral("افزودن"), this);
+
+            connect(add, &QPushButton::clicked, this, [this, box, figures] {
+                QListWidgetItem *item = ListBox_Fields->currentItem();
+                if (!item || item->data(Qt::UserRole + 1).toBool() != figures) return;
+                pMove(box);
+            });
+            auto *drop = new QPushButton(QStringLiteral("حذف"), this);
+
+            connect(drop, &QPushButton::clicked, this, [box] { delete box->currentItem(); });
+            head->addWidget(add);
+            head->addWidget(drop);
+        }
+        column->addLayout(head);
+        column->addWidget(box);
+        return column;
+    };
+    auto *areas = new QHBoxLayout;
+    areas->addLayout(area(QStringLiteral("فیلدها"), ListBox_Fields, false));
+    areas->addLayout(area(QStringLiteral("سطرها"), ListBox_Rows, false));
+    areas->addLayout(area(QStringLiteral("ستونها"), ListBox_Columns, false));
+    areas->addLayout(area(QStringLiteral("مقادیر"), ListBox_Values, true));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(areas);
+    layout->addWidget(Grid_Pivot, 1);
+    resize(1100, 640);
+    pReadLayouts();
+}
+
+void TForm_Main_Pivot::pMove(QListWidget *to)
+{
+    QListWidgetItem *item = ListBox_Fields->currentItem();
+    const QString name = item->data(Qt::UserRole).toString();
+    for (QListWidget *box : {ListBox_Rows, ListBox_Columns, ListBox_Values})
+        for (int i = 0; i < box->count(); ++i)
+            if (box->item(i)->data(Qt::UserRole).toString() == name) return;
+    auto *copy = new QListWidgetItem(item->text(), to);
+    copy->setData(Qt::UserRole, name);
+}
+
+PivotLayout TForm_Main_Pivot::fLayoutShown() const
+{
+    auto names = [](QListWidget *box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->item(i)->data(Qt::UserRole).toString();
+        return items;
+    };
+    return PivotLayout{names(ListBox_Rows), names(ListBox_Columns), names(ListBox_Values)};
+}
+
+void TForm_Main_Pivot::pShowLayout(const PivotLayout &layout)
+{
+    for (auto [box, items] :
+         {std::pair{ListBox_Rows, layout.rows}, std::pair{ListBox_Columns, layout.columns},
+          std::pair{ListBox_Values, layout.values}}) {
+        box->clear();
+        for (const QString &name : items) {
+            auto *item = new QListWidgetItem(Model->fCaption(name), box);
+            item->setData(Qt::UserRole, name);
+        }
+    }
+}
+
+void TForm_Main_Pivot::pApply()
+{
+    const PivotLayout layout = fLayoutShown();
+    if (layout.values.isEmpty()) {
+        pMsgError(QStringLiteral("هیچ مقداری برای جمع انتخاب نشده است"));
+        return;
+    }
+    Model->setLayout(layout);
+    try {
+        Model->pRefresh(MyEdit_StartDate->text(), MyEdit_EndDate->text());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+void TForm_Main_Pivot::pSaveLayout(const QString &name)
+{
+    if (name.trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("نام الگو را وارد کنید"));
+        return;
+    }
+    Model->setLayout(fLayoutShown());
+    try {
+        Model->pSaveLayout(name);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pReadLayouts();
+    ComboBox_Layouts->setCurrentText(name.trimmed());
+}
+
+void TForm_Main_Pivot::pLoadLayout(const QString &name)
+{
+    try {
+        if (!Model->fLoadLayout(name)) return;
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    pShowLayout(Model->layout());
+    pApply();
+}
+
+void TForm_Main_Pivot::pReadLayouts()
+{
+    ComboBox_Layouts->clear();
+    try {
+        ComboBox_Layouts->addItems(Model->fSavedLayouts());
+    } catch (const SqlError &) {
+        // No layouts to offer; the window still pivots.
+    }
+}

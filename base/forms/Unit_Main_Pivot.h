@@ -1,0 +1,118 @@
+#pragma once
+
+// The one pivot of every module's analytic reports. A report is a code of the server's pivot catalogue
+// (Main.Tbl_Main_PivotSource, its fields in Main.Tbl_Main_PivotField); the user chooses row fields, column
+// fields and figures, and the server sums the report's rows by GROUP BY (Main.Fun_PivotSums), with the row,
+// column and grand totals as grouping sets of the same statement: the client holds only the grouped cells.
+// Layouts are saved as JSON in the database per user and report (Tbl_Main_ReportPivotSave), each user
+// seeing only the user's own.
+
+#include "forms/FormBase.h"
+#include "text/Money.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QJsonObject>
+#include <QStringList>
+
+class QComboBox;
+class QListWidget;
+class QTableView;
+class QToolBar;
+class TMyEdit;
+
+// The fields of a layout, in order.
+struct PivotLayout
+{
+    QStringList rows;
+    QStringList columns;
+    QStringList values;
+    QJsonObject toJson() const;
+    static PivotLayout fromJson(const QJsonObject &json);
+    bool operator==(const PivotLayout &other) const = default;
+};
+
+struct PivotField
+{
+    QString name;
+    QString caption;
+    bool figure = false;
+};
+
+class PivotModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit PivotModel(int report, QObject *parent = nullptr);
+
+    int report() const { return vReport; }
+    // The report's fields from the catalogue, read once.
+    const QList<PivotField> &fields() const;
+    QString fCaption(const QString &field) const;
+
+    void setLayout(const PivotLayout &layout);
+    const PivotLayout &layout() const { return vLayout; }
+    // Reads the sums of the period for the layout; throws SqlError (the server's refusal included).
+    void pRefresh(const QString &start, const QString &end);
+    void pClear();
+
+    // A grouped figure: the row and column keys (empty lists for the totals), the figure's index.
+    Money fSum(const QStringList &rowKeys, const QStringList &columnKeys, int value) const;
+    const QList<QStringList> &rowKeys() const { return vRowKeys; }
+    const QList<QStringList> &columnKeys() const { return vColumnKeys; }
+
+    // Saved layouts of the session's user for this report.
+    QStringList fSavedLayouts() const;
+    void pSaveLayout(const QString &name) const;
+    bool fLoadLayout(const QString &name);
+    void pDeleteLayout(const QString &name) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    static QString fKey(const QStringList &rowKeys, const QStringList &columnKeys);
+
+    int vReport;
+    mutable QList<PivotField> vFields;
+    mutable bool vFieldsRead = false;
+    PivotLayout vLayout;
+    QList<QStringList> vRowKeys;    // distinct row tuples, in order; the total row follows them
+    QList<QStringList> vColumnKeys; // distinct column tuples, in order; the total column follows them
+    QHash<QString, QList<Money>> vCells;
+};
+
+// The pivot window: the period, the report's fields and the three areas, the grid of sums, saved layouts
+// and the workbook export of the grid as shown.
+class TForm_Main_Pivot : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Main_Pivot(int report, const QString &title, QWidget *parent = nullptr);
+
+    void pApply();
+    void pSaveLayout(const QString &name);
+    void pLoadLayout(const QString &name);
+    PivotLayout fLayoutShown() const;
+    void pShowLayout(const PivotLayout &layout);
+
+    PivotModel *Model;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    QListWidget *ListBox_Fields;
+    QListWidget *ListBox_Rows;
+    QListWidget *ListBox_Columns;
+    QListWidget *ListBox_Values;
+    QComboBox *ComboBox_Layouts;
+    QTableView *Grid_Pivot;
+    // The window's tool bar, where a module's pivot adds its own actions.
+    QToolBar *ToolBar_Main;
+
+private:
+    void pMove(QListWidget *to);
+    void pReadLayouts();
+};

@@ -1,0 +1,51 @@
+-- The warehouse documents of a period as the pivot report's source (report 14): one row per goods row of the
+-- warehouses the user may view (its priced value summed from the stock card, so a row counts once whatever
+-- its price rows), with the names it may be grouped by and its signed quantities and value. Needs right
+-- 1384; company from the session.
+DROP FUNCTION IF EXISTS Clr.Fun_PivotMovements(varchar, varchar);
+CREATE FUNCTION Clr.Fun_PivotMovements(p_start varchar, p_end varchar)
+RETURNS TABLE (NameKind varchar, NameCellar varchar, NameGroup varchar, NameObject varchar,
+               CodeObject varchar, NameDocument varchar, NameFormal varchar, Month varchar, Season varchar,
+               DocumentDate varchar, Direction varchar, ImportPriValue numeric, ExportPriValue numeric,
+               NetPriValue numeric, ImportForValue numeric, ExportForValue numeric, Amount numeric,
+               NetAmount numeric, Rows integer)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1384, Main.Fun_SessionCompany());
+    v_lenkind integer := coalesce((SELECT s.ClrLenKind FROM Main.Tbl_SystemManager s WHERE s.Company = v_ctx.Company), 0);
+BEGIN
+    RETURN QUERY
+    SELECT k.NameKind::varchar, x.NameCellar::varchar, gr.NameGroup::varchar, o.NameObject::varchar,
+           o.CodeObject::varchar, coalesce(s.NameKind, Clr.Fun_DefaultKindName(d.DIndexDocument))::varchar,
+           f.NameFormal::varchar,
+           (substr(d.DDocumentDate, 6, 2) || '-' || (ARRAY['فروردین', 'اردیبهشت', 'خرداد', 'تیر', 'مرداد', 'شهریور',
+               'مهر', 'آبان', 'آذر', 'دی', 'بهمن', 'اسفند'])[substr(d.DDocumentDate, 6, 2)::integer])::varchar,
+           (CASE WHEN substr(d.DDocumentDate, 6, 2) <= '03' THEN 'بهار' WHEN substr(d.DDocumentDate, 6, 2) <= '06'
+                 THEN 'تابستان' WHEN substr(d.DDocumentDate, 6, 2) <= '09' THEN 'پاییز' ELSE 'زمستان' END)::varchar,
+           d.DDocumentDate::varchar,
+           (CASE WHEN d.DIndexDocument <= 1080 THEN 'ورودی' ELSE 'خروجی' END)::varchar,
+           CASE WHEN d.DIndexDocument <= 1080 THEN d.PriValue ELSE 0 END,
+           CASE WHEN d.DIndexDocument > 1080 THEN d.PriValue ELSE 0 END,
+           Clr.Fun_CardexDirection(d.DIndexDocument) * d.PriValue,
+           CASE WHEN d.DIndexDocument <= 1080 THEN d.ForValue ELSE 0 END,
+           CASE WHEN d.DIndexDocument > 1080 THEN d.ForValue ELSE 0 END, coalesce(v.Tot, 0),
+           Clr.Fun_CardexDirection(d.DIndexDocument) * coalesce(v.Tot, 0), 1
+      FROM Tbl_Clr_DetailDocument d
+      JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
+      LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = d.Company AND x.RecNo = d.DRNCellar
+      LEFT JOIN Tbl_Clr_DefineCellarKind k ON k.Company = d.Company AND k.CodeKind = left(o.CodeObject, v_lenkind)
+      LEFT JOIN Tbl_Clr_GroupObject g ON g.Company = d.Company AND g.RNObject = d.RNObject
+      LEFT JOIN Tbl_Clr_DefineGroupObject gr ON gr.Company = g.Company AND gr.RecNo = g.RNGroup
+      LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal
+      LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot FROM Tbl_Clr_CardexObject c
+                          WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1) v ON true
+      LEFT JOIN LATERAL (SELECT t.NameKind FROM Tbl_Clr_SetupDocuments t
+                          WHERE t.Company = d.Company AND t.IndexKind = d.DIndexDocument LIMIT 1) s ON true
+     WHERE d.Company = v_ctx.Company AND d.DDocumentDate BETWEEN p_start AND p_end
+       AND d.DIndexDocument BETWEEN 1001 AND 1160 AND coalesce(d.KindOfService, 1) = 1 AND d.DIndexState >= 1
+       AND d.DRNCellar = ANY (v_ctx.Cellars);
+END $$;
+REVOKE ALL ON FUNCTION Clr.Fun_PivotMovements(varchar, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_PivotMovements(varchar, varchar) TO tarvanel_user;
+COMMENT ON FUNCTION Clr.Fun_PivotMovements IS
+    'Warehouse documents of a period as the source of pivot report 14. Called by Main.Fun_PivotSums.';

@@ -1,0 +1,499 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Reviewer = 3;   // review, quantities, amounts, money card, rounding; warehouses 500 and 501
+constexpr int AmountOnly = 4; // review with amounts only
+constexpr int CardOnly = 5;   // the money card without the rounding right
+constexpr int Elsewhere = 6;  // every right, in company 2
+
+QString fAsUser(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) return QStringLiteral("error: ") + q.lastError().databaseText();
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        rows << cells.join(u'|');
+    }
+    return rows.join(u' ');
+}
+
+// The review's figures as text, group by group: key, then the four main-unit quantities and the four amounts.
+const QString ReviewFigures = QStringLiteral(
+    "SELECT coalesce(string_agg(concat_ws('/', RecNo, trim_scale(StartPriValue), trim_scale(ImportPriValue),"
+    " trim_scale(ExportPriValue), trim_scale(DebrisPriValue), trim_scale(StartPrice), "
+    "trim_scale(ImportPrice),"
+    " trim_scale(ExportPrice), trim_scale(DebrisPrice)), ' ' ORDER BY RecNo), '')"
+    " FROM Clr.Fun_CellarPerusal(?, NULL, ?, '1403/12/29', ?, true, ?, NULL, 1)");
+
+// The same figures by a GROUP BY of its own over the rows the user may see: goods rows of warehouses 500
+// and 501 of the fiscal year; source 1 every row from state 1, source 3 the priced card of state-3 rows.
+QString fIndependent(const QString &key, const QString &start, int source, bool close)
+{
+    const QString codeEnd = close ? QStringLiteral("1160") : QStringLiteral("1159");
+    const QString rows =
+        source == 3
+            ? QStringLiteral(
+                  "SELECT d.*, CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= :s THEN 0 ELSE "
+                  "c.PriValue END AS Q, c.Tot AS T FROM Tbl_Clr_DetailDocument d JOIN "
+                  "Tbl_Clr_CardexObject c ON c.Company = 1 AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1"
+                  " WHERE d.DIndexState >= 3")
+            : QStringLiteral(
+                  "SELECT d.*, d.PriValue AS Q, 0::numeric AS T FROM Tbl_Clr_DetailDocument d WHERE "
+                  "d.DIndexState >= 1");
+    QString sql =
+        QStringLiteral(
+            "WITH r AS (%1 AND d.Company = 1 AND d.DRNCellar IN (500, 501) AND coalesce(d.KindOfService, 1) "
+            "= 1"
+            "  AND d.DDocumentDate BETWEEN '1403/01/01' AND '1403/12/29' AND d.DIndexDocument BETWEEN 1001 "
+            "AND %2),"
+            " k AS (SELECT (%3)::text AS K, r.* FROM r LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = 1 AND "
+            "  o.RecNo = r.RNObject LEFT JOIN Tbl_Clr_GroupObject g ON g.Company = 1 AND g.RNObject = "
+            "r.RNObject),"
+            " s AS (SELECT K,"
+            "  round(sum(CASE WHEN (DDocumentDate < :s OR DIndexDocument = 1001 AND DDocumentDate <= :s) THEN"
+            "   CASE WHEN DIndexDocument <= 1080 THEN Q ELSE -Q END ELSE 0 END), 3) AS SQ,"
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1002 AND 1080 THEN Q ELSE "
+            "0 END), 3) AS IQ,"
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument > 1080 THEN Q ELSE 0 END), 3) AS "
+            "EQ,"
+            "  round(sum(CASE WHEN (DDocumentDate < :s OR DIndexDocument = 1001 AND DDocumentDate <= :s) THEN"
+            "   CASE WHEN DIndexDocument <= 1080 THEN T ELSE -T END ELSE 0 END), 3) AS ST,"
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument BETWEEN 1002 AND 1080 THEN T ELSE "
+            "0 END), 3) AS IT,"
+            "  round(sum(CASE WHEN DDocumentDate >= :s AND DIndexDocument > 1080 THEN T ELSE 0 END), 3) AS ET"
+            "  FROM k WHERE K IS NOT NULL GROUP BY K)"
+            " SELECT coalesce(string_agg(concat_ws('/', K, trim_scale(nullif(SQ, 0)), trim_scale(nullif(IQ, "
+            "0)),"
+            "  trim_scale(nullif(EQ, 0)), trim_scale(nullif(SQ + IQ - EQ, 0)), trim_scale(nullif(ST, 0)),"
+            "  trim_scale(nullif(IT, 0)), trim_scale(nullif(ET, 0)), trim_scale(nullif(ST + IT - ET, 0))), ' "
+            "' ORDER BY K), '')"
+            " FROM s WHERE (SQ, IQ, EQ, ST, IT, ET) <> (0, 0, 0, 0, 0, 0) OR SQ + IQ - EQ <> 0")
+            .arg(rows, codeEnd, key);
+    sql.replace(QStringLiteral(":s"), QStringLiteral("'%1'").arg(start));
+    return fValue(sql);
+}
+} // namespace
+
+// The warehouse reports on the server: the stock review of a generated year against an independent
+// GROUP BY, its rights and limits; the stock card's money view and its rounding correction.
+class tst_ReportsServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29'), (2, 2, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " SELECT n, 1, (n % 3 + 1)::text || lpad(n::text, 3, '0'), 'کالا ' || n, 101, 1"
+            " FROM generate_series(1, 12) n;"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, CodeGroup, NameGroup)"
+            " VALUES (1, 1, '01', 'گروه یک'), (2, 1, '02', 'گروه دو');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RecNo, RNObject, RNGroup)"
+            " SELECT 1, n, n, 1 + n % 2 FROM generate_series(1, 9) n;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002'),"
+            " (502, 1, '103', 'انبار پ', '003');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (1, 1, '1', 'مواد', 0, 0), (2, 1, '2', 'کالا', 0, 0), (3, 1, '3', 'قطعه', 0, 0);")));
+        pAddUser(Reviewer, QStringLiteral("بازبین"), Password, {1368, 1356, 1357, 1238, 1273, 1277});
+        pAddUser(AmountOnly, QStringLiteral("ریالی"), Password, {1368, 1357});
+        pAddUser(CardOnly, QStringLiteral("کاردکس"), Password, {1238, 1273});
+        pAddUser(Elsewhere, QStringLiteral("دیگری"), Password, {1368, 1356, 1357, 1238, 1273, 1277}, 2);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, Show_Pricing)"
+                                    " SELECT row_number() OVER (), 1, c, u, 1, 1 FROM "
+                                    "unnest('{500,501}'::int[]) c, unnest('{3,4,5}'::int[]) u")));
+        pGenerateYear();
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void cleanup() { pRestoreInstallation(); }
+
+    void reviewEqualsAGroupBy_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("close");
+        const QList<std::pair<const char *, const char *>> levels{
+            {"Cellar", "r.DRNCellar"}, {"Object", "r.RNObject"},         {"Kind", "left(o.CodeObject, 1)"},
+            {"GObject", "g.RNGroup"},  {"Document", "r.DIndexDocument"}, {"Formal", "r.RNDFormal"}};
+        for (const auto &[level, key] : levels)
+            for (const char *start : {"1403/01/01", "1403/06/15"})
+                for (int source : {1, 3})
+                    QTest::addRow("%s from %s source %d", level, start, source)
+                        << level << key << start << source << (source == 3);
+        QTest::newRow("items without the period-end document") << "Object"
+                                                               << "r.RNObject"
+                                                               << "1403/04/01" << 1 << false;
+    }
+
+    // A year of movements in three warehouses (one the user may not view), every kind the review counts
+    // and some it does not, priced and unpriced: each level's figures equal a GROUP BY of the same rows.
+    void reviewEqualsAGroupBy()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, key);
+        QFETCH(QString, start);
+        QFETCH(int, source);
+        QFETCH(bool, close);
+        const QString expected = fIndependent(key, start, source, close);
+        QVERIFY(expected.count(u' ') >= 1);
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(ReviewFigures, {level, start, source, close}), expected);
+    }
+
+    // What a user may not see of the review: quantities without their right, amounts of the card as the
+    // only figures, nothing of another company, no level or source outside the list.
+    void reviewHoldsItsLimits()
+    {
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(ReviewFigures, {"Cellar", "1403/01/01", 1, true}).contains("دسترسی مقدار یا ریالی"));
+        const QString amounts = fAsUser(ReviewFigures, {"Cellar", "1403/01/01", 3, true});
+        QVERIFY2(!amounts.isEmpty() && !amounts.contains("error"), qPrintable(amounts));
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT count(*) FILTER (WHERE StartPriValue IS NOT NULL OR ImportPriValue IS NOT "
+                     "NULL OR ExportPriValue IS NOT NULL OR DebrisPriValue IS NOT NULL) || '/' || "
+                     "count(DebrisPrice) FROM Clr.Fun_CellarPerusal('Cellar', NULL, '1403/01/01', "
+                     "'1403/12/29', 3, true, true, NULL, 1)")),
+                 QStringLiteral("0/2")); // amounts only
+        QVERIFY(fAsUser(ReviewFigures, {"Cellar; DROP TABLE x", "1403/01/01", 3, true}).contains("error"));
+        QVERIFY(fAsUser(ReviewFigures, {"Cellar", "1403/01/01", 7, true}).contains("error"));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QCOMPARE(fAsUser(ReviewFigures, {"Cellar", "1403/01/01", 1, true}), QString());
+        // The session settings are no authority for the company.
+        QCOMPARE(fAsUser(QStringLiteral("SELECT set_config('tarvanel.company', '1', false)")),
+                 QStringLiteral("1"));
+        QCOMPARE(fAsUser(ReviewFigures, {"Cellar", "1403/01/01", 1, true}), QString());
+    }
+
+    // The drill-down path narrows the review: the items of two warehouses are those of the two alone.
+    void reviewFollowsThePath()
+    {
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(RecNo || '/' || trim_scale(DebrisPriValue), ' ' ORDER BY RecNo::int) FROM "
+            "Clr.Fun_CellarPerusal('Object', ROW(NULL, ?::int[], NULL, NULL, NULL, ?::int[], NULL, NULL, "
+            "NULL, "
+            "NULL)::Clr.Typ_ReviewFilter, '1403/01/01', '1403/12/29', 1, true, true, NULL, 1)");
+        const QString both = fAsUser(sql, {QStringLiteral("{500}"), QStringLiteral("{1}")});
+        const QString expected = fValue(QStringLiteral(
+            "SELECT string_agg(k || '/' || trim_scale(q), ' ' ORDER BY k) FROM (SELECT d.RNObject AS k, "
+            "round(sum("
+            "CASE WHEN d.DIndexDocument <= 1080 THEN d.PriValue ELSE -d.PriValue END), 3) AS q FROM "
+            "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_GroupObject g ON g.Company = 1 AND g.RNObject = "
+            "d.RNObject AND "
+            "g.RNGroup = 1 WHERE d.Company = 1 AND d.DRNCellar = 500 AND d.DIndexState >= 1 AND "
+            "coalesce(d.KindOfService, 1) = 1 AND NOT (d.DIndexDocument = 1001 AND d.DDocumentDate > "
+            "'1403/01/01') "
+            "AND d.DIndexDocument <= 1160 GROUP BY 1) s WHERE q <> 0"));
+        QCOMPARE(both, expected);
+    }
+
+    // The rounding correction: a residue of value on an empty stock goes into the issue that emptied it,
+    // all at once under the item's pricing lock, with its right; the card keeps its kept value.
+    void roundingCorrection()
+    {
+        pRoundingCard();
+        QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"))
+                    .contains("اجازه"));
+        QVERIFY(fAsUser(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = Tot + 1 WHERE RNObject = 20"))
+                    .contains("error"));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        // The money view before: the stock comes back to zero twice with 0.001 and 0.003 left.
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT coalesce(trim_scale(StockPri)::text, ''), trim_scale(StockPriTot) FROM "
+                     "Clr.Fun_CardexPrice(20, 0, '1403/01/01', '1403/12/29') ORDER BY AutoNumber")),
+                 QStringLiteral("3|100 2|66.667 |0.001 3|90.001 |0.003"));
+        // While a pricing run holds the item, the correction waits for it.
+        QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation);
+        QVERIFY(installation.transaction());
+        QVERIFY(QSqlQuery(installation).exec(QStringLiteral("SELECT Clr.SP_LockPricing(1, 20)")));
+        const QString second = fSecondSessionAfterWait(
+            1, Reviewer, Password,
+            QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"),
+            [&] { return installation.commit(); });
+        QCOMPARE(second, QStringLiteral("done"));
+        // Before and after: +0.001 and +0.002, the second residue less what the first took.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 20")),
+                 QStringLiteral("100 33.333 66.667 90 90"));
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT coalesce(trim_scale(StockPriTot)::text, '') FROM Clr.Fun_CardexPrice(20, 0, "
+                     "'1403/01/01', '1403/12/29') ORDER BY AutoNumber")),
+                 QStringLiteral("100 66.667  90 "));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Tot) FROM Clr.Tbl_StockValue WHERE Company = 1 AND "
+                                       "RNObject = 20")),
+                 QStringLiteral("0"));
+        QVERIFY(fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"))
+                    .contains("هیچ رکوردی برای اصلاح وجود ندارد."));
+    }
+
+    // A candidate already posted refuses the whole correction: the other candidate keeps its amount too.
+    void roundingIsAllOrNothing()
+    {
+        pRoundingCard();
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_CardexObject SET AdvertNo = 7 WHERE Company = 1 AND RecNo = 9005")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString refused =
+            fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"));
+        QVERIFY2(refused.contains("سند حسابداری صادر شده است."), qPrintable(refused));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Tot)::text, ' ' ORDER BY RecNo) FROM "
+                                       "Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 20")),
+                 QStringLiteral("100 33.333 66.666 90 89.998"));
+        // The other company's user reaches none of it.
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT count(*) FROM Clr.Fun_CardexPrice(20, 0, '1403/01/01', '1403/12/29')")),
+                 QStringLiteral("0"));
+        const QString elsewhere =
+            fAsUser(QStringLiteral("SELECT * FROM Clr.SP_CardexRound(20, 0, '1403/01/01', '1403/12/29')"));
+        QVERIFY2(elsewhere.contains("فقط برای کالاهای"), qPrintable(elsewhere));
+    }
+
+    // The purchase review against figures worked out by hand: a purchase of 5 valued 500 with a discount of
+    // 20, other costs 10, carriage 5, tax 45 and duty 9; a return of 3 from a purchase (valued at its 300);
+    // and a purchase with no real value, which counts not at all. Amount = 500 + 20 - 10 - 5 = 505; cost
+    // price = 505 - 20 + 10 + 5 = 500; net = 505 - 20 + 5 + 10 + 9 + 45 - 300 = 254.
+    void purchaseReview()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (30, 1, '8030', 'خریدنی', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState, IndexBase) VALUES (1, 3001, 3001, '1403/01/01', "
+            "'1403/08/01', 1,"
+            " 1002, 500, 3, 1000), (1, 3002, 3002, '1403/01/01', '1403/08/02', 1, 1081, 500, 3, 1002),"
+            " (1, 3003, 3003, '1403/01/01', '1403/08/03', 1, 1002, 500, 2, 1000),"
+            " (1, 3004, 3004, '1403/01/01', '1403/08/04', 1, 1002, 502, 3, 1000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES"
+            " (1, 30001, 3001, 1, 30, 5, 0, 1002, 500, 3, '1403/08/01', '1403/01/01'),"
+            " (1, 30002, 3002, 1, 30, 3, 0, 1081, 500, 3, '1403/08/02', '1403/01/01'),"
+            " (1, 30003, 3003, 1, 30, 9, 0, 1002, 500, 2, '1403/08/03', '1403/01/01'),"
+            " (1, 30004, 3004, 1, 30, 4, 0, 1002, 502, 3, '1403/08/04', '1403/01/01');"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RialDiscount, Other, "
+            "CostCarry,"
+            " RialTax, RialToll, Tax, Toll) VALUES (30001, 1, 30001, 2, 500, 20, 10, 5, 45, 9, 1, 1),"
+            " (30004, 1, 30004, 2, 400, 0, 0, 0, 0, 0, 0, 0);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RefPrice, RNObject, RNCellar, "
+            "IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES"
+            " (1, 30001, 30001, 30001, 30, 500, 1002, 2, '1403/08/01', '1403/08/01', 1, 5, 0, 500, 1),"
+            " (1, 30002, 30002, NULL, 30, 500, 1081, 2, '1403/08/02', '1403/08/02', 1, 3, 0, 300, 1),"
+            " (1, 30004, 30004, 30004, 30, 502, 1002, 2, '1403/08/04', '1403/08/04', 1, 4, 0, 400, 1);"
+            "INSERT INTO Tbl_Clr_InfoCarry (DRecNo, Company, IndexType, RefRecNo, NameCompany, NameEmployee, "
+            "Plaque,"
+            " ManifestNo, CostCarry) VALUES (1, 1, 1, 3001, 'باربری', 'راننده', '12ب345', 'ب-1', 75);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT concat_ws('/', Code, trim_scale(PriQty), trim_scale(Amount), trim_scale(Discount),"
+            " trim_scale(CostOther), trim_scale(CostCarry), trim_scale(Total), trim_scale(Tax), "
+            "trim_scale(Toll),"
+            " trim_scale(RePriQty), trim_scale(ReAmount), trim_scale(NetPriQty), trim_scale(NetAmount))"
+            " FROM Clr.Fun_BuyPerusal('Object', ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, "
+            "NULL)"
+            "::Clr.Typ_ReviewFilter, ?::int[], '1403/01/01', '1403/12/29', true, true, ?, ?, false, 1)");
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1002,1003,1081,1082}"), false, false}),
+                 QStringLiteral("8030/5/505/20/10/5/500/45/9/3/300/2/254"));
+        // Taxed rows only: the return's price row has none, so the return drops out.
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1002,1003,1081,1082}"), true, false}),
+                 QStringLiteral("8030/5/505/20/10/5/500/45/9/0/0/5/554"));
+        QCOMPARE(fAsUser(sql, {QStringLiteral("{1081}"), false, false}),
+                 QStringLiteral("8030/0/0/0/0/0/0/0/0/3/300/-3/-300"));
+        // The carriage analysis of the item's purchases, with its document's carriage data.
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT concat_ws('/', DocumentNo, trim_scale(PriQty), trim_scale(Amount), NameCompany,"
+                " NameEmployee, Plaque, ManifestNo, trim_scale(CostCarry)) FROM Clr.Fun_CarryAnalyze("
+                "ROW(NULL, NULL, NULL, '{30}', NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter,"
+                " '{1002,1003}', '1403/01/01', '1403/12/29', 1)")),
+            QStringLiteral("3001/5/500/باربری/راننده/12ب345/ب-1/75 3003/9"));
+    }
+
+    // The order forecast against the worked example: 300 issued over a 30-day period with 50 of net
+    // movement, 15 days to order for: 10 a day, 150 forecast, 100 to order; an item needing no order shows
+    // only when asked for; a period of no days is refused.
+    void orderForecast()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (40, 1, '8040', 'سفارشی', 101, 1), (41, 1, '8041', 'بی نیاز', 101, 1);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1338);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 4001, 4001, '1403/01/01', '1403/09/02', 1, "
+            "1002, 500, 3),"
+            " (1, 4002, 4002, '1403/01/01', '1403/09/20', 1, 1101, 500, 3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RNDFormal) VALUES"
+            " (1, 40001, 4001, 1, 40, 350, 0, 1002, 500, 3, '1403/09/02', '1403/01/01', NULL),"
+            " (1, 40002, 4002, 1, 40, 300, 0, 1101, 500, 3, '1403/09/20', '1403/01/01', NULL),"
+            " (1, 40003, 4001, 2, 41, 10, 0, 1002, 500, 3, '1403/09/02', '1403/01/01', NULL);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, RateFactor) VALUES"
+            " (40001, 1, 40001, 2, 35000, 100), (40003, 1, 40003, 2, 500, 50);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', ObjectCode, trim_scale(QtyExport), trim_scale(QtyAverage),"
+            " trim_scale(QtyForecast), trim_scale(QtyStock), trim_scale(QtyOrder), trim_scale(LastRate)), ' '"
+            " ORDER BY ObjectCode) FROM Clr.Fun_OrderForecast('1403/09/01', '1403/09/30', 0, ?, 15, NULL, ?)"
+            " WHERE ObjectCode LIKE '804%'");
+        QCOMPARE(fAsUser(sql, {30, false}), QStringLiteral("8040/300/10/150/50/100/100"));
+        QCOMPARE(fAsUser(sql, {30, true}), QStringLiteral("8040/300/10/150/50/100/100 8041/0/0/0/10/0/50"));
+        QVERIFY(fAsUser(sql, {0, true}).contains(QStringLiteral("تعداد روزهای دوره نامعتبر است")));
+    }
+
+    // A goods request of 10 confirmed, 6 of it asked to buy, ordered, and 4 of the order received: each step
+    // with what is left against the next.
+    void requestChain()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (50, 1, '8050', 'درخواستی', 101, 1);"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1387);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "RqstDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 5001, 5001, '1403/01/01', '1403/10/02', "
+            "'1403/10/01', 1,"
+            " 1163, 500, 2), (1, 5002, 5002, '1403/01/01', '1403/10/20', NULL, 1, 1002, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue, ValueTotal,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES"
+            " (1, 50001, 5001, 1, 50, 10, 0, 12, 1163, 500, 2, '1403/10/02', '1403/01/01');"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, RecNo, IndexDocument, DocumentNo, DocumentDate, "
+            "FiscalYear)"
+            " VALUES (1, 5101, 1165, 5101, '1403/10/05', '1403/01/01'), (1, 5102, 1166, 5102, '1403/10/08', "
+            "'1403/01/01');"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+            "RecNoAdvert, RNObject,"
+            " PriRqstQty, PriQty, DIndexStatus) VALUES (51001, 1, 5101, 1165, 1, 50001, 50, 6, 6, 2),"
+            " (51002, 1, 5102, 1166, 1, 51001, 50, 6, 6, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RecNoAdvert, IndexAdvert) "
+            "VALUES"
+            " (1, 50002, 5002, 1, 50, 4, 0, 1002, 500, 1, '1403/10/20', '1403/01/01', 51002, 1166);")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(
+            fAsUser(QStringLiteral(
+                "SELECT concat_ws('/', Doc1_DocumentNo, trim_scale(Doc1_ValueTotal), trim_scale(Doc1_Value),"
+                " trim_scale(Doc1_Remind1), trim_scale(Doc1_Remind2), Doc2_DocumentNo, "
+                "trim_scale(Doc2_Remind1),"
+                " Doc3_DocumentNo, trim_scale(Doc3_Remind1), Doc4_DocumentNo, trim_scale(Doc4_Value))"
+                " FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30') WHERE CodeObject = '8050'")),
+            QStringLiteral("5001/12/10/4/10/5101/0/5102/2/5002/4"));
+        // A user who may read no goods request sees none of it.
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral(
+                            "SELECT count(*) FROM Clr.Fun_RequestObjectReport('1403/10/01', '1403/10/30')"))
+                    .contains(QStringLiteral("دسترسی")));
+    }
+
+private:
+    // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
+    // some value corrections) or not; services, goods requests and kinds above 1160 among them.
+    void pGenerateYear()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT setseed(0.24);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState)"
+            " SELECT 1, n, n, '1403/01/01', '1403/01/01', 1, 1002, 500 + n % 3, 3 FROM generate_series(1, "
+            "400) n;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear)"
+            " SELECT 1, 5000 + o * 10 + c, 1, 5000 + o * 10 + c, o, 100000, 0, 1001, 500 + c, 3, "
+            "'1403/01/01',"
+            " '1403/01/01' FROM generate_series(1, 12) o, generate_series(0, 2) c;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, RNDFormal, KindOfService)"
+            " SELECT 1, n, 1 + n % 400, n, 1 + (random() * 11)::int, round((random() * 100)::numeric, 3), 0,"
+            " (ARRAY[1001, 1002, 1002, 1007, 1041, 1081, 1101, 1101, 1121, 1159, 1160, 1162, 1163])[1 + "
+            "(random() * 12)::int],"
+            " 500 + (random() * 2)::int, 1 + (random() * 2)::int,"
+            " format('1403/%s/%s', lpad((1 + (random() * 11)::int)::text, 2, '0'), lpad((1 + (random() * "
+            "28)::int)::text, 2, '0')),"
+            " '1403/01/01', CASE WHEN random() < 0.5 THEN 9000 + (random() * 3)::int END,"
+            " CASE WHEN n % 50 = 0 THEN 2 END"
+            " FROM generate_series(1, 3000) n;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+            "IndexKind,"
+            " Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, d.DRecNo, d.DRecNo, d.RNObject, d.DRNCellar, d.DIndexDocument, 2, d.DDocumentDate,"
+            " d.DDocumentDate, 1, d.PriValue, 0, round(d.PriValue * (50 + d.DRecNo % 7), 0), 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState = 3;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+            "IndexKind,"
+            " Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, 100000 + d.DRecNo, d.DRecNo, d.RNObject, d.DRNCellar, d.DIndexDocument, 3, "
+            "d.DDocumentDate,"
+            " d.DDocumentDate, 1, d.PriValue, 0, 7, 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState = 3 AND d.DRecNo % 5 = 0;")));
+    }
+
+    // Item 20 (moving average) in warehouse 500: 3 in for 100, out 1 for 33.333 and 2 for 66.666 (0.001 left
+    // on an empty stock), 3 in for 90, out 3 for 89.998 (0.003 left).
+    void pRoundingCard()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 20;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 20;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo >= 2000;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (20, 1, '9020', 'میانگین', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState)"
+            " SELECT 1, 2000 + n, 2000 + n, '1403/01/01', format('1403/07/%s', lpad(n::text, 2, '0')), 1,"
+            " (ARRAY[1002, 1101, 1101, 1002, 1101])[n], 500, 3 FROM generate_series(1, 5) n;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear)"
+            " SELECT 1, 9000 + n, 2000 + n, 1, 20, (ARRAY[3, 1, 2, 3, 3])[n], 0, (ARRAY[1002, 1101, 1101, "
+            "1002, 1101])[n],"
+            " 500, 3, format('1403/07/%s', lpad(n::text, 2, '0')), '1403/01/01' FROM generate_series(1, 5) n;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+            "IndexKind,"
+            " Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, d.DRecNo, d.DRecNo, 20, 500, d.DIndexDocument, 2, d.DDocumentDate, d.DDocumentDate, "
+            "1,"
+            " d.PriValue, 0, (ARRAY[100, 33.333, 66.666, 90, 89.998])[d.DRecNo - 9000], 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RNObject = 20;")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ReportsServer)
+#include "tst_reportsserver.moc"

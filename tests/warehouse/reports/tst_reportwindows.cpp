@@ -1,0 +1,273 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Pivot.h"
+#include "reports/Unit_Clr_CardexPrice.h"
+#include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_ObjectCircuit.h"
+#include "reports/Unit_Clr_ReviewLines.h"
+#include "reports/Unit_Clr_Severance.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Reviewer = 3;
+constexpr int CardOnly = 4;
+
+// The shown rows of a data set, field by field: "a/b c/d".
+QString fRows(DataSet *rows, const QStringList &fields)
+{
+    rows->fetchAll();
+    QStringList out;
+    for (int i = 0; i < rows->recordCount(); ++i) {
+        QStringList cells;
+        for (const QString &f : fields) {
+            const QVariant value = rows->valueAt(i, f);
+            QString v = value.isNull() ? QString() : value.toString();
+            if (v.contains(u'.')) {
+                while (v.endsWith(u'0'))
+                    v.chop(1);
+                if (v.endsWith(u'.')) v.chop(1);
+            }
+            cells << v;
+        }
+        out << cells.join(u'/');
+    }
+    return out.join(u' ');
+}
+} // namespace
+
+// The report windows over the server's figures: the review drilled down and back, its turnover and
+// carriage lines, the stock card in both views with its totals and its rounding, the warehouse pivot.
+class tst_ReportWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '2002', 'مهره', 101, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset)"
+            " VALUES (1, 1, '1', 'مواد', 0, 0), (2, 1, '2', 'کالا', 0, 0);"
+            "UPDATE Main.Tbl_SystemManager SET ClrLenKind = 1 WHERE Company = 1;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1,1,1,'1403/01/01','1403/01/01',1,1001,500,3),"
+            " (1,2,2,'1403/01/01','1403/02/01',1,1002,500,3), (1,3,3,'1403/01/01','1403/03/01',1,1121,500,3),"
+            " (1,4,4,'1403/01/01','1403/05/01',1,1002,501,3);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, DDayNo) VALUES"
+            " (1,11,1,1,1,10,0,1001,500,3,'1403/01/01','1403/01/01',1),"
+            " (1,21,2,1,1,5,0,1002,500,3,'1403/02/01','1403/01/01',1),"
+            " (1,22,2,2,2,7,0,1002,500,3,'1403/02/01','1403/01/01',1),"
+            " (1,31,3,1,1,15,0,1121,500,3,'1403/03/01','1403/01/01',1),"
+            " (1,41,4,1,2,4,0,1002,501,3,'1403/05/01','1403/01/01',1);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, DRecNo, DRecNo, RNObject, DRNCellar, DIndexDocument, 2, DDocumentDate, "
+            "DDocumentDate, 1,"
+            " PriValue, 0, CASE DRecNo WHEN 11 THEN 1000 WHEN 21 THEN 600 WHEN 31 THEN 1599.999 ELSE "
+            "PriValue * 50 END, 1"
+            " FROM Tbl_Clr_DetailDocument;")));
+        pAddUser(Reviewer, QStringLiteral("بازبین"), Password,
+                 {1368, 1356, 1357, 1238, 1273, 1277, 1384, 30, 31});
+        pAddUser(CardOnly, QStringLiteral("کاردکس"), Password, {1238});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, Show_Pricing)"
+                                    " SELECT row_number() OVER (), 1, c, u, 1, 1 FROM "
+                                    "unnest('{500,501}'::int[]) c, unnest('{3,4}'::int[]) u")));
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.TodaySolar = QStringLiteral("1403/12/29");
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(
+                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                      "Company = ? AND StateIndex = ?"),
+                       {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        Session.UserCode = Reviewer;
+    }
+
+    // From the kinds into the warehouses of one kind, into its items, and back; the turnover of an item.
+    void reviewDrillsDownAndBack()
+    {
+        TForm_Clr_CellarPerusal review;
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        QCOMPARE(review.fCurrentLevel(), QStringLiteral("Kind"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "DebrisPriValue"}), QStringLiteral("1/ 2/11"));
+        review.ADO_Perusal->setRecNo(2);
+        review.pDetail(QStringLiteral("Cellar"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "DebrisPriValue"}), QStringLiteral("101/7 102/4"));
+        QVERIFY(review.Label_Des->text().startsWith(QStringLiteral("نوع انبار:2 - کالا/")));
+        QVERIFY(!review.vDetailActions.value(QStringLiteral("Cellar"))->isEnabled());
+        QCOMPARE(review.fNextLevel(), QStringLiteral("GObject"));
+        review.ADO_Perusal->setRecNo(1);
+        review.pDetail(QStringLiteral("Object"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "ImportPriValue"}), QStringLiteral("2002/7"));
+        review.pBack();
+        QCOMPARE(review.fCurrentLevel(), QStringLiteral("Cellar"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code"}), QStringLiteral("101 102"));
+        review.pView(QStringLiteral("Object"));
+        QCOMPARE(fRows(review.ADO_Perusal, {"Code", "DebrisPriValue", "DebrisPrice"}),
+                 QStringLiteral("1001//0.001 2002/11/550"));
+        review.close();
+    }
+
+    // The breakdown of the warehouses by item: one column per item, the balance of each warehouse's rows.
+    void breakdown()
+    {
+        TForm_Clr_Severance severance(QStringLiteral("Cellar"), {}, {QStringLiteral("Cellar")},
+                                      QStringLiteral("1403/01/01"), QStringLiteral("1403/12/29"), 1);
+        QVERIFY(!severance.RadioButton_Columns.at(1)->isEnabled());
+        severance.RadioButton_Columns.at(2)->setChecked(true);
+        QVERIFY(severance.fBuild());
+        QStringList table;
+        for (int r = -1; r < severance.vTable.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < severance.vTable.columnCount(); ++c)
+                cells << (r < 0                         ? severance.vTable.horizontalHeaderItem(c)->text()
+                          : severance.vTable.item(r, c) ? severance.vTable.item(r, c)->text()
+                                                        : QString());
+            table << cells.join(u'/');
+        }
+        QCOMPARE(table.join(u' '), QStringLiteral("کد/عنوان/پیچ/مهره 101/انبار الف/0/7 102/انبار ب/0/4"));
+        severance.RadioButton_Circuit->setChecked(true);
+        QVERIFY(severance.fBuild());
+        QCOMPARE(severance.vTable.columnCount(), 6);
+        QCOMPARE(severance.vTable.item(0, 2)->text(), QStringLiteral("15"));
+        QCOMPARE(severance.vTable.item(0, 3)->text(), QStringLiteral("15"));
+    }
+
+    // The item turnover by warehouse and by document kind; a chosen warehouse narrows it; the balance by
+    // kind counts every kind, those without a column of their own too.
+    void itemTurnover()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1274) ON CONFLICT DO NOTHING")));
+        TForm_Clr_ObjectCircuit turnover;
+        QVERIFY(turnover.fRead(false));
+        QCOMPARE(fRows(turnover.ADO_Report, {"CodeCellar", "CodeObject", "StartValue", "ImportValue",
+                                             "ExportValue", "DebrisValue"}),
+                 QStringLiteral("101/1001/10/5/15/0 101/2002//7//7 102/2002//4//4"));
+        turnover.ListBox_Cellars->item(1)->setCheckState(Qt::Checked);
+        QVERIFY(turnover.fRead(true));
+        QCOMPARE(fRows(turnover.ADO_Report, {"CodeCellar", "ImInBuy", "ImInBuy_R", "DebrisValue"}),
+                 QStringLiteral("102/4/200/4"));
+        QVERIFY(turnover.MyDBGrid_Report->Columns().Count() > 60);
+    }
+
+    void turnoverAndCarriageLines()
+    {
+        ReviewPath path{{QStringLiteral("Object"), {QStringLiteral("1")}}};
+        QVariantList values = fReviewFilterValues(path);
+        values << QStringLiteral("1403/02/01") << QStringLiteral("1403/12/29") << 1 << true << false << 1;
+        TForm_Clr_ReviewLines lines(
+            ReviewLinesKind::StockCircuit, QStringLiteral("کالا:1001 - پیچ/"),
+            QStringLiteral("SELECT * FROM Clr.Fun_CellarCircuit(%1, ?, ?, ?, ?, ?, ?)")
+                .arg(fReviewFilterSql()),
+            values);
+        lines.pReadLines();
+        QCOMPARE(fRows(lines.ADO_Circuit, {"Des", "ImportPriValue", "ExportPriValue", "DebrisPriValue"}),
+                 QStringLiteral("ابتدای دوره///10 /5//15 //15/"));
+        QVERIFY(lines.Label_Sums->text().contains(QStringLiteral("مقدار وارده: 5")));
+    }
+
+    // Both views of one item, the totals over the period, the rounding of the residue left on an empty
+    // stock, and the money view closed to a user without its right.
+    void stockCard()
+    {
+        TForm_Clr_CardexPrice card;
+        card.pSetObject(1);
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "ImportPriValue", "ExportPriValue", "StockPri"}),
+                 QStringLiteral("1/10//10 2/5//15 3//15/0"));
+        QVERIFY2(card.Label_Totals->text().contains(QStringLiteral("مقدار وارده: 15")),
+                 qPrintable(card.Label_Totals->text()));
+        card.pSetMoneyView(true);
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}),
+                 QStringLiteral("1/1000 2/1600 3/0.001"));
+        QVERIFY(card.AclRound->isEnabled());
+        // The proof of the issue: 15 received for 1,600 before it, 106.667 a unit, 15 issued: 1,600 now, none
+        // recorded before. Without a warehouse it asks for one.
+        card.ADO_Report->setRecNo(3);
+        QVariantList values;
+        const QString proof = card.fProofSql(values);
+        values.prepend(QString());
+        QCOMPARE(fSqlValue(
+                     QStringLiteral("SELECT string_agg(concat_ws('/', AutoNumber, trim_scale(ImpValue), "
+                                    "trim_scale(ImpTot), trim_scale(Rate), trim_scale(Num), trim_scale(Now), "
+                                    "trim_scale(Before), trim_scale(Repair)), ' ') FROM (%1) q")
+                         .arg(proof),
+                     values),
+                 QStringLiteral("1/15/1600/106.667/15/1600/0/1600 2/15/1600/106.667/15/1600/0/1600"));
+        ScriptedResponder::clear();
+        card.pProof(2);
+        QVERIFY(ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("کد انبار را وارد")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        const QStringList corrected = card.fRound();
+        QCOMPARE(corrected.size(), 1);
+        QVERIFY2(corrected.first().contains(QStringLiteral("1,599.999")) &&
+                     corrected.first().contains("1,600"),
+                 qPrintable(corrected.first()));
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}), QStringLiteral("1/1000 2/1600 3/"));
+
+        QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
+        Session.UserCode = CardOnly;
+        TForm_Clr_CardexPrice closed;
+        QVERIFY(!closed.ToolButton_Price->isEnabled());
+    }
+
+    // The warehouse pivot in its window: a layout chosen, summed, saved and reopened.
+    void pivotWindow()
+    {
+        TForm_Main_Pivot pivot(14, QStringLiteral("گزارش تحليلي"));
+        pivot.pShowLayout({{"NameCellar"}, {"Direction"}, {"NetPriValue"}});
+        pivot.pApply();
+        QCOMPARE(pivot.Model->fSum({}, {}, 0).toString(), QStringLiteral("11"));
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("انبار الف")}, {QStringLiteral("خروجی")}, 0).toString(),
+                 QStringLiteral("-15"));
+        pivot.pSaveLayout(QStringLiteral("انبارها"));
+        TForm_Main_Pivot again(14, QStringLiteral("گزارش تحليلي"));
+        again.pLoadLayout(QStringLiteral("انبارها"));
+        QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
+        QCOMPARE(again.Model->rowCount(), 3);
+    }
+};
+
+QTEST_MAIN(tst_ReportWindows)
+#include "tst_reportwindows.moc"

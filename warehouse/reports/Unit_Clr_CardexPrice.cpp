@@ -1,0 +1,422 @@
+#include "reports/Unit_Clr_CardexPrice.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_Reports.h"
+#include "session/Unit_Main_PrintSetup.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+struct CardColumn
+{
+    const char *field;
+    const char *secondField;
+    const char *caption;
+    bool money; // shown in the money view only
+    bool value; // shown in the quantity view only
+};
+const QList<CardColumn> Columns{{"CodeCellar", nullptr, "کد انبار", false, false},
+                                {"NameCellar", nullptr, "نام انبار", false, false},
+                                {"NameKind", nullptr, "نوع سند", false, false},
+                                {"DocumentDate", nullptr, "تاريخ سند", false, false},
+                                {"DocumentNo", nullptr, "شماره سند", false, false},
+                                {"PriceKind", nullptr, "نوع قيمت گذاري", true, false},
+                                {"ImportPriValue", "ImportForValue", "مقدار وارده", false, false},
+                                {"ImportPriRate", nullptr, "فی وارده", true, false},
+                                {"ImportPriTot", nullptr, "مبلغ وارده", true, false},
+                                {"ExportPriValue", "ExportForValue", "مقدار صادره", false, false},
+                                {"ExportPriRate", nullptr, "في صادره", true, false},
+                                {"ExportPriTot", nullptr, "مبلغ صادره", true, false},
+                                {"StockPri", "StockFor", "مقدار مانده", false, false},
+                                {"StockPriRate", nullptr, "في مانده", true, false},
+                                {"StockPriTot", nullptr, "مبلغ مانده", true, false},
+                                {"NameFormal", nullptr, "طرف مقابل", false, true},
+                                {"PriceDate", nullptr, "تاريخ قيمت گذاري", true, false},
+                                {"NameScruple", "NameSecScruple", " واحد سنجش", false, true},
+                                {"BarCode", nullptr, "بارکد", false, true},
+                                {"Des", nullptr, "شرح", false, true}};
+
+struct Busy
+{
+    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Busy() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent)
+{
+    ADO_Report = fReportWindow(this, QStringLiteral("Form_Clr_CardexPrice"), QStringLiteral("کاردکس کالا"),
+                               QStringLiteral("AutoNumber"));
+    pBrowseOnly();
+    MyEdit_CodeObject = new TMyEdit(this);
+    MyEdit_CodeObject->setObjectName(QStringLiteral("MyEdit_CodeObject"));
+    Label_NameObject = new QLabel(this);
+    MyEdit_CodeCellar = new TMyEdit(this);
+    MyEdit_CodeCellar->setObjectName(QStringLiteral("MyEdit_CodeCellar"));
+    Label_NameCellar = new QLabel(this);
+    connect(MyEdit_CodeObject, &QLineEdit::editingFinished, this, [this] { pFindObject(); });
+    connect(MyEdit_CodeCellar, &QLineEdit::editingFinished, this, [this] { pFindCellar(); });
+    MyEdit_StartDate = fPeriodEdit(this, true);
+    MyEdit_EndDate = fPeriodEdit(this, false);
+    CheckBox_Start = new QCheckBox(QStringLiteral("ابتداي دوره"), this);
+    CheckBox_Close = new QCheckBox(QStringLiteral("بستن پايان دوره"), this);
+    CheckBox_Start->setChecked(true);
+    CheckBox_Close->setChecked(true);
+    RadioButton_Primary = new QRadioButton(QStringLiteral("اصلي"), this);
+    RadioButton_Foreign = new QRadioButton(QStringLiteral("فرعي"), this);
+    RadioButton_Primary->setChecked(true);
+    connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
+    Label_Totals = new QLabel(this);
+    Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
+
+    MyDBGrid_Report = new TMyDBGrid(this);
+    MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
+    MyDBGrid_Report->SetDataSource(ADO_Report);
+    MyDBGrid_Report->SetReadOnly(true);
+    MyDBGrid_Report->SetOptions(MyDBGrid_Report->Options() | dgRowSelect);
+    for (const CardColumn &c : Columns) {
+        TColumn *column = MyDBGrid_Report->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.caption));
+        if (QByteArray(c.field).contains("Value") || QByteArray(c.field).contains("Tot") ||
+            QByteArray(c.field).contains("Rate") || QByteArray(c.field).startsWith("Stock"))
+            column->SetUseSaparator(true);
+    }
+    connect(MyDBGrid_Report, &QAbstractItemView::doubleClicked, this, [this] { AclShowDocument->trigger(); });
+
+    ToolButton_Value =
+        fAddAction("ToolButton_Value", QStringLiteral("مقداري"), [this] { pSetMoneyView(false); });
+    ToolButton_Price =
+        fAddAction("ToolButton_Price", QStringLiteral("مبلغي"), [this] { pSetMoneyView(true); });
+    ToolButton_Value->setCheckable(true);
+    ToolButton_Price->setCheckable(true);
+    ToolButton_Value->setChecked(true);
+    // The money view needs its right; the server holds it too.
+    ToolButton_Price->setEnabled(!fAccessDenied({}, 1273));
+    AclApplicatorFilter = fAddAction(
+        "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pRun(); }, Qt::Key_F5);
+    AclShowDocument = fAddAction("AclShowDocument", QStringLiteral("نمايش سند"), [this] {
+        if (!ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
+        pOpenCellarDocument(
+            ADO_Report->asString(vMoney ? QStringLiteral("IndexDocument") : QStringLiteral("IndexKind"))
+                .toInt(),
+            ADO_Report->asString(QStringLiteral("RecNo")).toInt());
+    });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        QString title = vMoney ? QStringLiteral("کاردکس کالا ریالی") : QStringLiteral("کاردکس کالا");
+        const QString sheet = title;
+        if (!Label_NameCellar->text().isEmpty())
+            title += QStringLiteral(" / نام انبار : ") + Label_NameCellar->text();
+        if (!Label_NameObject->text().isEmpty())
+            title += QStringLiteral(" / نام کالا : ") + Label_NameObject->text();
+        pExportList(this, ADO_Report, MyDBGrid_Report, title, sheet);
+    });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("چاپ"),
+        [this] {
+            QVariantList values;
+            const QString sql = fSql(values);
+            pReportRows(
+                this, 2,
+                vMoney ? QStringLiteral("Rep_Clr_CardexPriceOne") : QStringLiteral("Rep_Clr_CardexValue"),
+                windowTitle(),
+                QStringLiteral("SELECT c.*, ?::text AS NameObject, ?::text AS StartDate, ?::text AS EndDate "
+                               "FROM (%1) c")
+                    .arg(sql),
+                QVariantList{Label_NameObject->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text()} +
+                    values);
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclRound = fAddAction("AclRound", QStringLiteral("اصلاح روندينگ"), [this] {
+        const QStringList lines = fRound();
+        if (!lines.isEmpty()) pMsgInfo(lines.join(u'\n'));
+    });
+    AclProof =
+        fAddAction("AclProof", QStringLiteral("نحوه محاسبه مبلغ اصلاحي حواله ها"), [this] { pProof(2); });
+    AclExit->setText(QStringLiteral("خروج"));
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions({ToolButton_Value, ToolButton_Price, AclApplicatorFilter, AclShowDocument,
+                         AclExportTo, AclPrintPreview, AclRound, AclProof, AclExit});
+    auto *inputs = new QHBoxLayout;
+    inputs->addWidget(new QLabel(QStringLiteral("کالا:"), this));
+    inputs->addWidget(MyEdit_CodeObject);
+    inputs->addWidget(Label_NameObject, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("انبار:"), this));
+    inputs->addWidget(MyEdit_CodeCellar);
+    inputs->addWidget(Label_NameCellar, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("از تاریخ:"), this));
+    inputs->addWidget(MyEdit_StartDate);
+    inputs->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
+    inputs->addWidget(MyEdit_EndDate);
+    inputs->addWidget(CheckBox_Start);
+    inputs->addWidget(CheckBox_Close);
+    inputs->addWidget(RadioButton_Primary);
+    inputs->addWidget(RadioButton_Foreign);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addLayout(inputs);
+    layout->addWidget(MyDBGrid_Report, 1);
+    layout->addWidget(Label_Totals);
+    setDataSet(ADO_Report);
+    resize(1300, 680);
+    pColumns();
+}
+
+TForm_Clr_CardexPrice::~TForm_Clr_CardexPrice()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Clr_CardexPrice::pFindObject()
+{
+    vRNObject = 0;
+    vStylePrice = 0;
+    Label_NameObject->clear();
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NameObject, coalesce(StylePrice, 0), "
+                                      "coalesce(RNSecScruple, 0) FROM Tbl_Clr_DefineObject WHERE Company = ? "
+                                      "AND CodeObject = ?"),
+                       {Session.CompanyCode, MyEdit_CodeObject->text().trimmed()});
+        if (q.next()) {
+            vRNObject = q.value(0).toInt();
+            Label_NameObject->setText(q.value(1).toString());
+            vStylePrice = q.value(2).toInt();
+            RadioButton_Foreign->setEnabled(q.value(3).toInt() > 0);
+            if (!RadioButton_Foreign->isEnabled()) RadioButton_Primary->setChecked(true);
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Clr_CardexPrice::pFindCellar()
+{
+    vRNCellar = 0;
+    Label_NameCellar->clear();
+    if (MyEdit_CodeCellar->text().trimmed().isEmpty()) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+            {Session.CompanyCode, MyEdit_CodeCellar->text().trimmed()});
+        if (q.next()) {
+            vRNCellar = q.value(0).toInt();
+            Label_NameCellar->setText(q.value(1).toString());
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Clr_CardexPrice::pSetObject(int recNo)
+{
+    MyEdit_CodeObject->setText(
+        fSqlValue(QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? "
+                                 "AND RecNo = ?"),
+                  {Session.CompanyCode, recNo}));
+    pFindObject();
+}
+
+void TForm_Clr_CardexPrice::pSetCellar(int recNo)
+{
+    MyEdit_CodeCellar->setText(
+        fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                 "AND RecNo = ?"),
+                  {Session.CompanyCode, recNo}));
+    pFindCellar();
+}
+
+void TForm_Clr_CardexPrice::pSetMoneyView(bool money)
+{
+    ToolButton_Value->setChecked(!money);
+    ToolButton_Price->setChecked(money);
+    if (vMoney == money && ADO_Report->isOpen()) return;
+    vMoney = money;
+    pColumns();
+    if (vRNObject > 0) pRun();
+}
+
+QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
+{
+    if (vMoney) {
+        values = {vRNObject,
+                  vRNCellar,
+                  MyEdit_StartDate->text(),
+                  MyEdit_EndDate->text(),
+                  CheckBox_Start->isChecked(),
+                  CheckBox_Close->isChecked()};
+        return QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?)");
+    }
+    values = {vRNObject,
+              vRNCellar,
+              0,
+              MyEdit_StartDate->text(),
+              MyEdit_EndDate->text(),
+              CheckBox_Start->isChecked(),
+              CheckBox_Close->isChecked()};
+    return QStringLiteral("SELECT * FROM Clr.Fun_CardexValue(?, ?, ?, ?, ?, ?, ?)");
+}
+
+bool TForm_Clr_CardexPrice::pRun()
+{
+    if (!MyEdit_CodeObject->text().trimmed().isEmpty()) pFindObject();
+    if (!MyEdit_CodeCellar->text().trimmed().isEmpty())
+        pFindCellar();
+    else
+        vRNCellar = 0;
+    if (vRNObject == 0) {
+        if (!MyEdit_CodeObject->text().trimmed().isEmpty())
+            pMsgError(QStringLiteral("کالایی انتخاب نشده است."));
+        return false;
+    }
+    QVariantList values;
+    const QString sql = fSql(values);
+    Busy busy;
+    if (!fOpenReport(ADO_Report, sql, values)) return false;
+    AclRound->setEnabled(vMoney && (vStylePrice == 1 || vStylePrice == 2) && !fAccessDenied({}, 1277));
+    AclProof->setEnabled(vMoney && vStylePrice == 1);
+    pTotals();
+    return true;
+}
+
+void TForm_Clr_CardexPrice::pColumns()
+{
+    const bool second = RadioButton_Foreign->isChecked();
+    for (int i = 0; i < Columns.size(); ++i) {
+        const CardColumn &c = Columns.at(i);
+        TColumn *column = MyDBGrid_Report->Columns().Items(i);
+        column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
+        column->SetVisible(vMoney ? !c.value : !c.money);
+    }
+    AclRound->setVisible(vMoney);
+    AclProof->setVisible(vMoney);
+    pTotals();
+}
+
+void TForm_Clr_CardexPrice::pTotals()
+{
+    if (!ADO_Report->isOpen()) {
+        Label_Totals->clear();
+        return;
+    }
+    const bool second = RadioButton_Foreign->isChecked() && !vMoney;
+    const QString in = second ? QStringLiteral("ImportForValue") : QStringLiteral("ImportPriValue");
+    const QString out = second ? QStringLiteral("ExportForValue") : QStringLiteral("ExportPriValue");
+    const QString stock = second ? QStringLiteral("StockFor") : QStringLiteral("StockPri");
+    QString figures =
+        QStringLiteral("coalesce((array_agg(coalesce(%3, 0) - coalesce(%1, 0) + coalesce(%2, 0) ORDER BY "
+                       "AutoNumber))[1], 0), coalesce(sum(%1), 0), coalesce(sum(%2), 0), "
+                       "coalesce((array_agg(coalesce(%3, 0) ORDER BY AutoNumber DESC))[1], 0)")
+            .arg(in, out, stock);
+    if (vMoney)
+        figures += QStringLiteral(
+            ", coalesce((array_agg(coalesce(StockPriTot, 0) - coalesce(ImportPriTot, 0) + "
+            "coalesce(ExportPriTot, 0) ORDER BY AutoNumber))[1], 0), coalesce(sum(ImportPriTot), "
+            "0), coalesce(sum(ExportPriTot), 0), coalesce((array_agg(coalesce(StockPriTot, 0) "
+            "ORDER BY AutoNumber DESC))[1], 0)");
+    QVariantList values;
+    const QString sql = fSql(values);
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) c").arg(figures, sql), values);
+        if (!q.next()) return;
+        const QStringList captions{"مقدار ابتداي دوره", "مقدار وارده", "مقدار صادره", "مقدار مانده",
+                                   "مبلغ ابتداي دوره",  "مبلغ وارده",  "مبلغ صادره",  "مبلغ مانده"};
+        QStringList parts;
+        for (int i = 0; i < (vMoney ? 8 : 4); ++i)
+            parts << captions.at(i) + QStringLiteral(": ") +
+                         fFormatNumber(fStrToMoney(q.value(i).toString()));
+        Label_Totals->setText(parts.join(QStringLiteral("   |   ")));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+}
+
+QStringList TForm_Clr_CardexPrice::fRound()
+{
+    if (!vMoney || vRNObject == 0 || fAccessDenied(QStringLiteral("اصلاح روندينگ"), 1277)) return {};
+    QVariantList values;
+    const QString sql = fSql(values);
+    QStringList lines;
+    try {
+        const int candidates =
+            fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) c WHERE coalesce(c.StockPri, 0) = 0 "
+                                     "AND coalesce(c.StockPriTot, 0) <> 0")
+                          .arg(sql),
+                      values)
+                .toInt();
+        if (candidates == 0) {
+            pMsgInfo(QStringLiteral("هیچ رکوردی برای اصلاح وجود ندارد."));
+            return {};
+        }
+        if (fMsgYesNo(QString::number(candidates) + QStringLiteral(" رکورد برای اصلاح پیدا شد.") + u'\n' +
+                      QStringLiteral("آیا عملیات اصلاح آغاز شود؟")) != mrYes)
+            return {};
+        // One statement: the server corrects every candidate or none, under the item's pricing lock.
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, TotBefore::text, TotAfter::text FROM "
+                                      "Clr.SP_CardexRound(?, ?, ?, ?)"),
+                       {vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+        while (q.next())
+            lines << QStringLiteral("حواله شماره %1 (%2): %3 ← %4")
+                         .arg(q.value(0).toString(), q.value(1).toString(),
+                              fFormatNumber(fStrToMoney(q.value(3).toString())),
+                              fFormatNumber(fStrToMoney(q.value(2).toString())));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return {};
+    }
+    pRun();
+    return lines;
+}
+
+QString TForm_Clr_CardexPrice::fProofSql(QVariantList &values) const
+{
+    if (!vMoney || !ADO_Report->isOpen() || ADO_Report->isEmpty()) return {};
+    const QVariant row = ADO_Report->asString(QStringLiteral("AutoNumber")).toLongLong();
+    const QVariantList card{vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text()};
+    values = card + QVariantList{true, true} + card + QVariantList{row, row};
+    return QStringLiteral(
+        "SELECT k.AutoNumber, k.DocumentNo, k.DocumentDate, k.NameKind, k.ImportPriValue, k.ImportPriTot, "
+        "k.ExportPriValue, k.ExportPriTot, p.DocumentNo AS ProofDocumentNo, p.DocumentDate AS "
+        "ProofDocumentDate, "
+        "p.PriceDate AS ProofPriceDate, p.ImpValue, p.ImpTot, p.ExpValue, p.ExpTot, p.Rate, p.Num, p.Now, "
+        "p.Before, "
+        "p.Repair, p.CaptionRepair, ?::text AS NameObject FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?) k "
+        "JOIN Clr.Fun_ProofPrice(?, ?, ?, ?, ?) p ON true WHERE k.AutoNumber < ? ORDER BY k.AutoNumber");
+}
+
+void TForm_Clr_CardexPrice::pProof(int mode)
+{
+    if (vRNCellar == 0) {
+        pMsgError(QStringLiteral("براي نحوه محاسبه مبلغ اصلاحي لطفاً  کد انبار را وارد نمايبد"));
+        return;
+    }
+    QVariantList values;
+    const QString sql = fProofSql(values);
+    if (sql.isEmpty()) return;
+    values.prepend(Label_NameObject->text());
+    // A row that is not an issue of a moving-average item has no proof, and says nothing.
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) q").arg(sql), values).toInt() == 0) return;
+    pReportRows(this, mode, QStringLiteral("Rep_Clr_ProofPrice"), QStringLiteral("اثبات کاردکس"), sql,
+                values);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The item stock card: every movement of one item over a period, in one warehouse or all, with the running
+// balance after each row, computed by the server (the quantity view from the document rows,
+// Clr.Fun_CardexValue; the money view from the priced stock card, Clr.Fun_CardexPrice) and read a page at a
+// time. The totals panel is summed by the server over the same rows. The money view carries the rounding
+// correction (Clr.SP_CardexRound), which shows each corrected issue with its amount before and after.
+
+#include "forms/FormBase.h"
+
+class QLabel;
+class QCheckBox;
+class QRadioButton;
+class TMyDBGrid;
+class TMyEdit;
+
+class TForm_Clr_CardexPrice : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_CardexPrice(QWidget *parent = nullptr);
+    ~TForm_Clr_CardexPrice() override;
+
+    void pSetObject(int recNo);
+    void pSetCellar(int recNo);
+    // Switches the view (false: quantities, true: money) and runs the card.
+    void pSetMoneyView(bool money);
+    // Runs the card for the shown item; false (the user told) when an input is wrong.
+    bool pRun();
+    // The rounding correction of the money view; the corrected lines, "number: before -> after".
+    QStringList fRound();
+    QString fSql(QVariantList &values) const;
+    // The proof of the current row's amount: the rows before it with the proof's figures on each, for its
+    // print; empty when the row has none (not an issue of a moving-average item).
+    QString fProofSql(QVariantList &values) const;
+    void pProof(int mode);
+
+    bool vMoney = false;
+    int vRNObject = 0;
+    int vRNCellar = 0;
+    int vStylePrice = 0;
+    TMyEdit *MyEdit_CodeObject;
+    QLabel *Label_NameObject;
+    TMyEdit *MyEdit_CodeCellar;
+    QLabel *Label_NameCellar;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    QCheckBox *CheckBox_Start;
+    QCheckBox *CheckBox_Close;
+    QRadioButton *RadioButton_Primary;
+    QRadioButton *RadioButton_Foreign;
+    QLabel *Label_Totals;
+    TMyDBGrid *MyDBGrid_Report;
+    DataSet *ADO_Report;
+    QAction *ToolButton_Value;
+    QAction *ToolButton_Price;
+    QAction *AclApplicatorFilter;
+    QAction *AclShowDocument;
+    QAction *AclExportTo;
+    QAction *AclPrintPreview;
+    QAction *AclRound;
+    QAction *AclProof;
+
+private:
+    void pFindObject();
+    void pFindCellar();
+    void pColumns();
+    void pTotals();
+};

@@ -1,0 +1,126 @@
+#include "reports/Unit_Clr_Reports.h"
+
+#include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include "reports/Unit_Clr_CardexPrice.h"
+#include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_ObjectCircuit.h"
+#include "reports/Unit_Clr_ReportOrder.h"
+#include "reports/Unit_Clr_RequestObjectReport.h"
+#include "reports/Unit_Clr_ReviewLines.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include <QToolBar>
+
+namespace {
+// The path's levels in the order of the filter type's fields.
+const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "BarCode",
+                               "GObject", "Formal", "CostCenter", "Project", "Document"};
+
+// The warehouse pivot report (source 14 of the pivot catalogue, the documents).
+class TForm_Clr_ReportPivot : public TForm_Main_Pivot
+{
+public:
+    explicit TForm_Clr_ReportPivot(QWidget *parent = nullptr)
+        : TForm_Main_Pivot(14, QStringLiteral("گزارش تحليلي"), parent)
+    {
+        setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
+        // The warehouse's pivot opens an empty stock card and the stock review.
+        ToolBar_Main->addAction(fAddAction("AclCardex", QStringLiteral("کاردکس کالا"), [this] {
+            TForm_Clr_CardexPrice card(this);
+            card.exec();
+        }));
+        ToolBar_Main->addAction(fAddAction("AclPerusal", QStringLiteral("مرور موجودي کالا"), [this] {
+            TForm_Clr_CellarPerusal review(this);
+            review.exec();
+        }));
+    }
+};
+} // namespace
+
+QString fReviewFilterSql()
+{
+    QStringList places;
+    for (const QString &level : FilterLevels)
+        places << (level == QLatin1String("Kind") ? QStringLiteral("?::text[]") : QStringLiteral("?::int[]"));
+    return QStringLiteral("ROW(%1)::Clr.Typ_ReviewFilter").arg(places.join(QStringLiteral(", ")));
+}
+
+QVariantList fReviewFilterValues(const ReviewPath &path)
+{
+    QVariantList values;
+    for (const QString &level : FilterLevels)
+        values << (path.contains(level) ? fSqlTextArray(path.value(level))
+                                        : QVariant(QMetaType(QMetaType::QString)));
+    return values;
+}
+
+DataSet *fReportWindow(TFormBase *form, const QString &name, const QString &caption, const QString &key)
+{
+    form->setObjectName(name);
+    form->setWindowTitle(caption);
+    form->setLayoutDirection(Qt::RightToLeft);
+    auto *rows = new DataSet(form);
+    rows->setFetchMode(DataSet::FetchMode::OnDemand);
+    rows->setKeyFields({key});
+    return rows;
+}
+
+bool fOpenReport(DataSet *rows, const QString &sql, const QVariantList &values)
+{
+    rows->close();
+    rows->setSql(sql, values);
+    try {
+        rows->open();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    return true;
+}
+
+void pOpenCellarDocument(int kind, int recNo)
+{
+    if (kind <= 0 || recNo <= 0) return;
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), {kind, recNo});
+}
+
+void pRegisterWarehouseReports()
+{
+    Registry::pRegisterFormClass<TForm_Clr_CardexPrice>("TForm_Clr_CardexPrice");
+    Registry::pRegisterFormClass<TForm_Clr_CellarPerusal>("TForm_Clr_CellarPerusal");
+    Registry::pRegisterFormClass<TForm_Clr_BuyPerusal>("TForm_Clr_BuyPerusal");
+    Registry::pRegisterFormClass<TForm_Clr_ReportPivot>("TForm_Clr_ReportPivot");
+    Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
+    Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
+    Registry::pRegisterFormClass<TForm_Clr_RequestObjectReport>("TForm_Clr_RequestObjectReport");
+}
+
+void pRegisterWarehouseReportPrints()
+{
+    static const struct
+    {
+        int code;
+        const char *formName;
+        const char *caption;
+    } templates[] = {
+        {1014, "Rep_Clr_CardexValue", "کاردکس تعدادی کالا"},
+        {1027, "Rep_Clr_CardexPriceOne", "کاردکس ریالی کالا"},
+        {1029, "Rep_Clr_ProofPrice", "اثبات کاردکس"},
+        {1600, "Rep_Clr_CellarPerusal", "مرور موجودي کالا"},
+        {1601, "Rep_Clr_CellarPerusalShort", "مرور موجودي کالا"},
+        {1602, "Rep_Clr_CellarCircuit", "گردش انبار"},
+        {1603, "Rep_Clr_BuyPerusal", "مرور خريد"},
+        {1604, "Rep_Clr_CarryAnalyze", "آناليز حمل"},
+        {1605, "Rep_Clr_BuyCircuit", "گردش خريد"},
+        {1606, "Rep_Clr_ReportOrder", "گزارش پيش بيني سفارش"},
+        {1607, "Rep_Clr_ObjectCircuitCellar", "گردش کالا در انبار"},
+        {1608, "Rep_Clr_ObjectCircuitDocument", "گردش کالا به تفکیک اسناد"},
+        {1609, "Rep_Clr_RequestObjectReport", "گزارش درخواست کالا"},
+    };
+    for (const auto &t : templates)
+        pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
+}
