@@ -403,8 +403,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             [this] { pRunPicker([this] { pShowList(); }); });
 
     auto *toolBar = new QToolBar(this);
-    // The document's own steps on the first bar; its tools, prices, voucher and exchange on the second, so
-    // that both fit a small screen.
+    // The document's own steps on the first bar, its tools and prices on the second, its accounts, voucher
+    // and exchange on the third, so that every bar fits a small screen.
     toolBar->addActions({AclNew, AclEdit, AclOk, AclUndo, AclDelete, Acl_Ok_value, AclCancel, AclFullDes,
                          AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
                          AclExit});
@@ -412,9 +412,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     layout->addWidget(toolBar);
     auto *tools = new QToolBar(this);
     pAddDocumentTools(tools);
-    tools->addActions({AclPrice, AclInfoCarry, AclSendDocument, AclDocumentMoein, AclDocumentMoeinRows,
-                       AclAccounting, AclShowaccounting, AclDelAccounting, AclExportData, AclImportData});
+    tools->addActions({AclPrice, AclInfoCarry, AclSendDocument});
     layout->addWidget(tools);
+    auto *accounts = new QToolBar(this);
+    accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,
+                          AclDelAccounting, AclExportData, AclImportData});
+    layout->addWidget(accounts);
     layout->addWidget(PageControl);
 
     ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
