@@ -15,6 +15,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "stocktaking/Unit_Clr_StockTaking.h"
@@ -158,7 +159,7 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
             "SELECT t.RecNo, c.CodeCellar, c.NameCellar, f.NamePhysical, m.Name, m.Count, t.Status, "
             "CASE coalesce(t.Status, 0) WHEN 0 THEN 'صادر نشده' WHEN 1 THEN 'صادر شده' ELSE "
             "'بدون مغایرت' END AS NameStatus, e.DocumentNo AS ExcessNo, l.DocumentNo AS LackNo, "
-            "t.RNExcess, t.RNLack "
+            "t.RNExcess, t.RNLack, t.RNCellar "
             "FROM Tbl_Clr_HeadSupplyTag t JOIN Tbl_Clr_DefineCellar c ON c.Company = t.Company AND "
             "c.RecNo = t.RNCellar JOIN Tbl_Clr_CellarMethod m ON m.Company = t.Company AND m.RecNo = "
             "t.RNMethod LEFT JOIN Tbl_Clr_PhysicalPlace f ON f.Company = t.Company AND f.RecNo = "
@@ -191,6 +192,15 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
                            [this] { pShowIssued(QStringLiteral("RNExcess"), 1012); });
     AclLack = fAddAction("AclLack", QStringLiteral("نمايش سند کسري"),
                          [this] { pShowIssued(QStringLiteral("RNLack"), 1133); });
+    // The current row's item on the priced stock card of the tag's warehouse.
+    AclCardex = fAddAction("AclCardex", QStringLiteral("نمایش کاردکس"), [this] {
+        if (fHeader() <= 0 || !ADO_Count->isOpen() || ADO_Count->isEmpty()) return;
+        TForm_Clr_CardexPrice card(this);
+        card.pSetCellar(ADO_Head->value(QStringLiteral("RNCellar")).toInt());
+        card.pSetObject(ADO_Count->value(QStringLiteral("RNObject")).toInt());
+        card.pRun();
+        card.exec();
+    });
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("دریافت از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclBarcode =
@@ -217,7 +227,8 @@ TForm_Clr_CountObject::TForm_Clr_CountObject(int period, QWidget *parent)
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     bar->addActions({AclInCountObject, AclImportFromExcel, AclBarcode, AclRefresh, AclErase, AclDocument,
-                     AclExcess, AclLack, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo, AclExit});
+                     AclExcess, AclLack, AclCardex, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo,
+                     AclExit});
     connect(MyEdit_ForValue, &QLineEdit::returnPressed, this, [this] { AclInCountObjectExecute(); });
     connect(ADO_Head, &DataSet::currentChanged, this, [this] {
         // Also while a reopen passes over a closed list.

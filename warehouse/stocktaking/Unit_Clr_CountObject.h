@@ -41,6 +41,7 @@ public:
     QAction *AclDocument;
     QAction *AclExcess;
     QAction *AclLack;
+    QAction *AclCardex;
     QAction *AclImportFromExcel;
     QAction *AclBarcode;
     QAction *AclPrinting;
