@@ -2,12 +2,17 @@
 -- row) at all, before its values are looked at: the row's own price of that kind (one estimate, one actual
 -- price; what another user saved meanwhile counts), the order of the kinds (no estimate once the actual price
 -- is in, no actual price once corrections are, no correction over a price that can still be changed), the
--- checks of a change of a stored price, a document-wide spread under an actual price, and the item's pricing
--- method. Raises the refusal.
+-- checks of a change of a stored price, a document-wide spread under an actual price, the item's pricing
+-- method, and no posting run holding the row's stock-card rows. Raises the refusal.
 CREATE OR REPLACE FUNCTION Clr.SP_CheckPriceEntry(p_company integer, p_head integer, p_document integer, p_object integer,
                                                   p_style integer, p_drecno integer, p_kind integer, p_price integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_held text := Clr.Fun_PostingHeld(p_company, p_object, NULL, p_drecno);
 BEGIN
+    IF v_held IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
+    END IF;
     IF coalesce(p_price, 0) > 0 THEN
         PERFORM 1 FROM Tbl_Clr_DetailPrice x
          WHERE x.Company = p_company AND x.RecNo = p_price AND x.RefRecNo = p_drecno AND x.IndexKind = p_kind;

@@ -23,6 +23,12 @@ BEGIN
       FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = p_object;
     BreakPricing := false;
     AllMessages := '';
+    -- An item a posting run holds in the warehouse waits for that run.
+    IF Clr.Fun_PostingHeld(v_actor.Company, p_object, p_cellar) IS NOT NULL THEN
+        BreakPricing := true;
+        AllMessages := E'\r\n' || Clr.Fun_PostingHeld(v_actor.Company, p_object, p_cellar);
+        RETURN;
+    END IF;
     IF coalesce(v_style, 0) NOT IN (1, 2, 3) THEN
         BreakPricing := true;
         AllMessages := E'\r\n' || 'روش قیمت گذاری کالای ' || '"' || coalesce(v_name, '') || '"' || ' تعیین نشده است.';

@@ -396,6 +396,39 @@ private Q_SLOTS:
                  QStringLiteral("4"));
     }
 
+    // While a posting run holds a row's stock-card row, its price is neither entered nor removed, and the
+    // pricing run leaves the item alone, naming it; once the holding session is gone, all go on.
+    void postingHoldsTheRow()
+    {
+        pReceipt(1, {4});
+        pAs(Pricer);
+        PriceData::fSave(11, PriceKind::Actual, 0, fActual(QStringLiteral("400")));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid)"
+            " SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, pg_backend_pid() FROM Tbl_Clr_CardexObject c"
+            " WHERE c.Company = 1 AND c.RefDRecNo = 11")));
+        pAs(Pricer);
+        const QString price =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DetailPrice WHERE RefRecNo = 11"));
+        const QString held = QStringLiteral("در فرم صدور سند حسابداری انتخاب شده است");
+        QVERIFY2(PriceData::fEditRefusal(11, PriceKind::Actual, price.toInt()).endsWith(held),
+                 qPrintable(PriceData::fEditRefusal(11, PriceKind::Actual, price.toInt())));
+        const QString removal = fRefusal([&] { PriceData::fDelete(price.toInt()); });
+        QVERIFY2(removal.endsWith(held), qPrintable(removal));
+        pRestoreInstallation();
+        const QString run =
+            fValue(QStringLiteral("SELECT BreakPricing::text || AllMessages FROM Clr.SP_PriceItem(?, ?, "
+                                  "'1403/12/29', true, 1)"),
+                   {Cellar, Average});
+        QVERIFY2(run.startsWith(QStringLiteral("true")) && run.endsWith(held), qPrintable(run));
+        QVERIFY(fRun(QStringLiteral("UPDATE Clr.Tbl_TempAccountingCardex SET Pid = 0")));
+        pAs(Pricer);
+        QCOMPARE(fRefusal([&] { PriceData::fDelete(price.toInt()); }), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_TempAccountingCardex")));
+    }
+
     // Two users save a new actual price of one row at once: the second waits for the first's row lock and
     // is then told another user priced it; one price row stands.
     void twoUsersAtOnce()

@@ -1,0 +1,21 @@
+-- Why the item's valuations may not change now, or null when they may: a live posting run (of any user)
+-- holds one of its stock-card rows in the warehouse (Clr.Tbl_TempAccountingCardex), of the one document row
+-- p_drecno when given. Pricing runs, hand prices and their removal ask it, so that a voucher is never built
+-- from values that change under it.
+CREATE OR REPLACE FUNCTION Clr.Fun_PostingHeld(p_company integer, p_object integer, p_cellar integer,
+                                               p_drecno integer DEFAULT NULL)
+RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+    SELECT ' کالای ' || o.NameObject || ' با کد ' || o.CodeObject || ' در فرم صدور سند حسابداری انتخاب شده است'
+      FROM Tbl_Clr_DefineObject o
+     WHERE o.Company = p_company AND o.RecNo = p_object
+       AND EXISTS (SELECT 1 FROM Clr.Tbl_TempAccountingCardex l
+                     JOIN Tbl_Clr_DetailDocument d ON d.Company = l.Company AND d.DRecNo = l.RefDRecNo
+                    WHERE l.Company = p_company AND d.RNObject = p_object
+                      AND (p_cellar IS NULL OR d.DRNCellar = p_cellar)
+                      AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
+                      AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid))
+$$;
+REVOKE ALL ON FUNCTION Clr.Fun_PostingHeld(integer, integer, integer, integer) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.Fun_PostingHeld IS
+    'Why an item''s valuations may not change while a posting run holds its stock-card rows. Called by Clr.SP_PriceItem, Clr.SP_CheckPriceEntry and Clr.SP_DeletePrice.';
