@@ -412,7 +412,14 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     layout->addWidget(toolBar);
     auto *tools = new QToolBar(this);
     pAddDocumentTools(tools);
-    tools->addActions({AclPrice, AclInfoCarry, AclSendDocument});
+    // The current row's item over the year (the reports' item view).
+    AclInfoObject = fAddAction("AclInfoObject", QStringLiteral("گردش کالا"), [this] {
+        if (ADO_Exportation.isEmpty()) return;
+        Registry::fCallHook(QStringLiteral("TForm_Clr_InfoObject.pShowForRow"),
+                            {QVariant::fromValue<QObject *>(this),
+                             ADO_Exportation.value(QStringLiteral("RNObject")), vRNCellar});
+    });
+    tools->addActions({AclPrice, AclInfoCarry, AclInfoObject, AclSendDocument});
     layout->addWidget(tools);
     auto *accounts = new QToolBar(this);
     accounts->addActions({AclDocumentMoein, AclDocumentMoeinRows, AclAccounting, AclShowaccounting,

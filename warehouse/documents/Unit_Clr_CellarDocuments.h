@@ -116,6 +116,7 @@ public:
     QAction *AclListBase = nullptr;
     TForm_Clr_ListDocBase *Form_ListDocBase = nullptr;
     QAction *AclInfoCarry;
+    QAction *AclInfoObject;
     QAction *AclPrice;
     QAction *AclSendDocument;
     QAction *AclAccounting;

@@ -8,6 +8,7 @@
 
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
+#include "reports/Unit_Clr_InfoObject.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_RequestObjectReport.h"
@@ -97,6 +98,7 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
     Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
     Registry::pRegisterFormClass<TForm_Clr_RequestObjectReport>("TForm_Clr_RequestObjectReport");
+    pRegisterInfoObject();
 }
 
 void pRegisterWarehouseReportPrints()

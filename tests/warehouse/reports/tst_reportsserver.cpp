@@ -174,6 +174,35 @@ private Q_SLOTS:
 
     // What a user may not see of the review: quantities without their right, amounts of the card as the
     // only figures, nothing of another company, no level or source outside the list.
+    // The item view of a document row: its year's figures in one warehouse and in the warehouses the user may
+    // view (not warehouse 502), as an independent sum over the rows gives them.
+    void itemView()
+    {
+        const QString independent = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', l, trim_scale(s), trim_scale(i), trim_scale(t), trim_scale(e), "
+            "trim_scale(x)), ' ' ORDER BY l) FROM (SELECT l,"
+            " coalesce(sum(PriValue) FILTER (WHERE DIndexDocument = 1001), 0) s,"
+            " coalesce(sum(PriValue) FILTER (WHERE DIndexDocument BETWEEN 1002 AND 1045 AND DIndexDocument "
+            "NOT IN"
+            " (1006, 1045)), 0) i, coalesce(sum(PriValue) FILTER (WHERE DIndexDocument IN (1006, 1045)), 0) "
+            "t,"
+            " coalesce(sum(PriValue) FILTER (WHERE DIndexDocument BETWEEN 1081 AND 1159 AND DIndexDocument "
+            "NOT IN"
+            " (1085, 1125)), 0) e, coalesce(sum(PriValue) FILTER (WHERE DIndexDocument IN (1085, 1125)), 0) x"
+            " FROM (VALUES (1), (2)) v(l) LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company = 1 AND d.RNObject "
+            "= 2"
+            " AND d.DFiscalYear = '1403/01/01' AND d.DIndexDocument < 1160"
+            " AND (d.DRNCellar = 500 OR (v.l = 2 AND d.DRNCellar = 501)) GROUP BY l) f");
+        const QString expected = fValue(independent);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', Level, trim_scale(Start), trim_scale(Import), "
+                     "trim_scale(ImpTrust), trim_scale(Export), trim_scale(ExpTrust)), ' ' ORDER BY Level)"
+                     " FROM Clr.Fun_InfoObject(2, 500, '1403/01/01') WHERE Unit = 1")),
+                 expected);
+    }
+
     void reviewHoldsItsLimits()
     {
         QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
