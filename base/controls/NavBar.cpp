@@ -1,6 +1,7 @@
 #include "controls/NavBar.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,14 +70,14 @@ TNavBar::TNavBar(const QString &name, QWidget *parent) : QFrame(parent)
     vLayout->setContentsMargins(4, 4, 4, 4);
     vLayout->setSpacing(4);
     vLayout->addStretch();
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
+    vScroll = new QScrollArea(this);
+    vScroll->setWidgetResizable(true);
+    vScroll->setFrameShape(QFrame::NoFrame);
+    vScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vScroll->setWidget(content);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->addWidget(vScroll);
     setFrameShape(QFrame::StyledPanel);
 }
 
@@ -118,6 +119,12 @@ void TNavBar::pActivateFrom(int step)
         TNavBarGroup *group = vGroups.at(((active + step * i) % count + count) % count);
         if (!group->isHidden()) return pSetActiveGroup(group);
     }
+}
+
+int TNavBar::fNeededWidth() const
+{
+    return vScroll->widget()->minimumSizeHint().width() + vScroll->verticalScrollBar()->sizeHint().width() +
+           2 * frameWidth();
 }
 
 bool TNavBar::fRunLink(int digit)

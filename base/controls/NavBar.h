@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <functional>
 
+class QScrollArea;
 class QVBoxLayout;
 class TNavBar;
 
@@ -62,9 +63,13 @@ public:
     // does; a hidden or disabled item is never run. False when there is no such item.
     bool fRunLink(int digit);
 
+    // The width that shows its widest group or item whole beside the vertical scroll bar.
+    int fNeededWidth() const;
+
 private:
     void pActivateFrom(int step);
 
+    QScrollArea *vScroll;
     QVBoxLayout *vLayout;
     QList<TNavBarGroup *> vGroups;
     TNavBarGroup *vActive = nullptr;

@@ -418,7 +418,7 @@ void TForm_Main::pBuildModules()
     auto *row = static_cast<QHBoxLayout *>(centralWidget()->layout());
     for (const auto &[frameClass, navBar] : Frames) {
         auto *frame = new TFrame_Menu(QLatin1String(frameClass), QLatin1String(navBar), this);
-        frame->setFixedWidth(260);
+        frame->setFixedWidth(std::max(260, frame->NavBar->fNeededWidth()));
         row->addWidget(frame);
         vFrames << frame;
     }

@@ -65,6 +65,15 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{summary});
     }
 
+    // The treasury's captions are the longest of any menu: the frame is wide enough for each of them whole.
+    void everyCaptionWhole()
+    {
+        TFrame_Menu *frame = session.mainWindow->fFrame(QStringLiteral("TFrame_Exr_Main"));
+        for (const TNavBarGroup *group : frame->NavBar->groups())
+            for (const TNavBarItem *item : group->links())
+                QVERIFY2(item->minimumSizeHint().width() < frame->width(), qPrintable(item->text()));
+    }
+
     void coreWindows()
     {
         session.mainWindow->fModuleAction(QStringLiteral("PopupMenu_Treasury"))->trigger();
