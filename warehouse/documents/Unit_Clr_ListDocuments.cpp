@@ -54,7 +54,7 @@ TForm_Clr_ListDocuments::TForm_Clr_ListDocuments(QWidget *parent) : QDialog(pare
     MyDBGrid_ListDocuments = fListGrid(&ADO_ListDocuments, {}, this);
     MyDBGrid_ListDocuments->setObjectName(QStringLiteral("MyDBGrid_ListDocuments"));
     layout->addWidget(MyDBGrid_ListDocuments, 1);
-    resize(760, 480);
+    resize(960, 480);
 }
 
 void TForm_Clr_ListDocuments::pManagerForm(int mode, const QString &date, const QList<int> &cellars,

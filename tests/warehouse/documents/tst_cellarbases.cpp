@@ -548,6 +548,48 @@ private Q_SLOTS:
                       {vBaseRow}),
             shown);
     }
+    // A document's totals in each price view: the actual price rows' invoice and currency amounts, all
+    // rows' currency amounts, and the view's discounts (with deductions), added tax and toll and amounts
+    // (less deductions); nothing for a user who may not see the prices.
+    void priceTotals_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("pricer");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("estimated") << 1 << true << QStringLiteral("3300/50/55/0/0/2000");
+        QTest::newRow("actual") << 2 << true << QStringLiteral("3300/50/55/300/300/2900");
+        QTest::newRow("corrected") << 3 << true << QStringLiteral("3300/50/55/10/0/500");
+        QTest::newRow("no pricing right") << 2 << false << QString();
+    }
+    void priceTotals()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, pricer);
+        QFETCH(QString, totals);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                           "UserID = 3 AND StateIndex = 1063;"
+                           "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, TotFactor, "
+                     "RialDiscount, RialDiscountGeneric, RialTax, RialToll, StatutoryDeductions, TotValuta) "
+                     "VALUES (1, 1, ?, 1, 2000, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+                     " (2, 1, ?, 2, 3000, 3300, 200, NULL, 270, 30, 100, 50),"
+                     " (3, 1, ?, 3, 500, NULL, NULL, 10, NULL, NULL, NULL, 5)"),
+                 {vBaseRow, vBaseRow, vBaseRow}));
+        if (pricer)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral(
+                               "SELECT concat_ws('/', trim_scale(TotFactor), trim_scale(TotValutaActual), "
+                               "trim_scale(TotValutaAll), trim_scale(SumDiscount), trim_scale(SumAdd), "
+                               "trim_scale(SumTot)) FROM Clr.Fun_DocumentPriceTotals(?, ?)"),
+                           {vBaseRecNo, view}),
+                 totals);
+    }
+
     // A weighing row is taken by one document row only, of its own item: a second document taking it, or
     // a row of another item, is refused by the save.
     void weighingTakenOnce_data()
