@@ -548,6 +548,47 @@ private Q_SLOTS:
                       {vBaseRow}),
             shown);
     }
+    // Giving a base row's quantity back on a date is said to take the item's balance below zero when it
+    // would then or on any later date of the year; the document being edited does not count.
+    void returnBelowZero_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("editingTheIssue");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("before the issue, within what stays") << "1403/03/01"
+                                                             << "5" << false << "0";
+        QTest::newRow("before the issue, more than stays") << "1403/03/01"
+                                                           << "10" << false << "1";
+        QTest::newRow("after the issue") << "1403/05/01"
+                                         << "6" << false << "1";
+        QTest::newRow("the issue is the document edited") << "1403/03/01"
+                                                          << "10" << true << "0";
+        QTest::newRow("more than the warehouse ever held") << "1403/02/01"
+                                                           << "111" << true << "1";
+    }
+    void returnBelowZero()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, quantity);
+        QFETCH(bool, editingTheIssue);
+        QFETCH(QString, answer);
+        pRestoreInstallation();
+        // 110 received on 1403/02/01, 105 issued on 1403/04/01.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, "
+                                "DocumentDate, IndexDocument, RNCellar, IndexState) VALUES (9001, 1, 1, "
+                                "'1403/01/01', '1403/04/01', 1121, 500, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (DRecNo, Company, RefRecNo, Row, "
+                           "DIndexDocument, DRNCellar, DFiscalYear, RNObject, RNScruple, Value, PriValue) "
+                           "VALUES (9001, 1, 9001, 1, 1121, 500, '1403/01/01', 1, 101, 105, 105)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Clr.Fun_IsBaseReturnDocumentUsed(?, ?, ?::numeric, ?)"),
+                           {vBaseRow, date, quantity, editingTheIssue ? 9001 : 0}),
+                 answer);
+    }
+
     // A document's totals in each price view: the actual price rows' invoice and currency amounts, all
     // rows' currency amounts, and the view's discounts (with deductions), added tax and toll and amounts
     // (less deductions); nothing for a user who may not see the prices.
