@@ -548,6 +548,76 @@ private Q_SLOTS:
                       {vBaseRow}),
             shown);
     }
+    // A document priced by hand takes its rows' actual prices from the workbook: a missing rate or amount
+    // from the other and the quantity; a price the pricing refuses is reported for its row and the document
+    // kept without it; amounts that are not numbers refuse the row.
+    void workbookPrices_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("rate only") << "1,000"
+                                   << ""
+                                   << "1000/3000"
+                                   << "";
+        QTest::newRow("amount only") << ""
+                                     << "3000"
+                                     << "1000/3000"
+                                     << "";
+        QTest::newRow("rate below a rial") << "0.5"
+                                           << ""
+                                           << ""
+                                           << " در ردیف 4 خطاهای زیر وجود دارد:";
+        QTest::newRow("not a number") << "abc"
+                                      << ""
+                                      << ""
+                                      << "مبالغ ردیف نامعتبر است";
+    }
+    void workbookPrices()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        QFETCH(QString, stored);
+        QFETCH(QString, reported);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; INSERT INTO Tbl_Main_DefineAccessUser "
+                                    "VALUES (1, 3, 1063) ON CONFLICT DO NOTHING; UPDATE Tbl_Clr_DefineObject "
+                                    "SET StylePrice = 1 WHERE Company = 1")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const QList<QVariantMap> rows{{{QStringLiteral("Row"), 4},
+                                       {QStringLiteral("NoDetection"), QStringLiteral("7")},
+                                       {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
+                                       {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                                       {QStringLiteral("SellerCode"), QStringLiteral("P7")},
+                                       {QStringLiteral("CodeObject"), QStringLiteral("1001")},
+                                       {QStringLiteral("Qty"), QStringLiteral("3")},
+                                       {QStringLiteral("Rate"), rate},
+                                       {QStringLiteral("Amount"), amount},
+                                       {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}}};
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
+            transaction.commit();
+        }
+        QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().startsWith(reported),
+                     qPrintable(refused[0].value(QStringLiteral("DesError")).toString()));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(trim_scale(p.RateFactor), '/', "
+                                       "trim_scale(p.TotFactor)), ',') FROM Tbl_Clr_DetailPrice p WHERE "
+                                       "p.IndexKind = 2 AND p.FactorNo = 'F-12'")),
+                 stored);
+        // The document is kept whenever its row was sound.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE DocumentDate = "
+                                       "'1403/02/10' AND RNFormal = 7 AND IndexDocument = 1002")),
+                 reported.startsWith(QStringLiteral("مبالغ")) ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1063")));
+    }
+
     // Giving a base row's quantity back on a date is said to take the item's balance below zero when it
     // would then or on any later date of the year; the document being edited does not count.
     void returnBelowZero_data()
