@@ -555,24 +555,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("pricer");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("rate only") << "1,000"
-                                   << ""
-                                   << "1000/3000"
-                                   << "";
-        QTest::newRow("amount only") << ""
-                                     << "3000"
-                                     << "1000/3000"
-                                     << "";
-        QTest::newRow("rate below a rial") << "0.5"
-                                           << ""
-                                           << ""
-                                           << " در ردیف 4 خطاهای زیر وجود دارد:";
-        QTest::newRow("not a number") << "abc"
-                                      << ""
-                                      << ""
-                                      << "مبالغ ردیف نامعتبر است";
+        const QString priceRefused = QStringLiteral(" در ردیف 4 خطاهای زیر وجود دارد:");
+        QTest::newRow("rate only") << QStringLiteral("1,000") << QString() << true
+                                   << QStringLiteral("1000/3000") << QString();
+        QTest::newRow("amount only") << QString() << QStringLiteral("3000") << true
+                                     << QStringLiteral("1000/3000") << QString();
+        QTest::newRow("rate below a rial")
+            << QStringLiteral("0.5") << QString() << true << QString() << priceRefused;
+        QTest::newRow("no pricing right")
+            << QStringLiteral("1000") << QString() << false << QString() << priceRefused;
+        QTest::newRow("not a number") << QStringLiteral("abc") << QString() << true << QString()
+                                      << QStringLiteral("مبالغ ردیف نامعتبر است");
     }
     void workbookPrices()
     {
@@ -580,10 +576,15 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(QString, stored);
         QFETCH(QString, reported);
+        QFETCH(bool, pricer);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; INSERT INTO Tbl_Main_DefineAccessUser "
-                                    "VALUES (1, 3, 1063) ON CONFLICT DO NOTHING; UPDATE Tbl_Clr_DefineObject "
-                                    "SET StylePrice = 1 WHERE Company = 1")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 "
+                           "WHERE Company = 1")));
+        if (pricer)
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
+                               "NOTHING")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         const QList<QVariantMap> rows{{{QStringLiteral("Row"), 4},
                                        {QStringLiteral("NoDetection"), QStringLiteral("7")},
