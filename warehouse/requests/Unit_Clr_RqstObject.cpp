@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -296,9 +297,11 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     panel->addWidget(fRqstLabel(QStringLiteral("مقدار سنجش اصلي :"), entry), 0, 2);
     panel->addWidget(Label_PriValue, 0, 3);
     // The caption opens the documents the current row was delivered by.
-    auto *delivered = fRqstLabel(QStringLiteral("<a href=\"#\">تــحـــويـــل شــــده :</a>"), entry);
+    auto *delivered = new QPushButton(QStringLiteral("تــحـــويـــل شــــده :"), entry);
     delivered->setObjectName(QStringLiteral("Label_DeliveredCaption"));
-    connect(delivered, &QLabel::linkActivated, this, [this] { pShowDelivered(); });
+    delivered->setFlat(true);
+    delivered->setCursor(Qt::PointingHandCursor);
+    connect(delivered, &QPushButton::clicked, this, [this] { pShowDelivered(); });
     panel->addWidget(delivered, 0, 4);
     panel->addWidget(Label_Delivered, 0, 5);
     panel->addWidget(fRqstLabel(QStringLiteral("انبار:"), entry), 0, 6);
