@@ -9,6 +9,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_ListDocuments.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -97,6 +98,9 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
     head->addWidget(Label_SelectAll);
     head->addWidget(Label_DeSelectAll);
     head->addStretch();
+    Button_ListDocument = new QPushButton(QStringLiteral("نمايش همه اسناد "), this);
+    Button_ListDocument->setObjectName(QStringLiteral("Button_ListDocument"));
+    head->addWidget(Button_ListDocument);
     Button_Cancel = new QPushButton(QStringLiteral("برگشت از قيمت گذاري"), this);
     Button_Cancel->setObjectName(QStringLiteral("Button_Cancel"));
     Button_Confirm = new QPushButton(QStringLiteral("قيمت گذاري اسناد انتخابي"), this);
@@ -190,6 +194,8 @@ TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent, bool
     connect(Button_Confirm, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclConfirmExecute);
     connect(Button_Cancel, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclCancelExecute);
     connect(Button_Round, &QPushButton::clicked, this, &TForm_Clr_ConfirmPriceCellar::AclRoundExecute);
+    connect(Button_ListDocument, &QPushButton::clicked, this,
+            &TForm_Clr_ConfirmPriceCellar::AclListDocumentExecute);
 }
 
 void TForm_Clr_ConfirmPriceCellar::pManagerForm(bool vParam)
@@ -460,4 +466,20 @@ void TForm_Clr_ConfirmPriceCellar::AclCancelExecute()
 void TForm_Clr_ConfirmPriceCellar::AclRoundExecute()
 {
     pRun(PricingMode::Round, Button_Confirm->text(), vActual ? 1271 : 1311, QStringLiteral("تایید"));
+}
+
+void TForm_Clr_ConfirmPriceCellar::AclListDocumentExecute()
+{
+    if (ADO_ListDocument->isEmpty()) return;
+    // The quantity confirmation's ticked warehouse and kind pairs; the pricing's ticked items and their
+    // warehouses.
+    QList<int> cellars, keys;
+    pEachItem([&] {
+        if (ADO_ListDocument->value(QStringLiteral("Election")).toInt() != 1) return;
+        cellars << ADO_ListDocument->value(QStringLiteral("RNCellar")).toInt();
+        keys << ADO_ListDocument->value(QStringLiteral("RNObject")).toInt();
+    });
+    TForm_Clr_ListDocuments list(this);
+    list.pManagerForm(vQuantities ? 1 : 2, MyEdit_Date->text(), cellars, keys);
+    list.exec();
 }

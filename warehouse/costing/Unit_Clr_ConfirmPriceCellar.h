@@ -32,6 +32,8 @@ public:
     void AclConfirmExecute();
     void AclCancelExecute();
     void AclRoundExecute();
+    // The documents up to the run date that the ticks cover (TForm_Clr_ListDocuments).
+    void AclListDocumentExecute();
 
     bool vActual = true;
     bool ReturnFirst = false;
@@ -45,6 +47,7 @@ public:
     QPushButton *Button_Confirm = nullptr;
     QPushButton *Button_Cancel = nullptr;
     QPushButton *Button_Round = nullptr;
+    QPushButton *Button_ListDocument = nullptr;
     QPushButton *Label_SelectAll = nullptr;
     QPushButton *Label_DeSelectAll = nullptr;
     // The product receipts' station: its code (the cost centre's key in vStation, 0 for none) and name.

@@ -10,6 +10,8 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Unit_Numbers.h"
 
@@ -107,6 +109,18 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
 bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
 {
     const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
+    // Giving the base quantity back may take the item's balance below zero later on: said, not refused.
+    if (vIndexDocument >= 1081 && vIndexDocument <= 1160 && fWarehouseBase(base)) {
+        try {
+            if (fSqlValue(QStringLiteral("SELECT Clr.Fun_IsBaseReturnDocumentUsed(?, ?, ?::numeric, ?)"),
+                          {value("drecno"), MyEdit_DocumentDate->text(), value("pridebris").toString(),
+                           vLockedRecNo}) != QLatin1String("0"))
+                pMsgInfo(
+                    QStringLiteral("در صورت برگشت این کالا با مقدار مبنا، کاردکس دارای مانده منفی می شود"));
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
     {
         const QScopedValueRollback<bool> completing(vCompleting, true);
         ADO_Exportation.edit();

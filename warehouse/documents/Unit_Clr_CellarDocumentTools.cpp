@@ -28,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -195,6 +196,50 @@ void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int column : {int(colRate), int(colTot)})
         if (column < columns.Count()) columns[column]->SetVisible(shown && vRowColumns.value(column).shown);
+}
+
+void TForm_Clr_CellarDocuments::pSumPrice()
+{
+    const int recNo =
+        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const bool shown =
+        recNo > 0 && vShowPrice && ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
+    Panel_Price->setVisible(shown);
+    const int kind = vPriceViews->checkedId();
+    const QString view = kind == 1   ? QStringLiteral("Survey")
+                         : kind == 3 ? QStringLiteral("Repair")
+                                     : QStringLiteral("Actual");
+    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
+    if (colTot < columns.Count()) {
+        columns[colRate]->SetFieldName(QStringLiteral("Rate") + view);
+        columns[colTot]->SetFieldName(QStringLiteral("Tot") + view);
+    }
+    for (QLabel *label : {Label_SumFactor, Label_SumValuta, Label_SumDiscount, Label_SumAdd, Label_SumTotal})
+        label->clear();
+    if (!shown) return;
+    // The estimated and corrected totals are the rows' (as the server filled them); the actual one the
+    // invoice amounts of the price rows, or the rows' for a document priced automatically.
+    Money rows;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        rows += Money::fromText(ADO_Exportation.valueAt(row, QStringLiteral("Tot") + view).toString())
+                    .value_or(Money());
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT * FROM Clr.Fun_DocumentPriceTotals(?, ?)"), {recNo, kind});
+        if (!q.next()) return;
+        const auto amount = [&q](const char *field) {
+            return Money::fromText(q.value(QLatin1String(field)).toString()).value_or(Money());
+        };
+        const bool automatic = ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1;
+        Label_SumFactor->setText(fFormatNumber(kind == 2 && !automatic ? amount("TotFactor") : rows));
+        Label_SumValuta->setText(
+            kind == 1 ? QString() : fFormatNumber(amount(kind == 2 ? "TotValutaActual" : "TotValutaAll")));
+        Label_SumDiscount->setText(fFormatNumber(amount("SumDiscount")));
+        Label_SumAdd->setText(fFormatNumber(amount("SumAdd")));
+        Label_SumTotal->setText((amount("SumTot") + amount("SumAdd")).toString());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Clr_CellarDocuments::AclWeightExecute()

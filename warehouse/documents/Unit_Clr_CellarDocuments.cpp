@@ -288,6 +288,41 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     rowTools->addWidget(ToolButton_Specials);
     rowTools->addWidget(ToolButton_Serial);
     rowTools->addStretch();
+    // The price views and the document's totals in the one chosen.
+    Panel_Price = new QWidget(entry);
+    Panel_Price->setObjectName(QStringLiteral("Panel_Price"));
+    auto *prices = new QHBoxLayout(Panel_Price);
+    prices->setContentsMargins(0, 0, 0, 0);
+    vPriceViews = new QButtonGroup(Panel_Price);
+    const std::pair<int, QString> views[] = {
+        {1, QStringLiteral("برآوردي")}, {2, QStringLiteral("واقعي")}, {3, QStringLiteral("اصلاحات")}};
+    for (const auto &[kind, text] : views) {
+        auto *view = new QRadioButton(text, Panel_Price);
+        view->setObjectName(QStringLiteral("RadioButton_Price%1").arg(kind));
+        vPriceViews->addButton(view, kind);
+        prices->addWidget(view);
+    }
+    vPriceViews->button(2)->setChecked(true);
+    connect(vPriceViews, &QButtonGroup::idClicked, this, [this] { pSumPrice(); });
+    const std::pair<QLabel **, QString> totals[] = {{&Label_SumFactor, QStringLiteral("جمع مبلغ فاکتور:")},
+                                                    {&Label_SumValuta, QStringLiteral("جمع کل ارزی :")},
+                                                    {&Label_SumDiscount, QStringLiteral("جمع کسورات:")},
+                                                    {&Label_SumAdd, QStringLiteral("جمع مبلغ ارزش افزوده:")},
+                                                    {&Label_SumTotal, QStringLiteral("جمع مبلغ کل :")}};
+    for (const auto &[label, caption] : totals) {
+        prices->addSpacing(12);
+        prices->addWidget(fLabel(caption, Panel_Price));
+        *label = fLabel(QString(), Panel_Price);
+        (*label)->setMinimumWidth(90);
+        prices->addWidget(*label);
+    }
+    Label_SumFactor->setObjectName(QStringLiteral("Label_SumFactor"));
+    Label_SumValuta->setObjectName(QStringLiteral("Label_SumValuta"));
+    Label_SumDiscount->setObjectName(QStringLiteral("Label_SumDiscount"));
+    Label_SumAdd->setObjectName(QStringLiteral("Label_SumAdd"));
+    Label_SumTotal->setObjectName(QStringLiteral("Label_SumTotal"));
+    Panel_Price->hide();
+    rowTools->addWidget(Panel_Price);
 
     auto *entryLayout = new QVBoxLayout(entry);
     entryLayout->addLayout(header);
@@ -671,6 +706,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
         CellarDocumentsData::fLoad(recNo);
         pSetupPrice(recNo);
         pReOpenDataSet(ADO_Exportation, QStringLiteral("AutoNumber"));
+        pSumPrice();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -689,6 +725,7 @@ void TForm_Clr_CellarDocuments::AclClearExecute()
     vNamePhysical.clear();
     vFullDes.clear();
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
+    Panel_Price->hide();
     pManageBottom();
 }
 

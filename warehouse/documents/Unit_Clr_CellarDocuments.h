@@ -206,6 +206,16 @@ public:
     // The amounts of the shown document's rows, and their columns from confirmation on for a user who may
     // see prices (the server leaves them empty for any other).
     void pSetupPrice(int recNo);
+    // The rows' rate and amount in the price view chosen (1 estimated, 2 actual, 3 corrected) and the
+    // document's totals in it, shown from confirmation on for a user who may see prices.
+    void pSumPrice();
+    QWidget *Panel_Price;
+    QButtonGroup *vPriceViews;
+    QLabel *Label_SumFactor;
+    QLabel *Label_SumValuta;
+    QLabel *Label_SumDiscount;
+    QLabel *Label_SumAdd;
+    QLabel *Label_SumTotal;
     void AclImportFromExcelExecute();
     // The prints (right 31): preview and design, each from the print menu of the kind.
     QAction *AclPrintPreview = nullptr;

@@ -1,6 +1,7 @@
 #include "documents/Unit_Clr_SortingProgress.h"
 
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"

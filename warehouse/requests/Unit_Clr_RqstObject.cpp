@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_ListDocuments.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -294,7 +296,13 @@ TForm_Clr_RqstObject::TForm_Clr_RqstObject(QWidget *parent) : TDocumentFormBase(
     panel->addWidget(Label_PriScruple, 0, 1);
     panel->addWidget(fRqstLabel(QStringLiteral("مقدار سنجش اصلي :"), entry), 0, 2);
     panel->addWidget(Label_PriValue, 0, 3);
-    panel->addWidget(fRqstLabel(QStringLiteral("تــحـــويـــل شــــده :"), entry), 0, 4);
+    // The caption opens the documents the current row was delivered by.
+    auto *delivered = new QPushButton(QStringLiteral("تــحـــويـــل شــــده :"), entry);
+    delivered->setObjectName(QStringLiteral("Label_DeliveredCaption"));
+    delivered->setFlat(true);
+    delivered->setCursor(Qt::PointingHandCursor);
+    connect(delivered, &QPushButton::clicked, this, [this] { pShowDelivered(); });
+    panel->addWidget(delivered, 0, 4);
     panel->addWidget(Label_Delivered, 0, 5);
     panel->addWidget(fRqstLabel(QStringLiteral("انبار:"), entry), 0, 6);
     panel->addWidget(MyEdit_CodeCellar, 0, 7);
@@ -648,6 +656,17 @@ void TForm_Clr_RqstObject::pManageBottom()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+}
+
+void TForm_Clr_RqstObject::pShowDelivered()
+{
+    if (!ADO_Exportation.isOpen() || ADO_Exportation.isEmpty() ||
+        fRqstMoney(ADO_Exportation.value(QStringLiteral("Debris"))) ==
+            fRqstMoney(ADO_Exportation.value(QStringLiteral("Value"))))
+        return;
+    TForm_Clr_ListDocuments list(this);
+    list.pManagerForm(3, QString(), {}, {}, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt());
+    list.exec();
 }
 
 void TForm_Clr_RqstObject::pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo, bool consumer)

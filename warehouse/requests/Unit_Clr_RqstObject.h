@@ -101,6 +101,8 @@ private:
     void pManageLock();
     void pApplyEditable();
     void pManageBottom();
+    // The documents issued against the current row, when some of it was delivered.
+    void pShowDelivered();
     void pFindFormal(TMyEdit *code, TMyEdit *name, int *recNo, bool consumer);
     void pFindCostCenter();
     void pSelectFormal(bool consumer);

@@ -12,9 +12,7 @@ DECLARE
     v_shown boolean;
 BEGIN
     SELECT * INTO h FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_actor.Company AND d.RecNo = p_recno;
-    v_shown := FOUND AND (v_actor.UserID = 0 OR (
-        Main.Fun_HasRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = h.IndexDocument))
-        AND (h.IndexDocument = 1169 OR h.RNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing') c))));
+    v_shown := FOUND AND Clr.Fun_ShowsPrices(p_recno);
     WITH p AS (
         SELECT t.AutoNumber,
                sum(x.Tot) FILTER (WHERE x.IndexKind = 1) AS Survey,

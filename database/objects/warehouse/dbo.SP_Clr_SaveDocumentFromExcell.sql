@@ -8,7 +8,12 @@
 -- p_rows: [{Row, NoDetection, DateDetection, CodeCellar, SellerCode, DRecNo (the counterpart's detail-account
 --   kind), DRefSeller, DCodeSaleCenter, DRNGroupCostFormal, DCodeProject, DRNGroupProjectFormal, BarCode,
 --   CodeObject, NameScruple ("2": the item's second unit), Qty, Des, CodePhysical, SellerName (tracking
---   number), ServiceName (tracking date)}], the workbook's rows from its fourth row.
+--   number), ServiceName (tracking date), and for a document priced by hand its actual price: Rate, Amount,
+--   AAmountBelong (freight), DAmountBelong (rial discount), ToleranceQty (discount percent), TotalPureAmount
+--   (other costs), PriTlcQty and ForTlcQty (tax and toll percents), AdvertNo and Status (invoice number and
+--   date)}], the workbook's rows from its fourth row.
+-- A row's price goes through Clr.SP_SavePrice (its right and checks) after its document is saved; a refused
+-- price is reported for its row and the document kept without it.
 -- Result: the refused rows, with the reasons.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocumentFromExcell(integer, text, integer, jsonb);
 CREATE FUNCTION dbo.SP_Clr_SaveDocumentFromExcell(p_kind integer, p_fiscal_year text, p_cellar integer, p_rows jsonb)
@@ -22,6 +27,11 @@ DECLARE
     v_doc record;
     v_header jsonb;
     v_lines jsonb;
+    v_recno integer;
+    v_auto boolean := Clr.Fun_AutoPrice(v_company, p_kind, 1000, 0);
+    v_price record;
+    v_rate numeric;
+    v_amount numeric;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = p_kind) THEN
         RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
@@ -38,7 +48,7 @@ BEGIN
         TrackNo text, TrackDate text, Number integer, RNCellar integer, RNFormal integer, RNCostCenter integer,
         RNProject integer, RNGroupFormal integer, RNGroupCostFormal integer, RNGroupProjectFormal integer,
         RNObject integer, RNScruple integer, RNBarCode integer, RNPhysical integer, Qty numeric, Des text,
-        Error text) ON COMMIT DROP;
+        Error text, Price jsonb, Invoice jsonb) ON COMMIT DROP;
     TRUNCATE pg_temp.Tmp_Clr_DocumentImport;
     INSERT INTO pg_temp.Tmp_Clr_DocumentImport
     SELECT r.Row, r.No, r.Date, r.TrackNo, r.TrackDate,
@@ -65,8 +75,13 @@ BEGIN
                CASE WHEN r.Project <> '' AND p.RecNo IS NULL THEN 'فعالیت نامعتبر است' END,
                CASE WHEN r.GroupFormal NOT IN ('', '0') AND gf.RecNo IS NULL THEN 'گروه تفصیلی نامعتبر است' END,
                CASE WHEN r.GroupCost NOT IN ('', '0') AND gc.RecNo IS NULL THEN 'گروه مرکز مسئولیت نامعتبر است' END,
-               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END),
-               '')
+               CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END,
+               CASE WHEN NOT v_auto AND EXISTS (SELECT 1 FROM jsonb_each_text(r.Price) n
+                                                 WHERE n.value !~ '^-?[0-9]+(\.[0-9]+)?$')
+                    THEN 'مبالغ ردیف نامعتبر است' END),
+               ''),
+           CASE WHEN NOT v_auto THEN r.Price END,
+           jsonb_strip_nulls(jsonb_build_object('factorno', r.InvoiceNo, 'factordate', r.InvoiceDate))
       FROM jsonb_array_elements(coalesce(p_rows, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
      CROSS JOIN LATERAL (SELECT (e ->> 'row')::integer AS Row, coalesce(e ->> 'nodetection', '') AS No,
@@ -82,7 +97,17 @@ BEGIN
                                 replace(coalesce(e ->> 'qty', ''), ',', '') AS Qty, coalesce(e ->> 'des', '') AS Des,
                                 coalesce(e ->> 'codephysical', '') AS Place,
                                 coalesce(e ->> 'sellername', '') AS TrackNo,
-                                coalesce(e ->> 'servicename', '') AS TrackDate) r
+                                coalesce(e ->> 'servicename', '') AS TrackDate,
+                                jsonb_strip_nulls(jsonb_build_object(
+                                    'ratefactor', nullif(replace(e ->> 'rate', ',', ''), ''),
+                                    'totfactor', nullif(replace(e ->> 'amount', ',', ''), ''),
+                                    'costcarry', nullif(replace(e ->> 'aamountbelong', ',', ''), ''),
+                                    'rialdiscount', nullif(replace(e ->> 'damountbelong', ',', ''), ''),
+                                    'centdiscount', nullif(replace(e ->> 'toleranceqty', ',', ''), ''),
+                                    'other', nullif(replace(e ->> 'totalpureamount', ',', ''), ''),
+                                    'tax', nullif(replace(e ->> 'pritlcqty', ',', ''), ''),
+                                    'toll', nullif(replace(e ->> 'fortlcqty', ',', ''), ''))) AS Price,
+                                nullif(e ->> 'advertno', '') AS InvoiceNo, nullif(e ->> 'status', '') AS InvoiceDate) r
       LEFT JOIN Tbl_Clr_DefineCellar c
         ON c.Company = v_company AND ((p_kind BETWEEN 1167 AND 1169 AND c.RecNo = p_cellar)
                                       OR (p_kind NOT BETWEEN 1167 AND 1169 AND c.CodeCellar = r.Cellar))
@@ -125,12 +150,45 @@ BEGIN
          WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
            AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
         BEGIN
-            PERFORM dbo.SP_Clr_SaveDocument(v_header, v_lines);
+            v_recno := dbo.SP_Clr_SaveDocument(v_header, v_lines);
         EXCEPTION WHEN OTHERS THEN
+            v_recno := NULL;
             UPDATE pg_temp.Tmp_Clr_DocumentImport t SET Error = SQLERRM
              WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
                AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
         END;
+        -- The rows' actual prices, each on its own: a refused one is reported, the document stays.
+        FOR v_price IN
+            SELECT t.Row, d.DRecNo, t.Qty, t.Price, t.Invoice, v_doc.DateDetection AS Day
+              FROM (SELECT t.*, row_number() OVER (ORDER BY t.Row) AS n FROM pg_temp.Tmp_Clr_DocumentImport t
+                     WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection
+                       AND t.TrackNo = v_doc.TrackNo AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL) t
+              JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_recno AND d.Row = t.n
+             WHERE v_recno IS NOT NULL AND t.Price IS NOT NULL
+               AND (coalesce((t.Price ->> 'ratefactor')::numeric, 0) <> 0
+                    OR coalesce((t.Price ->> 'totfactor')::numeric, 0) <> 0)
+             ORDER BY t.Row
+        LOOP
+            BEGIN
+                -- A missing rate or amount from the other and the quantity.
+                v_rate := coalesce((v_price.Price ->> 'ratefactor')::numeric, 0);
+                v_amount := coalesce((v_price.Price ->> 'totfactor')::numeric, 0);
+                IF v_rate = 0 THEN
+                    v_rate := round(v_amount / v_price.Qty, 0);
+                ELSIF v_amount = 0 THEN
+                    v_amount := round(v_rate * v_price.Qty, 0);
+                END IF;
+                IF v_rate < 1 THEN
+                    RAISE EXCEPTION 'نرخ ورودی باید برابر یا بیشتر از یک ریال باشد' USING ERRCODE = 'check_violation';
+                END IF;
+                PERFORM Clr.SP_SavePrice(v_price.DRecNo, 2, 0, v_price.Price || v_price.Invoice || jsonb_build_object(
+                    'ratefactor', v_rate, 'totfactor', v_amount, 'date', v_price.Day, 'des', 'ورود از طریق اکسل'));
+            EXCEPTION WHEN OTHERS THEN
+                UPDATE pg_temp.Tmp_Clr_DocumentImport t
+                   SET Error = ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد:' || SQLERRM
+                 WHERE t.Row = v_price.Row;
+            END;
+        END LOOP;
     END LOOP;
 
     RETURN QUERY SELECT t.Row, t.NoDetection, t.DateDetection, t.Error FROM pg_temp.Tmp_Clr_DocumentImport t

@@ -548,6 +548,160 @@ private Q_SLOTS:
                       {vBaseRow}),
             shown);
     }
+    // A document priced by hand takes its rows' actual prices from the workbook: a missing rate or amount
+    // from the other and the quantity; a price the pricing refuses is reported for its row and the document
+    // kept without it; amounts that are not numbers refuse the row.
+    void workbookPrices_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("pricer");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reported");
+        const QString priceRefused = QStringLiteral(" در ردیف 4 خطاهای زیر وجود دارد:");
+        QTest::newRow("rate only") << QStringLiteral("1,000") << QString() << true
+                                   << QStringLiteral("1000/3000") << QString();
+        QTest::newRow("amount only") << QString() << QStringLiteral("3000") << true
+                                     << QStringLiteral("1000/3000") << QString();
+        QTest::newRow("rate below a rial")
+            << QStringLiteral("0.5") << QString() << true << QString() << priceRefused;
+        QTest::newRow("no pricing right")
+            << QStringLiteral("1000") << QString() << false << QString() << priceRefused;
+        QTest::newRow("not a number") << QStringLiteral("abc") << QString() << true << QString()
+                                      << QStringLiteral("مبالغ ردیف نامعتبر است");
+    }
+    void workbookPrices()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, amount);
+        QFETCH(QString, stored);
+        QFETCH(QString, reported);
+        QFETCH(bool, pricer);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 "
+                           "WHERE Company = 1")));
+        if (pricer)
+            QVERIFY(fRun(
+                QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
+                               "NOTHING")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const QList<QVariantMap> rows{{{QStringLiteral("Row"), 4},
+                                       {QStringLiteral("NoDetection"), QStringLiteral("7")},
+                                       {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
+                                       {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                                       {QStringLiteral("SellerCode"), QStringLiteral("P7")},
+                                       {QStringLiteral("CodeObject"), QStringLiteral("1001")},
+                                       {QStringLiteral("Qty"), QStringLiteral("3")},
+                                       {QStringLiteral("Rate"), rate},
+                                       {QStringLiteral("Amount"), amount},
+                                       {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}}};
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
+            transaction.commit();
+        }
+        QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().startsWith(reported),
+                     qPrintable(refused[0].value(QStringLiteral("DesError")).toString()));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(concat(trim_scale(p.RateFactor), '/', "
+                                       "trim_scale(p.TotFactor)), ',') FROM Tbl_Clr_DetailPrice p WHERE "
+                                       "p.IndexKind = 2 AND p.FactorNo = 'F-12'")),
+                 stored);
+        // The document is kept whenever its row was sound.
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE DocumentDate = "
+                                       "'1403/02/10' AND RNFormal = 7 AND IndexDocument = 1002")),
+                 reported.startsWith(QStringLiteral("مبالغ")) ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1063")));
+    }
+
+    // Giving a base row's quantity back on a date is said to take the item's balance below zero when it
+    // would then or on any later date of the year; the document being edited does not count.
+    void returnBelowZero_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("editingTheIssue");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("before the issue, within what stays") << "1403/03/01"
+                                                             << "5" << false << "0";
+        QTest::newRow("before the issue, more than stays") << "1403/03/01"
+                                                           << "10" << false << "1";
+        QTest::newRow("after the issue") << "1403/05/01"
+                                         << "6" << false << "1";
+        QTest::newRow("the issue is the document edited") << "1403/03/01"
+                                                          << "10" << true << "0";
+        QTest::newRow("more than the warehouse ever held") << "1403/02/01"
+                                                           << "111" << true << "1";
+    }
+    void returnBelowZero()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, quantity);
+        QFETCH(bool, editingTheIssue);
+        QFETCH(QString, answer);
+        pRestoreInstallation();
+        // 110 received on 1403/02/01, 105 issued on 1403/04/01.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, "
+                                "DocumentDate, IndexDocument, RNCellar, IndexState) VALUES (9001, 1, 1, "
+                                "'1403/01/01', '1403/04/01', 1121, 500, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (DRecNo, Company, RefRecNo, Row, "
+                           "DIndexDocument, DRNCellar, DFiscalYear, RNObject, RNScruple, Value, PriValue) "
+                           "VALUES (9001, 1, 9001, 1, 1121, 500, '1403/01/01', 1, 101, 105, 105)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Clr.Fun_IsBaseReturnDocumentUsed(?, ?, ?::numeric, ?)"),
+                           {vBaseRow, date, quantity, editingTheIssue ? 9001 : 0}),
+                 answer);
+    }
+
+    // A document's totals in each price view: the actual price rows' invoice and currency amounts, all
+    // rows' currency amounts, and the view's discounts (with deductions), added tax and toll and amounts
+    // (less deductions); nothing for a user who may not see the prices.
+    void priceTotals_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("pricer");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("estimated") << 1 << true << QStringLiteral("3300/50/55/0/0/2000");
+        QTest::newRow("actual") << 2 << true << QStringLiteral("3300/50/55/300/300/2900");
+        QTest::newRow("corrected") << 3 << true << QStringLiteral("3300/50/55/10/0/500");
+        QTest::newRow("no pricing right") << 2 << false << QString();
+    }
+    void priceTotals()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, pricer);
+        QFETCH(QString, totals);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                           "UserID = 3 AND StateIndex = 1063;"
+                           "UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, TotFactor, "
+                     "RialDiscount, RialDiscountGeneric, RialTax, RialToll, StatutoryDeductions, TotValuta) "
+                     "VALUES (1, 1, ?, 1, 2000, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+                     " (2, 1, ?, 2, 3000, 3300, 200, NULL, 270, 30, 100, 50),"
+                     " (3, 1, ?, 3, 500, NULL, NULL, 10, NULL, NULL, NULL, 5)"),
+                 {vBaseRow, vBaseRow, vBaseRow}));
+        if (pricer)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fSqlValue(QStringLiteral(
+                               "SELECT concat_ws('/', trim_scale(TotFactor), trim_scale(TotValutaActual), "
+                               "trim_scale(TotValutaAll), trim_scale(SumDiscount), trim_scale(SumAdd), "
+                               "trim_scale(SumTot)) FROM Clr.Fun_DocumentPriceTotals(?, ?)"),
+                           {vBaseRecNo, view}),
+                 totals);
+    }
+
     // A weighing row is taken by one document row only, of its own item: a second document taking it, or
     // a row of another item, is refused by the save.
     void weighingTakenOnce_data()

@@ -14,6 +14,7 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "documents/Unit_Clr_DocumentLayout.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ListDocBase.h"
 #include "documents/Unit_Clr_TableDocuments.h"
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -960,6 +962,40 @@ private Q_SLOTS:
         QVERIFY2(merged.contains(QStringLiteral(" 7 ")) && !merged.contains(QStringLiteral(" 4 ")),
                  qPrintable(merged));
         QCOMPARE(fShownMessages().filter(QStringLiteral("خطا")), QStringList());
+    }
+    // A confirmed document shows its totals to a user who may see its prices, in the view chosen: the rows'
+    // rate and amount follow the view, the invoice total is the actual price rows' invoice amounts.
+    void priceViews()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
+                                "NOTHING; UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const int recNo =
+            fSaveDocument(1002, QStringLiteral("1403/10/01"),
+                          {fItemLine(1, QStringLiteral("2")), fItemLine(2, QStringLiteral("3"))});
+        QVERIFY(recNo > 0);
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = ?"), {recNo}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, "
+                           "TotFactor, RialTax) "
+                           "SELECT 900 + d.Row * 10 + k, 1, d.DRecNo, k, 100 * k * d.Row, 110 * d.Row, 9 "
+                           "FROM Tbl_Clr_DetailDocument d, generate_series(1, 2) k WHERE d.RefRecNo = ?"),
+            {recNo}));
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        QTRY_VERIFY(form->Panel_Price->isVisibleTo(form.get()));
+        // Actual: invoice 110 + 220, tax 9 on each actual price row, amounts 200 + 400.
+        QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("330"));
+        QCOMPARE(form->Label_SumAdd->text(), QStringLiteral("18"));
+        QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("618"));
+        form->vPriceViews->button(1)->click();
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
+        QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("300"));
+        QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("318"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice")));
     }
     // The advanced search narrows the list to the documents whose header or a row meets its condition, the
     // condition's values bound.
