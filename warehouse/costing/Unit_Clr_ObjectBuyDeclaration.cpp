@@ -7,7 +7,10 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -100,7 +103,9 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
     AclDeleteRow = fAddAction("AclDeleteRow", QStringLiteral("حذف ردیف"), [this] {
         if (!ADO_Detail->isEmpty()) ADO_Detail->deleteRecord();
     });
-    rowBar->addActions({AclAddRow, AclDeleteRow});
+    AclImportFromExcel = fAddAction("ToolButton_ImportFromExcell", QStringLiteral("ورودی از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    rowBar->addActions({AclAddRow, AclDeleteRow, AclImportFromExcel});
     entry->addWidget(rowBar);
     entry->addStretch();
     static_cast<QBoxLayout *>(layout())->addLayout(entry);
@@ -122,6 +127,10 @@ TForm_Clr_ObjectBuyDeclaration::TForm_Clr_ObjectBuyDeclaration(QWidget *parent)
         connect(AclOk, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
     connect(AclEdit, &QAction::enabledChanged, this, [this] { pFollowStatus(); });
+    // Only the rows of a declaration being issued come from a workbook.
+    AclImportFromExcel->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, AclImportFromExcel,
+            [this](bool editing) { AclImportFromExcel->setEnabled(editing && vNew); });
     resize(900, 700);
     AclSearchExecute();
 }
@@ -254,4 +263,57 @@ void TForm_Clr_ObjectBuyDeclaration::pStep(const QString &action, const QString 
     ADO_List->locate({QStringLiteral("RecNo")}, {shown});
     AclSearchExecute();
     pMsgInfo(message);
+}
+
+void TForm_Clr_ObjectBuyDeclaration::AclImportFromExcelExecute()
+{
+    if (!fEditing() || !vNew) return;
+    const QString path = fOpenFileDialog(this, QStringLiteral("ورودی از اکسل"), FileFilter::fWorkbook());
+    if (path.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    const XlsxSheet &sheet = book.sheets.first();
+    QJsonArray rows;
+    for (int row = 3; row < sheet.rowCount() && !fCellText(sheet, row, 2).isEmpty(); ++row)
+        rows.append(QJsonObject{{QStringLiteral("Row"), row + 1},
+                                {QStringLiteral("BarCode"), fCellText(sheet, row, 1)},
+                                {QStringLiteral("ObjectCode"), fCellText(sheet, row, 2)},
+                                {QStringLiteral("Rate"), fCellText(sheet, row, 7)},
+                                {QStringLiteral("IndexTypePrice"), fCellText(sheet, row, 8)}});
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد"));
+        return;
+    }
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM Clr.Fun_BuyDeclarationSheetRows(?::jsonb)"),
+                             {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    pLoadRows(0);
+    QStringList refused;
+    while (q.next()) {
+        if (!q.value(QStringLiteral("Error")).isNull()) {
+            refused << q.value(QStringLiteral("Error")).toString();
+            continue;
+        }
+        ADO_Detail->append();
+        for (const char *field :
+             {"RefObject", "RefScruple", "CodeObject", "NameObject", "NameScruple", "Rate", "IndexTypePrice"})
+            ADO_Detail->setValue(QLatin1String(field), q.value(QLatin1String(field)));
+        ADO_Detail->setValue(QStringLiteral("TypePrice"),
+                             q.value(QStringLiteral("IndexTypePrice")).toInt() == 1
+                                 ? QStringLiteral("قطعي")
+                                 : QStringLiteral("غير قطعي"));
+        ADO_Detail->post();
+    }
+    if (refused.isEmpty())
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                                     refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }

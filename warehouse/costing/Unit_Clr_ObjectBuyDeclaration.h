@@ -28,6 +28,7 @@ public:
     QComboBox *ComboBox_TypePrice;
     QAction *AclAddRow;
     QAction *AclDeleteRow;
+    QAction *AclImportFromExcel = nullptr;
     QAction *AclCopy = nullptr;
     QAction *AclConf = nullptr;
     QAction *AclReConf = nullptr;
@@ -35,6 +36,9 @@ public:
     QAction *AclResume = nullptr;
 
     void AclAddRowExecute();
+    // The rows of a declaration being issued from a workbook: item code in C, price in H, kind of price in I,
+    // from the fourth row to the first without an item code; they replace the rows entered so far.
+    void AclImportFromExcelExecute();
     void pStep(const QString &action, const QString &message);
 
 protected:

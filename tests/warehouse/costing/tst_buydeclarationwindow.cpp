@@ -5,10 +5,12 @@
 #include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -87,6 +89,48 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_DocumentNo->text(), QStringLiteral("2"));
         QCOMPARE(form.ADO_Detail->recordCount(), 2);
         QVERIFY(form.AclEdit->isEnabled());
+    }
+
+    // A workbook's rows, each checked alone: those without a price or with an unknown item are told by their
+    // sheet row, the others taken with Persian digits; nothing after the first row without an item code.
+    void rowsFromAWorkbook()
+    {
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        for (const auto &[row, code, rate, kind] : {std::tuple{3, "1001", "۱۰۰", "1"},
+                                                    {4, "1002", "", "1"},
+                                                    {5, "9999", "1", "1"},
+                                                    {6, "1002", "5", ""},
+                                                    {8, "1001", "7", "1"}}) {
+            sheet.setValue(row, 2, QLatin1String(code));
+            if (*rate) sheet.setValue(row, 7, QString::fromUtf8(rate));
+            if (*kind) sheet.setValue(row, 8, QLatin1String(kind));
+        }
+        XlsxWorkbook book;
+        book.sheets << sheet;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("prices.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        TForm_Clr_ObjectBuyDeclaration form;
+        form.show();
+        QVERIFY(!form.AclImportFromExcel->isEnabled());
+        form.AclNew->trigger();
+        QVERIFY(form.AclImportFromExcel->isEnabled());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcel->trigger();
+        const QString detail = ScriptedResponder::shown().last().detail;
+        QCOMPARE(detail, QStringLiteral("در سطر 5 فی وارد نشده است\nدر سطر 6 کالا پیدا نشد."));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefObject || ':' || Rate || ':' || IndexTypePrice, ',' "
+                                  "ORDER BY Row) FROM Tbl_Clr_DetailObjectBuyDeclaration r JOIN "
+                                  "Tbl_Clr_HeadObjectBuyDeclaration h ON h.RecNo = r.RefRecNo WHERE "
+                                  "h.DocumentNo = 3")),
+            QStringLiteral("1:100.000:1,2:5.000:2"));
     }
 };
 
