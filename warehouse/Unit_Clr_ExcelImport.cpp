@@ -99,12 +99,6 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
         pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
         return false;
     }
-    if (refused.isEmpty()) {
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-        return true;
-    }
     QStringList lines;
     for (const QVariantMap &row : refused)
         if (!row.contains(QStringLiteral("NoDetection")))
@@ -117,10 +111,21 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
                               row.value(QStringLiteral("NoDetection")).toString(),
                               row.value(QStringLiteral("DateDetection")).toString(),
                               row.value(QStringLiteral("DesError")).toString());
+    pShowOutcome(lines);
+    return true;
+}
+
+void pShowOutcome(const QStringList &refused)
+{
+    if (refused.isEmpty()) {
+        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
+        return;
+    }
     Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                 refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-    return true;
 }
 } // namespace ClrExcelImport

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <utility>
@@ -27,4 +28,7 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
 // NoDetection is told by its sheet row alone) in one transaction, and the outcome. True when the import ran.
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4);
+
+// The outcome of an import: the success box without refused lines, else the error box with them.
+void pShowOutcome(const QStringList &refused);
 } // namespace ClrExcelImport

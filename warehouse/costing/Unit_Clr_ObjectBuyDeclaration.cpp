@@ -1,5 +1,6 @@
 #include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 
+#include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -307,13 +308,5 @@ void TForm_Clr_ObjectBuyDeclaration::AclImportFromExcelExecute()
                                  : QStringLiteral("غير قطعي"));
         ADO_Detail->post();
     }
-    if (refused.isEmpty())
-        Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
-                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                     TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-    else
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                     refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    ClrExcelImport::pShowOutcome(refused);
 }
