@@ -16,7 +16,8 @@
 
 namespace ClrExcelImport {
 
-bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error)
+bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error,
+               int firstRow)
 {
     rows.clear();
     XlsxWorkbook book;
@@ -31,7 +32,7 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
                 : v.toString();
         return text.remove(unseen).trimmed();
     };
-    for (int row = 3; row < sheet.rowCount(); ++row) {
+    for (int row = firstRow - 1; row < sheet.rowCount(); ++row) {
         if (cell(row, 0).isEmpty() || cell(row, 1).isEmpty()) break;
         QVariantMap line{{QStringLiteral("Row"), row + 1}};
         for (int column = 0; column < columns.size(); ++column)
@@ -70,7 +71,7 @@ void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title
 } // namespace
 
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
-          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import)
+          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow)
 {
     if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل"), MsgDlgBtn::No) == mrYes)
         pOfferTemplate(owner, columns, templateTitle);
@@ -79,7 +80,7 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
     if (path.isEmpty()) return false;
     QList<QVariantMap> rows;
     QString error;
-    if (!fReadRows(path, columns, rows, error)) {
+    if (!fReadRows(path, columns, rows, error, firstRow)) {
         pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
         return false;
     }
@@ -98,23 +99,33 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
         pMsgError(QStringLiteral("مشکلی در اجرای عملیات بوجود آمده است!"));
         return false;
     }
+    QStringList lines;
+    for (const QVariantMap &row : refused)
+        if (!row.contains(QStringLiteral("NoDetection")))
+            lines << QStringLiteral("شماره ردیف: %1  شرح خطا: %2")
+                         .arg(row.value(QStringLiteral("RNDocument")).toString(),
+                              row.value(QStringLiteral("DesError")).toString());
+        else
+            lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
+                         .arg(row.value(QStringLiteral("RNDocument")).toString(),
+                              row.value(QStringLiteral("NoDetection")).toString(),
+                              row.value(QStringLiteral("DateDetection")).toString(),
+                              row.value(QStringLiteral("DesError")).toString());
+    pShowOutcome(lines);
+    return true;
+}
+
+void pShowOutcome(const QStringList &refused)
+{
     if (refused.isEmpty()) {
         Form_MyMsgDialog()->MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"), {}, {},
                                      QString::number(Session.UserCode), QString::number(Session.CompanyCode),
                                      TypeAlarm::msgInformation, TypeBtn::BtnOk, false);
-        return true;
+        return;
     }
-    QStringList lines;
-    for (const QVariantMap &row : refused)
-        lines << QStringLiteral("شماره ردیف: %1  شماره سند: %2  تاریخ سند: %3  شرح خطا: %4")
-                     .arg(row.value(QStringLiteral("RNDocument")).toString(),
-                          row.value(QStringLiteral("NoDetection")).toString(),
-                          row.value(QStringLiteral("DateDetection")).toString(),
-                          row.value(QStringLiteral("DesError")).toString());
     Form_MyMsgDialog()->MyDialog({}, QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
-                                 lines.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
+                                 refused.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, false);
-    return true;
 }
 } // namespace ClrExcelImport

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <utility>
@@ -16,14 +17,18 @@ class QWidget;
 namespace ClrExcelImport {
 using Columns = QList<std::pair<QString, QString>>;
 
-// The first sheet's rows from the fourth, each with its sheet row (Row) and the columns' fields in order;
-// blanks inside a text stay, what a cell cannot show goes. False with the reason when the file cannot be
-// read.
-bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error);
+// The first sheet's rows from firstRow (counted from 1), each with its sheet row (Row) and the columns'
+// fields in order; blanks inside a text stay, what a cell cannot show goes. False with the reason when the
+// file cannot be read.
+bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &rows, QString &error,
+               int firstRow = 4);
 
 // The whole run from the window's action: the blank workbook when the user asks for it, the file, the
-// import (which returns the refused rows: RNDocument, NoDetection, DateDetection, DesError) in one
-// transaction, and the outcome. True when the import ran.
+// import (which returns the refused rows: RNDocument, NoDetection, DateDetection, DesError; a row without
+// NoDetection is told by its sheet row alone) in one transaction, and the outcome. True when the import ran.
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
-          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import);
+          const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4);
+
+// The outcome of an import: the success box without refused lines, else the error box with them.
+void pShowOutcome(const QStringList &refused);
 } // namespace ClrExcelImport

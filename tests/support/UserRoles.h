@@ -8,6 +8,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -40,6 +41,23 @@ inline bool fRun(const QString &sql, const QVariantList &values = {})
     if (result.ok()) return true;
     qWarning("%s: %s", qPrintable(sql), qPrintable(result.error()));
     return false;
+}
+
+// Runs sql on the main connection (the user's role once connected): empty when it went through, else the
+// server's own message without its severity. The first value of the first row comes back through value.
+inline QString fUserMessage(const QString &sql, const QVariantList &values = {}, QString *value = nullptr)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        QString text = q.lastError().databaseText().section(u'\n', 0, 0);
+        text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
+        return text;
+    }
+    if (value) *value = q.next() ? q.value(0).toString() : QString();
+    return {};
 }
 
 inline bool fRoleExists(int company, int userId)

@@ -1,7 +1,10 @@
 #include "costing/Unit_Clr_Costing.h"
 
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
+#include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 #include "costing/Unit_Clr_Price.h"
+#include "costing/Unit_Clr_StandardPeriod.h"
+#include "costing/Unit_Clr_StandardRate.h"
 #include "costing/Unit_Clr_StylePrice.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -12,6 +15,9 @@
 void pRegisterCostingForms()
 {
     Registry::pRegisterFormClass<TForm_Clr_StylePrice>("TForm_Clr_StylePrice");
+    Registry::pRegisterFormClass<TForm_Clr_StandardPeriod>("TForm_Clr_StandardPeriod");
+    Registry::pRegisterFormClass<TForm_Clr_ObjectBuyDeclaration>("TForm_Clr_ObjectBuyDeclaration");
+    Registry::pRegisterFormClass<TForm_Clr_StandardRate>("TForm_Clr_StandardRate");
     Registry::pRegisterFormClass<TForm_Clr_ConfirmPriceCellar>("TForm_Clr_ConfirmPriceCellar");
     Registry::pRegisterFormClass<TForm_Clr_ProductPriceCellar>("TForm_Clr_ProductPriceCellar");
     Registry::pRegisterFormClass<TForm_Clr_ConfirmValue>("TForm_Clr_ConfirmValue");

@@ -1,0 +1,138 @@
+-- Saves a declaration of adjusted purchase prices of the session's company with its rows, and returns its
+-- key: a new one (p_recno 0, right 3116) or a temporary one changed (right 3117), refused once a purchase
+-- receipt of one of its items and units is dated after its start date. The number is given, or with automatic
+-- numbering (or none given) the next one, under the numbering lock; the day number is set once. The rows,
+-- [{"KindOfService", "RefObject", "RefScruple", "RefBarCode", "RefGroup", "RefPersona", "RefCompany", "LowQty",
+-- "HighQty", "Rate", "IndexTypePrice"}], replace the stored ones.
+CREATE OR REPLACE FUNCTION Clr.SP_SaveBuyDeclaration(p_recno integer, p_fiscal_year text, p_document_no integer,
+                                                     p_start text, p_des text, p_rows jsonb,
+                                                     p_company integer DEFAULT NULL)
+RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_actor record := Clr.Fun_Actor(p_company);
+    v_year record;
+    v_old record;
+    v_numbering record;
+    v_key integer := coalesce(p_recno, 0);
+    v_no integer := nullif(p_document_no, 0);
+    v_day integer;
+    v_bad record;
+    v_first integer;
+BEGIN
+    PERFORM Clr.SP_RequireRight(CASE WHEN v_key = 0 THEN 3116 ELSE 3117 END);
+    SELECT y.RecNo, y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
+     WHERE y.Company = v_actor.Company AND y.StartFiscalYear = p_fiscal_year;
+    IF v_year.RecNo IS NULL THEN
+        RAISE EXCEPTION 'سال مالی نامعتبر است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_start), false) THEN
+        RAISE EXCEPTION 'تاریخ نامعتبر است.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_start NOT BETWEEN v_year.StartFiscalYear AND v_year.EndFiscalYear THEN
+        RAISE EXCEPTION 'تاریخ ورودی باید در محدوده سال مالی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_key <> 0 THEN
+        SELECT h.* INTO v_old FROM Tbl_Clr_HeadObjectBuyDeclaration h
+         WHERE h.Company = v_actor.Company AND h.RecNo = v_key FOR UPDATE;
+        IF NOT FOUND THEN
+            RAISE EXCEPTION 'سند پیدا نشد.' USING ERRCODE = 'no_data_found';
+        END IF;
+        IF v_old.IndexStatus <> 1 THEN
+            RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailObjectBuyDeclaration r
+                     JOIN Tbl_Clr_DetailDocument d ON d.Company = r.Company AND d.RNObject = r.RefObject
+                      AND d.RNScruple = r.RefScruple AND d.DIndexDocument IN (1002, 1003)
+                      AND d.DDocumentDate > v_old.StartDate
+                    WHERE r.Company = v_actor.Company AND r.RefRecNo = v_key AND r.KindOfService = 1) THEN
+            RAISE EXCEPTION '%', 'بعد از تاریخ "' || v_old.StartDate || '" سند خرید صادر شده است!'
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
+
+    -- The rows, each checked before anything is written.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BuyDeclarationRows (
+        Row integer, KindOfService smallint, RefObject integer, RefScruple integer, RefBarCode integer,
+        RefGroup integer, RefPersona integer, RefCompany integer, LowQty numeric, HighQty numeric, Rate numeric,
+        IndexTypePrice smallint) ON COMMIT DROP;
+    DELETE FROM Tmp_Clr_BuyDeclarationRows;
+    INSERT INTO Tmp_Clr_BuyDeclarationRows
+    SELECT e.n, coalesce((e.v ->> 'KindOfService')::smallint, 1), (e.v ->> 'RefObject')::integer,
+           (e.v ->> 'RefScruple')::integer, (e.v ->> 'RefBarCode')::integer, (e.v ->> 'RefGroup')::integer,
+           (e.v ->> 'RefPersona')::integer, (e.v ->> 'RefCompany')::integer, Clr.Fun_RateNumber(nullif(e.v ->> 'LowQty', '')) * CASE WHEN nullif(e.v ->> 'LowQty', '') IS NOT NULL THEN 1 END,
+           Clr.Fun_RateNumber(nullif(e.v ->> 'HighQty', '')) * CASE WHEN nullif(e.v ->> 'HighQty', '') IS NOT NULL THEN 1 END, Clr.Fun_RateNumber(e.v ->> 'Rate'),
+           coalesce((e.v ->> 'IndexTypePrice')::smallint, 1)
+      FROM jsonb_array_elements(coalesce(p_rows, '[]')) WITH ORDINALITY AS e(v, n);
+    SELECT t.Row, CASE
+               WHEN t.KindOfService <> 1 OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
+                                                         WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject)
+                   THEN 'کالا پیدا نشد.'
+               WHEN t.RefScruple IS NULL THEN 'واحد سنجش را وارد نمایید.'
+               WHEN coalesce(t.Rate, 0) <= 0 THEN 'مبلغ باید بزرگتر از صفر باشد.'
+               WHEN t.IndexTypePrice NOT IN (1, 2) THEN 'نوع قیمت نامعتبر است.'
+           END AS Error
+      INTO v_bad
+      FROM Tmp_Clr_BuyDeclarationRows t
+     WHERE t.KindOfService <> 1 OR t.RefScruple IS NULL OR coalesce(t.Rate, 0) <= 0 OR t.IndexTypePrice NOT IN (1, 2)
+        OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_actor.Company AND o.RecNo = t.RefObject)
+     ORDER BY t.Row LIMIT 1;
+    IF v_bad.Row IS NOT NULL THEN
+        RAISE EXCEPTION '%', 'ردیف ' || v_bad.Row || ': ' || v_bad.Error USING ERRCODE = 'check_violation';
+    END IF;
+
+    -- Numbers and day numbers under the locks every saver takes and holds to the commit.
+    SELECT n.Automatic, n.StartNumber, n.EndNumber INTO v_numbering
+      FROM Tbl_Main_FiscalYearNumber n
+      JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+     WHERE n.Company = v_actor.Company AND n.StartFiscalYear = p_fiscal_year AND k.IndexDocument = 3499
+     LIMIT 1;
+    PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('tbl_clr_headobjectbuydeclaration.documentno'));
+    IF coalesce(v_numbering.Automatic, 1) = 1 OR v_no IS NULL THEN
+        IF v_key <> 0 THEN
+            v_no := v_old.DocumentNo;
+        ELSE
+            SELECT greatest(coalesce(max(h.DocumentNo), 0) + 1, coalesce(v_numbering.StartNumber, 1)) INTO v_no
+              FROM Tbl_Clr_HeadObjectBuyDeclaration h
+             WHERE h.Company = v_actor.Company AND h.RNFiscalYear = v_year.RecNo;
+        END IF;
+    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadObjectBuyDeclaration h
+                   WHERE h.Company = v_actor.Company AND h.RNFiscalYear = v_year.RecNo AND h.DocumentNo = v_no
+                     AND h.RecNo <> v_key) THEN
+        RAISE EXCEPTION 'شماره تکراری است.' USING ERRCODE = 'unique_violation';
+    END IF;
+    IF v_numbering.StartNumber IS NOT NULL AND (v_no < v_numbering.StartNumber OR v_no > v_numbering.EndNumber) THEN
+        RAISE EXCEPTION 'شماره سند در محدوده تعریف شده نمی باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+
+    IF v_key = 0 THEN
+        PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('tbl_clr_headobjectbuydeclaration.dayno'));
+        SELECT coalesce(max(h.DayNo), 0) + 1 INTO v_day FROM Tbl_Clr_HeadObjectBuyDeclaration h
+         WHERE h.Company = v_actor.Company AND h.StartDate = p_start;
+        v_key := Main.Fun_TakeKeys(v_actor.Company, 'dbo', 'Tbl_Clr_HeadObjectBuyDeclaration', 1);
+        INSERT INTO Tbl_Clr_HeadObjectBuyDeclaration (RecNo, Company, RNFiscalYear, DocumentNo, DayNo, StartDate,
+                                                      IssuantId, IndexStatus, FullDes)
+        VALUES (v_key, v_actor.Company, v_year.RecNo, v_no, v_day, p_start, v_actor.UserID, 1, p_des);
+    ELSE
+        UPDATE Tbl_Clr_HeadObjectBuyDeclaration h SET DocumentNo = v_no, StartDate = p_start, FullDes = p_des
+         WHERE h.Company = v_actor.Company AND h.RecNo = v_key;
+    END IF;
+
+    DELETE FROM Tbl_Clr_DetailObjectBuyDeclaration r WHERE r.Company = v_actor.Company AND r.RefRecNo = v_key;
+    IF EXISTS (SELECT 1 FROM Tmp_Clr_BuyDeclarationRows) THEN
+        v_first := Main.Fun_TakeKeys(v_actor.Company, 'dbo', 'Tbl_Clr_DetailObjectBuyDeclaration',
+                                     (SELECT count(*)::integer FROM Tmp_Clr_BuyDeclarationRows));
+        INSERT INTO Tbl_Clr_DetailObjectBuyDeclaration (DRecNo, RefRecNo, Company, Row, KindOfService, RefObject,
+                                                        RefScruple, RefBarCode, RefGroup, RefPersona, RefCompany,
+                                                        LowQty, HighQty, Rate, IndexTypePrice)
+        SELECT v_first + t.Row - 1, v_key, v_actor.Company, t.Row, t.KindOfService, t.RefObject, t.RefScruple,
+               t.RefBarCode, t.RefGroup, t.RefPersona, t.RefCompany, t.LowQty, t.HighQty, round(t.Rate, 3),
+               t.IndexTypePrice
+          FROM Tmp_Clr_BuyDeclarationRows t;
+    END IF;
+    RETURN v_key;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.SP_SaveBuyDeclaration(integer, text, integer, text, text, jsonb, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION Clr.SP_SaveBuyDeclaration IS
+    'Saves a declaration of adjusted purchase prices with its rows, numbered under the numbering lock.';

@@ -1,0 +1,234 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Buyer = 3;    // every right of declarations
+constexpr int Viewer = 4;   // opens the window only
+constexpr int Stranger = 7; // a user of the second company
+const QString TwoRows =
+    QStringLiteral("[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"۱۲٬۵۰۰\"},"
+                   " {\"RefObject\": 2, \"RefScruple\": 101, \"Rate\": \"300\", \"IndexTypePrice\": 2}]");
+
+// Saves a declaration as the connected user: its key, or the server's message.
+QString fSave(int recNo, const QString &start, const QString &rows = TwoRows, int number = 0)
+{
+    QString key;
+    const QString error =
+        fUserMessage(QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(?, ?, ?, ?, 'شرح', ?::jsonb)"),
+                     {recNo, Year, number, start, rows}, &key);
+    return error.isEmpty() ? key : error;
+}
+
+QString fStep(int recNo, const QString &action, const QString &start = QString())
+{
+    QString key;
+    const QString error = fUserMessage(QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(?, ?, ?)"),
+                                       {recNo, action, start.isEmpty() ? QVariant() : QVariant(start)}, &key);
+    return error.isEmpty() ? key : error;
+}
+
+QString fHead(int recNo)
+{
+    return fValue(
+        QStringLiteral("SELECT DocumentNo || '/' || DayNo || '/' || IndexStatus || '/' || "
+                       "coalesce(SeconderId::text, '-') || '/' || (SELECT string_agg(RefObject || ':' || "
+                       "Rate || ':' || IndexTypePrice, ',' ORDER BY Row) FROM "
+                       "Tbl_Clr_DetailObjectBuyDeclaration r WHERE r.RefRecNo = h.RecNo) "
+                       "FROM Tbl_Clr_HeadObjectBuyDeclaration h WHERE RecNo = ?"),
+        {recNo});
+}
+} // namespace
+
+// What the server holds for declarations of adjusted purchase prices whoever writes: numbers and day numbers
+// under the numbering lock, each row checked, the steps of the status with their rights, a copy and a void,
+// and nothing written past the functions or into another company.
+class tst_BuyDeclarations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30'), (3, 2, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+            " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 2, '1001', 'دیگر', "
+            "101);")));
+        pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121});
+        pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1047});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration")));
+        QCOMPARE(fConnectAs(1, Buyer, Password), QString());
+    }
+
+    // Numbers run on in the year, day numbers per start date and kept when the date changes later; rows
+    // keep their order, Persian digits read.
+    void numbersAndRows()
+    {
+        const int first = fSave(0, "1403/02/01").toInt();
+        const int second = fSave(0, "1403/02/01").toInt();
+        const int third = fSave(0, "1403/03/01").toInt();
+        QVERIFY(first > 0 && second > 0 && third > 0);
+        QCOMPARE(fHead(first), QStringLiteral("1/1/1/-/1:12500.000:1,2:300.000:2"));
+        QCOMPARE(fHead(second).left(6), QStringLiteral("2/2/1/"));
+        QCOMPARE(fHead(third).left(6), QStringLiteral("3/1/1/"));
+        QCOMPARE(fSave(second, "1403/04/01",
+                       QStringLiteral("[{\"RefObject\": 2, \"RefScruple\": 101, \"Rate\": \"5\"}]")),
+                 QString::number(second));
+        QCOMPARE(fHead(second), QStringLiteral("2/2/1/-/2:5.000:1"));
+    }
+
+    void rowsChecked_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("zero rate") << "[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"1\"}, "
+                                      "{\"RefObject\": 2, \"RefScruple\": 101, \"Rate\": \"0\"}]"
+                                   << "ردیف 2: مبلغ باید بزرگتر از صفر باشد.";
+        QTest::newRow("no number") << "[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"x'); DELETE--\"}]"
+                                   << "ردیف 1: مبلغ باید بزرگتر از صفر باشد.";
+        QTest::newRow("another company's item")
+            << "[{\"RefObject\": 3, \"RefScruple\": 101, \"Rate\": \"1\"}]"
+            << "ردیف 1: کالا پیدا نشد.";
+        QTest::newRow("no unit") << "[{\"RefObject\": 1, \"Rate\": \"1\"}]"
+                                 << "ردیف 1: واحد سنجش را وارد نمایید.";
+        QTest::newRow("price kind") << "[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"1\", "
+                                       "\"IndexTypePrice\": 7}]"
+                                    << "ردیف 1: نوع قیمت نامعتبر است.";
+    }
+
+    void rowsChecked()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, error);
+        QCOMPARE(fSave(0, "1403/02/01", rows), error);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadObjectBuyDeclaration")),
+                 QStringLiteral("0"));
+    }
+
+    // The reviewer's check: a confirmed declaration copied gives a temporary one with its rows and the next
+    // number, the source unchanged; voided, it is neither edited nor deleted, and comes back to temporary.
+    void copiedAndVoided()
+    {
+        const int source = fSave(0, "1403/02/01").toInt();
+        QCOMPARE(fStep(source, "confirm"), QString::number(source));
+        QCOMPARE(fSave(source, "1403/02/01"), QStringLiteral("فقط سند موقت قابل تغییر است."));
+        const int copy = fStep(source, "copy", "1403/05/01").toInt();
+        QVERIFY(copy > source);
+        QCOMPARE(fHead(copy), QStringLiteral("2/1/1/-/1:12500.000:1,2:300.000:2"));
+        QCOMPARE(fHead(source), QStringLiteral("1/1/2/3/1:12500.000:1,2:300.000:2"));
+        QCOMPARE(fStep(source, "void"), QString::number(source));
+        QCOMPARE(fStep(source, "confirm"), QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد."));
+        QCOMPARE(fStep(source, "delete"), QStringLiteral("فقط سند موقت قابل حذف است."));
+        QCOMPARE(fHead(source).left(8), QStringLiteral("1/1/3/3/"));
+        QCOMPARE(fStep(source, "resume"), QString::number(source));
+        QCOMPARE(fHead(source).left(8), QStringLiteral("1/1/1/-/"));
+        QCOMPARE(fStep(copy, "delete"), QString::number(copy));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT count(*) FROM Tbl_Clr_DetailObjectBuyDeclaration WHERE RefRecNo = ?"),
+                        {copy}),
+                 QStringLiteral("0"));
+    }
+
+    // A second saver waits for the first's number and takes the next one.
+    void numbersUnderTheLock()
+    {
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QVERIFY(fSave(0, "1403/02/01").toInt() > 0);
+        const QString outcome = fSecondSessionAfterWait(
+            1, Buyer, Password,
+            QStringLiteral("SELECT Clr.SP_SaveBuyDeclaration(0, '1403/01/01', 0, '1403/02/01', '', "
+                           "'[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"1\"}]')"),
+            [&] { return main.commit(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DocumentNo || ':' || DayNo, ',' ORDER BY DocumentNo) "
+                                  "FROM Tbl_Clr_HeadObjectBuyDeclaration")),
+            QStringLiteral("1:1,2:2"));
+    }
+
+    // The ways round a user might try: the tables written directly, a step without its right, another
+    // company.
+    void userCannotGetRound_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("insert a header")
+            << Buyer << 1
+            << "INSERT INTO Tbl_Clr_HeadObjectBuyDeclaration (RecNo, Company, "
+               "RNFiscalYear, DocumentNo, DayNo, StartDate, IssuantId) VALUES (99, 1, 1, "
+               "1, 1, '1403/02/01', 3)";
+        QTest::newRow("confirm directly")
+            << Buyer << 1 << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET IndexStatus = 2";
+        QTest::newRow("delete directly") << Buyer << 1 << "DELETE FROM Tbl_Clr_DetailObjectBuyDeclaration";
+        for (const char *action : {"confirm", "void", "delete", "copy"})
+            QTest::newRow(action) << Viewer << 1
+                                  << QStringLiteral(
+                                         "SELECT Clr.SP_SetBuyDeclarationStatus(RecNo, '%1', '1403/05/01') "
+                                         "FROM Tbl_Clr_HeadObjectBuyDeclaration")
+                                         .arg(QLatin1String(action));
+        QTest::newRow("save without the right") << Viewer << 1
+                                                << "SELECT Clr.SP_SaveBuyDeclaration(0, '1403/01/01', 0, "
+                                                   "'1403/02/01', '', '[]')";
+        QTest::newRow("another company's")
+            << Stranger << 2
+            << "SELECT Clr.SP_SetBuyDeclarationStatus(h.RecNo, 'void') FROM "
+               "(SELECT min(RecNo) AS RecNo FROM Tbl_Clr_HeadObjectBuyDeclaration) h";
+        QTest::newRow("company named by the user")
+            << Stranger << 2
+            << "SELECT Clr.SP_SetBuyDeclarationStatus(h.RecNo, 'void', NULL, 1) FROM "
+               "(SELECT 1 AS RecNo) h";
+    }
+
+    void userCannotGetRound()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, sql);
+        const int recNo = fSave(0, "1403/02/01").toInt();
+        QVERIFY(recNo > 0);
+        const QString before = fHead(recNo);
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        if (company == 2)
+            sql.replace(QStringLiteral("(SELECT 1 AS RecNo)"),
+                        QStringLiteral("(SELECT %1 AS RecNo)").arg(recNo));
+        if (company == 2)
+            sql.replace(QStringLiteral("(SELECT min(RecNo) AS RecNo FROM Tbl_Clr_HeadObjectBuyDeclaration)"),
+                        QStringLiteral("(SELECT %1 AS RecNo)").arg(recNo));
+        const QString error = fUserMessage(sql);
+        QVERIFY2(!error.isEmpty(), qPrintable(sql));
+        pRestoreInstallation();
+        QCOMPARE(fHead(recNo), before);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadObjectBuyDeclaration")),
+                 QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_BuyDeclarations)
+#include "tst_buydeclarations.moc"

@@ -1,0 +1,135 @@
+#include "FormMessages.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "costing/Unit_Clr_StandardPeriod.h"
+#include "costing/Unit_Clr_StandardRate.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Planner = 3;
+const QSize SmallScreen(1366, 768);
+} // namespace
+
+// Periods and rates walked through their windows by the planner: a period typed in, refused when it
+// overlaps; its standard items' rates typed with the second unit's worked out, and read from a workbook
+// whose refused rows are told by their sheet row.
+class tst_StandardRateWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TDM_Main> dm;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal,"
+            " Standard, StylePrice) VALUES (1, 1, '1001', 'پیچ', 101, 1, 12, 1, 1), (2, 1, '1002', 'مهره', "
+            "101, 0,"
+            " 0, 1, 2)")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {1315, 1316, 1317, 1318, 1286, 1287});
+        QCOMPARE(fConnectAs(1, Planner, Password), QString());
+        Session.CompanyCode = 1;
+        Session.UserCode = Planner;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        QVERIFY(dm->CADO_DefineAccessUser());
+        ScriptedResponder::start();
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        dm.reset();
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void periodsAndRatesThroughTheWindows()
+    {
+        {
+            TForm_Clr_StandardPeriod form;
+            form.show();
+            QVERIFY(form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height());
+            for (const auto &[name, start, end] :
+                 {std::tuple{"بهار", "1403/01/01", "1403/03/31"}, {"تیر", "1403/03/31", "1403/04/31"}}) {
+                form.AclNew->trigger();
+                form.MyEdit_Name->setText(QString::fromUtf8(name));
+                form.MyEdit_StartDate->setText(QLatin1String(start));
+                form.MyEdit_EndDate->setText(QLatin1String(end));
+                form.AclOk->trigger();
+            }
+            QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("تاریخ دوره ها با هم تداخل دارند."));
+            ScriptedResponder::clear();
+            form.AclUndo->trigger();
+            QCOMPARE(form.ADO_List->recordCount(), 1);
+        }
+        TForm_Clr_StandardRate form;
+        form.show();
+        QVERIFY(form.width() <= SmallScreen.width() && form.height() <= SmallScreen.height());
+        QCOMPARE(form.ComboBox_Rate->count(), 1);
+        QCOMPARE(form.ADO_Exportation->recordCount(), 2);
+        form.AclEdit->trigger();
+        QVERIFY(form.ADO_Exportation->locate({QStringLiteral("CodeObject")}, {QStringLiteral("1001")}));
+        form.ADO_Exportation->setValue(QStringLiteral("Value"), QStringLiteral("1,000"));
+        form.ADO_Exportation->post();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT PriStandardRate || '/' || ForStandardRate FROM Tbl_Clr_StandardRate "
+                     "WHERE RNObject = 1")),
+                 QStringLiteral("1000.000/83.333"));
+
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        for (const auto &[row, code, rate] :
+             {std::tuple{4, "1002", "۲۵"}, {5, "9999", "1"}, {6, "1001", "x"}}) {
+            sheet.setValue(row, 0, QLatin1String(code));
+            sheet.setValue(row, 1, QStringLiteral("نام"));
+            sheet.setValue(row, 2, QString::fromUtf8(rate));
+        }
+        XlsxWorkbook book;
+        book.sheets << sheet;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("rates.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcel->trigger();
+        const QString shown = ScriptedResponder::shown().value(2).detail;
+        QVERIFY2(shown.contains(QStringLiteral("شماره ردیف: 6  شرح خطا: کد کالا \"9999\" تعریف نشده است.")) &&
+                     shown.contains(QStringLiteral("شماره ردیف: 7  شرح خطا: نرخ عدد نیست.")),
+                 qPrintable(shown));
+        ScriptedResponder::clear();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PriStandardRate::text, ',' ORDER BY RNObject) FROM "
+                                       "Tbl_Clr_StandardRate")),
+                 QStringLiteral("1000.000,25.000"));
+    }
+};
+
+QTEST_MAIN(tst_StandardRateWindows)
+#include "tst_standardratewindows.moc"

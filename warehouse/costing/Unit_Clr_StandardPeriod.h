@@ -1,0 +1,34 @@
+#pragma once
+
+// Standard periods of the fiscal year: a title and a date range inside the year that shares no day with
+// another period of the company, and the one active period. The server saves and deletes them with their
+// rules and rights (a period in use keeps what it is) and builds each period's calendar.
+
+#include "Unit_Clr_ListForm.h"
+
+class QCheckBox;
+class TMyEdit;
+
+class TForm_Clr_StandardPeriod : public TForm_Clr_List
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Clr_StandardPeriod(QWidget *parent = nullptr);
+
+    TMyEdit *MyEdit_Name;
+    TMyEdit *MyEdit_StartDate;
+    TMyEdit *MyEdit_EndDate;
+    QCheckBox *CheckBox_IsActive;
+
+protected:
+    bool fErrorInsert() override;
+    bool fInUse() override;
+    void pSave() override;
+    void pDelete() override;
+    QVariantList fSavedKey() const override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int vSavedRecNo = 0;
+};

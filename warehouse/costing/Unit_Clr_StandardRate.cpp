@@ -1,0 +1,279 @@
+#include "costing/Unit_Clr_StandardRate.h"
+
+#include "Unit_Clr_ExcelImport.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+double fNumber(const QVariant &value)
+{
+    return value.toString().remove(u',').trimmed().toDouble();
+}
+
+QString fRateText(double value)
+{
+    return QString::number(std::round(value * 1000) / 1000, 'f', 3);
+}
+} // namespace
+
+TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_StandardRate"));
+    setWindowTitle(QStringLiteral("نرخ استاندارد و واقعي"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto *layout = new QVBoxLayout(this);
+    auto *bar = new QToolBar(this);
+    layout->addWidget(bar);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("ورود نرخ :"), this));
+    ComboBox_Rate = new QComboBox(this);
+    ComboBox_Rate->setObjectName(QStringLiteral("ComboBox_Rate"));
+    ComboBox_Rate->setMinimumWidth(200);
+    QSqlQuery periods =
+        fOpenQuery(QStringLiteral("SELECT RecNo, Name, StartDate, EndDate FROM Tbl_Clr_StandardPeriod "
+                                  "WHERE Company = ? AND FiscalYear = ? ORDER BY StartDate, RecNo"),
+                   {Session.CompanyCode, Session.FiscalYearStart});
+    while (periods.next())
+        ComboBox_Rate->addItem(periods.value(1).toString(),
+                               QVariantList{periods.value(0), periods.value(2), periods.value(3)});
+    top->addWidget(ComboBox_Rate);
+    RadioButton_Standard = new QRadioButton(QStringLiteral("استاندارد"), this);
+    RadioButton_Actual = new QRadioButton(QStringLiteral("واقعي"), this);
+    RadioButton_Standard->setChecked(true);
+    top->addWidget(RadioButton_Standard);
+    top->addWidget(RadioButton_Actual);
+    top->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
+    Label_Start = new QLabel(this);
+    top->addWidget(Label_Start);
+    top->addWidget(new QLabel(QStringLiteral("تا :"), this));
+    Label_End = new QLabel(this);
+    top->addWidget(Label_End);
+    top->addStretch();
+    layout->addLayout(top);
+
+    ADO_Exportation = new DataSet(this);
+    ADO_Exportation->setCachedUpdates(true);
+    MyDBGrid_Exportation = fListGrid(ADO_Exportation,
+                                     {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                      {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                      {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش اصلي")},
+                                      {QStringLiteral("NameFormal"), QStringLiteral("واحد سنجش فرعي")},
+                                      {QStringLiteral("NameReceipt"), QStringLiteral("روش قيمت گذاري")},
+                                      {QStringLiteral("Value"), QStringLiteral("نرخ استاندارد (اصلی)")},
+                                      {QStringLiteral("ValueTotal"), QStringLiteral("نرخ استاندارد (فرعی)")},
+                                      {QStringLiteral("PriValue"), QStringLiteral("نرخ استاندارد (اصلي)")},
+                                      {QStringLiteral("ForValue"), QStringLiteral("نرخ استاندارد (فرعي)")}},
+                                     this);
+    MyDBGrid_Exportation->SetShowFilterBar(true);
+    MyDBGrid_Exportation->SetOptions((MyDBGrid_Exportation->Options() & ~TDBGridOptions(dgRowSelect)) |
+                                     dgEditing);
+    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Items(i);
+        column->SetReadOnly(i != 5 && i != 6);
+        if (i >= 5) column->SetUseSaparator(true);
+    }
+    layout->addWidget(MyDBGrid_Exportation, 1);
+    // A typed rate is saved as soon as its cell is left.
+    connect(ADO_Exportation, &QAbstractItemModel::dataChanged, this, [this] {
+        if (ADO_Exportation->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedRate();
+    });
+    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        if (ADO_Exportation->isOpen() && ADO_Exportation->state() != DataSet::State::Browse)
+            ADO_Exportation->post();
+    });
+
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
+    bar->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclFirst, AclBack, AclNext,
+                     AclLast, AclExit});
+    auto *menu = new QMenu(this);
+    menu->addAction(AclRemoveItem);
+    MyDBGrid_Exportation->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MyDBGrid_Exportation, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &at) {
+        menu->popup(MyDBGrid_Exportation->viewport()->mapToGlobal(at));
+    });
+    addBrowseControls({ComboBox_Rate, RadioButton_Standard, RadioButton_Actual});
+    setDataSet(ADO_Exportation);
+    connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
+    connect(RadioButton_Standard, &QRadioButton::toggled, this, [this] { ComboBox_RateChange(); });
+    ComboBox_RateChange();
+    resize(1100, 640);
+}
+
+int TForm_Clr_StandardRate::fRNPeriod() const
+{
+    return ComboBox_Rate->currentData().toList().value(0).toInt();
+}
+
+int TForm_Clr_StandardRate::fKind() const
+{
+    return RadioButton_Actual->isChecked() ? 2 : 1;
+}
+
+void TForm_Clr_StandardRate::ComboBox_RateChange()
+{
+    const QVariantList period = ComboBox_Rate->currentData().toList();
+    Label_Start->setText(period.value(1).toString());
+    Label_End->setText(period.value(2).toString());
+    const bool actual = fKind() == 2;
+    MyDBGrid_Exportation->Columns().Items(5)->Title().SetCaption(
+        actual ? QStringLiteral("نرخ واقعی (اصلی)") : QStringLiteral("نرخ استاندارد (اصلی)"));
+    MyDBGrid_Exportation->Columns().Items(6)->Title().SetCaption(
+        actual ? QStringLiteral("نرخ واقعی (فرعی)") : QStringLiteral("نرخ استاندارد (فرعی)"));
+    MyDBGrid_Exportation->Columns().Items(7)->SetVisible(actual);
+    MyDBGrid_Exportation->Columns().Items(8)->SetVisible(actual);
+    try {
+        if (fRNPeriod() > 0) pExecSQL(QStringLiteral("SELECT Clr.SP_ConfStandardRate(?)"), {fRNPeriod()});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pReadRates();
+}
+
+void TForm_Clr_StandardRate::pReadRates()
+{
+    const QString kind = fKind() == 2 ? QStringLiteral("Actual") : QStringLiteral("Standard");
+    ADO_Exportation->setSql(
+        QStringLiteral(
+            "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, s.NameScruple, "
+            "f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
+            "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي "
+            "ويژه' END "
+            "AS NameReceipt, r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
+            "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
+            "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue "
+            "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
+            "r.RNObject "
+            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.RecNo = o.RNScruple "
+            "LEFT JOIN Tbl_Clr_DefineScruple f ON f.RecNo = o.RNSecScruple "
+            "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
+            .arg(kind),
+        {Session.CompanyCode, fRNPeriod()});
+    const int at = ADO_Exportation->isOpen() ? ADO_Exportation->recNo() : 0;
+    ADO_Exportation->close();
+    ADO_Exportation->open();
+    if (at > 0) ADO_Exportation->setRecNo(qMin(at, ADO_Exportation->recordCount()));
+    pSetEditing(fEditing());
+}
+
+void TForm_Clr_StandardRate::pSetEditing(bool editing)
+{
+    MyDBGrid_Exportation->SetReadOnly(!editing);
+    AclImportFromExcel->setEnabled(!editing && fRNPeriod() >= 0);
+}
+
+void TForm_Clr_StandardRate::AclEditExecute()
+{
+    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1287)) return;
+    pLock(false);
+    pSetEditing(true);
+}
+
+void TForm_Clr_StandardRate::AclOkExecute()
+{
+    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->post();
+    pLock(true);
+    pSetEditing(false);
+}
+
+void TForm_Clr_StandardRate::AclUndoExecute()
+{
+    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->cancel();
+    pLock(true);
+    pReadRates();
+}
+
+void TForm_Clr_StandardRate::pSaveTypedRate()
+{
+    const QScopedValueRollback<bool> saving(vSavingCell, true);
+    double value = fNumber(ADO_Exportation->value(QStringLiteral("Value")));
+    double total = fNumber(ADO_Exportation->value(QStringLiteral("ValueTotal")));
+    const double each = ADO_Exportation->value(QStringLiteral("Each")).toDouble();
+    const double equal = ADO_Exportation->value(QStringLiteral("Equal")).toDouble();
+    // The rate of the second unit follows the main one through the units' conversion, and back.
+    if (equal > 0 && each > 0) {
+        if (value != fNumber(ADO_Exportation->value(QStringLiteral("OldValue"))))
+            total = value * each / equal;
+        else if (total != fNumber(ADO_Exportation->value(QStringLiteral("OldValueTotal"))))
+            value = total * equal / each;
+    } else {
+        total = 0;
+    }
+    try {
+        pExecSQL(
+            QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"),
+            {ADO_Exportation->value(QStringLiteral("DRecNo")), fKind(), fRateText(value), fRateText(total)});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pReadRates();
+}
+
+void TForm_Clr_StandardRate::N1Click()
+{
+    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("حذف کالا از دوره"), 1287)) return;
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveStandardRateItem(?, ?)"),
+                 {fRNPeriod(), ADO_Exportation->value(QStringLiteral("RNObject"))});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pReadRates();
+}
+
+void TForm_Clr_StandardRate::AclImportFromExcelExecute()
+{
+    if (fAccessDenied(QStringLiteral("ورودي از اکسل"), 1287)) return;
+    const ClrExcelImport::Columns columns{
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+        {QStringLiteral("PriStandardRate"), QStringLiteral("استاندارد اصلی")},
+        {QStringLiteral("ForStandardRate"), QStringLiteral("استاندارد فرعی")},
+        {QStringLiteral("PriActualRate"), QStringLiteral("واقعی اصلی")},
+        {QStringLiteral("ForActualRate"), QStringLiteral("واقعی فرعی")}};
+    const int period = fRNPeriod();
+    ClrExcelImport::fRun(
+        this, columns, QStringLiteral("نرخ استاندارد و واقعی"),
+        [period](const QList<QVariantMap> &rows) {
+            QJsonArray json;
+            for (const QVariantMap &row : rows)
+                json.append(QJsonObject::fromVariantMap(row));
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
+                {period, Session.FiscalYearStart,
+                 QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
+            QList<QVariantMap> refused;
+            while (q.next())
+                refused << QVariantMap{{QStringLiteral("RNDocument"), q.value(0)},
+                                       {QStringLiteral("DesError"), q.value(1)}};
+            return refused;
+        },
+        5);
+    pReadRates();
+}
