@@ -28,8 +28,7 @@
 
 namespace {
 const QString RowsSql = QStringLiteral(
-    "SELECT r.Row, r.RefObject, r.RefScruple, o.CodeObject, o.NameObject, s.NameScruple, r.Rate::text AS "
-    "Rate, "
+    "SELECT r.Row, r.RefObject, r.RefScruple, o.CodeObject, o.NameObject, s.NameScruple, r.Rate, "
     "r.IndexTypePrice, CASE r.IndexTypePrice WHEN 1 THEN 'قطعي' ELSE 'غير قطعي' END AS TypePrice "
     "FROM Tbl_Clr_DetailObjectBuyDeclaration r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND "
     "o.RecNo = r.RefObject LEFT JOIN Tbl_Clr_DefineScruple s ON s.RecNo = r.RefScruple "
