@@ -10,6 +10,7 @@
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_InfoObject.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
+#include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
 #include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_RequestObjectReport.h"
 #include "reports/Unit_Clr_ReviewLines.h"
@@ -98,6 +99,8 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
     Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
     Registry::pRegisterFormClass<TForm_Clr_RequestObjectReport>("TForm_Clr_RequestObjectReport");
+    Registry::pRegisterFormClass<TForm_Clr_ReportCostcontractingMaterials>(
+        "TForm_Clr_ReportCostcontractingMaterials");
     pRegisterInfoObject();
 }
 
@@ -122,6 +125,7 @@ void pRegisterWarehouseReportPrints()
         {1607, "Rep_Clr_ObjectCircuitCellar", "گردش کالا در انبار"},
         {1608, "Rep_Clr_ObjectCircuitDocument", "گردش کالا به تفکیک اسناد"},
         {1609, "Rep_Clr_RequestObjectReport", "گزارش درخواست کالا"},
+        {1610, "Rep_Clr_ReportCostcontractingMaterials", "گزارش دستمزد و مواد تولیدات پیمانکار"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
