@@ -517,6 +517,80 @@ private Q_SLOTS:
         QVERIFY(fAsUser(call, {QStringLiteral("{60002}")}).contains(QStringLiteral("error")));
     }
 
+    // The attributes of group 3 (colour and size, and a count): a receipt of 10 red L counted 4, an issue of
+    // 3 of it counted 1 the same day, a receipt of 5 blue L counted 2; a row whose set is of another group, a
+    // row in a warehouse the user may not view and another company's row stay out.
+    void attributeReport()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1384);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 2, '101', 'انبار دیگر', '001');"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, CodeGroup, NameGroup) VALUES"
+            " (13, 1, '03', 'پوشاک'), (14, 1, '04', 'کفش'), (15, 2, '03', 'پوشاک');"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (Company, RecNo, SpecialName, LengthSpecialCode, "
+            "IndexKind) VALUES"
+            " (1, 101, 'رنگ', 10, 1), (1, 102, 'سایز', 10, 1), (1, 103, 'تعداد', 10, 7), (2, 101, 'رنگ', 10, "
+            "1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority) "
+            "VALUES"
+            " (1, 13, 102, 2, 2), (1, 13, 101, 2, 1), (1, 13, 103, 2, 3), (1, 14, 101, 2, 1), (2, 15, 101, "
+            "2, 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (70, 1, '2070', 'پیراهن', 101, 1), (70, 2, '2070', 'پیراهن', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 7001, 7001, '1403/01/01', '1403/09/01', 1, "
+            "1002, 500, 2),"
+            " (1, 7002, 7002, '1403/01/01', '1403/09/01', 2, 1101, 500, 2),"
+            " (1, 7003, 7003, '1403/01/01', '1403/09/05', 1, 1002, 502, 2),"
+            " (2, 7001, 7001, '1403/01/01', '1403/09/01', 1, 1002, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, SerialObject) VALUES"
+            " (1, 70001, 7001, 1, 70, 10, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'قرمز L'),"
+            " (1, 70003, 7001, 2, 70, 5, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'آبی L'),"
+            " (1, 70004, 7001, 3, 70, 7, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'سبز'),"
+            " (1, 70002, 7002, 1, 70, 3, 0, 1101, 500, 2, '1403/09/01', '1403/01/01', 'قرمز L'),"
+            " (1, 70005, 7003, 1, 70, 9, 0, 1002, 502, 2, '1403/09/05', '1403/01/01', 'قرمز L'),"
+            " (2, 70001, 7001, 1, 70, 8, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'قرمز');"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, "
+            "RNObject)"
+            " VALUES (1, 1, 1, 70001, 13, 70), (2, 1, 1, 70002, 13, 70), (3, 1, 1, 70003, 13, 70),"
+            " (4, 1, 1, 70004, 14, 70), (5, 1, 1, 70005, 13, 70), (1, 2, 1, 70001, 15, 70);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+            "VALUES"
+            " (1, 1, 101, 'قرمز'), (1, 1, 102, 'L'), (1, 1, 103, '4'), (1, 2, 101, 'قرمز'), (1, 2, 102, 'L'),"
+            " (1, 2, 103, '1'), (1, 3, 101, 'آبی'), (1, 3, 102, 'L'), (1, 3, 103, '2'), (1, 4, 101, 'سبز'),"
+            " (1, 5, 101, 'قرمز'), (1, 5, 102, 'L'), (1, 5, 103, '9'), (2, 1, 101, 'قرمز');")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString summary = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', CodeObject, Specials, trim_scale(ValueIn), "
+            "trim_scale(ValueOut),"
+            " trim_scale(EffectValue), trim_scale(SpecialValueIn), trim_scale(SpecialValueOut),"
+            " trim_scale(EffectSpecialValue), Special1, Special2, Special3), ' ' ORDER BY Seq)"
+            " FROM Clr.Fun_SpecialReport(?, 0, '1403/01/01', '1403/12/29', false, NULL, NULL)");
+        QCOMPARE(fAsUser(summary, {13}),
+                 QStringLiteral("2070/آبی L/5/0/5/2/0/2/آبی/L 2070/قرمز L/10/3/7/4/1/3/قرمز/L"));
+        // The documents of the item's red L: the receipt before the issue of its day, the count's balance.
+        QCOMPARE(
+            fAsUser(
+                QStringLiteral(
+                    "SELECT string_agg(concat_ws('/', DocumentNo, Effect, trim_scale(ValueIn), "
+                    "trim_scale(ValueOut),"
+                    " trim_scale(EffectSpecialValue)), ' ' ORDER BY Seq) FROM Clr.Fun_SpecialReport(13, 0, "
+                    "'1403/01/01', '1403/12/29', true, '2070', ?)"),
+                {QStringLiteral("قرمز L")}),
+            QStringLiteral("7001/وارده/10/0/4 7002/صادره/0/3/3"));
+        // A group without attributes is refused; no right, another company: nothing.
+        QVERIFY(fAsUser(summary, {1})
+                    .contains(QStringLiteral("برای زیرشاخه انتخابی ویژگی (جدید) تعریف نشده است!")));
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(summary, {13}).contains(QStringLiteral("دسترسی")));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QVERIFY2(!fAsUser(summary, {15}).contains(QStringLiteral("قرمز")),
+                 qPrintable(fAsUser(summary, {15})));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
