@@ -506,8 +506,16 @@ private Q_SLOTS:
         QVERIFY2(refused.contains(QStringLiteral("برای کالای \"بی مقدار\" نرخ واقعی وارد نشده است")),
                  qPrintable(refused));
         QCOMPARE(fValue(prices), QStringLiteral("60002:1:10"));
-        // The receipt in the accounting state is passed over; the estimate gives way to the actual price.
-        QCOMPARE(fAsUser(call, {QStringLiteral("{60002,60003}")}), QStringLiteral("1"));
+        // While a pricing run holds the item, the pricing waits for it. The receipt in the accounting state
+        // is passed over; the estimate gives way to the actual price.
+        QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation);
+        QVERIFY(installation.transaction());
+        QVERIFY(QSqlQuery(installation).exec(QStringLiteral("SELECT Clr.SP_LockPricing(1, 60)")));
+        QCOMPARE(fSecondSessionAfterWait(
+                     1, Costing, Password,
+                     QStringLiteral("SELECT Clr.SP_DocumentPrice_Contracting('{60002,60003}'::integer[])"),
+                     [&] { return installation.commit(); }),
+                 QStringLiteral("done"));
         QCOMPARE(fValue(prices), QStringLiteral("60002:2:500:166.833"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ') FROM "
                                        "Tbl_Clr_CardexObject WHERE Company = 1 AND RefDRecNo = 60002")),
