@@ -131,7 +131,7 @@ TForm_Clr_ReportCostcontractingMaterials::TForm_Clr_ReportCostcontractingMateria
     layout->addWidget(GroupBox_Filter);
     layout->addWidget(MyDBGrid_Report, 1);
     setDataSet(ADO_Report);
-    resize(1200, 640);
+    resize(1340, 640);
 }
 
 TForm_Clr_ReportCostcontractingMaterials::~TForm_Clr_ReportCostcontractingMaterials()
