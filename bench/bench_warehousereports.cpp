@@ -53,8 +53,8 @@ void pSetUp()
         QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
         {Company});
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                            "EndFiscalYear) VALUES (1, ?, '1403/01/01', '1403/12/30')"),
-             {Company});
+                            "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
+             {Company, Company});
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
                             "RNScruple, StylePrice) SELECT ?, g, 'B' || g, 'کالای ' || g, 101, 1 "
                             "FROM generate_series(1, ?) g"),

@@ -10,9 +10,11 @@
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_InfoObject.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
+#include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
 #include "reports/Unit_Clr_ReportOrder.h"
 #include "reports/Unit_Clr_RequestObjectReport.h"
 #include "reports/Unit_Clr_ReviewLines.h"
+#include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include <QToolBar>
 
@@ -98,6 +100,9 @@ void pRegisterWarehouseReports()
     Registry::pRegisterFormClass<TForm_Clr_ReportOrder>("TForm_Clr_ReportOrder");
     Registry::pRegisterFormClass<TForm_Clr_ObjectCircuit>("TForm_Clr_ObjectCircuit");
     Registry::pRegisterFormClass<TForm_Clr_RequestObjectReport>("TForm_Clr_RequestObjectReport");
+    Registry::pRegisterFormClass<TForm_Clr_ReportCostcontractingMaterials>(
+        "TForm_Clr_ReportCostcontractingMaterials");
+    Registry::pRegisterFormClass<TFrmSpecial_ReportPivot>("TFrmSpecial_ReportPivot");
     pRegisterInfoObject();
 }
 
@@ -122,6 +127,9 @@ void pRegisterWarehouseReportPrints()
         {1607, "Rep_Clr_ObjectCircuitCellar", "گردش کالا در انبار"},
         {1608, "Rep_Clr_ObjectCircuitDocument", "گردش کالا به تفکیک اسناد"},
         {1609, "Rep_Clr_RequestObjectReport", "گزارش درخواست کالا"},
+        {1610, "Rep_Clr_ReportCostcontractingMaterials", "گزارش دستمزد و مواد تولیدات پیمانکار"},
+        {1611, "Rep_Special_ReportPivot", "گزارش ویژگی"},
+        {1612, "Rep_Special_ReportDocumentsPivot", "گردش اسناد ویژگی"},
     };
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));

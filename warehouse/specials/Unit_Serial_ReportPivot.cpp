@@ -39,6 +39,11 @@ const QString Rows = QStringLiteral("SELECT * FROM Main.SP_QueryReportSerialFilt
 const QString BalanceTerms[] = {QString(), QStringLiteral(" WHERE EffectValue > 0"),
                                 QStringLiteral(" WHERE EffectValue = 0")};
 
+const AttributeReportKind SerialKind{
+    "FrmSerial_ReportPivot",   " گزارش تحليلي سریال ",       "سریال",
+    "کالا و سریال انتخاب شده", "کالای انتخاب شده",           "سریال انتخاب شده",
+    "Rep_Serial_Report",       "Rep_Serial_ReportDocuments", "گردش کالا سریال"};
+
 QList<QPair<QString, QString>> fQuantities(const QString &left)
 {
     return {{QStringLiteral("ValueIn"), QStringLiteral("مقدار وارده")},
@@ -47,10 +52,15 @@ QList<QPair<QString, QString>> fQuantities(const QString &left)
 }
 } // namespace
 
-TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(parent)
+TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFrmSerial_ReportPivot(SerialKind, parent)
 {
-    setObjectName(QStringLiteral("FrmSerial_ReportPivot"));
-    setWindowTitle(QStringLiteral(" گزارش تحليلي سریال "));
+}
+
+TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(const AttributeReportKind &kind, QWidget *parent)
+    : TFormBase(parent), vKind(kind)
+{
+    setObjectName(QString::fromUtf8(kind.objectName));
+    setWindowTitle(QString::fromUtf8(kind.caption));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
 
@@ -60,14 +70,14 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
         rows->setFetchMode(DataSet::FetchMode::OnDemand);
         rows->setKeyFields({QStringLiteral("Seq")});
     }
-    MyDBGrid_Summary =
-        fListGrid(ADO_Summary,
-                  QList<QPair<QString, QString>>{{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                                 {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
-                                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-                                                 {QStringLiteral("AllSpecials"), QStringLiteral("سریال")}} +
-                      fQuantities(QStringLiteral("EffectValue")),
-                  this);
+    MyDBGrid_Summary = fListGrid(
+        ADO_Summary,
+        QList<QPair<QString, QString>>{{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                       {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
+                                       {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                       {QStringLiteral("AllSpecials"), QString::fromUtf8(kind.keyCaption)}} +
+            fQuantities(QStringLiteral("EffectValue")),
+        this);
     MyDBGrid_Summary->setObjectName(QStringLiteral("MyDBGrid_Summary"));
     MyDBGrid_Circuit = fListGrid(
         ADO_Circuit,
@@ -80,7 +90,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
                                        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                                        {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
                                        {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")},
-                                       {QStringLiteral("AllSpecials"), QStringLiteral("سریال")}} +
+                                       {QStringLiteral("AllSpecials"), QString::fromUtf8(kind.keyCaption)}} +
             fQuantities(QStringLiteral("EffectSpecialValue")),
         this);
     MyDBGrid_Circuit->setObjectName(QStringLiteral("MyDBGrid_Circuit"));
@@ -116,7 +126,7 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     toolBar->addActions({AclExit, AclPrinting, preview, design, AclExportTo});
 
     auto *filter = new QGroupBox(this);
-    auto *filterLayout = new QHBoxLayout(filter);
+    auto *filterLayout = Layout_Filter = new QHBoxLayout(filter);
     filterLayout->addLayout(Period->fLayout(filter), 2);
     auto *cellar = new QHBoxLayout;
     cellar->addWidget(new QLabel(QStringLiteral("انبار :"), filter));
@@ -136,10 +146,10 @@ TFrmSerial_ReportPivot::TFrmSerial_ReportPivot(QWidget *parent) : TFormBase(pare
     Button_Circuit = new QPushButton(QStringLiteral("گردش اسناد"), this);
     Button_Circuit->setObjectName(QStringLiteral("Button_Circuit"));
     auto *circuits = new QMenu(Button_Circuit);
-    circuits->addAction(QStringLiteral("کالا و سریال انتخاب شده"), this,
+    circuits->addAction(QString::fromUtf8(kind.itemAndKey), this,
                         [this] { pCircuit(Circuit::ItemAndSerial); });
-    circuits->addAction(QStringLiteral("کالای انتخاب شده"), this, [this] { pCircuit(Circuit::Item); });
-    circuits->addAction(QStringLiteral("سریال انتخاب شده"), this, [this] { pCircuit(Circuit::Serial); });
+    circuits->addAction(QString::fromUtf8(kind.item), this, [this] { pCircuit(Circuit::Item); });
+    circuits->addAction(QString::fromUtf8(kind.key), this, [this] { pCircuit(Circuit::Serial); });
     Button_Circuit->setMenu(circuits);
     Button_Circuit->setEnabled(false);
     auto *balance = new QGroupBox(QStringLiteral("مانده"), this);
@@ -220,10 +230,7 @@ void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
     ADO_Circuit->close();
     Label_CircuitSums->clear();
     // A failed gathering leaves no rows from an earlier run on show.
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT Main.SP_QueryReportSerial(?, ?, ?)"),
-                     {vRNCellar, Period->fStart(), Period->fEnd()});
-        })) {
+    if (!fGather()) {
         vApplied = false;
         ADO_Summary->close();
         Label_SummarySums->clear();
@@ -236,18 +243,39 @@ void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
     QApplication::restoreOverrideCursor();
 }
 
+bool TFrmSerial_ReportPivot::fGather()
+{
+    return fInTransaction([this] {
+        pExecSQL(QStringLiteral("SELECT Main.SP_QueryReportSerial(?, ?, ?)"),
+                 {vRNCellar, Period->fStart(), Period->fEnd()});
+    });
+}
+
+QString TFrmSerial_ReportPivot::fRowsSql() const
+{
+    return Rows;
+}
+
+QVariantList TFrmSerial_ReportPivot::fRowsValues(bool circuit, bool item, bool key) const
+{
+    if (!circuit) return {false, QVariant(), QVariant(), QVariant()};
+    return {true, item ? ADO_Summary->value(QStringLiteral("CodeObject")) : QVariant(),
+            key ? ADO_Summary->value(QStringLiteral("SerialFix")) : QVariant(),
+            key ? ADO_Summary->value(QStringLiteral("SerialCounter")) : QVariant()};
+}
+
 void TFrmSerial_ReportPivot::pOpen(DataSet *rows, QLabel *sums, const QString &where,
                                    const QVariantList &values)
 {
     rows->close();
     sums->clear();
-    rows->setSql(Rows + where, values);
+    rows->setSql(fRowsSql() + where, values);
     try {
         rows->open();
         QSqlQuery q =
             fOpenQuery(QStringLiteral("SELECT coalesce(sum(ValueIn), 0), coalesce(sum(ValueOut), 0), "
                                       "coalesce(sum(ValueIn) - sum(ValueOut), 0) FROM (") +
-                           Rows + where + QStringLiteral(") q"),
+                           fRowsSql() + where + QStringLiteral(") q"),
                        values);
         if (q.next())
             sums->setText(QStringLiteral("جمع مقدار وارده: %1   جمع مقدار صادره: %2   جمع مقدار مانده: %3")
@@ -264,7 +292,7 @@ void TFrmSerial_ReportPivot::pBalanceFilter(int which)
     vBalance = which;
     if (!vApplied) return;
     MyDBGrid_Summary->ClearFilter();
-    pOpen(ADO_Summary, Label_SummarySums, BalanceTerms[which], {false, QVariant(), QVariant(), QVariant()});
+    pOpen(ADO_Summary, Label_SummarySums, BalanceTerms[which], fRowsValues(false, false, false));
     Button_Circuit->setEnabled(ADO_Summary->isOpen() && !ADO_Summary->isEmpty());
 }
 
@@ -273,10 +301,7 @@ void TFrmSerial_ReportPivot::pCircuit(Circuit circuit)
     if (!ADO_Summary->isOpen() || ADO_Summary->isEmpty()) return;
     const bool item = circuit != Circuit::Serial, serial = circuit != Circuit::Item;
     MyDBGrid_Circuit->ClearFilter();
-    pOpen(ADO_Circuit, Label_CircuitSums, QString(),
-          {true, item ? ADO_Summary->value(QStringLiteral("CodeObject")) : QVariant(),
-           serial ? ADO_Summary->value(QStringLiteral("SerialFix")) : QVariant(),
-           serial ? ADO_Summary->value(QStringLiteral("SerialCounter")) : QVariant()});
+    pOpen(ADO_Circuit, Label_CircuitSums, QString(), fRowsValues(true, item, serial));
     PageControl->setCurrentIndex(1);
 }
 
@@ -291,9 +316,7 @@ void TFrmSerial_ReportPivot::pPrint(int kind)
     if (!rows->isOpen()) return;
     rows->fetchAll();
     pPrintList(this, ListPrint(kind),
-               fSummaryPage() ? QStringLiteral("Rep_Serial_Report")
-                              : QStringLiteral("Rep_Serial_ReportDocuments"),
-               *rows);
+               QString::fromUtf8(fSummaryPage() ? vKind.summaryTemplate : vKind.documentsTemplate), *rows);
 }
 
 void TFrmSerial_ReportPivot::AclExportToExecute()
@@ -302,7 +325,7 @@ void TFrmSerial_ReportPivot::AclExportToExecute()
     DataSet *rows = fSummaryPage() ? ADO_Summary : ADO_Circuit;
     if (!rows->isOpen()) return;
     pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
-                  QStringLiteral("گردش کالا سریال"));
+                  QString::fromUtf8(vKind.exportLog));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TForm_Main_ExportTo form(this);
     form.AddFieldToLisBox(rows, fSummaryPage() ? MyDBGrid_Summary : MyDBGrid_Circuit, windowTitle(),

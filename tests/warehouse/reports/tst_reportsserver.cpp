@@ -15,6 +15,8 @@ constexpr int Reviewer = 3;   // review, quantities, amounts, money card, roundi
 constexpr int AmountOnly = 4; // review with amounts only
 constexpr int CardOnly = 5;   // the money card without the rounding right
 constexpr int Elsewhere = 6;  // every right, in company 2
+constexpr int Costing = 7;  // the contractor report and the pricing of product receipts; warehouses 500, 501
+constexpr int CostOnly = 8; // the contractor report without the pricing right
 
 QString fAsUser(const QString &sql, const QVariantList &values = {})
 {
@@ -120,11 +122,17 @@ private Q_SLOTS:
         pAddUser(Reviewer, QStringLiteral("بازبین"), Password, {1368, 1356, 1357, 1238, 1273, 1277});
         pAddUser(AmountOnly, QStringLiteral("ریالی"), Password, {1368, 1357});
         pAddUser(CardOnly, QStringLiteral("کاردکس"), Password, {1238, 1273});
-        pAddUser(Elsewhere, QStringLiteral("دیگری"), Password, {1368, 1356, 1357, 1238, 1273, 1277}, 2);
+        pAddUser(Elsewhere, QStringLiteral("دیگری"), Password, {1368, 1356, 1357, 1238, 1273, 1277, 1274}, 2);
+        pAddUser(Costing, QStringLiteral("بهای تمام شده"), Password, {1274, 1241, 1245});
+        pAddUser(CostOnly, QStringLiteral("گزارش پیمانکار"), Password, {1274, 1241});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, Show_Pricing)"
                                     " SELECT row_number() OVER (), 1, c, u, 1, 1 FROM "
-                                    "unnest('{500,501}'::int[]) c, unnest('{3,4,5}'::int[]) u")));
+                                    "unnest('{500,501}'::int[]) c, unnest('{3,4,5}'::int[]) u;"
+                                    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, Show_Pricing, Pricing)"
+                                    " SELECT 100 + row_number() OVER (), 1, c, u, 1, 1, 1 FROM "
+                                    "unnest('{500,501}'::int[]) c, unnest('{7,8}'::int[]) u")));
         pGenerateYear();
     }
 
@@ -450,6 +458,147 @@ private Q_SLOTS:
                     .contains(QStringLiteral("دسترسی")));
     }
 
+    // A contractor's service row of 1000 less a return of 100, received as 3 of item 60 in warehouse 500
+    // and 6 in warehouse 501 (the wage shared 300 and 600), with materials of 150 and 50.5 issued for the
+    // first receipt; a receipt of no quantity has no rate; a receipt in a warehouse the user may not see
+    // and one of another station stay out of the list.
+    void contractorCosts()
+    {
+        pContractorDocuments();
+        QCOMPARE(fConnectAs(1, Costing, Password), QString());
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', DRecNo, NameIndex, State, CodeObject, trim_scale(Value),"
+            " trim_scale(contracting), trim_scale(Tot), trim_scale(SumTot), trim_scale(ReatCost)), ' ' ORDER "
+            "BY Seq)"
+            " FROM Clr.Fun_ContractorCosts('1403/01/01', '1403/12/29', ?, ?)");
+        QCOMPARE(fAsUser(sql, {77, 500}),
+                 QStringLiteral(
+                     "60002/محصول/تایید/4060/3/300/200.5/500.5/166.833 60004/محصول/تایید/4061/0/0/0/0"));
+        QCOMPARE(fAsUser(sql, {77, 501}), QStringLiteral("60003/محصول/سند حسابداری/4060/6/600/0/600/100"));
+        // The other station's receipt shares its service row with one in a warehouse out of reach, which
+        // the user does not see but which keeps its half; no station chosen: nothing.
+        QCOMPARE(fAsUser(sql, {78, 500}), QStringLiteral("60009/محصول/تایید/4060/1/250/0/250/250"));
+        QCOMPARE(fAsUser(sql, {77, 502}), QString());
+        QCOMPARE(fAsUser(sql, {0, 500}), QString());
+        // Without the report's right, and in another company, nothing is read.
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QVERIFY(fAsUser(sql, {77, 500}).contains(QStringLiteral("دسترسی")));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QCOMPARE(fAsUser(sql, {77, 500}), QString());
+    }
+
+    // Pricing the chosen receipts at their rate: all at once or none, only confirmed ones not yet posted,
+    // with the pricing right of the receipt's kind; the rate is the server's own.
+    void contractorPricing()
+    {
+        pContractorDocuments();
+        const QString call = QStringLiteral("SELECT Clr.SP_DocumentPrice_Contracting(?::integer[])");
+        const QString prices =
+            QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', RefRecNo, IndexKind, trim_scale(Tot), "
+                           "trim_scale(RateFactor)), ' ' ORDER BY RefRecNo, RecNo), '') FROM "
+                           "Tbl_Clr_DetailPrice WHERE Company = 1"
+                           " AND RefRecNo IN (60002, 60003, 60004)");
+        QCOMPARE(fConnectAs(1, CostOnly, Password), QString());
+        QVERIFY(fAsUser(call, {QStringLiteral("{60002}")}).contains(QStringLiteral("اجازه")));
+        QCOMPARE(fConnectAs(1, Costing, Password), QString());
+        // A receipt without a rate refuses the lot, the one before it too.
+        const QString refused = fAsUser(call, {QStringLiteral("{60002,60004}")});
+        QVERIFY2(refused.contains(QStringLiteral("برای کالای \"بی مقدار\" نرخ واقعی وارد نشده است")),
+                 qPrintable(refused));
+        QCOMPARE(fValue(prices), QStringLiteral("60002:1:10"));
+        // While a pricing run holds the item, the pricing waits for it. The receipt in the accounting state
+        // is passed over; the estimate gives way to the actual price.
+        QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation);
+        QVERIFY(installation.transaction());
+        QVERIFY(QSqlQuery(installation).exec(QStringLiteral("SELECT Clr.SP_LockPricing(1, 60)")));
+        QCOMPARE(fSecondSessionAfterWait(
+                     1, Costing, Password,
+                     QStringLiteral("SELECT Clr.SP_DocumentPrice_Contracting('{60002,60003}'::integer[])"),
+                     [&] { return installation.commit(); }),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(prices), QStringLiteral("60002:2:500:166.833"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(IndexKind || ':' || trim_scale(Tot), ' ') FROM "
+                                       "Tbl_Clr_CardexObject WHERE Company = 1 AND RefDRecNo = 60002")),
+                 QStringLiteral("2:500"));
+        // A row of another company is no row at all.
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QVERIFY(fAsUser(call, {QStringLiteral("{60002}")}).contains(QStringLiteral("error")));
+    }
+
+    // The attributes of group 3 (colour and size, and a count): a receipt of 10 red L counted 4, an issue of
+    // 3 of it counted 1 the same day, a receipt of 5 blue L counted 2; a row whose set is of another group, a
+    // row in a warehouse the user may not view and another company's row stay out.
+    void attributeReport()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1384);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 2, '101', 'انبار دیگر', '001');"
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, CodeGroup, NameGroup) VALUES"
+            " (13, 1, '03', 'پوشاک'), (14, 1, '04', 'کفش'), (15, 2, '03', 'پوشاک');"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (Company, RecNo, SpecialName, LengthSpecialCode, "
+            "IndexKind) VALUES"
+            " (1, 101, 'رنگ', 10, 1), (1, 102, 'سایز', 10, 1), (1, 103, 'تعداد', 10, 7), (2, 101, 'رنگ', 10, "
+            "1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority) "
+            "VALUES"
+            " (1, 13, 102, 2, 2), (1, 13, 101, 2, 1), (1, 13, 103, 2, 3), (1, 14, 101, 2, 1), (2, 15, 101, "
+            "2, 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (70, 1, '2070', 'پیراهن', 101, 1), (70, 2, '2070', 'پیراهن', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES (1, 7001, 7001, '1403/01/01', '1403/09/01', 1, "
+            "1002, 500, 2),"
+            " (1, 7002, 7002, '1403/01/01', '1403/09/01', 2, 1101, 500, 2),"
+            " (1, 7003, 7003, '1403/01/01', '1403/09/05', 1, 1002, 502, 2),"
+            " (2, 7001, 7001, '1403/01/01', '1403/09/01', 1, 1002, 500, 2);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, SerialObject) VALUES"
+            " (1, 70001, 7001, 1, 70, 10, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'قرمز L'),"
+            " (1, 70003, 7001, 2, 70, 5, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'آبی L'),"
+            " (1, 70004, 7001, 3, 70, 7, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'سبز'),"
+            " (1, 70002, 7002, 1, 70, 3, 0, 1101, 500, 2, '1403/09/01', '1403/01/01', 'قرمز L'),"
+            " (1, 70005, 7003, 1, 70, 9, 0, 1002, 502, 2, '1403/09/05', '1403/01/01', 'قرمز L'),"
+            " (2, 70001, 7001, 1, 70, 8, 0, 1002, 500, 2, '1403/09/01', '1403/01/01', 'قرمز');"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, "
+            "RNObject)"
+            " VALUES (1, 1, 1, 70001, 13, 70), (2, 1, 1, 70002, 13, 70), (3, 1, 1, 70003, 13, 70),"
+            " (4, 1, 1, 70004, 14, 70), (5, 1, 1, 70005, 13, 70), (1, 2, 1, 70001, 15, 70);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+            "VALUES"
+            " (1, 1, 101, 'قرمز'), (1, 1, 102, 'L'), (1, 1, 103, '4'), (1, 2, 101, 'قرمز'), (1, 2, 102, 'L'),"
+            " (1, 2, 103, '1'), (1, 3, 101, 'آبی'), (1, 3, 102, 'L'), (1, 3, 103, '2'), (1, 4, 101, 'سبز'),"
+            " (1, 5, 101, 'قرمز'), (1, 5, 102, 'L'), (1, 5, 103, '9'), (2, 1, 101, 'قرمز');")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString summary = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', CodeObject, Specials, trim_scale(ValueIn), "
+            "trim_scale(ValueOut),"
+            " trim_scale(EffectValue), trim_scale(SpecialValueIn), trim_scale(SpecialValueOut),"
+            " trim_scale(EffectSpecialValue), Special1, Special2, Special3), ' ' ORDER BY Seq)"
+            " FROM Clr.Fun_SpecialReport(?, 0, '1403/01/01', '1403/12/29', false, NULL, NULL)");
+        QCOMPARE(fAsUser(summary, {13}),
+                 QStringLiteral("2070/آبی L/5/0/5/2/0/2/آبی/L 2070/قرمز L/10/3/7/4/1/3/قرمز/L"));
+        // The documents of the item's red L: the receipt before the issue of its day, the count's balance.
+        QCOMPARE(
+            fAsUser(
+                QStringLiteral(
+                    "SELECT string_agg(concat_ws('/', DocumentNo, Effect, trim_scale(ValueIn), "
+                    "trim_scale(ValueOut),"
+                    " trim_scale(EffectSpecialValue)), ' ' ORDER BY Seq) FROM Clr.Fun_SpecialReport(13, 0, "
+                    "'1403/01/01', '1403/12/29', true, '2070', ?)"),
+                {QStringLiteral("قرمز L")}),
+            QStringLiteral("7001/وارده/10/0/4 7002/صادره/0/3/3"));
+        // A group without attributes is refused; no right, another company: nothing.
+        QVERIFY(fAsUser(summary, {1})
+                    .contains(QStringLiteral("برای زیرشاخه انتخابی ویژگی (جدید) تعریف نشده است!")));
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(summary, {13}).contains(QStringLiteral("دسترسی")));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QVERIFY2(!fAsUser(summary, {15}).contains(QStringLiteral("قرمز")),
+                 qPrintable(fAsUser(summary, {15})));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
@@ -492,6 +641,56 @@ private:
             "d.DDocumentDate,"
             " d.DDocumentDate, 1, d.PriValue, 0, 7, 1"
             " FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState = 3 AND d.DRecNo % 5 = 0;")));
+    }
+
+    // The contractor's invoice (kind 1169) and the documents based on it; see contractorCosts.
+    void pContractorDocuments()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RefDRecNo BETWEEN 60000 AND 60099;"
+            "DELETE FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo BETWEEN 60000 AND 60099;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo BETWEEN 60000 AND 60099;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 6000 AND 6099;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (60, 1, '4060', 'ساخته', 101, 1), (61, 1, '4061', 'بی مقدار', 101, 1),"
+            " (62, 1, '1062', 'ماده', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState, IndexBase, RNCostCenter) VALUES"
+            " (1, 6001, 6001, '1403/01/01', '1403/05/01', 1, 1169, NULL, 2, 1000, 77),"
+            " (1, 6002, 6002, '1403/01/01', '1403/05/02', 1, 1005, 500, 2, 1169, 77),"
+            " (1, 6003, 6003, '1403/01/01', '1403/05/02', 2, 1005, 501, 5, 1169, 77),"
+            " (1, 6004, 6004, '1403/01/01', '1403/05/03', 1, 1121, 501, 3, 1005, NULL),"
+            " (1, 6005, 6005, '1403/01/01', '1403/05/04', 1, 1091, 501, 3, 1169, NULL),"
+            " (1, 6006, 6006, '1403/01/01', '1403/05/02', 3, 1005, 502, 2, 1169, 77),"
+            " (1, 6007, 6007, '1403/01/01', '1403/05/02', 4, 1005, 500, 2, 1169, 78),"
+            " (1, 6008, 6008, '1403/01/01', '1403/01/01', 1, 1001, 501, 3, 1000, NULL);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, "
+            "Value,"
+            " PriValue, ForValue, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear,"
+            " RecNoAdvert, IndexAdvert) VALUES"
+            " (1, 60011, 6008, 1, 62, 1, 10, 10, 0, 1001, 501, 3, '1403/01/01', '1403/01/01', NULL, NULL),"
+            " (1, 60001, 6001, 1, NULL, 2, 1, 1, 0, 1169, NULL, 2, '1403/05/01', '1403/01/01', NULL, NULL),"
+            " (1, 60010, 6001, 2, NULL, 2, 1, 1, 0, 1169, NULL, 2, '1403/05/01', '1403/01/01', NULL, NULL),"
+            " (1, 60002, 6002, 1, 60, 1, 3, 3, 0, 1005, 500, 2, '1403/05/02', '1403/01/01', 60001, 1169),"
+            " (1, 60004, 6002, 2, 61, 1, 0, 0, 0, 1005, 500, 2, '1403/05/02', '1403/01/01', 60001, 1169),"
+            " (1, 60003, 6003, 1, 60, 1, 6, 6, 0, 1005, 501, 5, '1403/05/02', '1403/01/01', 60001, 1169),"
+            " (1, 60005, 6004, 1, 62, 1, 2, 2, 0, 1121, 501, 3, '1403/05/03', '1403/01/01', 60002, 1005),"
+            " (1, 60006, 6004, 2, 62, 1, 1, 1, 0, 1121, 501, 3, '1403/05/03', '1403/01/01', 60002, 1005),"
+            " (1, 60007, 6005, 1, NULL, 2, 1, 1, 0, 1091, 501, 3, '1403/05/04', '1403/01/01', 60001, 1169),"
+            " (1, 60008, 6006, 1, 60, 1, 1, 1, 0, 1005, 502, 2, '1403/05/02', '1403/01/01', 60010, 1169),"
+            " (1, 60009, 6007, 1, 60, 1, 1, 1, 0, 1005, 500, 2, '1403/05/02', '1403/01/01', 60010, 1169);"
+            "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 77 WHERE Company = 1 AND DRecNo IN (60002, "
+            "60003,"
+            " 60004, 60008);"
+            "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 78 WHERE Company = 1 AND DRecNo = 60009;"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot, Date) VALUES"
+            " (60001, 1, 60001, 2, 1000, 1000, '1403/05/01'), (60010, 1, 60010, 2, 500, 500, '1403/05/01'), "
+            "(60007, 1, 60007, 2, 100, 100, '1403/05/04'),"
+            " (60002, 1, 60002, 1, 10, 10, '1403/05/02');"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) VALUES"
+            " (1, 60005, 60005, 62, 501, 1121, 2, '1403/05/03', '1403/05/03', 1, 2, 0, 150, 1),"
+            " (1, 60006, 60006, 62, 501, 1121, 2, '1403/05/03', '1403/05/03', 1, 1, 0, 50.5, 1);")));
     }
 
     // Item 20 (moving average) in warehouse 500: 3 in for 100, out 1 for 33.333 and 2 for 66.666 (0.001 left

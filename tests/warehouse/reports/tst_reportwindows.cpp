@@ -1,6 +1,8 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -9,6 +11,7 @@
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
+#include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Clr_Severance.h"
 
@@ -266,6 +269,53 @@ private Q_SLOTS:
         again.pLoadLayout(QStringLiteral("انبارها"));
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
+    }
+    // The contractor's receipt of 3 made for a wage of 900 with 300 of materials issued for it: 400 a unit,
+    // and priced at it from the window once the user says yes.
+    void contractorCosts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1274), (1, 3, 1241), (1, 3, 1245) ON "
+            "CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Clr_PermissionCellar SET Pricing = 1 WHERE UserID = 3;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (60, 1, '4060', 'ساخته', 101, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState, IndexBase) VALUES"
+            " (1, 6001, 6001, '1403/01/01', '1403/06/01', 1, 1169, NULL, 2, 1000),"
+            " (1, 6002, 6002, '1403/01/01', '1403/06/01', 2, 1005, 500, 2, 1169),"
+            " (1, 6003, 6003, '1403/01/01', '1403/06/01', 3, 1121, 501, 3, 1005);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, KindOfService, "
+            "Value,"
+            " PriValue, ForValue, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear,"
+            " RecNoAdvert, IndexAdvert, RNDCostCenter) VALUES"
+            " (1, 60001, 6001, 1, NULL, 2, 1, 1, 0, 1169, NULL, 2, '1403/06/01', '1403/01/01', NULL, NULL, "
+            "77),"
+            " (1, 60002, 6002, 1, 60, 1, 3, 3, 0, 1005, 500, 2, '1403/06/01', '1403/01/01', 60001, 1169, 77),"
+            " (1, 60003, 6003, 1, 2, 1, 2, 2, 0, 1121, 501, 3, '1403/06/01', '1403/01/01', 60002, 1005, "
+            "NULL);"
+            "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot, SumTot, Date)"
+            " VALUES (60001, 1, 60001, 2, 900, 900, '1403/06/01');"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " VALUES (1, 60003, 60003, 2, 501, 1121, 2, '1403/06/01', '1403/06/01', 3, 2, 0, 300, 1);")));
+        TForm_Clr_ReportCostcontractingMaterials form;
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        form.pSetStation(77, QStringLiteral("4001"), QStringLiteral("مونتاژ"));
+        form.pSetCellar(500, QStringLiteral("101"), QStringLiteral("انبار الف"));
+        form.AclApplicatorFilterExecute();
+        const QStringList fields{"DocumentNo", "State", "contracting", "Tot", "SumTot", "ReatCost"};
+        QCOMPARE(fRows(form.ADO_Report, fields), QStringLiteral("6002/تایید/900/300/1200/400"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(form.AclPriceExecute());
+        QVERIFY2(
+            ScriptedResponder::shownSummaries().join(u' ').contains(QStringLiteral("اسناد قیمت گذاری شدند")),
+            qPrintable(ScriptedResponder::shownSummaries().join(u' ')));
+        QCOMPARE(fRows(form.ADO_Report, fields), QStringLiteral("6002/قیمت گذاری/900/300/1200/400"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Tot) || '/' || trim_scale(RateFactor) FROM "
+                                       "Tbl_Clr_DetailPrice WHERE RefRecNo = 60002")),
+                 QStringLiteral("1200/400"));
     }
 };
 

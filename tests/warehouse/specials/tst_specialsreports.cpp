@@ -9,6 +9,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "specials/Unit_Clr_ReportInformationObject.h"
@@ -98,6 +99,21 @@ void pDocument(int recNo, int kind, int cellar, const QString &date, int item, c
                            "RNObject, RefDRecNoClr, SerialFix, SerialCounter) VALUES (1, 1, 1, ?, ?, ?, ?)"),
             {item, recNo, serial.left(1), serial.mid(1).toLongLong()}));
 }
+// Prints the summary and the documents page of a serial or attribute report; each shows its texts.
+void pPrintsPages(TFrmSerial_ReportPivot &form, const QList<QStringList> &pages)
+{
+    QTemporaryDir dir;
+    for (int page : {0, 1}) {
+        form.PageControl->setCurrentIndex(page);
+        const QString pdf = dir.filePath(QStringLiteral("page%1.pdf").arg(page));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(pdf);
+        form.AclPrinting->trigger();
+        const QString text = fPdfText(pdf).simplified();
+        for (const QString &shown : pages.at(page))
+            QVERIFY2(text.contains(fFoldedText(shown).simplified()), qPrintable(shown + u'\n' + text));
+    }
+}
 } // namespace
 
 // The reports of item attributes and serials as a user runs them: rows gathered by the server for the
@@ -153,6 +169,26 @@ private Q_SLOTS:
             " (5, 1, 11, 3, 'MyEdit_P9x', 'نه');"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            // Shoes carry their size and a count of pairs on document rows: 6 of size 40 counted 3 in, 2 of
+            // them counted 1 out.
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, IndexKind, LengthSpecialCode)"
+            " VALUES (4, 1, 'تعداد جفت', 7, 2);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, RNSpecial, SpecType, Priority)"
+            " VALUES (1, 12, 2, 2, 1), (1, 12, 4, 2, 2);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, FiscalYear, IndexDocument, RecNo, DocumentNo, "
+            "DocumentDate,"
+            " RNCellar, IndexState) VALUES (1, '1403/01/01', 1002, 10, 10, '1403/03/01', 500, 1),"
+            " (1, '1403/01/01', 1122, 11, 11, '1403/03/01', 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DFiscalYear, DRecNo, RefRecNo, Row, RNObject, "
+            "RNScruple,"
+            " Value, PriValue, ForValue, DIndexState, DDocumentDate, DIndexDocument, DRNCellar, SerialObject)"
+            " VALUES (1, '1403/01/01', 10, 10, 1, 2, 101, 6, 6, 0, 1, '1403/03/01', 1002, 500, '40'),"
+            " (1, '1403/01/01', 11, 11, 1, 2, 101, 2, 2, 0, 1, '1403/03/01', 1122, 500, '40');"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNo, RNGroup, "
+            "RNObject)"
+            " VALUES (1, 1, 1, 10, 12, 2), (2, 1, 1, 11, 12, 2);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue)"
+            " VALUES (1, 1, 2, '40'), (1, 1, 4, '3'), (1, 2, 2, '40'), (1, 2, 4, '1');"
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
             "Kind)"
             " VALUES (1, 1, 20, '1403/01/01', 'سریال', 1, 1);")));
@@ -380,19 +416,43 @@ private Q_SLOTS:
         form.pCircuit(TFrmSerial_ReportPivot::Circuit::Item);
         QCOMPARE(fRows(form.MyDBGrid_Circuit).size(), 3);
 
-        QTemporaryDir dir;
-        for (int page : {0, 1}) {
-            form.PageControl->setCurrentIndex(page);
-            const QString pdf = dir.filePath(QStringLiteral("serials%1.pdf").arg(page));
-            ScriptedResponder::clear();
-            ScriptedResponder::queueAnswer(pdf);
-            form.AclPrinting->trigger();
-            const QString text = fPdfText(pdf).simplified();
-            for (const QString &shown :
-                 page == 0 ? QStringList{"گزارش تحليلي سریال", "S1", "S2", "گوشی", "مقدار مانده"}
-                           : QStringList{"گردش اسناد سریال", "S2", "انبار الف", "وارده", "صادره"})
-                QVERIFY2(text.contains(fFoldedText(shown).simplified()), qPrintable(shown + u'\n' + text));
-        }
+        pPrintsPages(form, {{"گزارش تحليلي سریال", "S1", "S2", "گوشی", "مقدار مانده"},
+                            {"گردش اسناد سریال", "S2", "انبار الف", "وارده", "صادره"}});
+    }
+
+    // The item-attribute report of a group: per item and attribute set with its counts, and the documents
+    // of a row with the balance after each, printed; a group must be chosen, and one without document
+    // attributes is told.
+    void attributeReport()
+    {
+        TFrmSpecial_ReportPivot form;
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        form.AclApplicatorFilter->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا، گروه کالا را انتخاب نمایید")});
+        QVERIFY(!form.pSetGroup(20));
+        QCOMPARE(fShownMessages().value(1),
+                 QStringLiteral("برای زیرشاخه انتخابی ویژگی (جدید) تعریف نشده است!"));
+        QVERIFY(form.pSetGroup(12));
+        QCOMPARE(form.Edit_Router->text(), QStringLiteral("پوشاک->کفش"));
+        form.AclApplicatorFilter->trigger();
+        QStringList summary{QStringLiteral("1002"),     QString(),           QStringLiteral("كفش ورزشي"),
+                            QStringLiteral("سایز: 40"), QStringLiteral("6"), QStringLiteral("2"),
+                            QStringLiteral("4"),        QStringLiteral("40")};
+        for (int i = 2; i <= 10; ++i)
+            summary << QString();
+        summary << QStringLiteral("3") << QStringLiteral("1") << QStringLiteral("2");
+        QCOMPARE(fRows(form.MyDBGrid_Summary), QStringList{summary.join(u'|')});
+        form.pCircuit(TFrmSerial_ReportPivot::Circuit::Item);
+        const QStringList circuit = fRows(form.MyDBGrid_Circuit);
+        QCOMPARE(circuit.size(), 2);
+        QVERIFY2(
+            circuit[0].endsWith(QStringLiteral("|وارده|10|1403/03/01|101|انبار الف|1002|كفش ورزشي||سایز: "
+                                               "40|6|0|3|3|0|3")),
+            qPrintable(circuit[0]));
+        QVERIFY2(circuit[1].endsWith(QStringLiteral("|سایز: 40|0|2|2|0|1|-1")), qPrintable(circuit[1]));
+
+        pPrintsPages(form, {{"گزارش تحليلي ویژگی", "كفش ورزشي", "تعداد وارده"},
+                            {"گردش اسناد ویژگی", "انبار الف", "صادره"}});
     }
 
     void serialRefused()
