@@ -125,7 +125,8 @@ void pCreateMonth(int documents, int rows)
     for (const char *table :
          {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_CardexObject", "Tbl_Clr_DefineObject",
           "Tbl_Clr_GroupObject", "Tbl_Clr_DefineGroupObject", "Tbl_Clr_CellarKindMoein",
-          "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Acc_DefineMoein", "Clr.Tbl_Stock"})
+          "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Acc_DefineMoein", "Clr.Tbl_Stock",
+          "Tbl_Clr_DefineScruple", "Tbl_Clr_SetupDocuments"})
         pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 

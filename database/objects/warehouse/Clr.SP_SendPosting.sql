@@ -11,7 +11,8 @@ DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, inte
 CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
                                    p_arm integer, p_sort integer, p_selected integer)
 RETURNS TABLE (AdvertNo integer)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;
@@ -58,10 +59,11 @@ BEGIN
                    WHERE c.RecNo IS NULL OR coalesce(c.AdvertNo, 0) <> 0 OR k.RecNo IS NULL
                       OR k.Tot IS DISTINCT FROM c.Tot)
        -- in documents mode, an unposted row the build did not meet
-       OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
-                   WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (v_whole)
-                     AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
+       OR EXISTS (SELECT 1 FROM unnest(v_whole) w(RecNo)
+                    JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RefRecNo = w.RecNo
+                   CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
+                                        WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
+                   WHERE coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
                      AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.RecNo = c.RecNo)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;

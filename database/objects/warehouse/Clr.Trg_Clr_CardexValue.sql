@@ -10,37 +10,31 @@ DECLARE
     v_qty numeric[];
     v_tot numeric[];
 BEGIN
-    -- Each row's signed share: +1 for receipts, -1 for the rest, and the opposite for the old rows. An
-    -- update's row whose valued columns stay as they were moves nothing (the posting's write-back), so it
-    -- is left out on both sides.
-    IF TG_OP = 'INSERT' THEN
+    -- An update that leaves every row's valued columns as they were (the posting's write-back of the
+    -- voucher) moves nothing. Compared as sets, so no plan pairs the rows one by one.
+    IF TG_OP = 'UPDATE' THEN
+        IF NOT EXISTS (
+               SELECT n.Company, n.RecNo, n.IsPrice, n.RNCellar, n.RNObject, n.IndexDocument, n.IndexKind, n.PriValue,
+                      n.Tot FROM Clr_New_Rows n
+               EXCEPT ALL
+               SELECT o.Company, o.RecNo, o.IsPrice, o.RNCellar, o.RNObject, o.IndexDocument, o.IndexKind, o.PriValue,
+                      o.Tot FROM Clr_Old_Rows o) THEN
+            RETURN NULL;
+        END IF;
+    END IF;
+    -- Each row's signed share: +1 for receipts, -1 for the rest, and the opposite for the old rows.
+    IF TG_OP IN ('INSERT', 'UPDATE') THEN
         SELECT array_agg(n.Company), array_agg(n.RNCellar), array_agg(n.RNObject),
                array_agg(Clr.Fun_CardexDirection(n.IndexDocument) * CASE WHEN n.IndexKind IS DISTINCT FROM 3 THEN n.PriValue ELSE 0 END),
                array_agg(Clr.Fun_CardexDirection(n.IndexDocument) * n.Tot)
           INTO v_company, v_cellar, v_object, v_qty, v_tot
           FROM Clr_New_Rows n WHERE n.IsPrice = 1 AND n.RNCellar IS NOT NULL AND n.RNObject IS NOT NULL;
-    ELSIF TG_OP = 'UPDATE' THEN
-        WITH same AS MATERIALIZED (
-                 SELECT n.Company, n.RecNo FROM Clr_New_Rows n
-                   JOIN Clr_Old_Rows o ON o.Company = n.Company AND o.RecNo = n.RecNo
-                  WHERE (o.IsPrice, o.RNCellar, o.RNObject, o.IndexDocument, o.IndexKind, o.PriValue, o.Tot)
-                        IS NOT DISTINCT FROM (n.IsPrice, n.RNCellar, n.RNObject, n.IndexDocument, n.IndexKind,
-                                              n.PriValue, n.Tot)),
-             m AS (SELECT 1 AS Sign, n.Company, n.RecNo, n.IsPrice, n.RNCellar, n.RNObject, n.IndexDocument,
-                          n.IndexKind, n.PriValue, n.Tot FROM Clr_New_Rows n
-                   UNION ALL
-                   SELECT -1, o.Company, o.RecNo, o.IsPrice, o.RNCellar, o.RNObject, o.IndexDocument, o.IndexKind,
-                          o.PriValue, o.Tot FROM Clr_Old_Rows o)
-        SELECT array_agg(m.Company), array_agg(m.RNCellar), array_agg(m.RNObject),
-               array_agg(m.Sign * Clr.Fun_CardexDirection(m.IndexDocument) * CASE WHEN m.IndexKind IS DISTINCT FROM 3 THEN m.PriValue ELSE 0 END),
-               array_agg(m.Sign * Clr.Fun_CardexDirection(m.IndexDocument) * m.Tot)
-          INTO v_company, v_cellar, v_object, v_qty, v_tot
-          FROM m WHERE m.IsPrice = 1 AND m.RNCellar IS NOT NULL AND m.RNObject IS NOT NULL
-           AND NOT EXISTS (SELECT 1 FROM same s WHERE s.Company = m.Company AND s.RecNo = m.RecNo);
-    ELSE
-        SELECT array_agg(o.Company), array_agg(o.RNCellar), array_agg(o.RNObject),
-               array_agg(-Clr.Fun_CardexDirection(o.IndexDocument) * CASE WHEN o.IndexKind IS DISTINCT FROM 3 THEN o.PriValue ELSE 0 END),
-               array_agg(-Clr.Fun_CardexDirection(o.IndexDocument) * o.Tot)
+    END IF;
+    IF TG_OP IN ('DELETE', 'UPDATE') THEN
+        SELECT coalesce(v_company, '{}') || array_agg(o.Company), coalesce(v_cellar, '{}') || array_agg(o.RNCellar),
+               coalesce(v_object, '{}') || array_agg(o.RNObject),
+               coalesce(v_qty, '{}') || array_agg(-Clr.Fun_CardexDirection(o.IndexDocument) * CASE WHEN o.IndexKind IS DISTINCT FROM 3 THEN o.PriValue ELSE 0 END),
+               coalesce(v_tot, '{}') || array_agg(-Clr.Fun_CardexDirection(o.IndexDocument) * o.Tot)
           INTO v_company, v_cellar, v_object, v_qty, v_tot
           FROM Clr_Old_Rows o WHERE o.IsPrice = 1 AND o.RNCellar IS NOT NULL AND o.RNObject IS NOT NULL;
     END IF;

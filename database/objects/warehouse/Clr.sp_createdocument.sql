@@ -13,7 +13,8 @@ DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integ
 CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
                                       p_cardex integer[] DEFAULT NULL)
 RETURNS TABLE (HaveRepair integer)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_p integer;
@@ -99,8 +100,9 @@ BEGIN
                               'NameFormal', rf.NameFormal) END AS Fields,
            t.ENDebtor, t.ENCreditor, t.ENBelong
       FROM Tbl_Clr_HeadDocument h
-      JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
-      -- each row's stock-card rows by the row's index, never the whole card
+      -- each document's rows and each row's stock-card rows by their own index, never the whole table
+      CROSS JOIN LATERAL (SELECT d.* FROM Tbl_Clr_DetailDocument d
+                           WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo OFFSET 0) d
       CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
                            WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
       LEFT JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
