@@ -3,5 +3,5 @@
 -- the old one, so no index is written again. Without it each such update moves the row to another page,
 -- which costs the same room in the end.
 ALTER TABLE Tbl_Clr_CardexObject SET (fillfactor = 50);
-ALTER TABLE Tbl_Clr_DetailDocument SET (fillfactor = 60);
-ALTER TABLE Tbl_Clr_HeadDocument SET (fillfactor = 70);
+ALTER TABLE Tbl_Clr_DetailDocument SET (fillfactor = 50);
+ALTER TABLE Tbl_Clr_HeadDocument SET (fillfactor = 50);

@@ -246,7 +246,7 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
                        (1045, 3, 4, false, 10, 'حساب انتظامی امانی '), (1045, 4, 4, true, 11, 'طرف حساب انتظامی امانی '),
                        (1125, 3, 4, true, 10, 'حساب انتظامی امانی '), (1125, 4, 4, false, 11, 'طرف حساب انتظامی امانی '))
                AS v(Kind, Step, Role, Debit, Fix, Des)
-         WHERE v.Kind = r.Kind
+         WHERE v.Kind = r.Kind AND r.Kind IN (1006, 1085, 1045, 1125)
      ) l
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals lf ON lf.RecNo = l.Formal
      WHERE l.Debit <> 0 OR l.Credit <> 0;
