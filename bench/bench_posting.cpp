@@ -121,7 +121,12 @@ void pCreateMonth(int documents, int rows)
                         "1000 + (d.DRecNo * 7919) % 100000, 1, 1, 1, d.DIndexDocument, '1403/02/28', "
                         "'1403/02/28' FROM Tbl_Clr_DetailDocument d WHERE d.Company = %1")
              .arg(c));
-    for (const char *table : {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_CardexObject"})
+    // Every table the month filled has its figures, as in a working database.
+    for (const char *table :
+         {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_CardexObject", "Tbl_Clr_DefineObject",
+          "Tbl_Clr_GroupObject", "Tbl_Clr_DefineGroupObject", "Tbl_Clr_CellarKindMoein",
+          "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Acc_DefineMoein", "Clr.Tbl_Stock",
+          "Tbl_Clr_DefineScruple", "Tbl_Clr_SetupDocuments"})
         pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 

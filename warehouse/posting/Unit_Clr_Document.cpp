@@ -8,7 +8,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
@@ -142,8 +144,13 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
     top->addStretch();
     BitBtn_Accounting = fPostingButton("BitBtn_Accounting", QStringLiteral("صدور سند"), this);
     BitBtn_ShowDocument = fPostingButton("BitBtn_ShowDocument", QStringLiteral("نمايش سند"), this);
+    BitBtn_Filter = fPostingButton("BitBtn_Filter", QStringLiteral("فيلتر پيشرفته"), this);
+    BitBtn_ShowCellarDocument =
+        fPostingButton("BitBtn_ShowCellarDocument", QStringLiteral("مشاهده رسید / حواله"), this);
     top->addWidget(BitBtn_Accounting);
     top->addWidget(BitBtn_ShowDocument);
+    top->addWidget(BitBtn_Filter);
+    top->addWidget(BitBtn_ShowCellarDocument);
     layout->addLayout(top);
 
     ADO_HeadDocument = new DataSet(this);
@@ -196,6 +203,8 @@ TForm_Clr_Document::TForm_Clr_Document(QWidget *parent) : QDialog(parent)
     connect(BitBtn_DAccounting, &QPushButton::clicked, this, &TForm_Clr_Document::AclDAccountingExecute);
     connect(BitBtn_ShowDocument, &QPushButton::clicked, this, &TForm_Clr_Document::AclShowDocumentExecute);
     connect(BitBtn_DDelete, &QPushButton::clicked, this, &TForm_Clr_Document::AclDDeleteExecute);
+    connect(BitBtn_Filter, &QPushButton::clicked, this, &TForm_Clr_Document::AclFilterExecute);
+    connect(BitBtn_ShowCellarDocument, &QPushButton::clicked, this, &TForm_Clr_Document::pShowCellarDocument);
     pLoadList();
 }
 
@@ -226,9 +235,12 @@ void TForm_Clr_Document::pLoadList()
             "  (? = 3 OR (? = 4 AND coalesce(c.AdvertNo, 0) = 0 AND c.Tot <> 0) OR (? = 5 AND c.AdvertNo > "
             "0))) a "
             "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IndexState = ? AND h.IndexDocument BETWEEN 1002 "
-            "AND 1159 "
-            "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo"),
-        {fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart, fMode()});
+            "AND 1159%1 "
+            "ORDER BY h.DocumentDate, h.IndexDocument, h.DocumentNo, a.AdvertNo")
+            .arg(vSearch),
+        QVariantList{fMode(), fMode(), fMode(), fMode(), Session.CompanyCode, Session.FiscalYearStart,
+                     fMode()} +
+            vSearchValues);
     ADO_HeadDocument->open();
     if (current.isValid()) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {current});
     pLoadDetail();
@@ -263,6 +275,98 @@ void TForm_Clr_Document::pLoadDetail()
     pEnable();
 }
 
+TForm_Main_Filter *TForm_Clr_Document::fFilter()
+{
+    if (vFilter) return vFilter;
+    auto *filter = new TForm_Main_Filter(this);
+    const QString titles = QStringLiteral("کد,عنوان");
+    const QString widths = QStringLiteral("80,200");
+    filter->pAddItemInt(QStringLiteral("T10.DocumentNo"), QStringLiteral("شماره سند"));
+    filter->pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ سند"));
+    filter->pAddItemReal(QStringLiteral("(coalesce(T19.CostCarryGeneric, 0) + coalesce(T19.CostCarry, 0))"),
+                         QStringLiteral("هزینه حمل"));
+    filter->pAddItemDBGrid(QStringLiteral("T10.IndexDocument"), QStringLiteral("نوع سند"),
+                           QStringLiteral("Tbl_Clr_SetupDocuments"),
+                           QStringLiteral(" And IndexKind Between 1001 And 1160"),
+                           QStringLiteral("IndexKind,NameKind"), titles, widths);
+    filter->pAddItemDBGrid(QStringLiteral("T16.CodeKind"), QStringLiteral("نوع انبار"),
+                           QStringLiteral("Tbl_Clr_DefineCellarKind"), {},
+                           QStringLiteral("CodeKind,NameKind"), titles, widths);
+    filter->pAddItemDBGrid(QStringLiteral("T11.CodeCellar"), QStringLiteral("انبار"),
+                           QStringLiteral("Tbl_Clr_DefineCellar"), {},
+                           QStringLiteral("CodeCellar,NameCellar"), titles, widths);
+    filter->pAddItemDBGrid(QStringLiteral("T13.CodeFormal"), QStringLiteral("طرف مقابل"),
+                           QStringLiteral("View_Acc_ListFormal"),
+                           QStringLiteral(" And StateFormal In (2,3,4,5,9)"),
+                           QStringLiteral("CodeFormal,NameFormal"), titles, widths);
+    filter->pAddItemDBGrid(QStringLiteral("T12.CodeObject"), QStringLiteral("کالا"),
+                           QStringLiteral("Tbl_Clr_DefineObject"), {},
+                           QStringLiteral("CodeObject,NameObject"), titles, widths);
+    filter->pAddItemDBGrid(QStringLiteral("T14.CodeMoein"), QStringLiteral("معین حسابداری"),
+                           QStringLiteral("Tbl_Acc_DefineMoein"), {}, QStringLiteral("CodeMoein,NameMoein"),
+                           titles, widths);
+    filter->pAddItemInt(QStringLiteral("T17.AdvertNo"), QStringLiteral("شماره عطف"));
+    filter->pAddItemCheck(QStringLiteral("T17.DocumentStateNo"), QStringLiteral("وضعیت سند"),
+                          QStringLiteral("یاداشت,موقت,بررسی شده,دائمی"), QStringLiteral("1,2,3,4"));
+    vFilter = filter;
+    return vFilter;
+}
+
+void TForm_Clr_Document::AclFilterExecute()
+{
+    try {
+        TForm_Main_Filter *filter = fFilter();
+        if (filter->exec() != QDialog::Accepted) return;
+        const FilterClause clause = filter->fSQLTerm();
+        vSearch.clear();
+        vSearchValues.clear();
+        // A document stays when one of its rows, with the row's warehouse, item, counterpart, account,
+        // inventory kinds, price rows, stock-card rows and their vouchers, meets the conditions.
+        if (!clause.isEmpty()) {
+            vSearch =
+                QStringLiteral(
+                    " AND h.RecNo IN (SELECT T10.RecNo FROM View_Clr_AllDocument T10 "
+                    "LEFT JOIN Tbl_Clr_DefineCellar T11 ON T11.Company = T10.Company AND T11.RecNo = "
+                    "coalesce(T10.DRNCellar, T10.RNCellar) "
+                    "LEFT JOIN Tbl_Clr_DefineObject T12 ON T12.Company = T10.Company AND T12.RecNo = "
+                    "T10.RNObject "
+                    "LEFT JOIN View_Acc_ListFormal T13 ON T13.Company = T10.Company AND T13.RecNo = "
+                    "coalesce(T10.RNDFormal, T10.RNFormal) "
+                    "LEFT JOIN Tbl_Acc_DefineMoein T14 ON T14.Company = T10.Company AND T14.RecNo = "
+                    "T10.AccRNMoein "
+                    "LEFT JOIN Tbl_Clr_CellarKind T15 ON T15.Company = T10.Company AND T15.RefCellar = "
+                    "T11.RecNo "
+                    "LEFT JOIN Tbl_Clr_DefineCellarKind T16 ON T16.Company = T15.Company AND T16.RecNo = "
+                    "T15.RefKind "
+                    "LEFT JOIN Tbl_Clr_DetailPrice T19 ON T19.Company = T10.Company AND T19.RefRecNo = "
+                    "T10.DRecNo "
+                    "LEFT JOIN Tbl_Clr_CardexObject T18 ON T18.Company = T10.Company AND T18.RefDRecNo = "
+                    "T10.DRecNo "
+                    "LEFT JOIN VIEW_Acc_HeadDocumentAccounting T17 ON T17.Company = T10.Company AND "
+                    "T17.FiscalYear = T10.FiscalYear AND T17.AdvertNo = T18.AdvertNo "
+                    "WHERE T10.Company = ? AND T10.FiscalYear = ? AND T10.IndexDocument = h.IndexDocument "
+                    "AND (%1))")
+                    .arg(clause.sql.trimmed());
+            vSearchValues << Session.CompanyCode << Session.FiscalYearStart;
+            vSearchValues += clause.values;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pLoadList();
+}
+
+void TForm_Clr_Document::pShowCellarDocument()
+{
+    if (ADO_HeadDocument->isEmpty()) return;
+    // The document window checks the kind's rights itself.
+    Registry::fCallHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                        {ADO_HeadDocument->value(QStringLiteral("IndexDocument")),
+                         ADO_HeadDocument->value(QStringLiteral("RecNo"))});
+    pLoadList();
+}
+
 void TForm_Clr_Document::pEnable()
 {
     const int mode = fMode();
@@ -270,6 +374,7 @@ void TForm_Clr_Document::pEnable()
     BitBtn_DAccounting->setEnabled(mode != 5 && !ADO_DetailDocument->isEmpty());
     BitBtn_ShowDocument->setEnabled(mode != 3 && !ADO_DetailDocument->isEmpty());
     BitBtn_DDelete->setEnabled(mode != 3 && !ADO_HeadDocument->isEmpty());
+    BitBtn_ShowCellarDocument->setEnabled(!ADO_HeadDocument->isEmpty());
 }
 
 QList<int> TForm_Clr_Document::fChosenRows(TMyDBGrid *grid, DataSet *dataSet) const

@@ -4,11 +4,14 @@
 // posted) with the price rows of the current one; the chosen documents or price rows are posted through
 // the posting window, the voucher of a price row shown, and vouchers taken back, each by the server with
 // its rights. Before posting, every chosen issue is checked for quantities that differ from the valued
-// quantities (the list of such items is shown and nothing is posted).
+// quantities (the list of such items is shown and nothing is posted). The advanced filter keeps the
+// documents with a row meeting its conditions; the current document opens in its own window.
 
 #include <QDialog>
+#include <QVariantList>
 
 class DataSet;
+class TForm_Main_Filter;
 class QPushButton;
 class QRadioButton;
 class TMyDBGrid;
@@ -28,6 +31,10 @@ public:
     void AclDAccountingExecute();
     void AclShowDocumentExecute();
     void AclDDeleteExecute();
+    void AclFilterExecute();
+    void pShowCellarDocument();
+    // Made with the first use and kept, so that a change of mode keeps the conditions.
+    TForm_Main_Filter *fFilter();
 
     QRadioButton *RadioButton_NoDocument = nullptr;
     QRadioButton *RadioButton_Repair = nullptr;
@@ -40,9 +47,15 @@ public:
     QPushButton *BitBtn_DAccounting = nullptr;
     QPushButton *BitBtn_ShowDocument = nullptr;
     QPushButton *BitBtn_DDelete = nullptr;
+    QPushButton *BitBtn_Filter = nullptr;
+    QPushButton *BitBtn_ShowCellarDocument = nullptr;
 
 private:
     void pEnable();
+    TForm_Main_Filter *vFilter = nullptr;
+    // The filter's condition on the list's documents, with its values.
+    QString vSearch;
+    QVariantList vSearchValues;
     // The chosen documents (the current one when fewer than two are chosen), in the list's order.
     QList<int> fChosenRows(TMyDBGrid *grid, DataSet *dataSet) const;
 };

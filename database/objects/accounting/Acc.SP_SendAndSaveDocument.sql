@@ -124,11 +124,13 @@ BEGIN
             USING p_company;
     END IF;
 
+    -- Each source's record found by its key alone (OFFSET 0 keeps it apart): a plan from the company's
+    -- vouchers would walk every source recorded with each one, per source document.
     SELECT count(DISTINCT (d.Kind, d.Document)), count(DISTINCT (d.Kind, d.Document)) FILTER (WHERE EXISTS (
-               SELECT 1 FROM Acc.Tbl_PostedDocuments s
-                 JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = s.Company AND h.RecNo = s.RefRecNo
-                WHERE s.Company = p_company AND s.BuildID = v_build AND s.DocumentKind = d.Kind
-                  AND s.RNDocument = d.Document))
+               SELECT 1 FROM (SELECT s.Company, s.RefRecNo FROM Acc.Tbl_PostedDocuments s
+                               WHERE s.Company = p_company AND s.BuildID = v_build AND s.DocumentKind = d.Kind
+                                 AND s.RNDocument = d.Document OFFSET 0) s
+                 JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = s.Company AND h.RecNo = s.RefRecNo))
       INTO v_documents, v_recorded
       FROM (SELECT x."RecNo" AS Document, coalesce(x."Kind", 0) AS Kind
               FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb)) AS x("RecNo" integer, "Kind" integer)

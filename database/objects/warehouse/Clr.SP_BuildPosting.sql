@@ -11,7 +11,8 @@ CREATE FUNCTION Clr.SP_BuildPosting(p_company integer, p_documents integer[], p_
                                     p_indexinv integer, p_indexformal integer, p_checktax integer,
                                     p_checktoll integer, p_checkcost integer)
 RETURNS TABLE (SumDebtor numeric, SumCreditor numeric, HaveRepair integer)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;
@@ -58,7 +59,8 @@ BEGIN
     INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid)
     SELECT c.Company, c.RecNo, c.Tot, c.RefDRecNo, v_actor.UserID, pg_backend_pid()
       FROM Tbl_Clr_DetailDocument d
-      JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+     CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
+                          WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
      WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
     ON CONFLICT (Company, RecNo) DO NOTHING;

@@ -11,7 +11,8 @@ DROP FUNCTION IF EXISTS Clr.SP_FilterAndSaveDocument(integer, integer, integer, 
 CREATE FUNCTION Clr.SP_FilterAndSaveDocument(p_company integer, p_indexinv integer, p_indexformal integer,
                                              p_checktax integer, p_checktoll integer, p_checkcost integer)
 RETURNS TABLE (SumDebtor numeric, SumCreditor numeric)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;

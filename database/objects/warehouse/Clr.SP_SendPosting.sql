@@ -11,11 +11,13 @@ DROP FUNCTION IF EXISTS Clr.SP_SendPosting(integer, varchar, varchar, text, inte
 CREATE FUNCTION Clr.SP_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
                                    p_arm integer, p_sort integer, p_selected integer)
 RETURNS TABLE (AdvertNo integer)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_actor record;
     v_heads integer[];
+    v_whole integer[];
     v_error text;
     v_voucher record;
     v_stale constant text := 'اسناد انبار پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
@@ -29,29 +31,40 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    -- The run's stock-card rows, document rows and holds, copied with figures of their own: the shared work
+    -- tables' statistics lag the runs, and a plan made on them walks the holds once per row.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendCardex, pg_temp.Tmp_Clr_SendRows, pg_temp.Tmp_Clr_SendHolds;
+    CREATE TEMP TABLE Tmp_Clr_SendCardex ON COMMIT DROP AS
+    SELECT DISTINCT l.RefCardex AS Cardex FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL;
+    CREATE TEMP TABLE Tmp_Clr_SendRows ON COMMIT DROP AS
+    SELECT DISTINCT l.DRecNo FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.DRecNo IS NOT NULL;
+    CREATE TEMP TABLE Tmp_Clr_SendHolds ON COMMIT DROP AS
+    SELECT k.RecNo, k.Tot FROM Clr.Tbl_TempAccountingCardex k
+     WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
+    ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
+    ANALYZE pg_temp.Tmp_Clr_SendCardex;
+    ANALYZE pg_temp.Tmp_Clr_SendRows;
+    ANALYZE pg_temp.Tmp_Clr_SendHolds;
+    SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
+     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL AND l.Detail = 0;
+
     IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
                   AND h.IndexState NOT IN (3, 4))
-       -- a row met by the build that another run took, was posted or changed value since
-       OR EXISTS (SELECT 1 FROM Clr.Tbl_TempListRecNo l
-                    JOIN Tbl_Clr_CardexObject c ON c.Company = l.Company AND c.RecNo = l.RefCardex
-                    LEFT JOIN Clr.Tbl_TempAccountingCardex k ON k.Company = c.Company AND k.RecNo = c.RecNo
-                   WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID
-                     AND (coalesce(c.AdvertNo, 0) <> 0 OR k.UserID IS DISTINCT FROM v_actor.UserID
-                          OR k.Tot IS DISTINCT FROM c.Tot))
-       OR EXISTS (SELECT 1 FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company
-                     AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL
-                     AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
-                                      WHERE c.Company = l.Company AND c.RecNo = l.RefCardex))
+       -- a row met by the build that is gone, another run took, was posted or changed value since
+       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_SendCardex s
+                    LEFT JOIN Tbl_Clr_CardexObject c ON c.Company = v_actor.Company AND c.RecNo = s.Cardex
+                    LEFT JOIN pg_temp.Tmp_Clr_SendHolds k ON k.RecNo = s.Cardex
+                   WHERE c.RecNo IS NULL OR coalesce(c.AdvertNo, 0) <> 0 OR k.RecNo IS NULL
+                      OR k.Tot IS DISTINCT FROM c.Tot)
        -- in documents mode, an unposted row the build did not meet
-       OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                    JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
-                    JOIN Clr.Tbl_TempListRecNo l ON l.Company = d.Company AND l.UserID = v_actor.UserID
-                                                AND l.RecNo = d.RefRecNo AND l.Detail = 0
-                   WHERE d.Company = v_actor.Company AND d.RefRecNo = ANY (v_heads)
-                     AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
-                     AND NOT EXISTS (SELECT 1 FROM Clr.Tbl_TempAccountingCardex k
-                                      WHERE k.Company = c.Company AND k.RecNo = c.RecNo
-                                        AND k.UserID = v_actor.UserID)) THEN
+       OR EXISTS (SELECT 1 FROM unnest(v_whole) w(RecNo)
+                    JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RefRecNo = w.RecNo
+                   CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
+                                        WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
+                   WHERE coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
+                     AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.RecNo = c.RecNo)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;
     SELECT t.DesError INTO v_error FROM Tbl_Clr_TempAccounting t
@@ -65,9 +78,7 @@ BEGIN
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 112, 0, p_sort, coalesce(p_arm, 0), p_des,
         p_selected,
-        (SELECT jsonb_agg(jsonb_build_object('RecNo', l.RefCardex, 'Kind', 1))
-           FROM Clr.Tbl_TempListRecNo l
-          WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL),
+        (SELECT jsonb_agg(jsonb_build_object('RecNo', s.Cardex, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendCardex s),
         (SELECT jsonb_agg(jsonb_build_object(
                     'RNMoein', t.RNMoein, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
                     'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank, 'RNCash', t.RNCash,
@@ -82,24 +93,24 @@ BEGIN
            FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
 
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
-      FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL
-       AND c.Company = l.Company AND c.RecNo = l.RefCardex AND coalesce(c.AdvertNo, 0) = 0;
+      FROM pg_temp.Tmp_Clr_SendCardex s
+     WHERE c.Company = v_actor.Company AND c.RecNo = s.Cardex AND coalesce(c.AdvertNo, 0) = 0;
+    -- A row keeps state 4 while one of its stock-card rows keeps an unposted value (looked up per row, by
+    -- the row's index).
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     UPDATE Tbl_Clr_DetailDocument d
-       SET DIndexState = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
-                                            WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo
-                                              AND c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0) THEN 4 ELSE 5 END,
-           RNAccounting = v_voucher.AdvertNo
-      FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.DRecNo IS NOT NULL
-       AND d.Company = l.Company AND d.DRecNo = l.DRecNo;
+       SET DIndexState = CASE WHEN o.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
+      FROM pg_temp.Tmp_Clr_SendRows s
+     CROSS JOIN LATERAL (SELECT coalesce(bool_or(c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0), false) AS Open
+                           FROM Tbl_Clr_CardexObject c
+                          WHERE c.Company = v_actor.Company AND c.RefDRecNo = s.DRecNo) o
+     WHERE d.Company = v_actor.Company AND d.DRecNo = s.DRecNo;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
-    UPDATE Tbl_Clr_HeadDocument h
-       SET IndexState = CASE WHEN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                           WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.DIndexState < 5)
-                             THEN 4 ELSE 5 END
-     WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads);
+    UPDATE Tbl_Clr_HeadDocument h SET IndexState = CASE WHEN o.Open THEN 4 ELSE 5 END
+      FROM unnest(v_heads) s(RecNo)
+     CROSS JOIN LATERAL (SELECT coalesce(bool_or(d.DIndexState < 5), false) AS Open FROM Tbl_Clr_DetailDocument d
+                          WHERE d.Company = v_actor.Company AND d.RefRecNo = s.RecNo) o
+     WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo;
     DELETE FROM Clr.Tbl_TempAccountingCardex k WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
     DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;

@@ -10,6 +10,18 @@ DECLARE
     v_qty numeric[];
     v_tot numeric[];
 BEGIN
+    -- An update that leaves every row's valued columns as they were (the posting's write-back of the
+    -- voucher) moves nothing. Compared as sets, so no plan pairs the rows one by one.
+    IF TG_OP = 'UPDATE' THEN
+        IF NOT EXISTS (
+               SELECT n.Company, n.RecNo, n.IsPrice, n.RNCellar, n.RNObject, n.IndexDocument, n.IndexKind, n.PriValue,
+                      n.Tot FROM Clr_New_Rows n
+               EXCEPT ALL
+               SELECT o.Company, o.RecNo, o.IsPrice, o.RNCellar, o.RNObject, o.IndexDocument, o.IndexKind, o.PriValue,
+                      o.Tot FROM Clr_Old_Rows o) THEN
+            RETURN NULL;
+        END IF;
+    END IF;
     -- Each row's signed share: +1 for receipts, -1 for the rest, and the opposite for the old rows.
     IF TG_OP IN ('INSERT', 'UPDATE') THEN
         SELECT array_agg(n.Company), array_agg(n.RNCellar), array_agg(n.RNObject),

@@ -13,21 +13,50 @@ DROP FUNCTION IF EXISTS Clr.SP_CreateDocument(integer, integer, integer[], integ
 CREATE FUNCTION Clr.SP_CreateDocument(p_company integer, p_user integer, p_documents integer[],
                                       p_cardex integer[] DEFAULT NULL)
 RETURNS TABLE (HaveRepair integer)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: compiling a run's statements takes longer than running them.
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 #variable_conflict use_column
 DECLARE
     v_p integer;
     v_repair integer;
     v_tax integer;
     v_toll integer;
+    v_custody integer[];
     v_none text;
 BEGIN
     SELECT CASE WHEN v.ValutaDecimal = 1 THEN 3 ELSE 0 END INTO v_p
       FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.RecNo = dbo.Fun_Acc_BaseValuta(p_company);
     v_p := coalesce(v_p, 0);
 
+    -- The detail accounts the documents name, each once with its first kind (and that row's name).
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostFormals;
+    CREATE TEMP TABLE Tmp_Clr_PostFormals ON COMMIT DROP AS
+    SELECT DISTINCT ON (f.RecNo) f.RecNo, f.StateFormal, f.NameFormal
+      FROM View_Acc_ListFormal f
+     WHERE f.Company = p_company
+       AND f.RecNo IN (SELECT h.RNFormal FROM Tbl_Clr_HeadDocument h
+                        WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
+                       UNION
+                       SELECT d.RNDFormal FROM Tbl_Clr_DetailDocument d
+                        WHERE d.Company = p_company AND d.RefRecNo = ANY (p_documents)
+                       UNION
+                       SELECT pr.RNConsignor FROM Tbl_Clr_DetailDocument d
+                         JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+                         JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
+                        WHERE d.Company = p_company AND d.RefRecNo = ANY (p_documents))
+     ORDER BY f.RecNo, f.StateFormal;
+    ANALYZE pg_temp.Tmp_Clr_PostFormals;
+
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostRows;
     CREATE TEMP TABLE Tmp_Clr_PostRows ON COMMIT DROP AS
+    -- each kind's templates once
+    WITH tk AS MATERIALIZED (
+        SELECT k.Kind, t.Company, t.ENDebtor, t.ENCreditor, t.ENBelong
+          FROM (SELECT DISTINCT h.IndexDocument AS Kind FROM Tbl_Clr_HeadDocument h
+                 WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)) k
+         CROSS JOIN LATERAL Clr.Fun_DesGroup(k.Kind) dg
+          JOIN Tbl_Main_DesAccounting t ON t.Company = p_company AND t.RefSystem = dg.RefSystem
+                                       AND t.IndexItems = dg.IndexItems)
     SELECT h.RecNo AS Document, h.DocumentNo, h.IndexDocument AS Kind, h.DateDetection, h.NoDetection,
            d.DRecNo, d.Row, d.RNObject, coalesce(d.DRNCellar, h.RNCellar) AS Cellar, c.RecNo AS Cardex,
            c.IndexKind AS PriceKind, round(c.Tot, v_p) AS Tot,
@@ -44,11 +73,12 @@ BEGIN
                                                        AND e.IndexKind = 1 ORDER BY e.RecNo LIMIT 1), 0)
                 ELSE 0 END AS S,
            pr.RNConsignor AS Consignor, d.AccRNMoein AS RowMoein,
+           -- A receipt based on a posted purchase invoice credits the interim account alone.
+           NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
+                         JOIN Tbl_Clr_CardexObject bc ON bc.Company = b.Company AND bc.RefDRecNo = b.DRecNo
+                        WHERE b.Company = p_company AND b.DRecNo = d.RecNoAdvert
+                          AND d.IndexAdvert BETWEEN 1167 AND 1169 AND bc.AdvertNo > 0) AS A,
            coalesce(d.RNDFormal, h.RNFormal) AS RowFormal, coalesce(h.RNFormal, d.RNDFormal) AS Counterpart,
-           CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL
-                THEN Clr.Fun_FormalKind(p_company, coalesce(d.RNDFormal, h.RNFormal)) END AS RowFormalKind,
-           CASE WHEN coalesce(h.RNFormal, d.RNDFormal) IS NOT NULL
-                THEN Clr.Fun_FormalKind(p_company, coalesce(h.RNFormal, d.RNDFormal)) END AS CounterpartKind,
            coalesce(d.RNDProject, h.RNProject) AS Project, coalesce(d.RNDCostCenter, h.RNCostCenter) AS CostCenter,
            coalesce(d.DRNGroupFormal, h.RNGroupFormal) AS GroupFormal,
            coalesce(d.DRNGroupProjectFormal, h.RNGroupProjectFormal) AS GroupProject,
@@ -58,9 +88,6 @@ BEGIN
                                              ELSE 'واقعی(کاهنده)' END
                             ELSE CASE WHEN round(c.Tot, 0) >= 0 THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END
            END::varchar(100) AS NameState,
-           (SELECT k.NameKind FROM Tbl_Clr_DefineCellarKind k
-             WHERE k.Company = p_company AND o.CodeObject LIKE k.CodeKind || '%'
-             ORDER BY length(k.CodeKind) DESC LIMIT 1)::varchar(100) AS InventoryKind,
            -- the fields the templates read, only where the kind has a template
            CASE WHEN t.Company IS NOT NULL THEN jsonb_build_object('AdvertNo', coalesce(d.AdvertNo::text, ''), 'DocumentNo', h.DocumentNo::text,
                               'Date', c.Date, 'DocumentDate', h.DocumentDate,
@@ -70,21 +97,20 @@ BEGIN
                               'Value', CASE WHEN d.PriValue = trunc(d.PriValue) THEN trunc(d.PriValue)::text
                                             ELSE round(d.PriValue, 3)::text END,
                               'Des', d.Des, 'FullDes', h.FullDes, 'PriceDes', pr.Des,
-                              'NameFormal', CASE WHEN coalesce(d.RNDFormal, h.RNFormal) IS NOT NULL THEN
-                                  (SELECT f.NameFormal FROM View_Acc_ListFormal f
-                                    WHERE f.Company = h.Company AND f.RecNo = coalesce(d.RNDFormal, h.RNFormal)
-                                    LIMIT 1) END) END AS Fields,
+                              'NameFormal', rf.NameFormal) END AS Fields,
            t.ENDebtor, t.ENCreditor, t.ENBelong
       FROM Tbl_Clr_HeadDocument h
-      JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
-      JOIN Tbl_Clr_CardexObject c ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo
+      -- each document's rows and each row's stock-card rows by their own index, never the whole table
+      CROSS JOIN LATERAL (SELECT d.* FROM Tbl_Clr_DetailDocument d
+                           WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo OFFSET 0) d
+      CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
+                           WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
       LEFT JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_SetupDocuments sd ON sd.Company = h.Company AND sd.IndexKind = h.IndexDocument
-      LEFT JOIN LATERAL Clr.Fun_DesGroup(h.IndexDocument) dg ON true
-      LEFT JOIN Tbl_Main_DesAccounting t ON t.Company = h.Company AND t.RefSystem = dg.RefSystem
-                                        AND t.IndexItems = dg.IndexItems
+      LEFT JOIN tk t ON t.Kind = h.IndexDocument
+      LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
        AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
@@ -109,12 +135,19 @@ BEGIN
            CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 3, a.RNObject, a.Cellar, coalesce(a.Project, 0),
                                                             coalesce(a.CostCenter, 0), 1) END AS Prepaid,
            CASE WHEN a.Purchase THEN Clr.Fun_FGetCodeMoein(p_company, 1, 4, a.RNObject, a.Cellar, coalesce(a.Project, 0),
-                                                            coalesce(a.CostCenter, 0), 1) END AS Interim
+                                                            coalesce(a.CostCenter, 0), 1) END AS Interim,
+           (SELECT k.NameKind FROM Tbl_Clr_DefineObject o
+              JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND o.CodeObject LIKE k.CodeKind || '%'
+             WHERE o.Company = p_company AND o.RecNo = a.RNObject
+             ORDER BY length(k.CodeKind) DESC LIMIT 1)::varchar(100) AS InventoryKind
       FROM (SELECT DISTINCT r.RNObject, r.Cellar, r.Project, r.CostCenter,
                             r.Kind IN (1002, 1003, 1081, 1082) AS Purchase
               FROM pg_temp.Tmp_Clr_PostRows r) a;
     v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
     v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
+    -- the custody kinds' fixed accounts 10 to 13
+    SELECT array_agg(Clr.Fun_FGetCodeMoein(p_company, 3, f, 0, 0, 0, 0, 1) ORDER BY f) INTO v_custody
+      FROM generate_series(10, 13) f;
 
     INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, DRecNo)
     SELECT DISTINCT p_company, p_user, r.DRecNo FROM pg_temp.Tmp_Clr_PostRows r;
@@ -127,9 +160,7 @@ BEGIN
          VCreditor, CurEqualRate, RNValuta, Des, Error, DesError, DRNGroupFormal, DRNGroupProjectFormal,
          DRNGroupCostFormal, NameState, NameKind, DocumentNo)
     SELECT p_company, p_user, r.Kind, r.PriceKind, r.DateDetection, r.NoDetection, l.Role, r.Cellar, r.RNObject,
-           l.Formal, CASE WHEN l.Stock THEN 9 WHEN l.Formal IS NOT DISTINCT FROM r.Counterpart THEN r.CounterpartKind
-                          WHEN l.Formal IS NOT DISTINCT FROM r.RowFormal THEN r.RowFormalKind
-                          ELSE Clr.Fun_FormalKind(p_company, l.Formal) END,
+           l.Formal, CASE WHEN l.Stock THEN 9 ELSE lf.StateFormal END,
            r.CostCenter, r.Project, r.Document, r.DRecNo, l.Moein,
            -- A negative amount (a decreasing correction) goes to the other side.
            greatest(l.Debit, 0) + greatest(-l.Credit, 0), greatest(l.Credit, 0) + greatest(-l.Debit, 0),
@@ -146,19 +177,14 @@ BEGIN
       FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim,
                    CASE WHEN r.Consignor IS NOT NULL AND r.PriceKind = 3 THEN r.Consignor ELSE r.Counterpart END
                        AS ConsignorRule,
-                   coalesce(r.Consignor, r.Counterpart) AS ConsignorOr,
-                   -- A receipt based on a posted purchase invoice credits the interim account alone.
-                   NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
-                                 JOIN Tbl_Clr_CardexObject bc ON bc.Company = b.Company AND bc.RefDRecNo = b.DRecNo
-                                WHERE b.Company = p_company AND b.DRecNo = x.RecNoAdvert
-                                  AND x.IndexAdvert BETWEEN 1167 AND 1169 AND bc.AdvertNo > 0) AS A
+                   coalesce(r.Consignor, r.Counterpart) AS ConsignorOr, a.InventoryKind
               FROM pg_temp.Tmp_Clr_PostRows r
-              JOIN pg_temp.Tmp_Clr_PostAccounts a ON a.RNObject IS NOT DISTINCT FROM r.RNObject
-                                                 AND a.Cellar IS NOT DISTINCT FROM r.Cellar
-                                                 AND a.Project IS NOT DISTINCT FROM r.Project
-                                                 AND a.CostCenter IS NOT DISTINCT FROM r.CostCenter
-                                                 AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))
-              JOIN Tbl_Clr_DetailDocument x ON x.Company = p_company AND x.DRecNo = r.DRecNo) r
+              -- (keys with -1 for none, so that the join hashes)
+              JOIN pg_temp.Tmp_Clr_PostAccounts a ON coalesce(a.RNObject, -1) = coalesce(r.RNObject, -1)
+                                                 AND coalesce(a.Cellar, -1) = coalesce(r.Cellar, -1)
+                                                 AND coalesce(a.Project, -1) = coalesce(r.Project, -1)
+                                                 AND coalesce(a.CostCenter, -1) = coalesce(r.CostCenter, -1)
+                                                 AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))) r
      CROSS JOIN LATERAL (
         -- Purchase receipts.
         SELECT * FROM (VALUES
@@ -212,7 +238,7 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
         UNION ALL
         -- The custody kinds' memorandum lines.
         SELECT v.Step, v.Role, CASE WHEN v.Debit THEN r.Tot ELSE 0 END, CASE WHEN v.Debit THEN 0 ELSE r.Tot END,
-               Clr.Fun_FGetCodeMoein(p_company, 3, v.Fix, 0, 0, 0, 0, 1), r.Counterpart,
+               v_custody[v.Fix - 9], r.Counterpart,
                v.Des || CASE WHEN r.Kind IN (1006, 1085) THEN 'دیگران نزد ما' ELSE 'ما نزد دیگران' END,
                true, false, true, 'معین ثابت ' || v.Fix
           FROM (VALUES (1006, 3, 1, false, 13, 'طرف حساب انتظامی امانی '), (1006, 4, 4, true, 12, 'حساب انتظامی امانی '),
@@ -220,8 +246,9 @@ coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, f
                        (1045, 3, 4, false, 10, 'حساب انتظامی امانی '), (1045, 4, 4, true, 11, 'طرف حساب انتظامی امانی '),
                        (1125, 3, 4, true, 10, 'حساب انتظامی امانی '), (1125, 4, 4, false, 11, 'طرف حساب انتظامی امانی '))
                AS v(Kind, Step, Role, Debit, Fix, Des)
-         WHERE v.Kind = r.Kind
+         WHERE v.Kind = r.Kind AND r.Kind IN (1006, 1085, 1045, 1125)
      ) l
+      LEFT JOIN pg_temp.Tmp_Clr_PostFormals lf ON lf.RecNo = l.Formal
      WHERE l.Debit <> 0 OR l.Credit <> 0;
 
     SELECT CASE WHEN bool_or(r.PriceKind = 3) THEN 1 ELSE 0 END INTO v_repair FROM pg_temp.Tmp_Clr_PostRows r;

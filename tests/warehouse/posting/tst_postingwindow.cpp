@@ -4,9 +4,11 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_Document.h"
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 using namespace PostingFixture;
@@ -213,6 +216,37 @@ private Q_SLOTS:
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 0);
         list.RadioButton_NoDocument->setChecked(true);
         QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+    }
+
+    // The advanced filter keeps the documents with a row meeting it, also after a change of mode; the
+    // current document opens in the document window of its kind.
+    void filteredAndOpened()
+    {
+        pDocument(2, 1122, {{1, QStringLiteral("100")}}, Usage);
+        TForm_Clr_Document list;
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 2);
+        TForm_Main_Filter *filter = list.fFilter();
+        QTimer::singleShot(0, filter, [filter] {
+            filter->findChild<TMyEdit *>(QStringLiteral("MyEdit_Equal0"))->setText(QStringLiteral("2"));
+            filter->AclOk->trigger();
+        });
+        list.AclFilterExecute();
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+        QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 2);
+        list.RadioButton_Repair->setChecked(true);
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 0);
+        list.RadioButton_NoDocument->setChecked(true);
+        QCOMPARE(list.ADO_HeadDocument->recordCount(), 1);
+
+        QVariantList opened;
+        Registry::pRegisterHook(QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"),
+                                [&opened](const QVariantList &arguments) {
+                                    opened = arguments;
+                                    return QVariant(true);
+                                });
+        list.pShowCellarDocument();
+        QCOMPARE(opened, (QVariantList{1122, 2}));
+        QCOMPARE(list.ADO_HeadDocument->value(QStringLiteral("RecNo")).toInt(), 2);
     }
 };
 
