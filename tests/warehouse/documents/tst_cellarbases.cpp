@@ -77,6 +77,19 @@ class tst_CellarBases : public QObject
     int vBaseRow = 0;
     int vBaseRecNo = 0;
 
+    // The base's stored row with another quantity or item.
+    QVariantMap fBaseLine(const QString &value, int object) const
+    {
+        QVariantMap line = fLine(value, 0, 1000, object);
+        line[QStringLiteral("DRecNo")] = vBaseRow;
+        return line;
+    }
+    void fSaveBase(const QString &value, int object)
+    {
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                   QList<QVariantMap>{fBaseLine(value, object)});
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -268,6 +281,88 @@ private Q_SLOTS:
                          QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
                  }).isEmpty());
     }
+    // A base edited after a follow-up took 6 of its row keeps at least those 6, and its item: shrinking it
+    // below is refused by name of the row, down to 6 or up is saved.
+    void baseKeepsWhatWasTaken_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("below what was taken")
+            << QStringLiteral("5.5") << 1
+            << QStringLiteral("0/1:از ردیف 1 (کالای \"پیچ\") به مقدار 6 در اسناد بعدی برداشته شده است؛ "
+                              "مقدار ردیف کمتر از آن نمی تواند باشد.");
+        QTest::newRow("exactly what was taken") << QStringLiteral("6") << 1 << QString();
+        QTest::newRow("raised") << QStringLiteral("12") << 1 << QString();
+        QTest::newRow("another item")
+            << QStringLiteral("10") << 2
+            << QStringLiteral("0/1:اسناد بعدی بر مبنای ردیف 1 (کالای \"پیچ\") صادر شده اند؛ کالا و واحد "
+                              "آن قابل تغییر نیست.");
+    }
+    void baseKeepsWhatWasTaken()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, object);
+        QFETCH(QString, refusal);
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        QCOMPARE(fRefusal([&] { fSaveBase(value, object); }), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(RNObject, '/', trim_scale(PriValue)) FROM "
+                                       "Tbl_Clr_DetailDocument WHERE DRecNo = ?"),
+                        {vBaseRow}),
+                 refusal.isEmpty() ? QStringLiteral("%1/%2").arg(object).arg(value) : QStringLiteral("1/10"));
+    }
+
+    // A follow-up taking 6 and the base's own save down to 5 at once: whichever locks the base row first
+    // saves, the other waits for it and is refused; the base is never over-delivered.
+    void twoSessionsTakeAndShrinkTheBase_data()
+    {
+        QTest::addColumn<bool>("takerFirst");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the taker first")
+            << true << QStringLiteral("به مقدار 6 در اسناد بعدی برداشته شده است");
+        QTest::newRow("the base first") << false << QStringLiteral("بیشتر از مانده سند مبنا (5)");
+    }
+    void twoSessionsTakeAndShrinkTheBase()
+    {
+        QFETCH(bool, takerFirst);
+        QFETCH(QString, refusal);
+        const QString take = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
+                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        const QString shrink = fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                              {fBaseLine(QStringLiteral("5"), 1)});
+        pRestoreInstallation();
+        // The base is the first keeper's: its save is always theirs.
+        const QString second = takerFirst ? fSecondOfTwoSessions(take, shrink, Keeper2, Keeper, Password)
+                                          : fSecondOfTwoSessions(shrink, take, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(refusal), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(trim_scale(b.PriValue), '/', (SELECT "
+                                       "trim_scale(sum(t.PriValue)) FROM Tbl_Clr_DetailDocument t WHERE "
+                                       "t.RecNoAdvert = b.DRecNo AND t.IndexAdvert = 1002)) FROM "
+                                       "Tbl_Clr_DetailDocument b WHERE b.DRecNo = ?"),
+                        {vBaseRow}),
+                 takerFirst ? QStringLiteral("10/6") : QStringLiteral("5/"));
+    }
+
+    // A keeper cannot shrink the taken base row by statements of their own: the row is not theirs to
+    // write, and the rule switches a role can set do not turn the check off.
+    void userRoleCannotShrinkATakenBase()
+    {
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1, Value = 1 WHERE "
+                                         "DRecNo = ?"),
+                          {vBaseRow}));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT set_config('Clr.IsDisableTriggers', 'on', false), "
+                                        "set_config('Clr.DetailStock', 'on', false)")));
+        QVERIFY(!fExecSQL(fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                         {fBaseLine(QStringLiteral("1"), 1)})));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(PriValue) FROM Tbl_Clr_DetailDocument WHERE DRecNo "
+                                       "= ?"),
+                        {vBaseRow}),
+                 QStringLiteral("10"));
+    }
+
     // Renumbering a kind in a warehouse: numbers in date order from the first, the rows based on them
     // follow, in one transaction under the numbering lock (a save meanwhile waits and takes the next
     // number); refused without the right, without a warehouse and while a document of them is posted.
