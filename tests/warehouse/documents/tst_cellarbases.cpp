@@ -60,6 +60,23 @@ QString fRefusal(const std::function<void()> &call)
     return {};
 }
 
+// Imports one workbook row of a document of the kind (3 of item 1001 from P7 into warehouse 101, with the
+// columns given), committed; the rows it refused.
+QList<QVariantMap> fImported(int kind, const QVariantMap &columns)
+{
+    QVariantMap row{{QStringLiteral("Row"), 4},
+                    {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
+                    {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                    {QStringLiteral("SellerCode"), QStringLiteral("P7")},
+                    {QStringLiteral("CodeObject"), QStringLiteral("1001")},
+                    {QStringLiteral("Qty"), QStringLiteral("3")}};
+    row.insert(columns);
+    TransactionScope transaction;
+    const QList<QVariantMap> refused = CellarDocumentsData::fImportDocuments(kind, 0, {row});
+    transaction.commit();
+    return refused;
+}
+
 // The statement that saves a document as the session's user.
 QString fSaveStatement(const QVariantMap &header, const QList<QVariantMap> &lines)
 {
@@ -681,22 +698,11 @@ private Q_SLOTS:
                 QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
                                "NOTHING")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        const QList<QVariantMap> rows{{{QStringLiteral("Row"), 4},
-                                       {QStringLiteral("NoDetection"), QStringLiteral("7")},
-                                       {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
-                                       {QStringLiteral("CodeCellar"), QStringLiteral("101")},
-                                       {QStringLiteral("SellerCode"), QStringLiteral("P7")},
-                                       {QStringLiteral("CodeObject"), QStringLiteral("1001")},
-                                       {QStringLiteral("Qty"), QStringLiteral("3")},
-                                       {QStringLiteral("Rate"), rate},
-                                       {QStringLiteral("Amount"), amount},
-                                       {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}}};
-        QList<QVariantMap> refused;
-        {
-            TransactionScope transaction;
-            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
-            transaction.commit();
-        }
+        const QList<QVariantMap> refused =
+            fImported(1002, {{QStringLiteral("NoDetection"), QStringLiteral("7")},
+                             {QStringLiteral("Rate"), rate},
+                             {QStringLiteral("Amount"), amount},
+                             {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}});
         QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty())
             QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().startsWith(reported),
@@ -712,6 +718,64 @@ private Q_SLOTS:
                  reported.startsWith(QStringLiteral("مبالغ")) ? QStringLiteral("0") : QStringLiteral("1"));
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1063")));
+    }
+
+    // An import purchase priced in a currency: the missing currency rate or amount from the other and the
+    // quantity (3), the rial rate from the currency rate at the exchange rate, the currency by its name in
+    // either yeh or by its code; an unknown currency refuses the row.
+    void workbookCurrencyPrices_data()
+    {
+        QTest::addColumn<QString>("curRate");
+        QTest::addColumn<QString>("curAmount");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("currency rate, name in Persian letters")
+            << QStringLiteral("10") << QString() << QStringLiteral("یورو")
+            << QStringLiteral("500000/1500000/30/50000/5") << QString();
+        QTest::newRow("currency amount, by code")
+            << QString() << QStringLiteral("30") << QStringLiteral("EUR")
+            << QStringLiteral("500000/1500000/30/50000/5") << QString();
+        QTest::newRow("unknown currency") << QStringLiteral("10") << QString() << QStringLiteral("ین")
+                                          << QString() << QStringLiteral("ارز نامعتبر است");
+    }
+    void workbookCurrencyPrices()
+    {
+        QFETCH(QString, curRate);
+        QFETCH(QString, curAmount);
+        QFETCH(QString, currency);
+        QFETCH(QString, stored);
+        QFETCH(QString, reported);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailPrice; UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE Company = "
+            "1;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeFormal) VALUES (1, 5, 'يورو', "
+            "'EUR') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1064), (1, 3, 1065), (1, 3, 1068) ON "
+            "CONFLICT "
+            "DO NOTHING")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const QList<QVariantMap> refused =
+            fImported(1003, {{QStringLiteral("NoDetection"), QStringLiteral("8")},
+                             {QStringLiteral("CurRate"), curRate},
+                             {QStringLiteral("CurAmount"), curAmount},
+                             {QStringLiteral("CurEqualRate"), QStringLiteral("50,000")},
+                             {QStringLiteral("NameValuta"), currency},
+                             {QStringLiteral("AdvertNo"), QStringLiteral("F-13")}});
+        QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().contains(reported),
+                     qPrintable(refused[0].value(QStringLiteral("DesError")).toString()));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws('/', trim_scale(p.RateFactor), "
+                                  "trim_scale(p.TotFactor), trim_scale(p.SumTotValuta), "
+                                  "trim_scale(p.Valuta_Rate), p.RefValuta), ',') FROM Tbl_Clr_DetailPrice p "
+                                  "WHERE p.IndexKind = 2 AND p.FactorNo = 'F-13'")),
+            stored);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex IN (1064, 1065, 1068)")));
     }
 
     // Giving a base row's quantity back on a date is said to take the item's balance below zero when it
