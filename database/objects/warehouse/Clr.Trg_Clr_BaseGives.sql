@@ -2,12 +2,28 @@
 -- they took, in the unit they are counted in (Clr.Fun_BaseTakes), and keeps its item and unit, whoever
 -- writes: a base taken back from confirmation and edited would otherwise be left over-delivered. The
 -- statement has locked the rows it changed, and a taker locks them before it counts, so what is summed here
--- is every take that can stand. Only rows that now give less, or changed item or unit, are looked at.
+-- is every take that can stand. Only rows that now give less, or changed item or unit, are looked at. A row
+-- a later document is based on does not go either.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_BaseGives()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_bad record;
 BEGIN
+    IF TG_OP = 'DELETE' THEN
+        SELECT p.Row, o.NameObject INTO v_bad
+          FROM old_rows p
+          LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNObject
+         WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument b
+                        WHERE b.Company = p.Company AND b.RecNoAdvert = p.DRecNo AND b.IndexAdvert = p.DIndexDocument)
+         ORDER BY p.Row LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
+                MESSAGE = 'اسناد بعدی بر مبنای ردیف ' || v_bad.Row || ' (کالای "' || coalesce(v_bad.NameObject, '')
+                          || '") صادر شده اند؛ ردیف قابل حذف نیست.';
+        END IF;
+        RETURN NULL;
+    END IF;
     WITH changed AS (
         SELECT p.Company, p.DRecNo, p.RefRecNo, p.DIndexDocument, p.RNObject, n.Row, n.RNScruple, n.PriValue,
                n.ForValue, p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple AS Moved
@@ -45,8 +61,13 @@ DROP TRIGGER IF EXISTS Trg_Clr_BaseGives ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Clr_BaseGives AFTER UPDATE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS old_rows NEW TABLE AS new_rows FOR EACH STATEMENT
     EXECUTE FUNCTION Clr.Trg_Clr_BaseGives();
+DROP TRIGGER IF EXISTS Trg_Clr_BaseGivesDelete ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Clr_BaseGivesDelete AFTER DELETE ON Tbl_Clr_DetailDocument
+    REFERENCING OLD TABLE AS old_rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_BaseGives();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_BaseGives IS
-    'Keeps a warehouse document row at least at what later documents took of it, with its item and unit. Statement trigger of Tbl_Clr_DetailDocument.';
+    'Keeps a warehouse document row at least at what later documents took of it, with its item and unit, and keeps a row a later document is based on. Statement trigger of Tbl_Clr_DetailDocument.';
 COMMENT ON TRIGGER Trg_Clr_BaseGives ON Tbl_Clr_DetailDocument IS
     'Keeps a base row at least at what later documents took of it, with its item and unit.';
+COMMENT ON TRIGGER Trg_Clr_BaseGivesDelete ON Tbl_Clr_DetailDocument IS
+    'Keeps a row a later document is based on.';

@@ -95,16 +95,17 @@ class tst_CellarBases : public QObject
     int vBaseRecNo = 0;
 
     // The base's stored row with another quantity or item.
-    QVariantMap fBaseLine(const QString &value, int object) const
+    QVariantMap fBaseLine(const QString &value, int object, int unit = 101) const
     {
         QVariantMap line = fLine(value, 0, 1000, object);
         line[QStringLiteral("DRecNo")] = vBaseRow;
+        line[QStringLiteral("RNScruple")] = unit;
         return line;
     }
-    void fSaveBase(const QString &value, int object)
+    void fSaveBase(const QString &value, int object, int unit = 101)
     {
         CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
-                                   QList<QVariantMap>{fBaseLine(value, object)});
+                                   QList<QVariantMap>{fBaseLine(value, object, unit)});
     }
 
 private Q_SLOTS:
@@ -298,67 +299,108 @@ private Q_SLOTS:
                          QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
                  }).isEmpty());
     }
-    // A base edited after a follow-up took 6 of its row keeps at least those 6, and its item: shrinking it
-    // below is refused by name of the row, down to 6 or up is saved.
+    // A base edited after a follow-up took 6 of its row keeps at least those 6, counted in the base row's
+    // unit, and its item and unit: shrinking it below is refused by name of the row, down to 6 or up is
+    // saved. A base of the second item is in its second unit (107) and taken in it.
     void baseKeepsWhatWasTaken_data()
     {
+        QTest::addColumn<int>("baseObject");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("object");
+        QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("refusal");
+        const QString below =
+            QStringLiteral("0/1:از ردیف 1 (کالای \"%1\") به مقدار 6 در اسناد بعدی برداشته شده "
+                           "است؛ مقدار ردیف کمتر از آن نمی تواند باشد.");
+        const QString moved =
+            QStringLiteral("0/1:اسناد بعدی بر مبنای ردیف 1 (کالای \"%1\") صادر شده اند؛ کالا و "
+                           "واحد آن قابل تغییر نیست.");
         QTest::newRow("below what was taken")
-            << QStringLiteral("5.5") << 1
-            << QStringLiteral("0/1:از ردیف 1 (کالای \"پیچ\") به مقدار 6 در اسناد بعدی برداشته شده است؛ "
-                              "مقدار ردیف کمتر از آن نمی تواند باشد.");
-        QTest::newRow("exactly what was taken") << QStringLiteral("6") << 1 << QString();
-        QTest::newRow("raised") << QStringLiteral("12") << 1 << QString();
+            << 1 << QStringLiteral("5.5") << 1 << 101 << below.arg(QStringLiteral("پیچ"));
+        QTest::newRow("exactly what was taken") << 1 << QStringLiteral("6") << 1 << 101 << QString();
+        QTest::newRow("raised") << 1 << QStringLiteral("12") << 1 << 101 << QString();
         QTest::newRow("another item")
-            << QStringLiteral("10") << 2
-            << QStringLiteral("0/1:اسناد بعدی بر مبنای ردیف 1 (کالای \"پیچ\") صادر شده اند؛ کالا و واحد "
-                              "آن قابل تغییر نیست.");
+            << 1 << QStringLiteral("10") << 2 << 101 << moved.arg(QStringLiteral("پیچ"));
+        QTest::newRow("second unit, below")
+            << 2 << QStringLiteral("5") << 2 << 107 << below.arg(QStringLiteral("مهره"));
+        QTest::newRow("second unit, exactly") << 2 << QStringLiteral("6") << 2 << 107 << QString();
+        QTest::newRow("another unit")
+            << 2 << QStringLiteral("10") << 2 << 101 << moved.arg(QStringLiteral("مهره"));
     }
     void baseKeepsWhatWasTaken()
     {
+        QFETCH(int, baseObject);
         QFETCH(QString, value);
         QFETCH(int, object);
+        QFETCH(int, unit);
         QFETCH(QString, refusal);
-        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
-                                   QList<QVariantMap>{fLine(QStringLiteral("6"), vBaseRow, 1002)});
-        QCOMPARE(fRefusal([&] { fSaveBase(value, object); }), refusal);
-        QCOMPARE(fValue(QStringLiteral("SELECT concat(RNObject, '/', trim_scale(PriValue)) FROM "
-                                       "Tbl_Clr_DetailDocument WHERE DRecNo = ?"),
-                        {vBaseRow}),
-                 refusal.isEmpty() ? QStringLiteral("%1/%2").arg(object).arg(value) : QStringLiteral("1/10"));
+        const int baseUnit = baseObject == 1 ? 101 : 107;
+        if (baseObject != 1) {
+            // Stock of it aside, so that only the base decides.
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                       QList<QVariantMap>{fLine(QStringLiteral("100"), 0, 1000, baseObject)});
+            QVariantMap line = fLine(QStringLiteral("10"), 0, 1000, baseObject);
+            line[QStringLiteral("RNScruple")] = baseUnit;
+            vBaseRecNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                    QList<QVariantMap>{line})
+                             .RecNo;
+            vBaseRow = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                              {vBaseRecNo})
+                           .toInt();
+        }
+        QVariantMap take = fLine(QStringLiteral("6"), vBaseRow, 1002, baseObject);
+        take[QStringLiteral("RNScruple")] = baseUnit;
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")), QList<QVariantMap>{take});
+        QCOMPARE(fRefusal([&] { fSaveBase(value, object, unit); }), refusal);
+        // What the row holds in its own unit.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat(RNObject, '/', RNScruple, '/', trim_scale(CASE RNScruple "
+                                  "WHEN 107 THEN ForValue ELSE PriValue END)) FROM Tbl_Clr_DetailDocument "
+                                  "WHERE DRecNo = ?"),
+                   {vBaseRow}),
+            refusal.isEmpty() ? QStringLiteral("%1/%2/%3").arg(object).arg(unit).arg(value)
+                              : QStringLiteral("%1/%2/10").arg(baseObject).arg(baseUnit));
     }
 
-    // A follow-up taking 6 and the base's own save down to 5 at once: whichever locks the base row first
-    // saves, the other waits for it and is refused; the base is never over-delivered.
+    // A follow-up taking 6 and the base's own save down to 5 (or the base's deletion) at once: whichever
+    // locks the base row first goes through, the other waits for it and is refused; the base is never
+    // over-delivered nor gone from under its follow-up.
     void twoSessionsTakeAndShrinkTheBase_data()
     {
         QTest::addColumn<bool>("takerFirst");
+        QTest::addColumn<bool>("deleted");
         QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("kept");
         QTest::newRow("the taker first")
-            << true << QStringLiteral("به مقدار 6 در اسناد بعدی برداشته شده است");
-        QTest::newRow("the base first") << false << QStringLiteral("بیشتر از مانده سند مبنا (5)");
+            << true << false << QStringLiteral("به مقدار 6 در اسناد بعدی برداشته شده است")
+            << QStringLiteral("10/6");
+        QTest::newRow("the base first")
+            << false << false << QStringLiteral("بیشتر از مانده سند مبنا (5)") << QStringLiteral("5/");
+        QTest::newRow("the taker first, the base deleted")
+            << true << true << QStringLiteral("ردیف قابل حذف نیست") << QStringLiteral("10/6");
     }
     void twoSessionsTakeAndShrinkTheBase()
     {
         QFETCH(bool, takerFirst);
+        QFETCH(bool, deleted);
         QFETCH(QString, refusal);
+        QFETCH(QString, kept);
         const QString take = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
                                             {fLine(QStringLiteral("6"), vBaseRow, 1002)});
-        const QString shrink = fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
-                                              {fBaseLine(QStringLiteral("5"), 1)});
+        const QString base = deleted ? QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)").arg(vBaseRecNo)
+                                     : fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                                      {fBaseLine(QStringLiteral("5"), 1)});
         pRestoreInstallation();
         // The base is the first keeper's: its save is always theirs.
-        const QString second = takerFirst ? fSecondOfTwoSessions(take, shrink, Keeper2, Keeper, Password)
-                                          : fSecondOfTwoSessions(shrink, take, Keeper, Keeper2, Password);
+        const QString second = takerFirst ? fSecondOfTwoSessions(take, base, Keeper2, Keeper, Password)
+                                          : fSecondOfTwoSessions(base, take, Keeper, Keeper2, Password);
         QVERIFY2(second.contains(refusal), qPrintable(second));
         QCOMPARE(fValue(QStringLiteral("SELECT concat(trim_scale(b.PriValue), '/', (SELECT "
                                        "trim_scale(sum(t.PriValue)) FROM Tbl_Clr_DetailDocument t WHERE "
                                        "t.RecNoAdvert = b.DRecNo AND t.IndexAdvert = 1002)) FROM "
                                        "Tbl_Clr_DetailDocument b WHERE b.DRecNo = ?"),
                         {vBaseRow}),
-                 takerFirst ? QStringLiteral("10/6") : QStringLiteral("5/"));
+                 kept);
     }
 
     // A keeper cannot shrink the taken base row by statements of their own: the row is not theirs to
