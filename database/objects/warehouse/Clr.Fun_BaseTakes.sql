@@ -1,8 +1,8 @@
 -- What later documents took of one base row, one row per taking row, in the item's main and second unit:
 -- rows of documents based on it and, of a warehouse base, issue rows drawing on it; lines of purchase
 -- requests (of a goods request row, counted only for a purchase request taking it) and of orders (of a
--- request line), a cancelled line taking nothing. The one count of the takers' check (Clr.SP_CheckBaseTakes)
--- and of the base's own save (Clr.Trg_Clr_BaseGives).
+-- request line), a cancelled line taking nothing. The one count of the takers' check (Clr.SP_CheckBaseTakes),
+-- of the base's own save (Clr.Trg_Clr_BaseGives) and of the base rows offered (Clr.Fun_DebrisDocument).
 --
 -- p_index, p_recno: the base row's kind and key; p_object: its item; p_warehouse: whether its rows are
 -- warehouse document rows (Clr.Fun_WarehouseBase), which count the takers of any item; p_taker: the kind of
@@ -31,4 +31,4 @@ LANGUAGE sql STABLE AS $$
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_BaseTakes(integer, integer, integer, integer, boolean, integer) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.Fun_BaseTakes IS
-    'What later documents took of one base row, per taking row. Called by Clr.SP_CheckBaseTakes and Clr.Trg_Clr_BaseGives.';
+    'What later documents took of one base row, per taking row. Called by Clr.SP_CheckBaseTakes, Clr.Trg_Clr_BaseGives and Clr.Fun_DebrisDocument.';
