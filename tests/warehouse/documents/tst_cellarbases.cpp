@@ -351,6 +351,10 @@ private Q_SLOTS:
         QVariantMap take = fLine(QStringLiteral("6"), vBaseRow, 1002, baseObject);
         take[QStringLiteral("RNScruple")] = baseUnit;
         CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")), QList<QVariantMap>{take});
+        // The base confirmed meanwhile and taken back from confirmation to be edited.
+        QVERIFY(fRun(QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1, 1); SELECT "
+                                    "Clr.SP_CancelConfirmDocument(%1, 2, 1)")
+                         .arg(vBaseRecNo)));
         QCOMPARE(fRefusal([&] { fSaveBase(value, object, unit); }), refusal);
         // What the row holds in its own unit.
         QCOMPARE(
