@@ -15,6 +15,8 @@ LANGUAGE sql STABLE AS $$
       FROM dbo.Tbl_Clr_DetailDocument w
      WHERE w.Company = p_company AND w.RecNoAdvert = p_recno AND w.IndexAdvert = p_index
        AND (w.RNObject = p_object OR p_warehouse)
+       -- A production consumption names the receipt row of the product it went into: a link, not a take.
+       AND NOT (w.DIndexDocument = 1121 AND p_index IN (1004, 1005))
     UNION ALL
     SELECT w.RefRecNo, false, w.PriValue, w.ForValue
       FROM dbo.Tbl_Clr_DetailDocument w

@@ -30,6 +30,8 @@ BEGIN
           FROM old_rows p
           JOIN new_rows n ON n.Company = p.Company AND n.DRecNo = p.DRecNo
          WHERE Clr.Fun_WarehouseBase(p.DIndexDocument)
+           -- A service line gives no quantity: what names it is a link (a product receipt of what it made).
+           AND coalesce(p.KindOfService, 0) <> 2
            AND (p.RNObject IS DISTINCT FROM n.RNObject OR p.RNScruple IS DISTINCT FROM n.RNScruple
                 OR n.PriValue < p.PriValue OR n.ForValue < p.ForValue))
     SELECT c.Row, c.Moved, o.NameObject,

@@ -407,6 +407,27 @@ private Q_SLOTS:
                  kept);
     }
 
+    // What only links to a row takes nothing of it: a product receipt's row shrinks below the consumption
+    // that names it, by any writer, and is offered whole.
+    void linksTakeNothing()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar, IndexState) VALUES (9101, 1, 1, '1403/01/01', '1403/02/02', 1004, 500, "
+            "1), "
+            "(9102, 1, 1, '1403/01/01', '1403/02/02', 1121, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (DRecNo, Company, RefRecNo, Row, DIndexDocument, DRNCellar, "
+            "DFiscalYear, RNObject, RNScruple, Value, PriValue, RecNoAdvert, IndexAdvert) VALUES "
+            "(9101, 1, 9101, 1, 1004, 500, '1403/01/01', 1, 101, 10, 10, NULL, 1000), "
+            "(9102, 1, 9102, 1, 1121, 500, '1403/01/01', 1, 101, 50, 50, 9101, 1004)")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_BaseTakes(1, 1004, 9101, 1, true, NULL)")),
+            QStringLiteral("0"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 5, PriValue = 5 WHERE DRecNo = 9101")));
+    }
+
     // A keeper cannot shrink the taken base row by statements of their own: the row is not theirs to
     // write, and the rule switches a role can set do not turn the check off.
     void userRoleCannotShrinkATakenBase()
