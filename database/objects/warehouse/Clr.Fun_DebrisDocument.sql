@@ -67,11 +67,9 @@ BEGIN
                                                                                  AND th.RecNo = t.RefRecNo
                           WHERE t.Company = d.Company AND t.RecNoAdvert = d.DRecNo
                             AND t.IndexAdvert = h.IndexDocument LIMIT 1) w ON true
-     CROSS JOIN LATERAL (SELECT coalesce(sum(u.PriValue), 0) AS Pri, coalesce(sum(u.ForValue), 0) AS For
-                           FROM Tbl_Clr_DetailDocument u
-                          WHERE u.Company = d.Company AND u.RefRecNo IS DISTINCT FROM nullif(p_recno, 0)
-                            AND ((u.RecNoAdvert = d.DRecNo AND u.IndexAdvert = h.IndexDocument)
-                                 OR (u.RecNoReceipt = d.DRecNo AND u.IndexReceipt = h.IndexDocument))) used
+     CROSS JOIN LATERAL (SELECT coalesce(sum(u.Pri), 0) AS Pri, coalesce(sum(u.Sec), 0) AS For
+                           FROM Clr.Fun_BaseTakes(d.Company, p_base, d.DRecNo, d.RNObject, true, p_kind) u
+                          WHERE u.TakerRecNo IS DISTINCT FROM nullif(p_recno, 0)) used
      WHERE d.Company = v_actor.Company AND d.DIndexDocument = p_base AND h.IndexDocument = p_base
        AND h.DocumentDate::text COLLATE "C" >= v_from COLLATE "C"
        AND CASE WHEN p_base = 1162 THEN coalesce(nullif(trim(d.ConfDate::text), '/  /'), '') <> ''

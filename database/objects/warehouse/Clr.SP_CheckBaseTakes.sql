@@ -100,27 +100,9 @@ BEGIN
                coalesce(sum(u.Pri) FILTER (WHERE u.Own), 0) AS OwnPri,
                coalesce(sum(u.Sec) FILTER (WHERE u.Own), 0) AS OwnFor
           FROM taken k
-          LEFT JOIN LATERAL (
-              SELECT w.PriValue AS Pri, w.ForValue AS Sec, NOT v_orderbuy AND w.RefRecNo = p_recno AS Own
-                FROM Tbl_Clr_DetailDocument w
-               WHERE w.Company = p_company AND w.RecNoAdvert = k.RecNoAdvert AND w.IndexAdvert = k.IndexAdvert
-                 AND (w.RNObject = k.RNObject OR k.Warehouse)
-              UNION ALL
-              -- Issue rows drawing on a receipt row take of it too.
-              SELECT w.PriValue, w.ForValue, NOT v_orderbuy AND w.RefRecNo = p_recno
-                FROM Tbl_Clr_DetailDocument w
-               WHERE k.Warehouse AND w.Company = p_company AND w.RecNoReceipt = k.RecNoAdvert
-                 AND w.IndexReceipt = k.IndexAdvert
-                 AND (w.RecNoAdvert IS DISTINCT FROM k.RecNoAdvert OR w.IndexAdvert IS DISTINCT FROM k.IndexAdvert)
-              UNION ALL
-              -- Lines of purchase requests (of a goods request row) and of orders (of a request line); a
-              -- cancelled line takes nothing. A warehouse document serving a goods request does not count
-              -- what was asked to be bought for it: that arrives and is served later.
-              SELECT o.PriRqstQty, o.ForRqstQty, v_orderbuy AND o.RefRecNo = p_recno
-                FROM Clr.Tbl_DetailOrderBuy o
-               WHERE o.Company = p_company AND o.RecNoAdvert = k.RecNoAdvert AND o.DIndexStatus <> 3
-                 AND o.DIndexDocument = CASE k.IndexAdvert WHEN 1163 THEN 1165 WHEN 1165 THEN 1166 END
-                 AND (k.IndexAdvert <> 1163 OR p_kind = 1165)) u ON true
+          LEFT JOIN LATERAL Clr.Fun_BaseTakes(p_company, k.IndexAdvert, k.RecNoAdvert, k.RNObject, k.Warehouse,
+                                              p_kind) t ON true
+          CROSS JOIN LATERAL (SELECT t.Pri, t.Sec, t.OrderLine = v_orderbuy AND t.TakerRecNo = p_recno AS Own) u
          GROUP BY k.IndexAdvert, k.RecNoAdvert)
     SELECT k.Line, k.IndexAdvert,
            CASE WHEN NOT k.Known THEN 'NoSource'

@@ -316,8 +316,12 @@ BEGIN
              OR v_old.FiscalYear <> h.FiscalYear);
     v_day_due := v_new OR v_old.DocumentDate <> h.DocumentDate OR coalesce(v_old.DayNo, 0) = 0;
 
-    -- Stored rows that go: not while confirmed, nor while a later document is based on them.
+    -- Stored rows that go: not while confirmed, nor while a later document is based on them. The rows are
+    -- locked first, in key order and before the stock, as a document taking of them locks them before it
+    -- counts: what later documents took is then settled for the rows' own check (Clr.Trg_Clr_BaseGives).
     IF NOT v_new THEN
+        PERFORM 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+         ORDER BY d.DRecNo FOR UPDATE OF d;
         SELECT d.DRecNo, d.DIndexState INTO v_bad FROM Tbl_Clr_DetailDocument d
          WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
            AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo)

@@ -10,10 +10,13 @@
 --   CodeObject, NameScruple ("2": the item's second unit), Qty, Des, CodePhysical, SellerName (tracking
 --   number), ServiceName (tracking date), and for a document priced by hand its actual price: Rate, Amount,
 --   AAmountBelong (freight), DAmountBelong (rial discount), ToleranceQty (discount percent), TotalPureAmount
---   (other costs), PriTlcQty and ForTlcQty (tax and toll percents), AdvertNo and Status (invoice number and
---   date)}], the workbook's rows from its fourth row.
+--   (other costs), PriTlcQty and ForTlcQty (tax and toll percents), CurRate, CurAmount and CurEqualRate (the
+--   currency rate, amount and exchange rate), NameValuta (the currency's name or code), AdvertNo and Status
+--   (invoice number and date)}], the workbook's rows from its fourth row.
 -- A row's price goes through Clr.SP_SavePrice (its right and checks) after its document is saved; a refused
--- price is reported for its row and the document kept without it.
+-- price is reported for its row and the document kept without it. An import purchase (1003) and its return
+-- (1082) priced in a currency take the missing currency rate or amount from the other and the quantity, and
+-- the rial rate from the currency rate at the exchange rate.
 -- Result: the refused rows, with the reasons.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocumentFromExcell(integer, text, integer, jsonb);
 CREATE FUNCTION dbo.SP_Clr_SaveDocumentFromExcell(p_kind integer, p_fiscal_year text, p_cellar integer, p_rows jsonb)
@@ -32,6 +35,9 @@ DECLARE
     v_price record;
     v_rate numeric;
     v_amount numeric;
+    v_currate numeric;
+    v_curamount numeric;
+    v_exchange numeric;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = p_kind) THEN
         RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
@@ -78,10 +84,12 @@ BEGIN
                CASE WHEN r.GroupProject NOT IN ('', '0') AND gp.RecNo IS NULL THEN 'گروه فعالیت نامعتبر است' END,
                CASE WHEN NOT v_auto AND EXISTS (SELECT 1 FROM jsonb_each_text(r.Price) n
                                                  WHERE n.value !~ '^-?[0-9]+(\.[0-9]+)?$')
-                    THEN 'مبالغ ردیف نامعتبر است' END),
+                    THEN 'مبالغ ردیف نامعتبر است' END,
+               CASE WHEN NOT v_auto AND r.Currency <> '' AND cur.RecNo IS NULL THEN 'ارز نامعتبر است' END),
                ''),
            CASE WHEN NOT v_auto THEN r.Price END,
-           jsonb_strip_nulls(jsonb_build_object('factorno', r.InvoiceNo, 'factordate', r.InvoiceDate))
+           jsonb_strip_nulls(jsonb_build_object('factorno', r.InvoiceNo, 'factordate', r.InvoiceDate,
+                                                'refvaluta', cur.RecNo))
       FROM jsonb_array_elements(coalesce(p_rows, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
      CROSS JOIN LATERAL (SELECT (e ->> 'row')::integer AS Row, coalesce(e ->> 'nodetection', '') AS No,
@@ -106,7 +114,11 @@ BEGIN
                                     'centdiscount', nullif(replace(e ->> 'toleranceqty', ',', ''), ''),
                                     'other', nullif(replace(e ->> 'totalpureamount', ',', ''), ''),
                                     'tax', nullif(replace(e ->> 'pritlcqty', ',', ''), ''),
-                                    'toll', nullif(replace(e ->> 'fortlcqty', ',', ''), ''))) AS Price,
+                                    'toll', nullif(replace(e ->> 'fortlcqty', ',', ''), ''),
+                                    'currate', nullif(replace(e ->> 'currate', ',', ''), ''),
+                                    'curamount', nullif(replace(e ->> 'curamount', ',', ''), ''),
+                                    'valuta_rate', nullif(replace(e ->> 'curequalrate', ',', ''), ''))) AS Price,
+                                btrim(coalesce(e ->> 'namevaluta', '')) AS Currency,
                                 nullif(e ->> 'advertno', '') AS InvoiceNo, nullif(e ->> 'status', '') AS InvoiceDate) r
       LEFT JOIN Tbl_Clr_DefineCellar c
         ON c.Company = v_company AND ((p_kind BETWEEN 1167 AND 1169 AND c.RecNo = p_cellar)
@@ -114,6 +126,13 @@ BEGIN
       LEFT JOIN LATERAL (SELECT v.RecNo FROM View_Acc_ListFormal v
                           WHERE r.Seller <> '' AND v.Company = v_company AND v.CodeFormal = r.Seller AND v.Active = 1
                             AND (r.SellerKind IS NULL OR v.StateFormal::text = r.SellerKind) LIMIT 1) f ON true
+      -- The currency by its name (Persian or Arabic yeh and kaf alike) or its code.
+      LEFT JOIN LATERAL (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v
+                          WHERE r.Currency <> '' AND v.Company = v_company
+                            AND (translate(v.NameValuta, U&'\06CC\06A9\0649', U&'\064A\0643\064A')
+                                     = translate(r.Currency, U&'\06CC\06A9\0649', U&'\064A\0643\064A')
+                                 OR v.CodeFormal = r.Currency)
+                          ORDER BY v.RecNo LIMIT 1) cur ON true
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = v_company AND cc.CodeCostCenter = r.CostCenter AND cc.Active = 1
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v_company AND p.CodeProject = r.Project AND p.Active = 1
       LEFT JOIN Tbl_Acc_DefineGroupFormal gf ON gf.Company = v_company AND gf.RecNo::text = r.GroupFormal
@@ -166,13 +185,28 @@ BEGIN
               JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_recno AND d.Row = t.n
              WHERE v_recno IS NOT NULL AND t.Price IS NOT NULL
                AND (coalesce((t.Price ->> 'ratefactor')::numeric, 0) <> 0
-                    OR coalesce((t.Price ->> 'totfactor')::numeric, 0) <> 0)
+                    OR coalesce((t.Price ->> 'totfactor')::numeric, 0) <> 0
+                    OR coalesce((t.Price ->> 'currate')::numeric, 0) <> 0
+                    OR coalesce((t.Price ->> 'curamount')::numeric, 0) <> 0)
              ORDER BY t.Row
         LOOP
             BEGIN
-                -- A missing rate or amount from the other and the quantity.
                 v_rate := coalesce((v_price.Price ->> 'ratefactor')::numeric, 0);
                 v_amount := coalesce((v_price.Price ->> 'totfactor')::numeric, 0);
+                v_currate := coalesce((v_price.Price ->> 'currate')::numeric, 0);
+                v_curamount := coalesce((v_price.Price ->> 'curamount')::numeric, 0);
+                v_exchange := coalesce((v_price.Price ->> 'valuta_rate')::numeric, 0);
+                IF p_kind IN (1003, 1082) AND (v_currate <> 0 OR v_curamount <> 0) THEN
+                    IF v_currate = 0 THEN
+                        v_currate := round(v_curamount / v_price.Qty, 0);
+                    ELSIF v_curamount = 0 THEN
+                        v_curamount := round(v_price.Qty * v_currate, 0);
+                    END IF;
+                    IF v_exchange <> 0 THEN
+                        v_rate := round(v_currate * v_exchange, 0);
+                    END IF;
+                END IF;
+                -- A missing rate or amount from the other and the quantity.
                 IF v_rate = 0 THEN
                     v_rate := round(v_amount / v_price.Qty, 0);
                 ELSIF v_amount = 0 THEN
@@ -182,7 +216,8 @@ BEGIN
                     RAISE EXCEPTION 'نرخ ورودی باید برابر یا بیشتر از یک ریال باشد' USING ERRCODE = 'check_violation';
                 END IF;
                 PERFORM Clr.SP_SavePrice(v_price.DRecNo, 2, 0, v_price.Price || v_price.Invoice || jsonb_build_object(
-                    'ratefactor', v_rate, 'totfactor', v_amount, 'date', v_price.Day, 'des', 'ورود از طریق اکسل'));
+                    'ratefactor', v_rate, 'totfactor', v_amount, 'sumtotvaluta', v_curamount, 'date', v_price.Day,
+                    'des', 'ورود از طریق اکسل'));
             EXCEPTION WHEN OTHERS THEN
                 UPDATE pg_temp.Tmp_Clr_DocumentImport t
                    SET Error = ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد:' || SQLERRM

@@ -60,6 +60,23 @@ QString fRefusal(const std::function<void()> &call)
     return {};
 }
 
+// Imports one workbook row of a document of the kind (3 of item 1001 from P7 into warehouse 101, with the
+// columns given), committed; the rows it refused.
+QList<QVariantMap> fImported(int kind, const QVariantMap &columns)
+{
+    QVariantMap row{{QStringLiteral("Row"), 4},
+                    {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
+                    {QStringLiteral("CodeCellar"), QStringLiteral("101")},
+                    {QStringLiteral("SellerCode"), QStringLiteral("P7")},
+                    {QStringLiteral("CodeObject"), QStringLiteral("1001")},
+                    {QStringLiteral("Qty"), QStringLiteral("3")}};
+    row.insert(columns);
+    TransactionScope transaction;
+    const QList<QVariantMap> refused = CellarDocumentsData::fImportDocuments(kind, 0, {row});
+    transaction.commit();
+    return refused;
+}
+
 // The statement that saves a document as the session's user.
 QString fSaveStatement(const QVariantMap &header, const QList<QVariantMap> &lines)
 {
@@ -76,6 +93,20 @@ class tst_CellarBases : public QObject
 
     int vBaseRow = 0;
     int vBaseRecNo = 0;
+
+    // The base's stored row with another quantity or item.
+    QVariantMap fBaseLine(const QString &value, int object, int unit = 101) const
+    {
+        QVariantMap line = fLine(value, 0, 1000, object);
+        line[QStringLiteral("DRecNo")] = vBaseRow;
+        line[QStringLiteral("RNScruple")] = unit;
+        return line;
+    }
+    void fSaveBase(const QString &value, int object, int unit = 101)
+    {
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                   QList<QVariantMap>{fBaseLine(value, object, unit)});
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -268,6 +299,154 @@ private Q_SLOTS:
                          QList<QVariantMap>{fLine(QStringLiteral("11"), vBaseRow, 1002)});
                  }).isEmpty());
     }
+    // A base edited after a follow-up took 6 of its row keeps at least those 6, counted in the base row's
+    // unit, and its item and unit: shrinking it below is refused by name of the row, down to 6 or up is
+    // saved. A base of the second item is in its second unit (107) and taken in it.
+    void baseKeepsWhatWasTaken_data()
+    {
+        QTest::addColumn<int>("baseObject");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("object");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("refusal");
+        const QString below =
+            QStringLiteral("0/1:از ردیف 1 (کالای \"%1\") به مقدار 6 در اسناد بعدی برداشته شده "
+                           "است؛ مقدار ردیف کمتر از آن نمی تواند باشد.");
+        const QString moved =
+            QStringLiteral("0/1:اسناد بعدی بر مبنای ردیف 1 (کالای \"%1\") صادر شده اند؛ کالا و "
+                           "واحد آن قابل تغییر نیست.");
+        QTest::newRow("below what was taken")
+            << 1 << QStringLiteral("5.5") << 1 << 101 << below.arg(QStringLiteral("پیچ"));
+        QTest::newRow("exactly what was taken") << 1 << QStringLiteral("6") << 1 << 101 << QString();
+        QTest::newRow("raised") << 1 << QStringLiteral("12") << 1 << 101 << QString();
+        QTest::newRow("another item")
+            << 1 << QStringLiteral("10") << 2 << 101 << moved.arg(QStringLiteral("پیچ"));
+        QTest::newRow("second unit, below")
+            << 2 << QStringLiteral("5") << 2 << 107 << below.arg(QStringLiteral("مهره"));
+        QTest::newRow("second unit, exactly") << 2 << QStringLiteral("6") << 2 << 107 << QString();
+        QTest::newRow("another unit")
+            << 2 << QStringLiteral("10") << 2 << 101 << moved.arg(QStringLiteral("مهره"));
+    }
+    void baseKeepsWhatWasTaken()
+    {
+        QFETCH(int, baseObject);
+        QFETCH(QString, value);
+        QFETCH(int, object);
+        QFETCH(int, unit);
+        QFETCH(QString, refusal);
+        const int baseUnit = baseObject == 1 ? 101 : 107;
+        if (baseObject != 1) {
+            // Stock of it aside, so that only the base decides.
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                       QList<QVariantMap>{fLine(QStringLiteral("100"), 0, 1000, baseObject)});
+            QVariantMap line = fLine(QStringLiteral("10"), 0, 1000, baseObject);
+            line[QStringLiteral("RNScruple")] = baseUnit;
+            vBaseRecNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                    QList<QVariantMap>{line})
+                             .RecNo;
+            vBaseRow = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                              {vBaseRecNo})
+                           .toInt();
+        }
+        QVariantMap take = fLine(QStringLiteral("6"), vBaseRow, 1002, baseObject);
+        take[QStringLiteral("RNScruple")] = baseUnit;
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")), QList<QVariantMap>{take});
+        // The base confirmed meanwhile and taken back from confirmation to be edited.
+        QVERIFY(fRun(QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1, 1); SELECT "
+                                    "Clr.SP_CancelConfirmDocument(%1, 2, 1)")
+                         .arg(vBaseRecNo)));
+        QCOMPARE(fRefusal([&] { fSaveBase(value, object, unit); }), refusal);
+        // What the row holds in its own unit.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat(RNObject, '/', RNScruple, '/', trim_scale(CASE RNScruple "
+                                  "WHEN 107 THEN ForValue ELSE PriValue END)) FROM Tbl_Clr_DetailDocument "
+                                  "WHERE DRecNo = ?"),
+                   {vBaseRow}),
+            refusal.isEmpty() ? QStringLiteral("%1/%2/%3").arg(object).arg(unit).arg(value)
+                              : QStringLiteral("%1/%2/10").arg(baseObject).arg(baseUnit));
+    }
+
+    // A follow-up taking 6 and the base's own save down to 5 (or the base's deletion) at once: whichever
+    // locks the base row first goes through, the other waits for it and is refused; the base is never
+    // over-delivered nor gone from under its follow-up.
+    void twoSessionsTakeAndShrinkTheBase_data()
+    {
+        QTest::addColumn<bool>("takerFirst");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the taker first")
+            << true << false << QStringLiteral("به مقدار 6 در اسناد بعدی برداشته شده است")
+            << QStringLiteral("10/6");
+        QTest::newRow("the base first")
+            << false << false << QStringLiteral("بیشتر از مانده سند مبنا (5)") << QStringLiteral("5/");
+        QTest::newRow("the taker first, the base deleted")
+            << true << true << QStringLiteral("ردیف قابل حذف نیست") << QStringLiteral("10/6");
+    }
+    void twoSessionsTakeAndShrinkTheBase()
+    {
+        QFETCH(bool, takerFirst);
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QFETCH(QString, kept);
+        const QString take = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
+                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        const QString base = deleted ? QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)").arg(vBaseRecNo)
+                                     : fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                                      {fBaseLine(QStringLiteral("5"), 1)});
+        pRestoreInstallation();
+        // The base is the first keeper's: its save is always theirs.
+        const QString second = takerFirst ? fSecondOfTwoSessions(take, base, Keeper2, Keeper, Password)
+                                          : fSecondOfTwoSessions(base, take, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(refusal), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(trim_scale(b.PriValue), '/', (SELECT "
+                                       "trim_scale(sum(t.PriValue)) FROM Tbl_Clr_DetailDocument t WHERE "
+                                       "t.RecNoAdvert = b.DRecNo AND t.IndexAdvert = 1002)) FROM "
+                                       "Tbl_Clr_DetailDocument b WHERE b.DRecNo = ?"),
+                        {vBaseRow}),
+                 kept);
+    }
+
+    // What only links to a row takes nothing of it: a product receipt's row shrinks below the consumption
+    // that names it, by any writer, and is offered whole.
+    void linksTakeNothing()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar, IndexState) VALUES (9101, 1, 1, '1403/01/01', '1403/02/02', 1004, 500, "
+            "1), "
+            "(9102, 1, 1, '1403/01/01', '1403/02/02', 1121, 500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (DRecNo, Company, RefRecNo, Row, DIndexDocument, DRNCellar, "
+            "DFiscalYear, RNObject, RNScruple, Value, PriValue, RecNoAdvert, IndexAdvert) VALUES "
+            "(9101, 1, 9101, 1, 1004, 500, '1403/01/01', 1, 101, 10, 10, NULL, 1000), "
+            "(9102, 1, 9102, 1, 1121, 500, '1403/01/01', 1, 101, 50, 50, 9101, 1004)")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Clr.Fun_BaseTakes(1, 1004, 9101, 1, true, NULL)")),
+            QStringLiteral("0"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 5, PriValue = 5 WHERE DRecNo = 9101")));
+    }
+
+    // A keeper cannot shrink the taken base row by statements of their own: the row is not theirs to
+    // write, and the rule switches a role can set do not turn the check off.
+    void userRoleCannotShrinkATakenBase()
+    {
+        CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                   QList<QVariantMap>{fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 1, Value = 1 WHERE "
+                                         "DRecNo = ?"),
+                          {vBaseRow}));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT set_config('Clr.IsDisableTriggers', 'on', false), "
+                                        "set_config('Clr.DetailStock', 'on', false)")));
+        QVERIFY(!fExecSQL(fSaveStatement(fHeader(1002, QStringLiteral("1403/02/01"), vBaseRecNo),
+                                         {fBaseLine(QStringLiteral("1"), 1)})));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(PriValue) FROM Tbl_Clr_DetailDocument WHERE DRecNo "
+                                       "= ?"),
+                        {vBaseRow}),
+                 QStringLiteral("10"));
+    }
+
     // Renumbering a kind in a warehouse: numbers in date order from the first, the rows based on them
     // follow, in one transaction under the numbering lock (a save meanwhile waits and takes the next
     // number); refused without the right, without a warehouse and while a document of them is posted.
@@ -586,22 +765,11 @@ private Q_SLOTS:
                 QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
                                "NOTHING")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
-        const QList<QVariantMap> rows{{{QStringLiteral("Row"), 4},
-                                       {QStringLiteral("NoDetection"), QStringLiteral("7")},
-                                       {QStringLiteral("DateDetection"), QStringLiteral("1403/02/10")},
-                                       {QStringLiteral("CodeCellar"), QStringLiteral("101")},
-                                       {QStringLiteral("SellerCode"), QStringLiteral("P7")},
-                                       {QStringLiteral("CodeObject"), QStringLiteral("1001")},
-                                       {QStringLiteral("Qty"), QStringLiteral("3")},
-                                       {QStringLiteral("Rate"), rate},
-                                       {QStringLiteral("Amount"), amount},
-                                       {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}}};
-        QList<QVariantMap> refused;
-        {
-            TransactionScope transaction;
-            refused = CellarDocumentsData::fImportDocuments(1002, 0, rows);
-            transaction.commit();
-        }
+        const QList<QVariantMap> refused =
+            fImported(1002, {{QStringLiteral("NoDetection"), QStringLiteral("7")},
+                             {QStringLiteral("Rate"), rate},
+                             {QStringLiteral("Amount"), amount},
+                             {QStringLiteral("AdvertNo"), QStringLiteral("F-12")}});
         QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty())
             QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().startsWith(reported),
@@ -617,6 +785,64 @@ private Q_SLOTS:
                  reported.startsWith(QStringLiteral("مبالغ")) ? QStringLiteral("0") : QStringLiteral("1"));
         QVERIFY(fRun(
             QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1063")));
+    }
+
+    // An import purchase priced in a currency: the missing currency rate or amount from the other and the
+    // quantity (3), the rial rate from the currency rate at the exchange rate, the currency by its name in
+    // either yeh or by its code; an unknown currency refuses the row.
+    void workbookCurrencyPrices_data()
+    {
+        QTest::addColumn<QString>("curRate");
+        QTest::addColumn<QString>("curAmount");
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("currency rate, name in Persian letters")
+            << QStringLiteral("10") << QString() << QStringLiteral("یورو")
+            << QStringLiteral("500000/1500000/30/50000/5") << QString();
+        QTest::newRow("currency amount, by code")
+            << QString() << QStringLiteral("30") << QStringLiteral("EUR")
+            << QStringLiteral("500000/1500000/30/50000/5") << QString();
+        QTest::newRow("unknown currency") << QStringLiteral("10") << QString() << QStringLiteral("ین")
+                                          << QString() << QStringLiteral("ارز نامعتبر است");
+    }
+    void workbookCurrencyPrices()
+    {
+        QFETCH(QString, curRate);
+        QFETCH(QString, curAmount);
+        QFETCH(QString, currency);
+        QFETCH(QString, stored);
+        QFETCH(QString, reported);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailPrice; UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE Company = "
+            "1;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeFormal) VALUES (1, 5, 'يورو', "
+            "'EUR') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1064), (1, 3, 1065), (1, 3, 1068) ON "
+            "CONFLICT "
+            "DO NOTHING")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const QList<QVariantMap> refused =
+            fImported(1003, {{QStringLiteral("NoDetection"), QStringLiteral("8")},
+                             {QStringLiteral("CurRate"), curRate},
+                             {QStringLiteral("CurAmount"), curAmount},
+                             {QStringLiteral("CurEqualRate"), QStringLiteral("50,000")},
+                             {QStringLiteral("NameValuta"), currency},
+                             {QStringLiteral("AdvertNo"), QStringLiteral("F-13")}});
+        QCOMPARE(refused.size(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QVERIFY2(refused[0].value(QStringLiteral("DesError")).toString().contains(reported),
+                     qPrintable(refused[0].value(QStringLiteral("DesError")).toString()));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws('/', trim_scale(p.RateFactor), "
+                                  "trim_scale(p.TotFactor), trim_scale(p.SumTotValuta), "
+                                  "trim_scale(p.Valuta_Rate), p.RefValuta), ',') FROM Tbl_Clr_DetailPrice p "
+                                  "WHERE p.IndexKind = 2 AND p.FactorNo = 'F-13'")),
+            stored);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex IN (1064, 1065, 1068)")));
     }
 
     // Giving a base row's quantity back on a date is said to take the item's balance below zero when it

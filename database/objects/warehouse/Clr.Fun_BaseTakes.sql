@@ -1,0 +1,36 @@
+-- What later documents took of one base row, one row per taking row, in the item's main and second unit:
+-- rows of documents based on it and, of a warehouse base, issue rows drawing on it; lines of purchase
+-- requests (of a goods request row, counted only for a purchase request taking it) and of orders (of a
+-- request line), a cancelled line taking nothing. The one count of the takers' check (Clr.SP_CheckBaseTakes),
+-- of the base's own save (Clr.Trg_Clr_BaseGives) and of the base rows offered (Clr.Fun_DebrisDocument).
+--
+-- p_index, p_recno: the base row's kind and key; p_object: its item; p_warehouse: whether its rows are
+-- warehouse document rows (Clr.Fun_WarehouseBase), which count the takers of any item; p_taker: the kind of
+-- the document about to take. OrderLine tells a purchase request or order line from a warehouse row.
+CREATE OR REPLACE FUNCTION Clr.Fun_BaseTakes(p_company integer, p_index integer, p_recno integer, p_object integer,
+                                             p_warehouse boolean, p_taker integer)
+RETURNS TABLE (TakerRecNo integer, OrderLine boolean, Pri numeric, Sec numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT w.RefRecNo, false, w.PriValue, w.ForValue
+      FROM dbo.Tbl_Clr_DetailDocument w
+     WHERE w.Company = p_company AND w.RecNoAdvert = p_recno AND w.IndexAdvert = p_index
+       AND (w.RNObject = p_object OR p_warehouse)
+       -- A production consumption names the receipt row of the product it went into: a link, not a take.
+       AND NOT (w.DIndexDocument = 1121 AND p_index IN (1004, 1005))
+    UNION ALL
+    SELECT w.RefRecNo, false, w.PriValue, w.ForValue
+      FROM dbo.Tbl_Clr_DetailDocument w
+     WHERE p_warehouse AND w.Company = p_company AND w.RecNoReceipt = p_recno AND w.IndexReceipt = p_index
+       AND (w.RecNoAdvert IS DISTINCT FROM p_recno OR w.IndexAdvert IS DISTINCT FROM p_index)
+    UNION ALL
+    -- A warehouse document serving a goods request does not count what was asked to be bought for it:
+    -- that arrives and is served later.
+    SELECT o.RefRecNo, true, o.PriRqstQty, o.ForRqstQty
+      FROM Clr.Tbl_DetailOrderBuy o
+     WHERE o.Company = p_company AND o.RecNoAdvert = p_recno AND o.DIndexStatus <> 3
+       AND o.DIndexDocument = CASE p_index WHEN 1163 THEN 1165 WHEN 1165 THEN 1166 END
+       AND (p_index <> 1163 OR p_taker = 1165)
+$$;
+REVOKE ALL ON FUNCTION Clr.Fun_BaseTakes(integer, integer, integer, integer, boolean, integer) FROM PUBLIC;
+COMMENT ON FUNCTION Clr.Fun_BaseTakes IS
+    'What later documents took of one base row, per taking row. Called by Clr.SP_CheckBaseTakes, Clr.Trg_Clr_BaseGives and Clr.Fun_DebrisDocument.';
