@@ -92,6 +92,10 @@ void pGenerate()
         {LinesPerDocument, Company});
     pExecSQL(QStringLiteral("ANALYZE Tbl_Exr_HeadDocument"));
     pExecSQL(QStringLiteral("ANALYZE Tbl_Exr_DetailDocument"));
+    // The movements the saves kept (where the schema keeps them), as autovacuum would leave them.
+    if (fSqlValue(QStringLiteral("SELECT (to_regclass('Exr.Tbl_TreasuryMove') IS NOT NULL)::int")) ==
+        QLatin1String("1"))
+        pExecSQL(QStringLiteral("VACUUM ANALYZE Exr.Tbl_TreasuryMove"));
 }
 } // namespace
 
@@ -140,14 +144,14 @@ int main(int argc, char **argv)
             {start, start, Company, end});
         // One account's turnover with its running balance, and the bare lines with theirs.
         const double turnover = fBestRunMs(
-            QStringLiteral("SELECT * FROM Exr.SP_Circuit(?, 'Operation', '{02}', '{B3}', NULL, ?, ?, 0)"),
+            QStringLiteral("SELECT * FROM Exr.SP_Circuit(?, 'Operation', '{02}', '{B1}', NULL, ?, ?, 0)"),
             {Company, start, end});
         const double turnoverBare = fBestRunMs(
             QStringLiteral("SELECT h.RecNo, h.DocumentDate, h.DocumentNo, d.Des, d.Rial, sum(CASE WHEN "
                            "h.IndexKind = 0 THEN d.Rial ELSE -d.Rial END) OVER (ORDER BY h.DocumentDate, "
                            "h.DayNo, d.DRecNo) FROM Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON "
                            "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = ? AND "
-                           "h.IndexDocument = 200 AND d.DRNAccountBank = 3 AND h.DocumentDate <= ?"),
+                           "h.IndexDocument = 200 AND d.DRNAccountBank = 1 AND h.DocumentDate <= ?"),
             {Company, end});
         std::printf("lines %d\n", Documents * LinesPerDocument);
         std::printf("overview, groups: %.1f ms, bare GROUP BY %.1f ms, ratio %.2f (aim: 1.2)\n", overview,

@@ -45,7 +45,9 @@ BEGIN
                coalesce(h.RNPersona, d.DRNPersona) AS Persona, coalesce(h.RNCompany, d.DRNCompany) AS Party,
                m.Series, coalesce(m.Serial, 0) AS Serial, m.Des, m.RNum, m.PNum, m.ValName, m.Rate, m.RRial,
                m.PRial, m.AdvertRecNo, m.DRecNo, d.NameArm, d.DRNBank, d.NumberAccount, 1 AS Part,
-               m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) AS Settled
+               -- The pairs are looked for only when asked for.
+               CASE WHEN coalesce(p_settled, 0) = 0 THEN false
+                    ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
           LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = m.RecNo
           LEFT JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = m.DRecNo
