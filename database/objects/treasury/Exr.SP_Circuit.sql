@@ -49,8 +49,14 @@ BEGIN
                CASE WHEN coalesce(p_settled, 0) = 0 THEN false
                     ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
-          LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = m.RecNo
-          LEFT JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = m.DRecNo
+          -- Looked up row by row: the rows are one object's, a few of the company's documents.
+          LEFT JOIN LATERAL (SELECT x.FiscalYear, x.DocumentNo, x.DayNo, x.IndexState, x.RNPersona, x.RNCompany
+                               FROM Tbl_Exr_HeadDocument x
+                              WHERE x.Company = p_company AND x.RecNo = m.RecNo OFFSET 0) h ON true
+          LEFT JOIN LATERAL (SELECT x.ExpirationDate, x.Date, x.DRNPersona, x.DRNCompany, x.NameArm, x.DRNBank,
+                                    x.NumberAccount
+                               FROM Tbl_Exr_DetailDocument x
+                              WHERE x.Company = p_company AND x.DRecNo = m.DRecNo OFFSET 0) d ON true
          WHERE NOT m.Before AND (m.RRial <> 0 OR m.PRial <> 0)
         UNION ALL
         -- What came before the period, one row per chosen row.
