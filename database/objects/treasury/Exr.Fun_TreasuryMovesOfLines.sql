@@ -46,7 +46,9 @@ BEGIN
           FROM reach r
           JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = r.DRecNo
           JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
-          LEFT JOIN Tbl_Acc_DefineCash c ON c.Company = h.Company AND c.CodeCash = h.CodeCash),
+          LEFT JOIN Tbl_Acc_DefineCash c ON c.Company = h.Company AND c.CodeCash = h.CodeCash
+         -- A document without a date moves nothing on any day.
+         WHERE h.DocumentDate IS NOT NULL),
     -- Lines whose cash side is booked to the person standing for the cash.
     cashPerson AS (
         SELECT a.RefDRecNo AS DRecNo FROM Tbl_Exr_DetailAccounting a

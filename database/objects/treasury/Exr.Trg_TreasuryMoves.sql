@@ -32,15 +32,20 @@ BEGIN
                     o.RNAccountBank, o.RNAccountBank_Formal, o.RNCash, o.CodeCash, o.RNValuta, o.RNPersona,
                     o.RNCompany, o.Established));
     ELSE
-        -- The articles: only their line's own movements read them.
+        -- The articles: only the cash side's (operation 0) of bank, issued cheque and note lines, and only
+        -- their line's own movements, read them.
         IF TG_OP <> 'DELETE' THEN
             v_rows := v_rows || ARRAY(SELECT ROW(n.Company, n.RefDRecNo, NULL, NULL, NULL)::Exr.Typ_TreasuryMoveLine
-                                        FROM Moves_New n WHERE n.RefDRecNo IS NOT NULL);
+                                        FROM Moves_New n WHERE n.RefDRecNo IS NOT NULL AND n.Id_OperationConsts = 0);
         END IF;
         IF TG_OP <> 'INSERT' THEN
             v_rows := v_rows || ARRAY(SELECT ROW(o.Company, o.RefDRecNo, NULL, NULL, NULL)::Exr.Typ_TreasuryMoveLine
-                                        FROM Moves_Old o WHERE o.RefDRecNo IS NOT NULL);
+                                        FROM Moves_Old o WHERE o.RefDRecNo IS NOT NULL AND o.Id_OperationConsts = 0);
         END IF;
+        v_rows := ARRAY(SELECT x FROM unnest(v_rows) x
+                          JOIN Tbl_Exr_DetailDocument d ON d.Company = x.Company AND d.DRecNo = x.DRecNo
+                          JOIN Tbl_Exr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                         WHERE h.IndexDocument IN (200, 203, 233));
     END IF;
     FOR r IN
         SELECT x.Company, array_agg(DISTINCT x.DRecNo) AS Lines,
