@@ -23,14 +23,14 @@ LANGUAGE sql STABLE AS $$
            o.Code, o.Name, v.CodeFormal::varchar, v.NameValuta::varchar,
            CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side
       FROM Exr.Fun_TreasuryMovements(p_company, p_end, p_main, p_summed) t
-      LEFT JOIN Exr.Fun_TreasuryListObjects(p_company) o ON p_objects AND o.Kind = t.ObjKind AND o.Id = t.ObjId
+      LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, p_operation) o ON p_objects AND o.Kind = t.ObjKind AND o.Id = t.ObjId
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = t.Valuta
      WHERE (p_main IS NULL OR t.Grp = ANY (p_main))
        -- The objects by their numbers, which the kept movements are found by (the array for the index).
        AND (p_operation IS NULL OR t.ObjId = ANY (ARRAY(
-                SELECT k.Id FROM Exr.Fun_TreasuryListObjects(p_company) k WHERE k.Code = ANY (p_operation))))
+                SELECT k.Id FROM Exr.Fun_TreasuryListObjects(p_company, p_operation) k)))
        AND (p_operation IS NULL OR (t.ObjKind, t.ObjId) IN (
-                SELECT k.Kind, k.Id FROM Exr.Fun_TreasuryListObjects(p_company) k WHERE k.Code = ANY (p_operation)))
+                SELECT k.Kind, k.Id FROM Exr.Fun_TreasuryListObjects(p_company, p_operation) k))
        AND (p_valuta IS NULL OR v.CodeFormal = ANY (p_valuta))
        AND (p_rial OR t.Valuta <> (SELECT dbo.Fun_Acc_BaseValuta(p_company)))
        AND (NOT p_access OR t.CashId IS NULL OR t.CashId = 0 OR EXISTS (

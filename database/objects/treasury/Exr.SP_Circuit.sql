@@ -69,8 +69,8 @@ BEGIN
            (CASE r.IndexState WHEN 1 THEN 'تاييد شده' WHEN 2 THEN 'يادداشت' WHEN 3 THEN 'موقت'
                               WHEN 4 THEN 'سند حسابداري' ELSE '' END)::varchar,
            (CASE WHEN r.Grp IN ('01', '02', '04', '09') THEN r.ObjName END)::varchar,
-           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.NameFormal ELSE r.ObjName END)::varchar,
-           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.CodeFormal ELSE r.ObjCode END)::varchar,
+           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.Name ELSE r.ObjName END)::varchar,
+           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.Code ELSE r.ObjCode END)::varchar,
            replace(r.Series, '-', '')::varchar, r.Serial, r.Des::varchar, r.RNum, r.PNum, r.ValName::varchar,
            r.Rate, r.RRial, r.PRial,
            sum(r.RRial - r.PRial) OVER (ORDER BY r.DocumentDate, r.DayNo, r.Part, r.DRecNo
@@ -78,9 +78,9 @@ BEGIN
            r.AdvertRecNo, r.DRecNo, b.NameBank::varchar,
            (concat_ws(' - ', r.NameArm, nullif(r.NumberAccount, '')))::varchar, r.Grp::varchar
       FROM rows r
-      LEFT JOIN View_Acc_ListFormal f
-        ON r.Grp IN ('01', '02', '09') AND f.Company = p_company
-       AND (f.StateFormal, f.RecNo) = (CASE WHEN r.Persona IS NOT NULL THEN 2 ELSE 3 END, coalesce(r.Persona, r.Party))
+      LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, NULL) f
+        ON r.Grp IN ('01', '02', '09')
+       AND (f.Kind, f.Id) = (CASE WHEN r.Persona IS NOT NULL THEN 2 ELSE 3 END, coalesce(r.Persona, r.Party))
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = p_company AND b.RecNo = r.DRNBank
      WHERE r.Part = 0 OR coalesce(p_settled, 0) = 0
         OR (p_settled = 1 AND r.Settled) OR (p_settled = 2 AND NOT r.Settled AND r.IndexDocument IS DISTINCT FROM 221)

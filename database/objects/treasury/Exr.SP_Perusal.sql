@@ -37,7 +37,7 @@ BEGIN
     s AS (
         SELECT k.Key, k.KeyName, min(o.Grp) AS Grp, sum(o.SD) AS SD, sum(o.SC) AS SC, sum(o.D) AS D, sum(o.C) AS C
           FROM o
-          LEFT JOIN Exr.Fun_TreasuryListObjects(p_company) n ON p_level = 'Operation' AND n.Kind = o.ObjKind AND n.Id = o.ObjId
+          LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, NULL) n ON p_level = 'Operation' AND n.Kind = o.ObjKind AND n.Id = o.ObjId
          CROSS JOIN LATERAL (SELECT CASE p_level WHEN 'Main' THEN o.Grp WHEN 'Operation' THEN n.Code ELSE o.ValCode END
                                         AS Key,
                                     CASE p_level WHEN 'Operation' THEN n.Name WHEN 'Valuta' THEN o.ValName END AS KeyName) k
