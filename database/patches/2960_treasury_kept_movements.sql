@@ -25,7 +25,18 @@ CREATE TABLE IF NOT EXISTS Exr.Tbl_TreasuryMove (
     AdvertRecNo integer,
     Series varchar(50),
     Serial bigint,
-    Des varchar(1000)
+    Des varchar(1000),
+    -- What the turnover shows of the line's document and line.
+    FiscalYear varchar(10),
+    DocumentNo integer,
+    DayNo integer,
+    IndexState smallint,
+    OperationDate varchar(10),
+    Persona integer,
+    Party integer,
+    NameArm varchar(200),
+    DRNBank integer,
+    NumberAccount varchar(50)
 );
 CREATE INDEX IF NOT EXISTS Tbl_TreasuryMove_Line ON Exr.Tbl_TreasuryMove (Company, DRecNo);
 CREATE INDEX IF NOT EXISTS Tbl_TreasuryMove_Date ON Exr.Tbl_TreasuryMove (Company, MoveDate);

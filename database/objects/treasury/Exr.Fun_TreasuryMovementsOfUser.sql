@@ -8,7 +8,9 @@
 -- definer functions, which fix theirs). p_summed: see Exr.Fun_TreasuryMovements.
 DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
                                                         boolean, boolean);
-CREATE OR REPLACE FUNCTION Exr.Fun_TreasuryMovementsOfUser(p_company integer, p_user integer, p_access boolean,
+DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
+                                                        boolean, boolean, varchar);
+CREATE FUNCTION Exr.Fun_TreasuryMovementsOfUser(p_company integer, p_user integer, p_access boolean,
                                                     p_end varchar, p_main text[], p_operation text[],
                                                     p_valuta text[], p_rial boolean, p_objects boolean,
                                                     p_summed varchar DEFAULT NULL)
@@ -16,12 +18,15 @@ RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, Ind
                MoveDate varchar(10), Accounting smallint, ByAccounting boolean, ObjKind smallint, ObjId integer,
                Valuta integer, Num numeric, Rial numeric, Rate numeric, Label varchar(100), AdvertRecNo integer,
                Series varchar(50), Serial bigint, Des varchar(1000), ObjCode varchar, ObjName varchar,
-               ValCode varchar, ValName varchar, Amount numeric)
+               ValCode varchar, ValName varchar, Amount numeric, FiscalYear varchar(10), DocumentNo integer,
+               DayNo integer, IndexState smallint, OperationDate varchar(10), Persona integer, Party integer,
+               NameArm varchar(200), DRNBank integer, NumberAccount varchar(50))
 LANGUAGE sql STABLE AS $$
     SELECT t.Grp, t.Side, t.RecNo, t.DRecNo, t.IndexDocument, t.MoveDate, t.Accounting, t.ByAccounting, t.ObjKind,
            t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.Label, t.AdvertRecNo, t.Series, t.Serial, t.Des,
            o.Code, o.Name, v.CodeFormal::varchar, v.NameValuta::varchar,
-           CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side
+           CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side, t.FiscalYear, t.DocumentNo, t.DayNo, t.IndexState,
+           t.OperationDate, t.Persona, t.Party, t.NameArm, t.DRNBank, t.NumberAccount
       FROM Exr.Fun_TreasuryMovements(p_company, p_end, p_main, p_summed) t
       LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, p_operation) o ON p_objects AND o.Kind = t.ObjKind AND o.Id = t.ObjId
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = t.Valuta

@@ -5,16 +5,20 @@
 -- object's kind (11 cash box, 7 bank account, 2 person, 3 company); CashId and BankId what the access switch
 -- restricts. A line's movement may take its amount and party from other lines: the first line of its
 -- instrument (by series and serial) or of its guarantee letter (by agreement number), and the line it
--- refers to; only those are read beside the asked ones.
+-- refers to; only those are read beside the asked ones. The last columns are what the turnover shows of
+-- the line and its document.
 -- Groups: 01 cash boxes, 02 bank accounts, 03 received instruments at the cash box, 04 in collection at a
 -- bank, 05 bounced or idle at the cash box, 06 handed to third parties, 07 to a lawyer, 08 returned to
 -- their owner, 09 payable instruments, 10 our guarantees with others, 11 others' guarantees with us, 12
 -- handed to a debt buyer.
-CREATE OR REPLACE FUNCTION Exr.Fun_TreasuryMovesOfLines(p_company integer, p_lines integer[])
+DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovesOfLines(integer, integer[]);
+CREATE FUNCTION Exr.Fun_TreasuryMovesOfLines(p_company integer, p_lines integer[])
 RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, IndexDocument integer,
                MoveDate varchar(10), Accounting smallint, ByAccounting boolean, ObjKind smallint, ObjId integer,
                Valuta integer, Num numeric, Rial numeric, Rate numeric, CashId integer, BankId integer,
-               Label varchar(100), AdvertRecNo integer, Series varchar(50), Serial bigint, Des varchar(1000))
+               Label varchar(100), AdvertRecNo integer, Series varchar(50), Serial bigint, Des varchar(1000), FiscalYear varchar(10), DocumentNo integer, DayNo integer, IndexState smallint,
+               OperationDate varchar(10), Persona integer, Party integer, NameArm varchar(200), DRNBank integer,
+               NumberAccount varchar(50))
 -- PL/pgSQL keeps the statement's plan for the session: a save works out a few lines, and planning the
 -- statement anew would take longer than running it.
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -274,7 +278,9 @@ BEGIN
                   WHEN 215 THEN 'استرداد چک دریافتی' ELSE 'استرداد سفته دریافتی' END)
          ) AS m(MGrp, MSide, MObjKind, MObjId, MLabel)
          WHERE f.IndexDocument IN (214, 244) AND m.MGrp IS NOT NULL)
-    SELECT x.* FROM (
+    SELECT x.*, h.FiscalYear, h.DocumentNo, h.DayNo, h.IndexState,
+           coalesce(nullif(d.ExpirationDate, ''), d.Date)::varchar(10), coalesce(h.RNPersona, d.DRNPersona),
+           coalesce(h.RNCompany, d.DRNCompany), d.NameArm, d.DRNBank, d.NumberAccount FROM (
     SELECT m.MGrp::varchar(2), m.MSide::smallint, m.RecNo, m.DRecNo, m.IndexDocument, m.DocumentDate,
            m.Accounting, m.MGrp IN ('03', '05', '07', '09', '10', '11', '12'), m.MObjKind, m.MObjId, v.Valuta, m.MNum,
            CASE WHEN m.MRound OR m.MGrp = '01' AND m.IndexDocument = 200 THEN round(m.MNum * v.Rate)
@@ -338,7 +344,10 @@ BEGIN
            l.HeadBank, l.Valuta, l.PriceBlock, l.PriceBlock, 1::numeric, NULL, l.HeadBank, 'برداشت از بانک',
            l.AdvertRecNo, l.AggreementNumber, 0::bigint, l.Des
       FROM l WHERE l.IndexDocument = 220 AND coalesce(l.Established, 0) = 0 AND l.PriceBlock <> 0
-    ) x WHERE x.DRecNo IN (SELECT a.DRecNo FROM asked a);
+    ) x
+      JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
+      JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
+     WHERE x.DRecNo IN (SELECT a.DRecNo FROM asked a);
 END $$;
 REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovesOfLines(integer, integer[]) FROM PUBLIC;
 

@@ -8,7 +8,8 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH k AS (
         SELECT t.Grp, t.Side, t.RecNo, t.DRecNo, t.IndexDocument, t.MoveDate, t.Accounting, t.ByAccounting,
                t.ObjKind, t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.CashId, t.BankId, t.Label, t.AdvertRecNo,
-               t.Series, t.Serial, t.Des
+               t.Series, t.Serial, t.Des, t.FiscalYear, t.DocumentNo, t.DayNo, t.IndexState, t.OperationDate, t.Persona,
+               t.Party, t.NameArm, t.DRNBank, t.NumberAccount
           FROM Exr.Tbl_TreasuryMove t WHERE t.Company = p_company),
     c AS (
         SELECT * FROM Exr.Fun_TreasuryMovesOfLines(p_company, ARRAY(

@@ -39,24 +39,15 @@ BEGIN
            AND CASE WHEN a.Grp IN ('09', '10') THEN a.PNum > a.RNum AND b.PNum < b.RNum
                     ELSE a.RNum > a.PNum AND b.RNum < b.PNum END),
     rows AS (
-        SELECT m.RecNo, m.IndexDocument, h.FiscalYear, m.KindItem, m.MoveDate AS DocumentDate, h.DocumentNo,
-               coalesce(nullif(d.ExpirationDate, ''), d.Date) AS OperationDate, coalesce(h.DayNo, 0) AS DayNo,
-               m.Label, h.IndexState, m.Grp, m.Key, m.ObjCode, m.ObjName, m.ObjKind, m.ObjId,
-               coalesce(h.RNPersona, d.DRNPersona) AS Persona, coalesce(h.RNCompany, d.DRNCompany) AS Party,
-               m.Series, coalesce(m.Serial, 0) AS Serial, m.Des, m.RNum, m.PNum, m.ValName, m.Rate, m.RRial,
-               m.PRial, m.AdvertRecNo, m.DRecNo, d.NameArm, d.DRNBank, d.NumberAccount, 1 AS Part,
+        SELECT m.RecNo, m.IndexDocument, m.FiscalYear, m.KindItem, m.MoveDate AS DocumentDate, m.DocumentNo,
+               m.OperationDate, coalesce(m.DayNo, 0) AS DayNo, m.Label, m.IndexState, m.Grp, m.Key, m.ObjCode,
+               m.ObjName, m.ObjKind, m.ObjId, m.Persona, m.Party, m.Series, coalesce(m.Serial, 0) AS Serial, m.Des,
+               m.RNum, m.PNum, m.ValName, m.Rate, m.RRial, m.PRial, m.AdvertRecNo, m.DRecNo, m.NameArm, m.DRNBank,
+               m.NumberAccount, 1 AS Part,
                -- The pairs are looked for only when asked for.
                CASE WHEN coalesce(p_settled, 0) = 0 THEN false
                     ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
-          -- Looked up row by row: the rows are one object's, a few of the company's documents.
-          LEFT JOIN LATERAL (SELECT x.FiscalYear, x.DocumentNo, x.DayNo, x.IndexState, x.RNPersona, x.RNCompany
-                               FROM Tbl_Exr_HeadDocument x
-                              WHERE x.Company = p_company AND x.RecNo = m.RecNo OFFSET 0) h ON true
-          LEFT JOIN LATERAL (SELECT x.ExpirationDate, x.Date, x.DRNPersona, x.DRNCompany, x.NameArm, x.DRNBank,
-                                    x.NumberAccount
-                               FROM Tbl_Exr_DetailDocument x
-                              WHERE x.Company = p_company AND x.DRecNo = m.DRecNo OFFSET 0) d ON true
          WHERE NOT m.Before AND (m.RRial <> 0 OR m.PRial <> 0)
         UNION ALL
         -- What came before the period, one row per chosen row.

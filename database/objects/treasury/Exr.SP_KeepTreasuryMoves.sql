@@ -55,7 +55,8 @@ BEGIN
         INSERT INTO Exr.Tbl_TreasuryMove
         SELECT p_company, m.DRecNo, m.Grp, m.Side, m.RecNo, m.IndexDocument, m.MoveDate, m.Accounting,
                m.ByAccounting, m.ObjKind, m.ObjId, m.Valuta, m.Num, m.Rial, m.Rate, m.CashId, m.BankId, m.Label,
-               m.AdvertRecNo, m.Series, m.Serial, m.Des
+               m.AdvertRecNo, m.Series, m.Serial, m.Des, m.FiscalYear, m.DocumentNo, m.DayNo, m.IndexState,
+               m.OperationDate, m.Persona, m.Party, m.NameArm, m.DRNBank, m.NumberAccount
           FROM Exr.Fun_TreasuryMovesOfLines(p_company, v_lines) m
         RETURNING *)
     INSERT INTO Exr.Tbl_TreasuryMonthDelta

@@ -26,11 +26,11 @@ BEGIN
               JOIN Tbl_Exr_DetailDocument d ON d.Company = n.Company AND d.RefRecNo = n.RecNo
              WHERE (n.IndexDocument, n.DocumentDate, n.Accounting, n.IndexKind, n.IndexKind1, n.IndexNow,
                     n.RNAccountBank, n.RNAccountBank_Formal, n.RNCash, n.CodeCash, n.RNValuta, n.RNPersona,
-                    n.RNCompany, n.Established)
+                    n.RNCompany, n.Established, n.FiscalYear, n.DocumentNo, n.DayNo, n.IndexState)
                    IS DISTINCT FROM
                    (o.IndexDocument, o.DocumentDate, o.Accounting, o.IndexKind, o.IndexKind1, o.IndexNow,
                     o.RNAccountBank, o.RNAccountBank_Formal, o.RNCash, o.CodeCash, o.RNValuta, o.RNPersona,
-                    o.RNCompany, o.Established));
+                    o.RNCompany, o.Established, o.FiscalYear, o.DocumentNo, o.DayNo, o.IndexState));
     ELSE
         -- The articles: only the cash side's (operation 0) of bank, issued cheque and note lines, and only
         -- their line's own movements, read them.

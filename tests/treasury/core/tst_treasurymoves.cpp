@@ -117,6 +117,11 @@ private Q_SLOTS:
         QTest::newRow("receipt moved to another month") << "UPDATE Tbl_Exr_HeadDocument SET DocumentDate = "
                                                            "'1403/02/20' WHERE Company = 1 AND RecNo = 9001"
                                                         << "01 02 03 06";
+        // The turnover shows the document's state and number from the kept movements.
+        QTest::newRow("receipt's state and number changed")
+            << "UPDATE Tbl_Exr_HeadDocument SET IndexState = 3, DocumentNo = 7 WHERE Company = 1 AND RecNo = "
+               "9001"
+            << "01 02 03 06";
         QTest::newRow("hand-over made to a lawyer")
             << "UPDATE Tbl_Exr_HeadDocument SET IndexKind = 3 WHERE Company = 1 AND RecNo = 9002"
             << "01 02 03 07";
