@@ -142,7 +142,8 @@ int main(int argc, char **argv)
                 "Tbl_Acc_DefineAccountBank a ON a.Company = h.Company AND a.RecNo = d.DRNAccountBank "
                 "WHERE h.Company = ? AND h.IndexDocument = 200 AND h.DocumentDate <= ? GROUP BY 1"),
             {start, start, Company, end});
-        // One account's turnover with its running balance, and the bare lines with theirs.
+        // One account's turnover with its running balance, and the bare lines with theirs (B1: the generated
+        // advices name accounts 1, 2 and 7 to 10 only).
         const double turnover = fBestRunMs(
             QStringLiteral("SELECT * FROM Exr.SP_Circuit(?, 'Operation', '{02}', '{B1}', NULL, ?, ?, 0)"),
             {Company, start, end});
