@@ -24,24 +24,18 @@ LANGUAGE sql STABLE AS $$
            t.DRNBank, t.NumberAccount
       FROM Exr.Tbl_TreasuryMove t
      WHERE t.Company = p_company AND t.MoveDate <= p_end AND (p_groups IS NULL OR t.Grp = ANY (p_groups))
-       AND p_summed IS NULL
-    UNION ALL
-    -- The months cut by the period's start or end, day by day.
-    SELECT t.Grp, t.Side, t.RecNo, t.DRecNo, t.IndexDocument, t.MoveDate, t.Accounting, t.ByAccounting, t.ObjKind,
-           t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.CashId, t.BankId, t.Label, t.AdvertRecNo, t.Series, t.Serial,
-           t.Des, t.FiscalYear, t.DocumentNo, t.DayNo, t.IndexState, t.OperationDate, t.Persona, t.Party, t.NameArm,
-           t.DRNBank, t.NumberAccount
-      FROM Exr.Tbl_TreasuryMove t
-     WHERE t.Company = p_company AND t.MoveDate <= p_end AND (p_groups IS NULL OR t.Grp = ANY (p_groups))
-       AND ((t.MoveDate > left(p_summed, 7) AND t.MoveDate < left(p_summed, 7) || '/99'
-             AND p_summed > left(p_summed, 7) || '/01')
+       -- With the month sums, only the months cut by the period's start or end, day by day.
+       AND (p_summed IS NULL
+            OR (t.MoveDate > left(p_summed, 7) AND t.MoveDate < left(p_summed, 7) || '/99'
+                AND p_summed > left(p_summed, 7) || '/01')
             OR (t.MoveDate > left(p_end, 7) AND t.MoveDate < left(p_end, 7) || '/99'
                 AND p_end < left(p_end, 7) || '/31' AND left(p_end, 7) >= left(p_summed, 7)))
     UNION ALL
     -- The whole months.
     SELECT k.Grp, 1::smallint, NULL, NULL, NULL, (k.Month || '/01')::varchar(10), k.Accounting, k.ByAccounting,
            nullif(k.ObjKind, 0), nullif(k.ObjId, 0), nullif(k.Valuta, 0), sum(k.Num), sum(k.Rial), NULL,
-           nullif(k.CashId, 0), nullif(k.BankId, 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+           nullif(k.CashId, 0), nullif(k.BankId, 0), NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           NULL, NULL, NULL, NULL
       FROM (SELECT * FROM Exr.Tbl_TreasuryMonth m WHERE m.Company = p_company
             UNION ALL
             SELECT * FROM Exr.Tbl_TreasuryMonthDelta x WHERE x.Company = p_company) k
@@ -56,13 +50,15 @@ LANGUAGE sql STABLE AS $$
     -- Opening amounts: each cash box's stock and each bank account's opening balance.
     SELECT '01', 1::smallint, NULL, NULL, NULL, '0000/00/00', 1::smallint, false, 11::smallint, s.RefCash,
            s.RefValuta, s.Num, s.Num * coalesce(nullif(s.RateValuta, 0), 1), coalesce(nullif(s.RateValuta, 0), 1),
-           s.RefCash, NULL, 'موجودی ابتدای دوره', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+           s.RefCash, NULL, 'موجودی ابتدای دوره',
+           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
       FROM dbo.Tbl_Acc_StockCash s WHERE s.Company = p_company AND s.Num <> 0 AND (p_groups IS NULL OR p_groups && ARRAY['01'])
     UNION ALL
     SELECT '02', 1::smallint, NULL, NULL, NULL, coalesce(nullif(btrim(a.DateOpen), ''), '0000/00/00'), 1::smallint,
            false, 7::smallint, a.RecNo, coalesce(a.RNValuta, (SELECT dbo.Fun_Acc_BaseValuta(p_company))), a.Num,
            a.Num * coalesce(nullif(a.RateValuta, 0), 1), coalesce(nullif(a.RateValuta, 0), 1), NULL, a.RecNo,
-           'موجودی ابتدای دوره', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+           'موجودی ابتدای دوره',
+           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
       FROM dbo.Tbl_Acc_DefineAccountBank a
      WHERE a.Company = p_company AND a.Num <> 0 AND coalesce(nullif(btrim(a.DateOpen), ''), '0000/00/00') <= p_end
       AND (p_groups IS NULL OR p_groups && ARRAY['02'])
