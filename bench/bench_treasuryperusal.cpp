@@ -17,6 +17,8 @@ namespace {
 const int Company = 9904;
 const int Documents = 20000;
 const int LinesPerDocument = 5;
+// Runs of each statement, the best counted: enough that a busy machine's pauses drop out.
+const int Runs = 15;
 
 void pClean()
 {
@@ -92,6 +94,10 @@ void pGenerate()
         {LinesPerDocument, Company});
     pExecSQL(QStringLiteral("ANALYZE Tbl_Exr_HeadDocument"));
     pExecSQL(QStringLiteral("ANALYZE Tbl_Exr_DetailDocument"));
+    // The movements the saves kept (where the schema keeps them), as autovacuum would leave them.
+    if (fSqlValue(QStringLiteral("SELECT (to_regclass('Exr.Tbl_TreasuryMove') IS NOT NULL)::int")) ==
+        QLatin1String("1"))
+        pExecSQL(QStringLiteral("VACUUM ANALYZE Exr.Tbl_TreasuryMove"));
 }
 } // namespace
 
@@ -107,7 +113,7 @@ int main(int argc, char **argv)
         // The overview's groups and the bare sums of the same lines by group, opening and period apart.
         const double overview = fBestRunMs(
             QStringLiteral("SELECT * FROM Exr.SP_Perusal(?, 'Main', NULL, NULL, NULL, ?, ?, true)"),
-            {Company, start, end});
+            {Company, start, end}, Runs);
         const double overviewBare = fBestRunMs(
             QStringLiteral(
                 "SELECT m.Grp, sum(m.A) FILTER (WHERE m.O AND m.A > 0), -sum(m.A) FILTER (WHERE m.O AND m.A "
@@ -125,11 +131,11 @@ int main(int argc, char **argv)
                 "d.RefRecNo = h.RecNo LEFT JOIN Tbl_Exr_DetailDocument f ON f.Company = d.Company AND "
                 "f.DRecNo "
                 "= d.AdvertRecNo WHERE h.Company = ? AND h.DocumentDate <= ?) m GROUP BY m.Grp"),
-            {start, Company, end});
+            {start, Company, end}, Runs);
         // One bank account's objects level, and its bare sums.
         const double accounts = fBestRunMs(
             QStringLiteral("SELECT * FROM Exr.SP_Perusal(?, 'Operation', '{02}', NULL, NULL, ?, ?, true)"),
-            {Company, start, end});
+            {Company, start, end}, Runs);
         const double accountsBare = fBestRunMs(
             QStringLiteral(
                 "SELECT d.DRNAccountBank, sum(d.Rial) FILTER (WHERE h.DocumentDate < ?), "
@@ -137,18 +143,19 @@ int main(int argc, char **argv)
                 "Tbl_Exr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo JOIN "
                 "Tbl_Acc_DefineAccountBank a ON a.Company = h.Company AND a.RecNo = d.DRNAccountBank "
                 "WHERE h.Company = ? AND h.IndexDocument = 200 AND h.DocumentDate <= ? GROUP BY 1"),
-            {start, start, Company, end});
-        // One account's turnover with its running balance, and the bare lines with theirs.
+            {start, start, Company, end}, Runs);
+        // One account's turnover with its running balance, and the bare lines with theirs (B1: the generated
+        // advices name accounts 1, 2 and 7 to 10 only).
         const double turnover = fBestRunMs(
-            QStringLiteral("SELECT * FROM Exr.SP_Circuit(?, 'Operation', '{02}', '{B3}', NULL, ?, ?, 0)"),
-            {Company, start, end});
+            QStringLiteral("SELECT * FROM Exr.SP_Circuit(?, 'Operation', '{02}', '{B1}', NULL, ?, ?, 0)"),
+            {Company, start, end}, Runs);
         const double turnoverBare = fBestRunMs(
             QStringLiteral("SELECT h.RecNo, h.DocumentDate, h.DocumentNo, d.Des, d.Rial, sum(CASE WHEN "
                            "h.IndexKind = 0 THEN d.Rial ELSE -d.Rial END) OVER (ORDER BY h.DocumentDate, "
                            "h.DayNo, d.DRecNo) FROM Tbl_Exr_HeadDocument h JOIN Tbl_Exr_DetailDocument d ON "
                            "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = ? AND "
-                           "h.IndexDocument = 200 AND d.DRNAccountBank = 3 AND h.DocumentDate <= ?"),
-            {Company, end});
+                           "h.IndexDocument = 200 AND d.DRNAccountBank = 1 AND h.DocumentDate <= ?"),
+            {Company, end}, Runs);
         std::printf("lines %d\n", Documents * LinesPerDocument);
         std::printf("overview, groups: %.1f ms, bare GROUP BY %.1f ms, ratio %.2f (aim: 1.2)\n", overview,
                     overviewBare, overview / overviewBare);

@@ -3,36 +3,39 @@
 -- account) and their currency's, kept to the objects p_operation and the currencies p_valuta (null for
 -- all); in the currency view (p_rial false) the home currency is left out. With the access switch
 -- (p_access), movements of cash boxes p_user keeps no cash for and of bank accounts not open to p_user are
--- left out. Amount is the signed amount the view counts. Objects are named only when p_objects asks or
--- p_operation needs them. It has no search path of its own so that its callers' statements take it in
--- whole (it is called only by definer functions, which fix theirs).
-CREATE OR REPLACE FUNCTION Exr.Fun_TreasuryMovementsOfUser(p_company integer, p_user integer, p_access boolean,
+-- left out. Amount is the signed amount the view counts. Objects are named only when p_objects asks. It
+-- has no search path of its own so that its callers' statements take it in whole (it is called only by
+-- definer functions, which fix theirs). p_summed: see Exr.Fun_TreasuryMovements.
+DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
+                                                        boolean, boolean);
+DROP FUNCTION IF EXISTS Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[],
+                                                        boolean, boolean, varchar);
+CREATE FUNCTION Exr.Fun_TreasuryMovementsOfUser(p_company integer, p_user integer, p_access boolean,
                                                     p_end varchar, p_main text[], p_operation text[],
-                                                    p_valuta text[], p_rial boolean, p_objects boolean)
+                                                    p_valuta text[], p_rial boolean, p_objects boolean,
+                                                    p_summed varchar DEFAULT NULL)
 RETURNS TABLE (Grp varchar(2), Side smallint, RecNo integer, DRecNo integer, IndexDocument integer,
                MoveDate varchar(10), Accounting smallint, ByAccounting boolean, ObjKind smallint, ObjId integer,
                Valuta integer, Num numeric, Rial numeric, Rate numeric, Label varchar(100), AdvertRecNo integer,
                Series varchar(50), Serial bigint, Des varchar(1000), ObjCode varchar, ObjName varchar,
-               ValCode varchar, ValName varchar, Amount numeric)
+               ValCode varchar, ValName varchar, Amount numeric, FiscalYear varchar(10), DocumentNo integer,
+               DayNo integer, IndexState smallint, OperationDate varchar(10), Persona integer, Party integer,
+               NameArm varchar(200), DRNBank integer, NumberAccount varchar(50))
 LANGUAGE sql STABLE AS $$
     SELECT t.Grp, t.Side, t.RecNo, t.DRecNo, t.IndexDocument, t.MoveDate, t.Accounting, t.ByAccounting, t.ObjKind,
            t.ObjId, t.Valuta, t.Num, t.Rial, t.Rate, t.Label, t.AdvertRecNo, t.Series, t.Serial, t.Des,
            o.Code, o.Name, v.CodeFormal::varchar, v.NameValuta::varchar,
-           CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side
-      FROM Exr.Fun_TreasuryMovements(p_company, p_end, p_main) t
-      LEFT JOIN LATERAL (
-            SELECT c.CodeCash::varchar AS Code, c.NameCash::varchar AS Name FROM Tbl_Acc_DefineCash c
-             WHERE t.ObjKind = 11 AND c.Company = p_company AND c.RecNo = t.ObjId
-            UNION ALL
-            SELECT a.CodeAccount::varchar, a.NumberAccount::varchar FROM Tbl_Acc_DefineAccountBank a
-             WHERE t.ObjKind = 7 AND a.Company = p_company AND a.RecNo = t.ObjId
-            UNION ALL
-            SELECT f.CodeFormal::varchar, f.NameFormal::varchar FROM View_Acc_ListFormal f
-             WHERE t.ObjKind IN (2, 3) AND f.Company = p_company AND f.StateFormal = t.ObjKind
-               AND f.RecNo = t.ObjId) o ON p_objects OR p_operation IS NOT NULL
+           CASE WHEN p_rial THEN t.Rial ELSE t.Num END * t.Side, t.FiscalYear, t.DocumentNo, t.DayNo, t.IndexState,
+           t.OperationDate, t.Persona, t.Party, t.NameArm, t.DRNBank, t.NumberAccount
+      FROM Exr.Fun_TreasuryMovements(p_company, p_end, p_main, p_summed) t
+      LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, p_operation) o ON p_objects AND o.Kind = t.ObjKind AND o.Id = t.ObjId
       LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = t.Valuta
      WHERE (p_main IS NULL OR t.Grp = ANY (p_main))
-       AND (p_operation IS NULL OR o.Code = ANY (p_operation))
+       -- The objects by their numbers, which the kept movements are found by (the array for the index).
+       AND (p_operation IS NULL OR t.ObjId = ANY (ARRAY(
+                SELECT k.Id FROM Exr.Fun_TreasuryListObjects(p_company, p_operation) k)))
+       AND (p_operation IS NULL OR (t.ObjKind, t.ObjId) IN (
+                SELECT k.Kind, k.Id FROM Exr.Fun_TreasuryListObjects(p_company, p_operation) k))
        AND (p_valuta IS NULL OR v.CodeFormal = ANY (p_valuta))
        AND (p_rial OR t.Valuta <> (SELECT dbo.Fun_Acc_BaseValuta(p_company)))
        AND (NOT p_access OR t.CashId IS NULL OR t.CashId = 0 OR EXISTS (
@@ -44,7 +47,7 @@ LANGUAGE sql STABLE AS $$
             OR EXISTS (SELECT 1 FROM Tbl_Acc_AccessAccountBank b
                         WHERE b.Company = p_company AND b.RefAccount = t.BankId AND b.UserID = p_user))
 $$;
-REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[], boolean, boolean)
+REVOKE ALL ON FUNCTION Exr.Fun_TreasuryMovementsOfUser(integer, integer, boolean, varchar, text[], text[], text[], boolean, boolean, varchar)
     FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.Fun_TreasuryMovementsOfUser IS

@@ -39,16 +39,15 @@ BEGIN
            AND CASE WHEN a.Grp IN ('09', '10') THEN a.PNum > a.RNum AND b.PNum < b.RNum
                     ELSE a.RNum > a.PNum AND b.RNum < b.PNum END),
     rows AS (
-        SELECT m.RecNo, m.IndexDocument, h.FiscalYear, m.KindItem, m.MoveDate AS DocumentDate, h.DocumentNo,
-               coalesce(nullif(d.ExpirationDate, ''), d.Date) AS OperationDate, coalesce(h.DayNo, 0) AS DayNo,
-               m.Label, h.IndexState, m.Grp, m.Key, m.ObjCode, m.ObjName, m.ObjKind, m.ObjId,
-               coalesce(h.RNPersona, d.DRNPersona) AS Persona, coalesce(h.RNCompany, d.DRNCompany) AS Party,
-               m.Series, coalesce(m.Serial, 0) AS Serial, m.Des, m.RNum, m.PNum, m.ValName, m.Rate, m.RRial,
-               m.PRial, m.AdvertRecNo, m.DRecNo, d.NameArm, d.DRNBank, d.NumberAccount, 1 AS Part,
-               m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) AS Settled
+        SELECT m.RecNo, m.IndexDocument, m.FiscalYear, m.KindItem, m.MoveDate AS DocumentDate, m.DocumentNo,
+               m.OperationDate, coalesce(m.DayNo, 0) AS DayNo, m.Label, m.IndexState, m.Grp, m.Key, m.ObjCode,
+               m.ObjName, m.ObjKind, m.ObjId, m.Persona, m.Party, m.Series, coalesce(m.Serial, 0) AS Serial, m.Des,
+               m.RNum, m.PNum, m.ValName, m.Rate, m.RRial, m.PRial, m.AdvertRecNo, m.DRecNo, m.NameArm, m.DRNBank,
+               m.NumberAccount, 1 AS Part,
+               -- The pairs are looked for only when asked for.
+               CASE WHEN coalesce(p_settled, 0) = 0 THEN false
+                    ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
-          LEFT JOIN Tbl_Exr_HeadDocument h ON h.Company = p_company AND h.RecNo = m.RecNo
-          LEFT JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = m.DRecNo
          WHERE NOT m.Before AND (m.RRial <> 0 OR m.PRial <> 0)
         UNION ALL
         -- What came before the period, one row per chosen row.
@@ -61,8 +60,8 @@ BEGIN
            (CASE r.IndexState WHEN 1 THEN 'تاييد شده' WHEN 2 THEN 'يادداشت' WHEN 3 THEN 'موقت'
                               WHEN 4 THEN 'سند حسابداري' ELSE '' END)::varchar,
            (CASE WHEN r.Grp IN ('01', '02', '04', '09') THEN r.ObjName END)::varchar,
-           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.NameFormal ELSE r.ObjName END)::varchar,
-           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.CodeFormal ELSE r.ObjCode END)::varchar,
+           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.Name ELSE r.ObjName END)::varchar,
+           (CASE WHEN r.Grp IN ('01', '02', '09') THEN f.Code ELSE r.ObjCode END)::varchar,
            replace(r.Series, '-', '')::varchar, r.Serial, r.Des::varchar, r.RNum, r.PNum, r.ValName::varchar,
            r.Rate, r.RRial, r.PRial,
            sum(r.RRial - r.PRial) OVER (ORDER BY r.DocumentDate, r.DayNo, r.Part, r.DRecNo
@@ -70,9 +69,9 @@ BEGIN
            r.AdvertRecNo, r.DRecNo, b.NameBank::varchar,
            (concat_ws(' - ', r.NameArm, nullif(r.NumberAccount, '')))::varchar, r.Grp::varchar
       FROM rows r
-      LEFT JOIN View_Acc_ListFormal f
-        ON r.Grp IN ('01', '02', '09') AND f.Company = p_company
-       AND (f.StateFormal, f.RecNo) = (CASE WHEN r.Persona IS NOT NULL THEN 2 ELSE 3 END, coalesce(r.Persona, r.Party))
+      LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, NULL) f
+        ON r.Grp IN ('01', '02', '09')
+       AND (f.Kind, f.Id) = (CASE WHEN r.Persona IS NOT NULL THEN 2 ELSE 3 END, coalesce(r.Persona, r.Party))
       LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = p_company AND b.RecNo = r.DRNBank
      WHERE r.Part = 0 OR coalesce(p_settled, 0) = 0
         OR (p_settled = 1 AND r.Settled) OR (p_settled = 2 AND NOT r.Settled AND r.IndexDocument IS DISTINCT FROM 221)

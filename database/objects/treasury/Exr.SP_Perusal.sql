@@ -9,25 +9,39 @@ CREATE FUNCTION Exr.SP_Perusal(p_company integer, p_level text, p_main text[], p
                                p_valuta text[], p_start varchar, p_end varchar, p_rial boolean)
 RETURNS TABLE (Code varchar, Name varchar, StartDebtor numeric, StartCreditor numeric, Debtor numeric,
                Creditor numeric, DebrisDebtor numeric, DebrisCreditor numeric)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_user integer := Exr.Fun_ActingUser(p_company, 320);
     v_access boolean := Exr.Fun_AccessSwitch(p_company, v_user);
 BEGIN
+    PERFORM Exr.SP_FoldTreasuryMonths(p_company);
     RETURN QUERY
+    -- Summed by object and currency first, so that objects are named once each, not once per movement.
     WITH f AS (
-        SELECT CASE p_level WHEN 'Main' THEN m.Grp WHEN 'Operation' THEN m.ObjCode ELSE m.ValCode END AS Key,
-               CASE p_level WHEN 'Operation' THEN m.ObjName WHEN 'Valuta' THEN m.ValName END AS KeyName,
-               m.Grp, m.Amount, m.MoveDate < p_start OR (m.ByAccounting AND m.Accounting = 0) AS Opening
+        SELECT m.Grp, m.ObjKind, m.ObjId, m.ValCode, m.ValName, m.Amount,
+               m.MoveDate < p_start OR (m.ByAccounting AND m.Accounting = 0) AS Opening
           FROM Exr.Fun_TreasuryMovementsOfUser(p_company, v_user, v_access, p_end, p_main, p_operation, p_valuta,
-                                        p_rial, p_level = 'Operation') m),
-    s AS (
-        SELECT f.Key, f.KeyName, min(f.Grp) AS Grp,
+                                               p_rial, false, p_start) m),
+    o AS (
+        SELECT f.Grp, CASE WHEN p_level = 'Operation' THEN f.ObjKind END AS ObjKind,
+               CASE WHEN p_level = 'Operation' THEN f.ObjId END AS ObjId,
+               CASE WHEN p_level = 'Valuta' THEN f.ValCode END AS ValCode,
+               CASE WHEN p_level = 'Valuta' THEN f.ValName END AS ValName,
                coalesce(sum(f.Amount) FILTER (WHERE f.Opening AND f.Amount > 0), 0) AS SD,
                coalesce(-sum(f.Amount) FILTER (WHERE f.Opening AND f.Amount < 0), 0) AS SC,
                coalesce(sum(f.Amount) FILTER (WHERE NOT f.Opening AND f.Amount > 0), 0) AS D,
                coalesce(-sum(f.Amount) FILTER (WHERE NOT f.Opening AND f.Amount < 0), 0) AS C
-          FROM f WHERE f.Key IS NOT NULL GROUP BY f.Key, f.KeyName)
+          FROM f
+         GROUP BY f.Grp, CASE WHEN p_level = 'Operation' THEN f.ObjKind END, CASE WHEN p_level = 'Operation' THEN f.ObjId END,
+                  CASE WHEN p_level = 'Valuta' THEN f.ValCode END, CASE WHEN p_level = 'Valuta' THEN f.ValName END),
+    s AS (
+        SELECT k.Key, k.KeyName, min(o.Grp) AS Grp, sum(o.SD) AS SD, sum(o.SC) AS SC, sum(o.D) AS D, sum(o.C) AS C
+          FROM o
+          LEFT JOIN Exr.Fun_TreasuryListObjects(p_company, NULL) n ON p_level = 'Operation' AND n.Kind = o.ObjKind AND n.Id = o.ObjId
+         CROSS JOIN LATERAL (SELECT CASE p_level WHEN 'Main' THEN o.Grp WHEN 'Operation' THEN n.Code ELSE o.ValCode END
+                                        AS Key,
+                                    CASE p_level WHEN 'Operation' THEN n.Name WHEN 'Valuta' THEN o.ValName END AS KeyName) k
+         WHERE k.Key IS NOT NULL GROUP BY k.Key, k.KeyName)
     SELECT s.Key::varchar,
            coalesce(s.KeyName, Exr.Fun_TreasuryGroupName(s.Key))::varchar,
            s.SD::numeric(19,4), s.SC::numeric(19,4), s.D::numeric(19,4), s.C::numeric(19,4),

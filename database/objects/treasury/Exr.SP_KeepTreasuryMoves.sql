@@ -1,0 +1,73 @@
+-- Rewrites the kept treasury movements (Exr.Tbl_TreasuryMove) of the lines p_lines of a company and of the
+-- lines that take their amount or party from them: those referring to them, those of the instruments
+-- p_series/p_serials and those of the guarantee letters p_agreements (the keys the lines had before and
+-- after the statement). The rewritten lines are row-locked first and the rows they are worked out of
+-- share-locked, so two transactions never work out one line from each other's uncommitted rows; lines that
+-- a transaction waited for are taken in before the movements are read again. Called by the triggers of
+-- Exr.Trg_TreasuryMoves.
+CREATE OR REPLACE FUNCTION Exr.SP_KeepTreasuryMoves(p_company integer, p_lines integer[], p_series varchar[],
+                                                    p_serials bigint[], p_agreements varchar[])
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_lines integer[];
+    v_locked integer[] := '{}';
+    v_read integer[];
+BEGIN
+    LOOP
+        v_lines := ARRAY(
+            SELECT x.DRecNo FROM unnest(p_lines) x(DRecNo) WHERE x.DRecNo IS NOT NULL
+            UNION
+            SELECT d.DRecNo FROM unnest(p_lines) x(DRecNo)
+              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.AdvertRecNo = x.DRecNo
+            UNION
+            SELECT d.DRecNo FROM unnest(p_series, p_serials) k(Series, Serial)
+              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.Serial = k.Serial AND d.Series = k.Series
+            UNION
+            SELECT d.DRecNo FROM unnest(p_agreements) k(AggreementNumber)
+              JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.AggreementNumber = k.AggreementNumber
+             ORDER BY 1);
+        EXIT WHEN NOT EXISTS (SELECT unnest(v_lines) EXCEPT SELECT unnest(v_locked));
+        PERFORM 1 FROM (SELECT unnest(v_lines) EXCEPT SELECT unnest(v_locked)) x(DRecNo)
+          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
+         ORDER BY d.DRecNo FOR NO KEY UPDATE OF d;
+        -- The lines referred to and every document header read.
+        v_read := ARRAY(
+            SELECT r.AdvertRecNo FROM unnest(v_lines) x(DRecNo)
+              JOIN Tbl_Exr_DetailDocument r ON r.Company = p_company AND r.DRecNo = x.DRecNo
+             WHERE r.AdvertRecNo IS NOT NULL
+            EXCEPT SELECT unnest(v_lines));
+        PERFORM 1 FROM unnest(v_read) x(DRecNo)
+          JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo
+         ORDER BY d.DRecNo FOR SHARE OF d;
+        PERFORM 1 FROM Tbl_Exr_HeadDocument h
+         WHERE h.Company = p_company
+           AND h.RecNo IN (SELECT d.RefRecNo FROM unnest(v_lines || v_read) x(DRecNo)
+                             JOIN Tbl_Exr_DetailDocument d ON d.Company = p_company AND d.DRecNo = x.DRecNo)
+         ORDER BY h.RecNo FOR SHARE OF h;
+        v_locked := v_lines;
+    END LOOP;
+    -- What the rewrite changes goes to the month sums' differences.
+    WITH gone AS (
+        DELETE FROM Exr.Tbl_TreasuryMove t USING unnest(v_lines) x(DRecNo)
+         WHERE t.Company = p_company AND t.DRecNo = x.DRecNo
+        RETURNING t.*),
+    made AS (
+        INSERT INTO Exr.Tbl_TreasuryMove
+        SELECT p_company, m.DRecNo, m.Grp, m.Side, m.RecNo, m.IndexDocument, m.MoveDate, m.Accounting,
+               m.ByAccounting, m.ObjKind, m.ObjId, m.Valuta, m.Num, m.Rial, m.Rate, m.CashId, m.BankId, m.Label,
+               m.AdvertRecNo, m.Series, m.Serial, m.Des, m.FiscalYear, m.DocumentNo, m.DayNo, m.IndexState,
+               m.OperationDate, m.Persona, m.Party, m.NameArm, m.DRNBank, m.NumberAccount
+          FROM Exr.Fun_TreasuryMovesOfLines(p_company, v_lines) m
+        RETURNING *)
+    INSERT INTO Exr.Tbl_TreasuryMonthDelta
+    SELECT s.* FROM Exr.Fun_TreasuryMonthSums(ARRAY(
+               SELECT ROW(g.*)::Exr.Tbl_TreasuryMove FROM gone g), -1) s
+    UNION ALL
+    SELECT s.* FROM Exr.Fun_TreasuryMonthSums(ARRAY(
+               SELECT ROW(n.*)::Exr.Tbl_TreasuryMove FROM made n), 1) s;
+END $$;
+
+REVOKE ALL ON FUNCTION Exr.SP_KeepTreasuryMoves(integer, integer[], varchar[], bigint[], varchar[]) FROM PUBLIC;
+
+COMMENT ON FUNCTION Exr.SP_KeepTreasuryMoves IS
+    'Rewrites the kept treasury movements of some document lines and of the lines that follow from them. Called by the triggers of Exr.Trg_TreasuryMoves.';
