@@ -93,6 +93,9 @@ void pFillYear(int vouchers)
             "lpad((1 + v % 12)::text, 2, '0') || '/' || lpad((1 + v / 12 % 29)::text, 2, '0'), 2, 100, "
             "0, 1, 2, 10 FROM generate_series(1, ?) v"),
         values);
+    // The lines' foreign key checks each line against the headers by a plan of their statistics: taken
+    // before the headers are counted, that plan reads every header for every line.
+    pExecSQL(QStringLiteral("ANALYZE Tbl_Acc_HeadDocumentAccounting"));
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
                        "RNMoein, CodeMoein, Debtor, Creditor) SELECT ?, -v, -v, 1, 1, '1101', 10, 0 FROM "
