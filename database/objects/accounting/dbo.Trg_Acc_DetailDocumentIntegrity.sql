@@ -69,14 +69,51 @@ BEGIN
     RETURN NEW;
 END $$;
 
+-- New lines are held to the same rules once a statement, per voucher they join: a save's lines are many
+-- rows of one voucher. Their vouchers are found by key, whatever the writer turned off for its own
+-- statement (the save turns nested loops off around its lines).
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrityInsert()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+DECLARE
+    v_head record;
+    v_refusal text;
+BEGIN
+    FOR v_head IN SELECT h.Company, h.FiscalYear, h.RNArm, h.RecNo, h.BuildID, h.DocumentStateNo
+                    FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Integrity_New n) n
+                    JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
+                   ORDER BY h.Company, h.RecNo LOOP
+        IF dbo.Fun_Acc_Posted(v_head.BuildID) THEN
+            RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_head.DocumentStateNo >= 3 THEN
+            RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
+        END IF;
+        v_refusal := dbo.Fun_Acc_YearEndRefusal(v_head.Company, v_head.FiscalYear, v_head.RNArm, v_head.RecNo);
+        IF v_refusal IS NOT NULL AND NOT Main.Fun_RuleSwitchedOff('yearend') THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+        END IF;
+    END LOOP;
+    RETURN NULL;
+END $$;
+
 CREATE OR REPLACE TRIGGER Trg_Acc_DetailDocumentIntegrity
-    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Acc_DetailDocumentAccounting
+    BEFORE UPDATE OR DELETE ON Tbl_Acc_DetailDocumentAccounting
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity();
+-- Transition-table triggers cannot be replaced in place: the file's one transaction drops and makes it.
+DROP TRIGGER IF EXISTS Trg_Acc_DetailDocumentIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting;
+CREATE TRIGGER Trg_Acc_DetailDocumentIntegrity_Insert AFTER INSERT ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Integrity_New
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrityInsert();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
     'Refuses any change to the lines of a checked, final, posted or closed-year voucher (see the file''s head), except of the budget mark alone, which needs right 514.';
 COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
     'Refuses changes to the lines of checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailDocumentIntegrity).';
+COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrityInsert IS
+    'Refuses new lines on checked, final, posted and closed-year vouchers, once a statement per voucher.';
+COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting IS
+    'Refuses new lines on checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailDocumentIntegrityInsert).';
 COMMENT ON FUNCTION dbo.Fun_Acc_Posted IS
     'Whether a voucher origin (BuildID) is another module''s and the posting interface is not writing. Called by the voucher integrity triggers.';
 COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLocked IS
