@@ -51,15 +51,23 @@ int pSaveLarge(int recNo, const QString &lines, double &seconds)
     return saved.toInt();
 }
 
-// Vouchers a second over all clients; each run numbers its plain vouchers apart from the earlier runs'.
+// Vouchers a second over all clients, the best of three runs: the disk and the processors are shared, and
+// a commit's flush or a client's turn waits for others' work. Each run numbers its plain vouchers apart
+// from the earlier runs'.
 int Runs = 0;
 double fVouchersPerSecond(int clients, const Save &save)
 {
-    std::vector<int> counts(clients, ++Runs * 1000000);
-    return fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
-        save(db, client, ++counts[client]);
-        return 1;
-    });
+    double best = -1;
+    for (int run = 0; run < 3; ++run) {
+        std::vector<int> counts(clients, ++Runs * 1000000);
+        const double rate = fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
+            save(db, client, ++counts[client]);
+            return 1;
+        });
+        if (rate <= 0) return rate;
+        best = std::max(best, rate);
+    }
+    return best;
 }
 
 // The reference's tables: logged copies of the voucher tables with their defaults, constraints and indexes,
