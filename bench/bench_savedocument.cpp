@@ -6,8 +6,9 @@
 // Then the same saves with 1,000,000 vouchers already in the year, against the empty year's rate (aim:
 // 0.8 or better: a save's cost does not grow with the year). Then a voucher of 10,000 lines saved new and
 // saved again with two of its lines dropped and the rest rewritten, against its own first save. Aim: about
-// 1. Works in a company and fiscal year of its own, keyed apart from every other, and removes them at the
-// end.
+// 1. Then eight clients each saving into a company of its own, against one client's rate: what scales
+// apart from a company's numbering, which takes its saves one at a time up to their commit. Works in
+// companies and fiscal years of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
 
@@ -50,15 +51,23 @@ int pSaveLarge(int recNo, const QString &lines, double &seconds)
     return saved.toInt();
 }
 
-// Vouchers a second over all clients; each run numbers its plain vouchers apart from the earlier runs'.
+// Vouchers a second over all clients, the best of three runs: the disk and the processors are shared, and
+// a commit's flush or a client's turn waits for others' work. Each run numbers its plain vouchers apart
+// from the earlier runs'.
 int Runs = 0;
 double fVouchersPerSecond(int clients, const Save &save)
 {
-    std::vector<int> counts(clients, ++Runs * 1000000);
-    return fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
-        save(db, client, ++counts[client]);
-        return 1;
-    });
+    double best = -1;
+    for (int run = 0; run < 3; ++run) {
+        std::vector<int> counts(clients, ++Runs * 1000000);
+        const double rate = fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
+            save(db, client, ++counts[client]);
+            return 1;
+        });
+        if (rate <= 0) return rate;
+        best = std::max(best, rate);
+    }
+    return best;
 }
 
 // The reference's tables: logged copies of the voucher tables with their defaults, constraints and indexes,
@@ -93,6 +102,9 @@ void pFillYear(int vouchers)
             "lpad((1 + v % 12)::text, 2, '0') || '/' || lpad((1 + v / 12 % 29)::text, 2, '0'), 2, 100, "
             "0, 1, 2, 10 FROM generate_series(1, ?) v"),
         values);
+    // The lines' foreign key checks each line against the headers by a plan of their statistics: taken
+    // before the headers are counted, that plan reads every header for every line.
+    pExecSQL(QStringLiteral("ANALYZE Tbl_Acc_HeadDocumentAccounting"));
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
                        "RNMoein, CodeMoein, Debtor, Creditor) SELECT ?, -v, -v, 1, 1, '1101', 10, 0 FROM "
@@ -104,17 +116,54 @@ void pFillYear(int vouchers)
         pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 }
 
-void pClean()
+void pCleanCompany(int company)
 {
+    // The headers' foreign key looks for each deleted header's lines by a plan of the lines' statistics,
+    // which must know how many lines a run left.
+    pExecSQL(QStringLiteral("ANALYZE Tbl_Acc_DetailDocumentAccounting"));
     pVoucherTriggers(false);
     for (const char *table :
          {"Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting",
           "Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_DefineMoein", "Tbl_Main_DocumentNumber",
           "Tbl_Main_FiscalYearNumber", "Tbl_Main_DefineFiscalYear", "Tbl_Acc_DefineDocumentSpecies"})
-        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {company});
     pVoucherTriggers(true);
-    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {Company});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+}
+
+// A company of the bench's own, left from no earlier run, with its year, numbering range and one Moein.
+int fSetUpCompany(const QString &name)
+{
+    const int company = fBenchCompany(name);
+    pCleanCompany(company);
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+             {company, name});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (?, ?, '1403', ?, '1403/12/30')"),
+        {fFreeFiscalYearKey(), company, Year});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                       "StartNumber, EndNumber) VALUES (?, 1, ?, 1, 1, 2000000000)"),
+        {company, Year});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (?, 1, 400)"),
+             {company});
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
+                            "VALUES (?, 1, '1101', 'bench', '')"),
+             {company});
+    return company;
+}
+
+// Companies of their own for eight clients: what of a save scales when no two clients number one company.
+std::vector<int> Apart;
+
+void pClean()
+{
+    pCleanCompany(Company);
+    for (const int company : Apart)
+        pCleanCompany(company);
     for (const char *table : {"bench_head", "bench_detail"})
         pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
 }
@@ -126,26 +175,9 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
-        Company = fBenchCompany(Name);
-        pClean();
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
-                 {Company, Name});
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                     "EndFiscalYear) VALUES (?, ?, '1403', ?, '1403/12/30')"),
-                 {fFreeFiscalYearKey(), Company, Year});
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
-                     "StartNumber, EndNumber) VALUES (?, 1, ?, 1, 1, 2000000000)"),
-                 {Company, Year});
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (?, 1, 400)"),
-            {Company});
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
-                           "VALUES (?, 1, '1101', 'bench', '')"),
-            {Company});
+        Company = fSetUpCompany(Name);
+        for (int client = 0; client < 8; ++client)
+            Apart.push_back(fSetUpCompany(QStringLiteral("%1_%2").arg(Name).arg(client + 1)));
         pCreateReference();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
@@ -181,6 +213,15 @@ int main(int argc, char **argv)
                  "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
                  "'سند', ?::jsonb, 1)"),
              {Company, 1000 + client, Year, 1000 + client, Lines});
+        transaction.commit();
+    };
+    const Save savedApart = [](const QSqlDatabase &db, int client, int) {
+        TransactionScope transaction(db);
+        pRun(db,
+             QStringLiteral(
+                 "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
+                 "'سند', ?::jsonb, 1)"),
+             {Apart[client], 1000 + client, Year, 1000 + client, Lines});
         transaction.commit();
     };
     int status = 0;
@@ -228,6 +269,14 @@ int main(int argc, char **argv)
         else
             std::printf("%d clients save %.2f times one client's rate (aim: 3 or more)\n", clients,
                         through / emptyYear);
+    }
+    // A company's vouchers take their numbers one at a time up to the commit, one more than the largest in
+    // use; the same saves into companies of their own show what the rest of a save scales to.
+    if (status == 0) {
+        const double apart = fVouchersPerSecond(8, savedApart);
+        std::printf("8 clients, a company each: SP_Acc_SaveDocument %.0f vouchers/s, %.2f times one client's "
+                    "rate\n",
+                    apart, apart / emptyYear);
     }
     if (status == 0) {
         const int vouchers = qEnvironmentVariableIntValue("BENCH_VOUCHERS") > 0

@@ -15,69 +15,124 @@ RETURNS boolean LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN coalesce(p_buildid, 2) IN (2, 8, 9) THEN false ELSE NOT Main.Fun_RuleSwitchedOff('posting') END
 $$;
 
-CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+-- Why the lines of a voucher may not change (p_insert: lines only added), or null.
+CREATE OR REPLACE FUNCTION dbo.Fun_Acc_LinesRefusal(p_company integer, p_recno integer, p_insert boolean)
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_locked boolean := false;
-    v_unmarked Tbl_Acc_DetailDocumentAccounting;
     v_head record;
     v_refusal text;
 BEGIN
-    -- A line's budget mark only decides whether budget reports count it: it needs its own right, and it may
-    -- change on any voucher when nothing else of the line changes.
-    IF TG_OP = 'UPDATE' AND NEW.BudgetReporting IS DISTINCT FROM OLD.BudgetReporting THEN
-        IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(514) THEN
-            RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-        END IF;
-        v_unmarked := NEW;
-        v_unmarked.BudgetReporting := OLD.BudgetReporting;
-        IF v_unmarked IS NOT DISTINCT FROM OLD THEN
-            RETURN NEW;
-        END IF;
+    SELECT h.FiscalYear, h.RNArm, h.BuildID, h.DocumentStateNo, h.SystemDocument INTO v_head
+      FROM Tbl_Acc_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = p_recno;
+    IF NOT FOUND THEN
+        RETURN NULL;
     END IF;
-    IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
-                WHERE dbo.Fun_Acc_Posted(h.BuildID)
-                  AND ((TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
-                       OR (TG_OP <> 'DELETE' AND h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo))) THEN
-        RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
-            USING ERRCODE = 'check_violation';
+    IF dbo.Fun_Acc_Posted(v_head.BuildID) THEN
+        RETURN 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است';
     END IF;
-    IF TG_OP <> 'INSERT' THEN
-        v_locked := dbo.Fun_Acc_VoucherLocked(OLD.Company, OLD.RefRecNo);
+    IF v_head.DocumentStateNo >= 3 THEN
+        RETURN 'سند بررسی شده یا دائمی قابل تغییر نیست';
     END IF;
-    IF TG_OP <> 'DELETE' AND NOT v_locked THEN
-        v_locked := dbo.Fun_Acc_VoucherLocked(NEW.Company, NEW.RefRecNo);
+    v_refusal := dbo.Fun_Acc_YearEndRefusal(p_company, v_head.FiscalYear, v_head.RNArm, p_recno);
+    -- The year-end functions write in a closed year, and issue a closing voucher after the next year's
+    -- opening voucher; nothing changes a closing voucher's lines once that opening voucher is there.
+    IF v_refusal IS NOT NULL
+       AND (NOT Main.Fun_RuleSwitchedOff('yearend') OR (v_head.SystemDocument = 2 AND NOT p_insert)) THEN
+        RETURN v_refusal;
     END IF;
-    IF v_locked THEN
-        RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
-    END IF;
-    FOR v_head IN SELECT h.Company, h.FiscalYear, h.RNArm, h.RecNo, h.SystemDocument
-                    FROM Tbl_Acc_HeadDocumentAccounting h
-                   WHERE (TG_OP <> 'INSERT' AND h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo)
-                      OR (TG_OP <> 'DELETE' AND h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo) LOOP
-        v_refusal := dbo.Fun_Acc_YearEndRefusal(v_head.Company, v_head.FiscalYear, v_head.RNArm, v_head.RecNo);
-        -- The year-end functions write in a closed year, and issue a closing voucher after the next year's
-        -- opening voucher; nothing changes a closing voucher's lines once that opening voucher is there.
-        IF v_refusal IS NOT NULL
-           AND (NOT Main.Fun_RuleSwitchedOff('yearend') OR (v_head.SystemDocument = 2 AND TG_OP <> 'INSERT')) THEN
-            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
-        END IF;
-    END LOOP;
-    IF TG_OP = 'DELETE' THEN
-        RETURN OLD;
+    RETURN NULL;
+END $$;
+
+-- A line's budget mark only decides whether budget reports count it: it needs its own right, and it may
+-- change on any voucher when nothing else of the line changes (the statement trigger passes such a line).
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(514) THEN
+        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
     RETURN NEW;
 END $$;
 
+-- The rules are held once a statement, per voucher its lines join or leave (a line moved to another voucher
+-- is held to the rules of both): a save's lines are many rows of one voucher. The vouchers are found by key,
+-- whatever the writer turned off for its own statement (the save turns nested loops off around its lines).
+DROP TRIGGER IF EXISTS Trg_Acc_DetailDocumentIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting;
+DROP FUNCTION IF EXISTS dbo.Trg_Acc_DetailDocumentIntegrityInsert();
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_DetailLinesIntegrity()
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = on AS $$
+DECLARE
+    v_voucher record;
+    v_refusal text;
+BEGIN
+    IF TG_OP = 'INSERT' THEN
+        FOR v_voucher IN SELECT DISTINCT n.Company, n.RefRecNo FROM Integrity_New n ORDER BY 1, 2 LOOP
+            v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, true);
+            EXIT WHEN v_refusal IS NOT NULL;
+        END LOOP;
+    ELSIF TG_OP = 'DELETE' THEN
+        FOR v_voucher IN SELECT DISTINCT o.Company, o.RefRecNo FROM Integrity_Old o ORDER BY 1, 2 LOOP
+            v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
+            EXIT WHEN v_refusal IS NOT NULL;
+        END LOOP;
+    ELSE
+        -- A line whose key stays and whose budget mark alone changed passes; every other line, also one
+        -- rewritten as it was, is held to its vouchers' rules.
+        FOR v_voucher IN
+            WITH Marked AS (
+                SELECT n.Company, n.DRecNo FROM Integrity_New n
+                  JOIN Integrity_Old o ON o.Company = n.Company AND o.DRecNo = n.DRecNo
+                 WHERE n.BudgetReporting IS DISTINCT FROM o.BudgetReporting
+                   AND to_jsonb(n) - 'budgetreporting' = to_jsonb(o) - 'budgetreporting')
+            SELECT o.Company, o.RefRecNo FROM Integrity_Old o
+             WHERE NOT EXISTS (SELECT 1 FROM Marked m WHERE m.Company = o.Company AND m.DRecNo = o.DRecNo)
+            UNION
+            SELECT n.Company, n.RefRecNo FROM Integrity_New n
+             WHERE NOT EXISTS (SELECT 1 FROM Marked m WHERE m.Company = n.Company AND m.DRecNo = n.DRecNo)
+            ORDER BY 1, 2 LOOP
+            v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, false);
+            EXIT WHEN v_refusal IS NOT NULL;
+        END LOOP;
+    END IF;
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN NULL;
+END $$;
+
 CREATE OR REPLACE TRIGGER Trg_Acc_DetailDocumentIntegrity
-    BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Acc_DetailDocumentAccounting
-    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity();
+    BEFORE UPDATE ON Tbl_Acc_DetailDocumentAccounting
+    FOR EACH ROW WHEN (OLD.BudgetReporting IS DISTINCT FROM NEW.BudgetReporting)
+    EXECUTE FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity();
+-- Transition-table triggers cannot be replaced in place: the file's one transaction drops and makes them.
+DROP TRIGGER IF EXISTS Trg_Acc_DetailLinesIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailLinesIntegrity_Update ON Tbl_Acc_DetailDocumentAccounting;
+DROP TRIGGER IF EXISTS Trg_Acc_DetailLinesIntegrity_Delete ON Tbl_Acc_DetailDocumentAccounting;
+CREATE TRIGGER Trg_Acc_DetailLinesIntegrity_Insert AFTER INSERT ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING NEW TABLE AS Integrity_New
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_DetailLinesIntegrity();
+CREATE TRIGGER Trg_Acc_DetailLinesIntegrity_Update AFTER UPDATE ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING OLD TABLE AS Integrity_Old NEW TABLE AS Integrity_New
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_DetailLinesIntegrity();
+CREATE TRIGGER Trg_Acc_DetailLinesIntegrity_Delete AFTER DELETE ON Tbl_Acc_DetailDocumentAccounting
+    REFERENCING OLD TABLE AS Integrity_Old
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_DetailLinesIntegrity();
 
 COMMENT ON FUNCTION dbo.Trg_Acc_DetailDocumentIntegrity IS
-    'Refuses any change to the lines of a checked, final, posted or closed-year voucher (see the file''s head), except of the budget mark alone, which needs right 514.';
+    'Refuses a change of a voucher line''s budget mark to a user without right 514.';
 COMMENT ON TRIGGER Trg_Acc_DetailDocumentIntegrity ON Tbl_Acc_DetailDocumentAccounting IS
-    'Refuses changes to the lines of checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailDocumentIntegrity).';
+    'Asks right 514 for a change of a line''s budget mark (dbo.Trg_Acc_DetailDocumentIntegrity).';
+COMMENT ON FUNCTION dbo.Fun_Acc_LinesRefusal IS
+    'Why the lines of a checked, final, posted or closed-year voucher may not change, or null. Called by dbo.Trg_Acc_DetailLinesIntegrity.';
+COMMENT ON FUNCTION dbo.Trg_Acc_DetailLinesIntegrity IS
+    'Refuses any change to the lines of a checked, final, posted or closed-year voucher (see the file''s head), except of the budget mark alone, once a statement per voucher.';
+COMMENT ON TRIGGER Trg_Acc_DetailLinesIntegrity_Insert ON Tbl_Acc_DetailDocumentAccounting IS
+    'Refuses new lines on checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailLinesIntegrity).';
+COMMENT ON TRIGGER Trg_Acc_DetailLinesIntegrity_Update ON Tbl_Acc_DetailDocumentAccounting IS
+    'Refuses changed lines of checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailLinesIntegrity).';
+COMMENT ON TRIGGER Trg_Acc_DetailLinesIntegrity_Delete ON Tbl_Acc_DetailDocumentAccounting IS
+    'Refuses deleted lines of checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailLinesIntegrity).';
 COMMENT ON FUNCTION dbo.Fun_Acc_Posted IS
     'Whether a voucher origin (BuildID) is another module''s and the posting interface is not writing. Called by the voucher integrity triggers.';
 COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLocked IS
-    'Whether a voucher is checked or final. Called by dbo.Trg_Acc_DetailDocumentIntegrity.';
+    'Whether a voucher is checked or final.';

@@ -28,7 +28,11 @@ BEGIN
         END IF;
         -- A closing voucher under the next year's opening voucher stays as it is, for every writer.
         v_refusal := dbo.Fun_Acc_YearEndRefusal(OLD.Company, OLD.FiscalYear, OLD.RNArm, OLD.RecNo);
-        IF v_refusal IS NULL AND TG_OP = 'UPDATE' THEN
+        -- The voucher's new place only when it moved: the same place answers the same (a save's numbering
+        -- runs here, under the numbering lock).
+        IF v_refusal IS NULL AND TG_OP = 'UPDATE'
+           AND (NEW.Company, NEW.FiscalYear, NEW.RNArm, NEW.RecNo)
+               IS DISTINCT FROM (OLD.Company, OLD.FiscalYear, OLD.RNArm, OLD.RecNo) THEN
             v_refusal := dbo.Fun_Acc_YearEndRefusal(NEW.Company, NEW.FiscalYear, NEW.RNArm, NEW.RecNo);
         END IF;
         IF v_refusal IS NOT NULL AND (NOT v_year_end OR OLD.SystemDocument = 2) THEN

@@ -321,6 +321,8 @@ private Q_SLOTS:
         QTest::newRow("mark alone, checked voucher") << 0 << direct.arg("BudgetReporting = 0") << true;
         QTest::newRow("mark and amount, checked voucher")
             << 0 << direct.arg("BudgetReporting = 1, Debtor = 1") << false;
+        QTest::newRow("line rewritten as it was, checked voucher")
+            << 0 << direct.arg("Debtor = Debtor") << false;
         QTest::newRow("user without the right") << 7 << reviewSave.arg(7) << false;
         QTest::newRow("user with the right") << 9 << reviewSave.arg(9) << true;
         QTest::newRow("user with the right, by hand") << 9 << direct.arg("BudgetReporting = 0") << false;

@@ -127,6 +127,14 @@ private Q_SLOTS:
             {"posting switch on a posted voucher",
              "BEGIN; SET LOCAL tarvanel.posting = 'on'; DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE "
              "RefRecNo = %2; DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %2; COMMIT"},
+            {"posting switch, a line added to a posted voucher",
+             "BEGIN; SET LOCAL tarvanel.posting = 'on'; INSERT INTO Tbl_Acc_DetailDocumentAccounting "
+             "(Company, "
+             "DRecNo, RefRecNo, Row, Debtor, Creditor) VALUES (1, 99999, %2, 3, 0, 0); COMMIT"},
+            {"one statement's lines added to a temporary and a final voucher",
+             "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, Debtor, "
+             "Creditor) "
+             "SELECT 1, 99990 + g, CASE g WHEN 1 THEN %1 ELSE %3 END, 9, 0, 0 FROM generate_series(1, 2) g"},
             {"renumbering switch on a final voucher",
              "BEGIN; SET LOCAL tarvanel.renumbering = 'on'; UPDATE Tbl_Acc_HeadDocumentAccounting SET "
              "DocumentNo = DocumentNo + 10 WHERE RecNo = %3; COMMIT"},
