@@ -40,6 +40,38 @@ QString fRateText(double value)
 }
 } // namespace
 
+std::pair<QString, QString> ClrRates::fTypedRates(const DataSet *rates)
+{
+    double value = fNumber(rates->value(QStringLiteral("Value")));
+    double total = fNumber(rates->value(QStringLiteral("ValueTotal")));
+    const double each = rates->value(QStringLiteral("Each")).toDouble();
+    const double equal = rates->value(QStringLiteral("Equal")).toDouble();
+    // The rate of the second unit follows the main one through the units' conversion, and back.
+    if (equal > 0 && each > 0) {
+        if (value != fNumber(rates->value(QStringLiteral("OldValue"))))
+            total = value * each / equal;
+        else if (total != fNumber(rates->value(QStringLiteral("OldValueTotal"))))
+            value = total * equal / each;
+    } else {
+        total = 0;
+    }
+    return {fRateText(value), fRateText(total)};
+}
+
+QList<QVariantMap> ClrRates::fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows)
+{
+    QJsonArray json;
+    for (const QVariantMap &row : rows)
+        json.append(QJsonObject::fromVariantMap(row));
+    values << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    QSqlQuery q = fOpenQuery(sql, values);
+    QList<QVariantMap> refused;
+    while (q.next())
+        refused << QVariantMap{{QStringLiteral("RNDocument"), q.value(0)},
+                               {QStringLiteral("DesError"), q.value(1)}};
+    return refused;
+}
+
 TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_StandardRate"));
@@ -211,23 +243,10 @@ void TForm_Clr_StandardRate::AclUndoExecute()
 void TForm_Clr_StandardRate::pSaveTypedRate()
 {
     const QScopedValueRollback<bool> saving(vSavingCell, true);
-    double value = fNumber(ADO_Exportation->value(QStringLiteral("Value")));
-    double total = fNumber(ADO_Exportation->value(QStringLiteral("ValueTotal")));
-    const double each = ADO_Exportation->value(QStringLiteral("Each")).toDouble();
-    const double equal = ADO_Exportation->value(QStringLiteral("Equal")).toDouble();
-    // The rate of the second unit follows the main one through the units' conversion, and back.
-    if (equal > 0 && each > 0) {
-        if (value != fNumber(ADO_Exportation->value(QStringLiteral("OldValue"))))
-            total = value * each / equal;
-        else if (total != fNumber(ADO_Exportation->value(QStringLiteral("OldValueTotal"))))
-            value = total * equal / each;
-    } else {
-        total = 0;
-    }
+    const auto [value, total] = ClrRates::fTypedRates(ADO_Exportation);
     try {
-        pExecSQL(
-            QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"),
-            {ADO_Exportation->value(QStringLiteral("DRecNo")), fKind(), fRateText(value), fRateText(total)});
+        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"),
+                 {ADO_Exportation->value(QStringLiteral("DRecNo")), fKind(), value, total});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -261,18 +280,9 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
     ClrExcelImport::fRun(
         this, columns, QStringLiteral("نرخ استاندارد و واقعی"),
         [period](const QList<QVariantMap> &rows) {
-            QJsonArray json;
-            for (const QVariantMap &row : rows)
-                json.append(QJsonObject::fromVariantMap(row));
-            QSqlQuery q = fOpenQuery(
+            return ClrRates::fImport(
                 QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
-                {period, Session.FiscalYearStart,
-                 QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
-            QList<QVariantMap> refused;
-            while (q.next())
-                refused << QVariantMap{{QStringLiteral("RNDocument"), q.value(0)},
-                                       {QStringLiteral("DesError"), q.value(1)}};
-            return refused;
+                {period, Session.FiscalYearStart}, rows);
         },
         5);
     pReadRates();

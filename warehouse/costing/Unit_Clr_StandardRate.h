@@ -7,7 +7,20 @@
 
 #include "forms/FormBase.h"
 
+#include <QVariantMap>
+#include <utility>
+
 class DataSet;
+
+namespace ClrRates {
+// The typed main-unit and second-unit rates of a rate list's current row (Value, ValueTotal against
+// OldValue, OldValueTotal, with the units' Each and Equal), the changed one converting the other.
+std::pair<QString, QString> fTypedRates(const DataSet *rates);
+// Runs a rate import (its statement with the values before the rows, the rows as one JSON text last) and
+// gives its refused rows (RNDocument, DesError).
+QList<QVariantMap> fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows);
+} // namespace ClrRates
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
