@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -66,9 +67,14 @@ QList<QVariantMap> ClrRates::fImport(const QString &sql, QVariantList values, co
     values << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
     QSqlQuery q = fOpenQuery(sql, values);
     QList<QVariantMap> refused;
-    while (q.next())
-        refused << QVariantMap{{QStringLiteral("RNDocument"), q.value(0)},
-                               {QStringLiteral("DesError"), q.value(1)}};
+    const QStringList names{QStringLiteral("RNDocument"), QStringLiteral("NoDetection"),
+                            QStringLiteral("DateDetection"), QStringLiteral("DesError")};
+    while (q.next()) {
+        QVariantMap row;
+        for (const QString &name : names)
+            if (q.record().indexOf(name) >= 0) row.insert(name, q.value(name));
+        refused << row;
+    }
     return refused;
 }
 

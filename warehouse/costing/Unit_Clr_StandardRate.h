@@ -17,7 +17,7 @@ namespace ClrRates {
 // OldValue, OldValueTotal, with the units' Each and Equal), the changed one converting the other.
 std::pair<QString, QString> fTypedRates(const DataSet *rates);
 // Runs a rate import (its statement with the values before the rows, the rows as one JSON text last) and
-// gives its refused rows (RNDocument, DesError).
+// gives its refused rows (RNDocument, NoDetection and DateDetection when it returns them, DesError).
 QList<QVariantMap> fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows);
 } // namespace ClrRates
 

@@ -30,8 +30,6 @@ DECLARE
     v_recno integer;
     v_auto boolean := Clr.Fun_AutoPrice(v_company, p_kind, 1000, 0);
     v_price record;
-    v_rate numeric;
-    v_amount numeric;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = p_kind) THEN
         RAISE EXCEPTION 'نوع سند انبار نامعتبر است' USING ERRCODE = 'check_violation';
@@ -170,19 +168,8 @@ BEGIN
              ORDER BY t.Row
         LOOP
             BEGIN
-                -- A missing rate or amount from the other and the quantity.
-                v_rate := coalesce((v_price.Price ->> 'ratefactor')::numeric, 0);
-                v_amount := coalesce((v_price.Price ->> 'totfactor')::numeric, 0);
-                IF v_rate = 0 THEN
-                    v_rate := round(v_amount / v_price.Qty, 0);
-                ELSIF v_amount = 0 THEN
-                    v_amount := round(v_rate * v_price.Qty, 0);
-                END IF;
-                IF v_rate < 1 THEN
-                    RAISE EXCEPTION 'نرخ ورودی باید برابر یا بیشتر از یک ریال باشد' USING ERRCODE = 'check_violation';
-                END IF;
-                PERFORM Clr.SP_SavePrice(v_price.DRecNo, 2, 0, v_price.Price || v_price.Invoice || jsonb_build_object(
-                    'ratefactor', v_rate, 'totfactor', v_amount, 'date', v_price.Day, 'des', 'ورود از طریق اکسل'));
+                PERFORM Clr.SP_SaveSheetPrice(v_price.DRecNo, v_price.Qty, v_price.Price || v_price.Invoice,
+                                              v_price.Day);
             EXCEPTION WHEN OTHERS THEN
                 UPDATE pg_temp.Tmp_Clr_DocumentImport t
                    SET Error = ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد:' || SQLERRM
