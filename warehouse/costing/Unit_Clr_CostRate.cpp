@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,7 +98,7 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
         top->addWidget(MyEdit_Kind);
         BitBtnSelectPeriod = new QPushButton(QStringLiteral("..."), this);
         BitBtnSelectPeriod->setObjectName(QStringLiteral("BitBtnSelectPeriod"));
-        BitBtnSelectPeriod->setMaximumWidth(30);
+        BitBtnSelectPeriod->setFixedWidth(36);
         top->addWidget(BitBtnSelectPeriod);
         CheckBox_Select = new QCheckBox(QStringLiteral("انتخاب کلی"), this);
         CheckBox_Select->setObjectName(QStringLiteral("CheckBox_Select"));
@@ -132,7 +133,15 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
     MyDBGrid_Exportation->SetShowFilterBar(true);
     for (int i = vRateColumn; i < MyDBGrid_Exportation->Columns().Count(); ++i)
         MyDBGrid_Exportation->Columns().Items(i)->SetUseSaparator(true);
-
+    // Widths that keep every column in sight on a small screen beside the warehouse list.
+    const QHash<QString, int> widths{
+        {QStringLiteral("Mark"), 45},        {QStringLiteral("NameCostCenter"), 95},
+        {QStringLiteral("CodeObject"), 70},  {QStringLiteral("NameObject"), 150},
+        {QStringLiteral("MethodsCode"), 60}, {QStringLiteral("NameReceipt"), 90}};
+    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
+        TColumn *column = MyDBGrid_Exportation->Columns().Items(i);
+        column->SetWidth(widths.value(column->FieldName(), 85));
+    }
     auto *middle = new QHBoxLayout;
     middle->addWidget(MyDBGrid_Exportation, 3);
     if (actual) {
@@ -145,6 +154,8 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
                                         {QStringLiteral("CodeCellar"), QStringLiteral("کد")},
                                         {QStringLiteral("NameCellar"), QStringLiteral("عنوان")}},
                                        this);
+        MyDBGrid_TypeMoein->Columns().Items(1)->SetWidth(60);
+        MyDBGrid_TypeMoein->Columns().Items(2)->SetWidth(150);
         side->addWidget(MyDBGrid_TypeMoein, 1);
         BitBtnAclSetCellarPrice = new QPushButton(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), this);
         BitBtnAclSetCellarPrice->setObjectName(QStringLiteral("BitBtnAclSetCellarPrice"));
@@ -155,13 +166,19 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
         BitBtn3 = new QPushButton(QStringLiteral("برگشت از قیمت گذاری اسناد نوع موجودی انتخابی"), this);
         BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
         int mode = 1;
+        // Enter in a cell must not press a button of the dialog.
+        BitBtnSelectPeriod->setAutoDefault(false);
         for (QPushButton *button : {BitBtnAclSetCellarPrice, BitBtn1, BitBtn2, BitBtn3}) {
+            button->setAutoDefault(false);
             side->addWidget(button);
             connect(button, &QPushButton::clicked, this, [this, mode] { pRunCostMode(mode); });
             ++mode;
         }
         BitBtnAclSetCellarPrice->hide();
-        middle->addLayout(side, 1);
+        auto *panel = new QWidget(this);
+        panel->setLayout(side);
+        panel->setFixedWidth(300);
+        middle->addWidget(panel);
         connect(BitBtnSelectPeriod, &QPushButton::clicked, this, [this] { BitBtnSelectPeriodClick(); });
         connect(CheckBox_Select, &QCheckBox::clicked, this, [this] { CheckBox_SelectClick(); });
         pSetKind(0, {});
@@ -201,6 +218,7 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
     connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
     ComboBox_RateChange();
     resize(1300, 680);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int TForm_Clr_CostRate::fRNPeriod() const
@@ -237,7 +255,7 @@ void TForm_Clr_CostRate::ComboBox_RateChange()
                                   : QStringLiteral("SELECT Clr.SP_ConfRealRate(?)"),
                      {fRNPeriod()});
     } catch (const SqlError &error) {
-        pMsgSqlError(error);
+        pMsgServerRefusal(error);
     }
     pReadRates();
 }
@@ -257,7 +275,7 @@ void TForm_Clr_CostRate::pReadRates()
                            "AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject) "
                            "WHERE r.Company = ? AND r.RNPeriod = ? AND (? = 0 OR k.RecNo = ?) "
                            "ORDER BY o.CodeObject")
-                .arg(QLatin1String(UnitColumns), QLatin1String(UnitJoins)),
+                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
             {marked, Session.CompanyCode, fRNPeriod(), vkind, vkind});
     else
         ADO_Exportation->setSql(
@@ -271,7 +289,7 @@ void TForm_Clr_CostRate::pReadRates()
                 "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = r.RNStation "
                 "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject, r.MethodsCode, "
                 "c.NameCostCenter")
-                .arg(QLatin1String(UnitColumns), QLatin1String(UnitJoins)),
+                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
             {marked, Session.CompanyCode, fRNPeriod()});
     const int at = ADO_Exportation->isOpen() ? ADO_Exportation->recNo() : 0;
     {
@@ -321,7 +339,7 @@ void TForm_Clr_CostRate::pSaveTypedRate()
         pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCostRate(?, ?, ?, ?)"),
                  {vFamily, ADO_Exportation->value(QStringLiteral("DRecNo")), value, total});
     } catch (const SqlError &error) {
-        pMsgSqlError(error);
+        pMsgServerRefusal(error);
     }
     pReadRates();
 }
@@ -336,7 +354,7 @@ void TForm_Clr_CostRate::N1Click()
         pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveCostRateItem(?, ?, ?)"),
                  {vFamily, fRNPeriod(), ADO_Exportation->value(QStringLiteral("RNObject"))});
     } catch (const SqlError &error) {
-        pMsgSqlError(error);
+        pMsgServerRefusal(error);
     }
     pReadRates();
 }
