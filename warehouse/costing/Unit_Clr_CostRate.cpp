@@ -59,35 +59,16 @@ bool fCostTransferSucceeded(const QString &code)
     return number && value < 10;
 }
 
-TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(parent), vFamily(family)
+TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent)
+    : TForm_Clr_RateForm(family == 1 ? 1398 : 1399,
+                         family == 1 ? QStringLiteral("دوره :") : QStringLiteral("دوره مالی:"), parent),
+      vFamily(family)
 {
     const bool actual = vFamily == 1;
     setObjectName(actual ? QStringLiteral("Form_Clr_ActualRate") : QStringLiteral("Form_Clr_RealRate"));
     setWindowTitle(actual ? QStringLiteral("نرخ بهای تمام شده واقعی")
                           : QStringLiteral("نرخ واقعي رسید محصولات"));
-    setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(this);
-    auto *bar = new QToolBar(this);
-    layout->addWidget(bar);
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(actual ? QStringLiteral("دوره :") : QStringLiteral("دوره مالی:"), this));
-    ComboBox_Rate = new QComboBox(this);
-    ComboBox_Rate->setObjectName(QStringLiteral("ComboBox_Rate"));
-    ComboBox_Rate->setMinimumWidth(200);
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name, StartDate, EndDate FROM Tbl_Clr_StandardPeriod "
-                                  "WHERE Company = ? AND FiscalYear = ? ORDER BY StartDate, RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        ComboBox_Rate->addItem(periods.value(1).toString(),
-                               QVariantList{periods.value(0), periods.value(2), periods.value(3)});
-    top->addWidget(ComboBox_Rate);
-    top->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
-    Label_Start = new QLabel(this);
-    top->addWidget(Label_Start);
-    top->addWidget(new QLabel(QStringLiteral("تا :"), this));
-    Label_End = new QLabel(this);
-    top->addWidget(Label_End);
+    QHBoxLayout *top = vTop;
     if (actual) {
         top->addSpacing(20);
         top->addWidget(new QLabel(QStringLiteral("نوع موجودی:"), this));
@@ -105,10 +86,6 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
         top->addWidget(CheckBox_Select);
     }
     top->addStretch();
-    layout->addLayout(top);
-
-    ADO_Exportation = new DataSet(this);
-    ADO_Exportation->setCachedUpdates(true);
     QList<QPair<QString, QString>> columns{{QStringLiteral("Mark"), QStringLiteral("انتخاب")}};
     if (actual)
         columns << QPair<QString, QString>{QStringLiteral("NameCostCenter"), QStringLiteral("نوع موجودی")}
@@ -129,7 +106,8 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
         columns << QPair<QString, QString>{QStringLiteral("Value"), QStringLiteral("نرخ واحد اصلي")}
                 << QPair<QString, QString>{QStringLiteral("ValueTotal"), QStringLiteral("نرخ واحد فرعي")};
     vRateColumn = int(columns.size()) - 2;
-    MyDBGrid_Exportation = fTickGrid(ADO_Exportation, QStringLiteral("MyDBGrid_Exportation"), columns, this);
+    pAttachGrid(fTickGrid(ADO_Exportation, QStringLiteral("MyDBGrid_Exportation"), columns, this),
+                {ComboBox_Rate});
     MyDBGrid_Exportation->SetShowFilterBar(true);
     for (int i = vRateColumn; i < MyDBGrid_Exportation->Columns().Count(); ++i)
         MyDBGrid_Exportation->Columns().Items(i)->SetUseSaparator(true);
@@ -183,47 +161,23 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent) : TFormBase(
         connect(CheckBox_Select, &QCheckBox::clicked, this, [this] { CheckBox_SelectClick(); });
         pSetKind(0, {});
     }
-    layout->addLayout(middle, 1);
-    // A typed rate is saved as soon as its cell is left; a mark only stays with the form.
-    connect(ADO_Exportation, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &at) {
-        if (ADO_Exportation->state() != DataSet::State::Browse || vSavingCell) return;
-        if (at.column() == ADO_Exportation->fieldIndex(QStringLiteral("Mark"))) {
-            const int key = ADO_Exportation->valueAt(at.row(), QStringLiteral("DRecNo")).toInt();
-            if (ADO_Exportation->valueAt(at.row(), QStringLiteral("Mark")).toInt() != 0)
-                vMarked.insert(key);
-            else
-                vMarked.remove(key);
-            return;
-        }
-        pSaveTypedRate();
-    });
-    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        if (ADO_Exportation->isOpen() && ADO_Exportation->state() != DataSet::State::Browse)
-            ADO_Exportation->post();
-    });
-
-    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
-                                    [this] { AclImportFromExcelExecute(); });
-    AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
-    bar->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclFirst, AclBack, AclNext,
-                     AclLast, AclExit});
-    auto *menu = new QMenu(this);
-    menu->addAction(AclRemoveItem);
-    MyDBGrid_Exportation->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MyDBGrid_Exportation, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &at) {
-        menu->popup(MyDBGrid_Exportation->viewport()->mapToGlobal(at));
-    });
-    addBrowseControls({ComboBox_Rate});
-    setDataSet(ADO_Exportation);
+    vLayout->addLayout(middle, 1);
     connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
     ComboBox_RateChange();
     resize(1300, 680);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-int TForm_Clr_CostRate::fRNPeriod() const
+bool TForm_Clr_CostRate::fOtherChange(const QModelIndex &at)
 {
-    return ComboBox_Rate->currentData().toList().value(0).toInt();
+    // A mark only stays with the window.
+    if (at.column() != ADO_Exportation->fieldIndex(QStringLiteral("Mark"))) return false;
+    const int key = ADO_Exportation->valueAt(at.row(), QStringLiteral("DRecNo")).toInt();
+    if (ADO_Exportation->valueAt(at.row(), QStringLiteral("Mark")).toInt() != 0)
+        vMarked.insert(key);
+    else
+        vMarked.remove(key);
+    return true;
 }
 
 QList<int> TForm_Clr_CostRate::fMarkedRates() const
@@ -245,9 +199,7 @@ QList<int> TForm_Clr_CostRate::fTickedCellars() const
 
 void TForm_Clr_CostRate::ComboBox_RateChange()
 {
-    const QVariantList period = ComboBox_Rate->currentData().toList();
-    Label_Start->setText(period.value(1).toString());
-    Label_End->setText(period.value(2).toString());
+    pShowPeriodDates();
     vMarked.clear();
     try {
         if (fRNPeriod() > 0)
@@ -291,14 +243,7 @@ void TForm_Clr_CostRate::pReadRates()
                 "c.NameCostCenter")
                 .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
             {marked, Session.CompanyCode, fRNPeriod()});
-    const int at = ADO_Exportation->isOpen() ? ADO_Exportation->recNo() : 0;
-    {
-        const QScopedValueRollback<bool> reading(vSavingCell, true);
-        ADO_Exportation->close();
-        ADO_Exportation->open();
-    }
-    if (at > 0) ADO_Exportation->setRecNo(qMin(at, ADO_Exportation->recordCount()));
-    pSetEditing(fEditing());
+    pReopen();
 }
 
 void TForm_Clr_CostRate::pSetEditing(bool editing)
@@ -309,54 +254,14 @@ void TForm_Clr_CostRate::pSetEditing(bool editing)
     AclImportFromExcel->setEnabled(!editing);
 }
 
-void TForm_Clr_CostRate::AclEditExecute()
+void TForm_Clr_CostRate::pSaveRates(const QVariant &key, const QString &value, const QString &total)
 {
-    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), vFamily == 1 ? 1398 : 1399))
-        return;
-    pLock(false);
-    pSetEditing(true);
+    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCostRate(?, ?, ?, ?)"), {vFamily, key, value, total});
 }
 
-void TForm_Clr_CostRate::AclOkExecute()
+void TForm_Clr_CostRate::pRemoveItem(const QVariant &object)
 {
-    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->post();
-    pLock(true);
-    pSetEditing(false);
-}
-
-void TForm_Clr_CostRate::AclUndoExecute()
-{
-    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->cancel();
-    pLock(true);
-    pReadRates();
-}
-
-void TForm_Clr_CostRate::pSaveTypedRate()
-{
-    const QScopedValueRollback<bool> saving(vSavingCell, true);
-    const auto [value, total] = ClrRates::fTypedRates(ADO_Exportation);
-    try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_SaveCostRate(?, ?, ?, ?)"),
-                 {vFamily, ADO_Exportation->value(QStringLiteral("DRecNo")), value, total});
-    } catch (const SqlError &error) {
-        pMsgServerRefusal(error);
-    }
-    pReadRates();
-}
-
-void TForm_Clr_CostRate::N1Click()
-{
-    if (ADO_Exportation->isEmpty() ||
-        fAccessDenied(QStringLiteral("حذف کالا از دوره"), vFamily == 1 ? 1398 : 1399))
-        return;
-    if (fMsgDelete() != mrYes) return;
-    try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveCostRateItem(?, ?, ?)"),
-                 {vFamily, fRNPeriod(), ADO_Exportation->value(QStringLiteral("RNObject"))});
-    } catch (const SqlError &error) {
-        pMsgServerRefusal(error);
-    }
-    pReadRates();
+    pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveCostRateItem(?, ?, ?)"), {vFamily, fRNPeriod(), object});
 }
 
 void TForm_Clr_CostRate::AclImportFromExcelExecute()

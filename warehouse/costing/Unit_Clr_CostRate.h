@@ -7,7 +7,9 @@
 // period, or of every period of the year, imported from a workbook. The actual rates are also taken from the
 // receipts' real rates, cleared, and used to price the receipts of a chosen kind in chosen warehouses.
 
-#include "forms/FormBase.h"
+#include "costing/Unit_Clr_StandardRate.h"
+
+#include <QSet>
 
 class DataSet;
 class QCheckBox;
@@ -17,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class TMyDBGrid;
 
-class TForm_Clr_CostRate : public TFormBase
+class TForm_Clr_CostRate : public TForm_Clr_RateForm
 {
     Q_OBJECT
 
@@ -25,11 +27,6 @@ public:
     // Family 1: actual finished-cost rates; 2: real rates of product receipts.
     TForm_Clr_CostRate(int family, QWidget *parent);
 
-    QComboBox *ComboBox_Rate;
-    QLabel *Label_Start;
-    QLabel *Label_End;
-    DataSet *ADO_Exportation;
-    TMyDBGrid *MyDBGrid_Exportation;
     QCheckBox *CheckBox_Select = nullptr;
     QLineEdit *MyEdit_Kind = nullptr;
     QPushButton *BitBtnSelectPeriod = nullptr;
@@ -39,10 +36,6 @@ public:
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QPushButton *BitBtn3 = nullptr;
-    QAction *AclImportFromExcel;
-    QAction *AclRemoveItem;
-
-    int fRNPeriod() const;
     // The chosen inventory kind's key, 0 for none.
     int fKind() const { return vkind; }
     // The rate rows marked, and the warehouses ticked.
@@ -50,8 +43,7 @@ public:
     QList<int> fTickedCellars() const;
 
     void ComboBox_RateChange();
-    void AclImportFromExcelExecute();
-    void N1Click();
+    void AclImportFromExcelExecute() override;
     // Chooses the kind (a RecNo of Tbl_Clr_DefineCellarKind, 0 for none) and lists its warehouses.
     void pSetKind(int kind, const QString &name);
     void BitBtnSelectPeriodClick();
@@ -61,18 +53,15 @@ public:
     bool pRunCostMode(int mode, bool ask = true);
 
 protected:
-    void AclEditExecute() override;
-    void AclOkExecute() override;
-    void AclUndoExecute() override;
+    void pReadRates() override;
+    void pSetEditing(bool editing) override;
+    void pSaveRates(const QVariant &key, const QString &value, const QString &total) override;
+    void pRemoveItem(const QVariant &object) override;
+    bool fOtherChange(const QModelIndex &at) override;
 
 private:
-    void pReadRates();
-    void pSaveTypedRate();
-    void pSetEditing(bool editing);
     const int vFamily;
     int vkind = 0;
-    bool vSavingCell = false;
-    int vMarkColumn = 0;
     int vRateColumn = 0;
     QSet<int> vMarked;
 };
