@@ -286,6 +286,30 @@ private Q_SLOTS:
                  QStringLiteral("0.000/false"));
     }
 
+    // A period holding an actual or real rate is kept; once they are zero, deleting it takes its rate rows
+    // with it in the same statement.
+    void periodWithRates()
+    {
+        pAddUser(8, QStringLiteral("برنامه ریز"), Password, {1315, 1318, 1398, 1399});
+        pReceipt(1, 1, 10, 71, 0);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfActualRate(900)")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfRealRate(900)")), QString());
+        QCOMPARE(fConnectAs(1, 8, Password), QString());
+        for (const char *table :
+             {"Tbl_Clr_ActualRate SET PriActualRate", "Tbl_Clr_RealRate SET ForRealRate"}) {
+            QVERIFY(fRun(QStringLiteral("UPDATE %1 = 5").arg(QLatin1String(table))));
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteStandardPeriod(900)")),
+                     QStringLiteral("از دوره انتخابی استفاده شده است."));
+            QVERIFY(fRun(QStringLiteral("UPDATE %1 = 0").arg(QLatin1String(table))));
+        }
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_DeleteStandardPeriod(900)")), QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Clr_ActualRate) + (SELECT count(*) FROM "
+                                  "Tbl_Clr_RealRate) + (SELECT count(*) FROM Tbl_Clr_StandardPeriod WHERE "
+                                  "RecNo = 900)")),
+            QStringLiteral("0"));
+    }
+
     // The ways round the rules a user might try: writing the tables, a setting of the session, another
     // user's rights, another company.
     void userCannotGetRound_data()
