@@ -286,6 +286,30 @@ private Q_SLOTS:
                  QStringLiteral("0.000/false"));
     }
 
+    // Two users importing real rates at once neither mix nor lose rows: each stages under their own user,
+    // and the second import waits for the first.
+    void importsOfTwoUsersStayApart()
+    {
+        pAddUser(9, QStringLiteral("دوم"), Password, {1399});
+        pReceipt(1, 1, 10, 71, 0);
+        pReceipt(2, 4, 10, 71, 0);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfRealRate(900)")), QString());
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QStringList refused;
+        QCOMPARE(fImport(2, Period, QJsonArray{fRow(5, "5001", "7")}, &refused), QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, 9, Password,
+            QStringLiteral("SELECT * FROM Clr.SP_ImportCostRate(2, 900, '1403/01/01', "
+                           "'[{\"Row\": 5, \"CodeObject\": \"5004\", \"PriActualRate\": \"9\"}]')"),
+            [&] { return main.commit(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QVERIFY(refused.isEmpty());
+        QCOMPARE(
+            fRows(QStringLiteral("SELECT RNObject || '/' || PriRealRate FROM Tbl_Clr_RealRate ORDER BY 1")),
+            QStringLiteral("1/7.000 4/9.000"));
+    }
+
     // A period holding an actual or real rate is kept; once they are zero, deleting it takes its rate rows
     // with it in the same statement.
     void periodWithRates()
