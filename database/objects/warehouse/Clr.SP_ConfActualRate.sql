@@ -1,7 +1,7 @@
 -- Brings a standard period's actual finished-cost rates in line with the items, in the session's company,
--- right 1398: rows of items valued at standard rates go, and every other product item (kind code 4 or 5)
--- received from production or by a product document (1004, 1005, 1010) in the fiscal year without a row
--- gets one of zero rates.
+-- right 1398: zero rows of items valued at standard rates go (a rate typed before the item became standard is
+-- kept, to be cleared by hand), and every other product item (kind code 4 or 5) received from production or by
+-- a product document (1004, 1005, 1010) in the fiscal year without a row gets one of zero rates.
 CREATE OR REPLACE FUNCTION Clr.SP_ConfActualRate(p_period integer, p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -18,7 +18,7 @@ BEGIN
     DELETE FROM Tbl_Clr_ActualRate r
      USING Tbl_Clr_DefineObject o
      WHERE r.Company = v_actor.Company AND r.RNPeriod = p_period AND o.Company = r.Company
-       AND o.RecNo = r.RNObject AND coalesce(o.Standard, 0) = 1;
+       AND o.RecNo = r.RNObject AND coalesce(o.Standard, 0) = 1 AND r.PriActualRate = 0 AND r.ForActualRate = 0;
     INSERT INTO Tbl_Clr_ActualRate (Company, RNPeriod, RNObject)
     SELECT v_actor.Company, p_period, o.RecNo
       FROM Tbl_Clr_DefineObject o

@@ -141,7 +141,8 @@ private Q_SLOTS:
     }
 
     // A period's actual rates are for products not valued at standard and received in the year; a standard
-    // item's row goes even with a rate; a raw material or a product never received gets none.
+    // item's zero row goes while one with a rate is kept; a raw material or a product never received gets
+    // none.
     void actualRowsOfAPeriod()
     {
         pReceipt(1, 1, 10, 71, 0);
@@ -150,13 +151,14 @@ private Q_SLOTS:
         pReceipt(4, 1, 5, 71, 0, "1403/05/01", 1004);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_ActualRate (Company, RNPeriod, RNObject, PriActualRate) "
-                                "VALUES (1, 900, 2, 500)")));
+                                "VALUES (1, 900, 2, 500), (1, 901, 2, 0)")));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfActualRate(900)")), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfActualRate(901)")), QString());
         QCOMPARE(
-            fRows(QStringLiteral("SELECT RNObject FROM Tbl_Clr_ActualRate WHERE RNPeriod = 900 ORDER BY 1")),
-            QStringLiteral("1"));
+            fRows(QStringLiteral("SELECT RNPeriod || ':' || RNObject FROM Tbl_Clr_ActualRate ORDER BY 1")),
+            QStringLiteral("900:1 900:2 901:1"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfActualRate(900)")), QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ActualRate")), QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_ActualRate")), QStringLiteral("3"));
     }
 
     // A product received at two stations, and with and without a method, gets a row for each; a zero row
