@@ -60,8 +60,9 @@ bool fCostTransferSucceeded(const QString &code)
 }
 
 TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent)
-    : TForm_Clr_RateForm(family == 1 ? 1398 : 1399,
-                         family == 1 ? QStringLiteral("دوره :") : QStringLiteral("دوره مالی:"), parent),
+    : TForm_Clr_RateForm(
+          family == 1 ? 1398 : 1399, family == 1 ? QStringLiteral("دوره :") : QStringLiteral("دوره مالی:"),
+          family == 1 ? QStringLiteral("Rep_Clr_StandardRate") : QStringLiteral("Rep_Clr_RealRate"), parent),
       vFamily(family)
 {
     const bool actual = vFamily == 1;

@@ -11,6 +11,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -78,8 +79,9 @@ QList<QVariantMap> ClrRates::fImport(const QString &sql, QVariantList values, co
     return refused;
 }
 
-TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, QWidget *parent)
-    : TFormBase(parent), vRight(right)
+TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report,
+                                       QWidget *parent)
+    : TFormBase(parent), vRight(right), vReport(report)
 {
     setLayoutDirection(Qt::RightToLeft);
     vLayout = new QVBoxLayout(this);
@@ -111,6 +113,12 @@ TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, 
     AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
                                     [this] { AclImportFromExcelExecute(); });
     AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
+    const auto print = [this](int mode) { pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation); };
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [print] { print(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
 }
 
 void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls)
@@ -126,8 +134,8 @@ void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &br
             ADO_Exportation->post();
     });
     findChild<QToolBar *>(QStringLiteral("ToolBar_Rates"))
-        ->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclFirst, AclBack, AclNext,
-                      AclLast, AclExit});
+        ->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclPrinting,
+                      AclPrintPreview, AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *menu = new QMenu(this);
     menu->addAction(AclRemoveItem);
     MyDBGrid_Exportation->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -208,7 +216,7 @@ void TForm_Clr_RateForm::N1Click()
 }
 
 TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
-    : TForm_Clr_RateForm(1287, QStringLiteral("ورود نرخ :"), parent)
+    : TForm_Clr_RateForm(1287, QStringLiteral("ورود نرخ :"), QStringLiteral("Rep_Clr_StandardRate"), parent)
 {
     setObjectName(QStringLiteral("Form_Clr_StandardRate"));
     setWindowTitle(QStringLiteral("نرخ استاندارد و واقعي"));

@@ -44,6 +44,9 @@ public:
     TMyDBGrid *MyDBGrid_Exportation = nullptr;
     QAction *AclImportFromExcel;
     QAction *AclRemoveItem;
+    QAction *AclPrinting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
 
     // The chosen period's key, 0 for none.
     int fRNPeriod() const;
@@ -51,8 +54,9 @@ public:
     virtual void AclImportFromExcelExecute() = 0;
 
 protected:
-    // right: the right to change the rates; periodCaption: the period list's label.
-    TForm_Clr_RateForm(int right, const QString &periodCaption, QWidget *parent);
+    // right: the right to change the rates; periodCaption: the period list's label; report: the print's
+    // template over the rate list.
+    TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report, QWidget *parent);
     // Hooks the window's rate grid (made by the window, placed in vLayout by it) to the saves, the
     // toolbar and the item menu.
     void pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls);
@@ -74,6 +78,7 @@ protected:
     QHBoxLayout *vTop;
     bool vSavingCell = false;
     const int vRight;
+    const QString vReport;
 
 private:
     void pSaveTypedRate();
