@@ -69,6 +69,7 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent)
     setObjectName(actual ? QStringLiteral("Form_Clr_ActualRate") : QStringLiteral("Form_Clr_RealRate"));
     setWindowTitle(actual ? QStringLiteral("نرخ بهای تمام شده واقعی")
                           : QStringLiteral("نرخ واقعي رسید محصولات"));
+    if (!actual) vExportTitle = QStringLiteral("نرخ  واقعی محصول");
     QHBoxLayout *top = vTop;
     if (actual) {
         top->addSpacing(20);

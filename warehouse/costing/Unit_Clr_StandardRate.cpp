@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -119,6 +120,9 @@ TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, 
         "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pExportList(this, ADO_Exportation, MyDBGrid_Exportation, vExportTitle, vExportTitle);
+    });
 }
 
 void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls)
@@ -135,7 +139,8 @@ void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &br
     });
     findChild<QToolBar *>(QStringLiteral("ToolBar_Rates"))
         ->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclPrinting,
-                      AclPrintPreview, AclPrintSetup, AclFirst, AclBack, AclNext, AclLast, AclExit});
+                      AclPrintPreview, AclPrintSetup, AclExportTo, AclFirst, AclBack, AclNext, AclLast,
+                      AclExit});
     auto *menu = new QMenu(this);
     menu->addAction(AclRemoveItem);
     MyDBGrid_Exportation->setContextMenuPolicy(Qt::CustomContextMenu);

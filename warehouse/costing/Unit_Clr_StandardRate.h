@@ -47,6 +47,7 @@ public:
     QAction *AclPrinting;
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
+    QAction *AclExportTo;
 
     // The chosen period's key, 0 for none.
     int fRNPeriod() const;
@@ -79,6 +80,8 @@ protected:
     bool vSavingCell = false;
     const int vRight;
     const QString vReport;
+    // The export's title and sheet name.
+    QString vExportTitle = QStringLiteral("نرخ استاندارد و واقعی");
 
 private:
     void pSaveTypedRate();
