@@ -29,6 +29,9 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
 bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4);
 
+// The workbook of warehouse documents: its columns in order (A to AG), each under the field the server reads.
+const Columns &fDocumentColumns();
+
 // The outcome of an import: the success box without refused lines, else the error box with them.
 void pShowOutcome(const QStringList &refused);
 } // namespace ClrExcelImport

@@ -42,6 +42,18 @@ const char QuantityKindsSql[] =
     "Clr.Fun_UserCellars('NotConfValue'))) "
     "GROUP BY h.RNCellar, w.CodeCellar, w.NameCellar, h.IndexDocument ORDER BY w.CodeCellar, h.IndexDocument";
 
+// The links that tick or untick everything: flat buttons, in the link colour.
+QPushButton *fLink(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *link = new QPushButton(text, parent);
+    link->setObjectName(name);
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
+    return link;
+}
+} // namespace
+
 // A list with its tick column first (the only one the user changes).
 TMyDBGrid *fTickGrid(DataSet *dataSet, const QString &name, const QList<QPair<QString, QString>> &columns,
                      QWidget *parent)
@@ -57,18 +69,6 @@ TMyDBGrid *fTickGrid(DataSet *dataSet, const QString &name, const QList<QPair<QS
     grid->Columns().Items(0)->SetWidth(50);
     return grid;
 }
-
-// The links that tick or untick everything: flat buttons, in the link colour.
-QPushButton *fLink(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *link = new QPushButton(text, parent);
-    link->setObjectName(name);
-    link->setFlat(true);
-    link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline"));
-    return link;
-}
-} // namespace
 
 TForm_Clr_ConfirmPriceCellar::TForm_Clr_ConfirmPriceCellar(QWidget *parent)
     : TForm_Clr_ConfirmPriceCellar(parent, false)

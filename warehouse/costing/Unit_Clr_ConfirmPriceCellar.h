@@ -17,6 +17,10 @@ class QLineEdit;
 class QPushButton;
 class TMyDBGrid;
 
+// A list with its tick column first (the only one the user changes).
+TMyDBGrid *fTickGrid(DataSet *dataSet, const QString &name, const QList<QPair<QString, QString>> &columns,
+                     QWidget *parent);
+
 class TForm_Clr_ConfirmPriceCellar : public QDialog
 {
     Q_OBJECT

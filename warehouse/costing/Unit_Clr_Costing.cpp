@@ -1,6 +1,7 @@
 #include "costing/Unit_Clr_Costing.h"
 
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
+#include "costing/Unit_Clr_CostRate.h"
 #include "costing/Unit_Clr_ObjectBuyDeclaration.h"
 #include "costing/Unit_Clr_Price.h"
 #include "costing/Unit_Clr_StandardPeriod.h"
@@ -18,6 +19,8 @@ void pRegisterCostingForms()
     Registry::pRegisterFormClass<TForm_Clr_StandardPeriod>("TForm_Clr_StandardPeriod");
     Registry::pRegisterFormClass<TForm_Clr_ObjectBuyDeclaration>("TForm_Clr_ObjectBuyDeclaration");
     Registry::pRegisterFormClass<TForm_Clr_StandardRate>("TForm_Clr_StandardRate");
+    Registry::pRegisterFormClass<TForm_Clr_ActualRate>("TForm_Clr_ActualRate");
+    Registry::pRegisterFormClass<TForm_Clr_RealRate>("TForm_Clr_RealRate");
     Registry::pRegisterFormClass<TForm_Clr_ConfirmPriceCellar>("TForm_Clr_ConfirmPriceCellar");
     Registry::pRegisterFormClass<TForm_Clr_ProductPriceCellar>("TForm_Clr_ProductPriceCellar");
     Registry::pRegisterFormClass<TForm_Clr_ConfirmValue>("TForm_Clr_ConfirmValue");

@@ -1,5 +1,8 @@
 #include "costing/Unit_Clr_Price.h"
 
+#include "Unit_Clr_ExcelImport.h"
+#include "costing/Unit_Clr_StandardRate.h"
+
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
@@ -309,7 +312,9 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     AclUndo = fButton(this, "AclUndo", QStringLiteral("لغو"));
     AclDelete = fButton(this, "AclDelete", QStringLiteral("حذف"));
     AclSpread = fButton(this, "AclSpread", QStringLiteral("تسهیم"));
-    for (QPushButton *b : {AclBack, AclNext, AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclSpread})
+    AclImportFromExcel = fButton(this, "AclImportFromExcel", QStringLiteral("ورودي از اکسل"));
+    for (QPushButton *b :
+         {AclBack, AclNext, AclNew, AclEdit, AclOk, AclUndo, AclDelete, AclSpread, AclImportFromExcel})
         buttons->addWidget(b);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -323,6 +328,7 @@ TForm_Clr_Price::TForm_Clr_Price(QWidget *parent) : QDialog(parent)
     connect(AclUndo, &QPushButton::clicked, this, &TForm_Clr_Price::AclUndoExecute);
     connect(AclDelete, &QPushButton::clicked, this, &TForm_Clr_Price::AclDeleteExecute);
     connect(AclSpread, &QPushButton::clicked, this, &TForm_Clr_Price::AclSpreadExecute);
+    connect(AclImportFromExcel, &QPushButton::clicked, this, &TForm_Clr_Price::AclImportFromExcelExecute);
     resize(1300, 600);
 }
 
@@ -462,6 +468,7 @@ void TForm_Clr_Price::pLock()
     AclBack->setEnabled(row && ADO_Rows->recNo() > 1);
     AclNext->setEnabled(row && ADO_Rows->recNo() < ADO_Rows->recordCount());
     AclSpread->setEnabled(row && !vEditing);
+    AclImportFromExcel->setEnabled(row && !vEditing && vKind == PriceKind::Actual && vPrice == 0);
     ComboBox_Valuta->setEnabled(vEditing && vKind != PriceKind::Survey);
     ComboBox_Repair->setEnabled(!vEditing && vKind == PriceKind::Repair);
     CheckBox_GroupPrice->setEnabled(vEditing && vKind == PriceKind::Actual);
@@ -834,4 +841,21 @@ void TForm_Clr_AllPrice::pShowRow()
     for (int i = 0; i < ADO_Cardex->recordCount(); ++i)
         sum += ADO_Cardex->valueAt(i, QStringLiteral("Tot")).toDouble();
     Label_Sum->setText(QStringLiteral("جمع : ") + QLocale(QLocale::English).toString(sum, 'f', 0));
+}
+
+void TForm_Clr_Price::AclImportFromExcelExecute()
+{
+    // The warehouse documents' workbook, the serial in AH.
+    ClrExcelImport::Columns columns = ClrExcelImport::fDocumentColumns();
+    columns.append({QStringLiteral("SerialObject"), QStringLiteral("سریال")});
+    const int head = vHead;
+    const int drecno = ADO_Rows->value(QStringLiteral("DRecNo")).toInt();
+    ClrExcelImport::fRun(this, columns, QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+                         [head](const QList<QVariantMap> &rows) {
+                             return ClrRates::fImport(
+                                 QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError "
+                                                "FROM dbo.SP_Clr_SavePriceFromExcell(?, ?::jsonb)"),
+                                 {head}, rows);
+                         });
+    pShowDocument(vHead, drecno);
 }

@@ -43,6 +43,9 @@ public:
     void AclBackExecute();
     void AclNextExecute();
     void AclSpreadExecute();
+    // The actual prices of the document's rows read from a workbook, each row matched and saved by the
+    // server on its own, every refused row told.
+    void AclImportFromExcelExecute();
     // The actual price's totals from what is typed (the server's rule).
     void pCalTot();
     // The correction's totals from what is typed (the server's rule), while it is edited.
@@ -78,6 +81,7 @@ public:
     QPushButton *AclBack = nullptr;
     QPushButton *AclNext = nullptr;
     QPushButton *AclSpread = nullptr;
+    QPushButton *AclImportFromExcel = nullptr;
     QComboBox *ComboBox_Valuta = nullptr;
     QComboBox *ComboBox_Repair = nullptr;
     int vRepairChosen = 0; // the correction chosen in the list, 0 for the newest

@@ -8,9 +8,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -40,16 +43,54 @@ QString fRateText(double value)
 }
 } // namespace
 
-TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent) : TFormBase(parent)
+std::pair<QString, QString> ClrRates::fTypedRates(const DataSet *rates)
 {
-    setObjectName(QStringLiteral("Form_Clr_StandardRate"));
-    setWindowTitle(QStringLiteral("نرخ استاندارد و واقعي"));
+    double value = fNumber(rates->value(QStringLiteral("Value")));
+    double total = fNumber(rates->value(QStringLiteral("ValueTotal")));
+    const double each = rates->value(QStringLiteral("Each")).toDouble();
+    const double equal = rates->value(QStringLiteral("Equal")).toDouble();
+    // The rate of the second unit follows the main one through the units' conversion, and back.
+    if (equal > 0 && each > 0) {
+        if (value != fNumber(rates->value(QStringLiteral("OldValue"))))
+            total = value * each / equal;
+        else if (total != fNumber(rates->value(QStringLiteral("OldValueTotal"))))
+            value = total * equal / each;
+    } else {
+        total = 0;
+    }
+    return {fRateText(value), fRateText(total)};
+}
+
+QList<QVariantMap> ClrRates::fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows)
+{
+    QJsonArray json;
+    for (const QVariantMap &row : rows)
+        json.append(QJsonObject::fromVariantMap(row));
+    values << QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    QSqlQuery q = fOpenQuery(sql, values);
+    QList<QVariantMap> refused;
+    const QStringList names{QStringLiteral("RNDocument"), QStringLiteral("NoDetection"),
+                            QStringLiteral("DateDetection"), QStringLiteral("DesError")};
+    while (q.next()) {
+        QVariantMap row;
+        for (const QString &name : names)
+            if (q.record().indexOf(name) >= 0) row.insert(name, q.value(name));
+        refused << row;
+    }
+    return refused;
+}
+
+TForm_Clr_RateForm::TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report,
+                                       QWidget *parent)
+    : TFormBase(parent), vRight(right), vReport(report)
+{
     setLayoutDirection(Qt::RightToLeft);
-    auto *layout = new QVBoxLayout(this);
+    vLayout = new QVBoxLayout(this);
     auto *bar = new QToolBar(this);
-    layout->addWidget(bar);
-    auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("ورود نرخ :"), this));
+    bar->setObjectName(QStringLiteral("ToolBar_Rates"));
+    vLayout->addWidget(bar);
+    vTop = new QHBoxLayout;
+    vTop->addWidget(new QLabel(periodCaption, this));
     ComboBox_Rate = new QComboBox(this);
     ComboBox_Rate->setObjectName(QStringLiteral("ComboBox_Rate"));
     ComboBox_Rate->setMinimumWidth(200);
@@ -60,74 +101,160 @@ TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent) : TFormBase(pare
     while (periods.next())
         ComboBox_Rate->addItem(periods.value(1).toString(),
                                QVariantList{periods.value(0), periods.value(2), periods.value(3)});
-    top->addWidget(ComboBox_Rate);
-    RadioButton_Standard = new QRadioButton(QStringLiteral("استاندارد"), this);
-    RadioButton_Actual = new QRadioButton(QStringLiteral("واقعي"), this);
-    RadioButton_Standard->setChecked(true);
-    top->addWidget(RadioButton_Standard);
-    top->addWidget(RadioButton_Actual);
-    top->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
+    vTop->addWidget(ComboBox_Rate);
+    vTop->addWidget(new QLabel(QStringLiteral("از تاريخ :"), this));
     Label_Start = new QLabel(this);
-    top->addWidget(Label_Start);
-    top->addWidget(new QLabel(QStringLiteral("تا :"), this));
+    vTop->addWidget(Label_Start);
+    vTop->addWidget(new QLabel(QStringLiteral("تا :"), this));
     Label_End = new QLabel(this);
-    top->addWidget(Label_End);
-    top->addStretch();
-    layout->addLayout(top);
-
+    vTop->addWidget(Label_End);
+    vLayout->addLayout(vTop);
     ADO_Exportation = new DataSet(this);
     ADO_Exportation->setCachedUpdates(true);
-    MyDBGrid_Exportation = fListGrid(ADO_Exportation,
-                                     {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                      {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-                                      {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش اصلي")},
-                                      {QStringLiteral("NameFormal"), QStringLiteral("واحد سنجش فرعي")},
-                                      {QStringLiteral("NameReceipt"), QStringLiteral("روش قيمت گذاري")},
-                                      {QStringLiteral("Value"), QStringLiteral("نرخ استاندارد (اصلی)")},
-                                      {QStringLiteral("ValueTotal"), QStringLiteral("نرخ استاندارد (فرعی)")},
-                                      {QStringLiteral("PriValue"), QStringLiteral("نرخ استاندارد (اصلي)")},
-                                      {QStringLiteral("ForValue"), QStringLiteral("نرخ استاندارد (فرعي)")}},
-                                     this);
-    MyDBGrid_Exportation->SetShowFilterBar(true);
-    MyDBGrid_Exportation->SetOptions((MyDBGrid_Exportation->Options() & ~TDBGridOptions(dgRowSelect)) |
-                                     dgEditing);
-    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Items(i);
-        column->SetReadOnly(i != 5 && i != 6);
-        if (i >= 5) column->SetUseSaparator(true);
-    }
-    layout->addWidget(MyDBGrid_Exportation, 1);
+    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
+                                    [this] { AclImportFromExcelExecute(); });
+    AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
+    const auto print = [this](int mode) { pReportQuery(mode, vReport, windowTitle(), *ADO_Exportation); };
+    AclPrinting = fAddAction("AclPrinting", QStringLiteral("چاپ"), [print] { print(1); });
+    AclPrintPreview = fAddAction(
+        "AclPrintPreview", QStringLiteral("نمايش"), [print] { print(2); },
+        QKeySequence(Qt::CTRL | Qt::Key_P));
+    AclPrintSetup = fAddAction("AclPrintSetup", QStringLiteral("طراحي"), [print] { print(3); });
+    AclExportTo = fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] {
+        pExportList(this, ADO_Exportation, MyDBGrid_Exportation, vExportTitle, vExportTitle);
+    });
+}
+
+void TForm_Clr_RateForm::pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls)
+{
+    MyDBGrid_Exportation = grid;
     // A typed rate is saved as soon as its cell is left.
-    connect(ADO_Exportation, &QAbstractItemModel::dataChanged, this, [this] {
-        if (ADO_Exportation->state() == DataSet::State::Browse && !vSavingCell) pSaveTypedRate();
+    connect(ADO_Exportation, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &at) {
+        if (ADO_Exportation->state() != DataSet::State::Browse || vSavingCell || fOtherChange(at)) return;
+        pSaveTypedRate();
     });
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (ADO_Exportation->isOpen() && ADO_Exportation->state() != DataSet::State::Browse)
             ADO_Exportation->post();
     });
-
-    AclImportFromExcel = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"),
-                                    [this] { AclImportFromExcelExecute(); });
-    AclRemoveItem = fAddAction("N1", QStringLiteral("حذف کالا از دوره"), [this] { N1Click(); });
-    bar->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclFirst, AclBack, AclNext,
-                     AclLast, AclExit});
+    findChild<QToolBar *>(QStringLiteral("ToolBar_Rates"))
+        ->addActions({AclEdit, AclOk, AclUndo, AclImportFromExcel, AclRemoveItem, AclPrinting,
+                      AclPrintPreview, AclPrintSetup, AclExportTo, AclFirst, AclBack, AclNext, AclLast,
+                      AclExit});
     auto *menu = new QMenu(this);
     menu->addAction(AclRemoveItem);
     MyDBGrid_Exportation->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(MyDBGrid_Exportation, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint &at) {
         menu->popup(MyDBGrid_Exportation->viewport()->mapToGlobal(at));
     });
-    addBrowseControls({ComboBox_Rate, RadioButton_Standard, RadioButton_Actual});
+    addBrowseControls(browseControls);
     setDataSet(ADO_Exportation);
+}
+
+int TForm_Clr_RateForm::fRNPeriod() const
+{
+    return ComboBox_Rate->currentData().toList().value(0).toInt();
+}
+
+void TForm_Clr_RateForm::pShowPeriodDates()
+{
+    const QVariantList period = ComboBox_Rate->currentData().toList();
+    Label_Start->setText(period.value(1).toString());
+    Label_End->setText(period.value(2).toString());
+}
+
+void TForm_Clr_RateForm::pReopen()
+{
+    const int at = ADO_Exportation->isOpen() ? ADO_Exportation->recNo() : 0;
+    {
+        const QScopedValueRollback<bool> reading(vSavingCell, true);
+        ADO_Exportation->close();
+        ADO_Exportation->open();
+    }
+    if (at > 0) ADO_Exportation->setRecNo(qMin(at, ADO_Exportation->recordCount()));
+    pSetEditing(fEditing());
+}
+
+void TForm_Clr_RateForm::AclEditExecute()
+{
+    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), vRight)) return;
+    pLock(false);
+    pSetEditing(true);
+}
+
+void TForm_Clr_RateForm::AclOkExecute()
+{
+    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->post();
+    pLock(true);
+    pSetEditing(false);
+}
+
+void TForm_Clr_RateForm::AclUndoExecute()
+{
+    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->cancel();
+    pLock(true);
+    pReadRates();
+}
+
+void TForm_Clr_RateForm::pSaveTypedRate()
+{
+    const QScopedValueRollback<bool> saving(vSavingCell, true);
+    const auto [value, total] = ClrRates::fTypedRates(ADO_Exportation);
+    try {
+        pSaveRates(ADO_Exportation->value(QStringLiteral("DRecNo")), value, total);
+    } catch (const SqlError &error) {
+        pMsgServerRefusal(error);
+    }
+    pReadRates();
+}
+
+void TForm_Clr_RateForm::N1Click()
+{
+    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("حذف کالا از دوره"), vRight)) return;
+    if (fMsgDelete() != mrYes) return;
+    try {
+        pRemoveItem(ADO_Exportation->value(QStringLiteral("RNObject")));
+    } catch (const SqlError &error) {
+        pMsgServerRefusal(error);
+    }
+    pReadRates();
+}
+
+TForm_Clr_StandardRate::TForm_Clr_StandardRate(QWidget *parent)
+    : TForm_Clr_RateForm(1287, QStringLiteral("ورود نرخ :"), QStringLiteral("Rep_Clr_StandardRate"), parent)
+{
+    setObjectName(QStringLiteral("Form_Clr_StandardRate"));
+    setWindowTitle(QStringLiteral("نرخ استاندارد و واقعي"));
+    RadioButton_Standard = new QRadioButton(QStringLiteral("استاندارد"), this);
+    RadioButton_Actual = new QRadioButton(QStringLiteral("واقعي"), this);
+    RadioButton_Standard->setChecked(true);
+    vTop->insertWidget(2, RadioButton_Standard);
+    vTop->insertWidget(3, RadioButton_Actual);
+    vTop->addStretch();
+    TMyDBGrid *grid = fListGrid(ADO_Exportation,
+                                {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                 {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش اصلي")},
+                                 {QStringLiteral("NameFormal"), QStringLiteral("واحد سنجش فرعي")},
+                                 {QStringLiteral("NameReceipt"), QStringLiteral("روش قيمت گذاري")},
+                                 {QStringLiteral("Value"), QStringLiteral("نرخ استاندارد (اصلی)")},
+                                 {QStringLiteral("ValueTotal"), QStringLiteral("نرخ استاندارد (فرعی)")},
+                                 {QStringLiteral("PriValue"), QStringLiteral("نرخ استاندارد (اصلي)")},
+                                 {QStringLiteral("ForValue"), QStringLiteral("نرخ استاندارد (فرعي)")}},
+                                this);
+    grid->SetShowFilterBar(true);
+    grid->SetOptions((grid->Options() & ~TDBGridOptions(dgRowSelect)) | dgEditing);
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        TColumn *column = grid->Columns().Items(i);
+        column->SetReadOnly(i != 5 && i != 6);
+        if (i >= 5) column->SetUseSaparator(true);
+    }
+    vLayout->addWidget(grid, 1);
+    pAttachGrid(grid, {ComboBox_Rate, RadioButton_Standard, RadioButton_Actual});
     connect(ComboBox_Rate, &QComboBox::currentIndexChanged, this, [this] { ComboBox_RateChange(); });
     connect(RadioButton_Standard, &QRadioButton::toggled, this, [this] { ComboBox_RateChange(); });
     ComboBox_RateChange();
     resize(1100, 640);
-}
-
-int TForm_Clr_StandardRate::fRNPeriod() const
-{
-    return ComboBox_Rate->currentData().toList().value(0).toInt();
 }
 
 int TForm_Clr_StandardRate::fKind() const
@@ -137,9 +264,7 @@ int TForm_Clr_StandardRate::fKind() const
 
 void TForm_Clr_StandardRate::ComboBox_RateChange()
 {
-    const QVariantList period = ComboBox_Rate->currentData().toList();
-    Label_Start->setText(period.value(1).toString());
-    Label_End->setText(period.value(2).toString());
+    pShowPeriodDates();
     const bool actual = fKind() == 2;
     MyDBGrid_Exportation->Columns().Items(5)->Title().SetCaption(
         actual ? QStringLiteral("نرخ واقعی (اصلی)") : QStringLiteral("نرخ استاندارد (اصلی)"));
@@ -174,11 +299,7 @@ void TForm_Clr_StandardRate::pReadRates()
             "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
             .arg(kind),
         {Session.CompanyCode, fRNPeriod()});
-    const int at = ADO_Exportation->isOpen() ? ADO_Exportation->recNo() : 0;
-    ADO_Exportation->close();
-    ADO_Exportation->open();
-    if (at > 0) ADO_Exportation->setRecNo(qMin(at, ADO_Exportation->recordCount()));
-    pSetEditing(fEditing());
+    pReopen();
 }
 
 void TForm_Clr_StandardRate::pSetEditing(bool editing)
@@ -187,64 +308,14 @@ void TForm_Clr_StandardRate::pSetEditing(bool editing)
     AclImportFromExcel->setEnabled(!editing && fRNPeriod() >= 0);
 }
 
-void TForm_Clr_StandardRate::AclEditExecute()
+void TForm_Clr_StandardRate::pSaveRates(const QVariant &key, const QString &value, const QString &total)
 {
-    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1287)) return;
-    pLock(false);
-    pSetEditing(true);
+    pExecSQL(QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"), {key, fKind(), value, total});
 }
 
-void TForm_Clr_StandardRate::AclOkExecute()
+void TForm_Clr_StandardRate::pRemoveItem(const QVariant &object)
 {
-    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->post();
-    pLock(true);
-    pSetEditing(false);
-}
-
-void TForm_Clr_StandardRate::AclUndoExecute()
-{
-    if (ADO_Exportation->state() != DataSet::State::Browse) ADO_Exportation->cancel();
-    pLock(true);
-    pReadRates();
-}
-
-void TForm_Clr_StandardRate::pSaveTypedRate()
-{
-    const QScopedValueRollback<bool> saving(vSavingCell, true);
-    double value = fNumber(ADO_Exportation->value(QStringLiteral("Value")));
-    double total = fNumber(ADO_Exportation->value(QStringLiteral("ValueTotal")));
-    const double each = ADO_Exportation->value(QStringLiteral("Each")).toDouble();
-    const double equal = ADO_Exportation->value(QStringLiteral("Equal")).toDouble();
-    // The rate of the second unit follows the main one through the units' conversion, and back.
-    if (equal > 0 && each > 0) {
-        if (value != fNumber(ADO_Exportation->value(QStringLiteral("OldValue"))))
-            total = value * each / equal;
-        else if (total != fNumber(ADO_Exportation->value(QStringLiteral("OldValueTotal"))))
-            value = total * equal / each;
-    } else {
-        total = 0;
-    }
-    try {
-        pExecSQL(
-            QStringLiteral("SELECT Clr.SP_SaveStandardRate(?, ?, ?, ?)"),
-            {ADO_Exportation->value(QStringLiteral("DRecNo")), fKind(), fRateText(value), fRateText(total)});
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pReadRates();
-}
-
-void TForm_Clr_StandardRate::N1Click()
-{
-    if (ADO_Exportation->isEmpty() || fAccessDenied(QStringLiteral("حذف کالا از دوره"), 1287)) return;
-    if (fMsgDelete() != mrYes) return;
-    try {
-        pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveStandardRateItem(?, ?)"),
-                 {fRNPeriod(), ADO_Exportation->value(QStringLiteral("RNObject"))});
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pReadRates();
+    pExecSQL(QStringLiteral("SELECT Clr.SP_RemoveStandardRateItem(?, ?)"), {fRNPeriod(), object});
 }
 
 void TForm_Clr_StandardRate::AclImportFromExcelExecute()
@@ -261,18 +332,9 @@ void TForm_Clr_StandardRate::AclImportFromExcelExecute()
     ClrExcelImport::fRun(
         this, columns, QStringLiteral("نرخ استاندارد و واقعی"),
         [period](const QList<QVariantMap> &rows) {
-            QJsonArray json;
-            for (const QVariantMap &row : rows)
-                json.append(QJsonObject::fromVariantMap(row));
-            QSqlQuery q = fOpenQuery(
+            return ClrRates::fImport(
                 QStringLiteral("SELECT RNDocument, DesError FROM Clr.SP_ImportStandardRate(?, ?, ?::jsonb)"),
-                {period, Session.FiscalYearStart,
-                 QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
-            QList<QVariantMap> refused;
-            while (q.next())
-                refused << QVariantMap{{QStringLiteral("RNDocument"), q.value(0)},
-                                       {QStringLiteral("DesError"), q.value(1)}};
-            return refused;
+                {period, Session.FiscalYearStart}, rows);
         },
         5);
     pReadRates();

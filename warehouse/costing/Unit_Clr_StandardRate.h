@@ -7,46 +7,105 @@
 
 #include "forms/FormBase.h"
 
+#include <QVariantMap>
+#include <utility>
+
 class DataSet;
+
+namespace ClrRates {
+// The typed main-unit and second-unit rates of a rate list's current row (Value, ValueTotal against
+// OldValue, OldValueTotal, with the units' Each and Equal), the changed one converting the other.
+std::pair<QString, QString> fTypedRates(const DataSet *rates);
+// Runs a rate import (its statement with the values before the rows, the rows as one JSON text last) and
+// gives its refused rows (RNDocument, NoDetection and DateDetection when it returns them, DesError).
+QList<QVariantMap> fImport(const QString &sql, QVariantList values, const QList<QVariantMap> &rows);
+} // namespace ClrRates
+
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QModelIndex;
 class QRadioButton;
+class QVBoxLayout;
 class TMyDBGrid;
 
-class TForm_Clr_StandardRate : public TFormBase
+// What every rate window of a standard period shares: the period list with its dates, the rate list whose
+// typed rates the server saves as a cell is left (the window's own save), editing, confirming and undoing
+// it under the window's right, the import and taking an item out of the period.
+class TForm_Clr_RateForm : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    QComboBox *ComboBox_Rate;
+    QLabel *Label_Start;
+    QLabel *Label_End;
+    DataSet *ADO_Exportation;
+    TMyDBGrid *MyDBGrid_Exportation = nullptr;
+    QAction *AclImportFromExcel;
+    QAction *AclRemoveItem;
+    QAction *AclPrinting;
+    QAction *AclPrintPreview;
+    QAction *AclPrintSetup;
+    QAction *AclExportTo;
+
+    // The chosen period's key, 0 for none.
+    int fRNPeriod() const;
+    void N1Click();
+    virtual void AclImportFromExcelExecute() = 0;
+
+protected:
+    // right: the right to change the rates; periodCaption: the period list's label; report: the print's
+    // template over the rate list.
+    TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report, QWidget *parent);
+    // Hooks the window's rate grid (made by the window, placed in vLayout by it) to the saves, the
+    // toolbar and the item menu.
+    void pAttachGrid(TMyDBGrid *grid, const QList<QWidget *> &browseControls);
+    // Opens the rate list again on the same row.
+    void pReopen();
+    void pShowPeriodDates();
+
+    void AclEditExecute() override;
+    void AclOkExecute() override;
+    void AclUndoExecute() override;
+    virtual void pReadRates() = 0;
+    virtual void pSetEditing(bool editing) = 0;
+    virtual void pSaveRates(const QVariant &key, const QString &value, const QString &total) = 0;
+    virtual void pRemoveItem(const QVariant &object) = 0;
+    // A change in a cell that holds no rate (a mark): true when the window took it.
+    virtual bool fOtherChange(const QModelIndex &) { return false; }
+
+    QVBoxLayout *vLayout;
+    QHBoxLayout *vTop;
+    bool vSavingCell = false;
+    const int vRight;
+    const QString vReport;
+    // The export's title and sheet name.
+    QString vExportTitle = QStringLiteral("نرخ استاندارد و واقعی");
+
+private:
+    void pSaveTypedRate();
+};
+
+class TForm_Clr_StandardRate : public TForm_Clr_RateForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Clr_StandardRate(QWidget *parent = nullptr);
 
-    QComboBox *ComboBox_Rate;
     QRadioButton *RadioButton_Standard;
     QRadioButton *RadioButton_Actual;
-    QLabel *Label_Start;
-    QLabel *Label_End;
-    DataSet *ADO_Exportation;
-    TMyDBGrid *MyDBGrid_Exportation;
-    QAction *AclImportFromExcel;
-    QAction *AclRemoveItem;
 
-    // The chosen period's key, 0 for none; the kind edited: 1 standard, 2 actual.
-    int fRNPeriod() const;
+    // The kind edited: 1 standard, 2 actual.
     int fKind() const;
 
     void ComboBox_RateChange();
-    void AclImportFromExcelExecute();
-    void N1Click();
+    void AclImportFromExcelExecute() override;
 
 protected:
-    void AclEditExecute() override;
-    void AclOkExecute() override;
-    void AclUndoExecute() override;
-
-private:
-    // Reads the chosen period's rates again, staying on the same row.
-    void pReadRates();
-    void pSaveTypedRate();
-    void pSetEditing(bool editing);
-    bool vSavingCell = false;
+    void pReadRates() override;
+    void pSetEditing(bool editing) override;
+    void pSaveRates(const QVariant &key, const QString &value, const QString &total) override;
+    void pRemoveItem(const QVariant &object) override;
 };

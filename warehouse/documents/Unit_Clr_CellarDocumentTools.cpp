@@ -35,46 +35,6 @@
 #include <algorithm>
 
 namespace {
-// The workbook of documents: its columns in order (A to AG), each under the field the server reads.
-const ClrExcelImport::Columns &fImportColumns()
-{
-    static const ClrExcelImport::Columns columns{
-        {QStringLiteral("NoDetection"), QStringLiteral("شماره سند")},
-        {QStringLiteral("DateDetection"), QStringLiteral("تاریخ سند")},
-        {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
-        {QStringLiteral("SellerCode"), QStringLiteral("کد طرف مقابل")},
-        {QStringLiteral("DRecNo"), QStringLiteral("کد نوع تفصیلی")},
-        {QStringLiteral("DRefSeller"), QStringLiteral("کد گروه تفصیلی")},
-        {QStringLiteral("DCodeSaleCenter"), QStringLiteral("کد مرکز مسئولیت")},
-        {QStringLiteral("DRNGroupCostFormal"), QStringLiteral("کد گروه مرکز مسئولیت")},
-        {QStringLiteral("DCodeProject"), QStringLiteral("کد فعالیت")},
-        {QStringLiteral("DRNGroupProjectFormal"), QStringLiteral("کد گروه فعالیت")},
-        {QStringLiteral("BarCode"), QStringLiteral("بارکد کالا")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("NameScruple"), QStringLiteral("نوع واحد سنجش")},
-        {QStringLiteral("Qty"), QStringLiteral("مقدار")},
-        {QStringLiteral("Des"), QStringLiteral("شرح")},
-        {QStringLiteral("Rate"), QStringLiteral("نرخ فاکتور")},
-        {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
-        {QStringLiteral("AAmountBelong"), QStringLiteral("هزینه حمل")},
-        {QStringLiteral("DAmountBelong"), QStringLiteral("تخفیف ریال")},
-        {QStringLiteral("ToleranceQty"), QStringLiteral("تخفیف درصد")},
-        {QStringLiteral("TotalPureAmount"), QStringLiteral("سایر هزینه ها")},
-        {QStringLiteral("PriTlcQty"), QStringLiteral("مالیات بر ارزش افزوده")},
-        {QStringLiteral("ForTlcQty"), QStringLiteral("عوارض بر ارزش افزوده")},
-        {QStringLiteral("CurRate"), QStringLiteral("نرخ ارزی")},
-        {QStringLiteral("CurAmount"), QStringLiteral("مبلغ ارزی")},
-        {QStringLiteral("CurEqualRate"), QStringLiteral("نرخ برابری ارزی")},
-        {QStringLiteral("NameValuta"), QStringLiteral("ارز")},
-        {QStringLiteral("CodePhysical"), QStringLiteral("کد محل فیزیکی")},
-        {QStringLiteral("AdvertNo"), QStringLiteral("شماره فاکتور")},
-        {QStringLiteral("Status"), QStringLiteral("تاریخ فاکتور")},
-        {QStringLiteral("DRefServiceName"), QStringLiteral("نوع خرید")},
-        {QStringLiteral("SellerName"), QStringLiteral("شماره پیگیری")},
-        {QStringLiteral("ServiceName"), QStringLiteral("تاریخ پیگیری")}};
-    return columns;
-}
-
 // The workbook of carriage rows: its columns in order (A to X).
 const ClrExcelImport::Columns &fCarryColumns()
 {
@@ -301,11 +261,12 @@ void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()
 {
     // The import replaces the user's staging rows: never while a document is entered.
     if (fEditing()) return;
-    if (ClrExcelImport::fRun(
-            this, fImportColumns(), QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
-            [this](const QList<QVariantMap> &rows) {
-                return CellarDocumentsData::fImportDocuments(vIndexDocument, vRNCellar, rows);
-            }))
+    if (ClrExcelImport::fRun(this, ClrExcelImport::fDocumentColumns(),
+                             QStringLiteral("فرمت ورودی از اکسل رسید و حواله های انبار"),
+                             [this](const QList<QVariantMap> &rows) {
+                                 return CellarDocumentsData::fImportDocuments(vIndexDocument, vRNCellar,
+                                                                              rows);
+                             }))
         pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
 }
 

@@ -1,5 +1,6 @@
--- Whether a standard period is in use, so that it may be neither edited nor deleted: a rate of it above zero,
--- or, with the cost module on, cost-driver values of it.
+-- Whether a standard period is in use, so that it may be neither edited nor deleted: a rate of it above zero
+-- (standard, actual finished-cost or real rates of product receipts), or, with the cost module on,
+-- cost-driver values of it.
 CREATE OR REPLACE FUNCTION Clr.Fun_StandardPeriodInUse(p_company integer, p_period integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -7,7 +8,11 @@ DECLARE
 BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Clr_StandardRate r
                 WHERE r.Company = p_company AND r.RNPeriod = p_period
-                  AND (r.PriStandardRate > 0 OR r.ForStandardRate > 0 OR r.PriActualRate > 0 OR r.ForActualRate > 0)) THEN
+                  AND (r.PriStandardRate > 0 OR r.ForStandardRate > 0 OR r.PriActualRate > 0 OR r.ForActualRate > 0))
+       OR EXISTS (SELECT 1 FROM Tbl_Clr_ActualRate r
+                   WHERE r.Company = p_company AND r.RNPeriod = p_period AND (r.PriActualRate > 0 OR r.ForActualRate > 0))
+       OR EXISTS (SELECT 1 FROM Tbl_Clr_RealRate r
+                   WHERE r.Company = p_company AND r.RNPeriod = p_period AND (r.PriRealRate > 0 OR r.ForRealRate > 0)) THEN
         RETURN true;
     END IF;
     IF to_regclass('dbo.tbl_cos_valueportion') IS NULL

@@ -34,7 +34,6 @@ DECLARE
     v_auto boolean := Clr.Fun_AutoPrice(v_company, p_kind, 1000, 0);
     v_price record;
     v_rate numeric;
-    v_amount numeric;
     v_currate numeric;
     v_curamount numeric;
     v_exchange numeric;
@@ -191,33 +190,25 @@ BEGIN
              ORDER BY t.Row
         LOOP
             BEGIN
-                v_rate := coalesce((v_price.Price ->> 'ratefactor')::numeric, 0);
-                v_amount := coalesce((v_price.Price ->> 'totfactor')::numeric, 0);
-                v_currate := coalesce((v_price.Price ->> 'currate')::numeric, 0);
-                v_curamount := coalesce((v_price.Price ->> 'curamount')::numeric, 0);
-                v_exchange := coalesce((v_price.Price ->> 'valuta_rate')::numeric, 0);
+                v_rate := Clr.Fun_JsonNumber(v_price.Price, 'ratefactor');
+                v_currate := Clr.Fun_JsonNumber(v_price.Price, 'currate');
+                v_curamount := Clr.Fun_JsonNumber(v_price.Price, 'curamount');
+                v_exchange := Clr.Fun_JsonNumber(v_price.Price, 'valuta_rate');
+                -- An import purchase's currency rate or amount from the other and the quantity, and its rial
+                -- rate from the currency rate at the exchange rate.
                 IF p_kind IN (1003, 1082) AND (v_currate <> 0 OR v_curamount <> 0) THEN
-                    IF v_currate = 0 THEN
+                    IF v_currate = 0 AND coalesce(v_price.Qty, 0) <> 0 THEN
                         v_currate := round(v_curamount / v_price.Qty, 0);
                     ELSIF v_curamount = 0 THEN
-                        v_curamount := round(v_price.Qty * v_currate, 0);
+                        v_curamount := round(coalesce(v_price.Qty, 0) * v_currate, 0);
                     END IF;
                     IF v_exchange <> 0 THEN
                         v_rate := round(v_currate * v_exchange, 0);
                     END IF;
                 END IF;
-                -- A missing rate or amount from the other and the quantity.
-                IF v_rate = 0 THEN
-                    v_rate := round(v_amount / v_price.Qty, 0);
-                ELSIF v_amount = 0 THEN
-                    v_amount := round(v_rate * v_price.Qty, 0);
-                END IF;
-                IF v_rate < 1 THEN
-                    RAISE EXCEPTION 'نرخ ورودی باید برابر یا بیشتر از یک ریال باشد' USING ERRCODE = 'check_violation';
-                END IF;
-                PERFORM Clr.SP_SavePrice(v_price.DRecNo, 2, 0, v_price.Price || v_price.Invoice || jsonb_build_object(
-                    'ratefactor', v_rate, 'totfactor', v_amount, 'sumtotvaluta', v_curamount, 'date', v_price.Day,
-                    'des', 'ورود از طریق اکسل'));
+                PERFORM Clr.SP_SaveSheetPrice(v_price.DRecNo, v_price.Qty, v_price.Price || v_price.Invoice
+                                              || jsonb_build_object('ratefactor', v_rate, 'sumtotvaluta', v_curamount),
+                                              v_price.Day);
             EXCEPTION WHEN OTHERS THEN
                 UPDATE pg_temp.Tmp_Clr_DocumentImport t
                    SET Error = ' در ردیف ' || t.Row || ' خطاهای زیر وجود دارد:' || SQLERRM

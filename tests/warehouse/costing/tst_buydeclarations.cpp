@@ -65,7 +65,9 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', '1403/12/30'), (3, 2, '1403/01/01', '1403/12/30');"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
             " VALUES (1, 1, '1001', 'پیچ', 101), (2, 1, '1002', 'مهره', 101), (3, 2, '1001', 'دیگر', "
-            "101);")));
+            "101);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (1, 1, '101', 'الف', '001');")));
         pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1047});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1047, 3116, 3117, 3118, 3119, 3120, 3121}, 2);
@@ -100,6 +102,51 @@ private Q_SLOTS:
                        QStringLiteral("[{\"RefObject\": 2, \"RefScruple\": 101, \"Rate\": \"5\"}]")),
                  QString::number(second));
         QCOMPARE(fHead(second), QStringLiteral("2/2/1/-/2:5.000:1"));
+    }
+
+    // Once a purchase receipt of one of its items, in its unit, is dated after its start, a declaration is
+    // no longer changed; a receipt on or before that day, of another unit or of another kind does not block.
+    void laterReceiptBlocksChange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("blocks");
+        QTest::newRow("purchase receipt after") << 1002 << 101 << "1403/02/02" << true;
+        QTest::newRow("foreign purchase after") << 1003 << 101 << "1403/05/01" << true;
+        QTest::newRow("on the start day") << 1002 << 101 << "1403/02/01" << false;
+        QTest::newRow("before") << 1002 << 101 << "1403/01/15" << false;
+        QTest::newRow("another unit") << 1002 << 102 << "1403/02/02" << false;
+        QTest::newRow("not a purchase") << 1005 << 101 << "1403/02/02" << false;
+    }
+
+    void laterReceiptBlocksChange()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, unit);
+        QFETCH(QString, date);
+        QFETCH(bool, blocks);
+        const int key = fSave(0, "1403/02/01").toInt();
+        QVERIFY(key > 0);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument")));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                           "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, System) "
+                           "VALUES (1, 1, 1, '1403/01/01', ?, 1, ?, 1, 0, 1, 0)"),
+            {date, kind}));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                           "RNScruple, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
+                           "DDocumentDate) VALUES (1, 11, 1, 1, 2, ?, 5, 5, ?, 1, 1, ?)"),
+            {unit, kind, date}));
+        const QString outcome = fSave(key, "1403/02/01",
+                                      QStringLiteral("[{\"RefObject\": 1, \"RefScruple\": 101, "
+                                                     "\"Rate\": \"7\"}]"));
+        QCOMPARE(outcome, blocks ? QStringLiteral("بعد از تاریخ \"1403/02/01\" سند خرید صادر شده است!")
+                                 : QString::number(key));
+        QCOMPARE(fHead(key).section(u'/', 4),
+                 blocks ? QStringLiteral("1:12500.000:1,2:300.000:2") : QStringLiteral("1:7.000:1"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument")));
     }
 
     void rowsChecked_data()

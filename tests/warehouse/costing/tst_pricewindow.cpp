@@ -6,6 +6,8 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_XlsxWriter.h"
+#include "forms/ScriptedResponder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -140,6 +143,45 @@ private Q_SLOTS:
 
     // Group apply: the invoice rate remembered from the first row prices every row to the last, each amount
     // the rate times the row's quantity; an item whose edit is empty is not remembered.
+    // The document's actual prices read from a workbook (the documents' layout, from the fourth row): the
+    // good row priced and shown, the refused one told by its sheet row; the action is off once a row is
+    // priced.
+    void pricesFromAWorkbook()
+    {
+        TForm_Clr_Price form;
+        form.pShowDocument(1, 11);
+        QVERIFY(form.AclImportFromExcel->isEnabled());
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        // Columns: A number, B date, L item code, N quantity, Q amount.
+        for (const auto &[row, code, qty, amount] :
+             {std::tuple{3, "1001", "10", "1,250"}, {4, "1002", "7", "100"}}) {
+            sheet.setValue(row, 0, QStringLiteral("1"));
+            sheet.setValue(row, 1, QStringLiteral("1403/02/01"));
+            sheet.setValue(row, 11, QLatin1String(code));
+            sheet.setValue(row, 13, QLatin1String(qty));
+            sheet.setValue(row, 16, QLatin1String(amount));
+        }
+        XlsxWorkbook book;
+        book.sheets << sheet;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("prices.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        ScriptedResponder::queueAnswer(path);
+        form.AclImportFromExcel->click();
+        const QString shown = ScriptedResponder::shown().value(2).detail;
+        QVERIFY2(shown.contains(QStringLiteral("شماره ردیف: 5")) &&
+                     shown.contains(QStringLiteral("ردیفی با این کالا، مقدار و سریال در سند نیست.")),
+                 qPrintable(shown));
+        QCOMPARE(fValue(QStringLiteral("SELECT RefRecNo || ':' || trim_scale(RateFactor::numeric) || '/' || "
+                                       "trim_scale(TotFactor::numeric) FROM Tbl_Clr_DetailPrice")),
+                 QStringLiteral("11:125/1250"));
+        QCOMPARE(fEdit(form, PriceKind::Actual, "TotFactor").remove(u','), QStringLiteral("1250"));
+        QVERIFY(!form.AclImportFromExcel->isEnabled());
+    }
+
     void groupApply()
     {
         TForm_Clr_Price form;
