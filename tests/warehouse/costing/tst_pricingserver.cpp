@@ -389,18 +389,31 @@ private Q_SLOTS:
         QCOMPARE(fCard(Average), QString());
     }
 
-    // A receipt priced by hand still without its price stops the item before anything is valued.
+    // A receipt priced by hand still without its price stops the item before anything is valued, and it is
+    // what the item's message names even when a later row would stop it too (FIFO: an issue beyond the
+    // layers that receipt would have opened).
+    void unpricedReceipt_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("issued");
+        QTest::newRow("moving average") << int(Average) << 5;
+        QTest::newRow("FIFO, an issue beyond the layers") << int(Fifo) << 15;
+    }
+
     void unpricedReceipt()
     {
-        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Average, 10}});
-        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Average, 5}});
+        QFETCH(int, item);
+        QFETCH(int, issued);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 10}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, item, issued}});
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21")));
-        const QString refused = fPrice(Cellar, Average);
+        const QString refused = fPrice(Cellar, item);
         QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
-                     refused.contains(QStringLiteral("شماره 2 در")),
+                     refused.contains(QStringLiteral("شماره 2 در")) &&
+                     !refused.contains(QStringLiteral("لایه")),
                  qPrintable(refused));
-        QCOMPARE(fCard(Average), QString());
+        QCOMPARE(fCard(item), QString());
     }
 
     // Users' roles read the card but never write it, nor its layers or the kept value; they price only
