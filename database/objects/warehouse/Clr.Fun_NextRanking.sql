@@ -5,7 +5,7 @@ RETURNS integer LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, 
 BEGIN
     -- PL/pgSQL keeps the plan for the session; a SQL function of this kind is planned on every call.
     RETURN (SELECT coalesce(max(x.Ranking), 0) + 1 FROM Tbl_Clr_CardexObject x
-             WHERE x.RNObject = p_object AND x.Company + 0 = p_company AND x.IsPrice = 1);
+             WHERE x.RNObject = p_object AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_NextRanking(integer, integer) FROM PUBLIC;
 

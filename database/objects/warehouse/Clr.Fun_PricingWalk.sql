@@ -6,8 +6,10 @@
 -- receipt) when it is of the same item; and whether a price row of a row priced by hand is not on the card
 -- yet (Missing: Clr.SP_CardexFromPrice takes it there). One statement for the item: headers, card rows, price
 -- rows and base rows are each read by key (the planner would otherwise scan every header of the company per
--- item), its plan kept for the session (a SQL function would plan it again on every call). The card's lookups name the
--- company as "Company + 0", so that only the indexes on the row's key fit them (patch 1202).
+-- item), its plan kept for the session (a SQL function would plan it again on every call). The card's lookups
+-- name the company as "Company + 0" and the priced flag as "IsPrice + 0", so that only the indexes on the
+-- row's key fit them (patch 1202): under the pricing's ban on scans, the partial index of priced rows was
+-- otherwise read whole for every lookup, in a plan made while the card was empty.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingWalk(p_company integer, p_fiscal varchar, p_cellar integer,
                                                p_object integer, p_date varchar)
 RETURNS SETOF Clr.Typ_PricingWalk
@@ -30,7 +32,7 @@ BEGIN
                                 bool_or(EXISTS (SELECT 1 FROM Tbl_Clr_SubCardex s
                                                  WHERE s.RefCardex = x.RecNo AND s.Company + 0 = x.Company)) AS Layers
                            FROM Tbl_Clr_CardexObject x
-                          WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company AND x.IsPrice = 1) c ON true
+                          WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company AND x.IsPrice + 0 = 1) c ON true
       LEFT JOIN LATERAL (SELECT y.DRecNo, y.DRNCellar, y.PriValue, z.DocumentDate
                            FROM Tbl_Clr_DetailDocument y
                            JOIN Tbl_Clr_HeadDocument z ON z.Company = y.Company AND z.RecNo = y.RefRecNo
@@ -42,7 +44,7 @@ BEGIN
                             AND p.Company = d.Company AND p.RefRecNo = d.DRecNo
                             AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                                              WHERE x.RefDRecNo = d.DRecNo AND x.Company + 0 = d.Company
-                                               AND x.RefPrice = p.RecNo AND x.IsPrice = 1)
+                                               AND x.RefPrice = p.RecNo AND x.IsPrice + 0 = 1)
                           LIMIT 1) m ON true
      WHERE d.Company = p_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
        AND h.FiscalYear = p_fiscal AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 2

@@ -36,7 +36,7 @@ BEGIN
                  LIMIT 1) AS Existing,
                (SELECT x.RecNo FROM Tbl_Clr_CardexObject x
                  WHERE x.RefDRecNo = a.DRecNo AND x.Company + 0 = p_company AND x.RefPrice = a.RefPrice
-                   AND x.IsPrice = 1 LIMIT 1) AS Priced
+                   AND x.IsPrice + 0 = 1 LIMIT 1) AS Priced
           FROM (SELECT p.RecNo AS RefPrice, d.DRecNo, d.DIndexDocument AS Kind, coalesce(p.IndexKind, 1) AS IndexKind,
                        coalesce(nullif(p.Date, ''), h.DocumentDate) AS Date, h.DocumentDate,
                        coalesce(h.DayNo, 0) AS DayNo, d.PriValue, d.ForValue, coalesce(d.Value, d.PriValue) AS Value,

@@ -51,7 +51,7 @@ BEGIN
                 ELSE
                     IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                                                                WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company
-                                                                 AND x.IsPrice = 1) THEN
+                                                                 AND x.IsPrice + 0 = 1) THEN
                         IF w.BaseCellar = ANY (p_path) THEN
                             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                    || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
@@ -65,7 +65,7 @@ BEGIN
                     END IF;
                     SELECT CASE WHEN w.BaseQty > 0 THEN sum(x.Tot) / w.BaseQty END INTO v_unit
                       FROM Tbl_Clr_CardexObject x
-                     WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice = 1;
+                     WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
                 END IF;
                 IF v_unit IS NULL OR v_unit <= 0 THEN
                     RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
@@ -88,7 +88,7 @@ BEGIN
                     IF v_unit IS NULL THEN
                         SELECT sum(x.Tot) / nullif(sum(x.PriValue) FILTER (WHERE x.IndexKind <> 3), 0) INTO v_unit
                           FROM Tbl_Clr_CardexObject x
-                         WHERE x.Company = p_company AND x.RefDRecNo = (
+                         WHERE x.Company + 0 = p_company AND x.RefDRecNo = (
                                SELECT y.RefDRecNo FROM Tbl_Clr_CardexObject y
                                  JOIN Tbl_Clr_DetailDocument d ON d.Company = y.Company AND d.DRecNo = y.RefDRecNo
                                  JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
@@ -99,7 +99,7 @@ BEGIN
                                                          AND f.EndFiscalYear COLLATE "C" < p_start COLLATE "C"
                                                        ORDER BY f.StartFiscalYear COLLATE "C" DESC LIMIT 1)
                                 ORDER BY h.DocumentDate COLLATE "C" DESC, h.DayNo DESC, y.RecNo DESC LIMIT 1)
-                           AND x.IsPrice = 1;
+                           AND x.IsPrice + 0 = 1;
                     END IF;
                     IF v_unit IS NULL OR v_unit <= 0 THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);

@@ -70,7 +70,7 @@ BEGIN
             IF NOT (v_base = ANY (t_row)) THEN
                 IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
                                                            WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company
-                                                             AND x.IsPrice = 1) THEN
+                                                             AND x.IsPrice + 0 = 1) THEN
                     IF w.BaseCellar = ANY (p_path) THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
@@ -88,7 +88,7 @@ BEGIN
                   FROM (SELECT s.RefGroup, sum(s.PriQty) AS Qty, sum(s.Tot) AS Tot, min(s.RecNo) AS Ord
                           FROM Tbl_Clr_CardexObject x
                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
-                         WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice = 1 AND s.Ratio = -1
+                         WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1 AND s.Ratio = -1
                          GROUP BY s.RefGroup) g
                 HAVING count(*) > 0;
             END IF;
@@ -165,7 +165,7 @@ BEGIN
                     r_tot := r_tot || (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
                         (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
                            JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
-                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice = 1
+                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
                             AND s.RefGroup = n_group[v_j]), 0) END);
                     r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_ref := r_ref || -cardinality(o_row);
                 END LOOP;
