@@ -2,7 +2,8 @@
 // receipts priced by hand at varying prices between issues), item by item through Clr.SP_PriceItem as the
 // run calls it, for the moving average and for FIFO, against one set-based pass that computes the same
 // values in a single query (a recursive walk of all items at once), in one run. Prints the ratio (aim:
-// within 2) and whether every issue's value equals the query's. Other sizes: bench_pricing ITEMS ROWS.
+// within 2) and whether every issue's value equals the query's. Other sizes: bench_pricing ITEMS ROWS, and
+// one method only: bench_pricing ITEMS ROWS 1 (moving average) or 2 (FIFO).
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_pricing
@@ -145,7 +146,9 @@ int main(int argc, char **argv)
                        "SELECT i, ?, 'B' || i, 'کالای محک ' || i, 101 FROM generate_series(1, ?) i"),
         {Company, items});
     int status = 0;
+    const int only = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
     for (const int style : {1, 2}) {
+        if (only != 0 && style != only) continue;
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = ?"), {Company});
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE Company = ?"), {Company});
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});

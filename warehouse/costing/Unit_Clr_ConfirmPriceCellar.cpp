@@ -11,6 +11,7 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_ListDocuments.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -27,6 +28,8 @@
 namespace {
 // The launchers' lists: per warehouse and item, as the server gives them (Clr.Fun_PricingItems).
 const QString ItemsSql = QStringLiteral("SELECT * FROM Clr.Fun_PricingItems(?, ?, NULL, ?, ?)");
+// The server's checks answer with this title when rows priced by hand are still without their price.
+const QString UnpricedTitle = QStringLiteral("اسناد فاقد قيمت گذاري ");
 
 // The quantity confirmation's kinds per warehouse.
 const char QuantityKindsSql[] =
@@ -370,15 +373,20 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
             cellars << QString::number(task.RNCellar);
             objects << QString::number(task.RNObject);
         }
+        const QString cellarList = u'{' + cellars.join(u',') + u'}';
+        const QString objectList = u'{' + objects.join(u',') + u'}';
         QString refusal;
         try {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral("SELECT Clr.Fun_PricingChecks(?::integer[], ?::integer[], ?, ?, ?)"),
-                {QString(u'{' + cellars.join(u',') + u'}'), QString(u'{' + objects.join(u',') + u'}'), date,
-                 vActual, mode == PricingMode::TakeBack});
+                {cellarList, objectList, date, vActual, mode == PricingMode::TakeBack});
             if (q.next()) refusal = q.value(0).toString();
         } catch (const SqlError &e) {
             refusal = e.text;
+        }
+        if (refusal == UnpricedTitle.trimmed()) {
+            pShowUnpriced(cellarList, objectList, date);
+            return;
         }
         if (!refusal.isEmpty()) {
             pMsgError(refusal);
@@ -392,6 +400,23 @@ void TForm_Clr_ConfirmPriceCellar::pRun(PricingMode mode, const QString &caption
     run.pManagerForm(caption, date, vActual, mode, tasks, ReturnFirst);
     run.exec();
     pLoadTable();
+}
+
+void TForm_Clr_ConfirmPriceCellar::pShowUnpriced(const QString &cellars, const QString &objects,
+                                                 const QString &date)
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    for (const auto &[field, caption] :
+         {std::pair{"NameKind", "نوع سند"}, std::pair{"DocumentNo", "شماره سند"},
+          std::pair{"DocumentDate", "تاریخ سند"}, std::pair{"NameCellar", "عنوان انبار"},
+          std::pair{"CodeObject", "کد کالا"}, std::pair{"NameObject", "نام کالا"}})
+        list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("120"),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_PricingUnpriced(?::integer[], ?::integer[], ?)"),
+                  UnpricedTitle, QString(), {cellars, objects, date}, false, 0, 0, false, true);
+    list.ConfigForm(800);
+    list.exec();
 }
 
 void TForm_Clr_ConfirmPriceCellar::pConfirmValue(bool cancel)

@@ -75,6 +75,8 @@ private:
     // Every item row, whatever warehouse is current: work(record) on each.
     void pEachItem(const std::function<void()> &work);
     void pRun(PricingMode mode, const QString &caption, int right, const QString &actionText);
+    // The rows priced by hand still without their price that stop the run, in the shared list window.
+    void pShowUnpriced(const QString &cellars, const QString &objects, const QString &date);
     // The quantity confirmation (or its reversal) of the ticked warehouses and kinds, by the server.
     void pConfirmValue(bool cancel);
 

@@ -4,8 +4,10 @@
 -- from values that change under it.
 CREATE OR REPLACE FUNCTION Clr.Fun_PostingHeld(p_company integer, p_object integer, p_cellar integer,
                                                p_drecno integer DEFAULT NULL)
-RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-    SELECT ' کالای ' || o.NameObject || ' با کد ' || o.CodeObject || ' در فرم صدور سند حسابداری انتخاب شده است'
+RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    -- PL/pgSQL keeps the plan for the session: the pricing run asks it for every item.
+    RETURN (SELECT ' کالای ' || o.NameObject || ' با کد ' || o.CodeObject || ' در فرم صدور سند حسابداری انتخاب شده است'
       FROM Tbl_Clr_DefineObject o
      WHERE o.Company = p_company AND o.RecNo = p_object
        AND EXISTS (SELECT 1 FROM Clr.Tbl_TempAccountingCardex l
@@ -13,8 +15,8 @@ RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, p
                     WHERE l.Company = p_company AND d.RNObject = p_object
                       AND (p_cellar IS NULL OR d.DRNCellar = p_cellar)
                       AND (p_drecno IS NULL OR d.DRecNo = p_drecno)
-                      AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid))
-$$;
+                      AND EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = l.Pid)));
+END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PostingHeld(integer, integer, integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.Fun_PostingHeld IS

@@ -1,9 +1,12 @@
 -- What refuses a pricing run (p_take_back false) or a take-back over ticked warehouse and item pairs
 -- (p_cellars and p_objects side by side) with a date: the first refusal's message, '' when there is none.
--- Pricing: the previous year's documents of the pairs all priced (their opening rows, when the year has
--- any), every item with a method, and in actual pricing no row up to the date in an automatically priced
--- document still unconfirmed. Take-back: no automatically priced row of the next year valued, and none from
--- the date posted to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
+-- Both: no pair held by a live posting run (Clr.Fun_PostingHeld). Pricing: the previous year's documents of
+-- the pairs all priced (their opening rows, when the year has any), every item with a method, and in actual
+-- pricing no row priced by hand still without its price (the message is then the title of the launcher's
+-- list of them, "اسناد فاقد قيمت گذاري", which lists Clr.Fun_PricingUnpriced), no standard item's production or later-kind
+-- row without its standard price, no row up to the date in an automatically priced document still
+-- unconfirmed. Take-back: no automatically priced row of the next year valued, and none from the date posted
+-- to the ledger. Rows are the header warehouse's. Right 1271/1272 or 1311/1312.
 CREATE OR REPLACE FUNCTION Clr.Fun_PricingChecks(p_cellars integer[], p_objects integer[], p_date varchar,
                                                  p_actual boolean, p_take_back boolean,
                                                  p_company integer DEFAULT NULL)
@@ -16,13 +19,20 @@ BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_take_back THEN CASE WHEN p_actual THEN 1272 ELSE 1312 END
                                      ELSE CASE WHEN p_actual THEN 1271 ELSE 1311 END END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
+    SELECT Clr.Fun_PostingHeld(v_actor.Company, t.RNObject, t.RNCellar) INTO v_msg
+      FROM unnest(p_cellars, p_objects) AS t(RNCellar, RNObject)
+     WHERE Clr.Fun_PostingHeld(v_actor.Company, t.RNObject, t.RNCellar) IS NOT NULL LIMIT 1;
+    IF v_msg IS NOT NULL THEN
+        RETURN v_msg;
+    END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingPairs (RNCellar integer, RNObject integer) ON COMMIT DROP;
     TRUNCATE Tmp_Clr_PricingPairs;
     INSERT INTO Tmp_Clr_PricingPairs SELECT * FROM unnest(p_cellars, p_objects);
     -- The rows of the pairs, with what the messages name.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_PricingRows ON COMMIT DROP AS
     SELECT d.DIndexDocument AS Kind, d.DIndexState AS State, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
-           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo
+           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo, d.DRecNo,
+           h.IndexDocument AS HeadKind, o.Standard
       FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
       LEFT JOIN Tbl_Clr_SetupDocuments k ON k.Company = d.Company AND k.IndexKind = d.DIndexDocument
@@ -31,7 +41,8 @@ BEGIN
     TRUNCATE Tmp_Clr_PricingRows;
     INSERT INTO Tmp_Clr_PricingRows
     SELECT d.DIndexDocument, d.DIndexState, h.DocumentDate, h.DocumentNo, h.AutoPrice, h.IndexBase,
-           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo
+           o.CodeObject, o.NameObject, o.StylePrice, k.NameKind, c.NameCellar, h.DayNo, d.DRecNo, h.IndexDocument,
+           o.Standard
       FROM Tmp_Clr_PricingPairs t
       JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RNObject = t.RNObject
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.RNCellar = t.RNCellar
@@ -57,7 +68,22 @@ BEGIN
         IF v_msg IS NOT NULL THEN
             RETURN v_msg;
         END IF;
+        IF p_actual AND EXISTS (SELECT 1 FROM Clr.Fun_PricingUnpriced(p_cellars, p_objects, p_date, p_company)) THEN
+            RETURN 'اسناد فاقد قيمت گذاري';
+        END IF;
         IF p_actual THEN
+            SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" قیمت گذاری استاندارد نشده است.',
+                          r.CodeObject, r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo,
+                          coalesce(r.NameCellar, '')) INTO v_msg
+              FROM Tmp_Clr_PricingRows r
+             WHERE r.DocumentDate COLLATE "C" <= p_date COLLATE "C" AND r.State = 2 AND r.Standard = 1
+               AND (r.HeadKind IN (1004, 1005) OR r.HeadKind >= 1081) AND (r.Kind IN (1004, 1005) OR r.Kind >= 1081)
+               AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice p
+                                WHERE p.Company = v_actor.Company AND p.RefRecNo = r.DRecNo AND p.IndexKind = 1)
+             ORDER BY r.CodeObject, r.DocumentDate COLLATE "C", r.DayNo LIMIT 1;
+            IF v_msg IS NOT NULL THEN
+                RETURN v_msg;
+            END IF;
             SELECT format('کالای "%s" "%s" در سند "%s" شماره "%s" انبار "%s" تایید نشده است.', r.CodeObject,
                           r.NameObject, coalesce(r.NameKind, ''), r.DocumentNo, coalesce(r.NameCellar, '')) INTO v_msg
               FROM Tmp_Clr_PricingRows r

@@ -14,7 +14,8 @@ CREATE FUNCTION Clr.SP_ObjectPrice_Average(p_company integer, p_user integer, p_
                                            p_path integer[] DEFAULT '{}')
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    w record;
+    w Clr.Typ_PricingWalk;
+    v_walk Clr.Typ_PricingWalk[];  -- the item's rows in document order
     v_rows integer[] := '{}';     -- the walk so far: row, direction, quantity, recorded amount
     v_dir integer[] := '{}';
     v_qty numeric[] := '{}';
@@ -31,12 +32,13 @@ DECLARE
     v_key integer;
     v_ranking integer;
 BEGIN
-    v_msg := Clr.SP_PrepareItemPricing(p_company, p_start, p_cellar, p_object, p_date);
+    SELECT r.Walk, r.Ranking, r.Hand INTO v_walk, v_ranking, v_msg
+      FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
         RETURN v_msg;
     END IF;
 
-    FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
+    FOREACH w IN ARRAY v_walk LOOP
         v_v := NULL;
         IF w.ByHand THEN
             v_v := w.Hand;
@@ -48,8 +50,8 @@ BEGIN
                     v_unit := CASE WHEN v_qty[v_i] > 0 THEN v_val[v_i] / v_qty[v_i] END;
                 ELSE
                     IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                               WHERE x.Company = p_company AND x.RefDRecNo = w.BaseRow
-                                                                 AND x.IsPrice = 1) THEN
+                                                               WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company
+                                                                 AND x.IsPrice + 0 = 1) THEN
                         IF w.BaseCellar = ANY (p_path) THEN
                             RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                    || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
@@ -59,10 +61,11 @@ BEGIN
                         IF v_msg <> '' THEN
                             RETURN v_msg;
                         END IF;
+                        v_ranking := NULL;
                     END IF;
                     SELECT CASE WHEN w.BaseQty > 0 THEN sum(x.Tot) / w.BaseQty END INTO v_unit
                       FROM Tbl_Clr_CardexObject x
-                     WHERE x.Company = p_company AND x.RefDRecNo = w.BaseRow AND x.IsPrice = 1;
+                     WHERE x.RefDRecNo = w.BaseRow AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1;
                 END IF;
                 IF v_unit IS NULL OR v_unit <= 0 THEN
                     RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
@@ -85,7 +88,7 @@ BEGIN
                     IF v_unit IS NULL THEN
                         SELECT sum(x.Tot) / nullif(sum(x.PriValue) FILTER (WHERE x.IndexKind <> 3), 0) INTO v_unit
                           FROM Tbl_Clr_CardexObject x
-                         WHERE x.Company = p_company AND x.RefDRecNo = (
+                         WHERE x.Company + 0 = p_company AND x.RefDRecNo = (
                                SELECT y.RefDRecNo FROM Tbl_Clr_CardexObject y
                                  JOIN Tbl_Clr_DetailDocument d ON d.Company = y.Company AND d.DRecNo = y.RefDRecNo
                                  JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
@@ -96,7 +99,7 @@ BEGIN
                                                          AND f.EndFiscalYear COLLATE "C" < p_start COLLATE "C"
                                                        ORDER BY f.StartFiscalYear COLLATE "C" DESC LIMIT 1)
                                 ORDER BY h.DocumentDate COLLATE "C" DESC, h.DayNo DESC, y.RecNo DESC LIMIT 1)
-                           AND x.IsPrice = 1;
+                           AND x.IsPrice + 0 = 1;
                     END IF;
                     IF v_unit IS NULL OR v_unit <= 0 THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo);
@@ -126,7 +129,7 @@ BEGIN
 
     IF cardinality(v_out_row) > 0 THEN
         v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(v_out_row));
-        v_ranking := Clr.Fun_NextRanking(p_company, p_object);
+        v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
         INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
                                           RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
                                           IsPrice, RefDRecNoBase)

@@ -16,7 +16,8 @@ CREATE FUNCTION Clr.SP_ObjectPrice_FIFO(p_company integer, p_user integer, p_sta
                                         p_path integer[] DEFAULT '{}')
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    w record;
+    w Clr.Typ_PricingWalk;
+    v_walk Clr.Typ_PricingWalk[];  -- the item's rows in document order
     v_base integer;               -- the row the current one was made from
     l_first integer := 1;         -- the oldest layer that may still hold quantity
     l_group integer[] := '{}';    -- the layers: opening row, quantity and value still held
@@ -50,12 +51,13 @@ DECLARE
     v_key integer;
     v_ranking integer;
 BEGIN
-    v_msg := Clr.SP_PrepareItemPricing(p_company, p_start, p_cellar, p_object, p_date);
+    SELECT r.Walk, r.Ranking, r.Hand INTO v_walk, v_ranking, v_msg
+      FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
         RETURN v_msg;
     END IF;
 
-    FOR w IN SELECT * FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) LOOP
+    FOREACH w IN ARRAY v_walk LOOP
         n_group := '{}'; n_qty := '{}'; n_tot := '{}';
         v_need := w.PriValue;
         v_base := CASE WHEN NOT w.ByHand THEN w.BaseRow END;
@@ -67,8 +69,8 @@ BEGIN
             -- Taken back from what the base took; a base elsewhere is valued first and read from its records.
             IF NOT (v_base = ANY (t_row)) THEN
                 IF w.BaseCellar <> p_cellar AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
-                                                           WHERE x.Company = p_company AND x.RefDRecNo = v_base
-                                                             AND x.IsPrice = 1) THEN
+                                                           WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company
+                                                             AND x.IsPrice + 0 = 1) THEN
                     IF w.BaseCellar = ANY (p_path) THEN
                         RETURN Clr.Fun_PricingRowLine(p_company, w.DRecNo) || E'\r\n'
                                || 'انتقال بین انبارها دور بسته دارد و قیمت نمی گیرد.';
@@ -78,14 +80,15 @@ BEGIN
                     IF v_msg <> '' THEN
                         RETURN v_msg;
                     END IF;
+                    v_ranking := NULL;
                 END IF;
                 SELECT t_row || array_agg(v_base ORDER BY g.Ord), t_group || array_agg(g.RefGroup ORDER BY g.Ord),
                        t_qty || array_agg(g.Qty ORDER BY g.Ord), t_tot || array_agg(g.Tot ORDER BY g.Ord)
                   INTO t_row, t_group, t_qty, t_tot
                   FROM (SELECT s.RefGroup, sum(s.PriQty) AS Qty, sum(s.Tot) AS Tot, min(s.RecNo) AS Ord
-                          FROM Tbl_Clr_SubCardex s
-                          JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
-                         WHERE s.Company = p_company AND x.RefDRecNo = v_base AND x.IsPrice = 1 AND s.Ratio = -1
+                          FROM Tbl_Clr_CardexObject x
+                          JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                         WHERE x.RefDRecNo = v_base AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1 AND s.Ratio = -1
                          GROUP BY s.RefGroup) g
                 HAVING count(*) > 0;
             END IF;
@@ -160,9 +163,9 @@ BEGIN
                     r_row := r_row || w.DRecNo; r_group := r_group || n_group[v_j];
                     r_qty := r_qty || CASE WHEN w.Engines = 0 THEN n_qty[v_j] ELSE 0 END;
                     r_tot := r_tot || (n_tot[v_j] - CASE WHEN w.Engines = 0 THEN 0 ELSE coalesce(
-                        (SELECT sum(s.Tot) FROM Tbl_Clr_SubCardex s
-                           JOIN Tbl_Clr_CardexObject x ON x.Company = s.Company AND x.RecNo = s.RefCardex
-                          WHERE s.Company = p_company AND x.RefDRecNo = w.DRecNo AND x.IsPrice = 1
+                        (SELECT sum(s.Tot) FROM Tbl_Clr_CardexObject x
+                           JOIN Tbl_Clr_SubCardex s ON s.RefCardex = x.RecNo AND s.Company + 0 = x.Company
+                          WHERE x.RefDRecNo = w.DRecNo AND x.Company + 0 = p_company AND x.IsPrice + 0 = 1
                             AND s.RefGroup = n_group[v_j]), 0) END);
                     r_ratio := r_ratio || Clr.Fun_CardexDirection(w.Kind); r_ref := r_ref || -cardinality(o_row);
                 END LOOP;
@@ -172,7 +175,7 @@ BEGIN
 
     IF cardinality(o_row) > 0 THEN
         v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(o_row));
-        v_ranking := Clr.Fun_NextRanking(p_company, p_object);
+        v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
         INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
                                           RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
                                           IsPrice, RefDRecNoBase)

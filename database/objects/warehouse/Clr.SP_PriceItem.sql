@@ -15,6 +15,7 @@ DECLARE
     v_year record;
     v_style integer;
     v_name text;
+    v_held text;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN p_actual THEN 1271 ELSE 1311 END);
     v_year := Clr.Fun_PricingYear(v_actor.Company, p_date);
@@ -24,9 +25,10 @@ BEGIN
     BreakPricing := false;
     AllMessages := '';
     -- An item a posting run holds in the warehouse waits for that run.
-    IF Clr.Fun_PostingHeld(v_actor.Company, p_object, p_cellar) IS NOT NULL THEN
+    v_held := Clr.Fun_PostingHeld(v_actor.Company, p_object, p_cellar);
+    IF v_held IS NOT NULL THEN
         BreakPricing := true;
-        AllMessages := E'\r\n' || Clr.Fun_PostingHeld(v_actor.Company, p_object, p_cellar);
+        AllMessages := E'\r\n' || v_held;
         RETURN;
     END IF;
     IF coalesce(v_style, 0) NOT IN (1, 2, 3) THEN

@@ -389,18 +389,81 @@ private Q_SLOTS:
         QCOMPARE(fCard(Average), QString());
     }
 
-    // A receipt priced by hand still without its price stops the item before anything is valued.
+    // A receipt priced by hand still without its price stops the item before anything is valued, and it is
+    // what the item's message names even when a later row would stop it too (FIFO: an issue beyond the
+    // layers that receipt would have opened).
+    void unpricedReceipt_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("issued");
+        QTest::newRow("moving average") << int(Average) << 5;
+        QTest::newRow("FIFO, an issue beyond the layers") << int(Fifo) << 15;
+    }
+
     void unpricedReceipt()
     {
-        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Average, 10}});
-        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, Average, 5}});
+        QFETCH(int, item);
+        QFETCH(int, issued);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 10}});
+        pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, item, issued}});
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21")));
-        const QString refused = fPrice(Cellar, Average);
+        const QString refused = fPrice(Cellar, item);
         QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
-                     refused.contains(QStringLiteral("شماره 2 در")),
+                     refused.contains(QStringLiteral("شماره 2 در")) &&
+                     !refused.contains(QStringLiteral("لایه")),
                  qPrintable(refused));
-        QCOMPARE(fCard(Average), QString());
+        QCOMPARE(fCard(item), QString());
+    }
+
+    // The launcher's checks on the server: a pair a live posting run holds refuses pricing and take-back;
+    // rows priced by hand without their price answer with the title of the list the launcher shows, and
+    // the list names them; a standard item's production receipt without its standard price refuses.
+    void launcherChecks_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("takeBack");
+        QTest::addColumn<QString>("refusal");
+        const QString hold = QStringLiteral(
+            "INSERT INTO Clr.Tbl_TempAccountingCardex (Company, RecNo, Tot, RefDRecNo, UserID, Pid) SELECT "
+            "c.Company, c.RecNo, c.Tot, c.RefDRecNo, 9, pg_backend_pid() FROM Tbl_Clr_CardexObject c WHERE "
+            "c.Company = 1 AND c.RefDRecNo = 11");
+        QTest::newRow("held by a posting run, pricing")
+            << hold << false << QStringLiteral("در فرم صدور سند حسابداری انتخاب شده است");
+        QTest::newRow("held by a posting run, take-back")
+            << hold << true << QStringLiteral("در فرم صدور سند حسابداری انتخاب شده است");
+        QTest::newRow("priced by hand without its price")
+            << QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21") << false
+            << QStringLiteral("اسناد فاقد قيمت گذاري");
+        QTest::newRow("a standard item's receipt without its standard price")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DefineObject SET Standard = 1 WHERE Company = 1 AND RecNo = 1; "
+                   "UPDATE Tbl_Clr_HeadDocument SET IndexDocument = 1004, AutoPrice = 1 WHERE "
+                   "RecNo = 2; UPDATE Tbl_Clr_DetailDocument SET DIndexDocument = 1004, DIndexState "
+                   "= 2 WHERE DRecNo = 21")
+            << false << QStringLiteral("قیمت گذاری استاندارد نشده است");
+    }
+
+    void launcherChecks()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, takeBack);
+        QFETCH(QString, refusal);
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, Average, 10}}, {1200});
+        const QString checks =
+            QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, ?, 1)");
+        QCOMPARE(fValue(checks, {takeBack}), QString());
+        QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
+        QVERIFY(fRun(setup));
+        const QString found = fValue(checks, {takeBack});
+        QVERIFY2(found.contains(refusal), qPrintable(found));
+        if (refusal == QStringLiteral("اسناد فاقد قيمت گذاري"))
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo || '/' || DocumentDate, ' ') FROM "
+                                           "Clr.Fun_PricingUnpriced('{500}', '{1}', '1403/12/29', 1)")),
+                     QStringLiteral("2/1403/02/02"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_TempAccountingCardex; UPDATE Tbl_Clr_DefineObject "
+                                    "SET Standard = 0 WHERE Company = 1 AND RecNo = 1")));
     }
 
     // Users' roles read the card but never write it, nor its layers or the kept value; they price only
@@ -441,7 +504,8 @@ private Q_SLOTS:
                 .contains(QStringLiteral("اجازه")));
         for (const QString &sql :
              {QStringLiteral("SELECT Clr.Fun_PricingMustRun(500, 1, '1403/12/29', true, false)"),
-              QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, false)")})
+              QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, false)"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PricingUnpriced('{500}', '{1}', '1403/12/29')")})
             QVERIFY2(fAsUser(sql).contains(QStringLiteral("اجازه")), qPrintable(sql));
 
         QCOMPARE(fConnectAs(2, 5, Password), QString());

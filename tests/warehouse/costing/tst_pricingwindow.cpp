@@ -8,6 +8,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "forms/Unit_MultiList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -186,8 +187,9 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
     }
 
-    // The items ticked are priced by the run; an item the run cannot price (a receipt priced by hand still
-    // unpriced) turns the result into the error box that names it, and the others are priced all the same.
+    // The items ticked are priced by the run; an item the run cannot price (an issue with neither stock nor
+    // a value before it) turns the result into the error box that names it, and the others are priced all
+    // the same.
     void runFromTheLauncher_data()
     {
         QTest::addColumn<bool>("withUnpriceable");
@@ -201,8 +203,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, withUnpriceable);
         QFETCH(QString, result);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2;"
-                                    "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 12")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2")));
+        // An issue of the second item before any receipt of it: no stock and no value to take.
+        if (withUnpriceable)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo, IndexDocument, RNCellar, AutoPrice, IndexState) VALUES (1, 3, 3, '1403/01/01', "
+                "'1403/01/15', 1, 1122, 500, 1, 2);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+                "Value, DIndexDocument, DRNCellar, DIndexState) VALUES (1, 31, 3, 1, 2, 5, 5, 1122, 500, "
+                "2)")));
         TForm_Clr_ConfirmPriceCellar form;
         form.pManagerForm(true);
         QCOMPARE(form.windowTitle(), QStringLiteral("قیمت گذاری واقعی اسناد"));
@@ -236,6 +246,36 @@ private Q_SLOTS:
         // The list shows what was priced.
         QCOMPARE(form.ADO_ListDocument->valueAt(0, QStringLiteral("EndConfirm")).toString(),
                  QStringLiteral("1403/02/02"));
+    }
+
+    // A receipt priced by hand still without its price stops the launcher before any run: the shared list
+    // window names its document, and nothing is priced.
+    void unpricedListed()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2;"
+                                    "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 12")));
+        TForm_Clr_ConfirmPriceCellar form;
+        form.pManagerForm(true);
+        form.pSelectAll(true);
+        QString listed;
+        auto *timer = new QTimer(&form);
+        connect(timer, &QTimer::timeout, &form, [&] {
+            if (auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget())) {
+                listed = list->StaticText_Title->text() + u'|';
+                for (int i = 0; i < list->ADO_MultiList->recordCount(); ++i)
+                    listed += list->ADO_MultiList->valueAt(i, QStringLiteral("DocumentNo")).toString() +
+                              u'/' + list->ADO_MultiList->valueAt(i, QStringLiteral("CodeObject")).toString();
+                list->reject();
+                timer->stop();
+            }
+        });
+        timer->start(20);
+        form.AclConfirmExecute();
+        QCOMPARE(listed,
+                 QStringLiteral("اسناد فاقد قيمت گذاري |1/") +
+                     fValue(QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = "
+                                           "1 AND RecNo = 2")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject")), QStringLiteral("0"));
     }
 
     // The launcher of product receipts lists only the items of receipts from production, and of the chosen

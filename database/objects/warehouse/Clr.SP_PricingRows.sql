@@ -1,0 +1,55 @@
+-- The rows an engine values for an item in a warehouse (Clr.Fun_PricingWalk), after the hand prices not on the
+-- card yet were taken there (Clr.SP_CardexFromPrice), and the item's next ranking when that was done (null
+-- otherwise); or, when rows priced by hand are still without their price, their lines (Hand), which stop the
+-- item before anything is valued. The item is read once when nothing was missing, as in a second run; a row whose price rows just
+-- entered the card gets its hand amount and first card row as a second walk would read them (new card rows
+-- have no layer records yet), and only a row taken back earlier and entering again calls for that walk.
+CREATE OR REPLACE FUNCTION Clr.SP_PricingRows(p_company integer, p_start varchar, p_cellar integer,
+                                              p_object integer, p_date varchar,
+                                              OUT Walk Clr.Typ_PricingWalk[], OUT Ranking integer,
+                                              OUT Hand text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    w Clr.Typ_PricingWalk;
+    v_missing integer[];
+    v_rows integer[];
+    v_tots numeric[];
+    v_cards integer[];
+    v_again boolean;
+    v_i integer;
+    v_j integer;
+BEGIN
+    Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
+    SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, u.DRecNo), '' ORDER BY u.ordinality), '') INTO Hand
+      FROM unnest(Walk) WITH ORDINALITY AS u
+     WHERE u.ByHand AND u.State = 2;
+    IF Hand <> '' THEN
+        RETURN;
+    END IF;
+    v_missing := ARRAY(SELECT x.DRecNo FROM unnest(Walk) x WHERE x.Missing);
+    IF cardinality(v_missing) = 0 THEN
+        RETURN;
+    END IF;
+    SELECT c.Ranking, c.Rows, c.Tots, c.Cards, c.Again INTO Ranking, v_rows, v_tots, v_cards, v_again
+      FROM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date,
+                                  Clr.Fun_NextRanking(p_company, p_object), v_missing) c;
+    IF v_again THEN
+        Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
+        RETURN;
+    END IF;
+    FOR v_i IN 1 .. cardinality(Walk) LOOP
+        w := Walk[v_i];
+        CONTINUE WHEN NOT w.Missing;
+        v_j := array_position(v_rows, w.DRecNo);
+        IF v_j IS NOT NULL THEN
+            w.Hand := w.Hand + v_tots[v_j];
+            w.Cardex := least(w.Cardex, v_cards[v_j]);
+            w.Missing := false;
+            Walk[v_i] := w;
+        END IF;
+    END LOOP;
+END $$;
+REVOKE ALL ON FUNCTION Clr.SP_PricingRows(integer, varchar, integer, integer, varchar) FROM PUBLIC;
+
+COMMENT ON FUNCTION Clr.SP_PricingRows IS
+    'The rows an engine values for an item in a warehouse, the hand prices taken into the card first. Called by Clr.SP_ObjectPrice_Average and Clr.SP_ObjectPrice_FIFO.';
