@@ -2,28 +2,34 @@
 -- the priced stock card: a price row without its stock-card row gets one (the row's quantities, the price
 -- row's kind, its date or the document's), and one taken back earlier (IsPrice 0) enters the costing again.
 -- p_rows names the rows to look at (those the engine's walk found missing a price row), or null for all the
--- item's rows in the warehouse. One statement: the rows with their headers and price rows each read by key
--- (the card's by the row, see Clr.Fun_PricingWalk), then the update and the insert. Returns the next ranking
--- of the item, what the new card rows add to each row (its amount and its first new card row), and whether
--- a row taken back earlier entered again (its layer records may then be there too).
+-- item's rows in the warehouse. The rows with their headers and price rows are each read by key (the card's
+-- by the row, see Clr.Fun_PricingWalk). Returns the next ranking of the item, what the new card rows add to
+-- each row (its amount and its first new card row), and whether a row taken back earlier entered again (its
+-- layer records may then be there too). With p_defer, when no row enters again, nothing is written: the new
+-- card rows, keys taken, are returned (Pending) for the engine to write with its own (Clr.SP_PricingCardRows).
 CREATE OR REPLACE FUNCTION Clr.SP_CardexFromPrice(p_company integer, p_fiscal varchar, p_cellar integer,
                                                   p_object integer, p_date varchar, p_ranking integer,
-                                                  p_rows integer[] DEFAULT NULL, OUT Ranking integer,
-                                                  OUT Rows integer[], OUT Tots numeric[], OUT Cards integer[],
-                                                  OUT Again boolean)
+                                                  p_rows integer[] DEFAULT NULL, p_defer boolean DEFAULT false,
+                                                  OUT Ranking integer, OUT Rows integer[], OUT Tots numeric[],
+                                                  OUT Cards integer[], OUT Again boolean,
+                                                  OUT Pending Clr.Typ_PricingCard[])
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_count integer;
     v_rows integer[] := p_rows;
+    v_cards Clr.Typ_PricingCard[];
+    v_low integer;
 BEGIN
     IF v_rows IS NULL THEN
         v_rows := ARRAY(SELECT d.DRecNo FROM Tbl_Clr_DetailDocument d
                          WHERE d.Company = p_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
                            AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 3);
     END IF;
-    WITH t AS MATERIALIZED (
-        SELECT b.*, row_number() OVER (ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.DRecNo, b.Priority, b.RefPrice)
+    v_cards := ARRAY(
+        SELECT ROW(NULL, (p_ranking + b.Ord - 1)::integer, b.DRecNo, b.RefPrice, b.Kind, b.IndexKind::smallint, b.Date::varchar,
+                   b.DocumentDate::varchar, b.DayNo, b.PriValue, b.ForValue, b.Value, b.Tot, b.Existing)::Clr.Typ_PricingCard
+          FROM (
+        SELECT a.*, row_number() OVER (ORDER BY a.DocumentDate COLLATE "C", a.DayNo, a.DRecNo, a.Priority, a.RefPrice)
                     AS Ord
           FROM (
         -- Only a row's first price row carries its quantities: the others add to its value.
@@ -52,35 +58,41 @@ BEGIN
                  WHERE d.Company = p_company AND d.DRecNo = ANY (v_rows) AND d.RNObject = p_object
                    AND d.DRNCellar = p_cellar AND h.FiscalYear = p_fiscal AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DIndexState >= 3
                    AND (coalesce(h.AutoPrice, 0) = 0 OR d.DIndexDocument = 1001)
-                   AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C") a) b
-         WHERE b.Priced IS NULL),
-    -- By key from the list of keys: a join with t was planned as a scan of the company's card (its
-    -- statistics taken while it was nearly empty), read again for every item as a run fills it.
-    again AS (
+                   AND h.DocumentDate COLLATE "C" <= p_date COLLATE "C") a) a
+         WHERE a.Priced IS NULL) b
+         ORDER BY b.Ord);
+    Ranking := p_ranking + cardinality(v_cards);
+    Again := EXISTS (SELECT 1 FROM unnest(v_cards) c WHERE c.Existing IS NOT NULL);
+    -- By key from the list of keys: a join was planned as a scan of the company's card (its statistics
+    -- taken while it was nearly empty), read again for every item as a run fills it.
+    IF Again THEN
         UPDATE Tbl_Clr_CardexObject x
-           SET IsPrice = 1, Ranking = p_ranking + (SELECT min(t.Ord) FROM t WHERE t.Existing = x.RecNo) - 1
+           SET IsPrice = 1, Ranking = (SELECT min(c.Ranking) FROM unnest(v_cards) c WHERE c.Existing = x.RecNo)
          WHERE x.Company = p_company
-           AND x.RecNo = ANY ((SELECT array_agg(t.Existing) FROM t WHERE t.Existing IS NOT NULL)::integer[])
-        RETURNING x.RecNo),
-    k AS (
-        SELECT Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', count(*)::integer) AS Low
-          FROM t WHERE t.Existing IS NULL HAVING count(*) > 0),
-    made AS (
-        INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind,
-                                          RNCellar, RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value,
-                                          Tot, IsPrice)
-        SELECT p_company, k.Low + row_number() OVER (ORDER BY t.Ord) - 1, p_ranking + t.Ord - 1, t.DRecNo,
-               t.RefPrice, t.Kind, t.IndexKind, p_cellar, p_object, t.DayNo, t.Date, t.DocumentDate,
-               t.PriValue, t.ForValue, t.Value, t.Tot, 1
-          FROM t CROSS JOIN k WHERE t.Existing IS NULL
-        RETURNING RefDRecNo, RecNo, Tot)
-    SELECT (SELECT count(*)::integer FROM t), array_agg(n.RefDRecNo), array_agg(n.Tot), array_agg(n.RecNo),
-           EXISTS (SELECT 1 FROM again)
-      INTO v_count, Rows, Tots, Cards, Again
-      FROM (SELECT m.RefDRecNo, sum(m.Tot) AS Tot, min(m.RecNo) AS RecNo FROM made m GROUP BY m.RefDRecNo) n;
-    Ranking := p_ranking + v_count;
+           AND x.RecNo = ANY (ARRAY(SELECT c.Existing FROM unnest(v_cards) c WHERE c.Existing IS NOT NULL));
+        v_cards := ARRAY(SELECT c FROM unnest(v_cards) c WHERE c.Existing IS NULL);
+    END IF;
+    IF cardinality(v_cards) > 0 THEN
+        v_low := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(v_cards));
+        v_cards := ARRAY(SELECT ROW((v_low + c.Ord - 1)::integer, c.Ranking, c.RefDRecNo, c.RefPrice, c.IndexDocument,
+                                    c.IndexKind, c.Date, c.DocumentDate, c.DayNo, c.PriValue, c.ForValue, c.Value,
+                                    c.Tot, NULL)::Clr.Typ_PricingCard
+                           FROM unnest(v_cards) WITH ORDINALITY
+                                AS c(RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind, Date, DocumentDate,
+                                     DayNo, PriValue, ForValue, Value, Tot, Existing, Ord)
+                          ORDER BY c.Ord);
+        SELECT array_agg(n.RefDRecNo), array_agg(n.Tot), array_agg(n.RecNo) INTO Rows, Tots, Cards
+          FROM (SELECT c.RefDRecNo, sum(c.Tot) AS Tot, min(c.RecNo) AS RecNo FROM unnest(v_cards) c
+                 GROUP BY c.RefDRecNo) n;
+    END IF;
+    IF p_defer AND NOT Again THEN
+        Pending := v_cards;
+    ELSE
+        PERFORM Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_cards);
+        Pending := '{}';
+    END IF;
 END $$;
-REVOKE ALL ON FUNCTION Clr.SP_CardexFromPrice(integer, varchar, integer, integer, varchar, integer, integer[]) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Clr.SP_CardexFromPrice(integer, varchar, integer, integer, varchar, integer, integer[], boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.SP_CardexFromPrice IS
     'Takes the price rows of rows priced by hand into the priced stock card. Called by Clr.SP_PricingRows and Clr.SP_ObjectPrice_Specific.';

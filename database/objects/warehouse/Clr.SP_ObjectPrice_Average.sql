@@ -29,10 +29,10 @@ DECLARE
     v_out_row integer[] := '{}';  -- rows to write
     v_out_tot numeric[] := '{}';
     v_out_kind integer[] := '{}';
-    v_key integer;
     v_ranking integer;
+    v_pending Clr.Typ_PricingCard[];  -- hand prices taken into the card with the valuations
 BEGIN
-    SELECT r.Walk, r.Ranking, r.Hand INTO v_walk, v_ranking, v_msg
+    SELECT r.Walk, r.Ranking, r.Hand, r.Pending INTO v_walk, v_ranking, v_msg, v_pending
       FROM Clr.SP_PricingRows(p_company, p_start, p_cellar, p_object, p_date) r;
     IF v_msg <> '' THEN
         RETURN v_msg;
@@ -128,18 +128,11 @@ BEGIN
     END LOOP;
 
     IF cardinality(v_out_row) > 0 THEN
-        v_key := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Clr_CardexObject', cardinality(v_out_row));
         v_ranking := coalesce(v_ranking, Clr.Fun_NextRanking(p_company, p_object));
-        INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, IndexDocument, IndexKind, RNCellar,
-                                          RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot,
-                                          IsPrice, RefDRecNoBase)
-        SELECT p_company, v_key + o.Ord - 1, v_ranking + o.Ord - 1, d.DRecNo, d.DIndexDocument, o.Kind, p_cellar,
-               p_object, coalesce(h.DayNo, 0), h.DocumentDate, h.DocumentDate, d.PriValue, d.ForValue,
-               coalesce(d.Value, d.PriValue), o.Tot, 1,
-               CASE WHEN d.IndexAdvert BETWEEN 1001 AND 1160 AND d.RecNoAdvert > 0 THEN d.RecNoAdvert END
-          FROM unnest(v_out_row, v_out_tot, v_out_kind) WITH ORDINALITY AS o(DRecNo, Tot, Kind, Ord)
-          JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.DRecNo = o.DRecNo
-          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo;
+    END IF;
+    PERFORM Clr.SP_PricingCardRows(p_company, p_cellar, p_object, v_pending, v_out_row, v_out_tot, v_out_kind,
+                                   v_ranking);
+    IF cardinality(v_out_row) > 0 THEN
         PERFORM Clr.SP_SetIndexState(p_company, p_user, p_start, v_out_row, v_out_tot);
     END IF;
     RETURN '';

@@ -4,10 +4,12 @@
 -- item before anything is valued. The item is read once when nothing was missing, as in a second run; a row whose price rows just
 -- entered the card gets its hand amount and first card row as a second walk would read them (new card rows
 -- have no layer records yet), and only a row taken back earlier and entering again calls for that walk.
+-- The new card rows are left to the engine to write with its valuations (Pending), unless a row's base lies
+-- in another warehouse: that warehouse is valued on the way and ranks its rows after these.
 CREATE OR REPLACE FUNCTION Clr.SP_PricingRows(p_company integer, p_start varchar, p_cellar integer,
                                               p_object integer, p_date varchar,
                                               OUT Walk Clr.Typ_PricingWalk[], OUT Ranking integer,
-                                              OUT Hand text)
+                                              OUT Hand text, OUT Pending Clr.Typ_PricingCard[])
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     w Clr.Typ_PricingWalk;
@@ -19,6 +21,7 @@ DECLARE
     v_i integer;
     v_j integer;
 BEGIN
+    Pending := '{}';
     Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
     SELECT coalesce(string_agg(Clr.Fun_PricingRowLine(p_company, u.DRecNo), '' ORDER BY u.ordinality), '') INTO Hand
       FROM unnest(Walk) WITH ORDINALITY AS u
@@ -30,9 +33,12 @@ BEGIN
     IF cardinality(v_missing) = 0 THEN
         RETURN;
     END IF;
-    SELECT c.Ranking, c.Rows, c.Tots, c.Cards, c.Again INTO Ranking, v_rows, v_tots, v_cards, v_again
+    SELECT c.Ranking, c.Rows, c.Tots, c.Cards, c.Again, c.Pending
+      INTO Ranking, v_rows, v_tots, v_cards, v_again, Pending
       FROM Clr.SP_CardexFromPrice(p_company, p_start, p_cellar, p_object, p_date,
-                                  Clr.Fun_NextRanking(p_company, p_object), v_missing) c;
+                                  Clr.Fun_NextRanking(p_company, p_object), v_missing,
+                                  NOT EXISTS (SELECT 1 FROM unnest(Walk) x
+                                               WHERE x.BaseRow IS NOT NULL AND x.BaseCellar <> p_cellar)) c;
     IF v_again THEN
         Walk := ARRAY(SELECT x FROM Clr.Fun_PricingWalk(p_company, p_start, p_cellar, p_object, p_date) x);
         RETURN;
