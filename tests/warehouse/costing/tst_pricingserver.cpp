@@ -282,6 +282,84 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // The average item's history (see movingAverage) valued first in first out and by specific
+    // identification, against figures worked out by hand; the second warehouse is priced first, so that the
+    // transfer's source is valued on the way; a second run writes nothing.
+    void historyByMethod_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("identify");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("layers");
+        // 7 of the layer at 100; its last 3 go with the transfer (300), which opens 3 at 100 in the second
+        // warehouse, 1 of them issued there; 8 of the layer at 130 (1,040), 2 of them back at 130 (260),
+        // opening a layer of their own; the last issue of 5 takes the 2 left at 130 (260) and 3 of the
+        // receipt at 100 (300).
+        QTest::newRow("FIFO") << 2 << QString()
+                              << QStringLiteral("11:1000 21:1300 31:700 41:300 42:300 43:100 51:700 61:1040 "
+                                                "71:260 81:560")
+                              << QStringLiteral("21:2:260:-1 51:3:300:-1");
+        // Each issue at the unit value of the receipt it names: 7 and 3 at 100, 8 at 130, 5 at 100; the
+        // transfer's receipt and the return at the value of the row they were made from; the issue in the
+        // second warehouse at the transfer's receipt's.
+        QTest::newRow("specific identification")
+            << 3
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = CASE DRecNo WHEN 31 THEN 11 "
+                   "WHEN 41 THEN 11 WHEN 61 THEN 21 WHEN 81 THEN 51 WHEN 43 THEN 42 END WHERE DRecNo "
+                   "IN (31, 41, 43, 61, 81);"
+                   "UPDATE Tbl_Clr_HeadDocument SET IndexBase = CASE RecNo WHEN 7 THEN 1122 ELSE "
+                   "1126 END WHERE RecNo IN (7, 10)")
+            << QStringLiteral("11:1000 21:1300 31:700 41:300 42:300 43:100 51:700 61:1040 71:260 81:500")
+            << QString();
+    }
+
+    void historyByMethod()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, identify);
+        QFETCH(QString, card);
+        QFETCH(QString, layers);
+        constexpr int Item = 7;
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                "RNScruple, StylePrice) VALUES (?, 1, '1007', 'قاب', 101, ?)"),
+                 {Item, style}));
+        pAverageHistory(Item);
+        if (!identify.isEmpty()) QVERIFY(fRun(identify));
+        QCOMPARE(fPrice(OtherCellar, Item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(Cellar, Item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, Item), QStringLiteral("false|"));
+        QCOMPARE(fCard(Item), card);
+        if (!layers.isEmpty()) QCOMPARE(fLayers(81), layers);
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("31, 41, 42, 43, 61, 71, 81")),
+                 QStringLiteral("3,3,3,3,3,3,3"));
+        QCOMPARE(fValueDrift(), QString());
+        const QString priced = fCardRows(Item);
+        QCOMPARE(fPrice(Cellar, Item), QStringLiteral("false|"));
+        QCOMPARE(fPrice(OtherCellar, Item), QStringLiteral("false|"));
+        QCOMPARE(fCardRows(Item), priced);
+    }
+
+    // FIFO: a transfer beyond its source's layers stops the receiving warehouse's item too, reached through
+    // the source valued on the way; neither warehouse keeps any of it.
+    void fifoSourceRunsOut()
+    {
+        // The stock for it came later.
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Fifo, 10}}, {1000});
+        pDocument(4, 1002, QStringLiteral("1403/04/01"), Cellar, false, {{41, Fifo, 10}}, {1200});
+        pDocument(2, 1126, QStringLiteral("1403/03/01"), Cellar, true, {{21, Fifo, 15}});
+        pDocument(3, 1007, QStringLiteral("1403/03/01"), OtherCellar, true, {{31, Fifo, 15, 21, 1126}});
+        const QString refused = fPrice(OtherCellar, Fifo);
+        QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
+                     refused.contains(QStringLiteral("شماره 2 در \"انبار الف\"")) &&
+                     refused.contains(QStringLiteral("کافی نیست")),
+                 qPrintable(refused));
+        QCOMPARE(fCard(Fifo), QString());
+        QCOMPARE(fValueDrift(), QString());
+    }
+
     // Specific identification: each issue takes its receipt's unit value, a return made from an issue the
     // issue's, an actual valuation also in a standard run; an issue whose receipt has no value waits without
     // a message; a correction of a receipt reaches the issue identified with it once, and taking back and
@@ -548,21 +626,21 @@ private Q_SLOTS:
     }
 
 private:
-    // The history of the average item: receipts at 100, 130 and 100 in the first warehouse, issues of 7, 8
-    // and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and a return of 2 from the
-    // issue of 8.
-    static void pAverageHistory()
+    // The history of an item (the average item unless named): receipts at 100, 130 and 100 in the first
+    // warehouse, issues of 7, 8 and 5, a transfer of 3 to the second warehouse (which issues 1 of them), and
+    // a return of 2 from the issue of 8.
+    static void pAverageHistory(int item = Average)
     {
-        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
-        pDocument(2, 1002, QStringLiteral("1403/02/05"), Cellar, false, {{21, Average, 10}}, {1300});
-        pDocument(3, 1122, QStringLiteral("1403/02/10"), Cellar, true, {{31, Average, 7}});
-        pDocument(4, 1126, QStringLiteral("1403/02/12"), Cellar, true, {{41, Average, 3}});
-        pDocument(10, 1007, QStringLiteral("1403/02/12"), OtherCellar, true, {{42, Average, 3, 41, 1126}});
-        pDocument(11, 1122, QStringLiteral("1403/02/13"), OtherCellar, true, {{43, Average, 1}});
-        pDocument(5, 1002, QStringLiteral("1403/02/15"), Cellar, false, {{51, Average, 7}}, {700});
-        pDocument(6, 1122, QStringLiteral("1403/02/20"), Cellar, true, {{61, Average, 8}});
-        pDocument(7, 1042, QStringLiteral("1403/02/25"), Cellar, true, {{71, Average, 2, 61, 1122}});
-        pDocument(8, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{81, Average, 5}});
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
+        pDocument(2, 1002, QStringLiteral("1403/02/05"), Cellar, false, {{21, item, 10}}, {1300});
+        pDocument(3, 1122, QStringLiteral("1403/02/10"), Cellar, true, {{31, item, 7}});
+        pDocument(4, 1126, QStringLiteral("1403/02/12"), Cellar, true, {{41, item, 3}});
+        pDocument(10, 1007, QStringLiteral("1403/02/12"), OtherCellar, true, {{42, item, 3, 41, 1126}});
+        pDocument(11, 1122, QStringLiteral("1403/02/13"), OtherCellar, true, {{43, item, 1}});
+        pDocument(5, 1002, QStringLiteral("1403/02/15"), Cellar, false, {{51, item, 7}}, {700});
+        pDocument(6, 1122, QStringLiteral("1403/02/20"), Cellar, true, {{61, item, 8}});
+        pDocument(7, 1042, QStringLiteral("1403/02/25"), Cellar, true, {{71, item, 2, 61, 1122}});
+        pDocument(8, 1122, QStringLiteral("1403/03/01"), Cellar, true, {{81, item, 5}});
     }
 };
 
