@@ -1,7 +1,7 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
--- document kind's family, written to Clr.Tbl_TempAccountingRaw, and the rows and stock-card rows met are
--- listed in Clr.Tbl_TempListRecNo for the write-back. p_cardex, when given, keeps only those stock-card rows.
+-- document kind's family, written to Clr.Tbl_TempAccountingRaw (the posting hold marks the same rows as met,
+-- for the write-back). p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
@@ -148,11 +148,6 @@ BEGIN
     -- the custody kinds' fixed accounts 10 to 13
     SELECT array_agg(Clr.Fun_FGetCodeMoein(p_company, 3, f, 0, 0, 0, 0, 1) ORDER BY f) INTO v_custody
       FROM generate_series(10, 13) f;
-
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, DRecNo)
-    SELECT DISTINCT p_company, p_user, r.DRecNo FROM pg_temp.Tmp_Clr_PostRows r;
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RefCardex)
-    SELECT p_company, p_user, r.Cardex FROM pg_temp.Tmp_Clr_PostRows r;
 
     INSERT INTO Clr.Tbl_TempAccountingRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
