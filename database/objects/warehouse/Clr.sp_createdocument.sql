@@ -115,7 +115,8 @@ BEGIN
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
        AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
 
-    -- The three descriptions of each row, rendered once (dbo.Fun_Clr_GetDesAccounting's rule).
+    -- The three descriptions of each row of a kind with templates, rendered once (dbo.Fun_Clr_GetDesAccounting's
+    -- rule); a row of a kind without them takes the renderer's text for no template when its lines are written.
     v_none := Main.Fun_DesRender('[]', '{}');
     UPDATE pg_temp.Tmp_Clr_PostRows r
        SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN v_none
@@ -123,7 +124,8 @@ BEGIN
            ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN v_none
                                       ELSE Main.Fun_DesRender(r.ENCreditor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
            ENBelong = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENBelong), 0) > 0
-                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END);
+                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END)
+     WHERE r.Fields IS NOT NULL;
     -- The accounts of the maps once per item, warehouse, project and cost centre.
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostAccounts;
     CREATE TEMP TABLE Tmp_Clr_PostAccounts ON COMMIT DROP AS
@@ -143,6 +145,8 @@ BEGIN
       FROM (SELECT DISTINCT r.RNObject, r.Cellar, r.Project, r.CostCenter,
                             r.Kind IN (1002, 1003, 1081, 1082) AS Purchase
               FROM pg_temp.Tmp_Clr_PostRows r) a;
+    -- (its figures let the lines' statement hash it, not sort the run's rows)
+    ANALYZE pg_temp.Tmp_Clr_PostAccounts;
     v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
     v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
     -- the custody kinds' fixed accounts 10 to 13
@@ -162,8 +166,9 @@ BEGIN
            CASE WHEN l.Currency AND (l.Debit > 0 OR l.Credit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency AND (l.Credit > 0 OR l.Debit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency THEN r.R ELSE 0 END, CASE WHEN l.Currency THEN r.Valuta END,
-           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0 THEN r.ENDebtor #>> '{}'
-                                                 ELSE r.ENCreditor #>> '{}' END), 500),
+           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0
+                                                 THEN coalesce(r.ENDebtor #>> '{}', v_none)
+                                                 ELSE coalesce(r.ENCreditor #>> '{}', v_none) END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,

@@ -107,6 +107,9 @@ private Q_SLOTS:
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        // Kinds without templates: every line takes the renderer's text for none.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_TempAccounting")),
+                 QStringLiteral("شرح معرفی نشده است"));
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
 
