@@ -106,10 +106,13 @@ BEGIN
       CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
                            WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
       LEFT JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
-      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_SetupDocuments sd ON sd.Company = h.Company AND sd.IndexKind = h.IndexDocument
       LEFT JOIN tk t ON t.Kind = h.IndexDocument
+      -- the item's and unit's names only for a template, each by its key
+      LEFT JOIN LATERAL (SELECT o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o
+                          WHERE t.Company IS NOT NULL AND o.Company = d.Company AND o.RecNo = d.RNObject) o ON true
+      LEFT JOIN LATERAL (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u
+                          WHERE t.Company IS NOT NULL AND u.Company = d.Company AND u.RecNo = d.RNScruple) u ON true
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
