@@ -18,6 +18,7 @@ DECLARE
     v_actor record;
     v_heads integer[];
     v_whole integer[];
+    v_changed boolean;
     v_error text;
     v_voucher record;
     v_stale constant text := 'اسناد انبار پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
@@ -31,40 +32,45 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
-    -- The run's stock-card rows, document rows and holds, copied with figures of their own: the shared work
-    -- tables' statistics lag the runs, and a plan made on them walks the holds once per row.
-    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendCardex, pg_temp.Tmp_Clr_SendRows, pg_temp.Tmp_Clr_SendHolds;
-    CREATE TEMP TABLE Tmp_Clr_SendCardex ON COMMIT DROP AS
-    SELECT DISTINCT l.RefCardex AS Cardex FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RefCardex IS NOT NULL;
-    CREATE TEMP TABLE Tmp_Clr_SendRows ON COMMIT DROP AS
-    SELECT DISTINCT l.DRecNo FROM Clr.Tbl_TempListRecNo l
-     WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.DRecNo IS NOT NULL;
+    -- The run's hold, copied with figures of its own: the shared table's statistics lag the runs, and a
+    -- plan made on them walks the hold once per row.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Clr_SendHolds;
     CREATE TEMP TABLE Tmp_Clr_SendHolds ON COMMIT DROP AS
-    SELECT k.RecNo, k.Tot FROM Clr.Tbl_TempAccountingCardex k
+    SELECT k.RecNo, k.Tot, k.RefDRecNo, k.Met FROM Clr.Tbl_TempAccountingCardex k
      WHERE k.Company = v_actor.Company AND k.UserID = v_actor.UserID;
     ALTER TABLE pg_temp.Tmp_Clr_SendHolds ADD PRIMARY KEY (RecNo);
-    ANALYZE pg_temp.Tmp_Clr_SendCardex;
-    ANALYZE pg_temp.Tmp_Clr_SendRows;
     ANALYZE pg_temp.Tmp_Clr_SendHolds;
     SELECT array_agg(l.RecNo) INTO v_whole FROM Clr.Tbl_TempListRecNo l
      WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL AND l.Detail = 0;
 
-    IF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
-                  AND h.IndexState NOT IN (3, 4))
-       -- a row met by the build that is gone, another run took, was posted or changed value since
-       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_SendCardex s
-                    LEFT JOIN Tbl_Clr_CardexObject c ON c.Company = v_actor.Company AND c.RecNo = s.Cardex
-                    LEFT JOIN pg_temp.Tmp_Clr_SendHolds k ON k.RecNo = s.Cardex
-                   WHERE c.RecNo IS NULL OR coalesce(c.AdvertNo, 0) <> 0 OR k.RecNo IS NULL
-                      OR k.Tot IS DISTINCT FROM c.Tot)
-       -- in documents mode, an unposted row the build did not meet
-       OR EXISTS (SELECT 1 FROM unnest(v_whole) w(RecNo)
-                    JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.RefRecNo = w.RecNo
-                   CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
-                                        WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
-                   WHERE coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2)
-                     AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.RecNo = c.RecNo)) THEN
+    -- Every held row must be as the build found it: there, of the same value, and met by the build exactly
+    -- when it is still unposted and worth posting (a row another run posted since, or one taken back, makes
+    -- the build stale). In documents mode the hold is every stock-card row of the documents, so one walk of
+    -- their rows also finds a row added since; in price-row mode the hold is the chosen rows.
+    IF v_whole IS NOT NULL THEN
+        SELECT count(k.RecNo) <> (SELECT count(*) FROM pg_temp.Tmp_Clr_SendHolds)
+               OR coalesce(bool_or(CASE WHEN k.RecNo IS NULL THEN c.Due
+                                        ELSE c.Tot IS DISTINCT FROM k.Tot OR c.Due <> k.Met END), false)
+          INTO v_changed
+          FROM unnest(v_whole) w(RecNo)
+         CROSS JOIN LATERAL (SELECT d.DRecNo FROM Tbl_Clr_DetailDocument d
+                              WHERE d.Company = v_actor.Company AND d.RefRecNo = w.RecNo OFFSET 0) d
+         CROSS JOIN LATERAL (SELECT c.RecNo, c.Tot,
+                                    coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2) AS Due
+                               FROM Tbl_Clr_CardexObject c
+                              WHERE c.Company = v_actor.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
+          LEFT JOIN pg_temp.Tmp_Clr_SendHolds k ON k.RecNo = c.RecNo;
+    ELSE
+        SELECT coalesce(bool_or(c.RecNo IS NULL OR c.Tot IS DISTINCT FROM k.Tot
+                                OR (coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2))
+                                   <> k.Met), false)
+          INTO v_changed
+          FROM pg_temp.Tmp_Clr_SendHolds k
+          LEFT JOIN Tbl_Clr_CardexObject c ON c.Company = v_actor.Company AND c.RecNo = k.RecNo;
+    END IF;
+    IF v_changed
+       OR EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)
+                     AND h.IndexState NOT IN (3, 4)) THEN
         RAISE EXCEPTION '%', v_stale USING ERRCODE = 'serialization_failure';
     END IF;
     SELECT t.DesError INTO v_error FROM Tbl_Clr_TempAccounting t
@@ -78,7 +84,8 @@ BEGIN
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 112, 0, p_sort, coalesce(p_arm, 0), p_des,
         p_selected,
-        (SELECT jsonb_agg(jsonb_build_object('RecNo', s.Cardex, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendCardex s),
+        (SELECT jsonb_agg(jsonb_build_object('RecNo', k.RecNo, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendHolds k
+          WHERE k.Met),
         (SELECT jsonb_agg(jsonb_build_object(
                     'RNMoein', t.RNMoein, 'RNOther', t.RNOther, 'RNPersona', t.RNPersona, 'RNCompany', t.RNCompany,
                     'RNCredibility', t.RNCredibility, 'RNAccountBank', t.RNAccountBank, 'RNCash', t.RNCash,
@@ -93,14 +100,14 @@ BEGIN
            FROM Tbl_Clr_TempAccounting t WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID)) v;
 
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
-      FROM pg_temp.Tmp_Clr_SendCardex s
-     WHERE c.Company = v_actor.Company AND c.RecNo = s.Cardex AND coalesce(c.AdvertNo, 0) = 0;
+      FROM pg_temp.Tmp_Clr_SendHolds k
+     WHERE c.Company = v_actor.Company AND c.RecNo = k.RecNo AND k.Met AND coalesce(c.AdvertNo, 0) = 0;
     -- A row keeps state 4 while one of its stock-card rows keeps an unposted value (looked up per row, by
     -- the row's index).
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = CASE WHEN o.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
-      FROM pg_temp.Tmp_Clr_SendRows s
+      FROM (SELECT DISTINCT k.RefDRecNo AS DRecNo FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.Met) s
      CROSS JOIN LATERAL (SELECT coalesce(bool_or(c.Tot <> 0 AND coalesce(c.AdvertNo, 0) = 0), false) AS Open
                            FROM Tbl_Clr_CardexObject c
                           WHERE c.Company = v_actor.Company AND c.RefDRecNo = s.DRecNo) o

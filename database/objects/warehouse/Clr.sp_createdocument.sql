@@ -1,7 +1,7 @@
 -- The raw voucher lines of priced warehouse documents, for one user's posting run: every unposted stock-card
 -- row of the documents (its value rounded to whole rials not 0, or a real price) becomes the lines of its
--- document kind's family, written to Clr.Tbl_TempAccountingRaw, and the rows and stock-card rows met are
--- listed in Clr.Tbl_TempListRecNo for the write-back. p_cardex, when given, keeps only those stock-card rows.
+-- document kind's family, written to Clr.Tbl_TempAccountingRaw (the posting hold marks the same rows as met,
+-- for the write-back). p_cardex, when given, keeps only those stock-card rows.
 -- Set-based: one statement reads the rows, one writes every line.
 -- Families (T tax, L toll, P prepayment, C freight, G general freight and other costs, D deductions, S the
 -- estimated price of a real-priced row): purchase receipts (1002, 1003), purchase returns (1081, 1082),
@@ -106,16 +106,20 @@ BEGIN
       CROSS JOIN LATERAL (SELECT c.* FROM Tbl_Clr_CardexObject c
                            WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo OFFSET 0) c
       LEFT JOIN Tbl_Clr_DetailPrice pr ON pr.Company = c.Company AND pr.RecNo = c.RefPrice
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
-      LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Clr_SetupDocuments sd ON sd.Company = h.Company AND sd.IndexKind = h.IndexDocument
       LEFT JOIN tk t ON t.Kind = h.IndexDocument
+      -- the item's and unit's names only for a template, each by its key
+      LEFT JOIN LATERAL (SELECT o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o
+                          WHERE t.Company IS NOT NULL AND o.Company = d.Company AND o.RecNo = d.RNObject) o ON true
+      LEFT JOIN LATERAL (SELECT u.NameScruple FROM Tbl_Clr_DefineScruple u
+                          WHERE t.Company IS NOT NULL AND u.Company = d.Company AND u.RecNo = d.RNScruple) u ON true
       LEFT JOIN pg_temp.Tmp_Clr_PostFormals rf ON rf.RecNo = coalesce(d.RNDFormal, h.RNFormal)
      WHERE h.Company = p_company AND h.RecNo = ANY (p_documents)
        AND (p_cardex IS NULL OR c.RecNo = ANY (p_cardex))
        AND coalesce(c.AdvertNo, 0) = 0 AND (round(c.Tot, 0) <> 0 OR c.IndexKind = 2);
 
-    -- The three descriptions of each row, rendered once (dbo.Fun_Clr_GetDesAccounting's rule).
+    -- The three descriptions of each row of a kind with templates, rendered once (dbo.Fun_Clr_GetDesAccounting's
+    -- rule); a row of a kind without them takes the renderer's text for no template when its lines are written.
     v_none := Main.Fun_DesRender('[]', '{}');
     UPDATE pg_temp.Tmp_Clr_PostRows r
        SET ENDebtor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENDebtor), 0) = 0 THEN v_none
@@ -123,7 +127,8 @@ BEGIN
            ENCreditor = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENCreditor), 0) = 0 THEN v_none
                                       ELSE Main.Fun_DesRender(r.ENCreditor, r.Fields || jsonb_build_object('NameState', r.NameState)) END),
            ENBelong = to_jsonb(CASE WHEN coalesce(jsonb_array_length(r.ENBelong), 0) > 0
-                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END);
+                                    THEN Main.Fun_DesRender(r.ENBelong, r.Fields || jsonb_build_object('NameState', r.NameState)) END)
+     WHERE r.Fields IS NOT NULL;
     -- The accounts of the maps once per item, warehouse, project and cost centre.
     DROP TABLE IF EXISTS pg_temp.Tmp_Clr_PostAccounts;
     CREATE TEMP TABLE Tmp_Clr_PostAccounts ON COMMIT DROP AS
@@ -143,16 +148,13 @@ BEGIN
       FROM (SELECT DISTINCT r.RNObject, r.Cellar, r.Project, r.CostCenter,
                             r.Kind IN (1002, 1003, 1081, 1082) AS Purchase
               FROM pg_temp.Tmp_Clr_PostRows r) a;
+    -- (its figures let the lines' statement hash it, not sort the run's rows)
+    ANALYZE pg_temp.Tmp_Clr_PostAccounts;
     v_tax := Clr.Fun_FGetCodeMoein(p_company, 3, 5, 0, 0, 0, 0, 1);
     v_toll := Clr.Fun_FGetCodeMoein(p_company, 3, 6, 0, 0, 0, 0, 1);
     -- the custody kinds' fixed accounts 10 to 13
     SELECT array_agg(Clr.Fun_FGetCodeMoein(p_company, 3, f, 0, 0, 0, 0, 1) ORDER BY f) INTO v_custody
       FROM generate_series(10, 13) f;
-
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, DRecNo)
-    SELECT DISTINCT p_company, p_user, r.DRecNo FROM pg_temp.Tmp_Clr_PostRows r;
-    INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RefCardex)
-    SELECT p_company, p_user, r.Cardex FROM pg_temp.Tmp_Clr_PostRows r;
 
     INSERT INTO Clr.Tbl_TempAccountingRaw
         (Company, UserID, RNDocument, IndexPrice, DateDetection, NoDetection, IndexKind, RNCellar, RNObject,
@@ -167,8 +169,9 @@ BEGIN
            CASE WHEN l.Currency AND (l.Debit > 0 OR l.Credit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency AND (l.Credit > 0 OR l.Debit < 0) THEN abs(r.V) ELSE 0 END,
            CASE WHEN l.Currency THEN r.R ELSE 0 END, CASE WHEN l.Currency THEN r.Valuta END,
-           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0 THEN r.ENDebtor #>> '{}'
-                                                 ELSE r.ENCreditor #>> '{}' END), 500),
+           left(coalesce(nullif(l.Des, ''), CASE WHEN l.Debit > 0 OR l.Credit < 0
+                                                 THEN coalesce(r.ENDebtor #>> '{}', v_none)
+                                                 ELSE coalesce(r.ENCreditor #>> '{}', v_none) END), 500),
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing) END,

@@ -107,6 +107,9 @@ private Q_SLOTS:
         const QString before = fSnapshot();
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fBuild(QStringLiteral("'{1,2,3}'")), QStringLiteral("1673/1673"));
+        // Kinds without templates: every line takes the renderer's text for none.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Des, ',') FROM Tbl_Clr_TempAccounting")),
+                 QStringLiteral("شرح معرفی نشده است"));
         const QString advert = fSend();
         QVERIFY2(advert.toInt() > 0, qPrintable(advert));
 
@@ -185,6 +188,62 @@ private Q_SLOTS:
                  QStringLiteral("5"));
         QCOMPARE(fValue(QStringLiteral("SELECT sum(Debtor) FROM Tbl_Acc_DetailDocumentAccounting")),
                  QStringLiteral("140.0000"));
+    }
+
+    // A build the documents no longer match is refused at the send and nothing is written, whatever changed
+    // between: a value, a row posted by another run or taken back, a row of 0 given a value, a row added or
+    // removed; in documents mode and in price-row mode.
+    void staleBuildRefused_data()
+    {
+        QTest::addColumn<QString>("cardex");
+        QTest::addColumn<QString>("change");
+        const QString all = QStringLiteral("NULL");
+        const QString chosen = QStringLiteral("'{1402}'");
+        QTest::newRow("value") << all
+                               << QStringLiteral(
+                                      "UPDATE Tbl_Clr_CardexObject SET Tot = 41 WHERE RecNo = 1402");
+        QTest::newRow("posted since")
+            << all << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 99 WHERE RecNo = 1401");
+        QTest::newRow("taken back")
+            << all << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE RecNo = 1403");
+        QTest::newRow("row of 0 valued")
+            << all << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = 5 WHERE RecNo = 1404");
+        QTest::newRow("row added")
+            << all
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                   "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
+                   "SELECT Company, 1405, RefDRecNo, RNCellar, RNObject, 3, 7, 0, 0, 1, IndexDocument, "
+                   "Date, DocumentDate FROM Tbl_Clr_CardexObject WHERE RecNo = 1401");
+        QTest::newRow("row removed") << all
+                                     << QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo = 1401");
+        QTest::newRow("price row's value")
+            << chosen << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET Tot = 41 WHERE RecNo = 1402");
+        QTest::newRow("price row posted since")
+            << chosen << QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 99 WHERE RecNo = 1402");
+        QTest::newRow("price row removed")
+            << chosen << QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo = 1402");
+    }
+    void staleBuildRefused()
+    {
+        QFETCH(QString, cardex);
+        QFETCH(QString, change);
+        // Rows of 100 and 40, one of 30 posted before, one of 0.
+        pDocument(14, 1122,
+                  {{1, QStringLiteral("100")},
+                   {2, QStringLiteral("40")},
+                   {1, QStringLiteral("30")},
+                   {2, QStringLiteral("0")}},
+                  Usage);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_CardexObject SET AdvertNo = 99 WHERE RecNo = 1403")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QVERIFY(!fBuild(QStringLiteral("'{14}'"), cardex).startsWith(QStringLiteral("error: ")));
+        QVERIFY(fRun(change));
+        const QString before = fSnapshot();
+        const QString sent = fSend();
+        QVERIFY2(sent.startsWith(QStringLiteral("error: ")) && sent.contains(QStringLiteral("تغییر کرده")),
+                 qPrintable(sent));
+        QCOMPARE(fSnapshot(), before);
     }
 
     // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier.
