@@ -248,6 +248,14 @@ private Q_SLOTS:
                      corrected.first().contains("1,600"),
                  qPrintable(corrected.first()));
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}), QStringLiteral("1/1000 2/1600 3/"));
+        // Per document row the card reads the same here (one card row each); a moving-average item has
+        // no layers to show, and a composite row no proof.
+        QVERIFY(!card.CheckBox_SubCardex->isEnabled());
+        card.RadioButton_Simple->setChecked(true);
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "PriceKind", "StockPriTot"}),
+                 QStringLiteral("1//1000 2//1600 3//"));
+        QVERIFY(!card.AclProof->isEnabled());
+        card.RadioButton_Analysis->setChecked(true);
 
         QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
         Session.UserCode = CardOnly;
