@@ -1,5 +1,34 @@
 -- The warehouse pivot report's other sources, under the analytic report's right: the warehouses (11), the
 -- items (12) and the goods requests (13), beside the documents (14).
+
+-- A database that took the documents' source under code 11 (an earlier form of 1600) gives that code up:
+-- its layouts move to 14, where the documents are now, and 14 is written as 1600 writes it today.
+DO $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM Main.Tbl_Main_PivotSource WHERE NoReport = 11 AND SourceFunction = 'fun_pivotmovements') THEN
+        DELETE FROM Main.Tbl_Main_PivotSource WHERE NoReport = 11;
+        UPDATE Tbl_Main_ReportPivotSave s SET NoReport = 14
+         WHERE s.NoReport = 11 AND NOT EXISTS (SELECT 1 FROM Tbl_Main_ReportPivotSave t
+                                                WHERE t.Company = s.Company AND t.UserID = s.UserID
+                                                  AND t.NoReport = 14 AND t.NameReport = s.NameReport);
+        DELETE FROM Tbl_Main_ReportPivotSave WHERE NoReport = 11;
+        INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
+        VALUES (14, 'clr', 'fun_pivotmovements', 'اسناد', 1384)
+        ON CONFLICT (NoReport) DO NOTHING;
+        INSERT INTO Main.Tbl_Main_PivotField (NoReport, FieldName, Caption, Kind, Priority)
+        VALUES (14, 'NameKind', 'نوع موجودي', 1, 1), (14, 'NameCellar', 'نام انبار', 1, 2),
+               (14, 'NameGroup', 'گروه کالا', 1, 3), (14, 'CodeObject', 'کدکالا', 1, 4), (14, 'NameObject', 'نام کالا', 1, 5),
+               (14, 'NameDocument', 'نوع سند', 1, 6), (14, 'NameFormal', 'طرف مقابل', 1, 7),
+               (14, 'Month', 'ماه', 1, 8), (14, 'Season', 'فصل', 1, 9), (14, 'DocumentDate', 'تاريخ سند', 1, 10),
+               (14, 'Direction', 'گردش سند', 1, 11),
+               (14, 'ImportPriValue', 'مقدار ورودی', 2, 20), (14, 'ExportPriValue', 'مقدار خروجی', 2, 21),
+               (14, 'NetPriValue', 'مقدار مانده', 2, 22), (14, 'ImportForValue', 'مقدار فرعی ورودی', 2, 23),
+               (14, 'ExportForValue', 'مقدار فرعی خروجی', 2, 24), (14, 'Amount', 'مبلغ', 2, 25),
+               (14, 'NetAmount', 'مبلغ مانده', 2, 26), (14, 'Rows', 'تعداد ردیف', 2, 27)
+        ON CONFLICT DO NOTHING;
+    END IF;
+END $$;
+
 INSERT INTO Main.Tbl_Main_PivotSource (NoReport, SourceSchema, SourceFunction, Title, RightNo)
 VALUES (11, 'clr', 'fun_pivotcellars', 'انبار', 1384), (12, 'clr', 'fun_pivotobjects', 'کالا', 1384),
        (13, 'clr', 'fun_pivotrequests', 'درخواست کالا', 1384)

@@ -37,6 +37,7 @@ public:
         setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
         auto *sources = new QComboBox(this);
         sources->setObjectName(QStringLiteral("ComboBox_TypeReport"));
+        sources->setMinimumWidth(130);
         try {
             QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
                                                     "WHERE NoReport BETWEEN 11 AND 19 ORDER BY NoReport"));
