@@ -23,8 +23,9 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
                StockFor numeric, StockForRate numeric, NameValuta varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    -- The balance is sorted in memory, and a plan this size is not worth compiling.
-    SET work_mem = '64MB' SET jit = off AS $$
+    -- The balance is sorted in memory, and a plan this size is not worth compiling; each call is planned
+    -- for its own arguments, as a plan for any (both kinds of line, an opening or none) reads far more.
+    SET work_mem = '64MB' SET jit = off SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1273, p_company);
     v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_ctx.Company) c
@@ -43,11 +44,8 @@ BEGIN
     IF NOT (coalesce(p_layers, false) AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_ctx.Company
                                                     AND o.RecNo = p_object AND o.StylePrice = 2)) THEN
         RETURN QUERY
-        SELECT k.*, v.NameValuta::varchar
-          FROM Clr.Fun_CardexRows(v_ctx.Company, p_object, v_cellars, v_ctx.YearStart, p_start, p_end, v_left,
-                                  v_kinds, v_valuta, v_analysis, v_serial) k
-          LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_ctx.Company AND v.RecNo = k.RefValuta
-         ORDER BY k.AutoNumber;
+        SELECT * FROM Clr.Fun_CardexRows(v_ctx.Company, p_object, v_cellars, v_ctx.YearStart, p_start, p_end, v_left,
+                                         v_kinds, v_valuta, v_analysis, v_serial);
         RETURN;
     END IF;
     RETURN QUERY
@@ -80,7 +78,7 @@ BEGIN
                m.ExportPriTot, m.StockPri, m.StockPriRate, m.StockPriTot, 0 AS Sub, m.RefValuta,
                m.ImportForValue, CASE WHEN NOT m.Layered THEN m.ImportForRate END AS ImportForRate,
                m.ExportForValue, CASE WHEN NOT m.Layered THEN m.ExportForRate END AS ExportForRate,
-               m.StockFor, m.StockForRate
+               m.StockFor, m.StockForRate, m.NameValuta
           FROM m
         UNION ALL
         -- A layer row stands in the issue columns of an issue, in the receipt columns of any other line.
@@ -100,16 +98,15 @@ BEGIN
                CASE WHEN l.IndexDocument < 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
                CASE WHEN l.IndexDocument >= 1121 THEN nullif(l.ForQty, 0) END,
                CASE WHEN l.IndexDocument >= 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
-               NULL, NULL
+               NULL, NULL, NULL
           FROM l)
     SELECT row_number() OVER (ORDER BY u.Parent, u.Layer), u.RecNo, u.DRecNo, u.RefCardex, u.FiscalYear,
            u.CodeCellar, u.NameCellar, u.IndexDocument, u.NameKind, u.DocumentNo, u.DocumentDate, u.DayNo, u."Row",
            u.PriceDate, u.PriceKind, u.IndexStatus, u.Ranking, u.AdvertNo, u.ImportPriValue, u.ImportPriRate,
            u.ImportPriTot, u.ExportPriValue, u.ExportPriRate, u.ExportPriTot, u.StockPri, u.StockPriRate,
            u.StockPriTot, u.Sub, u.RefValuta, u.ImportForValue, u.ImportForRate, u.ExportForValue,
-           u.ExportForRate, u.StockFor, u.StockForRate, v.NameValuta::varchar
+           u.ExportForRate, u.StockFor, u.StockForRate, u.NameValuta
       FROM u
-      LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = v_ctx.Company AND v.RecNo = u.RefValuta
      ORDER BY u.Parent, u.Layer;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer, boolean,

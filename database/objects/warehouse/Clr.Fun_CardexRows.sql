@@ -18,7 +18,7 @@ RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integ
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
                StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
                ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
-               StockFor numeric, StockForRate numeric)
+               StockFor numeric, StockForRate numeric, NameValuta varchar)
 LANGUAGE sql STABLE AS $$
     WITH o AS (
         SELECT coalesce(sum(Clr.Fun_CardexDirection(c.IndexDocument)
@@ -28,7 +28,7 @@ LANGUAGE sql STABLE AS $$
                coalesce(sum(Clr.Fun_CardexDirection(c.IndexDocument)
                             * CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END), 0) AS Tot
           FROM Tbl_Clr_CardexObject c
-         WHERE c.Company = p_company AND c.RNObject = p_object AND c.RNCellar = ANY (p_cellars)
+         WHERE p_year < p_start AND c.Company = p_company AND c.RNObject = p_object AND c.RNCellar = ANY (p_cellars)
            AND c.Date >= p_year AND c.Date < p_start AND c.IndexDocument <> ALL (p_left)
            AND c.IndexDocument <= 1160
            AND (CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END <> 0 OR c.IsPrice = 1)),
@@ -64,7 +64,7 @@ LANGUAGE sql STABLE AS $$
     -- document row is gone counts in the balance and is not shown.
     b AS (
         SELECT r.*, CASE WHEN r.IndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,
-               d.RefRecNo, d.Row, h.FiscalYear, h.DocumentNo, x.CodeCellar, x.NameCellar,
+               d.RefRecNo, d.Row, h.FiscalYear, h.DocumentNo, x.CodeCellar, x.NameCellar, v.NameValuta,
                row_number() OVER w AS Seq,
                (SELECT o.Qty FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Qty) OVER w AS BQty,
                (SELECT o.Sec FROM o) + sum(Clr.Fun_CardexDirection(r.IndexDocument) * r.Sec) OVER w AS BSec,
@@ -74,7 +74,10 @@ LANGUAGE sql STABLE AS $$
                       WHERE d.Company = p_company AND d.RNObject = p_object) d ON d.DRecNo = r.RefDRecNo
           LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = p_company AND h.RecNo = d.RefRecNo
           LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = p_company AND x.RecNo = r.RNCellar
-        WINDOW w AS (ORDER BY r.DocumentDate COLLATE "C", r.DayNo, r.IndexKind, r.RefDRecNo, r.Card))
+          LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = p_company AND v.RecNo = r.RefValuta
+        -- The order is unique (it ends in the line's key): rows, not peers, frame the sums.
+        WINDOW w AS (ORDER BY r.DocumentDate COLLATE "C", r.DayNo, r.IndexKind, r.RefDRecNo, r.Card
+                     ROWS UNBOUNDED PRECEDING))
     SELECT b.Seq, b.RefRecNo, b.RefDRecNo, b.Card, b.FiscalYear::varchar,
            b.CodeCellar::varchar, b.NameCellar::varchar, b.IndexDocument, p_kinds[b.IndexDocument - 1000],
            b.DocumentNo, b.DocumentDate::varchar, b.DayNo, b.Row, b.Date::varchar,
@@ -95,7 +98,7 @@ LANGUAGE sql STABLE AS $$
            CASE WHEN b.Sign > 0 AND b.Sec <> 0 THEN round(b.Tot / b.Sec, 3) END,
            CASE WHEN b.Sign < 0 THEN nullif(b.Sec, 0) END,
            CASE WHEN b.Sign < 0 AND b.Sec <> 0 THEN round(b.Tot / b.Sec, 3) END,
-           nullif(b.BSec, 0), CASE WHEN b.BSec <> 0 THEN round(b.BTot / b.BSec, 3) END
+           nullif(b.BSec, 0), CASE WHEN b.BSec <> 0 THEN round(b.BTot / b.BSec, 3) END, b.NameValuta::varchar
       FROM b
      WHERE b.FiscalYear IS NOT NULL
      ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.IndexKind, b.RefDRecNo, b.Card
