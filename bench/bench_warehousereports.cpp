@@ -96,9 +96,10 @@ void pSetUp()
             "d.DDocumentDate, d.DDocumentDate, 1, d.PriValue, 0, d.PriValue * 1000, 1 "
             "FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? AND d.RNObject = 1"),
         {Company});
-    pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_DetailDocument"));
-    pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_HeadDocument"));
-    pExecSQL(QStringLiteral("ANALYZE Tbl_Clr_CardexObject"));
+    // Settled as autovacuum leaves a year's rows: counted, and their pages marked visible to index reads.
+    pExecSQL(QStringLiteral("VACUUM (ANALYZE) Tbl_Clr_DetailDocument"));
+    pExecSQL(QStringLiteral("VACUUM (ANALYZE) Tbl_Clr_HeadDocument"));
+    pExecSQL(QStringLiteral("VACUUM (ANALYZE) Tbl_Clr_CardexObject"));
 }
 } // namespace
 

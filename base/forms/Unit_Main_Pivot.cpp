@@ -86,6 +86,14 @@ PivotLayout PivotLayout::fromJson(const QJsonObject &json)
 
 PivotModel::PivotModel(int report, QObject *parent) : QAbstractTableModel(parent), vReport(report) {}
 
+void PivotModel::setReport(int report)
+{
+    vReport = report;
+    vFields.clear();
+    vFieldsRead = false;
+    setLayout({});
+}
+
 const QList<PivotField> &PivotModel::fields() const
 {
     if (!vFieldsRead) {
@@ -294,11 +302,7 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     ListBox_Rows = list("ListBox_Rows");
     ListBox_Columns = list("ListBox_Columns");
     ListBox_Values = list("ListBox_Values");
-    for (const PivotField &field : Model->fields()) {
-        auto *item = new QListWidgetItem(field.caption, ListBox_Fields);
-        item->setData(Qt::UserRole, field.name);
-        item->setData(Qt::UserRole + 1, field.figure);
-    }
+    pReadFields();
     ComboBox_Layouts = new QComboBox(this);
     ComboBox_Layouts->setObjectName(QStringLiteral("ComboBox_Layouts"));
     ComboBox_Layouts->setMinimumWidth(160);
@@ -375,6 +379,25 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     layout->addLayout(areas);
     layout->addWidget(Grid_Pivot, 1);
     resize(1100, 640);
+    pReadLayouts();
+}
+
+void TForm_Main_Pivot::pReadFields()
+{
+    ListBox_Fields->clear();
+    for (const PivotField &field : Model->fields()) {
+        auto *item = new QListWidgetItem(field.caption, ListBox_Fields);
+        item->setData(Qt::UserRole, field.name);
+        item->setData(Qt::UserRole + 1, field.figure);
+    }
+}
+
+void TForm_Main_Pivot::pSetReport(int report)
+{
+    if (report == Model->report()) return;
+    Model->setReport(report);
+    pShowLayout({});
+    pReadFields();
     pReadLayouts();
 }
 

@@ -47,6 +47,8 @@ public:
     explicit PivotModel(int report, QObject *parent = nullptr);
 
     int report() const { return vReport; }
+    // Another report of the catalogue: its fields are read again, the layout and sums cleared.
+    void setReport(int report);
     // The report's fields from the catalogue, read once.
     const QList<PivotField> &fields() const;
     QString fCaption(const QString &field) const;
@@ -99,6 +101,9 @@ public:
     void pLoadLayout(const QString &name);
     PivotLayout fLayoutShown() const;
     void pShowLayout(const PivotLayout &layout);
+    // Pivots another source of the catalogue (a module's window offers its sources): its fields, its
+    // saved layouts, nothing summed yet.
+    void pSetReport(int report);
 
     PivotModel *Model;
     TMyEdit *MyEdit_StartDate;
@@ -114,5 +119,6 @@ public:
 
 private:
     void pMove(QListWidget *to);
+    void pReadFields();
     void pReadLayouts();
 };

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -40,16 +41,17 @@ const QList<CardColumn> Columns{{"CodeCellar", nullptr, "کد انبار", false
                                 {"DocumentNo", nullptr, "شماره سند", false, false},
                                 {"PriceKind", nullptr, "نوع قيمت گذاري", true, false},
                                 {"ImportPriValue", "ImportForValue", "مقدار وارده", false, false},
-                                {"ImportPriRate", nullptr, "فی وارده", true, false},
+                                {"ImportPriRate", "ImportForRate", "فی وارده", true, false},
                                 {"ImportPriTot", nullptr, "مبلغ وارده", true, false},
                                 {"ExportPriValue", "ExportForValue", "مقدار صادره", false, false},
-                                {"ExportPriRate", nullptr, "في صادره", true, false},
+                                {"ExportPriRate", "ExportForRate", "في صادره", true, false},
                                 {"ExportPriTot", nullptr, "مبلغ صادره", true, false},
                                 {"StockPri", "StockFor", "مقدار مانده", false, false},
-                                {"StockPriRate", nullptr, "في مانده", true, false},
+                                {"StockPriRate", "StockForRate", "في مانده", true, false},
                                 {"StockPriTot", nullptr, "مبلغ مانده", true, false},
                                 {"NameFormal", nullptr, "طرف مقابل", false, true},
                                 {"PriceDate", nullptr, "تاريخ قيمت گذاري", true, false},
+                                {"NameValuta", nullptr, "نوع ارز", true, false},
                                 {"NameScruple", "NameSecScruple", " واحد سنجش", false, true},
                                 {"BarCode", nullptr, "بارکد", false, true},
                                 {"Des", nullptr, "شرح", false, true}};
@@ -84,6 +86,27 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     RadioButton_Foreign = new QRadioButton(QStringLiteral("فرعي"), this);
     RadioButton_Primary->setChecked(true);
     connect(RadioButton_Primary, &QRadioButton::toggled, this, [this] { pColumns(); });
+    // The money view's report type, currency and FIFO layers run the card again; radio buttons are
+    // exclusive within their parent, so the report type has a box of its own.
+    GroupBox_ReportType = new QGroupBox(QStringLiteral("نوع گزارش"), this);
+    RadioButton_Analysis = new QRadioButton(QStringLiteral("تحليلي"), GroupBox_ReportType);
+    RadioButton_Simple = new QRadioButton(QStringLiteral("ترکيبي"), GroupBox_ReportType);
+    RadioButton_Analysis->setChecked(true);
+    CheckBox_Valuta = new QCheckBox(QStringLiteral("ارزي"), GroupBox_ReportType);
+    CheckBox_SubCardex = new QCheckBox(QStringLiteral("جزئيات محاسبه FIFO"), GroupBox_ReportType);
+    CheckBox_SubCardex->setEnabled(false);
+    auto *types = new QHBoxLayout(GroupBox_ReportType);
+    types->setContentsMargins(4, 0, 4, 0);
+    types->addWidget(RadioButton_Analysis);
+    types->addWidget(RadioButton_Simple);
+    types->addWidget(CheckBox_Valuta);
+    types->addWidget(CheckBox_SubCardex);
+    auto rerun = [this] {
+        if (vMoney && vRNObject > 0) pRun();
+    };
+    connect(RadioButton_Analysis, &QRadioButton::toggled, this, rerun);
+    connect(CheckBox_Valuta, &QCheckBox::toggled, this, rerun);
+    connect(CheckBox_SubCardex, &QCheckBox::toggled, this, rerun);
     Label_Totals = new QLabel(this);
     Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
 
@@ -101,6 +124,19 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
             column->SetUseSaparator(true);
     }
     connect(MyDBGrid_Report, &QAbstractItemView::doubleClicked, this, [this] { AclShowDocument->trigger(); });
+    // FIFO layer rows, and the opening and closing documents, stand out.
+    connect(MyDBGrid_Report, &TMyDBGrid::OnDrawColumnCell, this,
+            [this](const QModelIndex &index, TColumn *, QStyleOptionViewItem &option) {
+                if (vMoney && ADO_Report->valueAt(index.row(), QStringLiteral("Sub")).toInt() == 1) {
+                    option.backgroundBrush = QColor(174, 255, 255);
+                    return;
+                }
+                const int kind = ADO_Report
+                                     ->valueAt(index.row(), vMoney ? QStringLiteral("IndexDocument")
+                                                                   : QStringLiteral("IndexKind"))
+                                     .toInt();
+                if (kind == 1001 || kind == 1160) option.backgroundBrush = QColor(225, 225, 0);
+            });
 
     ToolButton_Value =
         fAddAction("ToolButton_Value", QStringLiteral("مقداري"), [this] { pSetMoneyView(false); });
@@ -115,6 +151,8 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
         "AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { pRun(); }, Qt::Key_F5);
     AclShowDocument = fAddAction("AclShowDocument", QStringLiteral("نمايش سند"), [this] {
         if (!ADO_Report->isOpen() || ADO_Report->isEmpty()) return;
+        // A layer row is no document's.
+        if (vMoney && ADO_Report->asString(QStringLiteral("Sub")).toInt() == 1) return;
         pOpenCellarDocument(
             ADO_Report->asString(vMoney ? QStringLiteral("IndexDocument") : QStringLiteral("IndexKind"))
                 .toInt(),
@@ -171,6 +209,7 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     inputs->addWidget(CheckBox_Close);
     inputs->addWidget(RadioButton_Primary);
     inputs->addWidget(RadioButton_Foreign);
+    inputs->addWidget(GroupBox_ReportType);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(inputs);
@@ -201,6 +240,8 @@ void TForm_Clr_CardexPrice::pFindObject()
             vRNObject = q.value(0).toInt();
             Label_NameObject->setText(q.value(1).toString());
             vStylePrice = q.value(2).toInt();
+            CheckBox_SubCardex->setEnabled(vStylePrice == 2);
+            if (vStylePrice != 2) CheckBox_SubCardex->setChecked(false);
             RadioButton_Foreign->setEnabled(q.value(3).toInt() > 0);
             if (!RadioButton_Foreign->isEnabled()) RadioButton_Primary->setChecked(true);
         }
@@ -264,8 +305,11 @@ QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
                   MyEdit_StartDate->text(),
                   MyEdit_EndDate->text(),
                   CheckBox_Start->isChecked(),
-                  CheckBox_Close->isChecked()};
-        return QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?)");
+                  CheckBox_Close->isChecked(),
+                  CheckBox_Valuta->isChecked(),
+                  RadioButton_Analysis->isChecked(),
+                  CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked()};
+        return QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
     }
     values = {vRNObject,
               vRNCellar,
@@ -294,7 +338,7 @@ bool TForm_Clr_CardexPrice::pRun()
     Busy busy;
     if (!fOpenReport(ADO_Report, sql, values)) return false;
     AclRound->setEnabled(vMoney && (vStylePrice == 1 || vStylePrice == 2) && !fAccessDenied({}, 1277));
-    AclProof->setEnabled(vMoney && vStylePrice == 1);
+    AclProof->setEnabled(vMoney && vStylePrice == 1 && RadioButton_Analysis->isChecked());
     pTotals();
     return true;
 }
@@ -310,6 +354,7 @@ void TForm_Clr_CardexPrice::pColumns()
     }
     AclRound->setVisible(vMoney);
     AclProof->setVisible(vMoney);
+    GroupBox_ReportType->setVisible(vMoney);
     pTotals();
 }
 
@@ -319,7 +364,7 @@ void TForm_Clr_CardexPrice::pTotals()
         Label_Totals->clear();
         return;
     }
-    const bool second = RadioButton_Foreign->isChecked() && !vMoney;
+    const bool second = RadioButton_Foreign->isChecked();
     const QString in = second ? QStringLiteral("ImportForValue") : QStringLiteral("ImportPriValue");
     const QString out = second ? QStringLiteral("ExportForValue") : QStringLiteral("ExportPriValue");
     const QString stock = second ? QStringLiteral("StockFor") : QStringLiteral("StockPri");
@@ -337,7 +382,11 @@ void TForm_Clr_CardexPrice::pTotals()
     QVariantList values;
     const QString sql = fSql(values);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) c").arg(figures, sql), values);
+        // The layer rows restate their line's figures.
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) c%3")
+                           .arg(figures, sql, vMoney ? QStringLiteral(" WHERE c.Sub = 0") : QString()),
+                       values);
         if (!q.next()) return;
         const QStringList captions{"مقدار ابتداي دوره", "مقدار وارده", "مقدار صادره", "مقدار مانده",
                                    "مبلغ ابتداي دوره",  "مبلغ وارده",  "مبلغ صادره",  "مبلغ مانده"};

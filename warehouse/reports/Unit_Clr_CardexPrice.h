@@ -3,13 +3,16 @@
 // The item stock card: every movement of one item over a period, in one warehouse or all, with the running
 // balance after each row, computed by the server (the quantity view from the document rows,
 // Clr.Fun_CardexValue; the money view from the priced stock card, Clr.Fun_CardexPrice) and read a page at a
-// time. The totals panel is summed by the server over the same rows. The money view carries the rounding
-// correction (Clr.SP_CardexRound), which shows each corrected issue with its amount before and after.
+// time. The money view shows a row per card row or per document row, in rials or currencies, and a FIFO
+// item's layers under each issue. The totals panel is summed by the server over the same rows. The money view
+// carries the rounding correction (Clr.SP_CardexRound), which shows each corrected issue with its amount
+// before and after.
 
 #include "forms/FormBase.h"
 
 class QLabel;
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
@@ -50,6 +53,12 @@ public:
     QCheckBox *CheckBox_Close;
     QRadioButton *RadioButton_Primary;
     QRadioButton *RadioButton_Foreign;
+    // The money view's report: per card row or document row, in currency, with the FIFO layers.
+    QGroupBox *GroupBox_ReportType;
+    QRadioButton *RadioButton_Analysis;
+    QRadioButton *RadioButton_Simple;
+    QCheckBox *CheckBox_Valuta;
+    QCheckBox *CheckBox_SubCardex;
     QLabel *Label_Totals;
     TMyDBGrid *MyDBGrid_Report;
     DataSet *ADO_Report;

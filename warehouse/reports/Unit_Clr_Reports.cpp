@@ -16,6 +16,9 @@
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Special_ReportPivot.h"
 #include "session/Unit_Main_PrintManagement.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -23,7 +26,8 @@ namespace {
 const QStringList FilterLevels{"Kind",    "Cellar", "Physical",   "Object",  "BarCode",
                                "GObject", "Formal", "CostCenter", "Project", "Document"};
 
-// The warehouse pivot report (source 14 of the pivot catalogue, the documents).
+// The warehouse pivot report over the warehouse's sources of the pivot catalogue (11 the warehouses, 12 the
+// items, 13 the goods requests, 14 the documents, where it opens).
 class TForm_Clr_ReportPivot : public TForm_Main_Pivot
 {
 public:
@@ -31,6 +35,23 @@ public:
         : TForm_Main_Pivot(14, QStringLiteral("گزارش تحليلي"), parent)
     {
         setObjectName(QStringLiteral("Form_Clr_ReportPivot"));
+        auto *sources = new QComboBox(this);
+        sources->setObjectName(QStringLiteral("ComboBox_TypeReport"));
+        sources->setMinimumWidth(130);
+        try {
+            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
+                                                    "WHERE NoReport BETWEEN 11 AND 19 ORDER BY NoReport"));
+            while (q.next())
+                sources->addItem(q.value(1).toString(), q.value(0));
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
+        sources->setCurrentIndex(sources->findData(14));
+        connect(sources, &QComboBox::currentIndexChanged, this,
+                [this, sources] { pSetReport(sources->currentData().toInt()); });
+        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), sources);
+        ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0),
+                                   new QLabel(QStringLiteral("نوع گزارش:"), this));
         // The warehouse's pivot opens an empty stock card and the stock review.
         ToolBar_Main->addAction(fAddAction("AclCardex", QStringLiteral("کاردکس کالا"), [this] {
             TForm_Clr_CardexPrice card(this);

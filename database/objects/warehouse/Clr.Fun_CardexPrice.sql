@@ -1,22 +1,31 @@
--- The money view of an item's stock card: one row per priced stock-card row of the period (pricing dates),
--- in the warehouses the user may see priced (one when p_cellar is given), with the receipt or issue figures
--- on their side (receipts 1001-1080) and the running balance after each row, brought forward from the
--- item's priced rows of the same fiscal year before the period (in those warehouses only). Value
--- corrections (price kind 3) carry amounts, no quantities. Needs right 1273; company from the session.
+-- The money view of an item's stock card: the priced stock-card rows of the period (pricing dates), in the
+-- warehouses the user may see priced (one when p_cellar is given), one line per card row or, composite
+-- (p_analysis false), per document row; in rials or in the rows' currencies (p_valuta); with the running
+-- balance after each line (Clr.Fun_CardexRows). For a FIFO item p_layers follows each opening, receipt from
+-- an issue (1041-1079) and issue of 1121 and above with the layers it put in or took (Sub 1: the layer's
+-- receipt document, its quantity, rate and amount), that line's rates cleared, as one layer gives a rate
+-- and the line holds many. Needs right 1273; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer);
+DROP FUNCTION IF EXISTS Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer, boolean,
+                                            boolean, boolean, varchar);
 CREATE FUNCTION Clr.Fun_CardexPrice(p_object integer, p_cellar integer, p_start varchar, p_end varchar,
                                     p_opening boolean DEFAULT true, p_closing boolean DEFAULT true,
-                                    p_company integer DEFAULT NULL)
+                                    p_company integer DEFAULT NULL, p_valuta boolean DEFAULT false,
+                                    p_analysis boolean DEFAULT true, p_layers boolean DEFAULT false,
+                                    p_serial varchar DEFAULT NULL)
 RETURNS TABLE (AutoNumber bigint, RecNo integer, DRecNo integer, RefCardex integer, FiscalYear varchar,
                CodeCellar varchar, NameCellar varchar, IndexDocument integer, NameKind varchar,
                DocumentNo integer, DocumentDate varchar, DayNo integer, "Row" integer, PriceDate varchar,
                PriceKind varchar, IndexStatus integer, Ranking integer, AdvertNo integer,
                ImportPriValue numeric, ImportPriRate numeric, ImportPriTot numeric,
                ExportPriValue numeric, ExportPriRate numeric, ExportPriTot numeric,
-               StockPri numeric, StockPriRate numeric, StockPriTot numeric)
+               StockPri numeric, StockPriRate numeric, StockPriTot numeric, Sub integer, RefValuta integer,
+               ImportForValue numeric, ImportForRate numeric, ExportForValue numeric, ExportForRate numeric,
+               StockFor numeric, StockForRate numeric, NameValuta varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    -- The balance is sorted in memory, and a plan this size is not worth compiling.
-    SET work_mem = '64MB' SET jit = off AS $$
+    -- The balance is sorted in memory, and a plan this size is not worth compiling; each call is planned
+    -- for its own arguments, as a plan for any (both kinds of line, an opening or none) reads far more.
+    SET work_mem = '64MB' SET jit = off SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1273, p_company);
     v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_ctx.Company) c
@@ -28,61 +37,81 @@ DECLARE
                                                  WHERE k.Company = v_ctx.Company AND k.IndexKind = g LIMIT 1),
                                                 Clr.Fun_DefaultKindName(g))
                                  FROM generate_series(1001, 1160) g ORDER BY g);
+    v_serial varchar := nullif(btrim(p_serial), '');
+    v_valuta boolean := coalesce(p_valuta, false);
+    v_analysis boolean := coalesce(p_analysis, true);
 BEGIN
+    IF NOT (coalesce(p_layers, false) AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_ctx.Company
+                                                    AND o.RecNo = p_object AND o.StylePrice = 2)) THEN
+        RETURN QUERY
+        SELECT * FROM Clr.Fun_CardexRows(v_ctx.Company, p_object, v_cellars, v_ctx.YearStart, p_start, p_end, v_left,
+                                         v_kinds, v_valuta, v_analysis, v_serial);
+        RETURN;
+    END IF;
     RETURN QUERY
-    WITH o AS (
-        SELECT coalesce(sum(Clr.Fun_CardexDirection(c.IndexDocument)
-                            * CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END), 0) AS Qty,
-               coalesce(sum(Clr.Fun_CardexDirection(c.IndexDocument) * c.Tot), 0) AS Tot
-          FROM Tbl_Clr_CardexObject c
-         WHERE c.Company = v_ctx.Company AND c.RNObject = p_object AND c.RNCellar = ANY (v_cellars)
-           AND c.Date >= v_ctx.YearStart AND c.Date < p_start AND c.IndexDocument <> ALL (v_left)
-           AND c.IndexDocument <= 1160 AND (c.Tot <> 0 OR c.IsPrice = 1)),
-    -- The card's rows (read by the item's index) with their document rows (the item's, read by its index)
-    -- and headers, the balance running over them in date order (dates compared as the fixed-width texts
-    -- they are), the rows given in that order; a card row whose document row is gone counts in the balance
-    -- and is not shown.
-    b AS (
-        SELECT c.RecNo AS Card, c.RefDRecNo, c.RNCellar, c.IndexDocument, c.DocumentDate, c.DayNo, c.Date,
-               c.IndexKind, c.Ranking, c.AdvertNo, c.Tot, CASE WHEN c.IndexKind = 3 THEN 0 ELSE c.PriValue END AS Qty,
-               CASE WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN 1 ELSE -1 END AS Sign,
-               d.RefRecNo, d.Row, h.FiscalYear, h.DocumentNo, x.CodeCellar, x.NameCellar,
-               row_number() OVER w AS Seq,
-               (SELECT o.Qty FROM o) + sum(CASE WHEN c.IndexKind = 3 THEN 0
-                                                WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN c.PriValue
-                                                ELSE -c.PriValue END) OVER w AS BQty,
-               (SELECT o.Tot FROM o) + sum(CASE WHEN c.IndexDocument BETWEEN 1001 AND 1080 THEN c.Tot ELSE -c.Tot END)
-                   OVER w AS BTot
-          FROM Tbl_Clr_CardexObject c
-          LEFT JOIN (SELECT d.DRecNo, d.RefRecNo, d.Row FROM Tbl_Clr_DetailDocument d
-                      WHERE d.Company = v_ctx.Company AND d.RNObject = p_object) d ON d.DRecNo = c.RefDRecNo
-          LEFT JOIN Tbl_Clr_HeadDocument h ON h.Company = v_ctx.Company AND h.RecNo = d.RefRecNo
-          LEFT JOIN Tbl_Clr_DefineCellar x ON x.Company = v_ctx.Company AND x.RecNo = c.RNCellar
-         WHERE c.Company = v_ctx.Company AND c.RNObject = p_object AND c.RNCellar = ANY (v_cellars)
-           AND c.Date BETWEEN p_start AND p_end AND c.IndexDocument <> ALL (v_left)
-           AND c.IndexDocument <= 1160
-        WINDOW w AS (ORDER BY c.DocumentDate COLLATE "C", c.DayNo, c.IndexKind, c.RefDRecNo, c.RecNo))
-    SELECT b.Seq, b.RefRecNo, b.RefDRecNo, b.Card, b.FiscalYear::varchar,
-           b.CodeCellar::varchar, b.NameCellar::varchar, b.IndexDocument, v_kinds[b.IndexDocument - 1000],
-           b.DocumentNo, b.DocumentDate::varchar, b.DayNo, b.Row, b.Date::varchar,
-           (CASE b.IndexKind WHEN 1 THEN 'برآوردی'
-                             WHEN 2 THEN CASE WHEN b.Qty <> 0 THEN 'واقعی' WHEN b.Tot >= 0 THEN 'واقعی(افزاینده)'
-                                              ELSE 'واقعی(کاهنده)' END
-                             ELSE CASE WHEN b.Tot >= 0 THEN 'اصلاح افزاینده' ELSE 'اصلاح کاهنده' END END)::varchar,
-           b.IndexKind::integer, b.Ranking, b.AdvertNo,
-           CASE WHEN b.Sign > 0 THEN nullif(b.Qty, 0) END,
-           CASE WHEN b.Sign > 0 AND b.Qty <> 0 THEN round(b.Tot / b.Qty, 3) END,
-           CASE WHEN b.Sign > 0 THEN nullif(b.Tot, 0) END,
-           CASE WHEN b.Sign < 0 THEN nullif(b.Qty, 0) END,
-           CASE WHEN b.Sign < 0 AND b.Qty <> 0 THEN round(b.Tot / b.Qty, 3) END,
-           CASE WHEN b.Sign < 0 THEN nullif(b.Tot, 0) END,
-           nullif(b.BQty, 0), CASE WHEN b.BQty <> 0 THEN round(b.BTot / b.BQty, 3) END, nullif(b.BTot, 0)
-      FROM b
-     WHERE b.FiscalYear IS NOT NULL
-     ORDER BY b.DocumentDate COLLATE "C", b.DayNo, b.IndexKind, b.RefDRecNo, b.Card;
+    WITH k AS (
+        SELECT * FROM Clr.Fun_CardexRows(v_ctx.Company, p_object, v_cellars, v_ctx.YearStart, p_start, p_end,
+                                         v_left, v_kinds, v_valuta, v_analysis, v_serial)),
+    m AS (
+        SELECT k.*, k.IndexDocument = 1001 OR k.IndexDocument BETWEEN 1041 AND 1079 OR k.IndexDocument >= 1121
+                    AS Layered,
+               CASE WHEN v_analysis THEN ARRAY[k.RefCardex]
+                    ELSE ARRAY(SELECT c.RecNo FROM Tbl_Clr_CardexObject c
+                                WHERE c.RefDRecNo = k.DRecNo AND c.Company = v_ctx.Company AND c.RNObject = p_object
+                                  AND (NOT v_valuta OR c.RefValuta IS NOT DISTINCT FROM k.RefValuta)) END AS Cards
+          FROM k),
+    -- The layers of a line: of its card row, or of every card row of its document row (and currency).
+    l AS (
+        SELECT m.AutoNumber AS Parent, s.RecNo AS Layer, m.IndexDocument, s.PriQty, s.ForQty, s.Tot, s.IsRepair,
+               ld.RefRecNo, ld.DIndexDocument AS SourceKind, ld.DDocumentDate, lh.DocumentNo, lh.FiscalYear
+          FROM m
+          JOIN Tbl_Clr_SubCardex s ON s.Company = v_ctx.Company AND s.RefCardex = ANY (m.Cards)
+          LEFT JOIN Tbl_Clr_DetailDocument ld ON ld.Company = v_ctx.Company AND ld.DRecNo = s.RefGroup
+          LEFT JOIN Tbl_Clr_HeadDocument lh ON lh.Company = v_ctx.Company AND lh.RecNo = ld.RefRecNo
+         WHERE m.Layered),
+    u AS (
+        SELECT m.AutoNumber AS Parent, 0 AS Layer, m.AutoNumber, m.RecNo, m.DRecNo, m.RefCardex, m.FiscalYear,
+               m.CodeCellar, m.NameCellar, m.IndexDocument, m.NameKind, m.DocumentNo, m.DocumentDate, m.DayNo,
+               m."Row", m.PriceDate, m.PriceKind, m.IndexStatus, m.Ranking, m.AdvertNo, m.ImportPriValue,
+               CASE WHEN NOT m.Layered THEN m.ImportPriRate END AS ImportPriRate, m.ImportPriTot,
+               m.ExportPriValue, CASE WHEN NOT m.Layered THEN m.ExportPriRate END AS ExportPriRate,
+               m.ExportPriTot, m.StockPri, m.StockPriRate, m.StockPriTot, 0 AS Sub, m.RefValuta,
+               m.ImportForValue, CASE WHEN NOT m.Layered THEN m.ImportForRate END AS ImportForRate,
+               m.ExportForValue, CASE WHEN NOT m.Layered THEN m.ExportForRate END AS ExportForRate,
+               m.StockFor, m.StockForRate, m.NameValuta
+          FROM m
+        UNION ALL
+        -- A layer row stands in the issue columns of an issue, in the receipt columns of any other line.
+        SELECT l.Parent, l.Layer, NULL, l.RefRecNo, NULL, NULL, l.FiscalYear::varchar, NULL, '     جزئیات',
+               l.SourceKind, ('     ' || v_kinds[l.SourceKind - 1000])::varchar, l.DocumentNo,
+               l.DDocumentDate::varchar, NULL, NULL, NULL,
+               (CASE WHEN l.IsRepair = 1 AND l.Tot > 0 THEN 'اصلاح افزاینده'
+                     WHEN l.IsRepair = 1 AND l.Tot < 0 THEN 'اصلاح کاهنده' END)::varchar, NULL, NULL, NULL,
+               CASE WHEN l.IndexDocument < 1121 THEN nullif(l.PriQty, 0) END,
+               CASE WHEN l.IndexDocument < 1121 AND l.PriQty <> 0 THEN round(l.Tot / l.PriQty, 3) END,
+               CASE WHEN l.IndexDocument < 1121 THEN nullif(l.Tot, 0) END,
+               CASE WHEN l.IndexDocument >= 1121 THEN nullif(l.PriQty, 0) END,
+               CASE WHEN l.IndexDocument >= 1121 AND l.PriQty <> 0 THEN round(l.Tot / l.PriQty, 3) END,
+               CASE WHEN l.IndexDocument >= 1121 THEN nullif(l.Tot, 0) END,
+               NULL, NULL, NULL, 1, NULL,
+               CASE WHEN l.IndexDocument < 1121 THEN nullif(l.ForQty, 0) END,
+               CASE WHEN l.IndexDocument < 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
+               CASE WHEN l.IndexDocument >= 1121 THEN nullif(l.ForQty, 0) END,
+               CASE WHEN l.IndexDocument >= 1121 AND l.ForQty <> 0 THEN round(l.Tot / l.ForQty, 3) END,
+               NULL, NULL, NULL
+          FROM l)
+    SELECT row_number() OVER (ORDER BY u.Parent, u.Layer), u.RecNo, u.DRecNo, u.RefCardex, u.FiscalYear,
+           u.CodeCellar, u.NameCellar, u.IndexDocument, u.NameKind, u.DocumentNo, u.DocumentDate, u.DayNo, u."Row",
+           u.PriceDate, u.PriceKind, u.IndexStatus, u.Ranking, u.AdvertNo, u.ImportPriValue, u.ImportPriRate,
+           u.ImportPriTot, u.ExportPriValue, u.ExportPriRate, u.ExportPriTot, u.StockPri, u.StockPriRate,
+           u.StockPriTot, u.Sub, u.RefValuta, u.ImportForValue, u.ImportForRate, u.ExportForValue,
+           u.ExportForRate, u.StockFor, u.StockForRate, u.NameValuta
+      FROM u
+     ORDER BY u.Parent, u.Layer;
 END $$;
-REVOKE ALL ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer)
-    TO tarvanel_user;
+REVOKE ALL ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer, boolean,
+                                           boolean, boolean, varchar) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Clr.Fun_CardexPrice(integer, integer, varchar, varchar, boolean, boolean, integer, boolean,
+                                              boolean, boolean, varchar) TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_CardexPrice IS
-    'The money view of an item''s stock card with its running balance. Called by TForm_Clr_CardexPrice (warehouse/reports) and Clr.SP_CardexRound.';
+    'The money view of an item''s stock card with its running balance, per card row or document row, in rials or currencies, with the FIFO layers. Called by TForm_Clr_CardexPrice (warehouse/reports), Clr.SP_CardexRound and Clr.Fun_ProofPrice.';

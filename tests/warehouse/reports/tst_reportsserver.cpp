@@ -296,6 +296,94 @@ private Q_SLOTS:
                     .contains("هیچ رکوردی برای اصلاح وجود ندارد."));
     }
 
+    // The money view's variants over a FIFO item bought 2 for 20 (4 in currency) and 3 for 36 (7), then
+    // issued 4 for 44 (8), taken 2 from each layer, and corrected by 1 rial: per card row or per document
+    // row, with the layers each issue took after it (its rates cleared), in rials or currency.
+    void moneyCardVariants_data()
+    {
+        QTest::addColumn<bool>("valuta");
+        QTest::addColumn<bool>("analysis");
+        QTest::addColumn<bool>("layers");
+        QTest::addColumn<QString>("expected");
+        const QString in1 = QStringLiteral("0|2101|2|10|20||||2|20|4| "),
+                      in2 = QStringLiteral("0|2102|3|12|36||||5|56|10| ");
+        const QString layers = QStringLiteral("1|2101||||2|10|20|||| 1|2102||||2|12|24|||| ");
+        const QString repair = QStringLiteral("0|2103||||||1|1|11|2|");
+        QTest::newRow("card rows") << false << true << false
+                                   << in1 + in2 + QStringLiteral("0|2103||||4|11|44|1|12|2| ") + repair;
+        QTest::newRow("card rows, layers")
+            << false << true << true
+            << in1 + in2 + QStringLiteral("0|2103||||4||44|1|12|2| ") + layers + repair;
+        QTest::newRow("document rows")
+            << false << false << false << in1 + in2 + QStringLiteral("0|2103||||4|11.25|45|1|11|2|");
+        QTest::newRow("document rows, layers")
+            << false << false << true
+            << in1 + in2 + QStringLiteral("0|2103||||4||45|1|11|2| ") + layers.trimmed();
+        // The correction has no currency amount and is not priced: a currency run leaves it out.
+        QTest::newRow("currency") << true << true << false
+                                  << QStringLiteral(
+                                         "0|2101|2|2|4||||2|4|4|دلار 0|2102|3|2.333333|7||||5|11|10|دلار "
+                                         "0|2103||||4|2|8|1|3|2|دلار");
+    }
+
+    void moneyCardVariants()
+    {
+        QFETCH(bool, valuta);
+        QFETCH(bool, analysis);
+        QFETCH(bool, layers);
+        QFETCH(QString, expected);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 21;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 21;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 1901 AND 1903;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta) VALUES (1, 1, 'دلار') ON CONFLICT "
+            "DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (21, 1, '9021', 'فایفو', 101, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState)"
+            " SELECT 1, 1900 + n, 2100 + n, '1403/01/01', format('1403/08/0%s', n), 1,"
+            " (ARRAY[1002, 1002, 1122])[n], 500, 3 FROM generate_series(1, 3) n;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear)"
+            " SELECT 1, 9100 + n, 1900 + n, 1, 21, (ARRAY[2, 3, 4])[n], 2 * (ARRAY[2, 3, 4])[n],"
+            " (ARRAY[1002, 1002, 1122])[n], 500, 3, format('1403/08/0%s', n), '1403/01/01' FROM "
+            "generate_series(1, 3) n;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+            "IndexKind,"
+            " Date, DocumentDate, DayNo, PriValue, ForValue, Tot, TotValuta, RefValuta, IsPrice)"
+            " SELECT 1, d.DRecNo, d.DRecNo, 21, 500, d.DIndexDocument, 2, d.DDocumentDate, d.DDocumentDate, "
+            "1,"
+            " d.PriValue, d.ForValue, (ARRAY[20, 36, 44])[d.DRecNo - 9100], (ARRAY[4, 7, 8])[d.DRecNo - "
+            "9100], 1, 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RNObject = 21;"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+            "IndexKind,"
+            " Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " VALUES (1, 9104, 9103, 21, 500, 1122, 3, '1403/08/03', '1403/08/03', 1, 0, 0, 1, 0);"
+            "INSERT INTO Tbl_Clr_SubCardex (Company, RecNo, RefCardex, RefGroup, PriQty, ForQty, Tot, Ratio) "
+            "VALUES"
+            " (1, 9101, 9101, 9101, 2, 4, 20, 1), (1, 9102, 9102, 9102, 3, 6, 36, 1),"
+            " (1, 9103, 9103, 9101, 2, 4, 20, -1), (1, 9104, 9103, 9102, 2, 4, 24, -1)")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        const QString figures = fAsUser(
+            QStringLiteral(
+                "SELECT array_to_string(ARRAY[Sub, DocumentNo, trim_scale(ImportPriValue), "
+                "trim_scale(ImportPriRate), trim_scale(ImportPriTot), trim_scale(ExportPriValue), "
+                "trim_scale(ExportPriRate), trim_scale(ExportPriTot), trim_scale(StockPri), "
+                "trim_scale(StockPriTot), trim_scale(StockFor)]::text[] || NameValuta::text, '|', '') "
+                "FROM Clr.Fun_CardexPrice(21, 0, '1403/01/01', "
+                "'1403/12/29', true, true, NULL, ?, ?, ?) ORDER BY AutoNumber"),
+            {valuta, analysis, layers});
+        QCOMPARE(figures, expected);
+        // An item priced otherwise has no layers to show.
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT count(*) FILTER (WHERE Sub = 1) FROM Clr.Fun_CardexPrice(20, 0, "
+                                   "'1403/01/01', '1403/12/29', true, true, NULL, false, true, true)")),
+            QStringLiteral("0"));
+    }
+
     // A candidate already posted refuses the whole correction: the other candidate keeps its amount too.
     void roundingIsAllOrNothing()
     {

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -248,6 +249,14 @@ private Q_SLOTS:
                      corrected.first().contains("1,600"),
                  qPrintable(corrected.first()));
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}), QStringLiteral("1/1000 2/1600 3/"));
+        // Per document row the card reads the same here (one card row each); a moving-average item has
+        // no layers to show, and a composite row no proof.
+        QVERIFY(!card.CheckBox_SubCardex->isEnabled());
+        card.RadioButton_Simple->setChecked(true);
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "PriceKind", "StockPriTot"}),
+                 QStringLiteral("1//1000 2//1600 3//"));
+        QVERIFY(!card.AclProof->isEnabled());
+        card.RadioButton_Analysis->setChecked(true);
 
         QCOMPARE(fConnectAs(1, CardOnly, Password), QString());
         Session.UserCode = CardOnly;
@@ -270,6 +279,56 @@ private Q_SLOTS:
         QCOMPARE(again.fLayoutShown(), pivot.fLayoutShown());
         QCOMPARE(again.Model->rowCount(), 3);
     }
+    // The pivot's other warehouse sources: items (one row per place and barcode, the last purchase rate on
+    // each), goods requests by kind and warehouses per permission row; a layout saved for one source is
+    // not offered under another.
+    void pivotSources()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, 'عدد')"
+            " ON CONFLICT DO NOTHING;"
+            "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = 1;"
+            "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1;"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (71, 1, 500, '71', 'قفسه یک'), (72, 1, 500, '72', 'قفسه دو');"
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (71, 1, 1, "
+            "71),"
+            " (72, 1, 1, 72);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 1, 101, 'a', 1), (2, 1, 1, 101, 'b', 2), (3, 1, 1, 101, 'c', 3);"
+            "INSERT INTO Clr.Tbl_HeadOrderBuy (Company, FiscalYear, RecNo, IndexDocument, DocumentNo, "
+            "DocumentDate,"
+            " IndexStatus) VALUES (1, '1403/01/01', 1, 1165, 1, '1403/04/01', 2),"
+            " (1, '1403/01/01', 2, 1166, 2, '1403/04/02', 2);"
+            "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
+            "RNScruple, RqstQty, PriRqstQty, Qty) VALUES (1, 1, 1, 1165, 1, 1, 101, 5, 5, 4),"
+            " (2, 1, 2, 1166, 1, 1, 101, 3, 3, 3)")));
+        TForm_Main_Pivot pivot(14, QStringLiteral("گزارش تحليلي"));
+        pivot.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        pivot.MyEdit_EndDate->setText(QStringLiteral("1403/12/29"));
+        // Item 1 was bought once, 5 for 600; item 2 last bought 4 for 200.
+        pivot.pSetReport(12);
+        pivot.pShowLayout({{"CodeObject"}, {}, {"Rows", "LastRate"}});
+        pivot.pApply();
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("1001")}, {}, 0).toString(), QStringLiteral("6"));
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("1001")}, {}, 1).toString(), QStringLiteral("720"));
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("2002")}, {}, 1).toString(), QStringLiteral("50"));
+        pivot.pSaveLayout(QStringLiteral("کالاها"));
+        pivot.pSetReport(13);
+        QCOMPARE(pivot.ComboBox_Layouts->count(), 0);
+        pivot.pShowLayout({{"NameDocument"}, {}, {"RqstQty", "Qty"}});
+        pivot.pApply();
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("درخواست خريد")}, {}, 0).toString(), QStringLiteral("5"));
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("سفارش خريد")}, {}, 1).toString(), QStringLiteral("3"));
+        pivot.pSetReport(11);
+        pivot.pShowLayout({{"NameCellar"}, {"ViewDocument"}, {"Rows"}});
+        pivot.pApply();
+        QCOMPARE(pivot.Model->fSum({QStringLiteral("انبار الف")}, {QStringLiteral("دارد")}, 0).toString(),
+                 QStringLiteral("2"));
+        pivot.pSetReport(12);
+        QCOMPARE(pivot.ComboBox_Layouts->currentText(), QStringLiteral("کالاها"));
+    }
+
     // The contractor's receipt of 3 made for a wage of 900 with 300 of materials issued for it: 400 a unit,
     // and priced at it from the window once the user says yes.
     void contractorCosts()
