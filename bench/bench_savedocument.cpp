@@ -205,24 +205,20 @@ int main(int argc, char **argv)
              {Company, recNo, recNo});
         pRun(db, QStringLiteral("COMMIT"));
     };
-    // Committed as the program commits: durable before the save is reported.
-    const Save saved = [](const QSqlDatabase &db, int client, int) {
-        TransactionScope transaction(db);
-        pRun(db,
-             QStringLiteral(
-                 "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
-                 "'سند', ?::jsonb, 1)"),
-             {Company, 1000 + client, Year, 1000 + client, Lines});
-        transaction.commit();
+    // Committed as the program commits (fSaveDocument): sent with its begin and commit, durable before the
+    // save is reported.
+    const auto saveInto = [](const QSqlDatabase &db, int company, int client) {
+        const PgResult r = fExecCommitted(
+            db,
+            QStringLiteral(
+                "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
+                "'سند', ?::jsonb, 1)"),
+            {company, 1000 + client, Year, 1000 + client, Lines});
+        if (!r.ok()) throw SqlError(r.error());
     };
-    const Save savedApart = [](const QSqlDatabase &db, int client, int) {
-        TransactionScope transaction(db);
-        pRun(db,
-             QStringLiteral(
-                 "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', ?, 100, 0, 0, "
-                 "'سند', ?::jsonb, 1)"),
-             {Apart[client], 1000 + client, Year, 1000 + client, Lines});
-        transaction.commit();
+    const Save saved = [&](const QSqlDatabase &db, int client, int) { saveInto(db, Company, client); };
+    const Save savedApart = [&](const QSqlDatabase &db, int client, int) {
+        saveInto(db, Apart[client], client);
     };
     int status = 0;
     // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.

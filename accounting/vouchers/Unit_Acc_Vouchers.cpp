@@ -35,24 +35,26 @@ Money fMoneyOf(const QVariant &value)
 
 SavedVoucher fSaveDocument(const VoucherToSave &v)
 {
-    TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(
+    // A new voucher's numbers stay taken until the commit: sent with it, the save holds them for no turn
+    // of this client.
+    const PgResult r = fExecCommitted(
+        fDatabaseFor({}),
         QStringLiteral("SELECT RecNo, DocumentNo, AdvertNo, DaysNo, DocumentStateNo, Tot "
                        "FROM dbo.SP_Acc_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
         {Session.CompanyCode, Session.UserCode, v.RecNo, v.FiscalYear, v.DocumentStateNo, v.SystemDocument,
          v.DocumentDate, v.IssuantID, v.CodeDocumentSpecies, v.Attach, v.RNArm, v.DocumentDes,
          v.Lines.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString::fromUtf8(v.Lines)),
          v.Selected ? 1 : 0});
+    if (!r.ok()) throw SqlError(r.error());
     SavedVoucher saved;
-    if (q.next()) {
-        saved.RecNo = q.value(0).toInt();
-        saved.DocumentNo = q.value(1).toInt();
-        saved.AdvertNo = q.value(2).toInt();
-        saved.DaysNo = q.value(3).toInt();
-        saved.DocumentStateNo = q.value(4).toInt();
-        saved.Tot = fMoneyOf(q.value(5));
+    if (r.rows() > 0) {
+        saved.RecNo = r.text(0, 0).toInt();
+        saved.DocumentNo = r.text(0, 1).toInt();
+        saved.AdvertNo = r.text(0, 2).toInt();
+        saved.DaysNo = r.text(0, 3).toInt();
+        saved.DocumentStateNo = r.text(0, 4).toInt();
+        saved.Tot = fMoneyOf(r.text(0, 5));
     }
-    transaction.commit();
     return saved;
 }
 

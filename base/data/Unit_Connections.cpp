@@ -314,33 +314,34 @@ PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantL
                                       p.data.data(), p.lengths.data(), p.formats.data(), 0));
 }
 
-PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepoint, const QString &sql,
-                                   const QVariantList &values)
+PgResult fExecPipeline(const QSqlDatabase &db, const QList<PgStatement> &statements, int kept)
 {
     PGconn *conn = pgConnection(db);
     if (!conn || PQstatus(conn) != CONNECTION_OK)
         return {nullptr, QStringLiteral("no connection to the server")};
-    const QByteArray name = savepoint.toUtf8();
     if (PQenterPipelineMode(conn) != 1) return {nullptr, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
-    const bool sent = fSend(conn, "SAVEPOINT " + name) &&
-                      fSend(conn, fNumberedPlaceholders(sql), Parameters(values)) &&
-                      fSend(conn, "RELEASE SAVEPOINT " + name) && PQpipelineSync(conn) == 1;
-    PgResult outcome{nullptr, sent ? QString() : QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
-    // Each of the three gives its results and then a null; the first failure is the statement's, or the
-    // savepoint's when that failed already (the rest of the pipeline is then skipped).
-    for (int command = 0; sent && command < 3; ++command)
+    bool sent = true;
+    for (const PgStatement &statement : statements)
+        sent = sent && fSend(conn, fNumberedPlaceholders(statement.sql), Parameters(statement.values));
+    sent = sent && PQpipelineSync(conn) == 1;
+    PgResult failure{nullptr, sent ? QString() : QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    PgResult outcome;
+    // Each statement gives its results and then a null; those skipped after a failure come as aborted.
+    for (int command = 0; sent && command < statements.size(); ++command)
         while (PGresult *result = PQgetResult(conn)) {
             if (PQresultStatus(result) == PGRES_PIPELINE_ABORTED) {
                 PQclear(result);
-            } else if (command == 1) {
-                if (outcome.ok())
-                    outcome = fResult(conn, result);
-                else
-                    PQclear(result);
-            } else {
-                PgResult other = fResult(conn, result);
-                if (outcome.ok() && !other.ok()) outcome = std::move(other);
+                continue;
             }
+            const bool rolledBack = statements.at(command).sql == QLatin1String("COMMIT") &&
+                                    qstrcmp(PQcmdStatus(result), "ROLLBACK") == 0;
+            PgResult one = rolledBack ? PgResult(result, QStringLiteral("the transaction was rolled back"))
+                                      : fResult(conn, result);
+            if (!failure.ok()) continue;
+            if (!one.ok())
+                failure = std::move(one);
+            else if (command == kept)
+                outcome = std::move(one);
         }
     // The end of the pipeline.
     for (int tries = 0; sent && tries < 3; ++tries) {
@@ -350,7 +351,18 @@ PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepo
         if (end) break;
     }
     PQexitPipelineMode(conn);
-    if (!outcome.ok()) PQclear(PQexec(conn, QByteArray("ROLLBACK TO SAVEPOINT " + name).constData()));
+    return failure.ok() ? std::move(outcome) : std::move(failure);
+}
+
+PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepoint, const QString &sql,
+                                   const QVariantList &values)
+{
+    PgResult outcome = fExecPipeline(db,
+                                     {{QStringLiteral("SAVEPOINT ") + savepoint},
+                                      {sql, values},
+                                      {QStringLiteral("RELEASE SAVEPOINT ") + savepoint}},
+                                     1);
+    if (!outcome.ok()) fExecText(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
     return outcome;
 }
 

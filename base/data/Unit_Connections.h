@@ -95,6 +95,17 @@ PgResult fExecText(const QSqlDatabase &db, const QString &sql);
 // text that the server reads as the type the statement gives the place.
 PgResult fExecParams(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 
+// One statement of a pipeline: its text ("?" marks its values) and its values.
+struct PgStatement
+{
+    QString sql;
+    QVariantList values = {};
+};
+// Sends the statements in order in one round trip (libpq's pipeline mode); after a failure the server skips
+// the rest. The outcome is the first failure, else the result of the statement at kept. A COMMIT that the
+// server turned into a rollback counts as a failure.
+PgResult fExecPipeline(const QSqlDatabase &db, const QList<PgStatement> &statements, int kept);
+
 // The same between a savepoint and its release, sent with it in one round trip; on failure the transaction
 // goes back to the savepoint (a second one) and goes on.
 PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepoint, const QString &sql,

@@ -70,6 +70,8 @@ void pBeginOpenTransaction(QSqlDatabase db)
     pExec(db, QStringLiteral("SET LOCAL synchronous_commit = off"));
 }
 
+const QString DurableCommit = QStringLiteral("SELECT pg_logical_emit_message(true, 'tarvanel', 'commit')");
+
 // Commits the outermost transaction of db. Without an open transaction the server would report a commit
 // of nothing as done; a transaction aborted by a failed statement is rolled back by the commit, which Qt
 // reports as a failure. The caller hears of the commit only once the disk holds it: a statement that
@@ -82,7 +84,14 @@ void pCommitOpenTransaction(QSqlDatabase db)
     if (state != TransactionState::Open && state != TransactionState::Failed)
         throw SqlError(QStringLiteral("CommitTrans: the connection has no open transaction"));
     if (!db.commit()) throw SqlError(db.lastError().text());
-    pExec(db, QStringLiteral("SELECT pg_logical_emit_message(true, 'tarvanel', 'commit')"));
+    pExec(db, DurableCommit);
+}
+
+// Scopes end in the reverse order of their start, so a running number names each one apart.
+QString fScopeName()
+{
+    static std::atomic<quint64> counter = 0;
+    return QStringLiteral("tarvanel_scope_%1").arg(++counter);
 }
 
 // Rolls back the transaction of db when one is open; false when there was none.
@@ -118,9 +127,7 @@ TransactionScope::TransactionScope(const QSqlDatabase &db) : m_db(db)
         pBeginOpenTransaction(m_db);
         return;
     case TransactionState::Open: {
-        // Scopes end in the reverse order of their start, so a running number names each one apart.
-        static std::atomic<quint64> counter = 0;
-        m_savepoint = QStringLiteral("tarvanel_scope_%1").arg(++counter);
+        m_savepoint = fScopeName();
         if (const QString error = fSavepointStep(m_db, QStringLiteral("SAVEPOINT ") + m_savepoint);
             !error.isEmpty())
             throw SqlError(error);
@@ -157,6 +164,32 @@ void TransactionScope::commit()
         throw SqlError(error);
     }
     m_done = true;
+}
+
+PgResult fExecCommitted(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    switch (fTransactionState(db)) {
+    case TransactionState::None: {
+        // What pBeginOpenTransaction and pCommitOpenTransaction send, in one message.
+        PgResult outcome = fExecPipeline(db,
+                                         {{QStringLiteral("BEGIN")},
+                                          {QStringLiteral("SET LOCAL synchronous_commit = off")},
+                                          {sql, values},
+                                          {QStringLiteral("COMMIT")},
+                                          {DurableCommit}},
+                                         2);
+        if (!outcome.ok()) fRollbackOpenTransaction(db);
+        return outcome;
+    }
+    case TransactionState::Open: {
+        return fExecParamsUnderSavepoint(db, fScopeName(), sql, values);
+    }
+    case TransactionState::Failed:
+        return {nullptr, QStringLiteral("the connection's transaction was aborted by a failed statement")};
+    case TransactionState::Broken:
+        break;
+    }
+    return {nullptr, QStringLiteral("connection %1 is not working").arg(db.connectionName())};
 }
 
 void pBeginTrans(bool Active, const QString &Schema, const QString &Table)

@@ -8,6 +8,8 @@
 // Active is true, or the showing state of the form, so that a form driven by another module leaves the
 // transaction to its caller.
 
+#include "data/Unit_Connections.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <exception>
@@ -42,6 +44,13 @@ private:
     QString m_savepoint; // empty for the outermost scope
     bool m_done = false;
 };
+
+// Runs one statement as a unit of work of its own on db: with no transaction open, it is sent with its
+// begin and commit in one round trip, so that a lock it takes (a voucher number's) is let go as soon as the
+// server has committed, waiting for no turn of this client; inside an open transaction it runs under a
+// savepoint, as a TransactionScope would. The outcome is the statement's result or the first failure, and
+// after a failure nothing of the statement stays. Reported done only once the disk holds the commit.
+PgResult fExecCommitted(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 
 // Repairs the key counter of Table (when one is given), then begins a transaction on the main connection.
 // Throws SqlError when a transaction is already open there.

@@ -2,7 +2,8 @@
 -- kept balances for the whole months of a period given by dates and from the lines only for the months the
 -- period cuts (its first month when it starts after the first, its last when it ends before the last): the
 -- same sums as dbo.Fun_Acc_PerusalLines gives, under the same rules and restrictions. At the chart's levels
--- (item null) from the Moeins' balances; at the cost-centre and project levels from the detail balances
+-- (item null) and the branch level (the branch, none left out) from the Moeins' balances; at the cost-centre
+-- and project levels from the detail balances
 -- (kinds 4 and 5), p_items restricting the level's items. For the reviews whose filters
 -- the balances keep: states, species, branches, Moeins, openings, closings and the close-account voucher;
 -- the caller reads the lines for any other.
@@ -35,7 +36,7 @@ DECLARE
     -- The detail balances' kind that holds the level's items (Acc.Fun_Acc_AccountDetails).
     v_kind smallint := CASE p_level WHEN 'CostCenter' THEN 4 WHEN 'Project' THEN 5 END;
 BEGIN
-    IF p_level NOT IN ('Group', 'Total', 'Moein') AND v_kind IS NULL THEN
+    IF p_level NOT IN ('Group', 'Total', 'Moein', 'Arm') AND v_kind IS NULL THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
     v_cut_last := p_end_date < v_last || '/31';
@@ -50,16 +51,17 @@ BEGIN
               -- without first merging them per key (Acc.Fun_Acc_KeptBalances), which costs more than the
               -- review's own sums where a detail account has a row for almost every line. Months and years
               -- are compared byte by byte ("yyyy/mm" sorts so), not by the database's collation.
-              FROM (SELECT m.RNMoein, NULL::integer AS Item, m.FiscalYear COLLATE "C" AS FiscalYear,
-                           m.Month COLLATE "C" AS Month, m.RNArm, m.CodeDocumentSpecies, m.DocumentStateNo,
-                           m.Debtor, m.Creditor, m.VDebtor, m.VCreditor
-                      FROM Acc.Tbl_MonthBalance m
-                     WHERE m.Company = $1 AND $18 IS NULL
-                    UNION ALL
-                    SELECT m.RNMoein, NULL::integer, m.FiscalYear COLLATE "C", m.Month COLLATE "C", m.RNArm,
+              FROM (SELECT m.RNMoein, CASE WHEN $19 = 'Arm' THEN m.RNArm END AS Item,
+                           m.FiscalYear COLLATE "C" AS FiscalYear, m.Month COLLATE "C" AS Month, m.RNArm,
                            m.CodeDocumentSpecies, m.DocumentStateNo, m.Debtor, m.Creditor, m.VDebtor, m.VCreditor
+                      FROM Acc.Tbl_MonthBalance m
+                     WHERE m.Company = $1 AND $18 IS NULL AND ($19 <> 'Arm' OR m.RNArm <> 0)
+                    UNION ALL
+                    SELECT m.RNMoein, CASE WHEN $19 = 'Arm' THEN m.RNArm END, m.FiscalYear COLLATE "C",
+                           m.Month COLLATE "C", m.RNArm, m.CodeDocumentSpecies, m.DocumentStateNo, m.Debtor,
+                           m.Creditor, m.VDebtor, m.VCreditor
                       FROM Acc.Tbl_MonthBalanceDelta m
-                     WHERE m.Company = $1 AND $18 IS NULL
+                     WHERE m.Company = $1 AND $18 IS NULL AND ($19 <> 'Arm' OR m.RNArm <> 0)
                     UNION ALL
                     SELECT x.RNMoein, x.RNDetail, x.FiscalYear COLLATE "C", x.Month COLLATE "C", x.RNArm,
                            x.CodeDocumentSpecies, x.DocumentStateNo, x.Debtor, x.Creditor, x.VDebtor, x.VCreditor

@@ -1,7 +1,7 @@
 -- Whether a review or turnover can take its sums before and inside the period from the kept balances
--- (Acc.Fun_Acc_PerusalSums): a period of dates, a level of the chart or the cost-centre or project level
--- (restricted, if at all, only by the level's own items), and no filter the balances do not keep (detail
--- accounts, currencies, detail groups, budget marks, payroll, issuers, reference numbers). The
+-- (Acc.Fun_Acc_PerusalSums): a period of dates, a level of the chart, the branch level or the cost-centre or
+-- project level (restricted, if at all, only by the level's own items), and no filter the balances do not
+-- keep (detail accounts, currencies, detail groups, budget marks, payroll, issuers, reference numbers). The
 -- detail-account level reads the lines: its kept balances, per Moein, month and branch, are nearly as many
 -- as the lines, and a line with several detail accounts counts under each there, under its first here.
 CREATE OR REPLACE FUNCTION Acc.Fun_Acc_ReviewFromBalances(
@@ -13,7 +13,7 @@ RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
                     AND p_formals IS NULL
                     AND (p_cost_centres IS NULL OR p_level = 'CostCenter')
                     AND (p_projects IS NULL OR p_level = 'Project')
-                    AND p_level IN ('Group', 'Total', 'Moein', 'CostCenter', 'Project')
+                    AND p_level IN ('Group', 'Total', 'Moein', 'CostCenter', 'Project', 'Arm')
                     AND p_valutas IS NULL AND p_group_formals IS NULL AND p_group_cost_formals IS NULL
                     AND p_group_projects IS NULL AND NOT p_budget AND NOT p_payroll AND p_issuers IS NULL
                     AND p_adverts IS NULL, false)

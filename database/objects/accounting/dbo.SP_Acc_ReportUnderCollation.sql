@@ -13,7 +13,7 @@
 -- mode (0 contains, 1 equals, 2 starts with, 3 ends with, matched as plain text), issuing and approving
 -- users, and record numbers per level. The user and the branches and Moeins the user may report on come
 -- from the session; another company's vouchers are refused. The lines are summed in one pass, grouped by
--- the row's items and the period.
+-- Moein, the items of the levels below it and the period, and the chart is joined to those sums.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_company integer,
     p_yearly boolean,
@@ -76,11 +76,17 @@ DECLARE
     c_names constant text[] := ARRAY['g.NameGroup', 't.NameTotal', 'm.NameMoein', 'f.NameFormal',
                                      'c.NameCostCenter', 'p.NameProject'];
     c_joins constant text[] := ARRAY['', '', '',
-        ' JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = COALESCE(d.RNOther, d.RNPersona,'
-        ' d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,'
-        ' d.RNSaleGroupCustomer)',
-        ' JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter',
-        ' JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject'];
+        ' JOIN View_Acc_ListFormal f ON f.Company = $1 AND f.RecNo = l.RNFormal',
+        ' JOIN Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = l.RNCostcenter',
+        ' JOIN Tbl_Acc_DefineProject p ON p.Company = $1 AND p.RecNo = l.RNProject'];
+    -- The line's own key of a level below the Moein, which the lines are summed by before the chart is joined.
+    c_line_keys constant text[] := ARRAY['', '', '',
+        ', COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset,'
+        ' d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer) AS RNFormal',
+        ', d.RNCostcenter', ', d.RNProject'];
+    v_line_keys text := '';
+    v_line_group text := '';
+    v_line_count integer := 0;
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -133,6 +139,11 @@ BEGIN
         v_order := v_order || format(', c%s, k%s', i, i);
         v_group := v_group || format(', k%s, c%s, n%s', i, i, i);
         v_joins := v_joins || c_joins[v_level];
+        v_line_keys := v_line_keys || c_line_keys[v_level];
+        IF c_line_keys[v_level] <> '' THEN
+            v_line_count := v_line_count + 1;
+            v_line_group := v_line_group || format(', %s', 3 + v_line_count);
+        END IF;
     END LOOP;
 
     -- A Kol or Moein row takes the side of its Kol; every other row is read as a debit account.
@@ -180,28 +191,36 @@ BEGIN
                AND ($18::integer[] IS NULL OR h.IssuantID = ANY ($18))
                AND ($19::integer[] IS NULL OR h.SeconderID = ANY ($19))
         ),
-        sums AS (
-            SELECT %2$s, h.Idx, h.Opening,
-                   CASE WHEN $6 THEN CASE WHEN $20 THEN sum(d.Debtor) ELSE sum(d.Creditor) END
-                        WHEN %3$s THEN sum(d.Debtor) - sum(d.Creditor)
-                        ELSE sum(d.Creditor) - sum(d.Debtor) END AS A
+        -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
+        -- the names are joined to those sums, not to every line.
+        lines AS (
+            SELECT d.RNMoein, h.Idx, h.Opening %13$s, sum(d.Debtor) AS D, sum(d.Creditor) AS C
               FROM Tbl_Acc_DetailDocumentAccounting d
               JOIN heads h ON h.RecNo = d.RefRecNo AND h.Idx IS NOT NULL
-              JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
-              JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
-              JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
-              %4$s
              WHERE d.Company = $1
-               AND ($21::integer[] IS NULL OR g.RecNo = ANY ($21))
-               AND ($22::integer[] IS NULL OR t.RecNo = ANY ($22))
-               AND ($23::integer[] IS NULL OR m.RecNo = ANY ($23))
                AND ($24::integer[] IS NULL OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
                     d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
                     d.RNSaleGroupCustomer) = ANY ($24))
                AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
                AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
-               %5$s %6$s
-             GROUP BY %7$s, h.Idx, h.Opening, t.EssenceAccount IN (0, 1)
+               %6$s
+             GROUP BY 1, 2, 3 %14$s
+        ),
+        sums AS (
+            SELECT %2$s, l.Idx, l.Opening,
+                   CASE WHEN $6 THEN CASE WHEN $20 THEN sum(l.D) ELSE sum(l.C) END
+                        WHEN %3$s THEN sum(l.D) - sum(l.C)
+                        ELSE sum(l.C) - sum(l.D) END AS A
+              FROM lines l
+              JOIN Tbl_Acc_DefineMoein m ON m.Company = $1 AND m.RecNo = l.RNMoein
+              JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
+              JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
+              %4$s
+             WHERE ($21::integer[] IS NULL OR g.RecNo = ANY ($21))
+               AND ($22::integer[] IS NULL OR t.RecNo = ANY ($22))
+               AND ($23::integer[] IS NULL OR m.RecNo = ANY ($23))
+               %5$s
+             GROUP BY %7$s, l.Idx, l.Opening, t.EssenceAccount IN (0, 1)
         )
         INSERT INTO Tbl_Acc_TempReportUnderCollation (Company, UserID, Des, Code, Name, StartDocument, Total,
                                                       Priority, %8$s)
@@ -212,7 +231,7 @@ BEGIN
          ORDER BY %12$s
     $q$, v_period, substr(v_keys, 3), v_side, v_joins, v_hidden, v_arm_rule,
        substr(v_group, 3),
-       v_columns, v_codes, v_names, v_values, substr(v_order, 3))
+       v_columns, v_codes, v_names, v_values, substr(v_order, 3), v_line_keys, v_line_group)
     USING p_company, v_user, v_first, v_last, v_years, p_turnover, p_yearly, p_openings, p_closings,
           p_close_account, p_states, p_advert_from, p_advert_to, p_number_from, p_number_to,
           NULLIF(p_des, ''), p_des_mode, p_issuers, p_approvers, p_debtor,

@@ -239,11 +239,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("turnover");
         QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("join");
         QTest::newRow("Moein balance")
             << 2 << false
             << "m.CodeMoein, sum(CASE WHEN t.EssenceAccount IN (0, 1) THEN d.Debtor - "
-               "d.Creditor ELSE d.Creditor - d.Debtor END)";
-        QTest::newRow("Kol debit turnover") << 1 << true << "t.CodeTotal, sum(d.Debtor)";
+               "d.Creditor ELSE d.Creditor - d.Debtor END)"
+            << "";
+        QTest::newRow("Kol debit turnover") << 1 << true << "t.CodeTotal, sum(d.Debtor)"
+                                            << "";
+        QTest::newRow("detail account balance")
+            << 3 << false << "f.CodeFormal, sum(d.Debtor - d.Creditor)"
+            << " JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNPersona";
     }
 
     void totalsMatchGroupBy()
@@ -251,6 +257,7 @@ private Q_SLOTS:
         QFETCH(int, level);
         QFETCH(bool, turnover);
         QFETCH(QString, expression);
+        QFETCH(QString, join);
         TCollationRequest r = quarter();
         r.levels = {level};
         r.turnover = turnover;
@@ -270,9 +277,11 @@ private Q_SLOTS:
                     "h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN Tbl_Acc_DefineMoein m ON m.Company "
                     "= "
                     "d.Company AND m.RecNo = d.RNMoein JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company "
-                    "AND t.RecNo = m.RefTotal WHERE d.Company = 1 AND h.FiscalYear = ? AND "
-                    "h.DocumentStateNo > 1 AND h.CodeDocumentSpecies <> 200 AND h.SystemDocument IN (0, 3) "
-                    "GROUP BY 1) x(c, a)"),
+                    "AND t.RecNo = m.RefTotal") +
+                join +
+                QStringLiteral(
+                    " WHERE d.Company = 1 AND h.FiscalYear = ? AND h.DocumentStateNo > 1 AND "
+                    "h.CodeDocumentSpecies <> 200 AND h.SystemDocument IN (0, 3) GROUP BY 1) x(c, a)"),
             {Year});
         QVERIFY(!plain.isEmpty());
         QCOMPARE(ours, plain);

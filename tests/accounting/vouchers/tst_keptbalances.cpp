@@ -112,13 +112,13 @@ QString randomLines(QRandomGenerator &rng, int keep = 0)
     return u'[' + lines.join(u',') + u']';
 }
 
-// The save of voucher recNo (0: a new one) by user 1; the voucher's RecNo, or 0.
-int save(int recNo, int state, const QString &date, const QString &lines)
+// The save of voucher recNo (0: a new one) of the year by user 1; the voucher's RecNo, or 0.
+int save(int recNo, int state, const QString &date, const QString &lines, const QString &year = Year)
 {
     const QString saved =
         UserRoles::fValue(QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 1, ?, ?, ?, "
                                          "0, ?, 1, 100, 0, 0, 'سند', ?::jsonb, 1)"),
-                          {recNo, Year, state, date, lines});
+                          {recNo, year, state, date, lines});
     if (saved.toInt() == 0) qWarning("%s", qPrintable(saved));
     return saved.toInt();
 }
@@ -293,11 +293,16 @@ private Q_SLOTS:
 
     // The review and the turnover's opening read from the kept balances give what the lines give (the
     // lines are read instead when the review names its issuers), at the chart's levels and those of cost
-    // centres and projects, for whole months, cut months and periods across the year's end.
+    // centres, projects and branches, for whole months, cut months and periods across the year's end.
     void reviewReadsKeptBalances()
     {
         pMixedLedger(4);
         if (QTest::currentTestFailed()) return;
+        // The year's end took the lines' branches: the next year's vouchers bring some.
+        QRandomGenerator rng(5);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(save(0, 2, QStringLiteral("1404/0%1/1%2").arg(1 + i % 2).arg(i), randomLines(rng),
+                         NextYear) > 0);
         const QString issuers =
             UserRoles::fValue(QStringLiteral("SELECT array_agg(DISTINCT IssuantID)::text FROM "
                                              "Tbl_Acc_HeadDocumentAccounting"));
@@ -329,7 +334,7 @@ private Q_SLOTS:
             {"1404/01/01", "1404/02/31"}};
         int compared = 0;
         for (const auto &[start, end] : periods)
-            for (const char *level : {"Group", "Total", "Moein", "CostCenter", "Project"})
+            for (const char *level : {"Group", "Total", "Moein", "CostCenter", "Project", "Arm"})
                 for (int flags = 0; flags < 8; flags += 3) {
                     QVariantList values{QLatin1String(level), QLatin1String(start), QLatin1String(end),
                                         bool(flags & 1),      bool(flags & 2),      bool(flags & 4)};

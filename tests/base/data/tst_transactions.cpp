@@ -132,24 +132,34 @@ private Q_SLOTS:
     // then the server's log is flushed past the commit.
     void commitIsOnDiskWhenReported_data()
     {
-        QTest::addColumn<bool>("scope");
-        QTest::newRow("transaction scope") << true;
-        QTest::newRow("CommitTrans") << false;
+        QTest::addColumn<QString>("how");
+        QTest::newRow("transaction scope") << "scope";
+        QTest::newRow("CommitTrans") << "CommitTrans";
+        QTest::newRow("one statement sent with its commit") << "one statement";
     }
     void commitIsOnDiskWhenReported()
     {
-        QFETCH(bool, scope);
+        QFETCH(QString, how);
         QVERIFY(fExecSQL(QStringLiteral("SET synchronous_commit = on")));
         QString written;
-        {
+        if (how == QLatin1String("one statement")) {
+            const PgResult r = fExecCommitted(
+                mainDb(),
+                QStringLiteral(
+                    "WITH i AS (INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES (?, 1) RETURNING 1) "
+                    "SELECT pg_current_wal_insert_lsn()::text FROM i"),
+                {1});
+            QVERIFY2(r.ok(), qPrintable(r.error()));
+            written = r.text(0, 0);
+        } else {
             std::optional<TransactionScope> transaction;
-            if (scope)
+            if (how == QLatin1String("scope"))
                 transaction.emplace();
             else
                 pBeginTrans(true, {}, {});
             pExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES (1, 1)"));
             written = fSqlValue(QStringLiteral("SELECT pg_current_wal_insert_lsn()::text"));
-            if (scope)
+            if (transaction)
                 transaction->commit();
             else
                 pCommitTrans(true);
@@ -486,6 +496,55 @@ private Q_SLOTS:
         QCOMPARE(mainState(), TransactionState::Open);
         outer.commit();
         QCOMPARE(fPlainRows(), QStringLiteral("1"));
+    }
+
+    // One statement run as a unit of its own: on its own, committed with it or, failing (the statement
+    // itself or a check deferred to the commit), leaving nothing and no transaction; inside an open
+    // transaction, kept or undone with it, and a failure undoes the statement only.
+    void oneStatementCommitted_data()
+    {
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("error"); // part of the failure's text; empty: it succeeds
+        const QString written = QStringLiteral("INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES (2, 1)");
+        const QString failing = QStringLiteral("WITH i AS (INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES "
+                                               "(2, 1) RETURNING 1) SELECT 1/0 FROM i");
+        const QString failingAtCommit =
+            QStringLiteral("WITH i AS (INSERT INTO dbo.Tbl_Plain (RecNo, Company) VALUES (2, 1) RETURNING 1) "
+                           "INSERT INTO dbo.Tbl_Deferred SELECT 1 FROM i UNION ALL SELECT 1");
+        for (const bool inside : {false, true}) {
+            const char *where = inside ? "in a transaction: " : "alone: ";
+            QTest::addRow("%swritten", where) << inside << written << "";
+            QTest::addRow("%sthe statement fails", where) << inside << failing << "division by zero";
+            if (!inside)
+                QTest::addRow("%sthe commit's check fails", where)
+                    << inside << failingAtCommit << "duplicate key";
+        }
+    }
+    void oneStatementCommitted()
+    {
+        QFETCH(bool, inside);
+        QFETCH(QString, sql);
+        QFETCH(QString, error);
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS dbo.Tbl_Deferred (RecNo integer, "
+                                        "UNIQUE (RecNo) DEFERRABLE INITIALLY DEFERRED)")));
+        std::optional<TransactionScope> outer;
+        if (inside) {
+            outer.emplace();
+            pInsertPlain(1);
+        }
+        const PgResult r = fExecCommitted(mainDb(), sql, {});
+        QCOMPARE(r.ok(), error.isEmpty());
+        QVERIFY2(r.error().contains(error), qPrintable(r.error()));
+        QCOMPARE(mainState(), inside ? TransactionState::Open : TransactionState::None);
+        QString kept = error.isEmpty() ? QStringLiteral("2") : QString();
+        if (inside) {
+            QCOMPARE(fPlainRows(), error.isEmpty() ? QStringLiteral("1,2") : QStringLiteral("1"));
+            outer.reset(); // not committed: the statement goes with the transaction
+            kept.clear();
+        }
+        QCOMPARE(fPlainRows(), kept);
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_Deferred")), QStringLiteral("0"));
     }
 
     // A posting runs inside the save that pBeginTrans opened, and goes with the save's commit or rollback.
