@@ -37,7 +37,8 @@ void pGenerate()
         QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
         company);
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                            "EndFiscalYear) VALUES (1, ?, '1403/01/01', '1403/12/30')"),
+                            "EndFiscalYear) SELECT coalesce(max(RecNo), 0) + 1, ?, '1403/01/01', '1403/12/30'"
+                            " FROM Tbl_Main_DefineFiscalYear"),
              company);
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta)"

@@ -21,8 +21,19 @@
 #include "guarantees/Unit_Exr_Guarantees.h"
 #include "notes/Unit_Exr_PaidDraft.h"
 #include "operations/Unit_Exr_CashOperation.h"
+#include "operations/Unit_Exr_CashRequests.h"
 #include "operations/Unit_Exr_CommuniqueBank.h"
 #include "operations/Unit_Exr_ReceiptOther.h"
+
+namespace {
+// The cheque issue of the menu, which pays payment requests from its request list too.
+ExrInstrumentKind fPaidChequeKind()
+{
+    ExrInstrumentKind kind = fExrPaidChequeKind();
+    pExrAddChequeRequests(kind);
+    return kind;
+}
+} // namespace
 
 void pRegisterTreasuryModule()
 {
@@ -64,7 +75,7 @@ void pRegisterTreasuryModule()
                             instrument(&fExrVeerReceiptChequeKind));
     Registry::pRegisterFormClass<TForm_Exr_StagnantCheque>("TForm_Exr_StagnantCheque");
     Registry::pRegisterFormClass<TForm_Exr_PitchReceiptCheque>("TForm_Exr_PitchReceiptCheque");
-    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fExrPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fPaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_PitchPaidCheque"),
                             instrument(&fExrPitchPaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),

@@ -9,6 +9,7 @@
 #include "controls/Unit_Numbering.h"
 #include "controls/Unit_UiHelpers.h"
 #include "core/Unit_Exr_Accounting.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
@@ -1172,8 +1173,17 @@ void TForm_Exr_Instrument::pManageLock()
     GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
     RadioGroup_Base->setEnabled(header);
+    const bool requests = vBases->checkedId() == 2;
     for (QAction *action : vKindActions)
-        if (vKind.requestActions.contains(action->text())) action->setVisible(vBases->checkedId() == 2);
+        if (vKind.requestActions.contains(action->text())) action->setVisible(requests);
+    // The reference column picks the request a row pays only on a document based on requests.
+    for (int i = 0; i < vKind.columns.size() && i < MyDBGrid_Exportation->Columns().Count(); ++i)
+        if (vKind.columns[i].picker == ExrInstrumentColumn::Picker::Request) {
+            TColumn *column = MyDBGrid_Exportation->Columns().Items(i);
+            column->Title().SetCaption(requests ? QStringLiteral("درخواست های پرداخت")
+                                                : vKind.columns[i].title);
+            column->SetButtonStyle(requests ? TColumnButtonStyle::cbsEllipsis : TColumnButtonStyle::cbsNone);
+        }
     MyEdit_DocumentDate->setReadOnly(!editing || vHeaderFrozen);
     MyEdit_DocumentNo->setReadOnly(!editing || vAutoNumber);
     pApplyEditable();
@@ -1187,6 +1197,11 @@ bool TForm_Exr_Instrument::fLockBox() const
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
                                           !ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
+}
+
+int TForm_Exr_Instrument::fPayeeCash() const
+{
+    return fPartyKinds().contains(11) ? vRNCash : 0;
 }
 
 bool TForm_Exr_Instrument::fPartyChosen() const
@@ -2379,44 +2394,84 @@ void TForm_Exr_Instrument::AclAccountingExecute()
 
 void TForm_Exr_Instrument::pPickRequest()
 {
-    if (!fEditing() || !vKind.requests || vBases->checkedId() != 2) return;
-    if (vRNAccountBank == 0) {
-        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
+    if (!fEditing() || !vKind.requests || vBases->checkedId() != 2 || ADO_Exportation.isEmpty()) return;
+    if (vKind.cashDocument ? vRNCash == 0 : vRNAccountBank == 0) {
+        pMsgError(vKind.cashDocument ? QStringLiteral("صندوق را مشخص کنید.")
+                                     : QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
         return;
     }
-    // Approved requests in the base currency that no treasury document pays yet, of the payee when chosen.
-    const int party = vRNPersona + vRNCompany + vRNAccountBank_Formal;
+    // Lines the other rows name, or the request list picked, are not offered again.
+    QStringList named;
+    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
+        if (row + 1 != ADO_Exportation.recNo() &&
+            ADO_Exportation.valueAt(row, QStringLiteral("AdvertIndex")).toInt() == 3990)
+            named << ADO_Exportation.valueAt(row, QStringLiteral("AdvertRecNo")).toString();
+    const int key = fDocumentKey();
+    const int picks = vPurposesOf == key ? key : -1;
+    // The payee chosen limits the lines to its own; a cash box is the payee of a cheque issued into it.
+    const int box = fPayeeCash();
+    const bool payee = fPartyChosen();
     TForm_MultiList list(this);
+    pExrRequestColumns(list);
+    // What is left of a line for this document is its remainder and what the document paid of it before;
+    // a cash document pays in its box's currencies, a cheque in the base currency.
     list.FormInit(
-        QStringLiteral("View_Exr_RequestFromExchequer"), QStringLiteral("لیست درخواست پرداخت"),
-        QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("Recipient"),
-        QStringLiteral("دریافت کننده"),
-        QStringLiteral(" And DIndexStatus = 2 And ExchequerAdvertRecNo IS NULL And RNValuta ="
-                       " dbo.Fun_Acc_BaseValuta(Company) And (? = 0 OR coalesce(RNPersona, RNCompany,"
-                       " RNAccountBank, RNCash) = ?)"),
-        {party, party}, false);
-    list.ConfigForm(700);
+        QStringLiteral(
+            "(SELECT v.Company, v.DId, v.RequestNo, v.RequestDate, v.DRemainAmount + coalesce(p.PaidAmount, "
+            "0)"
+            " AS RemainAmount, v.RNValuta, v.CodeValuta, v.NameValuta, v.Recipient, v.RNPersona, v.RNCompany,"
+            " v.RNAccountBank, v.RNCash, v.Des FROM View_Exr_RequestFromExchequer v LEFT JOIN"
+            " Tbl_Exr_ExchequerPurpose p ON p.Company = v.Company AND p.RefRecNo = ? AND p.AdvertIndex = 3990"
+            " AND p.AdvertRecNo = v.DId WHERE v.DIndexStatus = 2"
+            " AND v.DRemainAmount + coalesce(p.PaidAmount, 0) > 0"
+            " AND v.DId <> ALL (string_to_array(coalesce(?, ''), ',')::integer[]) AND NOT EXISTS (SELECT 1 "
+            "FROM"
+            " Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ? AND t.RefRecNo = ?"
+            " AND t.AdvertRecNo = v.DId) AND (NOT ? OR v.RNPersona = ? OR v.RNCompany = ? OR"
+            " v.RNAccountBank = ? OR v.RNCash = ?) AND CASE WHEN ?::integer = 0"
+            " THEN coalesce(v.RNValuta, dbo.Fun_Acc_BaseValuta(v.Company)) = "
+            "dbo.Fun_Acc_BaseValuta(v.Company)"
+            " ELSE v.RNValuta IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE s.Company = v.Company"
+            " AND s.RefCash = ?) END) Tbl_Test"),
+        QStringLiteral("لیست درخواست پرداخت"), QStringLiteral(" Order By RequestNo"),
+        {key, named.join(u','), Session.UserCode, picks, payee, vRNPersona, vRNCompany, vRNAccountBank_Formal,
+         box, vKind.cashDocument ? vRNCash : 0, vRNCash},
+        false, 0, 0, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
     DataSet &picked = *list.ADO_MultiList;
     picked.setRecNo(chosen.first());
-    if (party == 0) {
-        const QVariant persona = picked.value(QStringLiteral("RNPersona"));
-        pSetFormal(persona.isNull() ? picked.value(QStringLiteral("RNCompany")).toInt() : persona.toInt());
-    }
+    if (!payee)
+        for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
+            if (const int recNo = picked.value(QLatin1String(field)).toInt(); recNo != 0) {
+                pSetFormal(recNo);
+                break;
+            }
     const QScopedValueRollback<bool> completing(vCompleting, true);
+    if (vKind.cashDocument)
+        pSetValuta(picked.value(QStringLiteral("RNValuta")), picked.asString(QStringLiteral("NameValuta")),
+                   picked.asString(QStringLiteral("CodeValuta")));
     ADO_Exportation.edit();
     ADO_Exportation.setValue(QStringLiteral("AdvertRecNo"), picked.value(QStringLiteral("DId")));
     ADO_Exportation.setValue(QStringLiteral("AdvertIndex"), 3990);
     ADO_Exportation.setValue(QStringLiteral("AdvertNo"), picked.asString(QStringLiteral("RequestNo")));
-    ADO_Exportation.setValue(QStringLiteral("Num"), picked.value(QStringLiteral("ConfirmedAmount")));
-    ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
-    ADO_Exportation.setValue(QStringLiteral("Rial"), picked.value(QStringLiteral("ConfirmedAmount")));
     ADO_Exportation.setValue(QStringLiteral("Des"), picked.asString(QStringLiteral("Des")));
+    if (!vKind.cashDocument) ADO_Exportation.setValue(QStringLiteral("RateValuta"), 1);
+    pSetRowAmount(picked.asString(QStringLiteral("RemainAmount")));
+    pManageLock();
+}
+
+void TForm_Exr_Instrument::pSetRowAmount(const QString &amount)
+{
+    const Money num = fStrToMoney(amount);
+    const Money rate = fMoney(ADO_Exportation.value(QStringLiteral("RateValuta")));
+    ADO_Exportation.edit();
+    ADO_Exportation.setValue(QStringLiteral("Num"), num.toString());
+    ADO_Exportation.setValue(QStringLiteral("Rial"),
+                             (rate.isZero() ? num : (Exact(num) * Exact(rate)).convert(0)).toString());
     ADO_Exportation.post();
     pSumRial();
-    pManageLock();
 }
 
 void TForm_Exr_Instrument::AclImportExecute(const QString &path)

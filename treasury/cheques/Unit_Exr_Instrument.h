@@ -227,6 +227,12 @@ public:
     int vPurposesOf = -1;
     // The key of the document being edited (0 for a new one).
     int fDocumentKey() const;
+    // The header's drawing bank account (0: none), the base currency, and the payee's bank account and
+    // cash box (0: none).
+    int fDrawingAccount() const { return vRNAccountBank; }
+    int fBaseValuta() const { return vBaseValuta; }
+    int fPayeeAccount() const { return vRNAccountBank_Formal; }
+    int fPayeeCash() const;
 
     QTabWidget *PageControl;
     TMyEdit *MyEdit_AdvertNo;
@@ -325,9 +331,12 @@ public:
     // server's report of every refused row shown, and the documents that passed kept only when the user says
     // so. The edit is left afterwards.
     void AclImportExecute(const QString &path = {});
-    // The current row pays an approved request of the header's payee (or sets the payee from it): its number,
-    // amount and description.
+    // The current row pays an approved request line with something left, of the header's payee (or sets
+    // the payee from it) in a currency the document may pay: its number, what is left of it and its
+    // description.
     void pPickRequest();
+    // The current row pays the amount in its currency: its count and, by its rate, its rials.
+    void pSetRowAmount(const QString &amount);
     // The current row's leaf printed on its book's layout (the cheque printing dialog).
     void AclPrintChequeExecute();
     // The weighted due date of the cheques in days from the receipt date: Σ(rial × days) / Σ rial.

@@ -26,16 +26,41 @@ const QString PurposesSql = QStringLiteral(
     "t.AutoNumber");
 } // namespace
 
-QList<int> fExrPurposeLines(int refRecNo)
+namespace {
+// The request lines a statement lists, in its order.
+QList<int> fLines(const QString &sql, const QVariantList &values)
 {
     QList<int> lines;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose WHERE Company = ?"
-                                  " AND UserID = ? AND RefRecNo = ? ORDER BY AutoNumber"),
-                   {Session.CompanyCode, Session.UserCode, refRecNo});
+    QSqlQuery q = fOpenQuery(sql, values);
     while (q.next())
         lines << q.value(0).toInt();
     return lines;
+}
+} // namespace
+
+void pExrRequestColumns(TForm_MultiList &list)
+{
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("100"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
+    list.ColumnAdd(QStringLiteral("RemainAmount"), QStringLiteral("مانده قابل پرداخت"), QStringLiteral("100"),
+                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("20"), {}, true);
+    list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز"), QStringLiteral("100"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
+    list.ColumnAdd(QStringLiteral("Recipient"), QStringLiteral("دریافت کننده"), QStringLiteral("145"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح"), QStringLiteral("145"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ConfigForm(700);
+}
+
+QList<int> fExrPurposeLines(int refRecNo)
+{
+    return fLines(QStringLiteral("SELECT AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose WHERE Company = ?"
+                                 " AND UserID = ? AND RefRecNo = ? ORDER BY AutoNumber"),
+                  {Session.CompanyCode, Session.UserCode, refRecNo});
 }
 
 void pExrClearPurposes(int refRecNo)
@@ -45,14 +70,27 @@ void pExrClearPurposes(int refRecNo)
              {Session.CompanyCode, Session.UserCode, refRecNo});
 }
 
+namespace {
+// The stored purposes of a document picked from its request list: those none of its stored rows names.
+const QString ListedSql = QStringLiteral(
+    " FROM Tbl_Exr_ExchequerPurpose p WHERE p.Company = ? AND p.RefRecNo = ? AND p.AdvertIndex = 3990"
+    " AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument d WHERE d.Company = p.Company AND d.RefRecNo ="
+    " p.RefRecNo AND d.AdvertIndex = 3990 AND d.AdvertRecNo = p.AdvertRecNo) ORDER BY p.Id");
+} // namespace
+
+QList<int> fExrListedPurposes(int refRecNo)
+{
+    return fLines(QStringLiteral("SELECT p.AdvertRecNo") + ListedSql, {Session.CompanyCode, refRecNo});
+}
+
 void pExrResetPurposes(int refRecNo)
 {
     pExrClearPurposes(refRecNo);
     if (refRecNo == 0) return;
     pExecSQL(
         QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo, AdvertRecNo)"
-                       " SELECT p.Company, ?, p.RefRecNo, p.AdvertRecNo FROM Tbl_Exr_ExchequerPurpose p"
-                       " WHERE p.Company = ? AND p.RefRecNo = ? AND p.AdvertIndex = 3990 ORDER BY p.Id"),
+                       " SELECT p.Company, ?, p.RefRecNo, p.AdvertRecNo") +
+            ListedSql,
         {Session.UserCode, Session.CompanyCode, refRecNo});
 }
 
@@ -142,20 +180,7 @@ void TForm_Exr_ExchequerPurpose::AclNewExecute()
 {
     if (!vStatusExr) return;
     TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست"), QStringLiteral("100"),
-                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("RemainAmount"), QStringLiteral("مانده قابل پرداخت"), QStringLiteral("100"),
-                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("20"), {}, true);
-    list.ColumnAdd(QStringLiteral("NameValuta"), QStringLiteral("عنوان ارز"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("Recipient"), QStringLiteral("دریافت کننده"), QStringLiteral("145"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح"), QStringLiteral("145"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ConfigForm(700);
+    pExrRequestColumns(list);
     // Approved lines with something left to pay, not picked already for this document.
     list.FormInit(
         QStringLiteral(

@@ -7,10 +7,17 @@
 #include "forms/FormBase.h"
 
 class TMyDBGrid;
+class TForm_MultiList;
+
+// The columns of a list offering request lines to pay (RequestNo, RequestDate, RemainAmount, NameValuta,
+// Recipient, Des), and its width.
+void pExrRequestColumns(TForm_MultiList &list);
 
 // The user's picks for a document (0: a new one), in their order.
 QList<int> fExrPurposeLines(int refRecNo);
-// The user's picks for a document made again the purposes it has stored.
+// The purposes a stored document took from its request list (those its stored rows do not name).
+QList<int> fExrListedPurposes(int refRecNo);
+// The user's picks for a document made again the purposes it took from its request list.
 void pExrResetPurposes(int refRecNo);
 // The user's picks for a document dropped.
 void pExrClearPurposes(int refRecNo);

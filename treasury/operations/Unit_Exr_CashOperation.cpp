@@ -86,6 +86,10 @@ ExrInstrumentKind fExrCashKind(int IndexDocument)
          [](const DataSet &row, int) { return fValutaChosen(row) && (!fRevaluation(row) || fForeign(row)); }},
         {QStringLiteral("Des"), QStringLiteral("شرح"), P::Des,
          [](const DataSet &row, int) { return fValutaChosen(row); }}};
+    // A payment's reference column: the request line a row pays, picked on a payment based on requests.
+    if (!receipt)
+        kind.columns.insert(1, {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف"), P::Request,
+                                [](const DataSet &, int) { return false; }});
     pExrAddCashRequests(kind);
     return kind;
 }

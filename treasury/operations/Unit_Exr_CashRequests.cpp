@@ -57,14 +57,11 @@ void pTakeRemainder(TForm_Exr_Instrument &form, DataSet &rows)
     Money amount;
     for (int row = 0; row < rows.recordCount(); ++row)
         amount += fStrToMoney(rows.valueAt(row, QStringLiteral("RemainAmount")).toString());
-    lines.edit();
-    if (rows.recordCount() == 1) lines.setValue(QStringLiteral("Des"), rows.value(QStringLiteral("Des")));
-    const Money rate = fStrToMoney(lines.value(QStringLiteral("RateValuta")).toString());
-    lines.setValue(QStringLiteral("Num"), amount.toString());
-    lines.setValue(QStringLiteral("Rial"),
-                   (rate.isZero() ? amount : (Exact(amount) * Exact(rate)).convert(0)).toString());
-    lines.post();
-    form.pSumRial();
+    if (rows.recordCount() == 1) {
+        lines.edit();
+        lines.setValue(QStringLiteral("Des"), rows.value(QStringLiteral("Des")));
+    }
+    form.pSetRowAmount(amount.toString());
 }
 
 void pRequestList(TForm_Exr_Instrument &form)
@@ -129,25 +126,64 @@ void pAdviceRequestList(TForm_Exr_Instrument &form)
     });
 }
 
-// What the picked lines leave to pay against what the rows pay: a process asking for equal amounts
-// refuses a difference, any other asks.
+// A cheque issue's request list: the payee's lines in the base currency; a document without a payee takes
+// the lines' recipient, and the current row what is left of them.
+void pChequeRequestList(TForm_Exr_Instrument &form)
+{
+    if (form.fEditing() && form.fDrawingAccount() == 0) {
+        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
+        return;
+    }
+    const auto limit = [&form](TForm_Exr_ExchequerPurpose &purposes) {
+        purposes.vRNPersona = form.vRNPersona;
+        purposes.vRNCompany = form.vRNCompany;
+        purposes.vRNAccountBank = form.fPayeeAccount();
+        purposes.vRNRecipientCash = form.fPayeeCash();
+        purposes.vRNValuta = form.fBaseValuta();
+    };
+    pPickPurposes(form, limit, [&form](DataSet &rows) {
+        if (form.vRNPersona == 0 && form.vRNCompany == 0 && form.fPayeeAccount() == 0 &&
+            form.fPayeeCash() == 0)
+            for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
+                if (const int recNo = rows.value(QLatin1String(field)).toInt(); recNo != 0) {
+                    form.pSetFormal(recNo);
+                    break;
+                }
+        if (form.ADO_Exportation.isEmpty()) form.AclInsert->trigger();
+        if (form.ADO_Exportation.isEmpty()) return;
+        pTakeRemainder(form, rows);
+    });
+}
+
+// What the lines the document pays (those picked and those its rows name) leave to pay against what the
+// rows pay: a process asking for equal amounts refuses a difference, any other asks.
 bool fTotalsRefused(TForm_Exr_Instrument &form)
 {
-    if (form.vBases->checkedId() != 2 || form.vPurposesOf != form.fDocumentKey()) return false;
+    if (form.vBases->checkedId() != 2) return false;
+    DataSet &rows = form.ADO_Exportation;
+    QStringList named;
+    Money paid;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        paid += fStrToMoney(rows.valueAt(row, QStringLiteral("Num")).toString());
+        if (rows.valueAt(row, QStringLiteral("AdvertIndex")).toInt() == 3990)
+            named << rows.valueAt(row, QStringLiteral("AdvertRecNo")).toString();
+    }
+    const int key = form.fDocumentKey();
+    const int picks = form.vPurposesOf == key ? key : -1;
+    if (picks < 0 && named.isEmpty()) return false;
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT sum(v.DRemainAmount + coalesce(p.PaidAmount, 0)), max(coalesce(s.AmountControl, 0))"
-            " FROM Tbl_Exr_TempExchequerPurpose t JOIN View_Exr_RequestFromExchequer v ON v.Company ="
-            " t.Company AND v.DId = t.AdvertRecNo LEFT JOIN Tbl_Exr_ExchequerPurpose p ON p.Company ="
-            " t.Company AND p.RefRecNo = t.RefRecNo AND p.AdvertIndex = 3990 AND p.AdvertRecNo ="
-            " t.AdvertRecNo LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = v.Company AND"
-            " s.Id = v.RefIdSteps WHERE t.Company = ? AND t.UserID = ? AND t.RefRecNo = ?"),
-        {Session.CompanyCode, Session.UserCode, form.fDocumentKey()});
+            " FROM View_Exr_RequestFromExchequer v LEFT JOIN Tbl_Exr_ExchequerPurpose p ON p.Company ="
+            " v.Company AND p.RefRecNo = ? AND p.AdvertIndex = 3990 AND p.AdvertRecNo = v.DId"
+            " LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = v.Company AND s.Id = v.RefIdSteps"
+            " WHERE v.Company = ? AND (v.DId = ANY (string_to_array(coalesce(?, ''), ',')::integer[]) OR "
+            "v.DId IN (SELECT"
+            " t.AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ?"
+            " AND t.RefRecNo = ?))"),
+        {key, Session.CompanyCode, named.join(u','), Session.UserCode, picks});
     if (!q.next() || q.value(0).isNull()) return false;
     const Money requested = fStrToMoney(q.value(0).toString());
-    Money paid;
-    for (int row = 0; row < form.ADO_Exportation.recordCount(); ++row)
-        paid += fStrToMoney(form.ADO_Exportation.valueAt(row, QStringLiteral("Num")).toString());
     if (requested == paid) return false;
     if (q.value(1).toInt() == 1) {
         pMsgError(QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد"));
@@ -161,8 +197,9 @@ std::optional<QList<int>> fPurposes(TForm_Exr_Instrument &form)
 {
     // A document without that base pays no requests.
     if (form.vBases->checkedId() != 2) return QList<int>();
-    if (form.vPurposesOf != form.fDocumentKey()) return std::nullopt;
-    return fExrPurposeLines(form.vPurposesOf);
+    // The lines the rows name are the rows' own: a row no longer naming one pays it no more.
+    const int key = form.fDocumentKey();
+    return form.vPurposesOf == key ? fExrPurposeLines(key) : fExrListedPurposes(key);
 }
 
 void pSaved(TForm_Exr_Instrument &form)
@@ -275,4 +312,9 @@ void pExrAddCashRequests(ExrInstrumentKind &kind)
 void pExrAddAdviceRequests(ExrInstrumentKind &kind)
 {
     if (kind.operation == 1) pAddRequests(kind, &pAdviceRequestList);
+}
+
+void pExrAddChequeRequests(ExrInstrumentKind &kind)
+{
+    pAddRequests(kind, &pChequeRequestList);
 }

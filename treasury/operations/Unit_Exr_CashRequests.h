@@ -11,3 +11,5 @@ struct ExrInstrumentKind;
 void pExrAddCashRequests(ExrInstrumentKind &kind);
 // Adds to a bank withdrawal the payment requests it pays, the rows' counter party their recipient.
 void pExrAddAdviceRequests(ExrInstrumentKind &kind);
+// Adds to a cheque issue the payment requests it pays, in the base currency, of its payee.
+void pExrAddChequeRequests(ExrInstrumentKind &kind);

@@ -3,9 +3,9 @@
 -- bank withdrawal, 203 cheque issue, 208 hand-over of a received cheque) pay requests. Each line is locked
 -- first and then checked: an approved line of the company, all of one recipient, with something left to
 -- pay besides what this document paid of it before; so of two payments saved at once for the last of a
--- line the second is refused. What the document pays of each: a line its own rows name takes their amount;
--- the others share, in their order, the document's unnamed rows in their currency, each up to what is left
--- of it. When a line's process asks the amount paid to equal the amount requested, the document pays what
+-- line the second is refused. A row naming a line is in its currency. What the document pays of each: a
+-- line its own rows name takes their amount; the others share, in their order, the document's unnamed rows
+-- in their currency, each up to what is left of it. When a line's process asks the amount paid to equal the amount requested, the document pays what
 -- is left of its lines exactly. Lines the document no longer pays lose what it paid of them. A bank
 -- withdrawal, a cash payment or a cheque issue marked as based on nothing (IndexBase 1) pays no lines; one
 -- marked as neither is marked as based on requests (2).
@@ -72,6 +72,14 @@ BEGIN
           FROM Tbl_Exr_RequestFromExchequerDetails d
          WHERE d.Company = p_company AND d.Id IN (SELECT t.Id FROM pg_temp.Tmp_Exr_Pays t)) > 1 THEN
         RAISE EXCEPTION 'در خواستهای انتخابی باید برای یک شخص باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A row naming a line pays it in the line's own currency.
+    IF EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument r
+                 JOIN Tbl_Exr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+                 JOIN pg_temp.Tmp_Exr_Pays t ON t.Id = r.AdvertRecNo
+                WHERE r.Company = p_company AND r.RefRecNo = p_recno AND r.AdvertIndex = 3990
+                  AND h.IndexKind1 <> 4 AND coalesce(r.DRNValuta, h.RNValuta, v_base) <> t.Valuta) THEN
+        RAISE EXCEPTION 'ارز ردیف با ارز درخواست پرداخت یکسان نیست' USING ERRCODE = 'check_violation';
     END IF;
 
     -- The unnamed rows of each currency go to the lines in their order, each up to what is left of it.

@@ -768,12 +768,12 @@ private Q_SLOTS:
         pTypeCell(form, QStringLiteral("NameOperation"), QStringLiteral("پرداخت چك تجاري"));
         pTypeCell(form, QStringLiteral("Serial"), 1001);
         pTypeCell(form, QStringLiteral("Date"), QStringLiteral("1403/05/09"));
-        // What the request picker writes into the row.
-        for (const auto &[field, value] :
-             {std::pair{"AdvertRecNo", QVariant(71)}, std::pair{"AdvertIndex", QVariant(3990)},
-              std::pair{"AdvertNo", QVariant(7)}})
-            pTypeCell(form, QLatin1String(field), value);
-        pTypeCell(form, QStringLiteral("Num"), 1250000);
+        // The reference column's picker offers the line and writes it into the row with what is left of it.
+        QCOMPARE(fPickRequestCell(form, 71), QStringLiteral("1250000.0000"));
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("AdvertNo")), QStringLiteral("7"));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("AdvertIndex")).toInt(), 3990);
+        QCOMPARE(fStrToMoney(form.ADO_Exportation.asString(QStringLiteral("Rial"))).toString(),
+                 fStrToMoney(QStringLiteral("1250000")).toString());
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT ExchequerAdvertRecNo || ':' || RequestKindIndex FROM"

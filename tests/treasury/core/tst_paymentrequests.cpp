@@ -106,20 +106,30 @@ class tst_PaymentRequests : public QObject
         QCOMPARE(decide(ApproverB, line, 2, amount, true), QString());
     }
 
-    // A cash payment from box C01 of the amount paying the lines, as the cashier; its RecNo, or the refusal.
-    QString pay(const QList<int> &lines, qint64 amount, int *recNo = nullptr)
+    // A cash payment from box C01 of the amount paying the lines, as the cashier: given as the lines it pays,
+    // or (named) each line named by a row of the amount. Its RecNo, or the refusal.
+    QString pay(const QList<int> &lines, qint64 amount, int *recNo = nullptr, bool named = false)
     {
         as(Cashier);
+        QList<QVariantMap> rows;
+        for (int line : named ? lines : QList<int>{0}) {
+            QVariantMap row{{QStringLiteral("Num"), amount},
+                            {QStringLiteral("Des"), QStringLiteral("پرداخت")}};
+            if (named) {
+                row.insert(QStringLiteral("AdvertIndex"), 3990);
+                row.insert(QStringLiteral("AdvertRecNo"), line);
+            }
+            rows << row;
+        }
         try {
             TransactionScope transaction;
-            const ExrDocumentNumbers numbers = fExrSaveDocument(
-                {{QStringLiteral("FiscalYear"), Year},
-                 {QStringLiteral("IndexDocument"), 202},
-                 {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/05")},
-                 {QStringLiteral("CodeCash"), QStringLiteral("C01")},
-                 {QStringLiteral("RNPersona"), Recipient}},
-                {{{QStringLiteral("Num"), amount}, {QStringLiteral("Des"), QStringLiteral("پرداخت")}}},
-                std::nullopt, lines);
+            const ExrDocumentNumbers numbers =
+                fExrSaveDocument({{QStringLiteral("FiscalYear"), Year},
+                                  {QStringLiteral("IndexDocument"), 202},
+                                  {QStringLiteral("DocumentDate"), QStringLiteral("1403/03/05")},
+                                  {QStringLiteral("CodeCash"), QStringLiteral("C01")},
+                                  {QStringLiteral("RNPersona"), Recipient}},
+                                 rows, std::nullopt, named ? std::optional<QList<int>>() : lines);
             transaction.commit();
             if (recNo) *recNo = numbers.RecNo;
         } catch (const SqlError &e) {
@@ -153,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(VoucherTest::fSetUpYear());
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) "
-            "VALUES (1, 801, '0001', 'ريال', '1');"
+            "VALUES (1, 801, '0001', 'ريال', '1'), (1, 802, '0002', 'دلار', '2');"
             "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 1, 'C01', "
             "'صندوق');"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
@@ -363,23 +373,30 @@ private Q_SLOTS:
         QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
     }
 
-    // A payment takes only approved lines paid by no other document, of one recipient.
+    // A payment takes only approved lines paid by no other document, of one recipient, whether it gives
+    // them or its rows name them; a row naming a line pays it in the line's currency.
     void paymentRefusals_data()
     {
         QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("named");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("under review") << "review"
-                                      << "درخواست انتخابی تایید نشده یا قبلا پرداخت شده است";
-        QTest::newRow("approved by the first only") << "first"
-                                                    << "درخواست انتخابی تایید نشده یا قبلا پرداخت شده است";
-        QTest::newRow("cancelled") << "cancelled"
-                                   << "درخواست انتخابی تایید نشده یا قبلا پرداخت شده است";
-        QTest::newRow("two recipients") << "recipients"
-                                        << "در خواستهای انتخابی باید برای یک شخص باشد.";
+        const QString unapproved = QStringLiteral("درخواست انتخابی تایید نشده یا قبلا پرداخت شده است");
+        QTest::newRow("under review") << "review" << false << unapproved;
+        QTest::newRow("under review, named by a row") << "review" << true << unapproved;
+        QTest::newRow("approved by the first only") << "first" << false << unapproved;
+        QTest::newRow("approved by the first only, named by a row") << "first" << true << unapproved;
+        QTest::newRow("cancelled") << "cancelled" << false << unapproved;
+        QTest::newRow("two recipients")
+            << "recipients" << false << "در خواستهای انتخابی باید برای یک شخص باشد.";
+        QTest::newRow("two recipients, named by rows")
+            << "recipients" << true << "در خواستهای انتخابی باید برای یک شخص باشد.";
+        QTest::newRow("a line in another currency named by a rial row")
+            << "currency" << true << "ارز ردیف با ارز درخواست پرداخت یکسان نیست";
     }
     void paymentRefusals()
     {
         QFETCH(QString, state);
+        QFETCH(bool, named);
         QFETCH(QString, refusal);
         QList<int> lines = request({1000});
         if (state == QLatin1String("first")) QCOMPARE(decide(ApproverA, lines[0], 2, 1000, false), QString());
@@ -392,8 +409,16 @@ private Q_SLOTS:
             approve(lines[0], 1000);
             approve(lines[1], 1000);
         }
+        if (state == QLatin1String("currency")) {
+            as(Issuer);
+            QCOMPARE(mine(QStringLiteral("UPDATE Tbl_Exr_RequestFromExchequerDetails SET RNValuta = 802 "
+                                         "WHERE Company = 1 AND Id = ?"),
+                          {lines[0]}),
+                     QString());
+            approve(lines[0], 1000);
+        }
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument"));
-        QCOMPARE(pay(lines, 1000), refusal);
+        QCOMPARE(pay(lines, 1000, nullptr, named), refusal);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), before);
     }
 

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../cheques/InstrumentInput.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -14,6 +15,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "operations/Unit_Exr_CashOperation.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using namespace UserRoles;
 
@@ -41,9 +44,9 @@ QString mine(const QString &sql, const QVariantList &values = {})
 }
 } // namespace
 
-// A cash payment paying an approved payment request line from the window: the request list fills the row
-// with what is left of the line, a payment of less pays the line in part after asking, and a second one
-// pays the rest; the line shows what is left each time.
+// A cash payment paying an approved payment request line from the window: the request list, or the row's
+// reference column, fills the row with what is left of the line, a payment of less pays the line in part
+// after asking, and a second one pays the rest; the line shows what is left each time.
 class tst_CashRequests : public QObject
 {
     Q_OBJECT
@@ -58,8 +61,10 @@ class tst_CashRequests : public QObject
             {vLine});
     }
 
-    // A payment window of box C01 whose request list picks the line; the row it fills, or the messages.
-    void pay(const QString &rial, const QString &answer, const QString &paid)
+    // A payment window of box C01 that picks the line, from its request list or in its row's reference
+    // column; the row it fills, the answer to the save's question, and what is done after the save.
+    void pay(const QString &rial, const QString &answer, const QString &paid, bool column = false,
+             const std::function<void(TForm_Exr_Instrument &)> &then = {})
     {
         QCOMPARE(fConnectAs(1, Cashier, Password), QString());
         Session.UserCode = Cashier;
@@ -76,23 +81,33 @@ class tst_CashRequests : public QObject
             if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
         QVERIFY(requests);
         QVERIFY(!requests->isVisible());
+        // The reference column picks nothing on a payment based on nothing.
+        form.pPickRequest();
+        QVERIFY(form.ADO_Exportation.value(QStringLiteral("AdvertRecNo")).isNull());
         form.vBases->button(2)->click();
         QVERIFY(requests->isVisible());
-        // The purposes window: the line picked, then confirmed.
-        QTimer::singleShot(0, this, [this] {
-            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
-            if (!purposes) return;
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo, AdvertRecNo)"
-                         " VALUES (1, ?, 0, ?)"),
-                     {Cashier, vLine});
-            purposes->pReadList();
-            purposes->AclOk->trigger();
-        });
-        requests->trigger();
+        if (column) {
+            QCOMPARE(fPickRequestCell(form, vLine), paid + QStringLiteral(".0000"));
+        } else {
+            // The purposes window: the line picked, then confirmed.
+            QTimer::singleShot(0, this, [this] {
+                auto *purposes =
+                    qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+                if (!purposes) return;
+                pExecSQL(
+                    QStringLiteral(
+                        "INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo, AdvertRecNo)"
+                        " VALUES (1, ?, 0, ?)"),
+                    {Cashier, vLine});
+                purposes->pReadList();
+                purposes->AclOk->trigger();
+            });
+            requests->trigger();
+        }
         QVERIFY2(form.vRNCash > 0, qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(form.vRNPersona, Recipient);
-        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Num")), paid);
+        QCOMPARE(fStrToMoney(form.ADO_Exportation.asString(QStringLiteral("Num"))).toString(),
+                 fStrToMoney(paid).toString());
         form.ADO_Exportation.edit();
         form.ADO_Exportation.setValue(QStringLiteral("Num"), rial);
         form.ADO_Exportation.setValue(QStringLiteral("Rial"), rial);
@@ -103,6 +118,7 @@ class tst_CashRequests : public QObject
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_TempExchequerPurpose")),
                  QStringLiteral("0"));
+        if (then) then(form);
         pRestoreInstallation();
     }
 
@@ -262,8 +278,23 @@ private Q_SLOTS:
     {
         pay(QStringLiteral("1500000"), QStringLiteral("Yes"), QStringLiteral("4000000"));
         QCOMPARE(remain(), QStringLiteral("1500000 2500000"));
-        // The second payment is offered only what is left, and pays it in full without a question.
-        pay(QStringLiteral("2500000"), QString(), QStringLiteral("2500000"));
+        // The second payment picks the line in its row's reference column: it is offered only what is left,
+        // and pays it in full without a question. Its row deleted and typed again, it pays the line no more.
+        pay(QStringLiteral("2500000"), QString(), QStringLiteral("2500000"), true,
+            [this](TForm_Exr_Instrument &form) {
+                QCOMPARE(remain(), QStringLiteral("4000000 0"));
+                QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("AdvertNo")).isEmpty(), false);
+                form.AclEdit->trigger();
+                QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+                form.AclDel->trigger();
+                QCOMPARE(form.ADO_Exportation.recordCount(), 1);
+                QVERIFY(form.ADO_Exportation.value(QStringLiteral("AdvertRecNo")).isNull());
+                pTypeCell(form, QStringLiteral("Rial"), QStringLiteral("2500000"));
+                form.AclOk->trigger();
+                QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+                QCOMPARE(remain(), QStringLiteral("1500000 2500000"));
+            });
+        pay(QStringLiteral("2500000"), QString(), QStringLiteral("2500000"), true);
         QCOMPARE(remain(), QStringLiteral("4000000 0"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(*) FROM Exr.Fun_RecomputeRequestPayments(1) WHERE Kept <> Computed")),
