@@ -188,54 +188,56 @@ BEGIN
                                                  AND coalesce(a.Project, -1) = coalesce(r.Project, -1)
                                                  AND coalesce(a.CostCenter, -1) = coalesce(r.CostCenter, -1)
                                                  AND a.Purchase = (r.Kind IN (1002, 1003, 1081, 1082))) r
+     -- Each family's lines as selects joined by UNION ALL, not a VALUES list: a VALUES list that reads the row
+     -- is compiled again for every row.
      CROSS JOIN LATERAL (
         -- Purchase receipts.
-        SELECT * FROM (VALUES
-            (1, 4, r.S, 0::numeric, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
-            (2, 1, r.Tot, 0, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
-            (3, 2, CASE WHEN r.A THEN r.T ELSE 0 END, 0,
+        SELECT * FROM (
+            SELECT 1, 4, r.S, 0::numeric, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'
+            UNION ALL SELECT 2, 1, r.Tot, 0, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'
+            UNION ALL SELECT 3, 2, CASE WHEN r.A THEN r.T ELSE 0 END, 0,
                 v_tax, r.Counterpart,
-coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
-            (4, 3, CASE WHEN r.A THEN r.L ELSE 0 END, 0,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'
+            UNION ALL SELECT 4, 3, CASE WHEN r.A THEN r.L ELSE 0 END, 0,
                 v_toll, r.Counterpart,
-coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
-            (5, 4, 0, CASE WHEN r.A THEN r.Tot + r.S - r.P - r.C - r.G + r.T + r.L - r.D ELSE r.Tot + r.S - r.C - r.G END,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'
+            UNION ALL SELECT 5, 4, 0, CASE WHEN r.A THEN r.Tot + r.S - r.P - r.C - r.G + r.T + r.L - r.D ELSE r.Tot + r.S - r.C - r.G END,
                 CASE WHEN NOT r.A THEN r.Interim WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END,
                 r.ConsignorRule, CASE WHEN r.A THEN '' ELSE 'بهای اصلی سفارش' END, true, false, true,
                 CASE WHEN NOT r.A THEN 'معین واسط بهای سفارش' WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی'
-                     ELSE 'معین ردیف' END),
-            (7, 5, 0, CASE WHEN r.A THEN r.P ELSE 0 END, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false,
-                'معین پیش پرداخت خرید'),
-            (8, 6, 0, r.C + r.G, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
-                'معین واسط بهای سفارش')
+                     ELSE 'معین ردیف' END
+            UNION ALL SELECT 7, 5, 0, CASE WHEN r.A THEN r.P ELSE 0 END, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false,
+                'معین پیش پرداخت خرید'
+            UNION ALL SELECT 8, 6, 0, r.C + r.G, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
+                'معین واسط بهای سفارش'
         ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
          WHERE r.Kind IN (1002, 1003)
         UNION ALL
         -- Purchase returns; a correction's counterpart is the row's own account like a real price's.
-        SELECT * FROM (VALUES
-            (1, 4, 0::numeric, r.S, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'),
-            (2, 1, 0, r.Tot, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'),
-            (3, 2, 0, r.T, v_tax, r.Counterpart,
-coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'),
-            (4, 3, 0, r.L, v_toll, r.Counterpart,
-coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'),
-            (5, 4, r.Tot + r.S - r.P - r.C - r.G + r.T + r.L, 0,
+        SELECT * FROM (
+            SELECT 1, 4, 0::numeric, r.S, r.Estimated, r.Counterpart, '', true, false, false, 'معین خرید برآوردی'
+            UNION ALL SELECT 2, 1, 0, r.Tot, r.StockMoein, r.Cellar, '', false, true, true, 'معین موجودی'
+            UNION ALL SELECT 3, 2, 0, r.T, v_tax, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'مالیات بر ارزش افزوده '), true, false, false, 'معین ثابت مالیات بر ارزش افزوده'
+            UNION ALL SELECT 4, 3, 0, r.L, v_toll, r.Counterpart,
+coalesce(r.ENBelong #>> '{}', 'عوارض بر ارزش افزوده '), true, false, false, 'معین ثابت عوارض بر ارزش افزوده'
+            UNION ALL SELECT 5, 4, r.Tot + r.S - r.P - r.C - r.G + r.T + r.L, 0,
                 CASE WHEN r.PriceKind = 1 THEN r.Estimated ELSE r.RowMoein END, r.Counterpart, '', true, false, true,
-                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END),
-            (6, 5, r.P, 0, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false, 'معین پیش پرداخت خرید'),
-            (7, 6, r.C + r.G, 0, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
-                'معین واسط بهای سفارش')
+                CASE WHEN r.PriceKind = 1 THEN 'معین خرید برآوردی' ELSE 'معین ردیف' END
+            UNION ALL SELECT 6, 5, r.P, 0, r.Prepaid, r.Counterpart, 'پیش پرداخت ', true, false, false, 'معین پیش پرداخت خرید'
+            UNION ALL SELECT 7, 6, r.C + r.G, 0, r.Interim, r.ConsignorOr, 'بهای اصلی سفارش', true, false, false,
+                'معین واسط بهای سفارش'
         ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
          WHERE r.Kind IN (1081, 1082)
         UNION ALL
         -- Every other receipt and issue: the row's own account against the stock account.
-        SELECT * FROM (VALUES
-            (1, 4, CASE WHEN r.Kind BETWEEN 1081 AND 1160 THEN r.Tot ELSE 0 END::numeric,
+        SELECT * FROM (
+            SELECT 1, 4, CASE WHEN r.Kind BETWEEN 1081 AND 1160 THEN r.Tot ELSE 0 END::numeric,
                 CASE WHEN r.Kind BETWEEN 1001 AND 1080 THEN r.Tot ELSE 0 END::numeric, r.RowMoein, r.RowFormal, '',
-                true, false, false, 'معین ردیف'),
-            (2, 1, CASE WHEN r.Kind BETWEEN 1001 AND 1080 THEN r.Tot ELSE 0 END,
+                true, false, false, 'معین ردیف'
+            UNION ALL SELECT 2, 1, CASE WHEN r.Kind BETWEEN 1001 AND 1080 THEN r.Tot ELSE 0 END,
                 CASE WHEN r.Kind BETWEEN 1081 AND 1160 THEN r.Tot ELSE 0 END, r.StockMoein, r.Cellar, '', false,
-                true, true, 'معین موجودی')
+                true, true, 'معین موجودی'
         ) AS v(Step, Role, Debit, Credit, Moein, Formal, Des, Groups, Stock, Currency, Missing)
          WHERE r.Kind NOT IN (1002, 1003, 1081, 1082) AND r.Kind BETWEEN 1001 AND 1160
         UNION ALL

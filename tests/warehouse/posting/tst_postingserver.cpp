@@ -246,10 +246,20 @@ private Q_SLOTS:
         QCOMPARE(fSnapshot(), before);
     }
 
-    // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier.
-    void receiptLines()
+    // A purchase receipt priced for real with an estimate: the estimate's line, stock, tax and the supplier;
+    // a purchase return the same on the other sides.
+    void purchaseLines_data()
     {
-        pDocument(4, 1002, {{1, QStringLiteral("200")}}, Supplier);
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("receipt") << 1002 << QStringLiteral("1:10:200:0 2:50:30:0 4:40:1000:0 4:30:0:1230");
+        QTest::newRow("return") << 1082 << QStringLiteral("1:10:0:200 2:50:0:30 4:30:1230:0 4:40:0:1000");
+    }
+    void purchaseLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, lines);
+        pDocument(4, kind, {{1, QStringLiteral("200")}}, Supplier);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
                                     "Tot, SumTot, RialTax) VALUES "
                                     "(1, 1, 41, 1, 1000, 1000, 0), (2, 1, 41, 2, 200, 200, 30);"
@@ -258,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(format('%s:%s:%s:%s', IndexKind, RNMoein, trim_scale(Debtor), "
                      "trim_scale(Creditor)), ' ' ORDER BY AutoNumber) FROM Tbl_Clr_TempAccounting")),
-                 QStringLiteral("1:10:200:0 2:50:30:0 4:40:1000:0 4:30:0:1230"));
+                 lines);
     }
 
     // A row whose account the maps do not give stops the voucher, naming the document and row; nothing is
