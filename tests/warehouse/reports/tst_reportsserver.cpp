@@ -613,6 +613,37 @@ private Q_SLOTS:
         QVERIFY(fAsUser(call, {QStringLiteral("{60002}")}).contains(QStringLiteral("error")));
     }
 
+    // The pivot's warehouse sources hold the analytic report's right and the session's company: a user
+    // without the right is refused, through the pivot and directly, and another company's user sees none
+    // of this company's items.
+    void pivotSourcesHoldTheirLimits()
+    {
+        pAddUser(9, QStringLiteral("تحلیلگر دیگر"), Password, {1384}, 2);
+        pAddUser(10, QStringLiteral("تحلیلگر"), Password, {1384});
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (101, 1, "
+                           "'عدد') ON CONFLICT DO NOTHING")));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        for (const QString &sql :
+             {QStringLiteral(
+                  "SELECT * FROM Main.Fun_PivotSums(12, '{CodeObject}', '{}', '{Rows}', '1403/01/01', "
+                  "'1403/12/29')"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PivotObjects('1403/01/01', '1403/12/29')"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PivotCellars('1403/01/01', '1403/12/29')"),
+              QStringLiteral("SELECT * FROM Clr.Fun_PivotRequests('1403/01/01', '1403/12/29')")})
+            QVERIFY2(fAsUser(sql).contains(QStringLiteral("دسترسی")), qPrintable(sql));
+        const QString items = QStringLiteral("SELECT count(*) FROM Clr.Fun_PivotObjects('1403/01/01', "
+                                             "'1403/12/29') WHERE CodeObject = '2001'");
+        const QString cellars = QStringLiteral("SELECT count(*) FROM Clr.Fun_PivotCellars('1403/01/01', "
+                                               "'1403/12/29') WHERE NameCellar = 'انبار الف'");
+        QCOMPARE(fConnectAs(1, 10, Password), QString());
+        QCOMPARE(fAsUser(items), QStringLiteral("1"));
+        QCOMPARE(fAsUser(cellars), QStringLiteral("5"));
+        QCOMPARE(fConnectAs(2, 9, Password), QString());
+        QCOMPARE(fAsUser(items), QStringLiteral("0"));
+        QCOMPARE(fAsUser(cellars), QStringLiteral("0"));
+    }
+
     // The attributes of group 3 (colour and size, and a count): a receipt of 10 red L counted 4, an issue of
     // 3 of it counted 1 the same day, a receipt of 5 blue L counted 2; a row whose set is of another group, a
     // row in a warehouse the user may not view and another company's row stay out.
