@@ -199,9 +199,10 @@ BEGIN
                       ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END);
     ELSE
         -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
-        -- the names are joined to those sums, not to every line.
+        -- the names are joined to those sums, not to every line. Detail accounts are nearly as many as the
+        -- lines, so at that level each line goes on as it is.
         v_lines := format($l$
-            SELECT d.RNMoein, h.Idx, h.Opening %1$s, sum(d.Debtor) AS D, sum(d.Creditor) AS C
+            SELECT d.RNMoein, h.Idx, h.Opening %1$s, %4$s
               FROM Tbl_Acc_DetailDocumentAccounting d
               JOIN heads h ON h.RecNo = d.RefRecNo AND h.Idx IS NOT NULL
              WHERE d.Company = $1
@@ -211,8 +212,11 @@ BEGIN
                AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
                AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
                %3$s
-             GROUP BY 1, 2, 3 %2$s
-        $l$, v_line_keys, v_line_group, v_arm_rule);
+             %2$s
+        $l$, v_line_keys,
+           CASE WHEN 3 = ANY (p_levels) THEN '' ELSE 'GROUP BY 1, 2, 3' || v_line_group END, v_arm_rule,
+           CASE WHEN 3 = ANY (p_levels) THEN 'd.Debtor AS D, d.Creditor AS C'
+                ELSE 'sum(d.Debtor) AS D, sum(d.Creditor) AS C' END);
     END IF;
 
     v_columns := (SELECT string_agg(format('%I', 'col' || k), ', ') FROM generate_series(1, v_periods) k);
