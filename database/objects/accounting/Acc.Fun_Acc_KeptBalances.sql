@@ -1,17 +1,19 @@
 -- The kept balances of a company: the folded balances with the differences not folded yet, by fiscal
 -- year, month, Moein, branch, species and state. Equal at every moment to Acc.Fun_Acc_BalancesFromLines.
+DROP FUNCTION IF EXISTS Acc.Fun_Acc_KeptBalances(integer);
 CREATE OR REPLACE FUNCTION Acc.Fun_Acc_KeptBalances(p_company integer)
 RETURNS TABLE (Company integer, FiscalYear varchar, Month varchar, RNMoein integer, RNArm integer,
                CodeDocumentSpecies integer, DocumentStateNo smallint, Debtor numeric, Creditor numeric,
-               VDebtor numeric, VCreditor numeric, Lines bigint)
+               VDebtor numeric, VCreditor numeric, Lines bigint, SystemDocument smallint)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT k.Company, k.FiscalYear::varchar, k.Month::varchar, k.RNMoein, k.RNArm, k.CodeDocumentSpecies,
            k.DocumentStateNo, sum(k.Debtor), sum(k.Creditor), sum(k.VDebtor), sum(k.VCreditor),
-           sum(k.Lines)::bigint
+           sum(k.Lines)::bigint, k.SystemDocument
       FROM (SELECT * FROM Acc.Tbl_MonthBalance b WHERE b.Company = p_company
             UNION ALL
             SELECT * FROM Acc.Tbl_MonthBalanceDelta x WHERE x.Company = p_company) k
-     GROUP BY k.Company, k.FiscalYear, k.Month, k.RNMoein, k.RNArm, k.CodeDocumentSpecies, k.DocumentStateNo
+     GROUP BY k.Company, k.FiscalYear, k.Month, k.RNMoein, k.RNArm, k.CodeDocumentSpecies, k.DocumentStateNo,
+              k.SystemDocument
     HAVING sum(k.Lines) <> 0
 $$;
 
@@ -19,4 +21,4 @@ REVOKE ALL ON FUNCTION Acc.Fun_Acc_KeptBalances(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Acc.Fun_Acc_KeptBalances(integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Acc.Fun_Acc_KeptBalances IS
-    'The kept balances of a company by fiscal year, month, Moein, branch, species and state (folded and not). Read by the account review and the tests.';
+    'The kept balances of a company by fiscal year, month, Moein, branch, species, state and system mark (folded and not). Read by the account review and the tests.';

@@ -9,9 +9,9 @@ BEGIN
     INSERT INTO Acc.Tbl_MonthBalanceDelta
     SELECT l.Company, l.FiscalYear, l.Month, l.RNMoein, l.RNArm, l.CodeDocumentSpecies, l.DocumentStateNo,
            sum(l.Sign * l.Debtor), sum(l.Sign * l.Creditor), sum(l.Sign * l.VDebtor), sum(l.Sign * l.VCreditor),
-           sum(l.Sign)
+           sum(l.Sign), l.SystemDocument
       FROM unnest(p_lines) l
-     GROUP BY 1, 2, 3, 4, 5, 6, 7;
+     GROUP BY 1, 2, 3, 4, 5, 6, 7, 13;
     INSERT INTO Acc.Tbl_MonthDetailBalanceDelta
     SELECT l.Company, x.DetailKind, x.RNDetail, l.FiscalYear, l.Month, l.RNMoein, l.RNArm, l.CodeDocumentSpecies,
            l.DocumentStateNo, sum(l.Sign * l.Debtor), sum(l.Sign * l.Creditor), sum(l.Sign * l.VDebtor),

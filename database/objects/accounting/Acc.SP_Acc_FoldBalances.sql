@@ -13,10 +13,12 @@ BEGIN
     WITH gone AS (DELETE FROM Acc.Tbl_MonthBalanceDelta x WHERE x.Company = p_company RETURNING x.*)
     INSERT INTO Acc.Tbl_MonthBalance AS b
     SELECT g.Company, g.FiscalYear, g.Month, g.RNMoein, g.RNArm, g.CodeDocumentSpecies, g.DocumentStateNo,
-           sum(g.Debtor), sum(g.Creditor), sum(g.VDebtor), sum(g.VCreditor), sum(g.Lines)
+           sum(g.Debtor), sum(g.Creditor), sum(g.VDebtor), sum(g.VCreditor), sum(g.Lines), g.SystemDocument
       FROM gone g
-     GROUP BY g.Company, g.FiscalYear, g.Month, g.RNMoein, g.RNArm, g.CodeDocumentSpecies, g.DocumentStateNo
-    ON CONFLICT (Company, FiscalYear, Month, RNMoein, RNArm, CodeDocumentSpecies, DocumentStateNo) DO UPDATE
+     GROUP BY g.Company, g.FiscalYear, g.Month, g.RNMoein, g.RNArm, g.CodeDocumentSpecies, g.DocumentStateNo,
+              g.SystemDocument
+    ON CONFLICT (Company, FiscalYear, Month, RNMoein, RNArm, CodeDocumentSpecies, DocumentStateNo,
+                 SystemDocument) DO UPDATE
        SET Debtor = b.Debtor + EXCLUDED.Debtor, Creditor = b.Creditor + EXCLUDED.Creditor,
            VDebtor = b.VDebtor + EXCLUDED.VDebtor, VCreditor = b.VCreditor + EXCLUDED.VCreditor,
            Lines = b.Lines + EXCLUDED.Lines;

@@ -1,6 +1,6 @@
 -- Keeps the ledger's balances (Acc.Tbl_MonthBalance, and below the Moein Acc.Tbl_MonthDetailBalance) by
 -- delta for every writer: each statement on the voucher lines, and each on the headers that moves vouchers
--- to another year, month, branch, species or state, appends its differences, summed per key, to the
+-- to another year, month, branch, species, state or system mark, appends its differences, summed per key, to the
 -- deltas (Acc.SP_Acc_AppendBalanceDeltas). A balance is the lines
 -- joined to their headers; a statement changes one of the two tables, so its difference is what its new
 -- rows bring with the other table as it is, less what its old rows took. A header is inserted before its
@@ -23,17 +23,17 @@ BEGIN
                    coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
                    d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
-              FROM (SELECT 1 AS Sign, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo
+                   d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
+              FROM (SELECT 1 AS Sign, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo, n.SystemDocument
                       FROM Balance_New n
                     EXCEPT ALL
-                    SELECT 1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo
+                    SELECT 1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo, o.SystemDocument
                       FROM Balance_Old o
                     UNION ALL
-                    (SELECT -1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo
+                    (SELECT -1, o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies, o.DocumentStateNo, o.SystemDocument
                        FROM Balance_Old o
                      EXCEPT ALL
-                     SELECT -1, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo
+                     SELECT -1, n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies, n.DocumentStateNo, n.SystemDocument
                        FROM Balance_New n)) h
               JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
     ELSIF TG_OP = 'INSERT' THEN
@@ -43,7 +43,7 @@ BEGIN
                    coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
                    d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+                   d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
               FROM Balance_New d
               JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
     ELSIF TG_OP = 'DELETE' THEN
@@ -53,7 +53,7 @@ BEGIN
                    coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
                    d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+                   d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
               FROM Balance_Old d
               JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo));
     ELSE
@@ -64,7 +64,7 @@ BEGIN
                    coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, d.Debtor, d.Creditor, d.VDebtor,
                    d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
                    d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                   d.RNSaleGroupCustomer)::Acc.Typ_BalanceLine
+                   d.RNSaleGroupCustomer, coalesce(h.SystemDocument, 0))::Acc.Typ_BalanceLine
               FROM (SELECT 1 AS Sign, n.Company, n.RefRecNo, n.RNMoein, n.DRNArm, n.Debtor, n.Creditor, n.VDebtor, n.VCreditor, n.RNOther, n.RNPersona, n.RNCompany,
                        n.RNCostcenter, n.RNProject, n.RNCredibility, n.RNAccountBank, n.RNCellar, n.RNAsset, n.RNCash,
                        n.RNSaleGroupObject, n.RNSaleGroupCustomer

@@ -13,7 +13,8 @@
 -- mode (0 contains, 1 equals, 2 starts with, 3 ends with, matched as plain text), issuing and approving
 -- users, and record numbers per level. The user and the branches and Moeins the user may report on come
 -- from the session; another company's vouchers are refused. The lines are summed in one pass, grouped by
--- Moein, the items of the levels below it and the period, and the chart is joined to those sums.
+-- Moein, the items of the levels below it and the period, and the chart is joined to those sums; at the
+-- chart's levels, filtered only by what they keep (states), the kept balances are summed instead.
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_company integer,
     p_yearly boolean,
@@ -45,6 +46,7 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_cost_centres integer[] DEFAULT NULL,
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
+-- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
@@ -87,6 +89,13 @@ DECLARE
     v_line_keys text := '';
     v_line_group text := '';
     v_line_count integer := 0;
+    v_idx text;
+    v_lines text;
+    -- The chart's levels under no filter the kept balances do not keep are summed from them.
+    v_from_balances boolean := p_levels <@ ARRAY[0, 1, 2] AND p_advert_from IS NULL AND p_advert_to IS NULL
+                               AND p_number_from IS NULL AND p_number_to IS NULL AND NULLIF(p_des, '') IS NULL
+                               AND p_issuers IS NULL AND p_approvers IS NULL AND p_formals IS NULL
+                               AND p_cost_centres IS NULL AND p_projects IS NULL;
 BEGIN
     IF NOT v_installer AND (p_company IS DISTINCT FROM Main.Fun_SessionCompany() OR v_user IS NULL) THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -162,6 +171,54 @@ BEGIN
                       ' AND r.AccessReport = 1))';
     END IF;
 
+    -- The column of a voucher, or of the balances of a month, both named h: an opening voucher's is its year's.
+    v_idx := format('CASE WHEN h.SystemDocument = 3 THEN CASE WHEN $7 THEN array_position($5, h.FiscalYear)'
+                    ' WHEN h.FiscalYear = $5[1] THEN 1 END ELSE %s END', v_period);
+    IF v_from_balances THEN
+        IF NOT current_setting('transaction_read_only')::boolean THEN
+            PERFORM Acc.SP_Acc_FoldBalances(p_company);
+        END IF;
+        -- The folded balances and the differences not folded yet, as they stand; a month is read as the
+        -- date of its vouchers.
+        v_lines := format(
+            'SELECT h.RNMoein, %s AS Idx, h.SystemDocument = 3 AS Opening, sum(h.Debtor) AS D, sum(h.Creditor) AS C'
+            ' FROM (SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, '''') AS DocumentDate, b.SystemDocument, b.RNArm,'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalance b'
+            ' WHERE b.Company = $1'
+            ' UNION ALL SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, ''''), b.SystemDocument, b.RNArm,'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalanceDelta b'
+            ' WHERE b.Company = $1) h'
+            ' WHERE h.FiscalYear = ANY ($5) AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200'
+            ' AND (h.SystemDocument IN (0, 4, 5) OR h.SystemDocument = 3 AND $8 OR h.SystemDocument = 2 AND $9'
+            ' OR h.SystemDocument = 1 AND $10)'
+            ' AND ($11::integer[] IS NULL OR h.DocumentStateNo = ANY ($11)) %s'
+            ' GROUP BY 1, 2, 3',
+            v_idx,
+            CASE WHEN v_installer THEN ''
+                 ELSE ' AND (h.RNArm = 0 OR h.RNArm IN (SELECT r.RNArm FROM Tbl_Main_ArmUsers r'
+                      ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END);
+    ELSE
+        -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
+        -- the names are joined to those sums, not to every line. Detail accounts are nearly as many as the
+        -- lines, so at that level each line goes on as it is.
+        v_lines := format($l$
+            SELECT d.RNMoein, h.Idx, h.Opening %1$s, %4$s
+              FROM Tbl_Acc_DetailDocumentAccounting d
+              JOIN heads h ON h.RecNo = d.RefRecNo AND h.Idx IS NOT NULL
+             WHERE d.Company = $1
+               AND ($24::integer[] IS NULL OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
+                    d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
+                    d.RNSaleGroupCustomer) = ANY ($24))
+               AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
+               AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
+               %3$s
+             %2$s
+        $l$, v_line_keys,
+           CASE WHEN 3 = ANY (p_levels) THEN '' ELSE 'GROUP BY 1, 2, 3' || v_line_group END, v_arm_rule,
+           CASE WHEN 3 = ANY (p_levels) THEN 'd.Debtor AS D, d.Creditor AS C'
+                ELSE 'sum(d.Debtor) AS D, sum(d.Creditor) AS C' END);
+    END IF;
+
     v_columns := (SELECT string_agg(format('%I', 'col' || k), ', ') FROM generate_series(1, v_periods) k);
     v_values := (SELECT string_agg(format('COALESCE(sum(s.A) FILTER (WHERE s.Idx %s %s), 0)',
                                           CASE WHEN p_cumulative THEN '>=' ELSE '=' END, k), ', ')
@@ -170,11 +227,8 @@ BEGIN
     DELETE FROM Tbl_Acc_TempReportUnderCollation t WHERE t.Company = p_company AND t.UserID = v_user;
 
     EXECUTE format($q$
-        WITH heads AS (
-            SELECT h.RecNo, h.RNArm, h.SystemDocument = 3 AS Opening,
-                   CASE WHEN h.SystemDocument = 3 THEN
-                            CASE WHEN $7 THEN array_position($5, h.FiscalYear) WHEN h.FiscalYear = $5[1] THEN 1 END
-                        ELSE %1$s END AS Idx
+        WITH heads AS MATERIALIZED (
+            SELECT h.RecNo, h.RNArm, h.SystemDocument = 3 AS Opening, %1$s AS Idx
               FROM Tbl_Acc_HeadDocumentAccounting h
              WHERE h.Company = $1 AND h.FiscalYear = ANY ($5)
                AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies IS DISTINCT FROM 200
@@ -191,21 +245,7 @@ BEGIN
                AND ($18::integer[] IS NULL OR h.IssuantID = ANY ($18))
                AND ($19::integer[] IS NULL OR h.SeconderID = ANY ($19))
         ),
-        -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
-        -- the names are joined to those sums, not to every line.
-        lines AS (
-            SELECT d.RNMoein, h.Idx, h.Opening %13$s, sum(d.Debtor) AS D, sum(d.Creditor) AS C
-              FROM Tbl_Acc_DetailDocumentAccounting d
-              JOIN heads h ON h.RecNo = d.RefRecNo AND h.Idx IS NOT NULL
-             WHERE d.Company = $1
-               AND ($24::integer[] IS NULL OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
-                    d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                    d.RNSaleGroupCustomer) = ANY ($24))
-               AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
-               AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
-               %6$s
-             GROUP BY 1, 2, 3 %14$s
-        ),
+        lines AS (%6$s),
         sums AS (
             SELECT %2$s, l.Idx, l.Opening,
                    CASE WHEN $6 THEN CASE WHEN $20 THEN sum(l.D) ELSE sum(l.C) END
@@ -216,7 +256,7 @@ BEGIN
               JOIN Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
               JOIN Tbl_Acc_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup
               %4$s
-             WHERE ($21::integer[] IS NULL OR g.RecNo = ANY ($21))
+             WHERE l.Idx IS NOT NULL AND ($21::integer[] IS NULL OR g.RecNo = ANY ($21))
                AND ($22::integer[] IS NULL OR t.RecNo = ANY ($22))
                AND ($23::integer[] IS NULL OR m.RecNo = ANY ($23))
                %5$s
@@ -229,9 +269,9 @@ BEGIN
           FROM sums s
          GROUP BY %7$s
          ORDER BY %12$s
-    $q$, v_period, substr(v_keys, 3), v_side, v_joins, v_hidden, v_arm_rule,
+    $q$, v_idx, substr(v_keys, 3), v_side, v_joins, v_hidden, v_lines,
        substr(v_group, 3),
-       v_columns, v_codes, v_names, v_values, substr(v_order, 3), v_line_keys, v_line_group)
+       v_columns, v_codes, v_names, v_values, substr(v_order, 3))
     USING p_company, v_user, v_first, v_last, v_years, p_turnover, p_yearly, p_openings, p_closings,
           p_close_account, p_states, p_advert_from, p_advert_to, p_number_from, p_number_to,
           NULLIF(p_des, ''), p_des_mode, p_issuers, p_approvers, p_debtor,

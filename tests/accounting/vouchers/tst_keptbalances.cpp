@@ -30,12 +30,14 @@ const QString KeyText = QStringLiteral(
     "concat_ws(':', FiscalYear, Month, RNMoein, RNArm, CodeDocumentSpecies, DocumentStateNo) || '=' || "
     "concat_ws('/', Debtor::numeric(19,4), Creditor::numeric(19,4), VDebtor::numeric(19,4), "
     "VCreditor::numeric(19,4), Lines)");
+// The Moeins' balances keep the vouchers' system mark too.
+const QString MoeinKeyText = QStringLiteral("SystemDocument || '!' || ") + KeyText;
 QString kept()
 {
     return UserRoles::fValue(
         QStringLiteral(
             "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM Acc.Fun_Acc_KeptBalances(1)")
-            .arg(KeyText));
+            .arg(MoeinKeyText));
 }
 // The same for the balances per detail account, against the lines under each detail reference they hold.
 const QString DetailKeyText = QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + KeyText;
@@ -72,10 +74,10 @@ QString fromLines()
             "substr(h.DocumentDate, 1, 7) AS Month, d.RNMoein, CASE WHEN d.DRNArm > 0 THEN d.DRNArm WHEN "
             "h.RNArm > 0 THEN h.RNArm ELSE 0 END AS RNArm, h.CodeDocumentSpecies, h.DocumentStateNo, "
             "sum(d.Debtor) AS Debtor, sum(d.Creditor) AS Creditor, sum(d.VDebtor) AS VDebtor, "
-            "sum(d.VCreditor) AS VCreditor, count(*) AS Lines FROM Tbl_Acc_HeadDocumentAccounting h, "
-            "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = 1 AND h.Company = 1 AND h.RecNo = "
-            "d.RefRecNo GROUP BY 1, 2, 3, 4, 5, 6) x")
-            .arg(KeyText));
+            "sum(d.VCreditor) AS VCreditor, count(*) AS Lines, coalesce(h.SystemDocument, 0) AS "
+            "SystemDocument FROM Tbl_Acc_HeadDocumentAccounting h, Tbl_Acc_DetailDocumentAccounting d "
+            "WHERE d.Company = 1 AND h.Company = 1 AND h.RecNo = d.RefRecNo GROUP BY 1, 2, 3, 4, 5, 6, 12) x")
+            .arg(MoeinKeyText));
 }
 
 // Balanced lines as the save takes them: debits on random accounts and branches, one credit against them,
@@ -184,6 +186,12 @@ void pMixedLedger(quint32 seed)
             what = QStringLiteral("voucher %1 unchecked").arg(recNo);
             QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET "
                                                    "DocumentStateNo = 2 WHERE Company = 1 AND RecNo = ?"),
+                                    {recNo}));
+        } else if (kind == 5 && rng.bounded(3) == 0) {
+            const int recNo = anyVoucher(rng, QStringLiteral("{1,2}"));
+            what = QStringLiteral("voucher %1 marked as a cost allocation's").arg(recNo);
+            QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET "
+                                                   "SystemDocument = 4 WHERE Company = 1 AND RecNo = ?"),
                                     {recNo}));
         } else if (kind == 5) {
             const int recNo = anyVoucher(rng, QStringLiteral("{1,2}"));
