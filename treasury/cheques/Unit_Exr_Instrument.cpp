@@ -690,6 +690,8 @@ TForm_Exr_Instrument::TForm_Exr_Instrument(QWidget *parent) : TDocumentFormBase(
         column->Title().SetCaption(title);
     }
     (new QVBoxLayout(GroupBox_Remain))->addWidget(MyDBGrid_Remain);
+    // The balances take the height the header's rows need, so that the rows' grid keeps the rest.
+    GroupBox_Remain->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     MyDBGrid_Remain->SetDataSource(&ADO_Remain);
 
     StaticText_DocumentState = new QLabel(entry);
@@ -984,6 +986,8 @@ bool TForm_Exr_Instrument::pManageForm(const ExrInstrumentKind &kind)
         column->Title().SetCaption(c.title);
         if (c.picker != ExrInstrumentColumn::Picker::None)
             column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+        // Wide enough for the base's caption it takes.
+        if (c.picker == ExrInstrumentColumn::Picker::Request) column->SetWidth(140);
         if (c.field == QLatin1String("Rial")) column->SetColor(Qt::red);
     }
     try {

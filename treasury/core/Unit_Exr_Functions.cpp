@@ -17,8 +17,11 @@ namespace {
 QJsonObject fRow(const QVariantMap &row)
 {
     QJsonObject object;
+    // A number read as NULL stays null: the conversion would make it 0, a key no row has.
     for (auto it = row.cbegin(); it != row.cend(); ++it)
-        object.insert(it.key().toLower(), QJsonValue::fromVariant(it.value()));
+        object.insert(it.key().toLower(), it.value().isNull() && it.value().typeId() != QMetaType::QString
+                                              ? QJsonValue(QJsonValue::Null)
+                                              : QJsonValue::fromVariant(it.value()));
     return object;
 }
 

@@ -20,14 +20,15 @@ DECLARE
     v_access boolean := Exr.Fun_AccessSwitch(p_company, v_user);
 BEGIN
     RETURN QUERY
-    WITH m AS (
+    -- Not materialized: the period's rows and the sums of what came before are each worked out as the
+    -- movements are read, instead of a copy of every movement kept for both and sorted again.
+    WITH m AS NOT MATERIALIZED (
         SELECT t.*, CASE p_level WHEN 'Main' THEN t.Grp WHEN 'Operation' THEN t.ObjCode ELSE t.ValCode END AS Key,
                CASE WHEN t.IndexDocument BETWEEN 203 AND 215 THEN 'چك' WHEN t.IndexDocument BETWEEN 220 AND 229
                     THEN 'ضمانت نامه' WHEN t.IndexDocument BETWEEN 233 AND 245 THEN 'سفته' ELSE '' END AS KindItem,
                CASE WHEN t.Side > 0 THEN t.Num ELSE 0 END AS RNum, CASE WHEN t.Side < 0 THEN t.Num ELSE 0 END AS PNum,
                CASE WHEN t.Side > 0 THEN round(t.Rial) ELSE 0 END AS RRial,
-               CASE WHEN t.Side < 0 THEN round(t.Rial) ELSE 0 END AS PRial,
-               p_start IS NOT NULL AND t.MoveDate < p_start AS Before
+               CASE WHEN t.Side < 0 THEN round(t.Rial) ELSE 0 END AS PRial
           FROM Exr.Fun_TreasuryMovementsOfUser(p_company, v_user, v_access, p_end, p_main, p_operation, p_valuta, true,
                                         true) t),
     -- An instrument that came in and went out again: the later line refers to the earlier one.
@@ -35,7 +36,7 @@ BEGIN
         SELECT a.DRecNo AS InRecNo, b.DRecNo AS OutRecNo
           FROM m a JOIN m b ON b.AdvertRecNo = a.DRecNo AND b.KindItem = a.KindItem AND b.Series = a.Series
                            AND b.Serial = a.Serial AND b.Grp = a.Grp
-         WHERE a.KindItem <> '' AND NOT a.Before AND NOT b.Before
+         WHERE a.KindItem <> '' AND a.MoveDate >= coalesce(p_start, '') AND b.MoveDate >= coalesce(p_start, '')
            AND CASE WHEN a.Grp IN ('09', '10') THEN a.PNum > a.RNum AND b.PNum < b.RNum
                     ELSE a.RNum > a.PNum AND b.RNum < b.PNum END),
     rows AS (
@@ -48,13 +49,13 @@ BEGIN
                CASE WHEN coalesce(p_settled, 0) = 0 THEN false
                     ELSE m.DRecNo IN (SELECT InRecNo FROM pairs UNION ALL SELECT OutRecNo FROM pairs) END AS Settled
           FROM m
-         WHERE NOT m.Before AND (m.RRial <> 0 OR m.PRial <> 0)
+         WHERE m.MoveDate >= coalesce(p_start, '') AND (m.RRial <> 0 OR m.PRial <> 0)
         UNION ALL
         -- What came before the period, one row per chosen row.
         SELECT NULL, NULL, NULL, '', '0', NULL, NULL, 0, 'ابتدای دوره', NULL, min(m.Grp), m.Key, NULL, NULL, NULL,
                NULL, NULL, NULL, NULL, 0, NULL, sum(m.RNum), sum(m.PNum), NULL, NULL, sum(m.RRial), sum(m.PRial),
                NULL, NULL, NULL, NULL, NULL, 0, false
-          FROM m WHERE m.Before GROUP BY m.Key)
+          FROM m WHERE m.MoveDate < coalesce(p_start, '') GROUP BY m.Key)
     SELECT r.RecNo, r.IndexDocument, r.FiscalYear::varchar, r.KindItem::varchar, r.DocumentDate::varchar,
            r.DocumentNo, r.OperationDate::varchar, r.DayNo, r.Label::varchar,
            (CASE r.IndexState WHEN 1 THEN 'تاييد شده' WHEN 2 THEN 'يادداشت' WHEN 3 THEN 'موقت'

@@ -286,6 +286,12 @@ private Q_SLOTS:
                 QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("AdvertNo")).isEmpty(), false);
                 form.AclEdit->trigger();
                 QVERIFY2(form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+                // Saved again as it is, it pays what it paid.
+                ScriptedResponder::clear();
+                form.AclOk->trigger();
+                QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+                QCOMPARE(remain(), QStringLiteral("4000000 0"));
+                form.AclEdit->trigger();
                 form.AclDel->trigger();
                 QCOMPARE(form.ADO_Exportation.recordCount(), 1);
                 QVERIFY(form.ADO_Exportation.value(QStringLiteral("AdvertRecNo")).isNull());
