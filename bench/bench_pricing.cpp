@@ -27,6 +27,8 @@ void pClean()
           "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject",
           "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
+    // Each run records half a million rows in the row history; runs again and again would fill the disk.
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {Company});
 }
 
 // Row j of item i: odd rows receive 10 units at 100 to 149 rials, even rows issue 7.
