@@ -11,6 +11,8 @@
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Clr_MapExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +75,38 @@ QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *p
     return button;
 }
 
+void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
+                  const std::function<MapPrint()> &print)
+{
+    static const char *const Names[] = {"", "AclPrinting", "AclPrintPreview", "AclPrintSetup"};
+    for (const auto &[mode, caption] : modes) {
+        auto *button = fPostingButton(Names[mode], caption, window);
+        bar->addWidget(button);
+        const auto run = [mode, window, print] {
+            const MapPrint p = print();
+            if (mode == 3 && p.checkRight && p.rightForDesign &&
+                fAccessDenied(QStringLiteral("خروجی پرینت"), 31))
+                return;
+            pReportRows(window, mode, p.templateName, QStringLiteral("چاپ ") + window->windowTitle(), p.sql,
+                        p.values, p.checkRight);
+        };
+        QObject::connect(button, &QPushButton::clicked, window, run);
+        if (mode == 2) {
+            auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window);
+            QObject::connect(shortcut, &QShortcut::activated, window, run);
+        }
+    }
+}
+
+void pRegisterPostingPrints()
+{
+    pRegisterPrintForm(1700, QStringLiteral("Rep_Clr_CellarKindMoein"),
+                       QStringLiteral("ارتباط معين ها براساس نوع موجودي"));
+    pRegisterPrintForm(1701, QStringLiteral("Rep_Clr_DefineFixMoein"),
+                       QStringLiteral("ارتباط معين هاي ثابت انبار"));
+    pRegisterPrintForm(1702, QStringLiteral("Rep_Clr_WasterMoein"), QStringLiteral("معين مصرف"));
+}
+
 std::optional<ChosenMoein> fPickMoein(QWidget *parent)
 {
     TForm_MultiList list(parent);
@@ -101,6 +136,9 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     bar->addWidget(BitBtn_DefaultValue);
     pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
     bar->addStretch();
+    pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [this] {
+        return MapPrint{QStringLiteral("Rep_Clr_DefineFixMoein"), ADO_List->sql(), {Session.CompanyCode}};
+    });
     layout->addLayout(bar);
     ADO_List = new DataSet(this);
     ADO_List->setSql(
@@ -220,7 +258,36 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyDBGrid_Roles->setMinimumHeight(250);
     right->addWidget(MyDBGrid_Roles, 3);
     auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
-    right->addWidget(select);
+    auto *printBar = new QHBoxLayout;
+    printBar->addWidget(select);
+    printBar->addStretch();
+    // Every map row of a group that exists: its type, cost centre or project, and the fourteen roles' codes.
+    QString codes;
+    for (int role = 1; role <= 14; ++role)
+        codes +=
+            QStringLiteral(", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
+                           "AND m.RecNo = k.RNMoein%1) AS CodeMoein%1")
+                .arg(role);
+    const QString printSql =
+        QStringLiteral(
+            "SELECT g.*, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') AS GroupName, "
+            "coalesce(k.IndexTypeCostCenter, 3) AS IndexTypeCostCenter, CASE k.IndexTypeCostCenter "
+            "WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS "
+            "TypeCostCenter, coalesce(c.CodeCostCenter, p.CodeProject) AS CodeElement, "
+            "coalesce(c.NameCostCenter, p.NameProject) AS NameElement") +
+        codes +
+        QStringLiteral(
+            " FROM Tbl_Clr_CellarKindMoein k JOIN Tbl_Clr_DefineGroupObject g ON g.Company = "
+            "k.Company AND g.RecNo = k.RNGroup LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+            "k.Company AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company "
+            "= k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 1 "
+            "ORDER BY g.CodeGroup, k.RNCostCenter NULLS FIRST, k.RNProject NULLS FIRST, "
+            "coalesce(k.IndexTypeCostCenter, 3), k.RecNo");
+    // Printing the map needs no right of its own.
+    pAddMapPrint(printBar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [printSql] {
+        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), printSql, {Session.CompanyCode}, false};
+    });
+    right->addLayout(printBar);
 
     const auto level = [this, right](bool project) {
         auto *box = new QGroupBox(

@@ -6,11 +6,14 @@
 // rights and the rules; nothing else of the map is rewritten.
 
 #include <QDialog>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 
 class DataSet;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +28,21 @@ struct ChosenMoein
 
 // A named push button of the posting windows.
 QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent);
+
+// The print buttons of a map window: each mode (1 printer, 2 preview, 3 design) prints the rows sql reads
+// with the template; rightForDesign asks right 31 also of the design, checkRight none at all.
+struct MapPrint
+{
+    QString templateName;
+    QString sql;
+    QVariantList values;
+    bool checkRight = true;
+    bool rightForDesign = true;
+};
+void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
+                  const std::function<MapPrint()> &print);
+// The print codes of the maps.
+void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
