@@ -1,6 +1,7 @@
 #include "posting/Unit_Clr_AccountMaps.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -221,7 +222,18 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     Label_NoGroups = new QLabel(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), this);
     Label_NoGroups->setObjectName(QStringLiteral("Label_NoGroups"));
     left->addWidget(Label_NoGroups);
+    auto *search = new QHBoxLayout;
+    MyEdit_SearchPhysical = new TMyEdit(this);
+    MyEdit_SearchPhysical->setObjectName(QStringLiteral("MyEdit_SearchPhysical"));
+    MyEdit_SearchPhysical->setMaxLength(30);
+    auto *find = fPostingButton("ToolButton_NextFind", QStringLiteral("جستجو"), this);
+    search->addWidget(MyEdit_SearchPhysical, 1);
+    search->addWidget(find);
+    left->addLayout(search);
     left->addWidget(TreeView, 1);
+    connect(find, &QPushButton::clicked, this, &TForm_Clr_CellarKindMoein::AclFindExecute);
+    connect(MyEdit_SearchPhysical, &QLineEdit::returnPressed, this,
+            &TForm_Clr_CellarKindMoein::AclFindExecute);
     layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
@@ -337,6 +349,20 @@ int TForm_Clr_CellarKindMoein::fGroup() const
 int TForm_Clr_CellarKindMoein::fType() const
 {
     return ComboBox_TypeCostCenter->currentIndex() < 0 ? 3 : ComboBox_TypeCostCenter->currentIndex();
+}
+
+void TForm_Clr_CellarKindMoein::AclFindExecute()
+{
+    // The first group, in code order, whose name holds the text; nothing matching leaves the current one.
+    const QString text = MyEdit_SearchPhysical->text();
+    if (text.isEmpty()) return;
+    for (int row = 0; row < ADO_Groups->recordCount(); ++row)
+        if (ADO_Groups->valueAt(row, QStringLiteral("NameGroup"))
+                .toString()
+                .contains(text, Qt::CaseInsensitive)) {
+            ADO_Groups->setRecNo(row + 1);
+            return;
+        }
 }
 
 void TForm_Clr_CellarKindMoein::pLoadGroups()

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TMyDBGrid;
+class TMyEdit;
 
 struct ChosenMoein
 {
@@ -80,6 +81,8 @@ public:
     // A cost centre's or project's account of the group, or its row removed.
     void AclCostCenterAddExecute(bool project);
     void AclCostCenterDelExecute(bool project);
+    // The first group whose name holds the search text becomes the current one.
+    void AclFindExecute();
 
     DataSet *ADO_Groups = nullptr;
     DataSet *ADO_Roles = nullptr;
@@ -93,6 +96,7 @@ public:
     QRadioButton *RadioButton_ApplyAll = nullptr;
     QRadioButton *RadioButton_ApplyEmpty = nullptr;
     QCheckBox *CheckBox_IsCostAss = nullptr;
+    TMyEdit *MyEdit_SearchPhysical = nullptr;
     // Shown while the company has no item groups.
     QLabel *Label_NoGroups = nullptr;
 

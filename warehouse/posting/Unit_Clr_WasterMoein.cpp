@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_TransferServer.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -153,6 +154,12 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     add(projects, "AclProjectAdd", QStringLiteral("اضافه"), 2);
     add(objects, "AclGroupAdd", QStringLiteral("گروه کالا"), 3);
     add(objects, "AclObjectAdd", QStringLiteral("کالا"), 4);
+    auto *exportTo = fPostingButton("AclExportTo", QStringLiteral("ارسال به اکسل"), this);
+    objects->addWidget(exportTo);
+    connect(exportTo, &QPushButton::clicked, this, [this] {
+        pExportList(this, ADO_Objects, MyDBGrid_Objects, QStringLiteral("معین مصرف کالا"),
+                    QStringLiteral("معین مصرف کالا"));
+    });
     layout->addLayout(grid, 1);
     resize(1200, 680);
 

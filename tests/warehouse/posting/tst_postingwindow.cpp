@@ -279,6 +279,22 @@ private Q_SLOTS:
         QCOMPARE(logged().toInt(), before.toInt() + (needsRight ? 1 : 2));
     }
 
+    // A group is found by a part of its name; a text no group holds leaves the current group.
+    void groupFound()
+    {
+        TForm_Clr_CellarKindMoein form;
+        const auto current = [&form] {
+            return form.ADO_Groups->value(QStringLiteral("NameGroup")).toString();
+        };
+        QVERIFY(current() != QStringLiteral("بی معین"));
+        form.MyEdit_SearchPhysical->setText(QStringLiteral("معین"));
+        form.AclFindExecute();
+        QCOMPARE(current(), QStringLiteral("بی معین"));
+        form.MyEdit_SearchPhysical->setText(QStringLiteral("هیچ"));
+        form.AclFindExecute();
+        QCOMPARE(current(), QStringLiteral("بی معین"));
+    }
+
     // The consumption listing gives each item every rule reaching it: its own, its group's, its kind's;
     // a rule without an account is left out.
     void consumptionListing()
