@@ -267,7 +267,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyDBGrid_Roles->SetUseSort(false);
     MyDBGrid_Roles->Columns().Items(0)->SetWidth(300);
     MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
-    MyDBGrid_Roles->setMinimumHeight(250);
+    MyDBGrid_Roles->setMinimumHeight(200);
     right->addWidget(MyDBGrid_Roles, 3);
     auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
     auto *printBar = new QHBoxLayout;
@@ -282,7 +282,8 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                 .arg(role);
     const QString printSql =
         QStringLiteral(
-            "SELECT g.*, dbo.Fun_Clr_Router(g.Company, g.Router, 'Group') AS GroupName, "
+            "SELECT g.*, coalesce(nullif(dbo.Fun_Clr_Router(g.Company, g.Router, 'Group'), ''), "
+            "g.NameGroup) AS GroupName, "
             "coalesce(k.IndexTypeCostCenter, 3) AS IndexTypeCostCenter, CASE k.IndexTypeCostCenter "
             "WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS "
             "TypeCostCenter, coalesce(c.CodeCostCenter, p.CodeProject) AS CodeElement, "
@@ -304,7 +305,8 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     const auto level = [this, right](bool project) {
         auto *box = new QGroupBox(
             project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
-        auto *boxLayout = new QVBoxLayout(box);
+        // The buttons beside the list, so that the list keeps the height.
+        auto *boxLayout = new QHBoxLayout(box);
         auto *dataSet = new DataSet(this);
         TMyDBGrid *grid = fListGrid(dataSet,
                                     {{QStringLiteral("Code"), QStringLiteral("کد")},
@@ -313,7 +315,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                                     box);
         grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
         boxLayout->addWidget(grid);
-        auto *bar = new QHBoxLayout;
+        auto *bar = new QVBoxLayout;
         auto *add =
             fPostingButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
         auto *del =
@@ -322,7 +324,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
         bar->addWidget(del);
         bar->addStretch();
         boxLayout->addLayout(bar);
-        right->addWidget(box, 1);
+        right->addWidget(box, 2);
         connect(add, &QPushButton::clicked, this, [this, project] { AclCostCenterAddExecute(project); });
         connect(del, &QPushButton::clicked, this, [this, project] { AclCostCenterDelExecute(project); });
         (project ? ADO_Level3 : ADO_Level2) = dataSet;
@@ -331,7 +333,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     level(false);
     level(true);
     layout->addLayout(right, 2);
-    resize(1200, 660);
+    resize(1200, 720);
 
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Clr_CellarKindMoein::pLoadGroup);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,

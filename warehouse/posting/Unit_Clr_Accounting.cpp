@@ -266,6 +266,8 @@ bool TForm_Clr_Accounting::pBuild()
     Label_Totals->setText(QStringLiteral("جمع بدهکار : %1      جمع بستانکار : %2")
                               .arg(fFormatNumber(totals.Debtor), fFormatNumber(totals.Creditor)));
     BitBtn_Accounting->setEnabled(true);
+    // The line's actions follow the send's state, which the list's opening did not see yet.
+    pShowCurrent();
     MyEdit_DocumentDate->setText(vDocumentDate);
     return true;
 }

@@ -220,6 +220,7 @@ private Q_SLOTS:
         TForm_Clr_Accounting form;
         form.pConfigue({1}, QStringLiteral("1403/02/10"));
         QVERIFY(form.pBuild());
+        QVERIFY(form.BitBtn_Des->isEnabled() && form.BitBtn_CompleteDes->isEnabled());
         form.show();
         QVERIFY(form.CADO_Accounting->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("8101")}));
         const QStringList names = fTexts(form.Label_Names);
