@@ -12,6 +12,7 @@
 #include "formulas/Unit_Clr_DefineAutoDoc.h"
 #include "items/Unit_Clr_DefineCellarKind.h"
 #include "items/Unit_Clr_Items.h"
+#include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Clr_Reports.h"
@@ -101,6 +102,7 @@ void pWarehouseConfigPrintTable()
     for (const auto &t : templates)
         pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
     pRegisterWarehouseReportPrints();
+    pRegisterPostingPrints();
 }
 
 namespace {

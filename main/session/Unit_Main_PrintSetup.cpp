@@ -316,9 +316,9 @@ void pRegisterPrintHooks()
 }
 
 void pReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
-                 const QString &sql, const QVariantList &values)
+                 const QString &sql, const QVariantList &values, bool checkRight)
 {
-    if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
+    if (checkRight && mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     pControlUsers(form, TOperationType::OpPrintReport, 0, {}, {}, logText);
     DataSet rows;
     rows.setSql(sql, values);

@@ -71,10 +71,11 @@ void pReportPreviewCDSs(const QString &formName, const DataSet &first, const Dat
 void pReportPrintQuery(const QString &formName, const DataSet &query);
 // Print (1), preview (2) or design (3, the designer titled caption) of a template over a query.
 void pReportQuery(int mode, const QString &formName, const QString &caption, const DataSet &query);
-// A report window's print, preview or design of its rows: right 31 (but for the design), the operation log
-// with logText, the rows read by sql, then the template over them; a refusal of the server is shown.
+// A report window's print, preview or design of its rows: right 31 (but for the design; none at all without
+// checkRight), the operation log with logText, the rows read by sql, then the template over them; a refusal
+// of the server is shown.
 void pReportRows(QWidget *form, int mode, const QString &templateName, const QString &logText,
-                 const QString &sql, const QVariantList &values);
+                 const QString &sql, const QVariantList &values, bool checkRight = true);
 void pReportPrintTable(const QString &formName, const DataSet &table);
 void pReportPrintTables(const QString &formName, const DataSet &first, const DataSet &second);
 void pReportPrintQueries(const QString &formName, const DataSet &first, const DataSet &second);

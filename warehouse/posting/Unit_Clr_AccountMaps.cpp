@@ -1,6 +1,7 @@
 #include "posting/Unit_Clr_AccountMaps.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -11,6 +12,8 @@
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Clr_MapExchange.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintManagement.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +76,38 @@ QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *p
     return button;
 }
 
+void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
+                  const std::function<MapPrint()> &print)
+{
+    static const char *const Names[] = {"", "AclPrinting", "AclPrintPreview", "AclPrintSetup"};
+    for (const auto &[mode, caption] : modes) {
+        auto *button = fPostingButton(Names[mode], caption, window);
+        bar->addWidget(button);
+        const auto run = [mode, window, print] {
+            const MapPrint p = print();
+            if (mode == 3 && p.checkRight && p.rightForDesign &&
+                fAccessDenied(QStringLiteral("خروجی پرینت"), 31))
+                return;
+            pReportRows(window, mode, p.templateName, QStringLiteral("چاپ ") + window->windowTitle(), p.sql,
+                        p.values, p.checkRight);
+        };
+        QObject::connect(button, &QPushButton::clicked, window, run);
+        if (mode == 2) {
+            auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window);
+            QObject::connect(shortcut, &QShortcut::activated, window, run);
+        }
+    }
+}
+
+void pRegisterPostingPrints()
+{
+    pRegisterPrintForm(1700, QStringLiteral("Rep_Clr_CellarKindMoein"),
+                       QStringLiteral("ارتباط معين ها براساس نوع موجودي"));
+    pRegisterPrintForm(1701, QStringLiteral("Rep_Clr_DefineFixMoein"),
+                       QStringLiteral("ارتباط معين هاي ثابت انبار"));
+    pRegisterPrintForm(1702, QStringLiteral("Rep_Clr_WasterMoein"), QStringLiteral("معين مصرف"));
+}
+
 std::optional<ChosenMoein> fPickMoein(QWidget *parent)
 {
     TForm_MultiList list(parent);
@@ -101,6 +137,9 @@ TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(pa
     bar->addWidget(BitBtn_DefaultValue);
     pAddMapTransfer(bar, MapKind::Fixed, this, [this] { pLoadList(); });
     bar->addStretch();
+    pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [this] {
+        return MapPrint{QStringLiteral("Rep_Clr_DefineFixMoein"), ADO_List->sql(), {Session.CompanyCode}};
+    });
     layout->addLayout(bar);
     ADO_List = new DataSet(this);
     ADO_List->setSql(
@@ -183,7 +222,18 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     Label_NoGroups = new QLabel(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), this);
     Label_NoGroups->setObjectName(QStringLiteral("Label_NoGroups"));
     left->addWidget(Label_NoGroups);
+    auto *search = new QHBoxLayout;
+    MyEdit_SearchPhysical = new TMyEdit(this);
+    MyEdit_SearchPhysical->setObjectName(QStringLiteral("MyEdit_SearchPhysical"));
+    MyEdit_SearchPhysical->setMaxLength(30);
+    auto *find = fPostingButton("ToolButton_NextFind", QStringLiteral("جستجو"), this);
+    search->addWidget(MyEdit_SearchPhysical, 1);
+    search->addWidget(find);
+    left->addLayout(search);
     left->addWidget(TreeView, 1);
+    connect(find, &QPushButton::clicked, this, &TForm_Clr_CellarKindMoein::AclFindExecute);
+    connect(MyEdit_SearchPhysical, &QLineEdit::returnPressed, this,
+            &TForm_Clr_CellarKindMoein::AclFindExecute);
     layout->addLayout(left, 1);
 
     auto *right = new QVBoxLayout;
@@ -217,15 +267,46 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     MyDBGrid_Roles->SetUseSort(false);
     MyDBGrid_Roles->Columns().Items(0)->SetWidth(300);
     MyDBGrid_Roles->Columns().Items(2)->SetWidth(220);
-    MyDBGrid_Roles->setMinimumHeight(250);
+    MyDBGrid_Roles->setMinimumHeight(200);
     right->addWidget(MyDBGrid_Roles, 3);
     auto *select = fPostingButton("BitBtn_SelectMoein", QStringLiteral("انتخاب معين"), this);
-    right->addWidget(select);
+    auto *printBar = new QHBoxLayout;
+    printBar->addWidget(select);
+    printBar->addStretch();
+    // Every map row of a group that exists: its type, cost centre or project, and the fourteen roles' codes.
+    QString codes;
+    for (int role = 1; role <= 14; ++role)
+        codes +=
+            QStringLiteral(", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
+                           "AND m.RecNo = k.RNMoein%1) AS CodeMoein%1")
+                .arg(role);
+    const QString printSql =
+        QStringLiteral(
+            "SELECT g.*, coalesce(nullif(dbo.Fun_Clr_Router(g.Company, g.Router, 'Group'), ''), "
+            "g.NameGroup) AS GroupName, "
+            "coalesce(k.IndexTypeCostCenter, 3) AS IndexTypeCostCenter, CASE k.IndexTypeCostCenter "
+            "WHEN 0 THEN 'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS "
+            "TypeCostCenter, coalesce(c.CodeCostCenter, p.CodeProject) AS CodeElement, "
+            "coalesce(c.NameCostCenter, p.NameProject) AS NameElement") +
+        codes +
+        QStringLiteral(
+            " FROM Tbl_Clr_CellarKindMoein k JOIN Tbl_Clr_DefineGroupObject g ON g.Company = "
+            "k.Company AND g.RecNo = k.RNGroup LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+            "k.Company AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company "
+            "= k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 1 "
+            "ORDER BY g.CodeGroup, k.RNCostCenter NULLS FIRST, k.RNProject NULLS FIRST, "
+            "coalesce(k.IndexTypeCostCenter, 3), k.RecNo");
+    // Printing the map needs no right of its own.
+    pAddMapPrint(printBar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [printSql] {
+        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), printSql, {Session.CompanyCode}, false};
+    });
+    right->addLayout(printBar);
 
     const auto level = [this, right](bool project) {
         auto *box = new QGroupBox(
             project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
-        auto *boxLayout = new QVBoxLayout(box);
+        // The buttons beside the list, so that the list keeps the height.
+        auto *boxLayout = new QHBoxLayout(box);
         auto *dataSet = new DataSet(this);
         TMyDBGrid *grid = fListGrid(dataSet,
                                     {{QStringLiteral("Code"), QStringLiteral("کد")},
@@ -234,7 +315,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
                                     box);
         grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
         boxLayout->addWidget(grid);
-        auto *bar = new QHBoxLayout;
+        auto *bar = new QVBoxLayout;
         auto *add =
             fPostingButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
         auto *del =
@@ -243,7 +324,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
         bar->addWidget(del);
         bar->addStretch();
         boxLayout->addLayout(bar);
-        right->addWidget(box, 1);
+        right->addWidget(box, 2);
         connect(add, &QPushButton::clicked, this, [this, project] { AclCostCenterAddExecute(project); });
         connect(del, &QPushButton::clicked, this, [this, project] { AclCostCenterDelExecute(project); });
         (project ? ADO_Level3 : ADO_Level2) = dataSet;
@@ -252,7 +333,7 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     level(false);
     level(true);
     layout->addLayout(right, 2);
-    resize(1200, 660);
+    resize(1200, 720);
 
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Clr_CellarKindMoein::pLoadGroup);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
@@ -270,6 +351,20 @@ int TForm_Clr_CellarKindMoein::fGroup() const
 int TForm_Clr_CellarKindMoein::fType() const
 {
     return ComboBox_TypeCostCenter->currentIndex() < 0 ? 3 : ComboBox_TypeCostCenter->currentIndex();
+}
+
+void TForm_Clr_CellarKindMoein::AclFindExecute()
+{
+    // The first group, in code order, whose name holds the text; nothing matching leaves the current one.
+    const QString text = MyEdit_SearchPhysical->text();
+    if (text.isEmpty()) return;
+    for (int row = 0; row < ADO_Groups->recordCount(); ++row)
+        if (ADO_Groups->valueAt(row, QStringLiteral("NameGroup"))
+                .toString()
+                .contains(text, Qt::CaseInsensitive)) {
+            ADO_Groups->setRecNo(row + 1);
+            return;
+        }
 }
 
 void TForm_Clr_CellarKindMoein::pLoadGroups()

@@ -6,15 +6,19 @@
 // rights and the rules; nothing else of the map is rewritten.
 
 #include <QDialog>
+#include <QVariantList>
+#include <functional>
 #include <optional>
 
 class DataSet;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class TMyDBGrid;
+class TMyEdit;
 
 struct ChosenMoein
 {
@@ -25,6 +29,21 @@ struct ChosenMoein
 
 // A named push button of the posting windows.
 QPushButton *fPostingButton(const char *name, const QString &caption, QWidget *parent);
+
+// The print buttons of a map window: each mode (1 printer, 2 preview, 3 design) prints the rows sql reads
+// with the template; rightForDesign asks right 31 also of the design, checkRight none at all.
+struct MapPrint
+{
+    QString templateName;
+    QString sql;
+    QVariantList values;
+    bool checkRight = true;
+    bool rightForDesign = true;
+};
+void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
+                  const std::function<MapPrint()> &print);
+// The print codes of the maps.
+void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
@@ -62,6 +81,8 @@ public:
     // A cost centre's or project's account of the group, or its row removed.
     void AclCostCenterAddExecute(bool project);
     void AclCostCenterDelExecute(bool project);
+    // The first group whose name holds the search text becomes the current one.
+    void AclFindExecute();
 
     DataSet *ADO_Groups = nullptr;
     DataSet *ADO_Roles = nullptr;
@@ -75,6 +96,7 @@ public:
     QRadioButton *RadioButton_ApplyAll = nullptr;
     QRadioButton *RadioButton_ApplyEmpty = nullptr;
     QCheckBox *CheckBox_IsCostAss = nullptr;
+    TMyEdit *MyEdit_SearchPhysical = nullptr;
     // Shown while the company has no item groups.
     QLabel *Label_NoGroups = nullptr;
 

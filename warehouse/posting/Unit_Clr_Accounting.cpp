@@ -5,8 +5,10 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_PostingData.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -119,7 +122,8 @@ TForm_Clr_Accounting::TForm_Clr_Accounting(QWidget *parent) : QDialog(parent)
         QStringLiteral(
             "SELECT AutoNumber, Error, CodeMoein, CodeFormal, CodeCostCenter, CodeProject, Des, CompleteDes, "
             "Debtor, Creditor, NameValuta, CurEqualRate, VDebtor, VCreditor, DateDetection, NoDetection, "
-            "DesError FROM Tbl_Clr_TempAccounting WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
+            "DesError, RNCostCenter, RNProject, DRNGroupFormal, DRNGroupProjectFormal, DRNGroupCostFormal "
+            "FROM Tbl_Clr_TempAccounting WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
         {Session.CompanyCode, Session.UserCode});
     MyDBGrid_ListDetail = fListGrid(CADO_Accounting,
                                     {{QStringLiteral("Error"), QStringLiteral("خطا")},
@@ -155,21 +159,48 @@ TForm_Clr_Accounting::TForm_Clr_Accounting(QWidget *parent) : QDialog(parent)
     BitBtn_CompleteDes = new QPushButton(QStringLiteral("ثبت شرح تکميلي"), this);
     BitBtn_CompleteDes->setObjectName(QStringLiteral("BitBtn_CompleteDes"));
     line->addWidget(BitBtn_CompleteDes);
+    BitBtn_Des = new QPushButton(QStringLiteral("..."), this);
+    BitBtn_Des->setObjectName(QStringLiteral("BitBtn_Des"));
+    BitBtn_Des->setToolTip(QStringLiteral("لیست شرح های استاندارد"));
+    line->addWidget(BitBtn_Des);
     layout->addLayout(line);
     Label_Des = new QLabel(this);
     Label_Des->setObjectName(QStringLiteral("Label_Des"));
     Label_Des->setWordWrap(true);
     Label_Des->setStyleSheet(QStringLiteral("color: #b00000"));
     layout->addWidget(Label_Des);
+    auto *footer = new QGridLayout;
     Label_Totals = new QLabel(this);
     Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
-    layout->addWidget(Label_Totals);
+    footer->addWidget(Label_Totals, 0, 0, 1, 2);
+    const QStringList captions{QStringLiteral("گروه :"),         QStringLiteral("کل :"),
+                               QStringLiteral("معين :"),         QStringLiteral("تفضيلي :"),
+                               QStringLiteral("مرکز مسئوليت :"), QStringLiteral("فعالیت:"),
+                               QStringLiteral("گروه تفضیلی:"),   QStringLiteral("گروه مرکز مسئولیت:"),
+                               QStringLiteral("گروه فعالیت:")};
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        auto *name = new QLabel(this);
+        name->setObjectName(QStringLiteral("Label_Name%1").arg(i));
+        name->setMinimumWidth(150);
+        Label_Names << name;
+        const int row = int(i % 3) + 1;
+        const int column = int(i / 3) * 2;
+        footer->addWidget(new QLabel(captions.at(i), this), row, column);
+        footer->addWidget(name, row, column + 1);
+    }
+    footer->setColumnStretch(1, 1);
+    footer->setColumnStretch(3, 1);
+    footer->setColumnStretch(5, 1);
+    layout->addLayout(footer);
     resize(1200, 640);
 
     connect(CADO_Accounting, &DataSet::currentChanged, this, &TForm_Clr_Accounting::pShowCurrent);
     connect(BitBtn_Refresh, &QPushButton::clicked, this, &TForm_Clr_Accounting::AclRefreshExecute);
     connect(BitBtn_Accounting, &QPushButton::clicked, this, &TForm_Clr_Accounting::AclAccountingExecute);
     connect(BitBtn_CompleteDes, &QPushButton::clicked, this, &TForm_Clr_Accounting::AclCompleteDesExecute);
+    connect(BitBtn_Des, &QPushButton::clicked, this, &TForm_Clr_Accounting::pDes);
+    auto *copyColumn = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(copyColumn, &QShortcut::activated, this, &TForm_Clr_Accounting::AclCopyColumnExecute);
 }
 
 TForm_Clr_Accounting::~TForm_Clr_Accounting() = default;
@@ -235,6 +266,8 @@ bool TForm_Clr_Accounting::pBuild()
     Label_Totals->setText(QStringLiteral("جمع بدهکار : %1      جمع بستانکار : %2")
                               .arg(fFormatNumber(totals.Debtor), fFormatNumber(totals.Creditor)));
     BitBtn_Accounting->setEnabled(true);
+    // The line's actions follow the send's state, which the list's opening did not see yet.
+    pShowCurrent();
     MyEdit_DocumentDate->setText(vDocumentDate);
     return true;
 }
@@ -258,6 +291,34 @@ void TForm_Clr_Accounting::pShowCurrent()
     MyEdit_CompleteDes->setText(any ? CADO_Accounting->value(QStringLiteral("CompleteDes")).toString()
                                     : QString());
     BitBtn_CompleteDes->setEnabled(any && BitBtn_Accounting->isEnabled());
+    BitBtn_Des->setEnabled(BitBtn_CompleteDes->isEnabled());
+    QStringList names(Label_Names.size());
+    if (any) {
+        const auto value = [this](const char *field) { return CADO_Accounting->value(QLatin1String(field)); };
+        const QString moein = value("CodeMoein").toString();
+        // One read for the footer, each name by the line's own code or key.
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT (SELECT NameGroup FROM Tbl_Acc_DefineGroup WHERE Company = ? AND CodeGroup = left(?, "
+                "?)), "
+                "(SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = left(?, ?)), "
+                "(SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?), "
+                "(SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND "
+                "StateFormal NOT IN (4, 5) ORDER BY StateFormal, RecNo LIMIT 1), "
+                "(SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?), "
+                "(SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? AND RecNo = ?)"),
+            {Session.CompanyCode, moein, Session.AccLenGroup, Session.CompanyCode, moein, Session.AccLenTotal,
+             Session.CompanyCode, moein, Session.CompanyCode, value("CodeFormal").toString(),
+             Session.CompanyCode, value("RNCostCenter"), Session.CompanyCode, value("RNProject")});
+        if (q.next())
+            for (int i = 0; i < 6; ++i)
+                names[i] = q.value(i).toString();
+        names[6] = fAccRouter(value("DRNGroupFormal").toString());
+        names[7] = fAccRouter(value("DRNGroupCostFormal").toString());
+        names[8] = fAccRouter(value("DRNGroupProjectFormal").toString());
+    }
+    for (qsizetype i = 0; i < Label_Names.size(); ++i)
+        Label_Names.at(i)->setText(names.at(i));
 }
 
 void TForm_Clr_Accounting::AclRefreshExecute()
@@ -267,17 +328,43 @@ void TForm_Clr_Accounting::AclRefreshExecute()
 
 void TForm_Clr_Accounting::AclCompleteDesExecute()
 {
-    if (!CADO_Accounting->isOpen() || CADO_Accounting->isEmpty()) return;
+    pSetCompleteDes(MyEdit_CompleteDes->text());
+}
+
+void TForm_Clr_Accounting::pSetCompleteDes(const QString &text)
+{
+    if (!CADO_Accounting->isOpen() || CADO_Accounting->isEmpty() || !BitBtn_Accounting->isEnabled()) return;
     try {
         pExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempAccounting SET CompleteDes = nullif(btrim(?), '') "
                                 "WHERE Company = ? AND UserID = ? AND AutoNumber = ?"),
-                 {MyEdit_CompleteDes->text(), Session.CompanyCode, Session.UserCode,
+                 {text.left(150), Session.CompanyCode, Session.UserCode,
                   CADO_Accounting->value(QStringLiteral("AutoNumber"))});
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
     }
     pOpenList();
+}
+
+void TForm_Clr_Accounting::pDes()
+{
+    if (!BitBtn_Des->isEnabled()) return;
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Main.StandardDes"));
+    list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
+                  QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
+                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 5"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    pSetCompleteDes(list.ADO_MultiList->value(QStringLiteral("Description")).toString());
+}
+
+void TForm_Clr_Accounting::AclCopyColumnExecute()
+{
+    // From the line before in the list's order; the first line has none.
+    if (!CADO_Accounting->isOpen() || CADO_Accounting->isEmpty() || CADO_Accounting->recNo() <= 1) return;
+    pSetCompleteDes(
+        CADO_Accounting->valueAt(CADO_Accounting->recNo() - 2, QStringLiteral("CompleteDes")).toString());
 }
 
 QString TForm_Clr_Accounting::fErrorValue() const

@@ -39,6 +39,10 @@ public:
     void AclRefreshExecute();
     // The complementary description typed below the list into the current line.
     void AclCompleteDesExecute();
+    // A standard description of the warehouse chosen into the current line's complementary description.
+    void pDes();
+    // The complementary description of the line before into the current one (F4).
+    void AclCopyColumnExecute();
 
     DataSet *CADO_Accounting = nullptr;
     TMyDBGrid *MyDBGrid_ListDetail = nullptr;
@@ -60,6 +64,10 @@ public:
     QPushButton *BitBtn_Refresh = nullptr;
     QPushButton *BitBtn_Accounting = nullptr;
     QPushButton *BitBtn_CompleteDes = nullptr;
+    QPushButton *BitBtn_Des = nullptr;
+    // The current line's names: group, Kol, account, detail account, cost centre, project, and the routes
+    // of its detail-account, cost-centre and project groups.
+    QList<QLabel *> Label_Names;
     int SAdvertNO = 0;
 
 protected:
@@ -69,6 +77,7 @@ protected:
 private:
     void pOpenList();
     void pShowCurrent();
+    void pSetCompleteDes(const QString &text);
     // The first error of the voucher date, or empty.
     QString fErrorValue() const;
 

@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -61,6 +62,12 @@ bool fQuantitiesAgree(const QList<int> &documents, QWidget *parent)
                                     &dialog);
         grid->setObjectName(QStringLiteral("MyDBGrid_List"));
         layout->addWidget(grid);
+        auto *exportTo = fPostingButton("AclExportTo", QStringLiteral("ارسال ليست به اکسل"), &dialog);
+        layout->addWidget(exportTo, 0, Qt::AlignLeft);
+        QObject::connect(exportTo, &QPushButton::clicked, &dialog, [&dialog, &list, grid] {
+            const QString title = QStringLiteral("لیست کالاهای مغایرت دار");
+            pExportList(&dialog, list.get(), grid, title, title);
+        });
         dialog.resize(640, 360);
         dialog.exec();
         return false;

@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_TransferServer.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "posting/Unit_Clr_AccountMaps.h"
@@ -87,6 +88,14 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     Label_NameMoein = new QLabel(this);
     Label_NameMoein->setObjectName(QStringLiteral("Label_NameMoein"));
     top->addWidget(Label_NameMoein);
+    pAddMapPrint(top, this,
+                 {{1, QStringLiteral("چاپ")}, {2, QStringLiteral("نمايش")}, {3, QStringLiteral("طراحي")}},
+                 [] {
+                     const int company = Session.CompanyCode;
+                     return MapPrint{QStringLiteral("Rep_Clr_WasterMoein"),
+                                     fPrintListing(),
+                                     {company, company, company, company}};
+                 });
     layout->addLayout(top);
 
     ADO_Kinds = new DataSet(this);
@@ -145,6 +154,12 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     add(projects, "AclProjectAdd", QStringLiteral("اضافه"), 2);
     add(objects, "AclGroupAdd", QStringLiteral("گروه کالا"), 3);
     add(objects, "AclObjectAdd", QStringLiteral("کالا"), 4);
+    auto *exportTo = fPostingButton("AclExportTo", QStringLiteral("ارسال به اکسل"), this);
+    objects->addWidget(exportTo);
+    connect(exportTo, &QPushButton::clicked, this, [this] {
+        pExportList(this, ADO_Objects, MyDBGrid_Objects, QStringLiteral("معین مصرف کالا"),
+                    QStringLiteral("معین مصرف کالا"));
+    });
     layout->addLayout(grid, 1);
     resize(1200, 680);
 
@@ -165,6 +180,35 @@ TForm_Clr_WasterMoein::TForm_Clr_WasterMoein(QWidget *parent) : QDialog(parent)
     if (!(settings.found && !settings.isMaster))
         fExecSQL(QStringLiteral("SELECT Clr.SP_WasterMoein(?)"), {Session.CompanyCode});
     pLoadKinds();
+}
+
+// Every item under a group and a kind with each rule that reaches it: its own, its group's, and its
+// kind's (with an activity, a cost centre, or alone); all types together, rules without an account left
+// out.
+QString TForm_Clr_WasterMoein::fPrintListing()
+{
+    static const QString listing = QStringLiteral(
+        "WITH Items AS (SELECT o.RecNo, o.CodeObject, o.NameObject, g.RecNo AS RNGroup, g.NameGroup, "
+        "g.Router FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_GroupObject go ON go.Company = o.Company AND "
+        "go.RNObject = o.RecNo JOIN Tbl_Clr_DefineGroupObject g ON g.Company = o.Company AND g.RecNo = "
+        "go.RNGroup WHERE o.Company = ?), Rules AS (SELECT w.RNKind, w.RNCostCenter, w.RNProject, w.RNGroup, "
+        "w.RNObject, m.CodeMoein, m.NameMoein FROM Tbl_Clr_WasterMoein w JOIN Tbl_Acc_DefineMoein m ON "
+        "m.Company = w.Company AND m.RecNo = w.RNMoein WHERE w.Company = ?), Hits AS ("
+        "SELECT r.*, i.CodeObject, i.NameObject, coalesce(nullif(dbo.Fun_Clr_Router(?, i.Router, "
+        "'Group'), ''), i.NameGroup) AS GroupName "
+        "FROM Rules r JOIN Items i ON i.RecNo = r.RNObject "
+        "UNION ALL SELECT r.*, i.CodeObject, i.NameObject, i.NameGroup FROM Rules r JOIN Items i ON "
+        "r.RNObject IS NULL AND i.RNGroup = r.RNGroup "
+        "UNION ALL SELECT r.*, i.CodeObject, i.NameObject, i.NameGroup FROM Rules r CROSS JOIN Items i "
+        "WHERE r.RNObject IS NULL AND r.RNGroup IS NULL) "
+        "SELECT DISTINCT k.NameKind, h.GroupName, h.CodeObject, h.NameObject, c.CodeCostCenter, "
+        "c.NameCostCenter, p.CodeProject, p.NameProject, h.CodeMoein, h.NameMoein FROM Hits h JOIN "
+        "Tbl_Clr_DefineCellarKind k ON k.Company = ? AND k.RecNo = h.RNKind AND left(h.CodeObject, "
+        "length(k.CodeKind)) = k.CodeKind LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company AND "
+        "c.RecNo = h.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = k.Company AND p.RecNo = "
+        "h.RNProject ORDER BY k.NameKind, h.CodeObject, c.CodeCostCenter NULLS FIRST, p.CodeProject NULLS "
+        "FIRST, h.CodeMoein");
+    return listing;
 }
 
 int TForm_Clr_WasterMoein::fTypeWaster() const

@@ -9,13 +9,18 @@
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
+#include "forms/Unit_MultiList.h"
+#include "posting/Unit_Clr_AccountMaps.h"
 #include "posting/Unit_Clr_Accounting.h"
 #include "posting/Unit_Clr_DesAccounting.h"
 #include "posting/Unit_Clr_Document.h"
 #include "posting/Unit_Clr_WasterMoein.h"
+#include "session/Unit_DM_Main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -33,6 +38,25 @@ QString fStates()
     return fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || IndexState, ',' ORDER BY RecNo) FROM "
                                  "Tbl_Clr_HeadDocument"));
 }
+
+// Chooses the row of the next pick list whose field holds the text, and confirms.
+void pPick(const QString &field, const QString &text)
+{
+    QTimer::singleShot(0, qApp, [=] {
+        auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+        QVERIFY(list);
+        QVERIFY(list->ADO_MultiList->locate({field}, {text}));
+        list->AclOk->trigger();
+    });
+}
+
+QStringList fTexts(const QList<QLabel *> &labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << label->text();
+    return texts;
+}
 } // namespace
 
 // The posting window and the voucher list as a user works them: the lines built and shown, the date
@@ -41,10 +65,14 @@ class tst_PostingWindow : public QObject
 {
     Q_OBJECT
 
+    // The prints read the session's print tables through it.
+    std::unique_ptr<TDM_Main> dm;
+
 private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        dm = std::make_unique<TDM_Main>();
         pSetUpPosting();
         const QString view = fValue(
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
@@ -67,6 +95,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        dm.reset();
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
@@ -179,6 +208,113 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("کاربر دیگری")));
         QCOMPARE(fValue(QStringLiteral("SELECT RNMoein FROM Tbl_Clr_WasterMoein WHERE RecNo = ?"), {kind}),
                  QStringLiteral("30"));
+    }
+
+    // The current line's names stand below the list; its complementary description is chosen from the
+    // warehouse's standard descriptions or copied from the line before with F4.
+    void lineNamesAndDescriptions()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, Description) VALUES "
+            "(1, 1, 5, 'انبار', 'مصرف کارگاه'), (1, 2, 1, 'حسابداری', 'شرح دیگر')")));
+        TForm_Clr_Accounting form;
+        form.pConfigue({1}, QStringLiteral("1403/02/10"));
+        QVERIFY(form.pBuild());
+        QVERIFY(form.BitBtn_Des->isEnabled() && form.BitBtn_CompleteDes->isEnabled());
+        form.show();
+        QVERIFY(form.CADO_Accounting->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("8101")}));
+        const QStringList names = fTexts(form.Label_Names);
+        QCOMPARE(names.value(2), QStringLiteral("مصرف"));
+        form.CADO_Accounting->first();
+        pPick(QStringLiteral("DesName"), QStringLiteral("انبار"));
+        form.BitBtn_Des->click();
+        QCOMPARE(form.CADO_Accounting->value(QStringLiteral("CompleteDes")).toString(),
+                 QStringLiteral("مصرف کارگاه"));
+        form.CADO_Accounting->next();
+        form.AclCopyColumnExecute();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(coalesce(CompleteDes, '-'), ',' ORDER BY AutoNumber) "
+                                  "FROM Tbl_Clr_TempAccounting")),
+            QStringLiteral("مصرف کارگاه,مصرف کارگاه,-,-"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes")));
+    }
+
+    // Each map prints its rows through the template of its code and logs the print; the kinds' map needs
+    // no right for it, the others right 31.
+    void mapPrints_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("needsRight");
+        QTest::newRow("fixed accounts") << 0 << "Rep_Clr_DefineFixMoein" << true;
+        QTest::newRow("accounts by kind and group") << 1 << "Rep_Clr_CellarKindMoein" << false;
+        QTest::newRow("consumption accounts") << 2 << "Rep_Clr_WasterMoein" << true;
+    }
+    void mapPrints()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, report);
+        QFETCH(bool, needsRight);
+        pRegisterPostingPrints();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 31")));
+        std::unique_ptr<QDialog> form;
+        if (window == 0) form = std::make_unique<TForm_Clr_DefineFixMoein>();
+        if (window == 1) form = std::make_unique<TForm_Clr_CellarKindMoein>();
+        if (window == 2) form = std::make_unique<TForm_Clr_WasterMoein>();
+        auto *preview = form->findChild<QPushButton *>(QStringLiteral("AclPrintPreview"));
+        QVERIFY(preview);
+        const QString shown = QStringLiteral("Preview: ") + report + QStringLiteral(".fr3");
+        const auto logged = [] {
+            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_ControlUsers WHERE Operation = ?"),
+                          {QStringLiteral("گزارش چاپ")});
+        };
+        const QString before = logged();
+        preview->click();
+        QCOMPARE(ScriptedResponder::shownSummaries().contains(shown), !needsRight);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 31)")));
+        ScriptedResponder::clear();
+        preview->click();
+        QVERIFY2(ScriptedResponder::shownSummaries().contains(shown),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(logged().toInt(), before.toInt() + (needsRight ? 1 : 2));
+    }
+
+    // A group is found by a part of its name; a text no group holds leaves the current group.
+    void groupFound()
+    {
+        TForm_Clr_CellarKindMoein form;
+        const auto current = [&form] {
+            return form.ADO_Groups->value(QStringLiteral("NameGroup")).toString();
+        };
+        QVERIFY(current() != QStringLiteral("بی معین"));
+        form.MyEdit_SearchPhysical->setText(QStringLiteral("معین"));
+        form.AclFindExecute();
+        QCOMPARE(current(), QStringLiteral("بی معین"));
+        form.MyEdit_SearchPhysical->setText(QStringLiteral("هیچ"));
+        form.AclFindExecute();
+        QCOMPARE(current(), QStringLiteral("بی معین"));
+    }
+
+    // The consumption listing gives each item every rule reaching it: its own, its group's, its kind's;
+    // a rule without an account is left out.
+    void consumptionListing()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_WasterMoein;"
+            "INSERT INTO Tbl_Clr_WasterMoein (RecNo, Company, RNKind, RNCostCenter, RNGroup, RNObject, "
+            "RNMoein, "
+            "IndexLevel, TypeWaster) VALUES (1, 1, 1, NULL, NULL, NULL, 20, 1, 1), (2, 1, 1, NULL, 8, NULL, "
+            "30, 4, 1), (3, 1, 1, NULL, 7, 1, 40, 5, 1), (4, 1, 1, 4, NULL, NULL, 50, 2, 2), (5, 1, 1, NULL, "
+            "NULL, 2, NULL, 5, 1)")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(CodeObject || ':' || coalesce(CodeCostCenter, '') || "
+                                  "':' || CodeMoein, ' ' ORDER BY CodeObject, CodeCostCenter NULLS FIRST, "
+                                  "CodeMoein) FROM (") +
+                       TForm_Clr_WasterMoein::fPrintListing() + QStringLiteral(") l"),
+                   {1, 1, 1, 1}),
+            QStringLiteral("1001::3201 1001::8101 1001:401:3301 1002::8101 1002:401:3301 1003::3101 "
+                           "1003::8101 1003:401:3301"));
     }
 
     // Sent from the window, listed as posted with its reference, taken back from the list.
