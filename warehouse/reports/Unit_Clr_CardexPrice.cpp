@@ -118,6 +118,7 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     CheckBox_Serial->setObjectName(QStringLiteral("CheckBox_Serial"));
     GroupBox_Serial = new QGroupBox(this);
     GroupBox_Serial->setFlat(true);
+    GroupBox_Serial->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
     MyEdit_SerialObject = new TMyEdit(GroupBox_Serial);
     MyEdit_SerialObject->setObjectName(QStringLiteral("MyEdit_SerialObject"));
     auto *serialPicker = new QToolButton(GroupBox_Serial);
@@ -247,16 +248,20 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     inputs->addWidget(MyEdit_StartDate);
     inputs->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
     inputs->addWidget(MyEdit_EndDate);
-    inputs->addWidget(CheckBox_Start);
-    inputs->addWidget(CheckBox_Close);
-    inputs->addWidget(RadioButton_Primary);
-    inputs->addWidget(RadioButton_Foreign);
-    inputs->addWidget(GroupBox_ReportType);
-    inputs->addWidget(CheckBox_Serial);
-    inputs->addWidget(GroupBox_Serial);
+    // The options on a line of their own, so that the money view's fit a small screen.
+    auto *options = new QHBoxLayout;
+    options->addWidget(CheckBox_Start);
+    options->addWidget(CheckBox_Close);
+    options->addWidget(RadioButton_Primary);
+    options->addWidget(RadioButton_Foreign);
+    options->addWidget(GroupBox_ReportType);
+    options->addWidget(CheckBox_Serial);
+    options->addWidget(GroupBox_Serial);
+    options->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(inputs);
+    layout->addLayout(options);
     layout->addWidget(MyDBGrid_Report, 1);
     layout->addWidget(Label_Totals);
     setDataSet(ADO_Report);
@@ -602,17 +607,17 @@ void TForm_Clr_CardexPrice::pShowReserved()
     TForm_MultiList list(this);
     list.ColumnClear();
     for (const auto &[field, caption, width] :
-         {std::tuple{"ProcessName", "فرآیند", "120"}, std::tuple{"FormName", "فرم", "120"},
+         {std::tuple{"ProcessName", "فرآیند", "110"}, std::tuple{"FormName", "فرم", "110"},
           std::tuple{"DocumentNo", "شماره سند", "70"}, std::tuple{"DocumentDate", "تاریخ سند", "80"},
-          std::tuple{"CustomerName", "مشتری", "160"}, std::tuple{"NameCellar", "انبار", "120"},
-          std::tuple{"CodeObject", "کد کالا", "90"}, std::tuple{"ObjectName", "نام کالا", "160"},
-          std::tuple{"RsvExtant", "موجودي رزرو شده", "100"}})
+          std::tuple{"CustomerName", "مشتری", "140"}, std::tuple{"NameCellar", "انبار", "110"},
+          std::tuple{"CodeObject", "کد کالا", "80"}, std::tuple{"ObjectName", "نام کالا", "140"},
+          std::tuple{"RsvExtant", "موجودي رزرو شده", "110"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"), {},
                        qstrcmp(field, "RsvExtant") == 0);
     QVariantList values;
     const QString sql = fReservedSql(values);
-    list.FormInit(sql, QString(), QString(), values, false, 200, 200, true, true);
+    list.FormInit(sql, QStringLiteral("موجودی رزرو شده"), QString(), values, false, 200, 200, false, true);
     list.ConfigForm(1050);
     auto *panel = new QLabel(
         QStringLiteral("موجودی کالا: %1   |   موجودی رزرو شده: %2   |   موجودی قابل فروش: %3")
