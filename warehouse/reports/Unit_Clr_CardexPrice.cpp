@@ -59,7 +59,7 @@ const QList<CardColumn> Columns{{"CodeCellar", nullptr, "کد انبار", false
                                 {"NameValuta", nullptr, "نوع ارز", true, false},
                                 {"NameScruple", "NameSecScruple", " واحد سنجش", false, true},
                                 {"BarCode", nullptr, "بارکد", false, true},
-                                {"SerialObject", nullptr, "سریال کالا", false, true},
+                                {"SerialObject", nullptr, "سریال کالا", false, false},
                                 {"Des", nullptr, "شرح", false, true}};
 
 struct Busy
@@ -359,7 +359,15 @@ QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
                   RadioButton_Analysis->isChecked(),
                   CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked(),
                   fSerial()};
-        return QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?)");
+        const QString card =
+            QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?)");
+        if (!CheckBox_Serial->isChecked()) return card;
+        // The serial of each line's document row (a layer row has none).
+        values << vRNObject;
+        return QStringLiteral(
+                   "SELECT c.*, s.SerialObject FROM (%1) c LEFT JOIN Clr.Fun_CardexRowSerials(?) s "
+                   "ON s.DRecNo = c.DRecNo")
+            .arg(card);
     }
     values = {vRNObject,
               vRNCellar,

@@ -731,6 +731,10 @@ private Q_SLOTS:
         QTest::newRow("serials of a warehouse not viewed")
             << "SELECT count(*) FROM Clr.Fun_CardexSerials(75, 502)"
             << "0";
+        QTest::newRow("serials of the item's rows")
+            << "SELECT string_agg(DRecNo || '/' || SerialObject, ' ' ORDER BY DRecNo)"
+               " FROM Clr.Fun_CardexRowSerials(75)"
+            << "75001/A 75002/B 75003/A";
         QTest::newRow("quantities of serial A")
             << "SELECT concat_ws('/', DocumentNo, trim_scale(ImportPriValue), trim_scale(ExportPriValue),"
                " trim_scale(StockPri)) FROM Clr.Fun_CardexValue(75, 0, 0, '1403/02/15', '1403/12/29', true,"
@@ -786,11 +790,14 @@ private Q_SLOTS:
         const QString serials = QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexSerials(75)");
         const QString reserved =
             QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')");
+        const QString rowSerials = QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexRowSerials(75)");
         QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
         QVERIFY(fAsUser(serials).contains(QStringLiteral("اجازه")));
+        QVERIFY(fAsUser(rowSerials).contains(QStringLiteral("اجازه")));
         QVERIFY(fAsUser(reserved).contains(QStringLiteral("دسترسی")));
         QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
         QCOMPARE(fAsUser(serials), QStringLiteral("0"));
+        QCOMPARE(fAsUser(rowSerials), QStringLiteral("0"));
         QCOMPARE(fAsUser(reserved), QStringLiteral("0"));
         QCOMPARE(fAsUser(QStringLiteral("SELECT set_config('tarvanel.company', '1', false)")),
                  QStringLiteral("1"));

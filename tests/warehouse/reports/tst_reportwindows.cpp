@@ -298,7 +298,8 @@ private Q_SLOTS:
                  QStringLiteral("2/5/5/S1"));
         QCOMPARE(card.fReservedTotals(), QStringLiteral("5/2/3"));
         card.pSetMoneyView(true);
-        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}), QStringLiteral("2/600"));
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot", "SerialObject"}),
+                 QStringLiteral("2/600/S1"));
         QVERIFY(!card.AclRound->isEnabled());
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE Company = 1 AND DRecNo = 21;"
