@@ -9,6 +9,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -23,7 +24,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <tuple>
 
 namespace {
 struct CardColumn
@@ -54,6 +59,7 @@ const QList<CardColumn> Columns{{"CodeCellar", nullptr, "کد انبار", false
                                 {"NameValuta", nullptr, "نوع ارز", true, false},
                                 {"NameScruple", "NameSecScruple", " واحد سنجش", false, true},
                                 {"BarCode", nullptr, "بارکد", false, true},
+                                {"SerialObject", nullptr, "سریال کالا", false, false},
                                 {"Des", nullptr, "شرح", false, true}};
 
 struct Busy
@@ -107,6 +113,37 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     connect(RadioButton_Analysis, &QRadioButton::toggled, this, rerun);
     connect(CheckBox_Valuta, &QCheckBox::toggled, this, rerun);
     connect(CheckBox_SubCardex, &QCheckBox::toggled, this, rerun);
+    // One serial of the item; the box shows the serial's field and column, and narrows the card while ticked.
+    CheckBox_Serial = new QCheckBox(QStringLiteral("سریال کالا"), this);
+    CheckBox_Serial->setObjectName(QStringLiteral("CheckBox_Serial"));
+    GroupBox_Serial = new QGroupBox(this);
+    GroupBox_Serial->setFlat(true);
+    GroupBox_Serial->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+    MyEdit_SerialObject = new TMyEdit(GroupBox_Serial);
+    MyEdit_SerialObject->setObjectName(QStringLiteral("MyEdit_SerialObject"));
+    auto *serialPicker = new QToolButton(GroupBox_Serial);
+    serialPicker->setText(QStringLiteral("..."));
+    auto *serialLine = new QHBoxLayout(GroupBox_Serial);
+    serialLine->setContentsMargins(0, 0, 0, 0);
+    serialLine->addWidget(MyEdit_SerialObject);
+    serialLine->addWidget(serialPicker);
+    GroupBox_Serial->setVisible(false);
+    connect(CheckBox_Serial, &QCheckBox::toggled, this, [this](bool on) {
+        GroupBox_Serial->setVisible(on);
+        pColumns();
+    });
+    // A serial no row carries keeps the focus until it is mended or cleared.
+    connect(MyEdit_SerialObject, &QLineEdit::editingFinished, this, [this] {
+        if (!fSearchSerial())
+            QTimer::singleShot(0, MyEdit_SerialObject, [this] { MyEdit_SerialObject->setFocus(); });
+    });
+    try {
+        CheckBox_Serial->setVisible(
+            !fSqlValue(QStringLiteral("SELECT SerialObject FROM Clr.Fun_CardexSerials(NULL, NULL, 1)"))
+                 .isEmpty());
+    } catch (const SqlError &) {
+        CheckBox_Serial->setVisible(false);
+    }
     Label_Totals = new QLabel(this);
     Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
 
@@ -189,11 +226,17 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     });
     AclProof =
         fAddAction("AclProof", QStringLiteral("نحوه محاسبه مبلغ اصلاحي حواله ها"), [this] { pProof(2); });
+    AclRealExtant =
+        fAddAction("AclRealExtant", QStringLiteral("موجودی رزرو شده"), [this] { pShowReserved(); });
+    AclSelectSerial = new QAction(QStringLiteral("لیست سریال کالا"), this);
+    connect(AclSelectSerial, &QAction::triggered, this, [this] { pSelectSerial(); });
+    serialPicker->setDefaultAction(AclSelectSerial);
+    serialPicker->setText(QStringLiteral("..."));
     AclExit->setText(QStringLiteral("خروج"));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({ToolButton_Value, ToolButton_Price, AclApplicatorFilter, AclShowDocument,
-                         AclExportTo, AclPrintPreview, AclRound, AclProof, AclExit});
+                         AclExportTo, AclPrintPreview, AclRealExtant, AclRound, AclProof, AclExit});
     auto *inputs = new QHBoxLayout;
     inputs->addWidget(new QLabel(QStringLiteral("کالا:"), this));
     inputs->addWidget(MyEdit_CodeObject);
@@ -205,14 +248,20 @@ TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent
     inputs->addWidget(MyEdit_StartDate);
     inputs->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), this));
     inputs->addWidget(MyEdit_EndDate);
-    inputs->addWidget(CheckBox_Start);
-    inputs->addWidget(CheckBox_Close);
-    inputs->addWidget(RadioButton_Primary);
-    inputs->addWidget(RadioButton_Foreign);
-    inputs->addWidget(GroupBox_ReportType);
+    // The options on a line of their own, so that the money view's fit a small screen.
+    auto *options = new QHBoxLayout;
+    options->addWidget(CheckBox_Start);
+    options->addWidget(CheckBox_Close);
+    options->addWidget(RadioButton_Primary);
+    options->addWidget(RadioButton_Foreign);
+    options->addWidget(GroupBox_ReportType);
+    options->addWidget(CheckBox_Serial);
+    options->addWidget(GroupBox_Serial);
+    options->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(inputs);
+    layout->addLayout(options);
     layout->addWidget(MyDBGrid_Report, 1);
     layout->addWidget(Label_Totals);
     setDataSet(ADO_Report);
@@ -308,8 +357,17 @@ QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
                   CheckBox_Close->isChecked(),
                   CheckBox_Valuta->isChecked(),
                   RadioButton_Analysis->isChecked(),
-                  CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked()};
-        return QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)");
+                  CheckBox_SubCardex->isEnabled() && CheckBox_SubCardex->isChecked(),
+                  fSerial()};
+        const QString card =
+            QStringLiteral("SELECT * FROM Clr.Fun_CardexPrice(?, ?, ?, ?, ?, ?, NULL, ?, ?, ?, ?)");
+        if (!CheckBox_Serial->isChecked()) return card;
+        // The serial of each line's document row (a layer row has none).
+        values << vRNObject;
+        return QStringLiteral(
+                   "SELECT c.*, s.SerialObject FROM (%1) c LEFT JOIN Clr.Fun_CardexRowSerials(?) s "
+                   "ON s.DRecNo = c.DRecNo")
+            .arg(card);
     }
     values = {vRNObject,
               vRNCellar,
@@ -317,8 +375,9 @@ QString TForm_Clr_CardexPrice::fSql(QVariantList &values) const
               MyEdit_StartDate->text(),
               MyEdit_EndDate->text(),
               CheckBox_Start->isChecked(),
-              CheckBox_Close->isChecked()};
-    return QStringLiteral("SELECT * FROM Clr.Fun_CardexValue(?, ?, ?, ?, ?, ?, ?)");
+              CheckBox_Close->isChecked(),
+              fSerial()};
+    return QStringLiteral("SELECT * FROM Clr.Fun_CardexValue(?, ?, ?, ?, ?, ?, ?, ?)");
 }
 
 bool TForm_Clr_CardexPrice::pRun()
@@ -337,8 +396,11 @@ bool TForm_Clr_CardexPrice::pRun()
     const QString sql = fSql(values);
     Busy busy;
     if (!fOpenReport(ADO_Report, sql, values)) return false;
-    AclRound->setEnabled(vMoney && (vStylePrice == 1 || vStylePrice == 2) && !fAccessDenied({}, 1277));
-    AclProof->setEnabled(vMoney && vStylePrice == 1 && RadioButton_Analysis->isChecked());
+    // The correction and its proof work on the item's whole card, not on one serial's.
+    const bool whole = fSerial().isEmpty();
+    AclRound->setEnabled(whole && vMoney && (vStylePrice == 1 || vStylePrice == 2) &&
+                         !fAccessDenied({}, 1277));
+    AclProof->setEnabled(whole && vMoney && vStylePrice == 1 && RadioButton_Analysis->isChecked());
     pTotals();
     return true;
 }
@@ -350,7 +412,8 @@ void TForm_Clr_CardexPrice::pColumns()
         const CardColumn &c = Columns.at(i);
         TColumn *column = MyDBGrid_Report->Columns().Items(i);
         column->SetFieldName(QLatin1String(second && c.secondField ? c.secondField : c.field));
-        column->SetVisible(vMoney ? !c.value : !c.money);
+        column->SetVisible((vMoney ? !c.value : !c.money) &&
+                           (qstrcmp(c.field, "SerialObject") != 0 || CheckBox_Serial->isChecked()));
     }
     AclRound->setVisible(vMoney);
     AclProof->setVisible(vMoney);
@@ -379,6 +442,8 @@ void TForm_Clr_CardexPrice::pTotals()
             "coalesce(ExportPriTot, 0) ORDER BY AutoNumber))[1], 0), coalesce(sum(ImportPriTot), "
             "0), coalesce(sum(ExportPriTot), 0), coalesce((array_agg(coalesce(StockPriTot, 0) "
             "ORDER BY AutoNumber DESC))[1], 0)");
+    figures +=
+        QStringLiteral(", coalesce((array_agg(coalesce(StockPri, 0) ORDER BY AutoNumber DESC))[1], 0)");
     QVariantList values;
     const QString sql = fSql(values);
     try {
@@ -388,6 +453,7 @@ void TForm_Clr_CardexPrice::pTotals()
                            .arg(figures, sql, vMoney ? QStringLiteral(" WHERE c.Sub = 0") : QString()),
                        values);
         if (!q.next()) return;
+        vDebrisValue = q.value(vMoney ? 8 : 4).toString();
         const QStringList captions{"مقدار ابتداي دوره", "مقدار وارده", "مقدار صادره", "مقدار مانده",
                                    "مبلغ ابتداي دوره",  "مبلغ وارده",  "مبلغ صادره",  "مبلغ مانده"};
         QStringList parts;
@@ -468,4 +534,105 @@ void TForm_Clr_CardexPrice::pProof(int mode)
     if (fSqlValue(QStringLiteral("SELECT count(*) FROM (%1) q").arg(sql), values).toInt() == 0) return;
     pReportRows(this, mode, QStringLiteral("Rep_Clr_ProofPrice"), QStringLiteral("اثبات کاردکس"), sql,
                 values);
+}
+
+QString TForm_Clr_CardexPrice::fSerial() const
+{
+    return CheckBox_Serial->isChecked() ? MyEdit_SerialObject->text().trimmed() : QString();
+}
+
+bool TForm_Clr_CardexPrice::fSearchSerial()
+{
+    const QString serial = MyEdit_SerialObject->text().trimmed();
+    bool found = serial.isEmpty();
+    if (!found) {
+        try {
+            found = fSqlValue(QStringLiteral(
+                                  "SELECT count(*) FROM Clr.Fun_CardexSerials(?) WHERE SerialObject = ?"),
+                              {vRNObject, serial})
+                        .toInt() > 0;
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
+    }
+    MyEdit_SerialObject->setStyleSheet(
+        found ? QString()
+              : QStringLiteral("QLineEdit { color: red; background-color: rgb(255, 255, 198); }"));
+    return found;
+}
+
+void TForm_Clr_CardexPrice::pSelectSerial()
+{
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    list.ColumnAdd(QStringLiteral("SerialObject"), QStringLiteral("سریال کالا"), QStringLiteral("200"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("کالا"), QStringLiteral("250"),
+                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
+    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_CardexSerials(?)"), QStringLiteral("لیست سریال کالا"),
+                  QString(), {vRNObject}, false, 0, 0, false, true);
+    if (list.exec() != QDialog::Accepted) return;
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    MyEdit_SerialObject->setText(list.ADO_MultiList->value(QStringLiteral("SerialObject")).toString());
+    fSearchSerial();
+}
+
+QString TForm_Clr_CardexPrice::fReservedSql(QVariantList &values) const
+{
+    values = {vRNObject, vRNCellar, MyEdit_StartDate->text(), MyEdit_EndDate->text(), fSerial()};
+    return QStringLiteral("SELECT * FROM Clr.Fun_CardexReserved(?, ?, ?, ?, ?)");
+}
+
+QString TForm_Clr_CardexPrice::fReservedTotals()
+{
+    QVariantList values;
+    const QString sql = fReservedSql(values);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT trim_scale(?::numeric), trim_scale(coalesce(sum(r.RsvExtant), "
+                                  "0)), trim_scale(?::numeric - coalesce(sum(r.RsvExtant), 0)) FROM "
+                                  "(%1) r")
+                       .arg(sql),
+                   QVariantList{vDebrisValue, vDebrisValue} + values);
+    if (!q.next()) return {};
+    return QStringLiteral("%1/%2/%3")
+        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+}
+
+void TForm_Clr_CardexPrice::pShowReserved()
+{
+    if (!pRun()) return;
+    QString totals;
+    try {
+        totals = fReservedTotals();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    const QStringList figures = totals.split(u'/');
+    if (figures.size() != 3) return;
+    TForm_MultiList list(this);
+    list.ColumnClear();
+    for (const auto &[field, caption, width] :
+         {std::tuple{"ProcessName", "فرآیند", "110"}, std::tuple{"FormName", "فرم", "110"},
+          std::tuple{"DocumentNo", "شماره سند", "70"}, std::tuple{"DocumentDate", "تاریخ سند", "80"},
+          std::tuple{"CustomerName", "مشتری", "140"}, std::tuple{"NameCellar", "انبار", "110"},
+          std::tuple{"CodeObject", "کد کالا", "80"}, std::tuple{"ObjectName", "نام کالا", "140"},
+          std::tuple{"RsvExtant", "موجودي رزرو شده", "110"}})
+        list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
+                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"), {},
+                       qstrcmp(field, "RsvExtant") == 0);
+    QVariantList values;
+    const QString sql = fReservedSql(values);
+    list.FormInit(sql, QStringLiteral("موجودی رزرو شده"), QString(), values, false, 200, 200, false, true);
+    list.ConfigForm(1050);
+    auto *panel = new QLabel(
+        QStringLiteral("موجودی کالا: %1   |   موجودی رزرو شده: %2   |   موجودی قابل فروش: %3")
+            .arg(fFormatNumber(fStrToMoney(figures.at(0))), fFormatNumber(fStrToMoney(figures.at(1))),
+                 fFormatNumber(fStrToMoney(figures.at(2)))),
+        &list);
+    panel->setObjectName(QStringLiteral("Label_Reserved"));
+    list.StatusBar->addPermanentWidget(panel, 1);
+    list.exec();
 }

@@ -6,7 +6,8 @@
 // time. The money view shows a row per card row or per document row, in rials or currencies, and a FIFO
 // item's layers under each issue. The totals panel is summed by the server over the same rows. The money view
 // carries the rounding correction (Clr.SP_CardexRound), which shows each corrected issue with its amount
-// before and after.
+// before and after. The card may be narrowed to one of the item's serials (Clr.Fun_CardexSerials), and lists
+// what sale documents hold in reserve of the item (Clr.Fun_CardexReserved) against its remaining stock.
 
 #include "forms/FormBase.h"
 
@@ -38,6 +39,17 @@ public:
     // print; empty when the row has none (not an issue of a moving-average item).
     QString fProofSql(QVariantList &values) const;
     void pProof(int mode);
+    // The serial the card is narrowed to: the typed one while the serial box is ticked, else empty.
+    QString fSerial() const;
+    // Whether the typed serial is one of the shown item's (any item's when none is shown); a serial not
+    // found is shown in red.
+    bool fSearchSerial();
+    void pSelectSerial();
+    // The reserved stock of the shown item over the card's period and warehouse: the list's rows, and
+    // "stock/reserved/saleable" in the main unit.
+    QString fReservedSql(QVariantList &values) const;
+    QString fReservedTotals();
+    void pShowReserved();
 
     bool vMoney = false;
     int vRNObject = 0;
@@ -59,6 +71,10 @@ public:
     QRadioButton *RadioButton_Simple;
     QCheckBox *CheckBox_Valuta;
     QCheckBox *CheckBox_SubCardex;
+    QCheckBox *CheckBox_Serial;
+    QGroupBox *GroupBox_Serial;
+    TMyEdit *MyEdit_SerialObject;
+    QAction *AclSelectSerial;
     QLabel *Label_Totals;
     TMyDBGrid *MyDBGrid_Report;
     DataSet *ADO_Report;
@@ -70,6 +86,9 @@ public:
     QAction *AclPrintPreview;
     QAction *AclRound;
     QAction *AclProof;
+    QAction *AclRealExtant;
+    // The remaining main-unit quantity of the last run, as the server gave it.
+    QString vDebrisValue = QStringLiteral("0");
 
 private:
     void pFindObject();

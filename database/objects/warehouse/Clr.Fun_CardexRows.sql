@@ -3,8 +3,9 @@
 -- (p_analysis) or per document row, its card rows summed (and per currency, in currencies); amounts in rials
 -- (Tot) or in the row's currency (TotValuta, the rows without one left out unless priced); the figures on
 -- their side (receipts 1001-1080) in both units; the running balance after each row, brought forward from
--- the item's rows of the same fiscal year before the period. Value corrections (price kind 3) carry
--- amounts, no quantities. A plain query, so that its caller's statement reads the card in one plan.
+-- the item's rows (of the serial, when one is given) of the same fiscal year before the period. Value
+-- corrections (price kind 3) carry amounts, no quantities. A plain query, so that its caller's statement
+-- reads the card in one plan.
 DROP FUNCTION IF EXISTS Clr.Fun_CardexRows(integer, integer, integer[], varchar, varchar, varchar, integer[],
                                            varchar[], boolean, boolean, varchar);
 CREATE FUNCTION Clr.Fun_CardexRows(p_company integer, p_object integer, p_cellars integer[], p_year varchar,
@@ -31,7 +32,11 @@ LANGUAGE sql STABLE AS $$
          WHERE p_year < p_start AND c.Company = p_company AND c.RNObject = p_object AND c.RNCellar = ANY (p_cellars)
            AND c.Date >= p_year AND c.Date < p_start AND c.IndexDocument <> ALL (p_left)
            AND c.IndexDocument <= 1160
-           AND (CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END <> 0 OR c.IsPrice = 1)),
+           AND (CASE WHEN p_valuta THEN coalesce(c.TotValuta, 0) ELSE c.Tot END <> 0 OR c.IsPrice = 1)
+           -- A serial's card brings forward that serial's balance, as its rows are that serial's.
+           AND (p_serial IS NULL OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
+                                             WHERE s.Company = p_company AND s.DRecNo = c.RefDRecNo
+                                               AND s.SerialObject = p_serial))),
     -- The card's rows of the period (read by the item's index): but in the rial analytic run only those
     -- priced or with an amount; those of one serial when one is given.
     c AS NOT MATERIALIZED (

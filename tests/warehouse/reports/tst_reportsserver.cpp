@@ -718,6 +718,105 @@ private Q_SLOTS:
                  qPrintable(fAsUser(summary, {15})));
     }
 
+    // Item 75 in warehouse 500: in 5 of serial A for 500 and 3 of B for 330, out 2 of A for 200 against
+    // sale row 80001; 4 of C in warehouse 502, which the user may not view. From 1403/02/15 the card of
+    // serial A brings forward A's 5 and 500 alone, so the issue leaves 3 and 300.
+    void cardOfASerial_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("serials of the item")
+            << "SELECT SerialObject || '/' || CodeObject FROM Clr.Fun_CardexSerials(75)"
+            << "A/7575 B/7575";
+        QTest::newRow("serials of a warehouse not viewed")
+            << "SELECT count(*) FROM Clr.Fun_CardexSerials(75, 502)"
+            << "0";
+        QTest::newRow("serials of the item's rows")
+            << "SELECT string_agg(DRecNo || '/' || SerialObject, ' ' ORDER BY DRecNo)"
+               " FROM Clr.Fun_CardexRowSerials(75)"
+            << "75001/A 75002/B 75003/A";
+        QTest::newRow("quantities of serial A")
+            << "SELECT concat_ws('/', DocumentNo, trim_scale(ImportPriValue), trim_scale(ExportPriValue),"
+               " trim_scale(StockPri)) FROM Clr.Fun_CardexValue(75, 0, 0, '1403/02/15', '1403/12/29', true,"
+               " true, 'A')"
+            << "7502/2/3";
+        QTest::newRow("money of serial A")
+            << "SELECT concat_ws('/', DocumentNo, trim_scale(ExportPriTot), trim_scale(StockPri),"
+               " trim_scale(StockPriTot)) FROM Clr.Fun_CardexPrice(75, 0, '1403/02/15', '1403/12/29', true,"
+               " true, NULL, false, true, false, 'A')"
+            << "7502/200/3/300";
+        QTest::newRow("money of every serial")
+            << "SELECT concat_ws('/', DocumentNo, trim_scale(StockPri), trim_scale(StockPriTot))"
+               " FROM Clr.Fun_CardexPrice(75, 0, '1403/02/15', '1403/12/29')"
+            << "7502/6/630";
+        // Sale 1: 5 reserved less 2 issued; its row in warehouse 502 and its temporary row stay out, as do
+        // a document of another form, one not reserving and a void one. Sale 5: 2.5 of serial B and a row
+        // issued beyond its quantity, which reserves nothing.
+        QTest::newRow("reserved in every warehouse")
+            << "SELECT concat_ws('/', ProcessName, FormName, DocumentNo, DocumentDate, CustomerName,"
+               " NameCellar, CodeObject, ObjectName, trim_scale(RsvExtant))"
+               " FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')"
+            << "فروش/پیش فاکتور/1/1403/03/01/مشتری نمونه/انبار الف/7575/سریالی/3"
+               " فروش/پیش فاکتور/5/1403/03/05/مشتری نمونه/انبار ب/7575/سریالی/2.5";
+        QTest::newRow("reserved in one warehouse")
+            << "SELECT DocumentNo || '/' || trim_scale(RsvExtant)"
+               " FROM Clr.Fun_CardexReserved(75, 500, '1403/01/01', '1403/12/29')"
+            << "1/3";
+        QTest::newRow("reserved of a serial")
+            << "SELECT DocumentNo || '/' || trim_scale(RsvExtant)"
+               " FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29', 'B')"
+            << "5/2.5";
+        QTest::newRow("reserved in the period")
+            << "SELECT count(*) FROM Clr.Fun_CardexReserved(75, 0, '1403/03/02', '1403/12/29')"
+            << "1";
+        QTest::newRow("reserved in a warehouse not viewed")
+            << "SELECT count(*) FROM Clr.Fun_CardexReserved(75, 502, '1403/01/01', '1403/12/29')"
+            << "0";
+    }
+
+    void cardOfASerial()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        pSerialsAndReserves();
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(sql), expected);
+    }
+
+    // Neither list reaches past the card's right, the company or the sale tables' owner.
+    void serialsAndReservesHoldTheirLimits()
+    {
+        pSerialsAndReserves();
+        const QString serials = QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexSerials(75)");
+        const QString reserved =
+            QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', '1403/12/29')");
+        const QString rowSerials = QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexRowSerials(75)");
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(serials).contains(QStringLiteral("اجازه")));
+        QVERIFY(fAsUser(rowSerials).contains(QStringLiteral("اجازه")));
+        QVERIFY(fAsUser(reserved).contains(QStringLiteral("دسترسی")));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QCOMPARE(fAsUser(serials), QStringLiteral("0"));
+        QCOMPARE(fAsUser(rowSerials), QStringLiteral("0"));
+        QCOMPARE(fAsUser(reserved), QStringLiteral("0"));
+        QCOMPARE(fAsUser(QStringLiteral("SELECT set_config('tarvanel.company', '1', false)")),
+                 QStringLiteral("1"));
+        QCOMPARE(fAsUser(serials), QStringLiteral("0"));
+        QCOMPARE(fAsUser(QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', "
+                                        "'1403/12/29', NULL, 1)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ReserveStatus = 0"))
+                    .contains(QStringLiteral("error")));
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, "
+                                       "RNObject, PriQty, DIndexStatus) VALUES (1, 89999, 8001, 75, 100, 2)"))
+                    .contains(QStringLiteral("error")));
+        QCOMPARE(
+            fAsUser(QStringLiteral("SELECT trim_scale(sum(RsvExtant)) FROM Clr.Fun_CardexReserved(75, 0, "
+                                   "'1403/01/01', '1403/12/29')")),
+            QStringLiteral("5.5"));
+    }
+
 private:
     // Rows of every kind the review meets, over three warehouses, priced (state 3, one or two card rows,
     // some value corrections) or not; services, goods requests and kinds above 1160 among them.
@@ -760,6 +859,66 @@ private:
             "d.DDocumentDate,"
             " d.DDocumentDate, 1, d.PriValue, 0, 7, 1"
             " FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState = 3 AND d.DRecNo % 5 = 0;")));
+    }
+
+    // See cardOfASerial.
+    void pSerialsAndReserves()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 75;"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 75;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 7501 AND 7599;"
+            "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RNObject = 75;"
+            "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 8001 AND 8099;"
+            "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo = 1;"
+            "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo IN (10, 11);"
+            "DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 1;"
+            "DELETE FROM Tbl_Acc_DefineOther WHERE Company = 1 AND RecNo = 9901;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice)"
+            " VALUES (75, 1, '7575', 'سریالی', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo,"
+            " IndexDocument, RNCellar, IndexState) VALUES"
+            " (1, 7501, 7501, '1403/01/01', '1403/02/01', 1, 1002, 500, 3),"
+            " (1, 7502, 7502, '1403/01/01', '1403/03/01', 1, 1101, 500, 3),"
+            " (1, 7503, 7503, '1403/01/01', '1403/02/05', 1, 1002, 502, 3),"
+            " (1, 7504, 7504, '1403/01/01', '1403/03/06', 1, 1101, 501, 1),"
+            " (1, 7505, 7505, '1403/01/01', '1403/03/05', 1, 1002, 501, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+            "ForValue,"
+            " DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear, SerialObject, RecNoAdvert,"
+            " IndexAdvert) VALUES"
+            " (1, 75001, 7501, 1, 75, 5, 0, 1002, 500, 3, '1403/02/01', '1403/01/01', 'A', NULL, NULL),"
+            " (1, 75002, 7501, 2, 75, 3, 0, 1002, 500, 3, '1403/02/01', '1403/01/01', 'B', NULL, NULL),"
+            " (1, 75003, 7502, 1, 75, 2, 0, 1101, 500, 3, '1403/03/01', '1403/01/01', 'A', 80001, 3001),"
+            " (1, 75004, 7503, 1, 75, 4, 0, 1002, 502, 3, '1403/02/05', '1403/01/01', 'C', NULL, NULL),"
+            " (1, 75005, 7504, 1, 75, 2, 0, 1101, 501, 1, '1403/03/06', '1403/01/01', NULL, 80008, 3001),"
+            " (1, 75006, 7505, 1, 75, 2, 0, 1002, 501, 1, '1403/03/05', '1403/01/01', NULL, NULL, NULL);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument,"
+            " IndexKind, Date, DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice)"
+            " SELECT 1, d.DRecNo, d.DRecNo, 75, d.DRNCellar, d.DIndexDocument, 2, d.DDocumentDate,"
+            " d.DDocumentDate, 1, d.PriValue, 0, (ARRAY[500, 330, 200, 400])[d.DRecNo - 75000], 1"
+            " FROM Tbl_Clr_DetailDocument d WHERE d.Company = 1 AND d.RNObject = 75 AND d.DIndexState = 3;"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, Active)"
+            " VALUES (1, 9901, '9901', 'مشتری نمونه', 1);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 1, '1', "
+            "9901);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind)"
+            " VALUES (1, 10, '10', 'پیش فاکتور', 3001), (1, 11, '11', 'فاکتور', 3002);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, RefFormRsv,"
+            " ReserveStatus) VALUES (1, 1, '1', 'فروش', 10, 2);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate,"
+            " IndexDocument, RefForm, RefProcess, RefCustomer, Reserve) VALUES"
+            " (1, 8001, '1403/01/01', 1, '1403/03/01', 3001, 10, 1, 1, 1),"
+            " (1, 8002, '1403/01/01', 2, '1403/03/02', 3002, 11, 1, 1, 1),"
+            " (1, 8003, '1403/01/01', 3, '1403/03/03', 3001, 10, 1, 1, 0),"
+            " (1, 8004, '1403/01/01', 4, '1403/03/04', 3001, 10, 1, 1, 1),"
+            " (1, 8005, '1403/01/01', 5, '1403/03/05', 3001, 10, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNCellar, PriQty,"
+            " DIndexStatus, SerialObject) VALUES"
+            " (1, 80001, 8001, 1, 75, 500, 5, 2, 'A'), (1, 80002, 8001, 2, 75, 502, 7, 2, NULL),"
+            " (1, 80003, 8001, 3, 75, 501, 1, 1, NULL), (1, 80004, 8002, 1, 75, 500, 9, 2, NULL),"
+            " (1, 80005, 8003, 1, 75, 500, 4, 2, NULL), (1, 80006, 8004, 1, 75, 500, 6, 3, NULL),"
+            " (1, 80007, 8005, 1, 75, 501, 2.5, 2, 'B'), (1, 80008, 8005, 2, 75, 501, 1, 2, NULL);")));
     }
 
     // The contractor's invoice (kind 1169) and the documents based on it; see contractorCosts.

@@ -264,6 +264,50 @@ private Q_SLOTS:
         QVERIFY(!closed.ToolButton_Price->isEnabled());
     }
 
+    // Item 1: 10 opened, 5 of serial S1 received, 15 issued; sales reserve 2 of S1 and 3 of no serial. The
+    // card of S1 shows its receipt alone, leaves the correction of the whole card alone, and sets its
+    // stock of 5 against the 2 reserved of S1; the whole card its stock of none against the 5.
+    void stockCardOfASerial()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'S1' WHERE Company = 1 AND DRecNo = 21;"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind)"
+            " VALUES (1, 10, '10', 'پیش فاکتور', 3001);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, RefFormRsv,"
+            " ReserveStatus) VALUES (1, 1, '1', 'فروش', 10, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, DocumentDate,"
+            " IndexDocument, RefForm, RefProcess, Reserve) VALUES"
+            " (1, 8001, '1403/01/01', 1, '1403/04/01', 3001, 10, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNCellar, PriQty,"
+            " DIndexStatus, SerialObject) VALUES (1, 80001, 8001, 1, 1, 500, 2, 1, 'S1'),"
+            " (1, 80002, 8001, 2, 1, 500, 3, 2, NULL);")));
+        TForm_Clr_CardexPrice card;
+        QVERIFY(!card.CheckBox_Serial->isHidden());
+        card.pSetObject(1);
+        card.MyEdit_SerialObject->setText(QStringLiteral("S2"));
+        QVERIFY(!card.fSearchSerial());
+        QVERIFY(card.MyEdit_SerialObject->styleSheet().contains(QStringLiteral("red")));
+        card.MyEdit_SerialObject->setText(QStringLiteral("S1"));
+        QVERIFY(card.fSearchSerial());
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPri"}), QStringLiteral("1/10 2/15 3/0"));
+        QCOMPARE(card.fReservedTotals(), QStringLiteral("0/5/-5"));
+        card.CheckBox_Serial->setChecked(true);
+        QVERIFY(card.pRun());
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "ImportPriValue", "StockPri", "SerialObject"}),
+                 QStringLiteral("2/5/5/S1"));
+        QCOMPARE(card.fReservedTotals(), QStringLiteral("5/2/3"));
+        card.pSetMoneyView(true);
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot", "SerialObject"}),
+                 QStringLiteral("2/600/S1"));
+        QVERIFY(!card.AclRound->isEnabled());
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE Company = 1 AND DRecNo = 21;"
+            "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1; DELETE FROM Sal.Tbl_HeadDocument WHERE "
+            "Company = 1; DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1;"
+            "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 10;")));
+    }
+
     // The warehouse pivot in its window: a layout chosen, summed, saved and reopened.
     void pivotWindow()
     {
@@ -291,7 +335,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1;"
             "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNCellar, CodePhysical, NamePhysical)"
             " VALUES (71, 1, 500, '71', 'قفسه یک'), (72, 1, 500, '72', 'قفسه دو');"
-            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (71, 1, 1, "
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) VALUES (71, 1, "
+            "1, "
             "71),"
             " (72, 1, 1, 72);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
