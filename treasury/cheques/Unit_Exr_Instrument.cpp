@@ -1415,7 +1415,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
 
 int TForm_Exr_Instrument::fDocumentKey() const
 {
-    return vNew ? 0 : vRecNo;
+    // A new document just saved is shown by its key, though the form still counts the edit as new.
+    return fEditing() && vNew ? 0 : vRecNo;
 }
 
 void TForm_Exr_Instrument::pSave()

@@ -1241,7 +1241,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
                         {form.vRecNo}),
                  QStringLiteral("2"));
-        // Shown again it keeps its base, and its list shows the line it pays.
+        // Browsing it, its request list shows the line it pays; shown again, it keeps its base.
+        int shown = -1;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            shown = purposes->ADO_Purpose->recordCount();
+            purposes->reject();
+        });
+        requests->trigger();
+        QCOMPARE(shown, 1);
         TForm_Exr_Instrument again;
         QVERIFY(again.pManageForm(kind));
         again.show();
