@@ -26,10 +26,10 @@
 #include "operations/Unit_Exr_ReceiptOther.h"
 
 namespace {
-// The cheque issue of the menu, which pays payment requests from its request list too.
-ExrInstrumentKind fPaidChequeKind()
+// The cheque issue and the hand-over of the menu, which pay payment requests from their request lists.
+template <ExrInstrumentKind (*Kind)()> ExrInstrumentKind fPayingKind()
 {
-    ExrInstrumentKind kind = fExrPaidChequeKind();
+    ExrInstrumentKind kind = Kind();
     pExrAddChequeRequests(kind);
     return kind;
 }
@@ -67,7 +67,8 @@ void pRegisterTreasuryModule()
         };
     };
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ReceiptCheque"), instrument(&fExrReceiptChequeKind));
-    Registry::pRegisterForm(QStringLiteral("TForm_Exr_TransferCheque"), instrument(&fExrTransferChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_TransferCheque"),
+                            instrument(&fPayingKind<&fExrTransferChequeKind>));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_RecoveryCheque"), instrument(&fExrRecoveryChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_ChangeReceiptCheque"),
                             instrument(&fExrChangeReceiptChequeKind));
@@ -75,7 +76,8 @@ void pRegisterTreasuryModule()
                             instrument(&fExrVeerReceiptChequeKind));
     Registry::pRegisterFormClass<TForm_Exr_StagnantCheque>("TForm_Exr_StagnantCheque");
     Registry::pRegisterFormClass<TForm_Exr_PitchReceiptCheque>("TForm_Exr_PitchReceiptCheque");
-    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"), instrument(&fPaidChequeKind));
+    Registry::pRegisterForm(QStringLiteral("TForm_Exr_PaidCheque"),
+                            instrument(&fPayingKind<&fExrPaidChequeKind>));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_PitchPaidCheque"),
                             instrument(&fExrPitchPaidChequeKind));
     Registry::pRegisterForm(QStringLiteral("TForm_Exr_UsancePaidCheque"),

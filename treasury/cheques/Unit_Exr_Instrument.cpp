@@ -1177,7 +1177,7 @@ void TForm_Exr_Instrument::pManageLock()
     GroupBox_Kind->setEnabled(header && !fPartyChosen());
     GroupBox_Kind1->setEnabled(header);
     RadioGroup_Base->setEnabled(header);
-    const bool requests = vBases->checkedId() == 2;
+    const bool requests = fPaysRequests();
     for (QAction *action : vKindActions)
         if (vKind.requestActions.contains(action->text())) action->setVisible(requests);
     // The reference column picks the request a row pays only on a document based on requests.
@@ -1201,6 +1201,12 @@ bool TForm_Exr_Instrument::fLockBox() const
                                           !ADO_Exportation.value(QStringLiteral("Serial")).isNull() ||
                                           !ADO_Exportation.value(QStringLiteral("DRNAccountBank")).isNull() ||
                                           !fMoney(ADO_Exportation.value(QStringLiteral("Rial"))).isZero())));
+}
+
+bool TForm_Exr_Instrument::fPaysRequests() const
+{
+    return vKind.requests && vBases->checkedId() == 2 &&
+           (vKind.requestWays.isEmpty() || vKind.requestWays.contains(vWays->checkedId()));
 }
 
 int TForm_Exr_Instrument::fPayeeCash() const
@@ -1409,7 +1415,8 @@ bool TForm_Exr_Instrument::fErrorInsert()
 
 int TForm_Exr_Instrument::fDocumentKey() const
 {
-    return vNew ? 0 : vRecNo;
+    // A new document just saved is shown by its key, though the form still counts the edit as new.
+    return fEditing() && vNew ? 0 : vRecNo;
 }
 
 void TForm_Exr_Instrument::pSave()
@@ -2398,7 +2405,7 @@ void TForm_Exr_Instrument::AclAccountingExecute()
 
 void TForm_Exr_Instrument::pPickRequest()
 {
-    if (!fEditing() || !vKind.requests || vBases->checkedId() != 2 || ADO_Exportation.isEmpty()) return;
+    if (!fEditing() || !fPaysRequests() || ADO_Exportation.isEmpty()) return;
     if (vKind.cashDocument ? vRNCash == 0 : vRNAccountBank == 0) {
         pMsgError(vKind.cashDocument ? QStringLiteral("صندوق را مشخص کنید.")
                                      : QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));

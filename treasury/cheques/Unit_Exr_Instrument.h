@@ -185,8 +185,10 @@ struct ExrInstrumentKind
     // Opening documents: what the company had before its first fiscal year in the system, dated outside
     // every fiscal year, without articles; the list shows those of all years.
     bool opening = false;
-    // The document may be based on approved payment requests, which its rows pay.
+    // The document may be based on approved payment requests, which its rows pay, under these ways of the
+    // header's choice (empty: under every way).
     bool requests = false;
+    QList<int> requestWays;
     // The kind's actions shown only while the document is based on payment requests.
     QStringList requestActions;
 };
@@ -233,6 +235,8 @@ public:
     int fBaseValuta() const { return vBaseValuta; }
     int fPayeeAccount() const { return vRNAccountBank_Formal; }
     int fPayeeCash() const;
+    // The document is based on payment requests and may pay them under its way.
+    bool fPaysRequests() const;
 
     QTabWidget *PageControl;
     TMyEdit *MyEdit_AdvertNo;

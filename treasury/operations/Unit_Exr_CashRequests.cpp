@@ -126,22 +126,19 @@ void pAdviceRequestList(TForm_Exr_Instrument &form)
     });
 }
 
-// A cheque issue's request list: the payee's lines in the base currency; a document without a payee takes
-// the lines' recipient, and the current row what is left of them.
-void pChequeRequestList(TForm_Exr_Instrument &form)
+// A cheque document's request list: the header's payee limits the lines (and valuta, when set, their
+// currency); a document without a payee takes the lines' recipient, and with takeRemainder the current row
+// what is left of them.
+void pPayeeRequestList(TForm_Exr_Instrument &form, int valuta, bool takeRemainder)
 {
-    if (form.fEditing() && form.fDrawingAccount() == 0) {
-        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
-        return;
-    }
-    const auto limit = [&form](TForm_Exr_ExchequerPurpose &purposes) {
+    const auto limit = [&form, valuta](TForm_Exr_ExchequerPurpose &purposes) {
         purposes.vRNPersona = form.vRNPersona;
         purposes.vRNCompany = form.vRNCompany;
         purposes.vRNAccountBank = form.fPayeeAccount();
         purposes.vRNRecipientCash = form.fPayeeCash();
-        purposes.vRNValuta = form.fBaseValuta();
+        purposes.vRNValuta = valuta;
     };
-    pPickPurposes(form, limit, [&form](DataSet &rows) {
+    pPickPurposes(form, limit, [&form, takeRemainder](DataSet &rows) {
         if (form.vRNPersona == 0 && form.vRNCompany == 0 && form.fPayeeAccount() == 0 &&
             form.fPayeeCash() == 0)
             for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
@@ -149,17 +146,35 @@ void pChequeRequestList(TForm_Exr_Instrument &form)
                     form.pSetFormal(recNo);
                     break;
                 }
+        if (!takeRemainder) return;
         if (form.ADO_Exportation.isEmpty()) form.AclInsert->trigger();
         if (form.ADO_Exportation.isEmpty()) return;
         pTakeRemainder(form, rows);
     });
 }
 
+// A cheque issue's request list: the payee's lines in the base currency, the row taking what is left.
+void pChequeRequestList(TForm_Exr_Instrument &form)
+{
+    if (form.fEditing() && form.fDrawingAccount() == 0) {
+        pMsgError(QStringLiteral("ابتدا حساب بانکی را مشخص کنید."));
+        return;
+    }
+    pPayeeRequestList(form, form.fBaseValuta(), true);
+}
+
+// A hand-over's request list: the receiver's lines in any currency; the cheques handed over pay them
+// with their own amounts.
+void pHandOverRequestList(TForm_Exr_Instrument &form)
+{
+    pPayeeRequestList(form, 0, false);
+}
+
 // What the lines the document pays (those picked and those its rows name) leave to pay against what the
 // rows pay: a process asking for equal amounts refuses a difference, any other asks.
 bool fTotalsRefused(TForm_Exr_Instrument &form)
 {
-    if (form.vBases->checkedId() != 2) return false;
+    if (!form.fPaysRequests()) return false;
     DataSet &rows = form.ADO_Exportation;
     QStringList named;
     Money paid;
@@ -195,8 +210,8 @@ bool fTotalsRefused(TForm_Exr_Instrument &form)
 
 std::optional<QList<int>> fPurposes(TForm_Exr_Instrument &form)
 {
-    // A document without that base pays no requests.
-    if (form.vBases->checkedId() != 2) return QList<int>();
+    // A document without that base, or under a way that pays nobody, pays no requests.
+    if (!form.fPaysRequests()) return QList<int>();
     // The lines the rows name are the rows' own: a row no longer naming one pays it no more.
     const int key = form.fDocumentKey();
     return form.vPurposesOf == key ? fExrPurposeLines(key) : fExrListedPurposes(key);
@@ -316,5 +331,10 @@ void pExrAddAdviceRequests(ExrInstrumentKind &kind)
 
 void pExrAddChequeRequests(ExrInstrumentKind &kind)
 {
-    pAddRequests(kind, &pChequeRequestList);
+    if (kind.IndexDocument == 203) pAddRequests(kind, &pChequeRequestList);
+    // Only a cheque handed to a third party pays them.
+    if (kind.IndexDocument == 208) {
+        kind.requestWays = {2};
+        pAddRequests(kind, &pHandOverRequestList);
+    }
 }

@@ -11,5 +11,6 @@ struct ExrInstrumentKind;
 void pExrAddCashRequests(ExrInstrumentKind &kind);
 // Adds to a bank withdrawal the payment requests it pays, the rows' counter party their recipient.
 void pExrAddAdviceRequests(ExrInstrumentKind &kind);
-// Adds to a cheque issue the payment requests it pays, in the base currency, of its payee.
+// Adds to a cheque issue the payment requests it pays, in the base currency, of its payee; to a hand-over
+// of received cheques those its cheques pay, when handed to a third party.
 void pExrAddChequeRequests(ExrInstrumentKind &kind);

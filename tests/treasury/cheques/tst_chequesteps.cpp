@@ -9,18 +9,21 @@
 #include "cheques/Unit_Exr_StagnantCheque.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Usance.h"
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "operations/Unit_Exr_CashRequests.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -218,12 +221,13 @@ class tst_ChequeSteps : public QObject
         }
     }
 
-    // Saves in a transaction of its own; the server's refusal, or empty.
-    QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr)
+    // Saves in a transaction of its own, paying the request lines given; the server's refusal, or empty.
+    QString save(const QVariantMap &header, const QList<QVariantMap> &lines, int *recNo = nullptr,
+                 const std::optional<QList<int>> &purposes = std::nullopt)
     {
         try {
             TransactionScope transaction;
-            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines);
+            const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines, std::nullopt, purposes);
             transaction.commit();
             if (recNo) *recNo = numbers.RecNo;
         } catch (const SqlError &e) {
@@ -1176,6 +1180,92 @@ private Q_SLOTS:
         form.AclAttach->trigger();
         QCOMPARE(ScriptedResponder::shown().size(), 1);
         QCOMPARE(ScriptedResponder::shown().first().kind, QStringLiteral("Form"));
+    }
+
+    // A cheque handed to a third party pays the approved request lines of that party: the base and its
+    // request list stand for that way alone, the list gives the document its receiver, and the cheque's own
+    // amount pays the line. Whoever writes it, a hand-over pays no line of another party, nor one when the
+    // cheque goes to a bank.
+    void handOverPaysARequest()
+    {
+        QCOMPARE(path({receipt()}), QString());
+        QCOMPARE(path({receipt()}, 1002), QString());
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo, RequestDate,"
+                         " RNPersona, IndexStatus, IssuantID) VALUES (1, 90, 9, '1403/02/20', %1, 2, 2);"
+                         "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, "
+                         "RequestAmount, RNValuta, Des, RNPersona, DIndexStatus, ConfirmedAmount) VALUES"
+                         " (1, 91, 90, 1, 400000, 801, 'خرید', %1, 2, 400000),"
+                         " (1, 92, 90, 2, 400000, 801, 'خرید', %2, 2, 400000)")
+                         .arg(Third)
+                         .arg(Drawer)));
+        as(Treasurer);
+        ScriptedResponder::clear();
+        ExrInstrumentKind kind = fExrTransferChequeKind();
+        pExrAddChequeRequests(kind);
+        TForm_Exr_Instrument form;
+        QVERIFY(form.pManageForm(kind));
+        form.show();
+        QAction *requests = nullptr;
+        for (QAction *action : form.vKindActions)
+            if (action->text() == QStringLiteral("لیست درخواست پرداخت")) requests = action;
+        QVERIFY(requests);
+        form.AclNew->trigger();
+        form.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/10"));
+        QVERIFY(form.RadioGroup_Base->isVisibleTo(&form));
+        form.vBases->button(2)->click();
+        form.vWays->button(1)->click();
+        QVERIFY(!requests->isVisible());
+        form.vWays->button(2)->click();
+        QVERIFY(requests->isVisible());
+        QTimer::singleShot(0, this, [] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            pExecSQL(QStringLiteral("INSERT INTO Tbl_Exr_TempExchequerPurpose (Company, UserID, RefRecNo,"
+                                    " AdvertRecNo) VALUES (1, ?, 0, 91)"),
+                     {int(Treasurer)});
+            purposes->pReadList();
+            purposes->AclOk->trigger();
+        });
+        requests->trigger();
+        QCOMPARE(form.vRNPersona, Third);
+        QCOMPARE(form.MyEdit_NameFormal->text(), QStringLiteral("طرف سوم"));
+        pTypeCell(form, QStringLiteral("Serial"), Serial);
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("Rial")).toDouble(), 400000.0);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(fValue(QStringLiteral("SELECT ExchequerAdvertRecNo || ':' || RequestKindIndex || ':' ||"
+                                       " PaidAmount::numeric(19,0) FROM Tbl_Exr_RequestFromExchequerDetails"
+                                       " WHERE Id = 91")),
+                 QStringLiteral("%1:4:400000").arg(form.vRecNo));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("2"));
+        // Browsing it, its request list shows the line it pays; shown again, it keeps its base.
+        int shown = -1;
+        QTimer::singleShot(0, this, [&shown] {
+            auto *purposes = qobject_cast<TForm_Exr_ExchequerPurpose *>(QApplication::activeModalWidget());
+            if (!purposes) return;
+            shown = purposes->ADO_Purpose->recordCount();
+            purposes->reject();
+        });
+        requests->trigger();
+        QCOMPARE(shown, 1);
+        TForm_Exr_Instrument again;
+        QVERIFY(again.pManageForm(kind));
+        again.show();
+        QCOMPARE(again.vRecNo, form.vRecNo);
+        QCOMPARE(again.vBases->checkedId(), 2);
+        QCOMPARE(fExrListedPurposes(again.vRecNo), QList<int>{91});
+
+        pRestoreInstallation();
+        as(Treasurer);
+        QVERIFY(save(toParty(2), {chequeLine(1002)}, nullptr, QList<int>{92})
+                    .contains(QStringLiteral("دریافت کننده درخواست پرداخت با طرف مقابل سند یکسان نیست")));
+        QVERIFY(save(toBank(), {chequeLine(1002)}, nullptr, QList<int>{92})
+                    .contains(QStringLiteral("تنها واگذاری چک به غیر بابت درخواست پرداخت می پذیرد")));
+        QVERIFY(save(toParty(2, Drawer), {chequeLine(1002)}, nullptr, QList<int>{92}).isEmpty());
+        QCOMPARE(position(1002), QStringLiteral("208"));
     }
 
     // A bank's collection paid into the account cannot be taken back once the money has left it: the save

@@ -373,8 +373,8 @@ private Q_SLOTS:
         QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
     }
 
-    // A payment takes only approved lines paid by no other document, of one recipient, whether it gives
-    // them or its rows name them; a row naming a line pays it in the line's currency.
+    // A payment takes only approved lines paid by no other document, of one recipient who is its own party,
+    // whether it gives them or its rows name them; a row naming a line pays it in the line's currency.
     void paymentRefusals_data()
     {
         QTest::addColumn<QString>("state");
@@ -392,13 +392,17 @@ private Q_SLOTS:
             << "recipients" << true << "در خواستهای انتخابی باید برای یک شخص باشد.";
         QTest::newRow("a line in another currency named by a rial row")
             << "currency" << true << "ارز ردیف با ارز درخواست پرداخت یکسان نیست";
+        const QString party = QStringLiteral("دریافت کننده درخواست پرداخت با طرف مقابل سند یکسان نیست");
+        QTest::newRow("a line of another party") << "party" << false << party;
+        QTest::newRow("a line of another party, named by a row") << "party" << true << party;
     }
     void paymentRefusals()
     {
         QFETCH(QString, state);
         QFETCH(bool, named);
         QFETCH(QString, refusal);
-        QList<int> lines = request({1000});
+        QList<int> lines = request({1000}, state == QLatin1String("party") ? OtherRecipient : Recipient);
+        if (state == QLatin1String("party")) approve(lines[0], 1000);
         if (state == QLatin1String("first")) QCOMPARE(decide(ApproverA, lines[0], 2, 1000, false), QString());
         if (state == QLatin1String("cancelled")) {
             QCOMPARE(decide(ApproverA, lines[0], 2, 1000, false), QString());
@@ -549,10 +553,12 @@ private Q_SLOTS:
         const QString payment =
             QStringLiteral(
                 "SELECT RecNo FROM Exr.SP_SaveDocument(1, '{\"fiscalyear\": \"%1\", \"indexdocument\": "
-                "202, \"documentdate\": \"1403/03/05\", \"codecash\": \"C01\"}', '[{\"num\": 700}]', "
+                "202, \"documentdate\": \"1403/03/05\", \"codecash\": \"C01\", \"rnpersona\": %3}', "
+                "'[{\"num\": 700}]', "
                 "NULL, '[%2]')")
                 .arg(Year)
-                .arg(lines[0]);
+                .arg(lines[0])
+                .arg(Recipient);
         ConnectionTarget target = TestDatabase::fInstallationTarget();
         target.UserName = fRoleName(1, Cashier);
         target.Password = Password;

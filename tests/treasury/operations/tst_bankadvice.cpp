@@ -449,6 +449,22 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT IndexBase FROM Tbl_Exr_HeadDocument WHERE RecNo = ?"), {recNo}),
             QStringLiteral("2"));
+        // Only the rows to the line's recipient pay it: not a bank fee beside them, nor a fee alone.
+        const int fee = approvedLine(QStringLiteral("RNPersona = %1").arg(Person));
+        QCOMPARE(fConnectAs(1, Treasurer, Password), QString());
+        const QVariantMap feeRow =
+            adviceLine(RialBank, QStringLiteral("50"), {{QStringLiteral("WageNum"), 50}});
+        QCOMPARE(fSave(adviceHeader(1), {feeRow}, nullptr, QList<int>{fee}),
+                 QStringLiteral("دریافت کننده درخواست پرداخت با طرف مقابل سند یکسان نیست"));
+        QCOMPARE(fSave(adviceHeader(1),
+                       {adviceLine(RialBank, QStringLiteral("300"), {{QStringLiteral("DRNPersona"), Person}}),
+                        feeRow},
+                       nullptr, QList<int>{fee}),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DPaidAmount::numeric(19,0) FROM View_Exr_RequestFromExchequer"
+                                       " WHERE DId = ?"),
+                        {fee}),
+                 QStringLiteral("300"));
     }
 
     // A withdrawal row's request list offers the lines of its counter party (a person, an account, a box)
