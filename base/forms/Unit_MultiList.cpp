@@ -443,6 +443,9 @@ void TForm_MultiList::done(int result)
     for (QPointer<QWidget> &form : FormName)
         delete form.data();
     QDialog::done(result);
+    // The window that opened the list takes the keys again (F5 and the other shortcuts); where no window
+    // manager hands the activation back, a list with an owner would leave no window active.
+    if (QWidget *owner = parentWidget()) owner->window()->activateWindow();
 }
 
 // Actions

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -418,52 +419,61 @@ void TForm_Clr_CardexPrice::pColumns()
     AclRound->setVisible(vMoney);
     AclProof->setVisible(vMoney);
     GroupBox_ReportType->setVisible(vMoney);
-    pTotals();
+    pShowTotals();
+}
+
+QString TForm_Clr_CardexPrice::fTotalsSql(QVariantList &values) const
+{
+    values = {vRNObject, vRNCellar, 0, MyEdit_StartDate->text(), MyEdit_EndDate->text(), vMoney, fSerial()};
+    return QStringLiteral("SELECT * FROM Clr.Fun_CardexTotals(?, ?, ?, ?, ?, ?, ?)");
 }
 
 void TForm_Clr_CardexPrice::pTotals()
 {
-    if (!ADO_Report->isOpen()) {
+    vTotals.clear();
+    vDebrisValue = QStringLiteral("0");
+    if (ADO_Report->isOpen() && vRNObject > 0) {
+        QVariantList values;
+        const QString sql = fTotalsSql(values);
+        try {
+            QSqlQuery q = fOpenQuery(sql, values);
+            if (q.next()) {
+                for (int i = 0; i < q.record().count(); ++i)
+                    vTotals.insert(q.record().fieldName(i).toLower(), q.value(i).toString());
+                vDebrisValue = vTotals.value(QStringLiteral("debrispri"), QStringLiteral("0"));
+            }
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+        }
+    }
+    pShowTotals();
+}
+
+// The panel in the chosen unit; the quantity view has no amounts.
+void TForm_Clr_CardexPrice::pShowTotals()
+{
+    if (vTotals.isEmpty()) {
         Label_Totals->clear();
         return;
     }
-    const bool second = RadioButton_Foreign->isChecked();
-    const QString in = second ? QStringLiteral("ImportForValue") : QStringLiteral("ImportPriValue");
-    const QString out = second ? QStringLiteral("ExportForValue") : QStringLiteral("ExportPriValue");
-    const QString stock = second ? QStringLiteral("StockFor") : QStringLiteral("StockPri");
-    QString figures =
-        QStringLiteral("coalesce((array_agg(coalesce(%3, 0) - coalesce(%1, 0) + coalesce(%2, 0) ORDER BY "
-                       "AutoNumber))[1], 0), coalesce(sum(%1), 0), coalesce(sum(%2), 0), "
-                       "coalesce((array_agg(coalesce(%3, 0) ORDER BY AutoNumber DESC))[1], 0)")
-            .arg(in, out, stock);
-    if (vMoney)
-        figures += QStringLiteral(
-            ", coalesce((array_agg(coalesce(StockPriTot, 0) - coalesce(ImportPriTot, 0) + "
-            "coalesce(ExportPriTot, 0) ORDER BY AutoNumber))[1], 0), coalesce(sum(ImportPriTot), "
-            "0), coalesce(sum(ExportPriTot), 0), coalesce((array_agg(coalesce(StockPriTot, 0) "
-            "ORDER BY AutoNumber DESC))[1], 0)");
-    figures +=
-        QStringLiteral(", coalesce((array_agg(coalesce(StockPri, 0) ORDER BY AutoNumber DESC))[1], 0)");
-    QVariantList values;
-    const QString sql = fSql(values);
-    try {
-        // The layer rows restate their line's figures.
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT %1 FROM (%2) c%3")
-                           .arg(figures, sql, vMoney ? QStringLiteral(" WHERE c.Sub = 0") : QString()),
-                       values);
-        if (!q.next()) return;
-        vDebrisValue = q.value(vMoney ? 8 : 4).toString();
-        const QStringList captions{"مقدار ابتداي دوره", "مقدار وارده", "مقدار صادره", "مقدار مانده",
-                                   "مبلغ ابتداي دوره",  "مبلغ وارده",  "مبلغ صادره",  "مبلغ مانده"};
-        QStringList parts;
-        for (int i = 0; i < (vMoney ? 8 : 4); ++i)
-            parts << captions.at(i) + QStringLiteral(": ") +
-                         fFormatNumber(fStrToMoney(q.value(i).toString()));
-        Label_Totals->setText(parts.join(QStringLiteral("   |   ")));
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
+    const QString unit = RadioButton_Foreign->isChecked() ? QStringLiteral("for") : QStringLiteral("pri");
+    const QList<std::pair<const char *, QString>> figures{
+        {"مقدار ابتداي دوره", QStringLiteral("start") + unit},
+        {"مقدار وارده", QStringLiteral("import") + unit},
+        {"مقدار صادره", QStringLiteral("export") + unit},
+        {"مقدار مانده", QStringLiteral("debris") + unit},
+        {"مبلغ ابتداي دوره", QStringLiteral("starttot")},
+        {"مبلغ وارده", QStringLiteral("importtot")},
+        {"مبلغ صادره", QStringLiteral("exporttot")},
+        {"مبلغ مانده", QStringLiteral("debristot")}};
+    QStringList parts;
+    for (int i = 0; i < (vMoney ? 8 : 4); ++i) {
+        // A figure of nothing reads as a figure, not as a field left empty.
+        const QString figure = fFormatNumber(fStrToMoney(vTotals.value(figures.at(i).second)));
+        parts << QString::fromUtf8(figures.at(i).first) + QStringLiteral(": ") +
+                     (figure.isEmpty() ? QStringLiteral("0") : figure);
     }
+    Label_Totals->setText(parts.join(QStringLiteral("   |   ")));
 }
 
 QStringList TForm_Clr_CardexPrice::fRound()

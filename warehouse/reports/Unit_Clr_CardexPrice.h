@@ -4,12 +4,15 @@
 // balance after each row, computed by the server (the quantity view from the document rows,
 // Clr.Fun_CardexValue; the money view from the priced stock card, Clr.Fun_CardexPrice) and read a page at a
 // time. The money view shows a row per card row or per document row, in rials or currencies, and a FIFO
-// item's layers under each issue. The totals panel is summed by the server over the same rows. The money view
+// item's layers under each issue. The totals panel (Clr.Fun_CardexTotals) sets the year's opening document
+// apart from the period's receipts and issues. The money view
 // carries the rounding correction (Clr.SP_CardexRound), which shows each corrected issue with its amount
 // before and after. The card may be narrowed to one of the item's serials (Clr.Fun_CardexSerials), and lists
 // what sale documents hold in reserve of the item (Clr.Fun_CardexReserved) against its remaining stock.
 
 #include "forms/FormBase.h"
+
+#include <QHash>
 
 class QLabel;
 class QCheckBox;
@@ -35,6 +38,8 @@ public:
     // The rounding correction of the money view; the corrected lines, "number: before -> after".
     QStringList fRound();
     QString fSql(QVariantList &values) const;
+    // The totals panel of the card's item, warehouse, period and serial, summed by the server.
+    QString fTotalsSql(QVariantList &values) const;
     // The proof of the current row's amount: the rows before it with the proof's figures on each, for its
     // print; empty when the row has none (not an issue of a moving-average item).
     QString fProofSql(QVariantList &values) const;
@@ -87,12 +92,15 @@ public:
     QAction *AclRound;
     QAction *AclProof;
     QAction *AclRealExtant;
-    // The remaining main-unit quantity of the last run, as the server gave it.
+    // The remaining main-unit quantity of the last run's panel, as the server gave it.
     QString vDebrisValue = QStringLiteral("0");
+    // The last run's panel, by the server's lower-case column names.
+    QHash<QString, QString> vTotals;
 
 private:
     void pFindObject();
     void pFindCellar();
     void pColumns();
     void pTotals();
+    void pShowTotals();
 };

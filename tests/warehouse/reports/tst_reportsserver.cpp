@@ -211,6 +211,62 @@ private Q_SLOTS:
                  expected);
     }
 
+    void cardTotalsEqualASum_data()
+    {
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("start");
+        for (bool money : {false, true})
+            for (const char *start : {"1403/01/01", "1403/06/15"})
+                QTest::addRow("%s from %s", money ? "amounts" : "quantities", start) << money << start;
+    }
+
+    // The stock card's totals panel over the generated year: the opening documents of the year up to the
+    // start alone, the period's receipts and issues (corrections' quantities out of them, the period-end
+    // document never), in the warehouses the user may view, as an independent sum gives them; nothing for
+    // a user without the card's right or of another company.
+    void cardTotalsEqualASum()
+    {
+        QFETCH(bool, money);
+        QFETCH(QString, start);
+        const QString figures = QStringLiteral(
+            "concat_ws('/', trim_scale(SP), trim_scale(IP), trim_scale(EP), trim_scale(SP + IP - "
+            "EP), trim_scale(ST), trim_scale(IT), trim_scale(ET), trim_scale(ST + IT - ET))");
+        const QString rows =
+            money
+                ? QStringLiteral("SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, c.Tot AS T, CASE WHEN "
+                                 "c.IndexKind = 3 AND d.DIndexDocument > 1001 THEN 0 ELSE c.PriValue END AS Q"
+                                 " FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c ON c.Company = 1"
+                                 " AND c.RefDRecNo = d.DRecNo WHERE d.DIndexState >= 3")
+                : QStringLiteral("SELECT d.DIndexDocument AS K, d.DDocumentDate AS D, NULL::numeric AS T, "
+                                 "d.PriValue AS Q FROM Tbl_Clr_DetailDocument d WHERE d.DIndexState >= 1");
+        QString independent =
+            QStringLiteral(
+                "SELECT %1 FROM (SELECT round(coalesce(sum(Q) FILTER (WHERE K = 1001 AND D <= :s), 0), 3) SP,"
+                " round(coalesce(sum(Q) FILTER (WHERE K BETWEEN 1002 AND 1080 AND D >= :s), 0), 3) IP,"
+                " round(coalesce(sum(Q) FILTER (WHERE K BETWEEN 1081 AND 1159 AND D >= :s), 0), 3) EP,"
+                " round(sum(T) FILTER (WHERE K = 1001 AND D <= :s), 3) ST,"
+                " round(sum(T) FILTER (WHERE K BETWEEN 1002 AND 1080 AND D >= :s), 3) IT,"
+                " round(sum(T) FILTER (WHERE K BETWEEN 1081 AND 1159 AND D >= :s), 3) ET"
+                " FROM (%2 AND d.Company = 1 AND d.RNObject = 5 AND d.DRNCellar IN (500, 501)"
+                " AND coalesce(d.KindOfService, 1) = 1) r) f")
+                .arg(figures, rows);
+        independent.replace(QStringLiteral(":s"), QStringLiteral("'%1'").arg(start));
+        const QString expected = fValue(independent);
+        QVERIFY(expected.count(u'/') >= 3);
+        const QString totals =
+            QStringLiteral("SELECT concat_ws('/', trim_scale(StartPri), trim_scale(ImportPri), "
+                           "trim_scale(ExportPri), trim_scale(DebrisPri), trim_scale(StartTot), "
+                           "trim_scale(ImportTot), trim_scale(ExportTot), trim_scale(DebrisTot)) FROM "
+                           "Clr.Fun_CardexTotals(5, 0, 0, ?, '1403/12/29', ?)");
+        QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
+        QCOMPARE(fAsUser(totals, {start, money}), expected);
+        QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());
+        QVERIFY(fAsUser(totals, {start, money}).startsWith(QStringLiteral("error: ")));
+        QCOMPARE(fConnectAs(2, Elsewhere, Password), QString());
+        QCOMPARE(fAsUser(totals, {start, money}),
+                 money ? QStringLiteral("0/0/0/0/0/0/0/0") : QStringLiteral("0/0/0/0"));
+    }
+
     void reviewHoldsItsLimits()
     {
         QCOMPARE(fConnectAs(1, AmountOnly, Password), QString());

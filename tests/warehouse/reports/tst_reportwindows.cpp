@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Pivot.h"
+#include "forms/Unit_MultiList.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "reports/Unit_Clr_CellarPerusal.h"
 #include "reports/Unit_Clr_ObjectCircuit.h"
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -213,6 +215,42 @@ private Q_SLOTS:
 
     // Both views of one item, the totals over the period, the rounding of the residue left on an empty
     // stock, and the money view closed to a user without its right.
+    // Item 1: 10 opened on 1403/01/01 for 1,000, 5 received on 02/01 for 600, 15 issued on 03/01 for
+    // 1,599.999. The opening stands alone, the receipts are the period's, whatever the grid leaves out;
+    // the year's movements before a later start enter neither.
+    void stockCardTotals_data()
+    {
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<QString>("totals");
+        QTest::newRow("quantities") << false << QStringLiteral("1403/01/01") << true
+                                    << QStringLiteral("10 5 15 0");
+        QTest::newRow("opening not shown")
+            << false << QStringLiteral("1403/01/01") << false << QStringLiteral("10 5 15 0");
+        QTest::newRow("later start") << false << QStringLiteral("1403/02/15") << true
+                                     << QStringLiteral("10 0 15 5-");
+        QTest::newRow("amounts") << true << QStringLiteral("1403/01/01") << true
+                                 << QStringLiteral("10 5 15 0 1,000 600 1,599.999 .001");
+    }
+    void stockCardTotals()
+    {
+        QFETCH(bool, money);
+        QFETCH(QString, start);
+        QFETCH(bool, opening);
+        QFETCH(QString, totals);
+        TForm_Clr_CardexPrice card;
+        card.pSetObject(1);
+        card.pSetMoneyView(money);
+        card.MyEdit_StartDate->setText(start);
+        card.CheckBox_Start->setChecked(opening);
+        QVERIFY(card.pRun());
+        QStringList figures;
+        for (const QString &part : card.Label_Totals->text().split(QStringLiteral("   |   ")))
+            figures << part.section(QStringLiteral(": "), 1);
+        QCOMPARE(figures.join(u' '), totals);
+    }
+
     void stockCard()
     {
         TForm_Clr_CardexPrice card;
@@ -220,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(card.pRun());
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "ImportPriValue", "ExportPriValue", "StockPri"}),
                  QStringLiteral("1/10//10 2/5//15 3//15/0"));
-        QVERIFY2(card.Label_Totals->text().contains(QStringLiteral("مقدار وارده: 15")),
+        QVERIFY2(card.Label_Totals->text().contains(QStringLiteral("مقدار وارده: 5 ")),
                  qPrintable(card.Label_Totals->text()));
         card.pSetMoneyView(true);
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot"}),
@@ -301,6 +339,23 @@ private Q_SLOTS:
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot", "SerialObject"}),
                  QStringLiteral("2/600/S1"));
         QVERIFY(!card.AclRound->isEnabled());
+        // F5 right after the serial list closes runs the card for the serial picked there.
+        card.MyEdit_SerialObject->clear();
+        QVERIFY(card.pRun());
+        card.show();
+        card.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&card));
+        QTimer::singleShot(0, qApp, [] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("SerialObject")}, {QStringLiteral("S1")}));
+            list->AclOk->trigger();
+        });
+        card.AclSelectSerial->trigger();
+        QCOMPARE(card.MyEdit_SerialObject->text(), QStringLiteral("S1"));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &card, Qt::Key_F5);
+        QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot", "SerialObject"}),
+                 QStringLiteral("2/600/S1"));
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE Company = 1 AND DRecNo = 21;"
             "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1; DELETE FROM Sal.Tbl_HeadDocument WHERE "
