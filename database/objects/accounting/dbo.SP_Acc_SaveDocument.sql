@@ -246,6 +246,9 @@ BEGIN
     END IF;
 
     PERFORM set_config('enable_nestloop', v_nestloop, true);
+    -- The balance checked now, not by the commit's deferred check under the numbering lock; the numbers
+    -- change no state, so nothing marks the voucher again.
+    PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
 
     -- The numbers come last: the numbering lock they take is held to the commit, and so only as long as the
     -- commit itself, not through the checks and inserts above.

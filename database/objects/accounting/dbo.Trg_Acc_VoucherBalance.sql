@@ -3,11 +3,35 @@
 -- (Acc.Tbl_VoucherBalanceDue); a deferred check, at commit or when a writer
 -- asks for the constraints at once, sums each marked voucher once and takes its marks away, so a later
 -- write marks it again. Neither the marks nor the check answer to a setting of the session.
-CREATE OR REPLACE FUNCTION dbo.Trg_Acc_VoucherBalance()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+
+-- A voucher's marks, checked now: takes them away and refuses a voucher from the temporary state up whose
+-- sums differ. The deferred check asks it for each mark; the save asks it before it takes the numbering
+-- lock, so that its commit has nothing left to sum under that lock.
+CREATE OR REPLACE FUNCTION dbo.SP_Acc_CheckVoucherBalance(p_company integer, p_recno integer)
+RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_state smallint;
     v_difference numeric;
+BEGIN
+    DELETE FROM Acc.Tbl_VoucherBalanceDue d WHERE d.Company = p_company AND d.RecNo = p_recno;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT h.DocumentStateNo INTO v_state FROM Tbl_Acc_HeadDocumentAccounting h
+     WHERE h.Company = p_company AND h.RecNo = p_recno;
+    IF NOT FOUND OR v_state < 2 THEN
+        RETURN;
+    END IF;
+    SELECT coalesce(sum(d.Debtor), 0) - coalesce(sum(d.Creditor), 0) INTO v_difference
+      FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = p_recno;
+    IF abs(v_difference) >= 0.001 THEN
+        RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
+    END IF;
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_CheckVoucherBalance(integer, integer) FROM PUBLIC;
+
+CREATE OR REPLACE FUNCTION dbo.Trg_Acc_VoucherBalance()
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
     -- company or year changed).
@@ -36,20 +60,7 @@ BEGIN
     END IF;
 
     -- A mark, checked: the first check of a voucher takes all its marks, so the others pass at once.
-    DELETE FROM Acc.Tbl_VoucherBalanceDue d WHERE d.Company = NEW.Company AND d.RecNo = NEW.RecNo;
-    IF NOT FOUND THEN
-        RETURN NULL;
-    END IF;
-    SELECT h.DocumentStateNo INTO v_state FROM Tbl_Acc_HeadDocumentAccounting h
-     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RecNo;
-    IF NOT FOUND OR v_state < 2 THEN
-        RETURN NULL;
-    END IF;
-    SELECT coalesce(sum(d.Debtor), 0) - coalesce(sum(d.Creditor), 0) INTO v_difference
-      FROM Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
-    IF abs(v_difference) >= 0.001 THEN
-        RAISE EXCEPTION 'سند برای موقت شدن تراز نمی باشد' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Acc_CheckVoucherBalance(NEW.Company, NEW.RecNo);
     RETURN NULL;
 END $$;
 
@@ -79,6 +90,8 @@ CREATE TRIGGER Trg_Acc_DetailBalanceDue_Update AFTER UPDATE ON Tbl_Acc_DetailDoc
 CREATE TRIGGER Trg_Acc_DetailBalanceDue_Delete AFTER DELETE ON Tbl_Acc_DetailDocumentAccounting
     REFERENCING OLD TABLE AS Balance_Old FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
 
+COMMENT ON FUNCTION dbo.SP_Acc_CheckVoucherBalance IS
+    'Checks a marked voucher''s balance now and takes its marks away. Called by dbo.Trg_Acc_VoucherBalance and dbo.SP_Acc_SaveDocument.';
 COMMENT ON FUNCTION dbo.Trg_Acc_VoucherBalance IS
     'Marks the vouchers a statement on the voucher headers or lines touched, and refuses at commit a marked voucher in state 2 or above whose debit and credit sums differ by 0.001 or more.';
 COMMENT ON TRIGGER Trg_Acc_VoucherBalanceCheck ON Acc.Tbl_VoucherBalanceDue IS

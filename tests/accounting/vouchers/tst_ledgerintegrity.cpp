@@ -124,6 +124,13 @@ private Q_SLOTS:
              "BEGIN; SET CONSTRAINTS ALL IMMEDIATE; UPDATE Tbl_Acc_DetailDocumentAccounting SET Des = 'x' "
              "WHERE RefRecNo = %1; UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE "
              "RefRecNo = %1 AND Debtor > 0; COMMIT"},
+            {"a voucher's marks taken by its check at once, then a later write",
+             "BEGIN; SELECT dbo.SP_Acc_CheckVoucherBalance(1, %1); UPDATE Tbl_Acc_DetailDocumentAccounting "
+             "SET "
+             "Debtor = Debtor + 1 WHERE RefRecNo = %1 AND Debtor > 0; COMMIT"},
+            {"an unbalanced voucher's marks taken by its check at once",
+             "BEGIN; UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE RefRecNo = %1 AND "
+             "Debtor > 0; SELECT dbo.SP_Acc_CheckVoucherBalance(1, %1); COMMIT"},
             {"posting switch on a posted voucher",
              "BEGIN; SET LOCAL tarvanel.posting = 'on'; DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE "
              "RefRecNo = %2; DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = %2; COMMIT"},
