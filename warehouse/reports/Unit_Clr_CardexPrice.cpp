@@ -68,6 +68,14 @@ struct Busy
     Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Busy() { QApplication::restoreOverrideCursor(); }
 };
+
+// A panel's figure of nothing reads as a figure, not as a field left empty.
+QString fPanelFigure(const QString &value)
+{
+    const QString figure = fFormatNumber(fStrToMoney(value));
+    return figure.isEmpty() ? QStringLiteral("0") : figure;
+}
+
 } // namespace
 
 TForm_Clr_CardexPrice::TForm_Clr_CardexPrice(QWidget *parent) : TFormBase(parent)
@@ -468,10 +476,8 @@ void TForm_Clr_CardexPrice::pShowTotals()
         {"مبلغ مانده", QStringLiteral("debristot")}};
     QStringList parts;
     for (int i = 0; i < (vMoney ? 8 : 4); ++i) {
-        // A figure of nothing reads as a figure, not as a field left empty.
-        const QString figure = fFormatNumber(fStrToMoney(vTotals.value(figures.at(i).second)));
         parts << QString::fromUtf8(figures.at(i).first) + QStringLiteral(": ") +
-                     (figure.isEmpty() ? QStringLiteral("0") : figure);
+                     fPanelFigure(vTotals.value(figures.at(i).second));
     }
     Label_Totals->setText(parts.join(QStringLiteral("   |   ")));
 }
@@ -639,8 +645,7 @@ void TForm_Clr_CardexPrice::pShowReserved()
     list.ConfigForm(1050);
     auto *panel = new QLabel(
         QStringLiteral("موجودی کالا: %1   |   موجودی رزرو شده: %2   |   موجودی قابل فروش: %3")
-            .arg(fFormatNumber(fStrToMoney(figures.at(0))), fFormatNumber(fStrToMoney(figures.at(1))),
-                 fFormatNumber(fStrToMoney(figures.at(2)))),
+            .arg(fPanelFigure(figures.at(0)), fPanelFigure(figures.at(1)), fPanelFigure(figures.at(2))),
         &list);
     panel->setObjectName(QStringLiteral("Label_Reserved"));
     list.StatusBar->addPermanentWidget(panel, 1);
