@@ -95,6 +95,17 @@ BEGIN
             SELECT DISTINCT a.RefDRecNo FROM Tbl_Exr_DetailAccounting a
              WHERE a.Company = v_row.Company AND a.RNPersona = v_row.RecNo AND a.RefDRecNo IS NOT NULL);
     ELSE
+        -- A currency that neither is nor may become the base one moves no line. (Its fields are read only
+        -- here: the system manager's row has none of them.)
+        IF TG_TABLE_NAME = 'tbl_acc_definevaluta' THEN
+            IF NOT ((TG_OP <> 'DELETE' AND NEW.CodeValuta = 1) OR (TG_OP <> 'INSERT' AND OLD.CodeValuta = 1)
+                    OR EXISTS (SELECT 1 FROM Main.Tbl_SystemManager m
+                                WHERE m.Company = v_row.Company
+                                  AND ((TG_OP <> 'DELETE' AND m.BaseValuta = NEW.RecNo)
+                                       OR (TG_OP <> 'INSERT' AND m.BaseValuta = OLD.RecNo)))) THEN
+                RETURN NULL;
+            END IF;
+        END IF;
         -- The company's base currency: every line, with the writers in flight waited for.
         PERFORM Exr.SP_RecomputeTreasuryMoves(v_row.Company);
         RETURN NULL;

@@ -175,6 +175,14 @@ private Q_SLOTS:
         QTest::newRow("receipt's document deleted")
             << "DELETE FROM Tbl_Exr_HeadDocument WHERE Company = 1 AND RecNo = 9001"
             << "01 02 10";
+        // A currency that is not the base one moves no line.
+        QTest::newRow("a foreign currency added")
+            << "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) VALUES"
+               " (1, 803, '0003', 'یورو', 3)"
+            << "01 02 10";
+        QTest::newRow("that currency deleted")
+            << "DELETE FROM Tbl_Acc_DefineValuta WHERE Company = 1 AND RecNo = 803"
+            << "01 02 10";
     }
     void keptAfterEveryChange()
     {
