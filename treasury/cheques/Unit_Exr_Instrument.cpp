@@ -1214,6 +1214,16 @@ int TForm_Exr_Instrument::fPayeeCash() const
     return fPartyKinds().contains(11) ? vRNCash : 0;
 }
 
+void TForm_Exr_Instrument::pTakePayee(const DataSet &line)
+{
+    if (fPartyChosen()) return;
+    for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
+        if (const int recNo = line.value(QLatin1String(field)).toInt(); recNo != 0) {
+            pSetFormal(recNo);
+            return;
+        }
+}
+
 bool TForm_Exr_Instrument::fPartyChosen() const
 {
     return vRNPersona != 0 || vRNCompany != 0 || vRNAccountBank_Formal != 0 ||
@@ -2453,12 +2463,7 @@ void TForm_Exr_Instrument::pPickRequest()
     if (chosen.isEmpty()) return;
     DataSet &picked = *list.ADO_MultiList;
     picked.setRecNo(chosen.first());
-    if (!payee)
-        for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
-            if (const int recNo = picked.value(QLatin1String(field)).toInt(); recNo != 0) {
-                pSetFormal(recNo);
-                break;
-            }
+    if (!payee) pTakePayee(picked);
     const QScopedValueRollback<bool> completing(vCompleting, true);
     if (vKind.cashDocument)
         pSetValuta(picked.value(QStringLiteral("RNValuta")), picked.asString(QStringLiteral("NameValuta")),

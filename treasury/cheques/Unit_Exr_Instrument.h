@@ -372,6 +372,8 @@ public:
     // The header's party by its detail account, of the kinds the kind (or its chosen way) takes: a person,
     // a company or a bank account (0 clears it).
     void pSetFormal(int recNo);
+    // With no payee chosen, the payee becomes the recipient of a request line (the current row of line).
+    void pTakePayee(const DataSet &line);
     // The cheques of the kind's list chosen by the user, each into a row.
     void pPickCheques();
     // The files attached to the document shown.

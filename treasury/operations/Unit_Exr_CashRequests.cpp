@@ -139,13 +139,7 @@ void pPayeeRequestList(TForm_Exr_Instrument &form, int valuta, bool takeRemainde
         purposes.vRNValuta = valuta;
     };
     pPickPurposes(form, limit, [&form, takeRemainder](DataSet &rows) {
-        if (form.vRNPersona == 0 && form.vRNCompany == 0 && form.fPayeeAccount() == 0 &&
-            form.fPayeeCash() == 0)
-            for (const char *field : {"RNPersona", "RNCompany", "RNAccountBank", "RNCash"})
-                if (const int recNo = rows.value(QLatin1String(field)).toInt(); recNo != 0) {
-                    form.pSetFormal(recNo);
-                    break;
-                }
+        form.pTakePayee(rows);
         if (!takeRemainder) return;
         if (form.ADO_Exportation.isEmpty()) form.AclInsert->trigger();
         if (form.ADO_Exportation.isEmpty()) return;
