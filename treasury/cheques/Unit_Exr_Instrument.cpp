@@ -2429,41 +2429,20 @@ void TForm_Exr_Instrument::pPickRequest()
             named << ADO_Exportation.valueAt(row, QStringLiteral("AdvertRecNo")).toString();
     const int key = fDocumentKey();
     const int picks = vPurposesOf == key ? key : -1;
-    // The payee chosen limits the lines to its own; a cash box is the payee of a cheque issued into it.
-    const int box = fPayeeCash();
-    const bool payee = fPartyChosen();
     TForm_MultiList list(this);
-    pExrRequestColumns(list);
-    // What is left of a line for this document is its remainder and what the document paid of it before;
-    // a cash document pays in its box's currencies, a cheque in the base currency.
-    list.FormInit(
-        QStringLiteral(
-            "(SELECT v.Company, v.DId, v.RequestNo, v.RequestDate, v.DRemainAmount + coalesce(p.PaidAmount, "
-            "0)"
-            " AS RemainAmount, v.RNValuta, v.CodeValuta, v.NameValuta, v.Recipient, v.RNPersona, v.RNCompany,"
-            " v.RNAccountBank, v.RNCash, v.Des FROM View_Exr_RequestFromExchequer v LEFT JOIN"
-            " Tbl_Exr_ExchequerPurpose p ON p.Company = v.Company AND p.RefRecNo = ? AND p.AdvertIndex = 3990"
-            " AND p.AdvertRecNo = v.DId WHERE v.DIndexStatus = 2"
-            " AND v.DRemainAmount + coalesce(p.PaidAmount, 0) > 0"
-            " AND v.DId <> ALL (string_to_array(coalesce(?, ''), ',')::integer[]) AND NOT EXISTS (SELECT 1 "
-            "FROM"
-            " Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ? AND t.RefRecNo = ?"
-            " AND t.AdvertRecNo = v.DId) AND (NOT ? OR v.RNPersona = ? OR v.RNCompany = ? OR"
-            " v.RNAccountBank = ? OR v.RNCash = ?) AND CASE WHEN ?::integer = 0"
-            " THEN coalesce(v.RNValuta, dbo.Fun_Acc_BaseValuta(v.Company)) = "
-            "dbo.Fun_Acc_BaseValuta(v.Company)"
-            " ELSE v.RNValuta IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE s.Company = v.Company"
-            " AND s.RefCash = ?) END) Tbl_Test"),
-        QStringLiteral("لیست درخواست پرداخت"), QStringLiteral(" Order By RequestNo"),
-        {key, named.join(u','), Session.UserCode, picks, payee, vRNPersona, vRNCompany, vRNAccountBank_Formal,
-         box, vKind.cashDocument ? vRNCash : 0, vRNCash},
-        false, 0, 0, false);
+    // The payee chosen limits the lines to its own (a cash box is the payee of a cheque issued into it); a
+    // cash document pays in its box's currencies, a cheque in the base currency.
+    pExrOpenRequestLines(list, QStringLiteral("لیست درخواست پرداخت"),
+                         {key, picks, named.join(u','), vRNPersona, vRNCompany, vRNAccountBank_Formal,
+                          fPayeeCash(), vKind.cashDocument ? vRNCash : 0,
+                          vKind.cashDocument ? 0 : vBaseValuta},
+                         false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
     DataSet &picked = *list.ADO_MultiList;
     picked.setRecNo(chosen.first());
-    if (!payee) pTakePayee(picked);
+    pTakePayee(picked);
     const QScopedValueRollback<bool> completing(vCompleting, true);
     if (vKind.cashDocument)
         pSetValuta(picked.value(QStringLiteral("RNValuta")), picked.asString(QStringLiteral("NameValuta")),

@@ -56,6 +56,33 @@ void pExrRequestColumns(TForm_MultiList &list)
     list.ConfigForm(700);
 }
 
+void pExrOpenRequestLines(TForm_MultiList &list, const QString &caption, const ExrRequestLines &lines,
+                          bool multi)
+{
+    pExrRequestColumns(list);
+    list.FormInit(
+        QStringLiteral(
+            "(SELECT v.Company, v.DId, v.RequestNo, v.RequestDate, v.DRemainAmount + coalesce(p.PaidAmount, "
+            "0)"
+            " AS RemainAmount, v.RNValuta, v.CodeValuta, v.NameValuta, v.Recipient, v.RecipientCodeFormal,"
+            " v.RNPersona, v.RNCompany, v.RNAccountBank, v.RNCash, v.Des FROM View_Exr_RequestFromExchequer v"
+            " LEFT JOIN Tbl_Exr_ExchequerPurpose p ON p.Company = v.Company AND p.RefRecNo = ?"
+            " AND p.AdvertIndex = 3990 AND p.AdvertRecNo = v.DId WHERE v.DIndexStatus = 2"
+            " AND v.DRemainAmount + coalesce(p.PaidAmount, 0) > 0"
+            " AND v.DId <> ALL (string_to_array(coalesce(?, ''), ',')::integer[]) AND NOT EXISTS (SELECT 1"
+            " FROM Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ?"
+            " AND t.RefRecNo = ? AND t.AdvertRecNo = v.DId) AND (?::integer = 0 OR v.RNPersona = ?)"
+            " AND (?::integer = 0 OR v.RNCompany = ?) AND (?::integer = 0 OR v.RNAccountBank = ?)"
+            " AND (?::integer = 0 OR v.RNCash = ?) AND (?::integer = 0 OR v.RNValuta IN (SELECT s.RefValuta"
+            " FROM Tbl_Acc_StockCash s WHERE s.Company = v.Company AND s.RefCash = ?)) AND (?::integer = 0"
+            " OR coalesce(v.RNValuta, dbo.Fun_Acc_BaseValuta(v.Company)) = ?)) Tbl_Test"),
+        caption, QStringLiteral(" Order By RequestNo"),
+        {lines.refRecNo, lines.named, Session.UserCode, lines.picksOf, lines.persona, lines.persona,
+         lines.company, lines.company, lines.account, lines.account, lines.recipientCash, lines.recipientCash,
+         lines.stockCash, lines.stockCash, lines.valuta, lines.valuta},
+        multi, 0, 0, false);
+}
+
 QList<int> fExrPurposeLines(int refRecNo)
 {
     return fLines(QStringLiteral("SELECT AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose WHERE Company = ?"
@@ -180,27 +207,17 @@ void TForm_Exr_ExchequerPurpose::AclNewExecute()
 {
     if (!vStatusExr) return;
     TForm_MultiList list(this);
-    pExrRequestColumns(list);
-    // Approved lines with something left to pay, not picked already for this document.
-    list.FormInit(
-        QStringLiteral(
-            "(SELECT v.Company, v.DId, v.RequestNo, v.RequestDate, v.DRemainAmount AS RemainAmount, "
-            "v.NameValuta,"
-            " v.Recipient, v.RecipientCodeFormal, v.RNPersona, v.RNCompany, v.Des FROM "
-            "View_Exr_RequestFromExchequer v"
-            " WHERE v.DIndexStatus = 2 AND v.DRemainAmount > 0 AND NOT EXISTS (SELECT 1 FROM"
-            " Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ? AND t.RefRecNo = ? "
-            "AND"
-            " t.AdvertRecNo = v.DId) AND (?::integer = 0 OR v.RNPersona = ?) AND (?::integer = 0 OR "
-            "v.RNCompany ="
-            " ?) AND (?::integer = 0 OR v.RNValuta IN (SELECT s.RefValuta FROM Tbl_Acc_StockCash s WHERE"
-            " s.Company = v.Company AND s.RefCash = ?)) AND (?::integer = 0 OR v.RNAccountBank = ?)"
-            " AND (?::integer = 0 OR v.RNCash = ?) AND (?::integer = 0 OR"
-            " coalesce(v.RNValuta, dbo.Fun_Acc_BaseValuta(v.Company)) = ?)) Tbl_Test"),
-        QStringLiteral("لیست درخواست ها"), QStringLiteral(" Order By RequestNo"),
-        {Session.UserCode, vRefRecNo, vRNPersona, vRNPersona, vRNCompany, vRNCompany, vRNCash, vRNCash,
-         vRNAccountBank, vRNAccountBank, vRNRecipientCash, vRNRecipientCash, vRNValuta, vRNValuta},
-        true, 0, 0, false);
+    pExrOpenRequestLines(list, QStringLiteral("لیست درخواست ها"),
+                         {vRefRecNo,
+                          vRefRecNo,
+                          {},
+                          vRNPersona,
+                          vRNCompany,
+                          vRNAccountBank,
+                          vRNRecipientCash,
+                          vRNCash,
+                          vRNValuta},
+                         true);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
