@@ -371,7 +371,9 @@ PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepo
                                       {sql, values},
                                       {QStringLiteral("RELEASE SAVEPOINT ") + savepoint}},
                                      1);
-    if (!outcome.ok()) fExecText(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+    // Released too: a caller that runs many failing statements in one transaction nests no savepoints.
+    if (!outcome.ok())
+        fExecText(db, QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepoint));
     return outcome;
 }
 

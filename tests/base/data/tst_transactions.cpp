@@ -561,6 +561,16 @@ private Q_SLOTS:
         }
     }
 
+    // A statement failed under a savepoint leaves no savepoint behind in the transaction.
+    void failedStatementLeavesNoSavepoint()
+    {
+        TransactionScope outer;
+        QVERIFY(
+            !fExecParamsUnderSavepoint(mainDb(), QStringLiteral("probe"), QStringLiteral("SELECT 1/0"), {})
+                 .ok());
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("RELEASE SAVEPOINT probe")).ok());
+    }
+
     // A posting runs inside the save that pBeginTrans opened, and goes with the save's commit or rollback.
     void scopeJoinsTheSavesTransaction_data()
     {
