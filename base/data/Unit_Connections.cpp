@@ -320,14 +320,23 @@ PgResult fExecPipeline(const QSqlDatabase &db, const QList<PgStatement> &stateme
     if (!conn || PQstatus(conn) != CONNECTION_OK)
         return {nullptr, QStringLiteral("no connection to the server")};
     if (PQenterPipelineMode(conn) != 1) return {nullptr, QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
-    bool sent = true;
-    for (const PgStatement &statement : statements)
-        sent = sent && fSend(conn, fNumberedPlaceholders(statement.sql), Parameters(statement.values));
-    sent = sent && PQpipelineSync(conn) == 1;
-    PgResult failure{nullptr, sent ? QString() : QString::fromUtf8(PQerrorMessage(conn)).trimmed()};
+    // A statement libpq refuses to send (too many values) ends the list there; those before it still run
+    // and are answered, so that the connection leaves pipeline mode and a transaction they began is seen.
+    int queued = 0;
+    while (queued < statements.size() && fSend(conn, fNumberedPlaceholders(statements.at(queued).sql),
+                                               Parameters(statements.at(queued).values)))
+        ++queued;
+    const auto notSent = [conn] {
+        const QString error = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        return PgResult(nullptr,
+                        error.isEmpty() ? QStringLiteral("the statements could not be sent") : error);
+    };
+    PgResult failure = queued < statements.size() ? notSent() : PgResult();
+    const bool sent = PQpipelineSync(conn) == 1;
+    if (!sent && failure.ok()) failure = notSent();
     PgResult outcome;
     // Each statement gives its results and then a null; those skipped after a failure come as aborted.
-    for (int command = 0; sent && command < statements.size(); ++command)
+    for (int command = 0; sent && command < queued; ++command)
         while (PGresult *result = PQgetResult(conn)) {
             if (PQresultStatus(result) == PGRES_PIPELINE_ABORTED) {
                 PQclear(result);
@@ -362,7 +371,9 @@ PgResult fExecParamsUnderSavepoint(const QSqlDatabase &db, const QString &savepo
                                       {sql, values},
                                       {QStringLiteral("RELEASE SAVEPOINT ") + savepoint}},
                                      1);
-    if (!outcome.ok()) fExecText(db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+    // Released too: a caller that runs many failing statements in one transaction nests no savepoints.
+    if (!outcome.ok())
+        fExecText(db, QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepoint));
     return outcome;
 }
 

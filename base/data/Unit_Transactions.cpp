@@ -64,10 +64,12 @@ void pExec(const QSqlDatabase &db, const QString &sql)
 // Begins the outermost transaction of db. Its commit will be seen by others, and let go of its locks (a
 // document number's above all, which the next saver waits for), without waiting for the disk; set at the
 // start, so that no step of the commit waits for this client.
+const QString QuickCommit = QStringLiteral("SET LOCAL synchronous_commit = off");
+
 void pBeginOpenTransaction(QSqlDatabase db)
 {
     if (!db.transaction()) throw SqlError(db.lastError().text());
-    pExec(db, QStringLiteral("SET LOCAL synchronous_commit = off"));
+    pExec(db, QuickCommit);
 }
 
 const QString DurableCommit = QStringLiteral("SELECT pg_logical_emit_message(true, 'tarvanel', 'commit')");
@@ -173,7 +175,7 @@ PgResult fExecCommitted(const QSqlDatabase &db, const QString &sql, const QVaria
         // What pBeginOpenTransaction and pCommitOpenTransaction send, in one message.
         PgResult outcome = fExecPipeline(db,
                                          {{QStringLiteral("BEGIN")},
-                                          {QStringLiteral("SET LOCAL synchronous_commit = off")},
+                                          {QuickCommit},
                                           {sql, values},
                                           {QStringLiteral("COMMIT")},
                                           {DurableCommit}},

@@ -82,10 +82,10 @@ DECLARE
         ' JOIN Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = l.RNCostcenter',
         ' JOIN Tbl_Acc_DefineProject p ON p.Company = $1 AND p.RecNo = l.RNProject'];
     -- The line's own key of a level below the Moein, which the lines are summed by before the chart is joined.
-    c_line_keys constant text[] := ARRAY['', '', '',
-        ', COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset,'
-        ' d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer) AS RNFormal',
-        ', d.RNCostcenter', ', d.RNProject'];
+    c_formal constant text := 'COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank,'
+        ' d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer)';
+    c_line_keys constant text[] := ARRAY['', '', '', ', ' || c_formal || ' AS RNFormal', ', d.RNCostcenter',
+                                         ', d.RNProject'];
     v_line_keys text := '';
     v_line_group text := '';
     v_line_count integer := 0;
@@ -206,9 +206,7 @@ BEGIN
               FROM Tbl_Acc_DetailDocumentAccounting d
               JOIN heads h ON h.RecNo = d.RefRecNo AND h.Idx IS NOT NULL
              WHERE d.Company = $1
-               AND ($24::integer[] IS NULL OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
-                    d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                    d.RNSaleGroupCustomer) = ANY ($24))
+               AND ($24::integer[] IS NULL OR %5$s = ANY ($24))
                AND ($25::integer[] IS NULL OR d.RNCostcenter = ANY ($25))
                AND ($26::integer[] IS NULL OR d.RNProject = ANY ($26))
                %3$s
@@ -216,7 +214,7 @@ BEGIN
         $l$, v_line_keys,
            CASE WHEN 3 = ANY (p_levels) THEN '' ELSE 'GROUP BY 1, 2, 3' || v_line_group END, v_arm_rule,
            CASE WHEN 3 = ANY (p_levels) THEN 'd.Debtor AS D, d.Creditor AS C'
-                ELSE 'sum(d.Debtor) AS D, sum(d.Creditor) AS C' END);
+                ELSE 'sum(d.Debtor) AS D, sum(d.Creditor) AS C' END, c_formal);
     END IF;
 
     v_columns := (SELECT string_agg(format('%I', 'col' || k), ', ') FROM generate_series(1, v_periods) k);

@@ -2,11 +2,7 @@
 -- only through the posting interface; those of a closed year's vouchers only through the year-end
 -- functions, and those of a closing voucher under the next year's opening voucher not at all. A line that
 -- moves to another voucher is held to the rules of both.
-CREATE OR REPLACE FUNCTION dbo.Fun_Acc_VoucherLocked(p_company integer, p_recno integer)
-RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
-    SELECT EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
-                    WHERE Company = p_company AND RecNo = p_recno AND DocumentStateNo >= 3)
-$$;
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_VoucherLocked(integer, integer);
 
 -- Whether a voucher of that origin belongs to another module and the posting interface is not the writer
 -- (Main.SP_SwitchRule 'posting').
@@ -134,5 +130,3 @@ COMMENT ON TRIGGER Trg_Acc_DetailLinesIntegrity_Delete ON Tbl_Acc_DetailDocument
     'Refuses deleted lines of checked, final, posted and closed-year vouchers (dbo.Trg_Acc_DetailLinesIntegrity).';
 COMMENT ON FUNCTION dbo.Fun_Acc_Posted IS
     'Whether a voucher origin (BuildID) is another module''s and the posting interface is not writing. Called by the voucher integrity triggers.';
-COMMENT ON FUNCTION dbo.Fun_Acc_VoucherLocked IS
-    'Whether a voucher is checked or final.';

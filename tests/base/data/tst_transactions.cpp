@@ -547,6 +547,30 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM dbo.Tbl_Deferred")), QStringLiteral("0"));
     }
 
+    // A statement libpq will not send (more values than the protocol carries) fails, and leaves the
+    // connection out of pipeline mode and without a transaction begun for it.
+    void oneStatementNotSent()
+    {
+        for (const bool inside : {false, true}) {
+            std::optional<TransactionScope> outer;
+            if (inside) outer.emplace();
+            const PgResult r = fExecCommitted(mainDb(), QStringLiteral("SELECT 1"), QVariantList(65536));
+            QVERIFY(!r.ok());
+            QCOMPARE(mainState(), inside ? TransactionState::Open : TransactionState::None);
+            QCOMPARE(fSqlValue(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        }
+    }
+
+    // A statement failed under a savepoint leaves no savepoint behind in the transaction.
+    void failedStatementLeavesNoSavepoint()
+    {
+        TransactionScope outer;
+        QVERIFY(
+            !fExecParamsUnderSavepoint(mainDb(), QStringLiteral("probe"), QStringLiteral("SELECT 1/0"), {})
+                 .ok());
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("RELEASE SAVEPOINT probe")).ok());
+    }
+
     // A posting runs inside the save that pBeginTrans opened, and goes with the save's commit or rollback.
     void scopeJoinsTheSavesTransaction_data()
     {
