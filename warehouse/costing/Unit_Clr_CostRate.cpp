@@ -33,15 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// An integer array as the server reads it.
-QString fArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return u'{' + texts.join(u',') + u'}';
-}
-
 const char UnitColumns[] =
     "s.NameScruple, f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
     "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END "
@@ -216,7 +207,7 @@ void TForm_Clr_CostRate::ComboBox_RateChange()
 
 void TForm_Clr_CostRate::pReadRates()
 {
-    const QString marked = fArray(fMarkedRates());
+    const QString marked = fSqlIntArray(fMarkedRates());
     if (vFamily == 1)
         ADO_Exportation->setSql(
             QStringLiteral("SELECT r.Id AS DRecNo, (r.Id = ANY (?::integer[]))::integer AS Mark, "
@@ -356,7 +347,7 @@ bool TForm_Clr_CostRate::pRunCostMode(int mode, bool ask)
                 fSqlValue(
                     QStringLiteral("SELECT dbo.SP_Clr_ImportActualPriceFromCosts(?, ?, ?, ?::integer[], "
                                    "?::integer[])::text"),
-                    {mode, fRNPeriod(), vkind, fArray(fTickedCellars()), fArray(fMarkedRates())})
+                    {mode, fRNPeriod(), vkind, fSqlIntArray(fTickedCellars()), fSqlIntArray(fMarkedRates())})
                     .toUtf8())
                 .object();
         done = fCostTransferSucceeded(outcome.value(QStringLiteral("AdvertNo")).toString());
