@@ -32,15 +32,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-const char UnitColumns[] =
-    "s.NameScruple, f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
-    "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END "
-    "AS NameReceipt, ";
-const char UnitJoins[] = "LEFT JOIN Tbl_Clr_DefineScruple s ON s.RecNo = o.RNScruple "
-                         "LEFT JOIN Tbl_Clr_DefineScruple f ON f.RecNo = o.RNSecScruple ";
-} // namespace
-
 bool fCostTransferSucceeded(const QString &code)
 {
     const QString text = code.trimmed();
@@ -220,7 +211,7 @@ void TForm_Clr_CostRate::pReadRates()
                            "AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject) "
                            "WHERE r.Company = ? AND r.RNPeriod = ? AND (? = 0 OR k.RecNo = ?) "
                            "ORDER BY o.CodeObject")
-                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
+                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
             {marked, Session.CompanyCode, fRNPeriod(), vkind, vkind});
     else
         ADO_Exportation->setSql(
@@ -234,7 +225,7 @@ void TForm_Clr_CostRate::pReadRates()
                 "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = r.RNStation "
                 "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject, r.MethodsCode, "
                 "c.NameCostCenter")
-                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
+                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
             {marked, Session.CompanyCode, fRNPeriod()});
     pReopen();
 }
