@@ -257,6 +257,14 @@ QVariant fSqlTextArray(const QStringList &items)
     return QString(u'{' + quoted.join(u',') + u'}');
 }
 
+QString fSqlIntArray(const QList<int> &items)
+{
+    QStringList texts;
+    for (int item : items)
+        texts << QString::number(item);
+    return u'{' + texts.join(u',') + u'}';
+}
+
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     // Not forward-only: a streaming query loses its unread rows when its caller runs another statement

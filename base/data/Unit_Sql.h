@@ -29,6 +29,8 @@ QSqlDatabase fDatabaseFor(const QString &database);
 QString fQuoted(const QString &value);
 // A list as the server reads a text[] parameter ({"a","b"}), each element quoted; null for an empty list.
 QVariant fSqlTextArray(const QStringList &items);
+// A list as the server reads an integer[] parameter ({1,2}; {} for an empty list).
+QString fSqlIntArray(const QList<int> &items);
 // The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.
 QString fContainsPattern(const QString &text);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.

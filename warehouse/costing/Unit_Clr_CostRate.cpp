@@ -32,24 +32,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-namespace {
-// An integer array as the server reads it.
-QString fArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return u'{' + texts.join(u',') + u'}';
-}
-
-const char UnitColumns[] =
-    "s.NameScruple, f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
-    "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END "
-    "AS NameReceipt, ";
-const char UnitJoins[] = "LEFT JOIN Tbl_Clr_DefineScruple s ON s.RecNo = o.RNScruple "
-                         "LEFT JOIN Tbl_Clr_DefineScruple f ON f.RecNo = o.RNSecScruple ";
-} // namespace
-
 bool fCostTransferSucceeded(const QString &code)
 {
     const QString text = code.trimmed();
@@ -216,7 +198,7 @@ void TForm_Clr_CostRate::ComboBox_RateChange()
 
 void TForm_Clr_CostRate::pReadRates()
 {
-    const QString marked = fArray(fMarkedRates());
+    const QString marked = fSqlIntArray(fMarkedRates());
     if (vFamily == 1)
         ADO_Exportation->setSql(
             QStringLiteral("SELECT r.Id AS DRecNo, (r.Id = ANY (?::integer[]))::integer AS Mark, "
@@ -229,7 +211,7 @@ void TForm_Clr_CostRate::pReadRates()
                            "AND k.CodeKind = Clr.Fun_ItemKindCode(o.Company, o.CodeObject) "
                            "WHERE r.Company = ? AND r.RNPeriod = ? AND (? = 0 OR k.RecNo = ?) "
                            "ORDER BY o.CodeObject")
-                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
+                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
             {marked, Session.CompanyCode, fRNPeriod(), vkind, vkind});
     else
         ADO_Exportation->setSql(
@@ -243,7 +225,7 @@ void TForm_Clr_CostRate::pReadRates()
                 "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = r.RNStation "
                 "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject, r.MethodsCode, "
                 "c.NameCostCenter")
-                .arg(QString::fromUtf8(UnitColumns), QString::fromUtf8(UnitJoins)),
+                .arg(QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
             {marked, Session.CompanyCode, fRNPeriod()});
     pReopen();
 }
@@ -356,7 +338,7 @@ bool TForm_Clr_CostRate::pRunCostMode(int mode, bool ask)
                 fSqlValue(
                     QStringLiteral("SELECT dbo.SP_Clr_ImportActualPriceFromCosts(?, ?, ?, ?::integer[], "
                                    "?::integer[])::text"),
-                    {mode, fRNPeriod(), vkind, fArray(fTickedCellars()), fArray(fMarkedRates())})
+                    {mode, fRNPeriod(), vkind, fSqlIntArray(fTickedCellars()), fSqlIntArray(fMarkedRates())})
                     .toUtf8())
                 .object();
         done = fCostTransferSucceeded(outcome.value(QStringLiteral("AdvertNo")).toString());

@@ -43,6 +43,14 @@ QString fRateText(double value)
 }
 } // namespace
 
+const char TForm_Clr_RateForm::ItemColumns[] =
+    "s.NameScruple, f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
+    "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي ويژه' END "
+    "AS NameReceipt, ";
+const char TForm_Clr_RateForm::ItemJoins[] =
+    "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
+    "LEFT JOIN Tbl_Clr_DefineScruple f ON f.Company = o.Company AND f.RecNo = o.RNSecScruple ";
+
 std::pair<QString, QString> ClrRates::fTypedRates(const DataSet *rates)
 {
     double value = fNumber(rates->value(QStringLiteral("Value")));
@@ -285,19 +293,14 @@ void TForm_Clr_StandardRate::pReadRates()
     const QString kind = fKind() == 2 ? QStringLiteral("Actual") : QStringLiteral("Standard");
     ADO_Exportation->setSql(
         QStringLiteral(
-            "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, s.NameScruple, "
-            "f.NameScruple AS NameFormal, coalesce(o.Each, 0) AS Each, coalesce(o.Equal, 0) AS Equal, "
-            "CASE o.StylePrice WHEN 1 THEN 'ميانگين موزون متحرک' WHEN 2 THEN 'FIFO' WHEN 3 THEN 'شناسايي "
-            "ويژه' END "
-            "AS NameReceipt, r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
+            "SELECT r.RecNo AS DRecNo, o.RecNo AS RNObject, o.CodeObject, o.NameObject, %2"
+            "r.Pri%1Rate::text AS Value, r.For%1Rate::text AS ValueTotal, "
             "r.Pri%1Rate::text AS OldValue, r.For%1Rate::text AS OldValueTotal, "
             "r.PriStandardRate AS PriValue, r.ForStandardRate AS ForValue "
             "FROM Tbl_Clr_StandardRate r JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
-            "r.RNObject "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple f ON f.RecNo = o.RNSecScruple "
+            "r.RNObject %3"
             "WHERE r.Company = ? AND r.RNPeriod = ? ORDER BY o.CodeObject")
-            .arg(kind),
+            .arg(kind, QString::fromUtf8(ItemColumns), QString::fromUtf8(ItemJoins)),
         {Session.CompanyCode, fRNPeriod()});
     pReopen();
 }

@@ -55,6 +55,10 @@ public:
     virtual void AclImportFromExcelExecute() = 0;
 
 protected:
+    // The item's units and receipt method for a rate list over items o (r.RNObject), and their joins.
+    static const char ItemColumns[];
+    static const char ItemJoins[];
+
     // right: the right to change the rates; periodCaption: the period list's label; report: the print's
     // template over the rate list.
     TForm_Clr_RateForm(int right, const QString &periodCaption, const QString &report, QWidget *parent);

@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -11,16 +12,6 @@
 #include <QAction>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-QString fIntArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return u'{' + texts.join(u',') + u'}';
-}
-} // namespace
 
 TForm_Clr_ListDocuments::TForm_Clr_ListDocuments(QWidget *parent) : QDialog(parent)
 {
@@ -99,7 +90,7 @@ void TForm_Clr_ListDocuments::pManagerForm(int mode, const QString &date, const 
     ADO_ListDocuments.close();
     ADO_ListDocuments.setSql(
         QStringLiteral("SELECT * FROM Clr.Fun_ListDocuments(?, ?, ?, ?::integer[], ?::integer[], ?)"),
-        {mode, Session.FiscalYearStart, date, fIntArray(cellars), fIntArray(keys), requestRow});
+        {mode, Session.FiscalYearStart, date, fSqlIntArray(cellars), fSqlIntArray(keys), requestRow});
     try {
         ADO_ListDocuments.open();
     } catch (const SqlError &error) {

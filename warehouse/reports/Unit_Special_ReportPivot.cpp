@@ -70,7 +70,7 @@ void TFrmSpecial_ReportPivot::AclSelectGroupExecute()
     picker.setWindowTitle(QStringLiteral("گروه بندي کالا"));
     picker.pConfTreeView(Groups);
     picker.pSetParam(QStringLiteral("CodeGroup"), QStringLiteral("کد گروه"));
-    if (picker.exec() != QDialog::Accepted && !picker.vSelected) return;
+    picker.exec();
     if (!picker.vSelected) return;
     pSetGroup(picker.fValue(QStringLiteral("RecNo")).toInt());
 }

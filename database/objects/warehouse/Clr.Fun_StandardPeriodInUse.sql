@@ -1,11 +1,12 @@
 -- Whether a standard period is in use, so that it may be neither edited nor deleted: a rate of it above zero
 -- (standard, actual finished-cost or real rates of product receipts), or, with the cost module on,
--- cost-driver values of it.
+-- cost-driver values of it. A user's role names only its own company.
 CREATE OR REPLACE FUNCTION Clr.Fun_StandardPeriodInUse(p_company integer, p_period integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_used boolean;
 BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF EXISTS (SELECT 1 FROM Tbl_Clr_StandardRate r
                 WHERE r.Company = p_company AND r.RNPeriod = p_period
                   AND (r.PriStandardRate > 0 OR r.ForStandardRate > 0 OR r.PriActualRate > 0 OR r.ForActualRate > 0))

@@ -10,15 +10,16 @@ DECLARE
     v_row record;
     v_prev numeric;
     v_state integer;
+    v_held text;
 BEGIN
     SELECT * INTO v_price FROM Tbl_Clr_DetailPrice x WHERE x.Company = v_actor.Company AND x.RecNo = p_price;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
     END IF;
     v_row := Clr.Fun_LockedPriceRow(v_actor.Company, v_actor.UserID, v_price.RefRecNo);
-    IF Clr.Fun_PostingHeld(v_actor.Company, v_row.RNObject, NULL, v_price.RefRecNo) IS NOT NULL THEN
-        RAISE EXCEPTION '%', Clr.Fun_PostingHeld(v_actor.Company, v_row.RNObject, NULL, v_price.RefRecNo)
-            USING ERRCODE = 'check_violation';
+    v_held := Clr.Fun_PostingHeld(v_actor.Company, v_row.RNObject, NULL, v_price.RefRecNo);
+    IF v_held IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_held USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_CheckPriceChange(v_actor.Company, p_price, v_row.Head, v_row.RNObject, 'حذف');
     PERFORM Clr.SP_ObjectPriceManualSave(v_actor.Company, v_actor.UserID, p_price, v_price.IndexKind, false);

@@ -234,6 +234,12 @@ private Q_SLOTS:
         QTest::newRow("company named by the user") << Stranger << 2
                                                    << "SELECT Clr.SP_SaveStandardPeriod(900, '1403/01/01', "
                                                       "'x', '1403/05/01', '1403/05/02', false, 1)";
+        QTest::newRow("another company's period in use")
+            << Stranger << 2 << "SELECT Clr.Fun_StandardPeriodInUse(1, 900)";
+        QTest::newRow("another company's rate lock")
+            << Stranger << 2 << "SELECT Clr.Fun_StandardRateLocked(1, 900, 1, 1)";
+        QTest::newRow("another company's kind length")
+            << Stranger << 2 << "SELECT Clr.Fun_ItemKindCode(1, '4001')";
     }
 
     void userCannotGetRound()

@@ -17,21 +17,13 @@ constexpr int Keeper = 3;
 constexpr int Narrow = 4;
 constexpr int Other = 5;
 
-QString fIntArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return u'{' + texts.join(u',') + u'}';
-}
-
 // The document numbers the list gives, in its order.
 QString fListed(int mode, const QString &date, const QList<int> &cellars, const QList<int> &keys, int row = 0)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT DocumentNo, coalesce(NameFormal, '-'), coalesce(UserName, '-') FROM "
                        "Clr.Fun_ListDocuments(?, '1403/01/01', ?, ?::integer[], ?::integer[], ?)"),
-        {mode, date, fIntArray(cellars), fIntArray(keys), row});
+        {mode, date, fSqlIntArray(cellars), fSqlIntArray(keys), row});
     QStringList numbers;
     while (q.next())
         numbers << q.value(0).toString();
