@@ -53,15 +53,6 @@ QString fAddForm(const QString &table)
     return forms.value(table);
 }
 
-// "{2,3}": an integer array literal, bound as a value.
-QString fIntArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int v : values)
-        texts << QString::number(v);
-    return u'{' + texts.join(u',') + u'}';
-}
-
 // Typed text matched literally: the LIKE wildcards in it are escaped.
 QString fContains(const QString &text)
 {
@@ -228,7 +219,7 @@ void TForm_Acc_SelectFormal::pOpen()
     if (vFilter.activeOnly) where += QStringLiteral(" AND L.Active = 1");
     if (!vFilter.kinds.isEmpty()) {
         where += QStringLiteral(" AND L.StateFormal = ANY(CAST(? AS integer[]))");
-        values << fIntArray(vFilter.kinds);
+        values << fSqlIntArray(vFilter.kinds);
     }
     if (!vFilter.codeFrom.isEmpty()) {
         where += QStringLiteral(" AND L.CodeFormal >= ?");
@@ -240,7 +231,7 @@ void TForm_Acc_SelectFormal::pOpen()
     }
     if (!vFilter.excluded.isEmpty()) {
         where += QStringLiteral(" AND NOT (L.RecNo = ANY(CAST(? AS integer[])))");
-        values << fIntArray(vFilter.excluded);
+        values << fSqlIntArray(vFilter.excluded);
     }
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
@@ -252,7 +243,7 @@ void TForm_Acc_SelectFormal::pOpen()
         if (vFilter.kinds.isEmpty())
             Model->pOpen(AllFormalGroups);
         else
-            Model->pOpen(GroupsOfKinds, {fIntArray(vFilter.kinds)});
+            Model->pOpen(GroupsOfKinds, {fSqlIntArray(vFilter.kinds)});
         TreeView->expandAll();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -341,14 +341,6 @@ QList<QVariantList> fRows(const QString &sql, const QVariantList &values, const 
     return rows;
 }
 
-QString fKeyArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int k : keys)
-        texts << QString::number(k);
-    return u'{' + texts.join(u',') + u'}';
-}
-
 void pSetSender(TransferTable &table)
 {
     table.senderServer = Session.MainServerName;
@@ -579,7 +571,7 @@ QString fWriteTransferFiles(const QString &folder, const QList<int> &recNos, QSt
             pSetSender(*t);
         for (const FormalMember &m : fMembers())
             f.Formal.rows += fFormalRows(m, f.Formal.fields);
-        const QString keys = fKeyArray(recNos);
+        const QString keys = fSqlIntArray(recNos);
         f.Head.rows =
             fRows(QStringLiteral(
                       "SELECT RecNo, DocumentNo, FiscalYear, DocumentDate, DocumentDes, AdvertNo, DaysNo, "

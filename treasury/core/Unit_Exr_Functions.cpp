@@ -32,14 +32,6 @@ QString fRows(const QList<QVariantMap> &rows)
         array.append(fRow(row));
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
-
-QString fIntArray(const QList<int> &values)
-{
-    QStringList items;
-    for (int value : values)
-        items << QString::number(value);
-    return u'{' + items.join(u',') + u'}';
-}
 } // namespace
 
 ExrDocumentNumbers fExrSaveDocument(const QVariantMap &header, const QList<QVariantMap> &lines,
@@ -219,7 +211,7 @@ int fExrPostDocuments(const QList<int> &recNos, const ExrPostOptions &options)
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT AdvertNo FROM Exr.SP_SaveDocuments(?, ?, ?, ?, ?::integer[], ?, ?, ?, ?)"),
         {Session.CompanyCode, Session.FiscalYearStart, options.DocumentDate, options.Attach,
-         fIntArray(recNos), options.Des, options.Arm, options.Sort ? 1 : 0, options.Selected ? 1 : 0});
+         fSqlIntArray(recNos), options.Des, options.Arm, options.Sort ? 1 : 0, options.Selected ? 1 : 0});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
@@ -252,7 +244,7 @@ bool fExrTakeBackVoucherShown(int advertNo)
 int fExrSortDocuments(const QList<int> &kinds)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Exr_SortDocument(?, ?, ?::integer[])"),
-                             {Session.FiscalYearStart, Session.CompanyCode, fIntArray(kinds)});
+                             {Session.FiscalYearStart, Session.CompanyCode, fSqlIntArray(kinds)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
