@@ -170,6 +170,11 @@ WholeTransaction::~WholeTransaction()
 }
 
 namespace {
+const QString releaseStatementSavepoint = QStringLiteral("RELEASE SAVEPOINT tarvanel_statement");
+// Released too: a caller that runs many failing statements in one transaction nests no savepoints.
+const QString undoStatementSavepoint =
+    QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement; RELEASE SAVEPOINT tarvanel_statement");
+
 // Inside an open transaction, unless it is a whole one, a statement runs under a savepoint of its own.
 bool fGuarded(const QSqlDatabase &db)
 {
@@ -193,9 +198,7 @@ bool fRunCommand(const QSqlDatabase &db, const QString &sql, const QVariantList 
     if (guarded) fExecText(db, QStringLiteral("SAVEPOINT tarvanel_statement"));
     // A text without values goes as it stands, also several statements, whose every outcome counts.
     const PgResult result = values.isEmpty() ? fExecText(db, sql) : fExecParams(db, sql, values);
-    if (guarded)
-        fExecText(db, result.ok() ? QStringLiteral("RELEASE SAVEPOINT tarvanel_statement")
-                                  : QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement"));
+    if (guarded) fExecText(db, result.ok() ? releaseStatementSavepoint : undoStatementSavepoint);
     return result.ok() || fail(result.error());
 }
 
@@ -241,9 +244,7 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
     } else {
         ok = execOnce(query, sql, values);
     }
-    if (guarded)
-        execControl(db, ok ? QStringLiteral("RELEASE SAVEPOINT tarvanel_statement")
-                           : QStringLiteral("ROLLBACK TO SAVEPOINT tarvanel_statement"));
+    if (guarded) execControl(db, ok ? releaseStatementSavepoint : undoStatementSavepoint);
     return ok;
 }
 

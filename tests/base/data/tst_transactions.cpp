@@ -561,14 +561,36 @@ private Q_SLOTS:
         }
     }
 
-    // A statement failed under a savepoint leaves no savepoint behind in the transaction.
+    // A statement failed under a savepoint leaves no savepoint behind in the transaction, whichever way
+    // it was sent.
+    void failedStatementLeavesNoSavepoint_data()
+    {
+        QTest::addColumn<QString>("savepoint");
+        QTest::addColumn<std::function<bool()>>("failing");
+        QTest::newRow("pipeline") << "probe" << std::function<bool()>([] {
+            return fExecParamsUnderSavepoint(mainDb(), QStringLiteral("probe"), QStringLiteral("SELECT 1/0"),
+                                             {})
+                .ok();
+        });
+        QTest::newRow("command with values") << "tarvanel_statement" << std::function<bool()>([] {
+            return fRunCommand(mainDb(), QStringLiteral("SELECT 1/?::integer"), {0});
+        });
+        QTest::newRow("command text")
+            << "tarvanel_statement"
+            << std::function<bool()>([] { return fRunCommand(mainDb(), QStringLiteral("SELECT 1/0")); });
+        QTest::newRow("statement") << "tarvanel_statement" << std::function<bool()>([] {
+            QSqlQuery q(mainDb());
+            return fRunStatement(q, mainDb(), QStringLiteral("SELECT 1/0"), {});
+        });
+    }
     void failedStatementLeavesNoSavepoint()
     {
+        QFETCH(QString, savepoint);
+        QFETCH(std::function<bool()>, failing);
         TransactionScope outer;
-        QVERIFY(
-            !fExecParamsUnderSavepoint(mainDb(), QStringLiteral("probe"), QStringLiteral("SELECT 1/0"), {})
-                 .ok());
-        QVERIFY(!fExecText(mainDb(), QStringLiteral("RELEASE SAVEPOINT probe")).ok());
+        QVERIFY(!failing());
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT 1")), QStringLiteral("1"));
+        QVERIFY(!fExecText(mainDb(), QStringLiteral("RELEASE SAVEPOINT ") + savepoint).ok());
     }
 
     // A posting runs inside the save that pBeginTrans opened, and goes with the save's commit or rollback.
