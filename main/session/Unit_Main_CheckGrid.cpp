@@ -107,14 +107,6 @@ QList<int> TMain_CheckGrid::fUserIds() const
     return ids;
 }
 
-QString fSqlIntArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return u'{' + texts.join(u',') + u'}';
-}
-
 TMyDBGrid *fListGrid(DataSet *dataSet, const QList<QPair<QString, QString>> &columns, QWidget *parent)
 {
     auto *grid = new TMyDBGrid(parent);

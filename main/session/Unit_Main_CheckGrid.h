@@ -44,9 +44,6 @@ private:
     bool vEditable = true;
 };
 
-// "{1,2,3}": integers as an array literal, bound as a text and cast by the statement (?::int[]).
-QString fSqlIntArray(const QList<int> &values);
-
 // A read-only list grid over a data set, with its filter bar and sorting, showing the given fields
 // (field name, title) in that order.
 TMyDBGrid *fListGrid(DataSet *dataSet, const QList<QPair<QString, QString>> &columns, QWidget *parent);
