@@ -373,6 +373,12 @@ private Q_SLOTS:
             QVERIFY2(refused.contains(QStringLiteral("مبلغ منفی یا همزمان بدهکار و بستانکار")),
                      qPrintable(refused));
         }
+        // The save's numbering step is the save's own: a user cannot number a voucher again through it.
+        QVERIFY(
+            !attempt(Entry, QStringLiteral("SELECT dbo.SP_Acc_NumberVoucher(1, %1, '%2', '1403/02/01', 1, 0)")
+                                .arg(third)
+                                .arg(Year))
+                 .isEmpty());
         QCOMPARE(ledger(), before);
     }
 
