@@ -58,12 +58,17 @@ inline void pCreateBenchRows(int rows)
 // Units of work a second over all clients, each a thread with a connection of its own to the main
 // connection's server: prepare runs once per connection before the clock starts, then work runs again and
 // again until the seconds are up, each call returning the units it did. -1 when a connection or a call
-// failed (its message printed).
+// failed (its message printed). A client connects as target gives it (a user's own role), else as the
+// main connection does.
 using BenchWork = std::function<int(const QSqlDatabase &db, int client)>;
+using BenchTarget = std::function<ConnectionTarget(int client)>;
 inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work,
-                              const BenchWork &prepare = {})
+                              const BenchWork &prepare = {}, const BenchTarget &clientTarget = {})
 {
-    const ConnectionTarget target = fConnectionTarget(Connection::Main);
+    // Each client's target made here: the main connection belongs to this thread.
+    std::vector<ConnectionTarget> targets;
+    for (int i = 0; i < clients; ++i)
+        targets.push_back(clientTarget ? clientTarget(i) : fConnectionTarget(Connection::Main));
     std::latch ready(clients + 1);
     std::atomic<bool> stop{false};
     std::atomic<long> units{0};
@@ -72,7 +77,11 @@ inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work
     for (int i = 0; i < clients; ++i)
         threads.emplace_back([&, i] {
             const QString name = QStringLiteral("bench_client_%1").arg(i);
-            failed = failed || !fOpenConnection(name, target).isEmpty();
+            const QString error = fOpenConnection(name, targets[i]);
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                failed = true;
+            }
             {
                 const QSqlDatabase db = QSqlDatabase::database(name, false);
                 const auto attempt = [&](const std::function<void()> &step) {

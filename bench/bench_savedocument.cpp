@@ -1,23 +1,28 @@
 // Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
-// one client and for eight at once (each a thread with a connection and a user of its own), against plain
-// INSERTs of the same header and lines into logged, trigger-free copies of the voucher tables with their
-// indexes over the same connections, in one run: both commit through the same disk. Aim: 0.8 or better;
-// eight clients at three times one client's rate or better. The saves commit as the program does.
-// Then the same saves with 1,000,000 vouchers already in the year, against the empty year's rate (aim:
-// 0.8 or better: a save's cost does not grow with the year). Then a voucher of 10,000 lines saved new and
-// saved again with two of its lines dropped and the rest rewritten, against its own first save. Aim: about
-// 1. Then eight clients each saving into a company of its own, against one client's rate: what scales
-// apart from a company's numbering, which takes its saves one at a time up to their commit. Works in
-// companies and fiscal years of its own, keyed apart from every other, and removes them at the end.
+// one client and for eight at once (each a thread with a connection of its own, connected as a user's own
+// role with the voucher rights, as the program's users connect), against plain INSERTs of the same header
+// and lines into logged, trigger-free copies of the voucher tables with their indexes by the same roles:
+// both commit through the same disk. The cases run in rounds, one after another in each round, each with a
+// few saves per connection before its clock starts, and every round prints its rates and ratios: the one
+// client's and the eight clients' rates are taken under the same conditions. Aims: one client at 0.8 of
+// the plain inserts or better; eight clients into one company at three times one client's rate or better.
+// Eight clients each saving into a company of its own show what scales apart from a company's numbering.
+// Then a voucher of 10,000 lines saved new and saved again with two of its lines dropped and the rest
+// rewritten, against its own first save (aim: about 1); then the same saves with 1,000,000 vouchers already
+// in the year, against the empty year's rate (aim: 0.8 or better). Works in companies, fiscal years and
+// roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_savedocument
+// BENCH_ROUNDS (default 3) sets the rounds, BENCH_VOUCHERS (default 1,000,000) the full year's vouchers.
 
 #include "BenchSupport.h"
 #include "data/Unit_Transactions.h"
 
 #include <QCoreApplication>
+#include <QUuid>
 #include <cstdio>
 #include <functional>
+#include <map>
 
 namespace {
 const double Seconds = 2.0;
@@ -51,34 +56,53 @@ int pSaveLarge(int recNo, const QString &lines, double &seconds)
     return saved.toInt();
 }
 
-// Vouchers a second over all clients, the best of three runs: the disk and the processors are shared, and
-// a commit's flush or a client's turn waits for others' work. Each run numbers its plain vouchers apart
-// from the earlier runs'.
-int Runs = 0;
-double fVouchersPerSecond(int clients, const Save &save)
+// Each client's role: a user of the company with the voucher rights. Roles belong to the whole server, so
+// their names carry the company.
+const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+std::vector<QString> Roles;
+QString fRole(int company, int user)
 {
-    double best = -1;
-    for (int run = 0; run < 3; ++run) {
-        std::vector<int> counts(clients, ++Runs * 1000000);
-        const double rate = fUnitsPerSecond(clients, Seconds, [&](const QSqlDatabase &db, int client) {
-            save(db, client, ++counts[client]);
-            return 1;
-        });
-        if (rate <= 0) return rate;
-        best = std::max(best, rate);
-    }
-    return best;
+    return QStringLiteral("%1_%2_%3").arg(Name).arg(company).arg(user);
+}
+
+ConnectionTarget fUserTarget(int company, int user)
+{
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = fRole(company, user);
+    target.Password = Password;
+    return target;
+}
+
+// Vouchers a second over all clients in one run; each connection saves a few before the clock starts, so
+// that every case starts from connections whose plans are made, as a program's are after its first saves.
+double fVouchersPerSecond(int clients, const Save &save, const std::function<int(int)> &companyOf)
+{
+    std::vector<int> counts(clients, 0);
+    const auto one = [&](const QSqlDatabase &db, int client) {
+        save(db, client, ++counts[client]);
+        return 1;
+    };
+    return fUnitsPerSecond(
+        clients, Seconds, one,
+        [&](const QSqlDatabase &db, int client) {
+            for (int i = 0; i < 3; ++i)
+                one(db, client);
+            return 0;
+        },
+        [&](int client) { return fUserTarget(companyOf(client), 1000 + client); });
 }
 
 // The reference's tables: logged copies of the voucher tables with their defaults, constraints and indexes,
 // and no trigger, so a plain insert pays the same write-ahead log and commit as a save.
 void pCreateReference()
 {
-    for (const char *table : {"bench_head", "bench_detail"})
-        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
-    pExecSQL(QStringLiteral("CREATE TABLE bench_head (LIKE Tbl_Acc_HeadDocumentAccounting INCLUDING ALL)"));
     pExecSQL(
-        QStringLiteral("CREATE TABLE bench_detail (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)"));
+        QStringLiteral("CREATE TABLE public.bench_head (LIKE Tbl_Acc_HeadDocumentAccounting INCLUDING ALL)"));
+    pExecSQL(QStringLiteral(
+        "CREATE TABLE public.bench_detail (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)"));
+    for (const QString &role : Roles)
+        pExecSQL(QStringLiteral("GRANT INSERT ON public.bench_head, public.bench_detail TO %1")
+                     .arg(fQuotedIdent(role)));
 }
 
 // The bench's own vouchers go in and out past the triggers: what is measured is the saves between.
@@ -125,11 +149,16 @@ void pCleanCompany(int company)
     for (const char *table :
          {"Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting",
           "Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_DefineMoein", "Tbl_Main_DocumentNumber",
-          "Tbl_Main_FiscalYearNumber", "Tbl_Main_DefineFiscalYear", "Tbl_Acc_DefineDocumentSpecies"})
+          "Tbl_Main_FiscalYearNumber", "Tbl_Main_DefineFiscalYear", "Tbl_Acc_DefineDocumentSpecies",
+          "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {company});
     pVoucherTriggers(true);
     pExecSQL(QStringLiteral("SELECT Acc.SP_Acc_RecomputeBalances(?)"), {company});
+    // Each run records every save's rows in the row history; runs again and again would fill the disk.
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = ?"), {company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+    for (int user = 1000; user < 1008; ++user)
+        pExecSQL(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole(company, user))));
 }
 
 // A company of the bench's own, left from no earlier run, with its year, numbering range and one Moein.
@@ -153,21 +182,60 @@ int fSetUpCompany(const QString &name)
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
                             "VALUES (?, 1, '1101', 'bench', '')"),
              {company});
+    // Eight users with the rights of a new voucher and of its change, each with a role of its own.
+    for (int user = 1000; user < 1008; ++user) {
+        const QString role = fRole(company, user);
+        pExecSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
+                     .arg(fQuotedIdent(role), fQuoted(Password)));
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                           "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+            {user, company, role, role});
+        for (const int right : {455, 456})
+            pExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES "
+                               "(?, ?, ?)"),
+                {company, user, right});
+        Roles.push_back(role);
+    }
     return company;
 }
 
 // Companies of their own for eight clients: what of a save scales when no two clients number one company.
 std::vector<int> Apart;
 
+// The reference's tables go first: the roles hold rights on them.
+void pDropReference()
+{
+    for (const char *table : {"public.bench_head", "public.bench_detail"})
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+}
+
 void pClean()
 {
+    pDropReference();
     pCleanCompany(Company);
     for (const int company : Apart)
         pCleanCompany(company);
-    for (const char *table : {"bench_head", "bench_detail"})
-        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
 }
 } // namespace
+
+// A case's rates over the rounds: its range and its median.
+struct Rates
+{
+    std::vector<double> values;
+    void add(double value) { values.push_back(value); }
+    QString text(int decimals) const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        if (sorted.empty()) return QStringLiteral("-");
+        return QStringLiteral("%1-%2 (median %3)")
+            .arg(sorted.front(), 0, 'f', decimals)
+            .arg(sorted.back(), 0, 'f', decimals)
+            .arg(sorted[sorted.size() / 2], 0, 'f', decimals);
+    }
+};
 
 int main(int argc, char **argv)
 {
@@ -175,33 +243,37 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
+        pDropReference();
         Company = fSetUpCompany(Name);
         for (int client = 0; client < 8; ++client)
             Apart.push_back(fSetUpCompany(QStringLiteral("%1_%2").arg(Name).arg(client + 1)));
         pCreateReference();
     } catch (const SqlError &e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
+        pClean();
         return 1;
     }
     std::printf("synchronous_commit %s, fsync %s\n",
                 qPrintable(fSqlValue(QStringLiteral("SHOW synchronous_commit"))),
                 qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
 
-    const Save plain = [](const QSqlDatabase &db, int client, int voucher) {
-        const int recNo = client * 10000000 + voucher;
+    // Keys of the plain vouchers, apart for every client and run.
+    std::atomic<int> plainKey{0};
+    const Save plain = [&](const QSqlDatabase &db, int client, int) {
+        const int recNo = ++plainKey;
         pRun(db, QStringLiteral("BEGIN"));
         pRun(db,
              QStringLiteral(
-                 "INSERT INTO bench_head (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, "
+                 "INSERT INTO public.bench_head (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, "
                  "DocumentDate, CodeDocumentSpecies, DocumentStateNo, SystemDocument, IssuantID, BuildID, "
                  "DocumentDes, Tot) VALUES (?, ?, ?, ?, ?, ?, '1403/02/01', 100, 2, 0, ?, 2, 'سند', "
                  "10000.5)"),
              {recNo, Company, Year, recNo, recNo, recNo, 1000 + client});
         pRun(db,
              QStringLiteral(
-                 "INSERT INTO bench_detail (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, Des, Debtor, "
-                 "Creditor) SELECT ?, ? * 5 + g, ?, g, 1, '1101', 'x', CASE WHEN g < 5 THEN 2500.125 "
-                 "ELSE 0 END, CASE WHEN g = 5 THEN 10000.5 ELSE 0 END FROM generate_series(1, 5) g"),
+                 "INSERT INTO public.bench_detail (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, Des, "
+                 "Debtor, Creditor) SELECT ?, ? * 5 + g, ?, g, 1, '1101', 'x', CASE WHEN g < 5 THEN "
+                 "2500.125 ELSE 0 END, CASE WHEN g = 5 THEN 10000.5 ELSE 0 END FROM generate_series(1, 5) g"),
              {Company, recNo, recNo});
         pRun(db, QStringLiteral("COMMIT"));
     };
@@ -220,78 +292,101 @@ int main(int argc, char **argv)
     const Save savedApart = [&](const QSqlDatabase &db, int client, int) {
         saveInto(db, Apart[client], client);
     };
+    const auto inCompany = [](int) { return Company; };
+    const auto apartCompany = [](int client) { return Apart[client]; };
+
     int status = 0;
-    // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.
-    const QString large = fSqlValue(
-        QStringLiteral("SELECT jsonb_agg(jsonb_build_object('Row', g, 'RNMoein', 1, 'Des', 'ردیف ' || g, "
-                       "CASE WHEN g % 2 = 1 "
-                       "THEN 'Debtor' ELSE 'Creditor' END, 2.5))::text FROM generate_series(1, 10000) g"));
-    double fresh = 0;
-    double again = 0;
-    const int recNo = pSaveLarge(0, large, fresh);
-    const QString kept =
-        fSqlValue(QStringLiteral(
-                      "SELECT jsonb_agg(jsonb_build_object('Row', Row, 'DRecNo', DRecNo, 'RNMoein', RNMoein, "
-                      "'Des', Des || ' *', 'Debtor', Debtor, 'Creditor', Creditor) ORDER BY Row)::text FROM "
-                      "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? AND Row <= 9998"),
-                  {Company, recNo});
-    if (recNo <= 0 || pSaveLarge(recNo, kept, again) != recNo) {
-        std::fprintf(stderr, "the voucher of 10,000 lines failed\n");
-        status = 1;
-    } else {
-        std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
-                    again / fresh);
-    }
-    // The large voucher's staged rows go, and their dead rows with them, as autovacuum would see to it,
-    // before the steady saves are timed.
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ?"), {Company});
-    for (const char *table : {"Tbl_Acc_AccountingDocumentIssueTemp", "Tbl_Acc_HeadDocumentAccounting",
-                              "Tbl_Acc_DetailDocumentAccounting"})
-        pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
-    double emptyYear = 0;
-    for (const int clients : {1, 8}) {
-        const double base = fVouchersPerSecond(clients, plain);
-        const double through = fVouchersPerSecond(clients, saved);
-        if (base <= 0 || through <= 0) {
+    const int rounds =
+        qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
+    Rates one, eight, apart, oneRatio, eightRatio, scale, apartScale;
+    for (int round = 1; round <= rounds && status == 0; ++round) {
+        const double base1 = fVouchersPerSecond(1, plain, inCompany);
+        const double save1 = fVouchersPerSecond(1, saved, inCompany);
+        const double base8 = fVouchersPerSecond(8, plain, inCompany);
+        const double save8 = fVouchersPerSecond(8, saved, inCompany);
+        const double apart8 = fVouchersPerSecond(8, savedApart, apartCompany);
+        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || apart8 <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
             break;
         }
         std::printf(
-            "%d client(s): plain INSERT %.0f vouchers/s (= 1); SP_Acc_SaveDocument %.0f vouchers/s (%.2f)\n",
-            clients, base, through, through / base);
-        if (clients == 1)
-            emptyYear = through;
-        else
-            std::printf("%d clients save %.2f times one client's rate (aim: 3 or more)\n", clients,
-                        through / emptyYear);
+            "round %d: plain INSERT 1 client %.0f/s, 8 clients %.0f/s; SP_Acc_SaveDocument 1 client "
+            "%.0f/s (%.2f of plain), 8 clients into one company %.0f/s (%.2f of plain, %.2f times one "
+            "client), 8 clients a company each %.0f/s (%.2f times one client)\n",
+            round, base1, base8, save1, save1 / base1, save8, save8 / base8, save8 / save1, apart8,
+            apart8 / save1);
+        one.add(save1);
+        eight.add(save8);
+        apart.add(apart8);
+        oneRatio.add(save1 / base1);
+        eightRatio.add(save8 / base8);
+        scale.add(save8 / save1);
+        apartScale.add(apart8 / save1);
     }
-    // A company's vouchers take their numbers one at a time up to the commit, one more than the largest in
-    // use; the same saves into companies of their own show what the rest of a save scales to.
+    double emptyYear = 0;
     if (status == 0) {
-        const double apart = fVouchersPerSecond(8, savedApart);
-        std::printf("8 clients, a company each: SP_Acc_SaveDocument %.0f vouchers/s, %.2f times one client's "
-                    "rate\n",
-                    apart, apart / emptyYear);
+        std::sort(one.values.begin(), one.values.end());
+        emptyYear = one.values[one.values.size() / 2];
+        std::printf("over %d rounds: 1 client %s vouchers/s, %s of plain INSERT (aim: 0.8)\n", rounds,
+                    qPrintable(one.text(0)), qPrintable(oneRatio.text(2)));
+        std::printf("8 clients into one company %s vouchers/s, %s of plain INSERT, %s times one client (aim: "
+                    "3)\n",
+                    qPrintable(eight.text(0)), qPrintable(eightRatio.text(2)), qPrintable(scale.text(2)));
+        std::printf("8 clients a company each %s vouchers/s, %s times one client\n",
+                    qPrintable(apart.text(0)), qPrintable(apartScale.text(2)));
+    }
+
+    // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.
+    if (status == 0) {
+        const QString large = fSqlValue(QStringLiteral(
+            "SELECT jsonb_agg(jsonb_build_object('Row', g, 'RNMoein', 1, 'Des', 'ردیف ' || g, CASE WHEN g % "
+            "2 "
+            "= 1 THEN 'Debtor' ELSE 'Creditor' END, 2.5))::text FROM generate_series(1, 10000) g"));
+        double fresh = 0;
+        double again = 0;
+        const int recNo = pSaveLarge(0, large, fresh);
+        const QString kept = fSqlValue(
+            QStringLiteral(
+                "SELECT jsonb_agg(jsonb_build_object('Row', Row, 'DRecNo', DRecNo, 'RNMoein', RNMoein, "
+                "'Des', "
+                "Des || ' *', 'Debtor', Debtor, 'Creditor', Creditor) ORDER BY Row)::text FROM "
+                "Tbl_Acc_DetailDocumentAccounting WHERE Company = ? AND RefRecNo = ? AND Row <= 9998"),
+            {Company, recNo});
+        if (recNo <= 0 || pSaveLarge(recNo, kept, again) != recNo) {
+            std::fprintf(stderr, "the voucher of 10,000 lines failed\n");
+            status = 1;
+        } else {
+            std::printf("10,000 lines: saved new %.2f s (= 1); saved again %.2f s (%.2f)\n", fresh, again,
+                        again / fresh);
+        }
     }
     if (status == 0) {
         const int vouchers = qEnvironmentVariableIntValue("BENCH_VOUCHERS") > 0
                                  ? qEnvironmentVariableIntValue("BENCH_VOUCHERS")
                                  : 1000000;
         try {
+            // The large voucher's staged rows go, as the next save of its user would see to it.
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ?"),
+                     {Company});
             pFillYear(vouchers);
         } catch (const SqlError &e) {
             std::fprintf(stderr, "%s\n", qPrintable(e.text));
             status = 1;
         }
-        const double full = status == 0 ? fVouchersPerSecond(1, saved) : -1;
-        if (full <= 0) {
-            status = 1;
-        } else {
+        Rates full;
+        for (int round = 0; round < rounds && status == 0; ++round) {
+            const double rate = fVouchersPerSecond(1, saved, inCompany);
+            if (rate <= 0) {
+                status = 1;
+                break;
+            }
             std::printf("1 client, %d vouchers in the year: SP_Acc_SaveDocument %.0f vouchers/s (%.2f of the "
-                        "empty year)\n",
-                        vouchers, full, full / emptyYear);
+                        "empty year's median)\n",
+                        vouchers, rate, rate / emptyYear);
+            full.add(rate / emptyYear);
         }
+        if (status == 0) std::printf("full year: %s of the empty year\n", qPrintable(full.text(2)));
     }
     pClean();
     return status;

@@ -28,7 +28,8 @@
 --   no source document, or one already in a voucher of this module, or debit and credit totals not equal:
 --     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
 --   a line that breaks its Moein's tokens: "در ردیف(n)" and the message of dbo.Fun_Acc_CheckVoucherLine;
---   the range used up: the message of dbo.Fun_Acc_NextVoucherNumbers.
+--   the range used up: the message of dbo.Fun_Acc_NextVoucherNumbers;
+--   debit and credit sums of the voucher apart by 0.001 or more: "سند برای موقت شدن تراز نمی باشد".
 -- Result: one row with the new voucher's RecNo, DocumentNo, AdvertNo and DaysNo. The voucher is temporary (state 2); its lines carry the codes of
 -- their Moein, detail account, cost centre and project; its numbers come under the shared numbering lock
 -- as the voucher save takes them; the documents are recorded against it (Acc.Tbl_PostedDocuments).
@@ -209,9 +210,7 @@ BEGIN
 
     -- The numbering lock is held to the commit: taken last, it is held only as long as the commit itself.
     SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
-      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-    UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentNo = v_document, AdvertNo = v_advert, DaysNo = v_days
-     WHERE h.Company = p_company AND h.RecNo = v_recno;
+      FROM dbo.SP_Acc_NumberVoucher(p_company, v_recno, p_fiscalyear, p_documentdate, v_start, v_last) n;
 
     RETURN QUERY SELECT v_recno, v_document, v_advert, v_days;
 END $$;

@@ -17,6 +17,17 @@ BEGIN
         DELETE FROM Acc.Tbl_MonthDetailBalanceDelta;
         DELETE FROM Acc.Tbl_MonthDetailBalance;
     ELSIF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
+        -- A statement that moved no voucher (numbers, totals, descriptions, marks) moves no balance: each
+        -- voucher's new row is one of the old rows (an update keeps the count of distinct keys).
+        IF NOT EXISTS (SELECT n.Company, n.RecNo, n.FiscalYear, n.DocumentDate, n.RNArm, n.CodeDocumentSpecies,
+                              n.DocumentStateNo, n.SystemDocument
+                         FROM Balance_New n
+                       EXCEPT
+                       SELECT o.Company, o.RecNo, o.FiscalYear, o.DocumentDate, o.RNArm, o.CodeDocumentSpecies,
+                              o.DocumentStateNo, o.SystemDocument
+                         FROM Balance_Old o) THEN
+            RETURN NULL;
+        END IF;
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
             SELECT ROW(h.Sign, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
                    coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),

@@ -2,8 +2,8 @@
 -- while the company's vouchers are renumbered or while another live user holds the voucher's edit mark;
 -- checks the header, that every line is a debit or a credit with no negative amount and, for a full save
 -- (state 2), the balance and every line against its Moein's tokens; writes the header and moves the staged
--- lines into the voucher; last, issues the numbers of a new voucher, and the daily number of a re-dated
--- one, under the shared numbering lock. The first failing check
+-- lines into the voucher; last, issues the numbers of a new voucher (dbo.SP_Acc_NumberVoucher), and the
+-- daily number of a re-dated one, under the shared numbering lock. The first failing check
 -- raises its message; the caller's transaction decides what stays. Lines with a message on a
 -- cost-allocation voucher (SystemDocument 4 or 5) turn it into a note.
 --
@@ -32,8 +32,7 @@ DECLARE
     v_line record;
     v_message text;
     v_start integer;
-    v_document integer;
-    v_advert integer;
+    v_last integer;
     v_days integer;
     v_recno integer := coalesce(p_recno, 0);
     v_stored_date varchar;
@@ -141,7 +140,7 @@ BEGIN
         IF v_message IS NOT NULL THEN
             RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
         END IF;
-        SELECT r.StartNumber INTO v_start FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
+        SELECT r.StartNumber, r.EndNumber INTO v_start, v_last FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
         IF coalesce(v_start, 0) = 0 THEN
             RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
@@ -149,11 +148,12 @@ BEGIN
         -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
-             DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected)
+             DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
+             Tot)
         VALUES (v_recno, p_company, p_fiscalyear, -v_recno, -v_recno, -v_recno, p_documentdate,
                 p_codedocumentspecies, v_state, p_systemdocument, p_issuantid, 0,
                 CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END, v_arm,
-                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1));
+                p_documentdes, coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
     ELSE
         SELECT h.DocumentDate, h.isBusy INTO v_stored_date, v_holder FROM Tbl_Acc_HeadDocumentAccounting h
          WHERE h.Company = p_company AND h.RecNo = v_recno FOR UPDATE;
@@ -175,7 +175,7 @@ BEGIN
         UPDATE Tbl_Acc_HeadDocumentAccounting h
            SET DocumentDate = p_documentdate, CodeDocumentSpecies = p_codedocumentspecies,
                DocumentStateNo = v_state, RNArm = v_arm, DocumentDes = p_documentdes,
-               Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1),
+               Attach = coalesce(p_attach, 0), Selected = coalesce(p_isselected, 1), Tot = v_debit,
                DaysNo = CASE WHEN h.DocumentDate IS DISTINCT FROM p_documentdate THEN -v_recno ELSE h.DaysNo END,
                ModifyDate = localtimestamp, ModifyUser = session_user
          WHERE h.Company = p_company AND h.RecNo = v_recno;
@@ -246,22 +246,20 @@ BEGIN
     END IF;
 
     PERFORM set_config('enable_nestloop', v_nestloop, true);
-    -- The balance checked now, not by the commit's deferred check under the numbering lock; the numbers
-    -- change no state, so nothing marks the voucher again.
-    PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
-
     -- The numbers come last: the numbering lock they take is held to the commit, and so only as long as the
     -- commit itself, not through the checks and inserts above.
     IF coalesce(p_recno, 0) = 0 THEN
-        SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, v_advert, v_days
-          FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
-    ELSIF v_stored_date IS DISTINCT FROM p_documentdate THEN
-        v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
+        PERFORM dbo.SP_Acc_NumberVoucher(p_company, v_recno, p_fiscalyear, p_documentdate, v_start, v_last);
+    ELSE
+        -- The balance checked now, not by the commit's deferred check (under the numbering lock when the
+        -- voucher was re-dated).
+        PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
+        IF v_stored_date IS DISTINCT FROM p_documentdate THEN
+            v_days := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
+            UPDATE Tbl_Acc_HeadDocumentAccounting h SET DaysNo = v_days
+             WHERE h.Company = p_company AND h.RecNo = v_recno;
+        END IF;
     END IF;
-    UPDATE Tbl_Acc_HeadDocumentAccounting h
-       SET Tot = v_debit, DocumentNo = coalesce(v_document, h.DocumentNo),
-           AdvertNo = coalesce(v_advert, h.AdvertNo), DaysNo = coalesce(v_days, h.DaysNo)
-     WHERE h.Company = p_company AND h.RecNo = v_recno;
     RETURN QUERY
     SELECT h.RecNo, h.Company, h.DocumentNo, h.FiscalYear, h.DocumentDate, h.AdvertNo, h.DaysNo,
            h.CodeDocumentSpecies, h.DocumentStateNo, h.Attach, h.Tot, h.VTot, h.SystemDocument, h.IssuantID,

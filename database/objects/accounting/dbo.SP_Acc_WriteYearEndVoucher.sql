@@ -10,6 +10,8 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_WriteYearEndVoucher(
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
+    v_start integer;
+    v_last integer;
     v_document integer;
     v_days integer;
     v_debit numeric;
@@ -17,11 +19,12 @@ DECLARE
     v_lines integer;
     v_first_key integer;
 BEGIN
-    IF coalesce((SELECT r.StartNumber FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r), 0) = 0 THEN
+    SELECT r.StartNumber, r.EndNumber INTO v_start, v_last FROM dbo.Fun_Acc_VoucherRange(p_company, p_fiscalyear) r;
+    IF coalesce(v_start, 0) = 0 THEN
         RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
     SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_document, AdvertNo, v_days
-      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate) n;
+      FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
     SELECT coalesce(sum(r.Debtor), 0), coalesce(sum(r.VDebtor), 0), count(*) INTO v_debit, v_vdebit, v_lines
       FROM pg_temp.Tmp_Acc_CloseRows r;
     RecNo := Main.Fun_TakeKeys(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');

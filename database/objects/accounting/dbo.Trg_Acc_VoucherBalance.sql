@@ -1,8 +1,9 @@
 -- A voucher from the temporary state up is balanced: its debit and credit sums differ by less than 0.001.
--- Every statement on the headers or lines marks the vouchers it touched, also the one a line leaves
--- (Acc.Tbl_VoucherBalanceDue); a deferred check, at commit or when a writer
--- asks for the constraints at once, sums each marked voucher once and takes its marks away, so a later
--- write marks it again. Neither the marks nor the check answer to a setting of the session.
+-- Every statement on the lines marks the vouchers it touched, also the one a line leaves, and every one on
+-- the headers the vouchers whose state, company or year it changed (Acc.Tbl_VoucherBalanceDue); a new
+-- header has no lines yet (its lines' foreign key lets them come only after it), so its insert marks
+-- nothing. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
+-- voucher once and takes its marks away, so a later write marks it again. Neither the marks nor the check answer to a setting of the session.
 
 -- A voucher's marks, checked now: takes them away and refuses a voucher from the temporary state up whose
 -- sums differ. The deferred check asks it for each mark; the save asks it before it takes the numbering
@@ -35,10 +36,7 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 BEGIN
     -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
     -- company or year changed).
-    IF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' AND TG_OP = 'INSERT' THEN
-        INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo) SELECT n.Company, n.RecNo FROM Balance_New n;
-        RETURN NULL;
-    ELSIF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
+    IF TG_TABLE_NAME = 'tbl_acc_headdocumentaccounting' THEN
         INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
         SELECT n.Company, n.RecNo FROM Balance_New n
          WHERE NOT EXISTS (SELECT 1 FROM Balance_Old o
@@ -77,8 +75,6 @@ DROP TRIGGER IF EXISTS Trg_Acc_DetailBalanceDue_Delete ON Tbl_Acc_DetailDocument
 CREATE CONSTRAINT TRIGGER Trg_Acc_VoucherBalanceCheck
     AFTER INSERT ON Acc.Tbl_VoucherBalanceDue
     DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
-CREATE TRIGGER Trg_Acc_HeadBalanceDue_Insert AFTER INSERT ON Tbl_Acc_HeadDocumentAccounting
-    REFERENCING NEW TABLE AS Balance_New FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
 CREATE TRIGGER Trg_Acc_HeadBalanceDue_Update AFTER UPDATE ON Tbl_Acc_HeadDocumentAccounting
     REFERENCING OLD TABLE AS Balance_Old NEW TABLE AS Balance_New
     FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Acc_VoucherBalance();
@@ -96,8 +92,6 @@ COMMENT ON FUNCTION dbo.Trg_Acc_VoucherBalance IS
     'Marks the vouchers a statement on the voucher headers or lines touched, and refuses at commit a marked voucher in state 2 or above whose debit and credit sums differ by 0.001 or more.';
 COMMENT ON TRIGGER Trg_Acc_VoucherBalanceCheck ON Acc.Tbl_VoucherBalanceDue IS
     'Checks the balance of each marked voucher, at commit (dbo.Trg_Acc_VoucherBalance).';
-COMMENT ON TRIGGER Trg_Acc_HeadBalanceDue_Insert ON Tbl_Acc_HeadDocumentAccounting IS
-    'Marks new vouchers for the balance check (dbo.Trg_Acc_VoucherBalance).';
 COMMENT ON TRIGGER Trg_Acc_HeadBalanceDue_Update ON Tbl_Acc_HeadDocumentAccounting IS
     'Marks vouchers whose state, company or year changed for the balance check (dbo.Trg_Acc_VoucherBalance).';
 COMMENT ON TRIGGER Trg_Acc_DetailBalanceDue_Insert ON Tbl_Acc_DetailDocumentAccounting IS

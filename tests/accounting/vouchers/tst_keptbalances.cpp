@@ -208,6 +208,18 @@ void pMixedLedger(quint32 seed)
         QVERIFY2(keptDetails() == detailsFromLines(),
                  qPrintable(QStringLiteral("details, step %1: %2").arg(step).arg(what)));
     }
+    // One statement renumbers one voucher and moves another to another month: the move counts, the numbers
+    // alone move nothing (the save numbers a new voucher by such a statement).
+    QVERIFY(UserRoles::fRun(QStringLiteral(
+        "UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentNo = CASE WHEN h.RecNo = m.Low THEN "
+        "h.DocumentNo "
+        "+ 100000 ELSE h.DocumentNo END, DocumentDate = CASE WHEN h.RecNo = m.Low THEN h.DocumentDate WHEN "
+        "left(h.DocumentDate, 7) = '1403/01' THEN '1403/02/30' ELSE '1403/01/30' END FROM (SELECT min(RecNo) "
+        "AS Low, max(RecNo) AS High FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1 AND "
+        "DocumentStateNo IN (1, 2)) m WHERE h.Company = 1 AND h.RecNo IN (m.Low, m.High) AND m.Low < "
+        "m.High")));
+    QCOMPARE(kept(), fromLines());
+    QCOMPARE(keptDetails(), detailsFromLines());
     // The year closes as one branch: every voucher back to temporary, the lines' own branches gone, which
     // moves their balances once more.
     QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 "

@@ -70,6 +70,13 @@ QString saveSql(const QString &connection, int recNo, const QString &year, const
         .arg(year, date, lines);
 }
 
+// A transaction begun with a new voucher saved by the session's user (the installation role as user 1).
+const QString NewVoucherSaved =
+    QStringLiteral("BEGIN; SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, coalesce((SELECT UserID FROM "
+                   "Tbl_Main_DefineUser WHERE SQLUserName = session_user::text), 1), 0, '%1', 2, 0, "
+                   "'1403/02/05', 1, 100, 0, 0, 'سند', '%2', 1); ")
+        .arg(Year, TwoLines);
+
 // The server's first value of a statement on a connection, or its message.
 QString valueOn(const QString &connection, const QString &sql)
 {
@@ -147,6 +154,14 @@ private Q_SLOTS:
              "DocumentNo = DocumentNo + 10 WHERE RecNo = %3; COMMIT"},
             {"a line moved out of a temporary voucher",
              "UPDATE Tbl_Acc_DetailDocumentAccounting SET RefRecNo = %4 WHERE RefRecNo = %1 AND Row = 1"},
+            // The save makes the balance checks due before it numbers: later writes are checked at commit.
+            {"a new voucher saved, then another voucher's line changed",
+             NewVoucherSaved + "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE "
+                               "RefRecNo = %1 AND Debtor > 0; COMMIT"},
+            {"a new voucher saved, then its own line changed",
+             NewVoucherSaved + "UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor + 1 WHERE "
+                               "RefRecNo = (SELECT max(RecNo) FROM Tbl_Acc_HeadDocumentAccounting) AND "
+                               "Debtor > 0; COMMIT"},
         };
         for (const QString &connection : {Entry, Installation})
             for (const auto &[name, sql] : attempts)
@@ -198,6 +213,29 @@ private Q_SLOTS:
                                       .arg(otherNote)
                                       .arg(note)),
             QString());
+    }
+
+    // After a new voucher's save, a writer's lines of a voucher in two statements are checked at commit, as
+    // before it: the save leaves the balance check deferred.
+    void linesAfterASaveCheckedAtCommit()
+    {
+        const int temporary = voucher(QStringLiteral("1403/02/01"));
+        QVERIFY(temporary);
+        const QString before = ledger();
+        QCOMPARE(attempt(Installation,
+                         NewVoucherSaved + QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting "
+                                                          "(Company, DRecNo, RefRecNo, Row, RNMoein, Debtor, "
+                                                          "Creditor) VALUES (1, 99991, %1, 3, 10, 7, 0); "
+                                                          "INSERT INTO Tbl_Acc_DetailDocumentAccounting "
+                                                          "(Company, DRecNo, RefRecNo, Row, RNMoein, Debtor, "
+                                                          "Creditor) VALUES (1, 99992, %1, 4, 10, 0, 7); "
+                                                          "COMMIT")
+                                               .arg(temporary)),
+                 QString());
+        QVERIFY(ledger() != before);
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                                  "DocumentNo > 0")),
+                 QStringLiteral("2"));
     }
 
     // Every write into a year with its closing voucher, by either role, through the functions or directly.
@@ -335,6 +373,12 @@ private Q_SLOTS:
             QVERIFY2(refused.contains(QStringLiteral("مبلغ منفی یا همزمان بدهکار و بستانکار")),
                      qPrintable(refused));
         }
+        // The save's numbering step is the save's own: a user cannot number a voucher again through it.
+        QVERIFY(
+            !attempt(Entry, QStringLiteral("SELECT dbo.SP_Acc_NumberVoucher(1, %1, '%2', '1403/02/01', 1, 0)")
+                                .arg(third)
+                                .arg(Year))
+                 .isEmpty());
         QCOMPARE(ledger(), before);
     }
 
