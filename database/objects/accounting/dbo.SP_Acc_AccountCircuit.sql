@@ -133,7 +133,8 @@ BEGIN
                     UNION ALL
                     SELECT s.D, s.C, s.VD, s.VC
                       FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29,
-                                                   $3, CASE $3 WHEN 'CostCenter' THEN $15
+                                                   $3, CASE $3 WHEN 'Formal' THEN $14
+                                                               WHEN 'CostCenter' THEN $15
                                                                WHEN 'Project' THEN $16 END) s
                      WHERE $44 AND s.Before
                        AND s.RNMoein IN (SELECT m.RecNo

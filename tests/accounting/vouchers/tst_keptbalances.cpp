@@ -300,8 +300,9 @@ private Q_SLOTS:
     }
 
     // The review and the turnover's opening read from the kept balances give what the lines give (the
-    // lines are read instead when the review names its issuers), at the chart's levels and those of cost
-    // centres, projects and branches, for whole months, cut months and periods across the year's end.
+    // lines are read instead when the review names its issuers), at the chart's levels and those of detail
+    // accounts, cost centres, projects and branches, for whole months, cut months and periods across the
+    // year's end.
     void reviewReadsKeptBalances()
     {
         pMixedLedger(4);
@@ -321,16 +322,19 @@ private Q_SLOTS:
             "dbo.SP_Acc_AccountPerusal(1, ?, true, ?, ?, p_openings => ?, p_closings => ?, p_close_account "
             "=> ?, "
             "p_issuers => ?::integer[])");
-        // The first row of an account's turnover, the cash account's (level Moein) or a cost centre's: its
-        // balance before the period.
+        // The first row of an account's turnover, the cash account's (level Moein), a cost centre's or a
+        // detail account's (another detail account named before a persona on some lines): its balance
+        // before the period.
         const auto opening = [](const QVariantList &values, const QString &level) {
+            const auto only = [&level](const char *which, const char *key) {
+                return level == QLatin1String(which) ? QVariant(QLatin1String(key)) : QVariant();
+            };
             UserRoles::fValue(
                 QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, ?, true, ?, ?, p_moeins => ?::integer[], "
-                               "p_cost_centres => ?::integer[], p_openings => ?, p_closings => ?, "
-                               "p_close_account => ?, p_issuers => ?::integer[])"),
-                QVariantList{level, values[1], values[2],
-                             level == QLatin1String("Moein") ? QVariant(QStringLiteral("{10}")) : QVariant(),
-                             level == QLatin1String("Moein") ? QVariant() : QVariant(QStringLiteral("{1}"))} +
+                               "p_cost_centres => ?::integer[], p_formals => ?::integer[], p_openings => ?, "
+                               "p_closings => ?, p_close_account => ?, p_issuers => ?::integer[])"),
+                QVariantList{level, values[1], values[2], only("Moein", "{10}"), only("CostCenter", "{1}"),
+                             only("Formal", "{4}")} +
                     values.mid(3));
             return UserRoles::fValue(
                 QStringLiteral("SELECT Des || Debtor || '/' || Creditor FROM "
@@ -342,7 +346,7 @@ private Q_SLOTS:
             {"1404/01/01", "1404/02/31"}};
         int compared = 0;
         for (const auto &[start, end] : periods)
-            for (const char *level : {"Group", "Total", "Moein", "CostCenter", "Project", "Arm"})
+            for (const char *level : {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Arm"})
                 for (int flags = 0; flags < 8; flags += 3) {
                     QVariantList values{QLatin1String(level), QLatin1String(start), QLatin1String(end),
                                         bool(flags & 1),      bool(flags & 2),      bool(flags & 4)};
@@ -353,7 +357,8 @@ private Q_SLOTS:
                                                            .arg(flags)
                                                            .arg(kept, lines)));
                     compared += !kept.isEmpty();
-                    if (qstrcmp(level, "Moein") == 0 || qstrcmp(level, "CostCenter") == 0)
+                    if (qstrcmp(level, "Moein") == 0 || qstrcmp(level, "CostCenter") == 0 ||
+                        qstrcmp(level, "Formal") == 0)
                         QCOMPARE(opening(values + QVariantList{QVariant()}, QLatin1String(level)),
                                  opening(values + QVariantList{issuers}, QLatin1String(level)));
                 }
