@@ -49,7 +49,8 @@ BEGIN
     IF p_level NOT IN ('Group', 'Total', 'Moein', 'Arm') AND v_kinds IS NULL THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
-    v_cut_last := p_end_date < v_last || '/31';
+    -- The first six months have 31 days, the others 30 at the most.
+    v_cut_last := p_end_date < v_last || CASE WHEN right(v_last, 2) <= '06' THEN '/31' ELSE '/30' END;
     v_cut_first := right(p_start_date, 2) <> '01' OR v_first = v_last AND v_cut_last;
     -- A one-shot statement: the arguments are constants to the planner, the balances the level does not
     -- read fold out, and so do the switches that are off in the shared line rules.

@@ -343,7 +343,7 @@ private Q_SLOTS:
         const QList<std::pair<const char *, const char *>> periods = {
             {"1403/01/01", "1403/12/30"}, {"1403/02/15", "1403/09/20"}, {"1403/04/01", "1403/06/31"},
             {"1403/05/03", "1403/05/17"}, {"1403/03/01", "1403/03/15"}, {"1403/07/10", "1404/01/01"},
-            {"1404/01/01", "1404/02/31"}};
+            {"1404/01/01", "1404/02/31"}, {"1403/05/01", "1403/08/30"}};
         int compared = 0;
         for (const auto &[start, end] : periods)
             for (const char *level : {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Arm"})
