@@ -5,11 +5,10 @@
 -- (item null) and the branch level (the branch, none left out) from the Moeins' balances; at the
 -- detail-account, cost-centre and project levels from the detail balances, p_items restricting the level's
 -- items. A line counts at the detail-account level under its first detail reference, in the detail
--- balances under each: the few lines with more than one (or with a reference of 0) are read again, through
--- their own index, and moved from each of their references to the first. p_by_moein false gives the sums
--- per item alone (RNMoein null), for a review no Moein decides. For the reviews whose filters the balances
--- keep: states, species, branches, Moeins, openings, closings and the close-account voucher; the caller
--- reads the lines for any other.
+-- balances under each: the few lines with more than one are moved to the first
+-- (Acc.Fun_Acc_FirstDetailMoves). p_by_moein false gives the sums per item alone (RNMoein null), for a
+-- review no Moein decides. For the reviews whose filters the balances keep: states, species, branches,
+-- Moeins, openings, closings and the close-account voucher; the caller reads the lines for any other.
 DROP FUNCTION IF EXISTS Acc.Fun_Acc_PerusalSums(integer, integer, varchar, varchar, varchar, integer[], integer[],
                                                 boolean, boolean, boolean, boolean, integer[], integer[]);
 DROP FUNCTION IF EXISTS Acc.Fun_Acc_PerusalSums(integer, integer, varchar, varchar, varchar, integer[], integer[],
@@ -87,38 +86,12 @@ BEGIN
                       FROM Acc.Tbl_MonthDetailBalanceDelta x
                      WHERE x.Company = $1 AND x.DetailKind = ANY ($18) AND ($20 IS NULL OR x.RNDetail = ANY ($20))
                     UNION ALL
-                    -- The lines the detail balances count under another detail account than the review
-                    -- (the predicate is that of the index Tbl_Acc_DetailDocumentAccounting_Formals).
-                    SELECT d.RNMoein, r.Item, coalesce(h.FiscalYear, '') COLLATE "C",
-                           coalesce(left(h.DocumentDate, 7), '') COLLATE "C",
-                           coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),
-                           coalesce(h.CodeDocumentSpecies, 0), h.DocumentStateNo, r.Sign * d.Debtor,
-                           r.Sign * d.Creditor, r.Sign * d.VDebtor, r.Sign * d.VCreditor, r.Sign::bigint
-                      FROM Tbl_Acc_DetailDocumentAccounting d
-                     -- Each line's voucher by its key: the planner cannot know how few the lines are.
-                     CROSS JOIN LATERAL (
-                            SELECT h.FiscalYear, h.DocumentDate, h.RNArm, h.CodeDocumentSpecies, h.DocumentStateNo
-                              FROM Tbl_Acc_HeadDocumentAccounting h
-                             WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo) h
-                     CROSS JOIN LATERAL (
-                            SELECT 1 AS Sign,
-                                   COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
-                                            d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash,
-                                            d.RNSaleGroupObject, d.RNSaleGroupCustomer) AS Item
-                            UNION ALL
-                            SELECT -1, a.RNDetail
-                              FROM Acc.Fun_Acc_AccountDetails(d.RNOther, d.RNPersona, d.RNCompany, NULL, NULL,
-                                                              d.RNCredibility, d.RNAccountBank, d.RNCellar,
-                                                              d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                                                              d.RNSaleGroupCustomer) a) r
-                     WHERE $19 = 'Formal' AND d.Company = $1
-                       AND (num_nonnulls(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank,
-                                         d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                                         d.RNSaleGroupCustomer) > 1
-                            OR COALESCE(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank,
-                                        d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                                        d.RNSaleGroupCustomer) = 0)
-                       AND ($20 IS NULL OR r.Item = ANY ($20))) b
+                    -- The lines the detail balances count under another detail account than the review.
+                    SELECT x.RNMoein, x.RNDetail, x.FiscalYear COLLATE "C", x.Month COLLATE "C", x.RNArm,
+                           x.CodeDocumentSpecies, x.DocumentStateNo, x.Debtor, x.Creditor, x.VDebtor, x.VCreditor,
+                           x.Lines
+                      FROM Acc.Fun_Acc_FirstDetailMoves($1) x
+                     WHERE $19 = 'Formal' AND ($20 IS NULL OR x.RNDetail = ANY ($20))) b
              CROSS JOIN LATERAL (
                     SELECT $11 AND (b.Month < $14 OR b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5) AS Before,
                            b.Month >= $14 AND NOT (b.CodeDocumentSpecies = 103 AND b.FiscalYear = $5)

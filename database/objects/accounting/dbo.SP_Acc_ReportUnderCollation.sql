@@ -14,7 +14,8 @@
 -- users, and record numbers per level. The user and the branches and Moeins the user may report on come
 -- from the session; another company's vouchers are refused. The lines are summed in one pass, grouped by
 -- Moein, the items of the levels below it and the period, and the chart is joined to those sums; at the
--- chart's levels, filtered only by what they keep (states), the kept balances are summed instead.
+-- chart's levels and the detail-account level, filtered only by what they keep (states), the kept balances
+-- are summed instead (a line counts under its first detail account, Acc.Fun_Acc_FirstDetailMoves).
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_company integer,
     p_yearly boolean,
@@ -91,8 +92,12 @@ DECLARE
     v_line_count integer := 0;
     v_idx text;
     v_lines text;
-    -- The chart's levels under no filter the kept balances do not keep are summed from them.
-    v_from_balances boolean := p_levels <@ ARRAY[0, 1, 2] AND p_advert_from IS NULL AND p_advert_to IS NULL
+    -- The chart's levels and the detail-account level under no filter the kept balances do not keep are
+    -- summed from them.
+    v_detail boolean := 3 = ANY (p_levels);
+    -- The detail balances' kinds of the detail-account level (Acc.Fun_Acc_AccountDetails).
+    v_kinds text := CASE WHEN 3 = ANY (p_levels) THEN ' AND b.DetailKind = ANY (''{1,2,3,6,7,9,10,11,12,13}'')' ELSE '' END;
+    v_from_balances boolean := p_levels <@ ARRAY[0, 1, 2, 3] AND p_advert_from IS NULL AND p_advert_to IS NULL
                                AND p_number_from IS NULL AND p_number_to IS NULL AND NULLIF(p_des, '') IS NULL
                                AND p_issuers IS NULL AND p_approvers IS NULL AND p_formals IS NULL
                                AND p_cost_centres IS NULL AND p_projects IS NULL;
@@ -179,24 +184,39 @@ BEGIN
             PERFORM Acc.SP_Acc_FoldBalances(p_company);
         END IF;
         -- The folded balances and the differences not folded yet, as they stand; a month is read as the
-        -- date of its vouchers.
+        -- date of its vouchers. The detail-account level reads the balances of its kinds with the moves of
+        -- the lines naming several.
         v_lines := format(
-            'SELECT h.RNMoein, %s AS Idx, h.SystemDocument = 3 AS Opening, sum(h.Debtor) AS D, sum(h.Creditor) AS C'
+            'SELECT h.RNMoein, %s AS Idx, h.SystemDocument = 3 AS Opening %s, sum(h.Debtor) AS D,'
+            ' sum(h.Creditor) AS C'
             ' FROM (SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, '''') AS DocumentDate, b.SystemDocument, b.RNArm,'
-            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalance b'
-            ' WHERE b.Company = $1'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor, b.Lines, %s AS RNDetail FROM %s b'
+            ' WHERE b.Company = $1 %s'
             ' UNION ALL SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, ''''), b.SystemDocument, b.RNArm,'
-            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalanceDelta b'
-            ' WHERE b.Company = $1) h'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor, b.Lines, %s FROM %s b'
+            ' WHERE b.Company = $1 %s %s) h'
             ' WHERE h.FiscalYear = ANY ($5) AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200'
             ' AND (h.SystemDocument IN (0, 4, 5) OR h.SystemDocument = 3 AND $8 OR h.SystemDocument = 2 AND $9'
             ' OR h.SystemDocument = 1 AND $10)'
             ' AND ($11::integer[] IS NULL OR h.DocumentStateNo = ANY ($11)) %s'
-            ' GROUP BY 1, 2, 3',
-            v_idx,
+            ' GROUP BY 1, 2, 3 %s'
+            -- No sums of no lines, as the lines give them (a line moved to another detail account, or one
+            -- added and taken out again before a fold).
+            ' HAVING sum(h.Lines) <> 0',
+            v_idx, CASE WHEN v_detail THEN ', h.RNDetail AS RNFormal' ELSE '' END,
+            CASE WHEN v_detail THEN 'b.RNDetail' ELSE 'NULL::integer' END,
+            CASE WHEN v_detail THEN 'Acc.Tbl_MonthDetailBalance' ELSE 'Acc.Tbl_MonthBalance' END, v_kinds,
+            CASE WHEN v_detail THEN 'b.RNDetail' ELSE 'NULL::integer' END,
+            CASE WHEN v_detail THEN 'Acc.Tbl_MonthDetailBalanceDelta' ELSE 'Acc.Tbl_MonthBalanceDelta' END, v_kinds,
+            CASE WHEN v_detail
+                 THEN ' UNION ALL SELECT m.RNMoein, m.FiscalYear, NULLIF(m.Month, ''''), m.SystemDocument, m.RNArm,'
+                      ' m.DocumentStateNo, m.CodeDocumentSpecies, m.Debtor, m.Creditor, m.Lines, m.RNDetail'
+                      ' FROM Acc.Fun_Acc_FirstDetailMoves($1) m'
+                 ELSE '' END,
             CASE WHEN v_installer THEN ''
                  ELSE ' AND (h.RNArm = 0 OR h.RNArm IN (SELECT r.RNArm FROM Tbl_Main_ArmUsers r'
-                      ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END);
+                      ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END,
+            CASE WHEN v_detail THEN ', 4' ELSE '' END);
     ELSE
         -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
         -- the names are joined to those sums, not to every line. Detail accounts are nearly as many as the

@@ -39,8 +39,10 @@ QString kept()
             "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM Acc.Fun_Acc_KeptBalances(1)")
             .arg(MoeinKeyText));
 }
-// The same for the balances per detail account, against the lines under each detail reference they hold.
-const QString DetailKeyText = QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + KeyText;
+// The same for the balances per detail account, against the lines under each detail reference they hold;
+// they keep the system mark too.
+const QString DetailKeyText =
+    QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + MoeinKeyText;
 QString keptDetails()
 {
     return UserRoles::fValue(
@@ -56,13 +58,14 @@ QString detailsFromLines()
             "h.FiscalYear, substr(h.DocumentDate, 1, 7) AS Month, d.RNMoein, CASE WHEN d.DRNArm > 0 THEN "
             "d.DRNArm WHEN h.RNArm > 0 THEN h.RNArm ELSE 0 END AS RNArm, h.CodeDocumentSpecies, "
             "h.DocumentStateNo, sum(d.Debtor) AS Debtor, sum(d.Creditor) AS Creditor, sum(d.VDebtor) AS "
-            "VDebtor, sum(d.VCreditor) AS VCreditor, count(*) AS Lines FROM Tbl_Acc_HeadDocumentAccounting "
-            "h, Tbl_Acc_DetailDocumentAccounting d, LATERAL (VALUES (1, d.RNOther), (2, d.RNPersona), (3, "
+            "VDebtor, sum(d.VCreditor) AS VCreditor, count(*) AS Lines, coalesce(h.SystemDocument, 0) AS "
+            "SystemDocument FROM Tbl_Acc_HeadDocumentAccounting h, Tbl_Acc_DetailDocumentAccounting d, "
+            "LATERAL (VALUES (1, d.RNOther), (2, d.RNPersona), (3, "
             "d.RNCompany), (4, d.RNCostcenter), (5, d.RNProject), (6, d.RNCredibility), (7, "
             "d.RNAccountBank), (9, d.RNCellar), (10, d.RNAsset), (11, d.RNCash), (12, "
             "d.RNSaleGroupObject), (13, d.RNSaleGroupCustomer)) r(DetailKind, RNDetail) WHERE d.Company = "
             "1 AND h.Company = 1 AND h.RecNo = d.RefRecNo AND r.RNDetail <> 0 GROUP BY 1, 2, 3, 4, 5, 6, "
-            "7, 8) x")
+            "7, 8, 14) x")
             .arg(DetailKeyText));
 }
 
@@ -363,6 +366,56 @@ private Q_SLOTS:
                                  opening(values + QVariantList{issuers}, QLatin1String(level)));
                 }
         QVERIFY(compared > 30);
+    }
+
+    // The comparative report read from the kept balances gives what the lines give (read instead when the
+    // report names its issuers) at the chart's levels and the detail-account level alone or under a Kol or
+    // Moein, with lines that name another detail account before their persona, by month and by year.
+    void comparisonReadsKeptBalances()
+    {
+        pMixedLedger(6);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
+            "(1, 1, 'p1', 'یک'), (1, 2, 'p2', 'دو'), (1, 3, 'p3', 'سه');"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, StateFormal, Active) "
+            "VALUES (1, 4, 'o4', 'چهار', 1, 1), (1, 5, 'o5', 'پنج', 1, 1)")));
+        const QString issuers =
+            UserRoles::fValue(QStringLiteral("SELECT array_agg(DISTINCT IssuantID)::text FROM "
+                                             "Tbl_Acc_HeadDocumentAccounting"));
+        const auto report = [](const QVariantList &values) {
+            UserRoles::fValue(
+                QStringLiteral("SELECT dbo.SP_Acc_ReportUnderCollation(1, ?, ?::integer[], ?, ?, ?, ?, "
+                               "p_openings => ?, p_closings => ?, p_close_account => ?, "
+                               "p_issuers => ?::integer[])"),
+                values);
+            return UserRoles::fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', Code, StartDocument, Total, Col1, Col2, Col3, Col12), ' ' "
+                "ORDER BY Code) FROM Tbl_Acc_TempReportUnderCollation WHERE Company = 1"));
+        };
+        int compared = 0;
+        for (const char *levels : {"{3}", "{1,3}", "{3,2}", "{2}"})
+            for (const bool yearly : {false, true})
+                for (int flags = 0; flags < 8; flags += 3) {
+                    const QVariantList values{yearly,
+                                              QLatin1String(levels),
+                                              Year,
+                                              NextYear,
+                                              Year,
+                                              QStringLiteral("1403/12/30"),
+                                              bool(flags & 1),
+                                              bool(flags & 2),
+                                              bool(flags & 4)};
+                    const QString kept = report(values + QVariantList{QVariant()});
+                    const QString lines = report(values + QVariantList{issuers});
+                    QVERIFY2(kept == lines, qPrintable(QStringLiteral("%1 %2 flags %3: %4 | %5")
+                                                           .arg(QLatin1String(levels))
+                                                           .arg(yearly)
+                                                           .arg(flags)
+                                                           .arg(kept, lines)));
+                    compared += kept.contains(QLatin1String("o4")) || kept.contains(QLatin1String("o5"));
+                }
+        QVERIFY(compared > 6);
     }
 
     // A user's save keeps the balances too; whatever the user tries on them directly is refused, and the
