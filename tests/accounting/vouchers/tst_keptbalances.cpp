@@ -369,8 +369,9 @@ private Q_SLOTS:
     }
 
     // The comparative report read from the kept balances gives what the lines give (read instead when the
-    // report names its issuers) at the chart's levels and the detail-account level alone or under a Kol or
-    // Moein, with lines that name another detail account before their persona, by month and by year.
+    // report names its issuers) at the chart's levels and the detail-account, cost-centre and activity
+    // levels alone or under a Kol or Moein, with lines that name another detail account before their
+    // persona, by month and by year.
     void comparisonReadsKeptBalances()
     {
         pMixedLedger(6);
@@ -379,7 +380,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
             "(1, 1, 'p1', 'یک'), (1, 2, 'p2', 'دو'), (1, 3, 'p3', 'سه');"
             "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, StateFormal, Active) "
-            "VALUES (1, 4, 'o4', 'چهار', 1, 1), (1, 5, 'o5', 'پنج', 1, 1)")));
+            "VALUES (1, 4, 'o4', 'چهار', 1, 1), (1, 5, 'o5', 'پنج', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
+            "(1, 1, 'c1', 'یک'), (1, 2, 'c2', 'دو');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES "
+            "(1, 7, 'a7', 'هفت'), (1, 8, 'a8', 'هشت')")));
         const QString issuers =
             UserRoles::fValue(QStringLiteral("SELECT array_agg(DISTINCT IssuantID)::text FROM "
                                              "Tbl_Acc_HeadDocumentAccounting"));
@@ -394,7 +399,7 @@ private Q_SLOTS:
                 "ORDER BY Code) FROM Tbl_Acc_TempReportUnderCollation WHERE Company = 1"));
         };
         int compared = 0;
-        for (const char *levels : {"{3}", "{1,3}", "{3,2}", "{2}"})
+        for (const char *levels : {"{3}", "{1,3}", "{3,2}", "{2}", "{1,4}", "{5}"})
             for (const bool yearly : {false, true})
                 for (int flags = 0; flags < 8; flags += 3) {
                     const QVariantList values{yearly,
