@@ -3,12 +3,12 @@
 -- level, give the sums by the first. Only lines that name more than one (or one of 0) move: each is taken
 -- out of each account it names and put under its first, keyed as the balances are. The lines are found
 -- through their own partial index (Tbl_Acc_DetailDocumentAccounting_Formals, the same predicate) and their
--- vouchers by key, as they are few. A plain SQL function, inlined into the caller's query.
+-- vouchers by key, as they are few: its own query, with nested loops whatever the caller turned off.
 CREATE OR REPLACE FUNCTION Acc.Fun_Acc_FirstDetailMoves(p_company integer)
 RETURNS TABLE (RNMoein integer, RNDetail integer, FiscalYear varchar, Month varchar, RNArm integer,
                CodeDocumentSpecies integer, DocumentStateNo smallint, SystemDocument smallint, Debtor numeric,
                Creditor numeric, VDebtor numeric, VCreditor numeric, Lines bigint)
-LANGUAGE sql STABLE PARALLEL SAFE AS $$
+LANGUAGE sql STABLE PARALLEL SAFE SET enable_nestloop = on AS $$
     SELECT d.RNMoein, r.Item, coalesce(h.FiscalYear, '')::varchar, coalesce(left(h.DocumentDate, 7), '')::varchar,
            coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0), coalesce(h.CodeDocumentSpecies, 0)::integer,
            h.DocumentStateNo::smallint, coalesce(h.SystemDocument, 0)::smallint, r.Sign * d.Debtor,

@@ -49,7 +49,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
 -- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
+-- Compiling its plan (JIT) costs more than the report takes from the kept balances.
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
