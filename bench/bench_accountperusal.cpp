@@ -1,13 +1,14 @@
 // The account review over a generated year of vouchers (1 000 000 by default, four lines each; set
 // BENCH_VOUCHERS for another size): the trial balance of every level, once for an arbitrary period and once
-// for whole months, as a ratio to the bare GROUP BY over the same lines (aim: 1.2 or less); its Moein
+// for whole months, as a ratio to the bare GROUP BY over the same lines (aim: 1.2 or less), whole months
+// also against a bare read of the kept balances at the levels they keep (aim: 1.5 or less); its Moein
 // level checked, to the rial, against an independent GROUP BY and against `ledger bal` and `hledger bal`
 // on the same postings written as a journal (each timed, when installed; hledger only up to
-// BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Works in a company and
-// fiscal year of its own, keyed apart from every other (so it runs beside a database in use), removes them
-// at the end, and prints each figure as it has it. Also one busy account's year of turnover against the
-// indexed read of its lines, and the comparative report's twelve months against the GROUP BY by item and
-// month. Needs a Tarvanel database and its installation role:
+// BENCH_HLEDGER_MAX vouchers, 200 000 by default, as it needs gigabytes beyond). Also one busy account's
+// year of turnover against the indexed read of its lines, and the comparative report's twelve months
+// against the GROUP BY by item and month. Works in a company and fiscal year of its own, keyed apart from
+// every other (so it runs beside a database in use), removes them at the end (BENCH_KEEP leaves them), and
+// prints each figure as it has it. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_accountperusal
 
 #include "BenchSupport.h"
@@ -166,7 +167,34 @@ QString fLineKey(const QString &level)
     return QStringLiteral("d.RNMoein");
 }
 
-void pTrialBalances(const QString &caption, const QString &start, const QString &end)
+// The bare read of the kept balances up to the end month at each level they keep, grouped by the level's
+// key: what a review of whole months compares with (aim: 1.5 or less); empty for the currency level.
+QString fBalanceRead(const QString &level)
+{
+    if (level == u"Group" || level == u"Total")
+        return QStringLiteral("SELECT %1, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthBalance b JOIN "
+                              "Tbl_Acc_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RNMoein JOIN "
+                              "Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal WHERE "
+                              "b.Company = "
+                              "? AND b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1")
+            .arg(level == u"Group" ? QStringLiteral("t.RefGroup") : QStringLiteral("m.RefTotal"));
+    if (level == u"Moein" || level == u"Arm")
+        return QStringLiteral("SELECT b.%1, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthBalance b WHERE "
+                              "b.Company = ? AND b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1")
+            .arg(level == u"Moein" ? QStringLiteral("RNMoein") : QStringLiteral("RNArm"));
+    const QString kinds = level == u"Formal"       ? QStringLiteral("{1,2,3,6,7,9,10,11,12,13}")
+                          : level == u"CostCenter" ? QStringLiteral("{4}")
+                          : level == u"Project"    ? QStringLiteral("{5}")
+                                                   : QString();
+    if (kinds.isEmpty()) return {};
+    return QStringLiteral(
+               "SELECT b.RNDetail, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthDetailBalance b "
+               "WHERE b.Company = ? AND b.DetailKind = ANY ('%1') AND b.DocumentStateNo <> 1 AND "
+               "b.Month <= left(?, 7) GROUP BY 1")
+        .arg(kinds);
+}
+
+void pTrialBalances(const QString &caption, const QString &start, const QString &end, bool wholeMonths)
 {
     std::printf("%s (%s to %s)\n", qPrintable(caption), qPrintable(start), qPrintable(end));
     for (const char *name : {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Valuta", "Arm"}) {
@@ -182,8 +210,14 @@ void pTrialBalances(const QString &caption, const QString &start, const QString 
         const double review =
             fBestMs(QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(?, ?, true, ?, ?)"),
                     {Company, level, start, end});
-        std::printf("  %-10s bare GROUP BY %8.0f ms (= 1); review %8.0f ms (%.2f)\n", name, bare, review,
+        std::printf("  %-10s bare GROUP BY %8.0f ms (= 1); review %8.0f ms (%.2f)", name, bare, review,
                     review / bare);
+        if (const QString read = fBalanceRead(level); wholeMonths && !read.isEmpty()) {
+            const double balances = fBestMs(read, {Company, end});
+            std::printf("; bare read of the balances %6.1f ms, review %.2f of it", balances,
+                        review / balances);
+        }
+        std::printf("\n");
     }
 }
 
@@ -350,9 +384,9 @@ int main(int argc, char **argv)
         std::printf("generated %d vouchers, %d lines in %.0f s\n", vouchers, vouchers * 4,
                     double(timer.elapsed()) / 1000);
         pTrialBalances(QStringLiteral("an arbitrary period"), QStringLiteral("1403/02/15"),
-                       QStringLiteral("1403/09/20"));
+                       QStringLiteral("1403/09/20"), false);
         pTrialBalances(QStringLiteral("whole months"), QStringLiteral("1403/04/01"),
-                       QStringLiteral("1403/06/31"));
+                       QStringLiteral("1403/06/31"), true);
 
         pTurnover();
         pComparisons();
@@ -403,6 +437,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(e.text));
         status = 1;
     }
-    pClean();
+    // BENCH_KEEP leaves the company's data for a look at the plans (the next run clears it first).
+    if (!qEnvironmentVariableIsSet("BENCH_KEEP")) pClean();
     return status;
 }

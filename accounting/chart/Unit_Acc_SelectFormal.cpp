@@ -118,6 +118,9 @@ TForm_Acc_SelectFormal::TForm_Acc_SelectFormal(QWidget *owner) : QDialog(owner)
     MyDBGrid_ListFormal = new TMyDBGrid;
     MyDBGrid_ListFormal->SetReadOnly(true);
     MyDBGrid_ListFormal->SetUseSort(true);
+    // Opened in code order, which each kind's code index serves page by page; the group name, the first
+    // column, would sort every account of the kinds for each page.
+    MyDBGrid_ListFormal->SetDefaultColumn(1);
     MyDBGrid_ListFormal->SetOptions(SelectListOptions);
     for (const Column &c : Columns) {
         TColumn *column = MyDBGrid_ListFormal->Columns().Add();

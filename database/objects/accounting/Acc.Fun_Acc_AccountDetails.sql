@@ -5,7 +5,7 @@ CREATE OR REPLACE FUNCTION Acc.Fun_Acc_AccountDetails(
     p_other integer, p_persona integer, p_company integer, p_costcenter integer, p_project integer,
     p_credibility integer, p_accountbank integer, p_cellar integer, p_asset integer, p_cash integer,
     p_salegroupobject integer, p_salegroupcustomer integer)
-RETURNS TABLE (DetailKind smallint, RNDetail integer) LANGUAGE sql IMMUTABLE AS $$
+RETURNS TABLE (DetailKind smallint, RNDetail integer) LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT v.k::smallint, v.r
       FROM (VALUES (1, p_other), (2, p_persona), (3, p_company), (4, p_costcenter), (5, p_project),
                    (6, p_credibility), (7, p_accountbank), (9, p_cellar), (10, p_asset), (11, p_cash),

@@ -15,13 +15,13 @@ BEGIN
     INSERT INTO Acc.Tbl_MonthDetailBalanceDelta
     SELECT l.Company, x.DetailKind, x.RNDetail, l.FiscalYear, l.Month, l.RNMoein, l.RNArm, l.CodeDocumentSpecies,
            l.DocumentStateNo, sum(l.Sign * l.Debtor), sum(l.Sign * l.Creditor), sum(l.Sign * l.VDebtor),
-           sum(l.Sign * l.VCreditor), sum(l.Sign)
+           sum(l.Sign * l.VCreditor), sum(l.Sign), l.SystemDocument
       FROM unnest(p_lines) l
      CROSS JOIN LATERAL Acc.Fun_Acc_AccountDetails(l.RNOther, l.RNPersona, l.RNCompany, l.RNCostcenter,
                                                    l.RNProject, l.RNCredibility, l.RNAccountBank, l.RNCellar,
                                                    l.RNAsset, l.RNCash, l.RNSaleGroupObject,
                                                    l.RNSaleGroupCustomer) x
-     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9;
+     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 15;
 END $$;
 
 REVOKE ALL ON FUNCTION Acc.SP_Acc_AppendBalanceDeltas(Acc.Typ_BalanceLine[]) FROM PUBLIC;

@@ -26,12 +26,13 @@ BEGIN
     WITH gone AS (DELETE FROM Acc.Tbl_MonthDetailBalanceDelta x WHERE x.Company = p_company RETURNING x.*)
     INSERT INTO Acc.Tbl_MonthDetailBalance AS b
     SELECT g.Company, g.DetailKind, g.RNDetail, g.FiscalYear, g.Month, g.RNMoein, g.RNArm, g.CodeDocumentSpecies,
-           g.DocumentStateNo, sum(g.Debtor), sum(g.Creditor), sum(g.VDebtor), sum(g.VCreditor), sum(g.Lines)
+           g.DocumentStateNo, sum(g.Debtor), sum(g.Creditor), sum(g.VDebtor), sum(g.VCreditor), sum(g.Lines),
+           g.SystemDocument
       FROM gone g
      GROUP BY g.Company, g.DetailKind, g.RNDetail, g.FiscalYear, g.Month, g.RNMoein, g.RNArm,
-              g.CodeDocumentSpecies, g.DocumentStateNo
+              g.CodeDocumentSpecies, g.DocumentStateNo, g.SystemDocument
     ON CONFLICT (Company, DetailKind, RNDetail, FiscalYear, Month, RNMoein, RNArm, CodeDocumentSpecies,
-                 DocumentStateNo) DO UPDATE
+                 DocumentStateNo, SystemDocument) DO UPDATE
        SET Debtor = b.Debtor + EXCLUDED.Debtor, Creditor = b.Creditor + EXCLUDED.Creditor,
            VDebtor = b.VDebtor + EXCLUDED.VDebtor, VCreditor = b.VCreditor + EXCLUDED.VCreditor,
            Lines = b.Lines + EXCLUDED.Lines;

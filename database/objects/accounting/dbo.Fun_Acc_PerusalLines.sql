@@ -12,7 +12,11 @@
 -- p_first_year the start date of the company's first fiscal year, whose opening voucher is always counted
 -- before the period; p_budget_lines keeps only the lines whose own budget mark is not cleared. The
 -- Moeins a user may see are dbo.Fun_Acc_PerusalMoeins.
-CREATE OR REPLACE FUNCTION dbo.Fun_Acc_PerusalLines(
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_PerusalLines(integer, integer, text, boolean, varchar, varchar, varchar,
+    varchar, integer, integer, integer[], integer[], integer[], integer[], integer[], integer[], integer[],
+    integer[], integer[], boolean, boolean, boolean, boolean, boolean, boolean, integer[], integer[], integer[],
+    integer[]);
+CREATE FUNCTION dbo.Fun_Acc_PerusalLines(
     p_company integer,
     p_user integer,
     p_level text,
@@ -47,12 +51,12 @@ RETURNS TABLE (Before boolean, Item integer, HRecNo integer, DocumentNo integer,
                CodeDocumentSpecies integer, RNArm integer, DRecNo integer, RNMoein integer, RNFormal integer,
                RNCostcenter integer, RNProject integer, Des varchar, Debtor numeric, Creditor numeric,
                VDebtor numeric, VCreditor numeric, DateDetection varchar, NoDetection varchar,
-               BudgetReporting smallint)
+               BudgetReporting smallint, BuildID integer)
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
     SELECT p.Before, i.Item, h.RecNo, h.DocumentNo, d.Row, h.AdvertNo, h.Attach, h.DaysNo,
            h.DocumentDate::varchar, h.FiscalYear::varchar, h.CodeDocumentSpecies::integer, i.RNArm, d.DRecNo,
            d.RNMoein, i.RNFormal, d.RNCostcenter, d.RNProject, d.Des::varchar, d.Debtor, d.Creditor, d.VDebtor,
-           d.VCreditor, d.DateDetection::varchar, d.NoDetection::varchar, d.BudgetReporting
+           d.VCreditor, d.DateDetection::varchar, d.NoDetection::varchar, d.BudgetReporting, h.BuildID
       FROM dbo.Tbl_Acc_DetailDocumentAccounting d
       JOIN dbo.Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      CROSS JOIN LATERAL (

@@ -133,7 +133,8 @@ BEGIN
                     UNION ALL
                     SELECT s.D, s.C, s.VD, s.VC
                       FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29,
-                                                   $3, CASE $3 WHEN 'CostCenter' THEN $15
+                                                   $3, CASE $3 WHEN 'Formal' THEN $14
+                                                               WHEN 'CostCenter' THEN $15
                                                                WHEN 'Project' THEN $16 END) s
                      WHERE $44 AND s.Before
                        AND s.RNMoein IN (SELECT m.RecNo
@@ -149,19 +150,20 @@ BEGIN
                    'مانده از قبل'::varchar AS Des,
                    greatest(o.R, 0) AS Debtor, greatest(-o.R, 0) AS Creditor,
                    greatest(o.V, 0) AS VDebtor, greatest(-o.V, 0) AS VCreditor,
-                   NULL::varchar AS DateDetection, NULL::varchar AS NoDetection, NULL::smallint AS BudgetReporting
+                   NULL::varchar AS DateDetection, NULL::varchar AS NoDetection, NULL::smallint AS BudgetReporting,
+                   NULL::integer AS BuildID
               FROM opening o
              WHERE $25 AND NOT $39 AND (o.N > 0 OR EXISTS (SELECT 1 FROM lines))
             UNION ALL
             SELECT 0, (row_number() OVER (ORDER BY k.Block, k.Side, k.CodeTotal))::integer, NULL, NULL, NULL,
                    NULL, NULL, NULL, k.DocumentDate, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, k.Des,
-                   k.Debtor, k.Creditor, 0, 0, NULL, NULL, NULL
+                   k.Debtor, k.Creditor, 0, 0, NULL, NULL, NULL, NULL
               FROM book k
             UNION ALL
             SELECT 1, NULL, l.HRecNo, l.DocumentNo, l.LineRow, l.AdvertNo, l.Attach, l.DaysNo, l.DocumentDate, l.FiscalYear,
                    l.CodeDocumentSpecies, l.RNArm, l.DRecNo, l.RNMoein, l.RNFormal, l.RNCostcenter, l.RNProject,
                    l.Des, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor, l.DateDetection, l.NoDetection,
-                   l.BudgetReporting
+                   l.BudgetReporting, l.BuildID
               FROM lines l WHERE NOT l.Before
         )
         INSERT INTO Tbl_Acc_TempAccountCircuit (
@@ -183,7 +185,7 @@ BEGIN
                greatest(sum(s.Debtor - s.Creditor) OVER w, 0), greatest(sum(s.Creditor - s.Debtor) OVER w, 0),
                s.VDebtor, s.VCreditor,
                greatest(sum(s.VDebtor - s.VCreditor) OVER w, 0), greatest(sum(s.VCreditor - s.VDebtor) OVER w, 0),
-               s.DateDetection, s.NoDetection, v.Build, s.DRecNo,
+               s.DateDetection, s.NoDetection, dbo.Fun_Acc_BuildName(s.BuildID), s.DRecNo,
                CASE WHEN $26 AND s.Part = 1 THEN COALESCE(s.BudgetReporting, 1) END
           FROM shown s
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $1 AND m.RecNo = s.RNMoein
@@ -192,11 +194,12 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = s.RNCostcenter
           LEFT JOIN Tbl_Acc_DefineDocumentSpecies k ON k.Company = $1 AND k.RecNo = s.CodeDocumentSpecies
           LEFT JOIN Tbl_Main_DefineArm a ON a.Company = $1 AND a.RecNo = s.RNArm
-          LEFT JOIN VIEW_Acc_HeadDocumentAccounting v ON v.Company = $1 AND v.RecNo = s.HRecNo
           LEFT JOIN Tbl_Main_AccessDocumentAccounting x
                  ON x.Company = $1 AND x.UserID = $2 AND x.System = s.RNMoein
          WHERE NOT ($32 AND s.Debtor = 0 AND s.Creditor = 0)
-        WINDOW w AS (ORDER BY s.Part, s.Seq, s.DocumentDate, s.DaysNo, s.Row, s.DRecNo ROWS UNBOUNDED PRECEDING)
+        -- Dates ("yyyy/mm/dd") sort byte by byte, not by the database's collation.
+        WINDOW w AS (ORDER BY s.Part, s.Seq, s.DocumentDate COLLATE "C", s.DaysNo, s.Row, s.DRecNo
+                     ROWS UNBOUNDED PRECEDING)
     $q$
     USING p_company, CASE WHEN v_installer THEN NULL ELSE v_user END, p_level, p_by_date, p_start_date,
           p_end_date, p_end_year, v_first_year, p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_formals,

@@ -69,7 +69,9 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
 -- A nested loop over millions of lines is never the right plan here, whatever a young chart's statistics
 -- say; the sums of a large year's detail accounts fit in memory.
 -- Not stable: it folds the kept balances before it reads them.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
+-- Compiling its plans (JIT) costs more than a review of whole months takes.
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
@@ -117,17 +119,19 @@ BEGIN
                   OR EXISTS (SELECT 1 FROM Tbl_Main_AccessDocumentAccounting x
                               WHERE x.Company = p_company AND x.UserID = v_user);
 
-    -- A period of dates at the chart's levels or the cost-centre or project level, filtered only by what the
-    -- kept balances keep, is summed from them and the lines of the months it cuts; any other from the lines.
+    -- A period of dates at the chart's levels or the detail-account, cost-centre or project level, filtered
+    -- only by what the kept balances keep, is summed from them and the lines of the months it cuts; any
+    -- other from the lines.
     IF Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects, p_valutas,
                                       p_group_formals, p_group_cost_formals, p_group_projects, p_budget, p_payroll,
                                       p_issuers, p_adverts) THEN
         IF NOT current_setting('transaction_read_only')::boolean THEN
             PERFORM Acc.SP_Acc_FoldBalances(p_company);
         END IF;
-        v_sums := 'SELECT l.RNMoein, l.Item, l.Before, l.D, l.C, l.VD, l.VC'
-                  ' FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29, $3,'
-                  ' CASE $3 WHEN ''CostCenter'' THEN $15 WHEN ''Project'' THEN $16 END) l';
+        v_sums := format('SELECT l.RNMoein, l.Item, l.Before, l.D, l.C, l.VD, l.VC'
+                         ' FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29,'
+                         ' $3, CASE $3 WHEN ''Formal'' THEN $14 WHEN ''CostCenter'' THEN $15'
+                         ' WHEN ''Project'' THEN $16 END, %L) l', v_by_moein);
     ELSE
         v_sums := format(
             'SELECT %s AS RNMoein, l.Item, l.Before, sum(l.Debtor) AS D, sum(l.Creditor) AS C,'

@@ -14,7 +14,9 @@
 -- users, and record numbers per level. The user and the branches and Moeins the user may report on come
 -- from the session; another company's vouchers are refused. The lines are summed in one pass, grouped by
 -- Moein, the items of the levels below it and the period, and the chart is joined to those sums; at the
--- chart's levels, filtered only by what they keep (states), the kept balances are summed instead.
+-- chart's levels with at most one level below the Moein, filtered only by what they keep (states), the
+-- kept balances are summed instead (a line counts under its first detail account,
+-- Acc.Fun_Acc_FirstDetailMoves).
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_company integer,
     p_yearly boolean,
@@ -47,7 +49,9 @@ CREATE OR REPLACE FUNCTION dbo.SP_Acc_ReportUnderCollation(
     p_projects integer[] DEFAULT NULL)
 RETURNS integer
 -- Not stable: it folds the kept balances before it reads them, and writes the report's rows.
-LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' AS $$
+-- Compiling its plan (JIT) costs more than the report takes from the kept balances.
+LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
@@ -91,8 +95,15 @@ DECLARE
     v_line_count integer := 0;
     v_idx text;
     v_lines text;
-    -- The chart's levels under no filter the kept balances do not keep are summed from them.
-    v_from_balances boolean := p_levels <@ ARRAY[0, 1, 2] AND p_advert_from IS NULL AND p_advert_to IS NULL
+    -- The chart's levels and one level below the Moein under no filter the kept balances do not keep are
+    -- summed from them.
+    -- The one level below the Moein (detail account, cost centre or activity) the kept detail balances
+    -- serve, with the kinds that hold its items (Acc.Fun_Acc_AccountDetails) and the key the report names.
+    v_detail integer := (SELECT max(l) FROM unnest(p_levels) l WHERE l >= 3);
+    v_kinds text := CASE v_detail WHEN 3 THEN ' AND b.DetailKind = ANY (''{1,2,3,6,7,9,10,11,12,13}'')'
+                                  WHEN 4 THEN ' AND b.DetailKind = 4' WHEN 5 THEN ' AND b.DetailKind = 5'
+                                  ELSE '' END;
+    v_from_balances boolean := (SELECT count(*) FROM unnest(p_levels) l WHERE l >= 3) <= 1 AND p_advert_from IS NULL AND p_advert_to IS NULL
                                AND p_number_from IS NULL AND p_number_to IS NULL AND NULLIF(p_des, '') IS NULL
                                AND p_issuers IS NULL AND p_approvers IS NULL AND p_formals IS NULL
                                AND p_cost_centres IS NULL AND p_projects IS NULL;
@@ -179,24 +190,42 @@ BEGIN
             PERFORM Acc.SP_Acc_FoldBalances(p_company);
         END IF;
         -- The folded balances and the differences not folded yet, as they stand; a month is read as the
-        -- date of its vouchers.
+        -- date of its vouchers. A level below the Moein reads the detail balances of its kinds, the
+        -- detail-account level with the moves of the lines naming several.
         v_lines := format(
-            'SELECT h.RNMoein, %s AS Idx, h.SystemDocument = 3 AS Opening, sum(h.Debtor) AS D, sum(h.Creditor) AS C'
+            'SELECT h.RNMoein, %s AS Idx, h.SystemDocument = 3 AS Opening %s, sum(h.Debtor) AS D,'
+            ' sum(h.Creditor) AS C'
             ' FROM (SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, '''') AS DocumentDate, b.SystemDocument, b.RNArm,'
-            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalance b'
-            ' WHERE b.Company = $1'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor, b.Lines, %s AS RNDetail FROM %s b'
+            ' WHERE b.Company = $1 %s'
             ' UNION ALL SELECT b.RNMoein, b.FiscalYear, NULLIF(b.Month, ''''), b.SystemDocument, b.RNArm,'
-            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor FROM Acc.Tbl_MonthBalanceDelta b'
-            ' WHERE b.Company = $1) h'
+            ' b.DocumentStateNo, b.CodeDocumentSpecies, b.Debtor, b.Creditor, b.Lines, %s FROM %s b'
+            ' WHERE b.Company = $1 %s %s) h'
             ' WHERE h.FiscalYear = ANY ($5) AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200'
             ' AND (h.SystemDocument IN (0, 4, 5) OR h.SystemDocument = 3 AND $8 OR h.SystemDocument = 2 AND $9'
             ' OR h.SystemDocument = 1 AND $10)'
             ' AND ($11::integer[] IS NULL OR h.DocumentStateNo = ANY ($11)) %s'
-            ' GROUP BY 1, 2, 3',
+            ' GROUP BY 1, 2, 3 %s'
+            -- No sums of no lines, as the lines give them (a line moved to another detail account, or one
+            -- added and taken out again before a fold).
+            ' HAVING sum(h.Lines) <> 0',
             v_idx,
+            CASE v_detail WHEN 3 THEN ', h.RNDetail AS RNFormal' WHEN 4 THEN ', h.RNDetail AS RNCostcenter'
+                          WHEN 5 THEN ', h.RNDetail AS RNProject' ELSE '' END,
+            CASE WHEN v_detail IS NULL THEN 'NULL::integer' ELSE 'b.RNDetail' END,
+            CASE WHEN v_detail IS NULL THEN 'Acc.Tbl_MonthBalance' ELSE 'Acc.Tbl_MonthDetailBalance' END, v_kinds,
+            CASE WHEN v_detail IS NULL THEN 'NULL::integer' ELSE 'b.RNDetail' END,
+            CASE WHEN v_detail IS NULL THEN 'Acc.Tbl_MonthBalanceDelta' ELSE 'Acc.Tbl_MonthDetailBalanceDelta' END,
+            v_kinds,
+            CASE WHEN v_detail = 3
+                 THEN ' UNION ALL SELECT m.RNMoein, m.FiscalYear, NULLIF(m.Month, ''''), m.SystemDocument, m.RNArm,'
+                      ' m.DocumentStateNo, m.CodeDocumentSpecies, m.Debtor, m.Creditor, m.Lines, m.RNDetail'
+                      ' FROM Acc.Fun_Acc_FirstDetailMoves($1) m'
+                 ELSE '' END,
             CASE WHEN v_installer THEN ''
                  ELSE ' AND (h.RNArm = 0 OR h.RNArm IN (SELECT r.RNArm FROM Tbl_Main_ArmUsers r'
-                      ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END);
+                      ' WHERE r.Company = $1 AND r.UserID = $2 AND r.AccessReport = 1))' END,
+            CASE WHEN v_detail IS NULL THEN '' ELSE ', 4' END);
     ELSE
         -- The lines summed per Moein, the keys of the levels below it and the column first: the chart and
         -- the names are joined to those sums, not to every line. Detail accounts are nearly as many as the

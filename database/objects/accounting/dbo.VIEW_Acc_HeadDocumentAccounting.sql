@@ -8,11 +8,7 @@ SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.AdvertNo, h.DaysNo, h.D
        s.NameDocumentSpecies, i.UserName AS Issuant, c.UserName AS Seconder, m.UserName AS Modifier,
        CASE h.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده'
                               WHEN 4 THEN 'دائمی' END::varchar(20) AS DocumentState,
-       CASE h.BuildID WHEN 1 THEN 'سیستم خزانه داری' WHEN 2 THEN 'سیستم جامع حسابداری'
-                      WHEN 3 THEN 'سیستم حقوق و تایم شیت' WHEN 4 THEN 'تدارکات و خرید کالا ،خدمات'
-                      WHEN 5 THEN 'سیستم انبار و حسابداری انبار' WHEN 6 THEN 'سیستم فروش و حسابداری فروش'
-                      WHEN 7 THEN 'سیستم اموال و دارايي ثابت' WHEN 8 THEN 'سیستم بهای تمام شده'
-                      WHEN 9 THEN 'سیستم های جانبی' END::varchar(50) AS Build,
+       dbo.Fun_Acc_BuildName(h.BuildID)::varchar(50) AS Build,
        (dbo.Fun_Main_MiladiToShamsi(h.ModifyDate) || ' ' || to_char(h.ModifyDate, 'HH24:MI:SS'))::varchar(30)
            AS ModifyTime,
        a.NameArm AS NameArmAccounting

@@ -173,6 +173,11 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         circuit(level, recNo, options);
         QCOMPARE(rows(currency), expected);
+        // Each line names the system its voucher came from, the opening none.
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(DISTINCT coalesce(Build, '-'), ',') FROM "
+                                      "Tbl_Acc_TempAccountCircuit WHERE Company = 1 AND UserID = 0 AND "
+                                      "DRecNo IS NOT NULL")),
+                 expected.isEmpty() ? QString() : QStringLiteral("سیستم جامع حسابداری"));
     }
 
     // The running balances equal a plain window sum written independently over the same voucher lines, and

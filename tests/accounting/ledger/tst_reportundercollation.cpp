@@ -332,7 +332,13 @@ private Q_SLOTS:
             UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_TempReportUnderCollation WHERE "
                                              "UserID = 8")),
             QStringLiteral("1"));
+        // The detail-account level, read from the kept balances, is the user's as the lines give it.
+        TCollationRequest details = quarter();
+        details.levels = {3};
+        const QString usersDetails = ::report(details);
+        QVERIFY(usersDetails.contains(QLatin1String("100 ")));
         TestDatabase::pReconnectInstallation();
+        QCOMPARE(usersDetails, ::report(details));
         UserRoles::pDropRoles();
     }
 

@@ -39,8 +39,10 @@ QString kept()
             "SELECT coalesce(string_agg(%1, ' ' ORDER BY %1), '') FROM Acc.Fun_Acc_KeptBalances(1)")
             .arg(MoeinKeyText));
 }
-// The same for the balances per detail account, against the lines under each detail reference they hold.
-const QString DetailKeyText = QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + KeyText;
+// The same for the balances per detail account, against the lines under each detail reference they hold;
+// they keep the system mark too.
+const QString DetailKeyText =
+    QStringLiteral("concat_ws(':', DetailKind, RNDetail) || '@' || ") + MoeinKeyText;
 QString keptDetails()
 {
     return UserRoles::fValue(
@@ -56,13 +58,14 @@ QString detailsFromLines()
             "h.FiscalYear, substr(h.DocumentDate, 1, 7) AS Month, d.RNMoein, CASE WHEN d.DRNArm > 0 THEN "
             "d.DRNArm WHEN h.RNArm > 0 THEN h.RNArm ELSE 0 END AS RNArm, h.CodeDocumentSpecies, "
             "h.DocumentStateNo, sum(d.Debtor) AS Debtor, sum(d.Creditor) AS Creditor, sum(d.VDebtor) AS "
-            "VDebtor, sum(d.VCreditor) AS VCreditor, count(*) AS Lines FROM Tbl_Acc_HeadDocumentAccounting "
-            "h, Tbl_Acc_DetailDocumentAccounting d, LATERAL (VALUES (1, d.RNOther), (2, d.RNPersona), (3, "
+            "VDebtor, sum(d.VCreditor) AS VCreditor, count(*) AS Lines, coalesce(h.SystemDocument, 0) AS "
+            "SystemDocument FROM Tbl_Acc_HeadDocumentAccounting h, Tbl_Acc_DetailDocumentAccounting d, "
+            "LATERAL (VALUES (1, d.RNOther), (2, d.RNPersona), (3, "
             "d.RNCompany), (4, d.RNCostcenter), (5, d.RNProject), (6, d.RNCredibility), (7, "
             "d.RNAccountBank), (9, d.RNCellar), (10, d.RNAsset), (11, d.RNCash), (12, "
             "d.RNSaleGroupObject), (13, d.RNSaleGroupCustomer)) r(DetailKind, RNDetail) WHERE d.Company = "
             "1 AND h.Company = 1 AND h.RecNo = d.RefRecNo AND r.RNDetail <> 0 GROUP BY 1, 2, 3, 4, 5, 6, "
-            "7, 8) x")
+            "7, 8, 14) x")
             .arg(DetailKeyText));
 }
 
@@ -312,8 +315,9 @@ private Q_SLOTS:
     }
 
     // The review and the turnover's opening read from the kept balances give what the lines give (the
-    // lines are read instead when the review names its issuers), at the chart's levels and those of cost
-    // centres, projects and branches, for whole months, cut months and periods across the year's end.
+    // lines are read instead when the review names its issuers), at the chart's levels and those of detail
+    // accounts, cost centres, projects and branches, for whole months, cut months and periods across the
+    // year's end.
     void reviewReadsKeptBalances()
     {
         pMixedLedger(4);
@@ -333,16 +337,19 @@ private Q_SLOTS:
             "dbo.SP_Acc_AccountPerusal(1, ?, true, ?, ?, p_openings => ?, p_closings => ?, p_close_account "
             "=> ?, "
             "p_issuers => ?::integer[])");
-        // The first row of an account's turnover, the cash account's (level Moein) or a cost centre's: its
-        // balance before the period.
+        // The first row of an account's turnover, the cash account's (level Moein), a cost centre's or a
+        // detail account's (another detail account named before a persona on some lines): its balance
+        // before the period.
         const auto opening = [](const QVariantList &values, const QString &level) {
+            const auto only = [&level](const char *which, const char *key) {
+                return level == QLatin1String(which) ? QVariant(QLatin1String(key)) : QVariant();
+            };
             UserRoles::fValue(
                 QStringLiteral("SELECT dbo.SP_Acc_AccountCircuit(1, ?, true, ?, ?, p_moeins => ?::integer[], "
-                               "p_cost_centres => ?::integer[], p_openings => ?, p_closings => ?, "
-                               "p_close_account => ?, p_issuers => ?::integer[])"),
-                QVariantList{level, values[1], values[2],
-                             level == QLatin1String("Moein") ? QVariant(QStringLiteral("{10}")) : QVariant(),
-                             level == QLatin1String("Moein") ? QVariant() : QVariant(QStringLiteral("{1}"))} +
+                               "p_cost_centres => ?::integer[], p_formals => ?::integer[], p_openings => ?, "
+                               "p_closings => ?, p_close_account => ?, p_issuers => ?::integer[])"),
+                QVariantList{level, values[1], values[2], only("Moein", "{10}"), only("CostCenter", "{1}"),
+                             only("Formal", "{4}")} +
                     values.mid(3));
             return UserRoles::fValue(
                 QStringLiteral("SELECT Des || Debtor || '/' || Creditor FROM "
@@ -351,10 +358,10 @@ private Q_SLOTS:
         const QList<std::pair<const char *, const char *>> periods = {
             {"1403/01/01", "1403/12/30"}, {"1403/02/15", "1403/09/20"}, {"1403/04/01", "1403/06/31"},
             {"1403/05/03", "1403/05/17"}, {"1403/03/01", "1403/03/15"}, {"1403/07/10", "1404/01/01"},
-            {"1404/01/01", "1404/02/31"}};
+            {"1404/01/01", "1404/02/31"}, {"1403/05/01", "1403/08/30"}};
         int compared = 0;
         for (const auto &[start, end] : periods)
-            for (const char *level : {"Group", "Total", "Moein", "CostCenter", "Project", "Arm"})
+            for (const char *level : {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Arm"})
                 for (int flags = 0; flags < 8; flags += 3) {
                     QVariantList values{QLatin1String(level), QLatin1String(start), QLatin1String(end),
                                         bool(flags & 1),      bool(flags & 2),      bool(flags & 4)};
@@ -365,11 +372,67 @@ private Q_SLOTS:
                                                            .arg(flags)
                                                            .arg(kept, lines)));
                     compared += !kept.isEmpty();
-                    if (qstrcmp(level, "Moein") == 0 || qstrcmp(level, "CostCenter") == 0)
+                    if (qstrcmp(level, "Moein") == 0 || qstrcmp(level, "CostCenter") == 0 ||
+                        qstrcmp(level, "Formal") == 0)
                         QCOMPARE(opening(values + QVariantList{QVariant()}, QLatin1String(level)),
                                  opening(values + QVariantList{issuers}, QLatin1String(level)));
                 }
         QVERIFY(compared > 30);
+    }
+
+    // The comparative report read from the kept balances gives what the lines give (read instead when the
+    // report names its issuers) at the chart's levels and the detail-account, cost-centre and activity
+    // levels alone or under a Kol or Moein, with lines that name another detail account before their
+    // persona, by month and by year.
+    void comparisonReadsKeptBalances()
+    {
+        pMixedLedger(6);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES "
+            "(1, 1, 'p1', 'یک'), (1, 2, 'p2', 'دو'), (1, 3, 'p3', 'سه');"
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther, StateFormal, Active) "
+            "VALUES (1, 4, 'o4', 'چهار', 1, 1), (1, 5, 'o5', 'پنج', 1, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
+            "(1, 1, 'c1', 'یک'), (1, 2, 'c2', 'دو');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES "
+            "(1, 7, 'a7', 'هفت'), (1, 8, 'a8', 'هشت')")));
+        const QString issuers =
+            UserRoles::fValue(QStringLiteral("SELECT array_agg(DISTINCT IssuantID)::text FROM "
+                                             "Tbl_Acc_HeadDocumentAccounting"));
+        const auto report = [](const QVariantList &values) {
+            UserRoles::fValue(
+                QStringLiteral("SELECT dbo.SP_Acc_ReportUnderCollation(1, ?, ?::integer[], ?, ?, ?, ?, "
+                               "p_openings => ?, p_closings => ?, p_close_account => ?, "
+                               "p_issuers => ?::integer[])"),
+                values);
+            return UserRoles::fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws('/', Code, StartDocument, Total, Col1, Col2, Col3, Col12), ' ' "
+                "ORDER BY Code) FROM Tbl_Acc_TempReportUnderCollation WHERE Company = 1"));
+        };
+        int compared = 0;
+        for (const char *levels : {"{3}", "{1,3}", "{3,2}", "{2}", "{1,4}", "{5}"})
+            for (const bool yearly : {false, true})
+                for (int flags = 0; flags < 8; flags += 3) {
+                    const QVariantList values{yearly,
+                                              QLatin1String(levels),
+                                              Year,
+                                              NextYear,
+                                              Year,
+                                              QStringLiteral("1403/12/30"),
+                                              bool(flags & 1),
+                                              bool(flags & 2),
+                                              bool(flags & 4)};
+                    const QString kept = report(values + QVariantList{QVariant()});
+                    const QString lines = report(values + QVariantList{issuers});
+                    QVERIFY2(kept == lines, qPrintable(QStringLiteral("%1 %2 flags %3: %4 | %5")
+                                                           .arg(QLatin1String(levels))
+                                                           .arg(yearly)
+                                                           .arg(flags)
+                                                           .arg(kept, lines)));
+                    compared += kept.contains(QLatin1String("o4")) || kept.contains(QLatin1String("o5"));
+                }
+        QVERIFY(compared > 6);
     }
 
     // A user's save keeps the balances too; whatever the user tries on them directly is refused, and the
