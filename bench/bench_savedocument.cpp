@@ -77,6 +77,15 @@ ConnectionTarget fUserTarget(int company, int user)
 // that every case starts from connections whose plans are made, as a program's are after its first saves.
 double fVouchersPerSecond(int clients, const Save &save, const std::function<int(int)> &companyOf)
 {
+    // The tables as the server's automatic vacuum keeps them in use: a run adds thousands of vouchers,
+    // faster than it runs, and an earlier run's deleted company leaves its rows dead; plans made from
+    // statistics of the nearly empty tables would scan those rows whole.
+    pExecSQL(QStringLiteral(
+        "VACUUM (ANALYZE) Tbl_Acc_HeadDocumentAccounting, Tbl_Acc_DetailDocumentAccounting, "
+        "Tbl_Acc_AccountingDocumentIssueTemp, Tbl_Main_HistoryLog, Acc.Tbl_VoucherBalanceDue, "
+        "Acc.Tbl_MonthBalance, "
+        "Acc.Tbl_MonthBalanceDelta, Acc.Tbl_MonthDetailBalance, Acc.Tbl_MonthDetailBalanceDelta, "
+        "public.bench_head, public.bench_detail"));
     std::vector<int> counts(clients, 0);
     const auto one = [&](const QSqlDatabase &db, int client) {
         save(db, client, ++counts[client]);
