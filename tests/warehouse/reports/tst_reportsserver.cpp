@@ -861,12 +861,27 @@ private Q_SLOTS:
         QCOMPARE(fAsUser(QStringLiteral("SELECT count(*) FROM Clr.Fun_CardexReserved(75, 0, '1403/01/01', "
                                         "'1403/12/29', NULL, 1)")),
                  QStringLiteral("0"));
+        // The sale tables are read-only to users' roles until the sales module writes them, whatever
+        // settings the session makes.
         QCOMPARE(fConnectAs(1, Reviewer, Password), QString());
-        QVERIFY(fAsUser(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ReserveStatus = 0"))
-                    .contains(QStringLiteral("error")));
-        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, "
-                                       "RNObject, PriQty, DIndexStatus) VALUES (1, 89999, 8001, 75, 100, 2)"))
-                    .contains(QStringLiteral("error")));
+        const QStringList writes{
+            QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, RefFormRsv, ReserveStatus) "
+                           "VALUES (1, 99, 1, 2)"),
+            QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ReserveStatus = 0"),
+            QStringLiteral("DELETE FROM Sal.Tbl_DefineProcess"),
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 0"),
+            QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, RNObject, PriQty, "
+                           "DIndexStatus) VALUES (1, 89999, 8001, 75, 100, 2)")};
+        for (const bool withSettings : {false, true}) {
+            if (withSettings)
+                QVERIFY(!fAsUser(QStringLiteral(
+                                     "SELECT set_config('tarvanel.company', '1', false), "
+                                     "set_config('tarvanel.rules_off', 'TableRights.sal.tbl_defineprocess', "
+                                     "false)"))
+                             .startsWith(QStringLiteral("error")));
+            for (const QString &write : writes)
+                QVERIFY2(fAsUser(write).startsWith(QStringLiteral("error")), qPrintable(write));
+        }
         QCOMPARE(
             fAsUser(QStringLiteral("SELECT trim_scale(sum(RsvExtant)) FROM Clr.Fun_CardexReserved(75, 0, "
                                    "'1403/01/01', '1403/12/29')")),
