@@ -128,12 +128,17 @@ inline QString fSecondSessionAfterWait(int company, int userId, const QString &p
     return waiting && released ? outcome : QString();
 }
 
-// Drops every role of this test database's users (the test database goes, its roles would stay).
+// Drops every role of this test database's users (the test database goes, its roles would stay). A closed
+// session's server process drops its temporary tables only as it exits, after the client has moved on, so
+// the users' sessions are ended and waited for first: a role that still owns such a table cannot be dropped.
 inline void pDropRoles()
 {
+    const QString pattern = QStringLiteral("%1\\_ts\\_%").arg(TestDatabase::fName());
+    const QString sessions = QStringLiteral("FROM pg_stat_activity WHERE usename LIKE '%1'").arg(pattern);
+    TestDatabase::fAsSuperuser(QStringLiteral("SELECT count(pg_terminate_backend(pid, 10000)) ") + sessions);
+    QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("SELECT count(*) ") + sessions), QStringLiteral("0"));
     QSqlQuery roles(QSqlDatabase::database(TestDatabase::Installation, false));
-    QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
-                           .arg(TestDatabase::fName())));
+    QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1'").arg(pattern)));
     while (roles.next())
         QVERIFY(fRun(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roles.value(0).toString()))));
 }
