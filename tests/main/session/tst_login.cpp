@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -267,12 +268,7 @@ private Q_SLOTS:
         dm.reset();
         pRemoveConnection(OtherSession);
         TestDatabase::pReconnectInstallation();
-        waitForNoUserSessions();
-        QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
-        QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
-                               .arg(TestDatabase::fName())));
-        while (roles.next())
-            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(roles.value(0).toString()))));
+        UserRoles::pDropRoles();
         ScriptedResponder::stop();
     }
 

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -192,18 +193,7 @@ private Q_SLOTS:
         mainWindow.reset();
         dm.reset();
         TestDatabase::pReconnectInstallation();
-        QSqlQuery roles(QSqlDatabase::database(Connection::Main, false));
-        QVERIFY(roles.exec(QStringLiteral("SELECT rolname FROM pg_roles WHERE rolname LIKE '%1\\_ts\\_%'")
-                               .arg(TestDatabase::fName())));
-        while (roles.next()) {
-            const QString role = roles.value(0).toString();
-            run(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = ?"),
-                {role});
-            QTRY_COMPARE(
-                value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = ?"), {role}),
-                QStringLiteral("0"));
-            QVERIFY(run(QStringLiteral("DROP ROLE %1").arg(fQuotedIdent(role))));
-        }
+        UserRoles::pDropRoles();
         ScriptedResponder::stop();
     }
 
