@@ -12,17 +12,23 @@ DECLARE
     v_free text[] := ARRAY['isbusy', 'selected', 'attach'];
     v_posted_free text[] := ARRAY['isbusy', 'selected', 'attach', 'documentstateno', 'seconderid', 'documentno',
                                   'advertno', 'daysno'];
-    v_year_end boolean;
     v_refusal text;
+    v_unmarked Tbl_Acc_HeadDocumentAccounting;
 BEGIN
-    -- The year end. An edit mark alone is no change of the voucher.
-    IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR (to_jsonb(NEW) - 'isbusy') IS DISTINCT FROM (to_jsonb(OLD) - 'isbusy')) THEN
-        v_year_end := Main.Fun_RuleSwitchedOff('yearend');
-        IF OLD.SystemDocument = 2 AND OLD.CodeDocumentSpecies IS DISTINCT FROM 200 AND NOT v_year_end
+    -- The year end. An edit mark alone is no change of the voucher. A save numbers its voucher through
+    -- this trigger under the numbering lock: each check runs its query only in the case it covers, and
+    -- the rule switches are asked last.
+    IF TG_OP = 'UPDATE' THEN
+        v_unmarked := OLD;
+        v_unmarked.isBusy := NEW.isBusy;
+    END IF;
+    IF TG_OP = 'DELETE' OR (TG_OP = 'UPDATE' AND v_unmarked IS DISTINCT FROM NEW) THEN
+        IF OLD.SystemDocument = 2 AND OLD.CodeDocumentSpecies IS DISTINCT FROM 200
            AND (TG_OP = 'DELETE'
                 OR (NEW.Company, NEW.RecNo, NEW.FiscalYear, NEW.RNArm, NEW.SystemDocument, NEW.CodeDocumentSpecies)
                    IS DISTINCT FROM
-                   (OLD.Company, OLD.RecNo, OLD.FiscalYear, OLD.RNArm, OLD.SystemDocument, OLD.CodeDocumentSpecies)) THEN
+                   (OLD.Company, OLD.RecNo, OLD.FiscalYear, OLD.RNArm, OLD.SystemDocument, OLD.CodeDocumentSpecies))
+           AND NOT Main.Fun_RuleSwitchedOff('yearend') THEN
             RAISE EXCEPTION 'سند اختتامیه فقط از طریق حذف سند اختتامیه قابل حذف یا جابجایی است'
                 USING ERRCODE = 'check_violation';
         END IF;
@@ -35,7 +41,7 @@ BEGIN
                IS DISTINCT FROM (OLD.Company, OLD.FiscalYear, OLD.RNArm, OLD.RecNo) THEN
             v_refusal := dbo.Fun_Acc_YearEndRefusal(NEW.Company, NEW.FiscalYear, NEW.RNArm, NEW.RecNo);
         END IF;
-        IF v_refusal IS NOT NULL AND (NOT v_year_end OR OLD.SystemDocument = 2) THEN
+        IF v_refusal IS NOT NULL AND (OLD.SystemDocument = 2 OR NOT Main.Fun_RuleSwitchedOff('yearend')) THEN
             RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
     END IF;
@@ -77,18 +83,20 @@ BEGIN
         RETURN NEW;
     END IF;
 
-    IF TG_OP = 'INSERT' AND EXISTS (
-           SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
-            WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND SystemDocument = 2
-              AND CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(RNArm, 0) = coalesce(NEW.RNArm, 0))
-       AND NOT Main.Fun_RuleSwitchedOff('yearend') THEN
-        RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
+    IF TG_OP = 'INSERT' THEN
+        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
+                    WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND SystemDocument = 2
+                      AND CodeDocumentSpecies IS DISTINCT FROM 200 AND coalesce(RNArm, 0) = coalesce(NEW.RNArm, 0))
+           AND NOT Main.Fun_RuleSwitchedOff('yearend') THEN
+            RAISE EXCEPTION 'سند اختتامیه در سال جاری صادر شده امکان صدور سند نیست' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
-    IF (TG_OP = 'INSERT' OR NEW.DocumentDate IS DISTINCT FROM OLD.DocumentDate) AND EXISTS (
-           SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
-            WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND DocumentStateNo = 4
-              AND DocumentDate > NEW.DocumentDate AND RecNo <> NEW.RecNo) THEN
-        RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
+    IF TG_OP = 'INSERT' OR NEW.DocumentDate IS DISTINCT FROM OLD.DocumentDate THEN
+        IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting
+                    WHERE Company = NEW.Company AND FiscalYear = NEW.FiscalYear AND DocumentStateNo = 4
+                      AND DocumentDate > NEW.DocumentDate AND RecNo <> NEW.RecNo) THEN
+            RAISE EXCEPTION 'در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     RETURN NEW;
 END $$;

@@ -325,6 +325,28 @@ private Q_SLOTS:
         QCOMPARE(ledger(), before);
     }
 
+    // No voucher is dated before a later final voucher, not even by the installation role's own update; a
+    // change on its own date, or a date after the final one, is taken.
+    void noVoucherDatedBeforeAFinalOne()
+    {
+        const int finalVoucher = voucher(QStringLiteral("1403/03/01"), 4);
+        const int later = voucher(QStringLiteral("1403/04/01"));
+        QVERIFY(finalVoucher && later);
+        const QString before = ledger();
+        const QString refused =
+            attempt(Installation, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET "
+                                                 "DocumentDate = '1403/02/10' WHERE RecNo = %1")
+                                      .arg(later));
+        QVERIFY2(refused.contains(QStringLiteral("در اين تاريخ اسناد قطعي شده است")), qPrintable(refused));
+        QCOMPARE(ledger(), before);
+        for (const char *change : {"DocumentDes = 'بعد'", "DocumentDate = '1403/05/01'"})
+            QCOMPARE(attempt(Installation,
+                             QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET %1 WHERE RecNo = %2")
+                                 .arg(QString::fromUtf8(change))
+                                 .arg(later)),
+                     QString());
+    }
+
     // The save: only the user's own staging, never over another live user's edit mark, only one-sided
     // amounts; a re-dated voucher takes its date's next daily number.
     void saveKeepsToItsOwn()
