@@ -71,9 +71,10 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
 -- Not stable: it folds the kept balances before it reads them.
 -- Compiling its plans (JIT) costs more than a review of whole months takes.
 -- Its statements keep one plan for the session, made for any arguments: the parts an argument turns off are
--- left out when they run, and planning again costs more than a review of whole months reads.
+-- left out when they run, and planning again costs more than a review of whole months reads. Such a plan
+-- cannot tell how few accounts the balances' rows fall into and would sort them all to add them up.
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
-    SET plan_cache_mode = force_generic_plan
+    SET plan_cache_mode = force_generic_plan SET enable_sort = off
 AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
@@ -82,6 +83,9 @@ DECLARE
     v_by_moein boolean;
     v_from_balances boolean;
     v_whole boolean;
+    -- The period's first and last months, worked out here once rather than for each balance.
+    v_first varchar := left(p_start_date, 7);
+    v_last varchar := left(p_end_date, 7);
 BEGIN
     IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -153,7 +157,7 @@ BEGIN
               FROM (SELECT CASE WHEN v_by_moein THEN b.RNMoein END AS RNMoein, b.Item, b.Before, b.Debtor AS D,
                            b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
                       FROM Acc.Fun_Acc_KeptBalanceRows(
-                               p_company, v_user, p_level, left(p_start_date, 7), left(p_end_date, 7), false, false,
+                               p_company, v_user, p_level, v_first, v_last, false, false,
                                v_first_year, p_moeins, p_arms, p_openings, p_closings, p_close_account,
                                p_start_balance, p_states, p_species,
                                CASE p_level WHEN 'Formal' THEN p_formals WHEN 'CostCenter' THEN p_cost_centres
