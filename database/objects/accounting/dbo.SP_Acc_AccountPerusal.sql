@@ -137,7 +137,10 @@ BEGIN
     -- Whole months at the chart's levels or the branch level read the Moeins' balances alone, through a
     -- plan kept for the session; the detail balances of the other levels are read through a plan made for
     -- the level's kinds and items (Acc.Fun_Acc_PerusalSums), as a plan for any level would scan them whole.
+    -- The kept plan reads every branch, state and species (users' branches aside), so that none of those
+    -- filters is asked of each balance; the Moeins are chosen by their sums (dbo.Fun_Acc_PerusalMoeins).
     v_whole := v_from_balances AND p_level IN ('Group', 'Total', 'Moein', 'Arm')
+               AND p_arms IS NULL AND p_states IS NULL AND p_species IS NULL
                AND NOT EXISTS (SELECT 1 FROM Acc.Fun_Acc_PeriodCuts(p_start_date, p_end_date) c
                                 WHERE c.CutFirst OR c.CutLast);
 
@@ -158,10 +161,8 @@ BEGIN
                            b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
                       FROM Acc.Fun_Acc_KeptBalanceRows(
                                p_company, v_user, p_level, v_first, v_last, false, false,
-                               v_first_year, p_moeins, p_arms, p_openings, p_closings, p_close_account,
-                               p_start_balance, p_states, p_species,
-                               CASE p_level WHEN 'Formal' THEN p_formals WHEN 'CostCenter' THEN p_cost_centres
-                                            WHEN 'Project' THEN p_projects END) b
+                               v_first_year, NULL, NULL, p_openings, p_closings, p_close_account,
+                               p_start_balance, NULL, NULL, NULL) b
                      WHERE v_whole
                     UNION ALL
                     SELECT r.RNMoein, r.Item, r.Before, r.D, r.C, r.VD, r.VC
