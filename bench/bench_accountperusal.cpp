@@ -140,14 +140,16 @@ void pGenerate(int vouchers)
         pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 }
 
-// The best of three runs, in milliseconds.
+// The best of three runs, in milliseconds. Every column of every row is computed, as a client reading them
+// would have them: under count(*) the planner drops the columns nobody reads, so a bare read's sums would
+// never be added up while a function's result always is.
 double fBestMs(const QString &sql, const QVariantList &values = {})
 {
     double best = 1e18;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        pExecSQL(QStringLiteral("SELECT count(*) FROM (%1) x").arg(sql), values);
+        pExecSQL(QStringLiteral("SELECT count(x) FROM (%1) x").arg(sql), values);
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
     }
     return best;
@@ -168,30 +170,33 @@ QString fLineKey(const QString &level)
 }
 
 // The bare read of the kept balances up to the end month at each level they keep, grouped by the level's
-// key: what a review of whole months compares with (aim: 1.5 or less); empty for the currency level.
+// key and by whether the month comes before the period: the sums the review's columns are made of (debits
+// and credits in rials and in currency, before the period and inside it). What a review of whole months
+// compares with (aim: 1.5 or less); empty for the currency level. Takes the start date, the company and the
+// end date.
 QString fBalanceRead(const QString &level)
 {
+    const QString sums = QStringLiteral(
+        "b.Month < left(?, 7), sum(b.Debtor), sum(b.Creditor), sum(b.VDebtor), sum(b.VCreditor)");
     if (level == u"Group" || level == u"Total")
-        return QStringLiteral("SELECT %1, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthBalance b JOIN "
-                              "Tbl_Acc_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RNMoein JOIN "
-                              "Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal WHERE "
-                              "b.Company = "
-                              "? AND b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1")
-            .arg(level == u"Group" ? QStringLiteral("t.RefGroup") : QStringLiteral("m.RefTotal"));
+        return QStringLiteral("SELECT %1, %2 FROM Acc.Tbl_MonthBalance b JOIN Tbl_Acc_DefineMoein m ON "
+                              "m.Company = b.Company AND m.RecNo = b.RNMoein JOIN Tbl_Acc_DefineTotal t ON "
+                              "t.Company = m.Company AND t.RecNo = m.RefTotal WHERE b.Company = ? AND "
+                              "b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1, 2")
+            .arg(level == u"Group" ? QStringLiteral("t.RefGroup") : QStringLiteral("m.RefTotal"), sums);
     if (level == u"Moein" || level == u"Arm")
-        return QStringLiteral("SELECT b.%1, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthBalance b WHERE "
-                              "b.Company = ? AND b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1")
-            .arg(level == u"Moein" ? QStringLiteral("RNMoein") : QStringLiteral("RNArm"));
+        return QStringLiteral("SELECT b.%1, %2 FROM Acc.Tbl_MonthBalance b WHERE b.Company = ? AND "
+                              "b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) GROUP BY 1, 2")
+            .arg(level == u"Moein" ? QStringLiteral("RNMoein") : QStringLiteral("RNArm"), sums);
     const QString kinds = level == u"Formal"       ? QStringLiteral("{1,2,3,6,7,9,10,11,12,13}")
                           : level == u"CostCenter" ? QStringLiteral("{4}")
                           : level == u"Project"    ? QStringLiteral("{5}")
                                                    : QString();
     if (kinds.isEmpty()) return {};
-    return QStringLiteral(
-               "SELECT b.RNDetail, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthDetailBalance b "
-               "WHERE b.Company = ? AND b.DetailKind = ANY ('%1') AND b.DocumentStateNo <> 1 AND "
-               "b.Month <= left(?, 7) GROUP BY 1")
-        .arg(kinds);
+    return QStringLiteral("SELECT b.RNDetail, %2 FROM Acc.Tbl_MonthDetailBalance b WHERE b.Company = ? AND "
+                          "b.DetailKind = ANY ('%1') AND b.DocumentStateNo <> 1 AND b.Month <= left(?, 7) "
+                          "GROUP BY 1, 2")
+        .arg(kinds, sums);
 }
 
 void pTrialBalances(const QString &caption, const QString &start, const QString &end, bool wholeMonths)
@@ -213,7 +218,7 @@ void pTrialBalances(const QString &caption, const QString &start, const QString 
         std::printf("  %-10s bare GROUP BY %8.0f ms (= 1); review %8.0f ms (%.2f)", name, bare, review,
                     review / bare);
         if (const QString read = fBalanceRead(level); wholeMonths && !read.isEmpty()) {
-            const double balances = fBestMs(read, {Company, end});
+            const double balances = fBestMs(read, {start, Company, end});
             std::printf("; bare read of the balances %6.1f ms, review %.2f of it", balances,
                         review / balances);
         }

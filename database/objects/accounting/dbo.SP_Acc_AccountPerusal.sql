@@ -1,9 +1,9 @@
 -- One level of the account review: per account of the level, the balance before the period, the period's
 -- turnover and the balance at its end, each split into debit and credit, in rials and in currency amounts.
 --
--- The lines are summed once, by (Moein, item of the level), in one pass over the lines of the qualifying
--- vouchers; the chart, the Moein restrictions and the names are applied to those sums, not to the lines,
--- so no plan walks the lines through an index per account. At the levels below the
+-- The lines (or the kept balances) are summed once, by (Moein, item of the level), in one pass over those
+-- of the qualifying vouchers; the chart, the Moein restrictions and the names are applied to those sums,
+-- not to the lines, so no plan walks the lines through an index per account. At the levels below the
 -- Moein an item booked on several Moeins is added up before the sides are netted, so a debit of 100 under
 -- one Moein and a credit of 30 under another show as a debit of 70.
 --
@@ -70,16 +70,22 @@ RETURNS TABLE (RecNo integer, Code varchar, Name varchar, NameEN varchar,
 -- say; the sums of a large year's detail accounts fit in memory.
 -- Not stable: it folds the kept balances before it reads them.
 -- Compiling its plans (JIT) costs more than a review of whole months takes.
+-- Its statements keep one plan for the session, made for any arguments: the parts an argument turns off are
+-- left out when they run, and planning again costs more than a review of whole months reads. Such a plan
+-- cannot tell how few accounts the balances' rows fall into and would sort them all to add them up.
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off SET work_mem = '64MB' SET jit = off
+    SET plan_cache_mode = force_generic_plan SET enable_sort = off
 AS $$
 DECLARE
     v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer := Main.Fun_SessionUserID(p_company);
     v_first_year varchar;
     v_by_moein boolean;
-    v_key text;
-    v_names text;
-    v_sums text;
+    v_from_balances boolean;
+    v_whole boolean;
+    -- The period's first and last months, worked out here once rather than for each balance.
+    v_first varchar := left(p_start_date, 7);
+    v_last varchar := left(p_end_date, 7);
 BEGIN
     IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
         RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
@@ -120,57 +126,28 @@ BEGIN
                               WHERE x.Company = p_company AND x.UserID = v_user);
 
     -- A period of dates at the chart's levels or the detail-account, cost-centre or project level, filtered
-    -- only by what the kept balances keep, is summed from them and the lines of the months it cuts; any
-    -- other from the lines.
-    IF Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects, p_valutas,
-                                      p_group_formals, p_group_cost_formals, p_group_projects, p_budget, p_payroll,
-                                      p_issuers, p_adverts) THEN
-        IF NOT current_setting('transaction_read_only')::boolean THEN
-            PERFORM Acc.SP_Acc_FoldBalances(p_company);
-        END IF;
-        v_sums := format('SELECT l.RNMoein, l.Item, l.Before, l.D, l.C, l.VD, l.VC'
-                         ' FROM Acc.Fun_Acc_PerusalSums($1, $2, $5, $6, $8, $13, $18, $22, $23, $24, $25, $28, $29,'
-                         ' $3, CASE $3 WHEN ''Formal'' THEN $14 WHEN ''CostCenter'' THEN $15'
-                         ' WHEN ''Project'' THEN $16 END, %L) l', v_by_moein);
-    ELSE
-        v_sums := format(
-            'SELECT %s AS RNMoein, l.Item, l.Before, sum(l.Debtor) AS D, sum(l.Creditor) AS C,'
-            ' sum(l.VDebtor) AS VD, sum(l.VCreditor) AS VC'
-            ' FROM Fun_Acc_PerusalLines($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $13, $14, $15, $16, $17, $18,'
-            ' $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31) l GROUP BY 1, 2, 3',
-            CASE WHEN v_by_moein THEN 'l.RNMoein' ELSE 'NULL::integer' END);
+    -- only by what the kept balances keep, is summed from them, with the lines of the months it cuts; any
+    -- other from the lines (dbo.Fun_Acc_ReviewSums).
+    v_from_balances := Acc.Fun_Acc_ReviewFromBalances(p_by_date, p_level, p_formals, p_cost_centres, p_projects,
+                                                      p_valutas, p_group_formals, p_group_cost_formals,
+                                                      p_group_projects, p_budget, p_payroll, p_issuers, p_adverts);
+    IF v_from_balances AND NOT current_setting('transaction_read_only')::boolean THEN
+        PERFORM Acc.SP_Acc_FoldBalances(p_company);
     END IF;
+    -- Whole months at the chart's levels or the branch level read the Moeins' balances alone, through a
+    -- plan kept for the session; the detail balances of the other levels are read through a plan made for
+    -- the level's kinds and items (Acc.Fun_Acc_PerusalSums), as a plan for any level would scan them whole.
+    -- The kept plan reads every branch, state and species (users' branches aside), so that none of those
+    -- filters is asked of each balance; the Moeins are chosen by their sums (dbo.Fun_Acc_PerusalMoeins).
+    v_whole := v_from_balances AND p_level IN ('Group', 'Total', 'Moein', 'Arm')
+               AND p_arms IS NULL AND p_states IS NULL AND p_species IS NULL
+               AND NOT EXISTS (SELECT 1 FROM Acc.Fun_Acc_PeriodCuts(p_start_date, p_end_date) c
+                                WHERE c.CutFirst OR c.CutLast);
 
-    -- The account of a row and its names, per level; the (Moein, item) sums are joined to them.
-    v_key := CASE p_level
-        WHEN 'Group' THEN 'm.RefGroup' WHEN 'Total' THEN 'm.RefTotal' WHEN 'Moein' THEN 'm.RecNo' ELSE 's.Item' END;
-    v_names := CASE p_level
-        WHEN 'Group' THEN 'SELECT g.RecNo, g.CodeGroup::varchar, g.NameGroup::varchar, g.NameGroupEN::varchar'
-                          ' FROM Tbl_Acc_DefineGroup g WHERE g.Company = $1'
-        WHEN 'Total' THEN 'SELECT t.RecNo, t.CodeTotal::varchar, t.NameTotal::varchar, t.NameTotalEN::varchar'
-                          ' FROM Tbl_Acc_DefineTotal t WHERE t.Company = $1'
-        WHEN 'Moein' THEN 'SELECT m.RecNo, m.CodeMoein::varchar, m.NameMoein::varchar, m.NameMoeinEN::varchar'
-                          ' FROM Tbl_Acc_DefineMoein m WHERE m.Company = $1'
-        WHEN 'Formal' THEN 'SELECT f.RecNo, f.CodeFormal::varchar, f.NameFormal::varchar, f.NameFormalEN::varchar'
-                           ' FROM View_Acc_ListFormal f WHERE f.Company = $1'
-        WHEN 'CostCenter' THEN 'SELECT c.RecNo, c.CodeCostCenter::varchar, c.NameCostCenter::varchar,'
-                               ' c.NameCostCenterEN::varchar FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = $1'
-        WHEN 'Project' THEN 'SELECT p.RecNo, p.CodeProject::varchar, p.NameProject::varchar, p.NameLatin::varchar'
-                            ' FROM Tbl_Acc_DefineProject p WHERE p.Company = $1'
-        WHEN 'Valuta' THEN 'SELECT v.RecNo, v.CodeFormal::varchar, v.NameValuta::varchar, v.NameLatin::varchar'
-                           ' FROM Tbl_Acc_DefineValuta v WHERE v.Company = $1'
-        WHEN 'Arm' THEN 'SELECT a.RecNo, a.CodeArm::varchar, a.NameArm::varchar, a.NameArm::varchar'
-                        ' FROM Tbl_Main_DefineArm a WHERE a.Company = $1'
-        ELSE 'SELECT g.RecNo, g.RecNo::varchar, Fun_Acc_Router(g.Company, g.Router), g.Name::varchar'
-             ' FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $1'
-    END;
-
-    -- Run as a one-shot statement, so the arguments are constants to the planner and the switches that are
-    -- off fold out of the shared line rules.
-    RETURN QUERY EXECUTE format($q$
-        WITH sums AS (%1$s),
-        folded AS (
-            SELECT %2$s AS Key,
+    -- The (Moein, item) sums are folded into the account of the row, per level, and joined to its names.
+    RETURN QUERY
+        WITH sums AS (
+            SELECT s.RNMoein, s.Item,
                    COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) AS SD,
                    COALESCE(sum(s.C) FILTER (WHERE s.Before), 0) AS SC,
                    COALESCE(sum(s.D) FILTER (WHERE NOT s.Before), 0) AS PD,
@@ -179,41 +156,86 @@ BEGIN
                    COALESCE(sum(s.VC) FILTER (WHERE s.Before), 0) AS SVC,
                    COALESCE(sum(s.VD) FILTER (WHERE NOT s.Before), 0) AS PVD,
                    COALESCE(sum(s.VC) FILTER (WHERE NOT s.Before), 0) AS PVC
-              FROM sums s %3$s
+              -- Each row's side of the period's start is worked out once, not once per sum.
+              FROM (SELECT CASE WHEN v_by_moein THEN b.RNMoein END AS RNMoein, b.Item, b.Before, b.Debtor AS D,
+                           b.Creditor AS C, b.VDebtor AS VD, b.VCreditor AS VC
+                      FROM Acc.Fun_Acc_KeptBalanceRows(
+                               p_company, v_user, p_level, v_first, v_last, false, false,
+                               v_first_year, NULL, NULL, p_openings, p_closings, p_close_account,
+                               p_start_balance, NULL, NULL, NULL) b
+                     WHERE v_whole
+                    UNION ALL
+                    SELECT r.RNMoein, r.Item, r.Before, r.D, r.C, r.VD, r.VC
+                      FROM Fun_Acc_ReviewSums(p_company, v_user, p_level, p_by_date, p_start_date, p_end_date,
+                                              p_end_year, v_first_year, p_start_no, p_end_no, p_moeins, p_formals,
+                                              p_cost_centres, p_projects, p_valutas, p_arms, p_group_formals,
+                                              p_group_cost_formals, p_group_projects, p_openings, p_closings,
+                                              p_close_account, p_start_balance, p_budget, p_payroll, p_states,
+                                              p_species, p_issuers, p_adverts, v_by_moein, v_from_balances) r
+                     WHERE NOT v_whole
+                    OFFSET 0) s
+             GROUP BY 1, 2
+        ),
+        folded AS (
+            SELECT CASE p_level WHEN 'Group' THEN m.RefGroup WHEN 'Total' THEN m.RefTotal WHEN 'Moein' THEN m.RecNo
+                                ELSE s.Item END AS Key,
+                   sum(s.SD) AS SD, sum(s.SC) AS SC, sum(s.PD) AS PD, sum(s.PC) AS PC,
+                   sum(s.SVD) AS SVD, sum(s.SVC) AS SVC, sum(s.PVD) AS PVD, sum(s.PVC) AS PVC
+              FROM sums s
+              LEFT JOIN Fun_Acc_PerusalMoeins(p_company, v_user, p_level, p_groups, p_totals, p_moeins, p_formals,
+                                              p_cost_centres, p_projects, p_balance_sheet, p_profit_loss,
+                                              p_off_balance, p_budget) m ON m.RecNo = s.RNMoein
+             WHERE NOT v_by_moein OR m.RecNo IS NOT NULL
              GROUP BY 1
         ),
-        names (RecNo, Code, Name, NameEN) AS MATERIALIZED (%4$s),
+        -- The balance before the period and at its end, each netted once: S and E are debit less credit.
         netted AS (
-            SELECT f.Key,
-                   greatest(f.SD - f.SC, 0) AS SD, greatest(f.SC - f.SD, 0) AS SC, f.PD, f.PC,
-                   greatest(f.SVD - f.SVC, 0) AS SVD, greatest(f.SVC - f.SVD, 0) AS SVC, f.PVD, f.PVC
-              FROM folded f
+            SELECT f.Key, f.SD - f.SC AS S, f.SVD - f.SVC AS SV, f.PD, f.PC, f.PVD, f.PVC FROM folded f OFFSET 0
+        ),
+        ended AS (
+            SELECT n.Key, n.S, n.SV, n.PD, n.PC, n.PVD, n.PVC, n.S + n.PD - n.PC AS E, n.SV + n.PVD - n.PVC AS EV
+              FROM netted n OFFSET 0
+        ),
+        names (RecNo, Code, Name, NameEN) AS (
+            SELECT g.RecNo, g.CodeGroup::varchar, g.NameGroup::varchar, g.NameGroupEN::varchar
+              FROM Tbl_Acc_DefineGroup g WHERE p_level = 'Group' AND g.Company = p_company
+            UNION ALL
+            SELECT t.RecNo, t.CodeTotal::varchar, t.NameTotal::varchar, t.NameTotalEN::varchar
+              FROM Tbl_Acc_DefineTotal t WHERE p_level = 'Total' AND t.Company = p_company
+            UNION ALL
+            SELECT m.RecNo, m.CodeMoein::varchar, m.NameMoein::varchar, m.NameMoeinEN::varchar
+              FROM Tbl_Acc_DefineMoein m WHERE p_level = 'Moein' AND m.Company = p_company
+            UNION ALL
+            SELECT f.RecNo, f.CodeFormal::varchar, f.NameFormal::varchar, f.NameFormalEN::varchar
+              FROM View_Acc_ListFormal f WHERE p_level = 'Formal' AND f.Company = p_company
+            UNION ALL
+            SELECT c.RecNo, c.CodeCostCenter::varchar, c.NameCostCenter::varchar, c.NameCostCenterEN::varchar
+              FROM Tbl_Acc_DefineCostCenter c WHERE p_level = 'CostCenter' AND c.Company = p_company
+            UNION ALL
+            SELECT p.RecNo, p.CodeProject::varchar, p.NameProject::varchar, p.NameLatin::varchar
+              FROM Tbl_Acc_DefineProject p WHERE p_level = 'Project' AND p.Company = p_company
+            UNION ALL
+            SELECT v.RecNo, v.CodeFormal::varchar, v.NameValuta::varchar, v.NameLatin::varchar
+              FROM Tbl_Acc_DefineValuta v WHERE p_level = 'Valuta' AND v.Company = p_company
+            UNION ALL
+            SELECT a.RecNo, a.CodeArm::varchar, a.NameArm::varchar, a.NameArm::varchar
+              FROM Tbl_Main_DefineArm a WHERE p_level = 'Arm' AND a.Company = p_company
+            UNION ALL
+            SELECT g.RecNo, g.RecNo::varchar, Fun_Acc_Router(g.Company, g.Router), g.Name::varchar
+              FROM Tbl_Acc_DefineGroupFormal g
+             WHERE p_level IN ('GroupFormal', 'GroupCostFormal', 'GroupProject') AND g.Company = p_company
         )
-        SELECT n.Key, a.Code, a.Name, COALESCE(NULLIF(a.NameEN, ''), a.Name)::varchar,
-               n.SD, n.SC, n.PD, n.PC,
-               greatest(n.SD + n.PD - n.SC - n.PC, 0), greatest(n.SC + n.PC - n.SD - n.PD, 0),
-               n.SD + n.PD, n.SC + n.PC,
-               n.SVD, n.SVC, n.PVD, n.PVC,
-               greatest(n.SVD + n.PVD - n.SVC - n.PVC, 0), greatest(n.SVC + n.PVC - n.SVD - n.PVD, 0),
-               n.SVD + n.PVD, n.SVC + n.PVC
-          FROM netted n
-          LEFT JOIN names a ON a.RecNo = n.Key
-         WHERE (n.PD <> 0 OR n.PC <> 0 OR n.SD <> 0 OR n.SC <> 0)
-           AND (NOT $32 OR n.SD + n.PD <> n.SC + n.PC)
-           AND (NOT $33 OR n.PD <> 0 OR n.PC <> 0)
-         ORDER BY a.Code, n.Key
-    $q$,
-       v_sums, v_key,
-       CASE WHEN v_by_moein
-            THEN 'JOIN Fun_Acc_PerusalMoeins($1, $2, $3, $11, $12, $13, $14, $15, $16, $34, $35, $36, $26) m'
-                 ' ON m.RecNo = s.RNMoein'
-            ELSE '' END,
-       v_names)
-    USING p_company, v_user, p_level, p_by_date, p_start_date, p_end_date, p_end_year, v_first_year,
-          p_start_no, p_end_no, p_groups, p_totals, p_moeins, p_formals, p_cost_centres, p_projects,
-          p_valutas, p_arms, p_group_formals, p_group_cost_formals, p_group_projects, p_openings, p_closings,
-          p_close_account, p_start_balance, p_budget, p_payroll, p_states, p_species, p_issuers, p_adverts,
-          p_no_zero, p_turnover_only, p_balance_sheet, p_profit_loss, p_off_balance;
+        SELECT e.Key, a.Code, a.Name, COALESCE(NULLIF(a.NameEN, ''), a.Name)::varchar,
+               greatest(e.S, 0), greatest(-e.S, 0), e.PD, e.PC, greatest(e.E, 0), greatest(-e.E, 0),
+               greatest(e.S, 0) + e.PD, greatest(-e.S, 0) + e.PC,
+               greatest(e.SV, 0), greatest(-e.SV, 0), e.PVD, e.PVC, greatest(e.EV, 0), greatest(-e.EV, 0),
+               greatest(e.SV, 0) + e.PVD, greatest(-e.SV, 0) + e.PVC
+          FROM ended e
+          LEFT JOIN names a ON a.RecNo = e.Key
+         WHERE (e.PD <> 0 OR e.PC <> 0 OR e.S <> 0)
+           AND (NOT p_no_zero OR e.E <> 0)
+           AND (NOT p_turnover_only OR e.PD <> 0 OR e.PC <> 0)
+         ORDER BY a.Code, e.Key;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Acc_AccountPerusal FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Acc_AccountPerusal TO tarvanel_user;

@@ -380,6 +380,82 @@ private Q_SLOTS:
         QVERIFY(compared > 30);
     }
 
+    // A user's review reads the kept balances under the company's row security and the user's branches:
+    // with every branch it equals the installation role's, with one it equals the user's own review read
+    // from the lines, and another company's balances never count; for whole months and cut ones, at the
+    // chart's levels and the detail levels.
+    void usersReviewAsTheInstallation()
+    {
+        pMixedLedger(7);
+        if (QTest::currentTestFailed()) return;
+        // The year's end took the lines' branches: the next year's vouchers bring some.
+        QRandomGenerator rng(8);
+        for (int i = 0; i < 8; ++i)
+            QVERIFY(save(0, 2, QStringLiteral("1404/0%1/1%2").arg(1 + i % 3).arg(i), randomLines(rng),
+                         NextYear) > 0);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Acc.Tbl_MonthBalance VALUES (2, '1404/01/01', '1404/01', 10, 5, 1, 2, 9, 0, 0, 0, "
+            "1);"
+            "INSERT INTO Acc.Tbl_MonthDetailBalance VALUES (2, 4, 1, '1404/01/01', '1404/01', 13, 5, 1, 2, "
+            "9, "
+            "0, 0, 0, 1);"
+            "DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND UserID = 2;"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessReport) VALUES "
+            "(1, 91, 2, 5, 1), (1, 92, 2, 6, 1)")));
+        const QString issuers =
+            UserRoles::fValue(QStringLiteral("SELECT array_agg(DISTINCT IssuantID)::text FROM "
+                                             "Tbl_Acc_HeadDocumentAccounting"));
+        const QString review = QStringLiteral(
+            "SELECT string_agg(concat_ws('/', RecNo, Code, StartDebtor, StartCreditor, PerusalDebtor, "
+            "PerusalCreditor, DebrisDebtor, DebrisCreditor, UnionDebtor, StartVDebtor, PerusalVCreditor), ' "
+            "' "
+            "ORDER BY RecNo) FROM dbo.SP_Acc_AccountPerusal(1, ?, true, ?, ?, p_openings => true, "
+            "p_issuers => ?::integer[])");
+        const QSqlDatabase db = QSqlDatabase::database(Entry, false);
+        const auto asUser = [&](const QVariantList &values) {
+            const PgResult result = fExecParams(db, review, values);
+            return result.ok() ? result.text(0, 0) : QStringLiteral("<%1>").arg(result.error());
+        };
+        const QList<std::pair<const char *, const char *>> periods = {{"1404/01/01", "1404/02/31"},
+                                                                      {"1404/02/01", "1404/03/31"},
+                                                                      {"1403/07/10", "1404/01/01"},
+                                                                      {"1404/01/01", "1404/02/15"},
+                                                                      {"1403/01/01", "1404/03/31"}};
+        const char *const levels[] = {"Group", "Total", "Moein", "Arm", "Formal", "CostCenter", "Project"};
+        for (const bool everyBranch : {true, false}) {
+            if (!everyBranch)
+                QVERIFY(UserRoles::fRun(QStringLiteral(
+                    "DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND UserID = 2 AND RNArm = 6")));
+            int differing = 0;
+            int shown = 0;
+            for (const auto &[start, end] : periods)
+                for (const char *level : levels) {
+                    const QVariantList values{QLatin1String(level), QLatin1String(start), QLatin1String(end)};
+                    const QString user = asUser(values + QVariantList{QVariant()});
+                    const QString installation = UserRoles::fValue(review, values + QVariantList{QVariant()});
+                    const QString expected =
+                        everyBranch ? installation : asUser(values + QVariantList{issuers});
+                    QVERIFY2(user == expected, qPrintable(QStringLiteral("%1 %2..%3 every branch %4: %5 | %6")
+                                                              .arg(QLatin1String(level), QLatin1String(start),
+                                                                   QLatin1String(end))
+                                                              .arg(everyBranch)
+                                                              .arg(user, expected)));
+                    differing += user != installation;
+                    shown += !user.isEmpty();
+                    // Nor does the installation role's review count the other company's balances.
+                    if (everyBranch)
+                        QCOMPARE(installation, UserRoles::fValue(review, values + QVariantList{issuers}));
+                }
+            // One branch fewer shows less somewhere.
+            QCOMPARE(differing > 0, !everyBranch);
+            QVERIFY(shown > 25);
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Acc.Tbl_MonthBalance WHERE Company = 2;"
+                           "DELETE FROM Acc.Tbl_MonthDetailBalance WHERE Company = 2;"
+                           "DELETE FROM Tbl_Main_ArmUsers WHERE Company = 1 AND UserID = 2")));
+    }
+
     // The comparative report read from the kept balances gives what the lines give (read instead when the
     // report names its issuers) at the chart's levels and the detail-account, cost-centre and activity
     // levels alone or under a Kol or Moein, with lines that name another detail account before their
