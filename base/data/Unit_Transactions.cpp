@@ -61,11 +61,11 @@ void pExec(const QSqlDatabase &db, const QString &sql)
     if (!q.exec(sql)) throw SqlError(q.lastError().text());
 }
 
+const QString QuickCommit = QStringLiteral("SET LOCAL synchronous_commit = off");
+
 // Begins the outermost transaction of db. Its commit will be seen by others, and let go of its locks (a
 // document number's above all, which the next saver waits for), without waiting for the disk; set at the
 // start, so that no step of the commit waits for this client.
-const QString QuickCommit = QStringLiteral("SET LOCAL synchronous_commit = off");
-
 void pBeginOpenTransaction(QSqlDatabase db)
 {
     if (!db.transaction()) throw SqlError(db.lastError().text());

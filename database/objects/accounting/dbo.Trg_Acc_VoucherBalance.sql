@@ -3,7 +3,8 @@
 -- the headers the vouchers whose state, company or year it changed (Acc.Tbl_VoucherBalanceDue); a new
 -- header has no lines yet (its lines' foreign key lets them come only after it), so its insert marks
 -- nothing. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
--- voucher once and takes its marks away, so a later write marks it again. Neither the marks nor the check answer to a setting of the session.
+-- voucher once and takes its marks away, so a later write marks it again. Neither the marks nor the check
+-- answer to a setting of the session.
 
 -- A voucher's marks, checked now: takes them away and refuses a voucher from the temporary state up whose
 -- sums differ. The deferred check asks it for each mark; the save asks it before it takes the numbering
