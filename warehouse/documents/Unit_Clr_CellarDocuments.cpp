@@ -303,7 +303,12 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         prices->addWidget(view);
     }
     vPriceViews->button(2)->setChecked(true);
-    connect(vPriceViews, &QButtonGroup::idClicked, this, [this] { pSumPrice(); });
+    connect(vPriceViews, &QButtonGroup::idClicked, this, [this](int kind) {
+        // The corrected view is the corrective pricing's (the server fills it only for that right); without
+        // it the estimated view is shown.
+        if (kind == 3 && fAccessDenied({}, CorrectivePricingRight)) vPriceViews->button(1)->setChecked(true);
+        pSumPrice();
+    });
     const std::pair<QLabel **, QString> totals[] = {{&Label_SumFactor, QStringLiteral("جمع مبلغ فاکتور:")},
                                                     {&Label_SumValuta, QStringLiteral("جمع کل ارزی :")},
                                                     {&Label_SumDiscount, QStringLiteral("جمع کسورات:")},

@@ -995,7 +995,19 @@ private Q_SLOTS:
         QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
         QCOMPARE(form->Label_SumFactor->text(), QStringLiteral("300"));
         QCOMPARE(form->Label_SumTotal->text(), QStringLiteral("318"));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice")));
+        // The corrected view only with the corrective pricing right: without it the estimated one stays.
+        form->vPriceViews->button(2)->click();
+        form->vPriceViews->button(3)->click();
+        QCOMPARE(form->vPriceViews->checkedId(), 1);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotSurvey"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1358)")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        form->vPriceViews->button(3)->click();
+        QCOMPARE(form->vPriceViews->checkedId(), 3);
+        QCOMPARE(form->MyDBGrid_Exportation->Columns()[colTot]->FieldName(), QStringLiteral("TotRepair"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Main_DefineAccessUser "
+                                    "WHERE StateIndex = 1358")));
+        QVERIFY(dm->CADO_DefineAccessUser());
     }
     // The advanced search narrows the list to the documents whose header or a row meets its condition, the
     // condition's values bound.
