@@ -308,8 +308,10 @@ void TForm_Acc_CloseAccount::pAlarm(bool on)
 void TForm_Acc_CloseAccount::pDropSettingRows()
 {
     vSetting = 0;
-    const int first = vIndexType == 1 ? 487 : 503;
-    if (fAccessDenied({}, first) && fAccessDenied({}, first + 1) && fAccessDenied({}, first + 2)) return;
+    const bool closing = vIndexType == 1;
+    if (fAccessDenied({}, closing ? 487 : 503) && fAccessDenied({}, closing ? 488 : 504) &&
+        fAccessDenied({}, closing ? 489 : 505))
+        return;
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_CloseAccount WHERE Company = ? AND FiscalYear = ? AND "
                             "IndexType = ? AND RefAccounting IS NULL"),
              {Session.CompanyCode, Session.FiscalYearStart, vIndexType});
