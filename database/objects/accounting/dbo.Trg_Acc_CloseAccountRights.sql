@@ -17,7 +17,8 @@ BEGIN
     IF TG_OP = 'INSERT' THEN
         v_kinds := ARRAY(SELECT DISTINCT n.IndexType FROM Tarvanel_New_Rows n);
     ELSIF TG_OP = 'UPDATE' THEN
-        v_kinds := ARRAY(SELECT n.IndexType FROM Tarvanel_New_Rows n UNION SELECT o.IndexType FROM Tarvanel_Old_Rows o);
+        v_kinds := ARRAY(SELECT n.IndexType FROM Tarvanel_New_Rows n
+                         UNION SELECT o.IndexType FROM Tarvanel_Old_Rows o);
     ELSE
         v_kinds := ARRAY(SELECT DISTINCT o.IndexType FROM Tarvanel_Old_Rows o);
     END IF;

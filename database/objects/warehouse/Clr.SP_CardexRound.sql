@@ -3,7 +3,8 @@
 -- to the amount of the row's stock-card line, so that no value stays on an empty stock. All or nothing, in
 -- the caller's transaction, under the item's pricing lock: a candidate already posted, one whose document
 -- row was corrected before, or one with nothing left to correct refuses the whole correction with its
--- message. Needs right 1277 and the user's pricing flag on the warehouses of the lines corrected. Returns each corrected line with its amount before and after.
+-- message. Needs right 1277 and the user's pricing flag on the warehouses of the lines corrected. Returns
+-- each corrected line with its amount before and after.
 DROP FUNCTION IF EXISTS Clr.SP_CardexRound(integer, integer, varchar, varchar, integer);
 CREATE FUNCTION Clr.SP_CardexRound(p_object integer, p_cellar integer, p_start varchar, p_end varchar,
                                    p_company integer DEFAULT NULL)
