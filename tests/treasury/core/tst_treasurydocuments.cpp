@@ -847,6 +847,183 @@ private Q_SLOTS:
         transaction.commit();
     }
 
+    // What a posted (4) or temporary (3) document keeps, tried by the installation role's own statements:
+    // posted, nothing of it changes; temporary, its lines and content stay while its articles and number
+    // may change. A user role's statements are refused in every case, also under a session setting.
+    void stateHoldsForEveryWriter_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        const QString line = QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET ");
+        const QString head = QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET ");
+        const QString added = QStringLiteral(
+            "INSERT INTO Tbl_Exr_DetailDocument (Company, DRecNo, RefRecNo, Row, Num, RateValuta, Rial)"
+            " SELECT 1, 99999, RecNo, 2, 5, 1, 5 FROM Tbl_Exr_HeadDocument");
+        for (int state : {4, 3}) {
+            const char *name = state == 4 ? "posted" : "temporary";
+            const auto row = [&](const char *change, const QString &sql, bool refused) {
+                QTest::addRow("%s: %s", name, change) << state << sql << refused;
+            };
+            row("amount", line + QStringLiteral("Num = 1, Rial = 1"), true);
+            row("instrument", line + QStringLiteral("Serial = 7, Series = 'X'"), true);
+            row("line added", added, true);
+            row("line deleted", QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument"), true);
+            row("date", head + QStringLiteral("DocumentDate = '1403/02/02'"), true);
+            row("cash box", head + QStringLiteral("RNCash = 2"), true);
+            row("party", head + QStringLiteral("RNPersona = 601"), true);
+            row("document deleted", QStringLiteral("DELETE FROM Tbl_Exr_HeadDocument"), true);
+            row("back to confirmed", head + QStringLiteral("IndexState = 1"), true);
+            row("under a session setting",
+                QStringLiteral("SELECT set_config('tarvanel.posting', 'on', true),"
+                               " set_config('tarvanel.entries', 'on', true); ") +
+                    head + QStringLiteral("IndexState = 1"),
+                true);
+            row("article amount",
+                QStringLiteral("UPDATE Tbl_Exr_DetailAccounting SET Debtor = Debtor + 1, Creditor = Creditor + 1"),
+                state == 4);
+            row("article added",
+                QStringLiteral("INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+                               " SELECT 1, 99999, RecNo, 3, 10 FROM Tbl_Exr_HeadDocument"),
+                state == 4);
+            row("renumbered", head + QStringLiteral("DocumentNo = 99"), state == 4);
+        }
+        QTest::newRow("temporary: posted without its voucher") << 3 << head + QStringLiteral("IndexState = 4")
+                                                               << true;
+        QTest::newRow("posted: taken back without its voucher") << 4 << head + QStringLiteral("IndexState = 3")
+                                                                << true;
+    }
+
+    void stateHoldsForEveryWriter()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        as(CashierA);
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexState"), 3);
+        int recNo = 0;
+        QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+        if (state == 4) {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({recNo}, {}) > 0);
+            transaction.commit();
+        }
+        const auto content = [] {
+            return fValue(QStringLiteral(
+                "SELECT h.IndexState || ' ' || h.DocumentNo || ' ' || h.DocumentDate || ' ' || h.RNCash || ' ' ||"
+                " coalesce(h.RNPersona, 0) || ' ' || (SELECT string_agg(d.Num::numeric(19,0) || ':' ||"
+                " coalesce(d.Serial, 0) || d.Series, ',') FROM Tbl_Exr_DetailDocument d) || ' ' ||"
+                " (SELECT count(*) || ':' || sum(a.Debtor)::numeric(19,0) FROM Tbl_Exr_DetailAccounting a)"
+                " FROM Tbl_Exr_HeadDocument h"));
+        };
+        const QString before = content();
+        QVERIFY2(!fExecText(QSqlDatabase::database(Connection::Main, false), sql).ok(), qPrintable(sql));
+        QCOMPARE(content(), before);
+        pRestoreInstallation();
+        const PgResult r = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+        QCOMPARE(!r.ok(), refused);
+        if (refused) {
+            QVERIFY2(r.error().contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")),
+                     qPrintable(r.error()));
+            QCOMPARE(content(), before);
+        } else {
+            QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, "
+                                        "Exr.Tbl_KeptBalance, Tbl_Acc_HeadDocumentAccounting, "
+                                        "Acc.Tbl_PostedDocuments CASCADE")));
+        }
+    }
+
+    // A posted document through the save and the step functions: no change, no delete, no entries; the
+    // take-back of its voucher, with its right, returns it to temporary, where the save changes it again (its
+    // articles built again) and the entries' take-back returns it to confirmed.
+    void postedOnlyThroughItsSteps()
+    {
+        as(CashierA);
+        QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        header.insert(QStringLiteral("IndexState"), 3);
+        int recNo = 0;
+        QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
+        int advertNo = 0;
+        {
+            TransactionScope transaction;
+            advertNo = fExrPostDocuments({recNo}, {});
+            transaction.commit();
+        }
+        const QString refusal = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
+        QVariantMap again = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/05"));
+        again.insert(QStringLiteral("RecNo"), recNo);
+        QVERIFY(save(again, {amountLine(40000)}).contains(refusal));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(refusal));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                             {recNo})
+                    .contains(refusal));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_SaveAccounting(1, ?, 2)"), {recNo}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState || ' ' || DocumentDate FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("4 1403/02/01"));
+        // Taken back without the right, it stays posted.
+        as(NoRights);
+        QString message;
+        try {
+            TransactionScope transaction;
+            fExrTakeBackVoucher(advertNo, message);
+            QFAIL("taken back without the right");
+        } catch (const SqlError &) {
+        }
+        as(CashierA);
+        {
+            TransactionScope transaction;
+            QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
+            transaction.commit();
+        }
+        QCOMPARE(save(again, {amountLine(30000)}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Exr_HeadDocument")),
+                 QStringLiteral("1403/02/05"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                              {recNo}),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET Des = 'بابت دیگر'")));
+    }
+
+    // The opening flag is the opening issue of cheques' alone: an ordinary kind saved as opening is refused
+    // (it would move its balance without articles), and so is a stored document made or unmade opening.
+    void openingFlagRefused_data()
+    {
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<QVariantMap>("line");
+        QVariantMap receipt = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        receipt.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("cash receipt") << receipt << amountLine(10000);
+        QVariantMap payment = cashHeader(202, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        payment.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("cash payment") << payment << amountLine(10000);
+        QVariantMap advice = deposit();
+        advice.insert(QStringLiteral("Established"), 1);
+        QTest::newRow("bank deposit") << advice << depositLine(10000);
+        QVariantMap odd = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
+        odd.insert(QStringLiteral("Established"), 2);
+        QTest::newRow("a flag of its own") << odd << amountLine(10000);
+    }
+
+    void openingFlagRefused()
+    {
+        QFETCH(QVariantMap, header);
+        QFETCH(QVariantMap, line);
+        const QString refusal = QStringLiteral("این سند را نمی توان به عنوان سند استقرار ثبت کرد");
+        as(CashierA);
+        QVERIFY(save(header, {line}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+        // Saved as an ordinary document, it does not become opening later.
+        QVariantMap ordinary = header;
+        ordinary.remove(QStringLiteral("Established"));
+        int recNo = 0;
+        QCOMPARE(save(ordinary, {line}, std::nullopt, &recNo), QString());
+        header.insert(QStringLiteral("RecNo"), recNo);
+        QVERIFY(save(header, {line}).contains(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT Established FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
     // A user without the rights of the voucher issue neither posts nor takes back.
     void postingNeedsItsRights()
     {
@@ -1035,7 +1212,8 @@ private Q_SLOTS:
         QList<int> documents;
         for (const QString &date : {QStringLiteral("1403/03/01"), QStringLiteral("1403/02/01")}) {
             QVariantMap header = cashHeader(201, QStringLiteral("C01"), date);
-            header.insert(QStringLiteral("IndexState"), 3);
+            // The first is posted; the second stays confirmed, so that its date may change below.
+            header.insert(QStringLiteral("IndexState"), documents.isEmpty() ? 3 : 1);
             int recNo = 0;
             QCOMPARE(save(header, {amountLine(40000)}, balancedArticles(40000), &recNo), QString());
             documents << recNo;
