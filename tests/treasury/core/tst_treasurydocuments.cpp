@@ -1,12 +1,18 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_DefineAccountBank.h"
+#include "controls/MyEdit.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Stock.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Transactions.h"
+#include "forms/ScriptedResponder.h"
+#include "text/Unit_Numbers.h"
 
+#include <QAction>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -1022,6 +1028,73 @@ private Q_SLOTS:
         header.insert(QStringLiteral("RecNo"), recNo);
         QVERIFY(save(header, {line}).contains(refusal));
         QCOMPARE(fValue(QStringLiteral("SELECT Established FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // The bank account window reads the balance the treasury keeps: once documents moved the account, its
+    // currency and its row stay, a lower opening amount asks about the balance it would leave, and the list
+    // (and its print) shows the kept balance; the stored copy of the balance, which no document writes, plays
+    // no part.
+    void accountWindowReadsKeptBalance()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, NameValuta, CodeValuta) VALUES"
+            " (1, 802, '0002', 'دلار', '2') ON CONFLICT DO NOTHING;"
+            "UPDATE Tbl_Acc_DefineAccountBank SET Num = 100000, Stock = 0, CodeAccount = '0011',"
+            " NumberAccount = '11-1' WHERE RecNo = 11")));
+        as(CashierA);
+        QCOMPARE(save(deposit(), {depositLine(300000)}), QString());
+        QVariantMap withdrawal = deposit();
+        withdrawal.insert(QStringLiteral("IndexKind"), 1);
+        QCOMPARE(save(withdrawal, {depositLine(350000)}), QString());
+        pRestoreInstallation();
+        QCOMPARE(kept(1, BankOpen), QStringLiteral("50000"));
+
+        // At the window, with the bank accounts' rights.
+        pSetRightsLookup([](int, int, int right) { return right >= 440 && right <= 442; });
+        Session.CompanyIsPrimary = true;
+        Session.AccLenKind[7] = 4;
+        ScriptedResponder::start();
+        TForm_Acc_DefineAccountBank form;
+        QVERIFY(form.ADO_DefineAccountBank->locate({QStringLiteral("RecNo")}, {BankOpen}));
+        QCOMPARE(form.vRecNo, BankOpen);
+        QCOMPARE(fStrToMoney(form.ADO_DefineAccountBank->asString(QStringLiteral("Stock"))).toString(),
+                 fStrToMoney(QStringLiteral("50000")).toString());
+
+        // 40 000 of opening less the 50 000 the documents took out.
+        for (const QString answer : {QStringLiteral("No"), QStringLiteral("Yes")}) {
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(answer);
+            form.AclEdit->trigger();
+            form.MyEdit_Num->setText(QStringLiteral("40000"));
+            form.AclOk->trigger();
+            QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+            QVERIFY2(ScriptedResponder::shownTexts().first().contains(
+                         QLatin1Char('"') + fFormatNumber(Money::fromText(u"-10000").value()) + QLatin1Char('"')),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            if (answer == QLatin1String("No")) form.AclUndo->trigger();
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT Num::numeric(19,0) FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                        {BankOpen}),
+                 QStringLiteral("40000"));
+        QCOMPARE(kept(1, BankOpen), QStringLiteral("-10000"));
+
+        // The currency the documents moved it in stays, and so does the row.
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        form.pChooseValuta(802, QStringLiteral("0002"), QStringLiteral("دلار"));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اين رکورد قابل تغییر ارز نمي باشد.")});
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT RNValuta FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                        {BankOpen}),
+                 QStringLiteral("801"));
+        ScriptedResponder::stop();
+        pSetRightsLookup({});
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET Num = 0, CodeAccount = 'B01',"
+                                    " NumberAccount = NULL WHERE RecNo = 11")));
     }
 
     // A user without the rights of the voucher issue neither posts nor takes back.
