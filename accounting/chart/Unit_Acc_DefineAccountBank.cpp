@@ -378,6 +378,9 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
     const QString variance = fShownDate(MyEdit_DateVariance->text()).trimmed();
     const QString opened = fShownDate(MyEdit_DateOpen->text()).trimmed();
     QWidget *failed = MyEdit_CodeAccount;
+    // The stored currency and the balance the treasury keeps in it.
+    const int storedValuta = vNew ? 0 : ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt();
+    const KeptStock kept = vNew ? KeptStock{} : fKeptStock(true, vRecNo, storedValuta);
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد تفضیلی"));
     } else if (code.length() != length) {
@@ -396,17 +399,13 @@ bool TForm_Acc_DefineAccountBank::fErrorInsert()
     } else if (!opened.isEmpty() && !fValidSolarDate(opened)) {
         pMsgError(QStringLiteral("تاریخ ورودی نامعتبر می باشد."));
         failed = MyEdit_DateOpen;
-    } else if (!vNew && vRNValuta != ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt() &&
-               fKeptStock(true, vRecNo, ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt()).moved) {
+    } else if (!vNew && vRNValuta != storedValuta && kept.moved) {
         // What the treasury moved in the old currency cannot be carried to the new one.
         pMsgNotAllowed(QStringLiteral("تغییر ارز"));
         failed = MyEdit_NameValuta;
     } else {
         // The balance after the save: the new opening amount and what the treasury's documents moved.
-        Money stock = fEditAmount(MyEdit_Num);
-        if (!vNew)
-            stock += fKeptStock(true, vRecNo, ADO_DefineAccountBank->value(QStringLiteral("RNValuta")).toInt())
-                         .movement;
+        const Money stock = fEditAmount(MyEdit_Num) + kept.movement;
         if (!stock.isNegative()) return false;
         if (fMsgYesNo(QStringLiteral("\nبا انجام این عملیات موجودی \"") + fFormatNumber(stock) +
                       QStringLiteral("\" ریال می شود.\n\n آیا ادامه میدهید")) == mrYes)

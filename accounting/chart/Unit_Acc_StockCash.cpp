@@ -115,12 +115,13 @@ void TForm_Acc_StockCash::pSetCash(int refCash, const QString &nameCash)
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
     ADO_StockCash->setSql(
         // The balance shown and printed is the treasury's kept one.
-        QStringLiteral("SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
-                       "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
-                       "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
-                       "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
-                       "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
-                       "ORDER BY r.RecNo"),
+        QStringLiteral(
+            "SELECT s.*, v.CodeFormal, v.NameValuta, v.CodeValuta FROM Tbl_Acc_StockCash r "
+            "CROSS JOIN LATERAL jsonb_populate_record(r, jsonb_build_object('stock', (SELECT "
+            "k.Stock FROM Exr.Fun_KeptStock(r.Company, 0::smallint, r.RefCash, r.RefValuta) k))) s "
+            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = s.Company "
+            "AND v.RecNo = s.RefValuta WHERE r.Company = ? AND r.RefCash = ? "
+            "ORDER BY r.RecNo"),
         {Session.CompanyCode, vRefCash});
     ADO_StockCash->open();
     AclSearchExecute();

@@ -30,20 +30,22 @@ const QString Moved = QStringLiteral("برای این ارز در صندوق گ�
 // The opening amount of a box's currency and the balance the treasury keeps for it.
 QString stock(int recNo)
 {
-    return fValue(QStringLiteral("SELECT s.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) FROM Tbl_Acc_StockCash s"
-                                 " CROSS JOIN Exr.Fun_KeptStock(s.Company, 0::smallint, s.RefCash, s.RefValuta) k"
-                                 " WHERE s.Company = 1 AND s.RecNo = ?"),
-                  {recNo});
+    return fValue(
+        QStringLiteral("SELECT s.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) FROM Tbl_Acc_StockCash s"
+                       " CROSS JOIN Exr.Fun_KeptStock(s.Company, 0::smallint, s.RefCash, s.RefValuta) k"
+                       " WHERE s.Company = 1 AND s.RecNo = ?"),
+        {recNo});
 }
 
 // What the treasury's documents moved of a bank account (1) or a cash box (0) in a currency, kept as their
 // saves keep it; the stored copies of the balance (the Stock columns) are no part of it.
 QString moveKept(int isBank, int account, int valuta, int amount)
 {
-    return QStringLiteral("INSERT INTO Exr.Tbl_KeptBalance AS k (Company, IsBank, RefAccount, RefValuta, Movement)"
-                          " VALUES (1, %1, %2, %3, %4) ON CONFLICT (Company, IsBank, RefAccount, RefValuta)"
-                          " DO UPDATE SET Movement = k.Movement + EXCLUDED.Movement; "
-                          "UPDATE Tbl_Acc_DefineAccountBank SET Stock = 0; UPDATE Tbl_Acc_StockCash SET Stock = 0")
+    return QStringLiteral(
+               "INSERT INTO Exr.Tbl_KeptBalance AS k (Company, IsBank, RefAccount, RefValuta, Movement)"
+               " VALUES (1, %1, %2, %3, %4) ON CONFLICT (Company, IsBank, RefAccount, RefValuta)"
+               " DO UPDATE SET Movement = k.Movement + EXCLUDED.Movement; "
+               "UPDATE Tbl_Acc_DefineAccountBank SET Stock = 0; UPDATE Tbl_Acc_StockCash SET Stock = 0")
         .arg(isBank)
         .arg(account)
         .arg(valuta)
@@ -376,10 +378,11 @@ private Q_SLOTS:
         const QString row = QString::number(form.vRecNo);
         auto balance = [&] {
             return fValue(
-                QStringLiteral("SELECT b.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) || '/' || b.RefArm "
-                               "FROM Tbl_Acc_DefineAccountBank b "
-                               "CROSS JOIN Exr.Fun_KeptStock(b.Company, 1::smallint, b.RecNo, b.RNValuta) k "
-                               "WHERE b.RecNo = ?"),
+                QStringLiteral(
+                    "SELECT b.Num::numeric(19,0) || '/' || k.Stock::numeric(19,0) || '/' || b.RefArm "
+                    "FROM Tbl_Acc_DefineAccountBank b "
+                    "CROSS JOIN Exr.Fun_KeptStock(b.Company, 1::smallint, b.RecNo, b.RNValuta) k "
+                    "WHERE b.RecNo = ?"),
                 {row});
         };
         QCOMPARE(balance(), QStringLiteral("1000/1000/2"));

@@ -886,18 +886,20 @@ private Q_SLOTS:
                     head + QStringLiteral("IndexState = 1"),
                 true);
             row("article amount",
-                QStringLiteral("UPDATE Tbl_Exr_DetailAccounting SET Debtor = Debtor + 1, Creditor = Creditor + 1"),
+                QStringLiteral(
+                    "UPDATE Tbl_Exr_DetailAccounting SET Debtor = Debtor + 1, Creditor = Creditor + 1"),
                 state == 4);
             row("article added",
-                QStringLiteral("INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
-                               " SELECT 1, 99999, RecNo, 3, 10 FROM Tbl_Exr_HeadDocument"),
+                QStringLiteral(
+                    "INSERT INTO Tbl_Exr_DetailAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+                    " SELECT 1, 99999, RecNo, 3, 10 FROM Tbl_Exr_HeadDocument"),
                 state == 4);
             row("renumbered", head + QStringLiteral("DocumentNo = 99"), state == 4);
         }
-        QTest::newRow("temporary: posted without its voucher") << 3 << head + QStringLiteral("IndexState = 4")
-                                                               << true;
-        QTest::newRow("posted: taken back without its voucher") << 4 << head + QStringLiteral("IndexState = 3")
-                                                                << true;
+        QTest::newRow("temporary: posted without its voucher")
+            << 3 << head + QStringLiteral("IndexState = 4") << true;
+        QTest::newRow("posted: taken back without its voucher")
+            << 4 << head + QStringLiteral("IndexState = 3") << true;
     }
 
     void stateHoldsForEveryWriter()
@@ -917,7 +919,8 @@ private Q_SLOTS:
         }
         const auto content = [] {
             return fValue(QStringLiteral(
-                "SELECT h.IndexState || ' ' || h.DocumentNo || ' ' || h.DocumentDate || ' ' || h.RNCash || ' ' ||"
+                "SELECT h.IndexState || ' ' || h.DocumentNo || ' ' || h.DocumentDate || ' ' || h.RNCash || ' "
+                "' ||"
                 " coalesce(h.RNPersona, 0) || ' ' || (SELECT string_agg(d.Num::numeric(19,0) || ':' ||"
                 " coalesce(d.Serial, 0) || d.Series, ',') FROM Tbl_Exr_DetailDocument d) || ' ' ||"
                 " (SELECT count(*) || ':' || sum(a.Debtor)::numeric(19,0) FROM Tbl_Exr_DetailAccounting a)"
@@ -930,8 +933,9 @@ private Q_SLOTS:
         const PgResult r = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
         QCOMPARE(!r.ok(), refused);
         if (refused) {
-            QVERIFY2(r.error().contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")),
-                     qPrintable(r.error()));
+            QVERIFY2(
+                r.error().contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")),
+                qPrintable(r.error()));
             QCOMPARE(content(), before);
         } else {
             QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Exr_HeadDocument, Tbl_Exr_HeadDocuments, "
@@ -960,11 +964,13 @@ private Q_SLOTS:
         QVariantMap again = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/05"));
         again.insert(QStringLiteral("RecNo"), recNo);
         QVERIFY(save(again, {amountLine(40000)}).contains(refusal));
-        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(refusal));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(refusal));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
                              {recNo})
                     .contains(refusal));
-        QVERIFY(fUserMessage(QStringLiteral("SELECT Exr.SP_SaveAccounting(1, ?, 2)"), {recNo}).contains(refusal));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_SaveAccounting(1, ?, 2)"), {recNo}).contains(refusal));
         QCOMPARE(fValue(QStringLiteral("SELECT IndexState || ' ' || DocumentDate FROM Tbl_Exr_HeadDocument")),
                  QStringLiteral("4 1403/02/01"));
         // Taken back without the right, it stays posted.
@@ -1068,14 +1074,16 @@ private Q_SLOTS:
             form.MyEdit_Num->setText(QStringLiteral("40000"));
             form.AclOk->trigger();
             QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
-            QVERIFY2(ScriptedResponder::shownTexts().first().contains(
-                         QLatin1Char('"') + fFormatNumber(Money::fromText(u"-10000").value()) + QLatin1Char('"')),
-                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QVERIFY2(
+                ScriptedResponder::shownTexts().first().contains(
+                    QLatin1Char('"') + fFormatNumber(Money::fromText(u"-10000").value()) + QLatin1Char('"')),
+                qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             if (answer == QLatin1String("No")) form.AclUndo->trigger();
         }
-        QCOMPARE(fValue(QStringLiteral("SELECT Num::numeric(19,0) FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
-                        {BankOpen}),
-                 QStringLiteral("40000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Num::numeric(19,0) FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
+                   {BankOpen}),
+            QStringLiteral("40000"));
         QCOMPARE(kept(1, BankOpen), QStringLiteral("-10000"));
 
         // The currency the documents moved it in stays, and so does the row.
@@ -1083,11 +1091,13 @@ private Q_SLOTS:
         form.AclEdit->trigger();
         form.pChooseValuta(802, QStringLiteral("0002"), QStringLiteral("دلار"));
         form.AclOk->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اين رکورد قابل تغییر ارز نمي باشد.")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("اين رکورد قابل تغییر ارز نمي باشد.")});
         form.AclUndo->trigger();
         ScriptedResponder::clear();
         form.AclDelete->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("اين رکورد قابل حذف نمي باشد.")});
         QCOMPARE(fValue(QStringLiteral("SELECT RNValuta FROM Tbl_Acc_DefineAccountBank WHERE RecNo = ?"),
                         {BankOpen}),
                  QStringLiteral("801"));

@@ -541,8 +541,9 @@ private Q_SLOTS:
                           {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("WageNum"), 2000}});
         QTest::newRow("transfer to another account")
             << adviceHeader(1)
-            << adviceLine(RialBank, QStringLiteral("10000"),
-                          {{QStringLiteral("DRNBankAccount"), DollarBank}, {QStringLiteral("WageNum"), 2000}});
+            << adviceLine(
+                   RialBank, QStringLiteral("10000"),
+                   {{QStringLiteral("DRNBankAccount"), DollarBank}, {QStringLiteral("WageNum"), 2000}});
     }
 
     void feeArticleTiedToItsLine()
