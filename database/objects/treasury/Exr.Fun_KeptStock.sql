@@ -24,4 +24,4 @@ END $$;
 GRANT EXECUTE ON FUNCTION Exr.Fun_KeptStock(integer, smallint, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Exr.Fun_KeptStock IS
-    'The kept balance of a bank account or of a cash box in a currency, what the documents moved of it and whether they move it at all. Called by TForm_Acc_DefineAccountBank, TForm_Acc_StockCash and dbo.Fun_Acc_SaveStockCash.';
+    'The kept balance of a bank account or of a cash box in a currency, what the documents moved of it and whether they move it at all. Called by TForm_Acc_DefineAccountBank, TForm_Acc_StockCash, dbo.Fun_Acc_SaveStockCash and Exr.Trg_KeptStockGuard.';

@@ -412,6 +412,61 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اين رکورد قابل حذف نمي باشد."});
     }
 
+    // A user's own statements keep what the windows keep: a bank account or a box's currency row that the
+    // treasury's documents moved keeps its currency and its row, also under session settings; an unmoved one
+    // changes.
+    void movedBalanceHeldForUsers_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("moved account's currency")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 900")
+            << true;
+        QTest::newRow("moved account deleted")
+            << QStringLiteral("DELETE FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900") << true;
+        QTest::newRow("under a session setting")
+            << QStringLiteral("SELECT set_config('tarvanel.posting', 'on', true); UPDATE "
+                              "Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 900")
+            << true;
+        QTest::newRow("moved box currency")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefValuta = 803 WHERE RecNo = 20") << true;
+        QTest::newRow("moved box currency to another box")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefCash = 11 WHERE RecNo = 20") << true;
+        QTest::newRow("moved box currency deleted")
+            << QStringLiteral("DELETE FROM Tbl_Acc_StockCash WHERE RecNo = 20") << true;
+        QTest::newRow("unmoved account's currency")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineAccountBank SET RNValuta = 803 WHERE RecNo = 901")
+            << false;
+        QTest::newRow("unmoved box currency")
+            << QStringLiteral("UPDATE Tbl_Acc_StockCash SET RefValuta = 803 WHERE RecNo = 21") << false;
+    }
+
+    void movedBalanceHeldForUsers()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, RNValuta, "
+            "Num)"
+            " VALUES (1, 900, '0001', '100', 802, 0), (1, 901, '0002', '200', 802, 0);"
+            "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (1, 10, '0001', "
+            "'صندوق'), (1, 11, '0002', 'دوم');"
+            "INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num) VALUES (1, 20, 10, 802, "
+            "0),"
+            " (1, 21, 10, 801, 0)")));
+        QVERIFY(fRun(moveKept(1, 900, 802, 500)));
+        QVERIFY(fRun(moveKept(0, 10, 802, 700)));
+        pAddUser(2, QStringLiteral("کاربر"), Password, {416, 417, 418, 440, 441, 442, 7151});
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        const PgResult r = fExecText(QSqlDatabase::database(Connection::Main, false), sql);
+        QVERIFY2(r.ok() != refused, qPrintable(r.error()));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT (SELECT RNValuta FROM Tbl_Acc_DefineAccountBank WHERE RecNo = 900) || ' ' ||"
+                     " (SELECT RefCash || ':' || RefValuta FROM Tbl_Acc_StockCash WHERE RecNo = 20)")),
+                 QStringLiteral("802 10:802"));
+    }
+
     // The users' list opens under a user's own role, which reads only the users' public columns.
     void userPickerAsUser()
     {
