@@ -854,13 +854,15 @@ private Q_SLOTS:
     }
 
     // What a posted (4) or temporary (3) document keeps, tried by the installation role's own statements:
-    // posted, nothing of it changes; temporary, its lines and content stay while its articles and number
-    // may change. A user role's statements are refused in every case, also under a session setting.
+    // posted, nothing of it changes but a received cheque's no-action mark; temporary, its lines and content
+    // stay while its articles and number may change. A user role's statements are refused in every case,
+    // also under a session setting, and so is the save of a posted document changed the same way.
     void stateHoldsForEveryWriter_data()
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QVariantMap>("saved"); // the same change through the save, when it has one
         const QString line = QStringLiteral("UPDATE Tbl_Exr_DetailDocument SET ");
         const QString head = QStringLiteral("UPDATE Tbl_Exr_HeadDocument SET ");
         const QString added = QStringLiteral(
@@ -868,16 +870,25 @@ private Q_SLOTS:
             " SELECT 1, 99999, RecNo, 2, 5, 1, 5 FROM Tbl_Exr_HeadDocument");
         for (int state : {4, 3}) {
             const char *name = state == 4 ? "posted" : "temporary";
-            const auto row = [&](const char *change, const QString &sql, bool refused) {
-                QTest::addRow("%s: %s", name, change) << state << sql << refused;
+            const auto row = [&](const char *change, const QString &sql, bool refused,
+                                 const QVariantMap &saved = {}) {
+                QTest::addRow("%s: %s", name, change) << state << sql << refused << saved;
             };
-            row("amount", line + QStringLiteral("Num = 1, Rial = 1"), true);
-            row("instrument", line + QStringLiteral("Serial = 7, Series = 'X'"), true);
+            row("amount", line + QStringLiteral("Num = 1, Rial = 1"), true, {{QStringLiteral("Num"), 1}});
+            row("instrument", line + QStringLiteral("Serial = 7, Series = 'X'"), true,
+                {{QStringLiteral("Serial"), 7}, {QStringLiteral("Series"), QStringLiteral("X")}});
             row("line added", added, true);
             row("line deleted", QStringLiteral("DELETE FROM Tbl_Exr_DetailDocument"), true);
-            row("date", head + QStringLiteral("DocumentDate = '1403/02/02'"), true);
+            row("date", head + QStringLiteral("DocumentDate = '1403/02/02'"), true,
+                {{QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")}});
             row("cash box", head + QStringLiteral("RNCash = 2"), true);
-            row("party", head + QStringLiteral("RNPersona = 601"), true);
+            row("party", head + QStringLiteral("RNPersona = 601"), true,
+                {{QStringLiteral("RNPersona"), 601}});
+            row("new document in the state",
+                QStringLiteral("INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                               "IndexState) VALUES (1, 99999, '1403/01/01', 201, %1)")
+                    .arg(state),
+                state == 4);
             row("document deleted", QStringLiteral("DELETE FROM Tbl_Exr_HeadDocument"), true);
             row("back to confirmed", head + QStringLiteral("IndexState = 1"), true);
             row("under a session setting",
@@ -895,11 +906,12 @@ private Q_SLOTS:
                     " SELECT 1, 99999, RecNo, 3, 10 FROM Tbl_Exr_HeadDocument"),
                 state == 4);
             row("renumbered", head + QStringLiteral("DocumentNo = 99"), state == 4);
+            row("no-action mark", line + QStringLiteral("Stagnant = 1"), false);
         }
         QTest::newRow("temporary: posted without its voucher")
-            << 3 << head + QStringLiteral("IndexState = 4") << true;
+            << 3 << head + QStringLiteral("IndexState = 4") << true << QVariantMap();
         QTest::newRow("posted: taken back without its voucher")
-            << 4 << head + QStringLiteral("IndexState = 3") << true;
+            << 4 << head + QStringLiteral("IndexState = 3") << true << QVariantMap();
     }
 
     void stateHoldsForEveryWriter()
@@ -907,6 +919,7 @@ private Q_SLOTS:
         QFETCH(int, state);
         QFETCH(QString, sql);
         QFETCH(bool, refused);
+        QFETCH(QVariantMap, saved);
         as(CashierA);
         QVariantMap header = cashHeader(201, QStringLiteral("C01"), QStringLiteral("1403/02/01"));
         header.insert(QStringLiteral("IndexState"), 3);
@@ -927,6 +940,20 @@ private Q_SLOTS:
                 " FROM Tbl_Exr_HeadDocument h"));
         };
         const QString before = content();
+        if (state == 4 && !saved.isEmpty()) {
+            QVariantMap changedHeader = header;
+            QVariantMap changedLine = amountLine(40000);
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+                (it.key() == QLatin1String("Num") || it.key().startsWith(QLatin1String("Seri"))
+                     ? changedLine
+                     : changedHeader)
+                    .insert(it.key(), it.value());
+            changedHeader.insert(QStringLiteral("RecNo"), recNo);
+            changedHeader.insert(QStringLiteral("IndexState"), 1);
+            QVERIFY(save(changedHeader, {changedLine})
+                        .contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+            QCOMPARE(content(), before);
+        }
         QVERIFY2(!fExecText(QSqlDatabase::database(Connection::Main, false), sql).ok(), qPrintable(sql));
         QCOMPARE(content(), before);
         pRestoreInstallation();
