@@ -1311,6 +1311,17 @@ private Q_SLOTS:
             report = fExrImportChequeDocuments(207, {row(4, 3, 1001, 9, QStringLiteral("ملت"))}, false);
         }
         QCOMPARE(report.trimmed(), QStringLiteral("سریال چک تکراری است"));
+        // Received cheques imported as opening ones would have no articles while they count: refused.
+        as(CashierA);
+        const QString documents = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument"));
+        {
+            TransactionScope transaction;
+            report = fExrImportChequeDocuments(207, {row(4, 9, 1009, 9, QStringLiteral("ملت"))}, true);
+            transaction.commit();
+        }
+        QVERIFY2(report.contains(QStringLiteral("این سند را نمی توان به عنوان سند استقرار ثبت کرد")),
+                 qPrintable(report));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), documents);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Exr.Tbl_TempImportCheque")));
     }
