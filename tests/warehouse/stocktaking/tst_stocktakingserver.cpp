@@ -168,7 +168,7 @@ private Q_SLOTS:
         // The keeper: the stock-taking rights and those of the documents it issues (1012, 1133, 1160, 1001).
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
                  {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302,
-                  1303, 1304, 1369, 1214, 1215, 1219, 1220, 1305, 1306, 1054, 1055});
+                  1303, 1304, 1369, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 1054, 1055});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1289, 1294});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1293, 1289, 1290}, 2);
     }
@@ -535,6 +535,23 @@ private Q_SLOTS:
         QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
         QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}),
                  QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
+        // Its delete takes the one document asked for, under the kind's delete right, and leaves the other.
+        const QString drop = QStringLiteral("SELECT Clr.SP_DeleteCountSerialDocument(?, ?)");
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUser(drop, {tag, 1012}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fUser(drop, {tag, 1013}), QStringLiteral("نوع سند نامعتبر است"));
+        QCOMPARE(fUser(drop, {tag, 1012}), QString());
+        QCOMPARE(fUser(drop, {tag, 1012}), QStringLiteral("سندی یافت نشد!"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"),
+                        {keys.value(0).toInt(), keys.value(1).toInt()}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Status1 || ',' || RNExcess1 || ',' || RNLack1 FROM "
+                                       "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1,0,") + keys.value(1));
+        QCOMPARE(fStockDrift(), QString());
+        // Whoever deletes the other, the tag opens again.
         const QVariantList both{keys.value(0).toInt(), keys.value(1).toInt()};
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?)"), both));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"), both));
