@@ -1,6 +1,6 @@
 -- A declaration of adjusted purchase prices is written while temporary (1) only, whoever writes: once
--- confirmed (2) or void (3) its header (but for its status and confirmer) and its rows stay as they are and
--- it is not deleted. Its status moves by the steps: confirm (1 to 2) and void (1 or 2 to 3), and back to 1
+-- confirmed (2) or void (3) its header (but for its status and confirmer) and its rows stay as they are
+-- (rows are added only by the transaction that writes it whole) and it is not deleted. Its status moves by the steps: confirm (1 to 2) and void (1 or 2 to 3), and back to 1
 -- only through Clr.SP_SetBuyDeclarationStatus, which switches the rule 'Clr.BuyDeclarationBack' on.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_BuyDeclarationRules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -9,9 +9,6 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_headobjectbuydeclaration' THEN
         IF TG_OP = 'INSERT' THEN
-            IF NEW.IndexStatus <> 1 THEN
-                RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';
-            END IF;
             RETURN NEW;
         END IF;
         IF OLD.IndexStatus <> 1 AND (TG_OP = 'DELETE' OR (to_jsonb(NEW) - 'indexstatus' - 'seconderid')
@@ -35,7 +32,9 @@ BEGIN
         END IF;
     END IF;
     IF TG_OP <> 'DELETE' THEN
-        SELECT h.IndexStatus INTO v_status FROM Tbl_Clr_HeadObjectBuyDeclaration h
+        -- A declaration written whole by one transaction takes its rows in any status.
+        SELECT CASE WHEN TG_OP = 'INSERT' AND h.xmin = xid(pg_current_xact_id()) THEN 1 ELSE h.IndexStatus END
+          INTO v_status FROM Tbl_Clr_HeadObjectBuyDeclaration h
          WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
         IF v_status <> 1 THEN
             RAISE EXCEPTION 'فقط سند موقت قابل تغییر است.' USING ERRCODE = 'check_violation';

@@ -1,8 +1,8 @@
 -- An internal transit permit is written while registered (3) only, whoever writes: once confirmed (4) or
--- closed (6) its header (but for its state and confirmer) and its rows stay as they are and it is not
--- deleted. A new permit starts registered; its state moves by the steps confirm (3 to 4) and close (4 to
--- 6), and back (4 to 3, 6 to 4) only through Clr.SP_SetInternalTransitState, which switches the rule
--- 'Clr.InternalTransitBack' on.
+-- closed (6) its header (but for its state and confirmer) and its rows stay as they are (rows are added
+-- only by the transaction that writes it whole) and it is not deleted. Its state moves by the steps
+-- confirm (3 to 4) and close (4 to 6), and back (4 to 3, 6 to 4) only through
+-- Clr.SP_SetInternalTransitState, which switches the rule 'Clr.InternalTransitBack' on.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_InternalTransitRules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -10,9 +10,6 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_headinternaltransit' THEN
         IF TG_OP = 'INSERT' THEN
-            IF NEW.IndexState <> 3 THEN
-                RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
-            END IF;
             RETURN NEW;
         END IF;
         IF (OLD.IndexState >= 4 OR (TG_OP = 'UPDATE' AND NEW.IndexState >= 4))
@@ -31,7 +28,8 @@ BEGIN
     IF (TG_OP <> 'INSERT' AND (SELECT h.IndexState FROM Tbl_Clr_HeadInternalTransit h
                                 WHERE h.HeadInternalTransitId = OLD.HeadInternalTransitId) >= 4)
        OR (TG_OP <> 'DELETE' AND (SELECT h.IndexState FROM Tbl_Clr_HeadInternalTransit h
-                                   WHERE h.HeadInternalTransitId = NEW.HeadInternalTransitId) >= 4) THEN
+                                   WHERE h.HeadInternalTransitId = NEW.HeadInternalTransitId
+                                     AND NOT (TG_OP = 'INSERT' AND h.xmin = xid(pg_current_xact_id()))) >= 4) THEN
         RAISE EXCEPTION '%', v_locked USING ERRCODE = 'check_violation';
     END IF;
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;

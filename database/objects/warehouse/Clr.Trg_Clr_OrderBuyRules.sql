@@ -1,6 +1,6 @@
--- Purchase requests (1165) and orders (1166), whoever writes: a new document and its lines start temporary;
--- once it is past temporary its header keeps what was issued (but for the confirmation's state, date,
--- confirmer and version), it has no line added or deleted, and its lines keep all but their state,
+-- Purchase requests (1165) and orders (1166), whoever writes: once a document is past temporary its header
+-- keeps what was issued (but for the confirmation's state, date, confirmer and version), it has no line
+-- added (but by the transaction that writes it whole) or deleted, and its lines keep all but their state,
 -- confirmed quantity and description. States, of the header and of a line, move by the steps: confirm
 -- (1 to 2), cancel (1 or 2 to 3), confirm a cancelled one (3 to 2), close (2 to 4); back (2 or 3 to 1,
 -- 4 to 2) only through Clr.SP_ConfirmOrderBuy and Clr.SP_CloseOrderBuy, which switch the rule
@@ -15,8 +15,7 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_headorderbuy' THEN
         v_kind := CASE WHEN TG_OP = 'DELETE' THEN OLD.IndexDocument ELSE NEW.IndexDocument END;
-        IF (TG_OP = 'INSERT' AND NEW.IndexStatus <> 1)
-           OR (TG_OP = 'DELETE' AND OLD.IndexStatus <> 1)
+        IF (TG_OP = 'DELETE' AND OLD.IndexStatus <> 1)
            OR (TG_OP = 'UPDATE' AND OLD.IndexStatus <> 1
                AND (to_jsonb(NEW) - ARRAY['indexstatus', 'confdate', 'refseconder', 'version', 'modifyuser', 'modifydate'])
                    <> (to_jsonb(OLD) - ARRAY['indexstatus', 'confdate', 'refseconder', 'version', 'modifyuser', 'modifydate'])) THEN
@@ -35,11 +34,12 @@ BEGIN
         SELECT h.IndexStatus INTO v_status FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = OLD.Company AND h.RecNo = OLD.RefRecNo;
     END IF;
     IF TG_OP <> 'DELETE' AND (v_status IS NULL OR v_status = 1) THEN
-        SELECT h.IndexStatus INTO v_status FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
+        -- A document written whole by one transaction (an import) takes its lines in any state.
+        SELECT CASE WHEN TG_OP = 'INSERT' AND h.xmin = xid(pg_current_xact_id()) THEN 1 ELSE h.IndexStatus END
+          INTO v_status FROM Clr.Tbl_HeadOrderBuy h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo;
     END IF;
     v_kind := CASE WHEN TG_OP = 'DELETE' THEN OLD.DIndexDocument ELSE NEW.DIndexDocument END;
-    IF (TG_OP = 'INSERT' AND NEW.DIndexStatus <> 1)
-       OR (v_status > 1 AND (TG_OP <> 'UPDATE' OR (to_jsonb(NEW) - v_confirming) <> (to_jsonb(OLD) - v_confirming))) THEN
+    IF v_status > 1 AND (TG_OP <> 'UPDATE' OR (to_jsonb(NEW) - v_confirming) <> (to_jsonb(OLD) - v_confirming)) THEN
         RAISE EXCEPTION '%', CASE WHEN v_kind = 1165 THEN 'درخواست در وضعیت تایید می باشد.'
                                   ELSE 'سفارش در وضعیت تایید می باشد.' END USING ERRCODE = 'check_violation';
     END IF;

@@ -1,8 +1,7 @@
 -- Whoever writes: the rows and carriage of a confirmed or closed ticket, or of one an automatic document was
--- issued on, stay as they are, and so does such a ticket but for its state. A ticket starts in one of the
--- weighing states (1 to 3), among which its save moves it; its state moves on by confirming (3 to 4) and
--- closing (4 to 6), and back (4 to 3, 6 to 4) only through Clr.SP_SetWeightState, which switches the rule
--- 'Clr.WeightStateBack' on.
+-- issued on, stay as they are, and so does such a ticket but for its state. Its save moves it among the
+-- weighing states (1 to 3); its state moves on by confirming (3 to 4) and closing (4 to 6), and back (4 to
+-- 3, 6 to 4) only through Clr.SP_SetWeightState, which switches the rule 'Clr.WeightStateBack' on.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_WeightLocked() RETURNS trigger
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -11,12 +10,6 @@ DECLARE
     v_reason text;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_headweight' THEN
-        IF TG_OP = 'INSERT' THEN
-            IF NEW.IndexStatus NOT BETWEEN 1 AND 3 THEN
-                RAISE EXCEPTION 'سند توزین تایید شده قابل ویرایش و حذف نمی باشد.' USING ERRCODE = 'check_violation';
-            END IF;
-            RETURN NEW;
-        END IF;
         IF TG_OP = 'UPDATE' THEN
             PERFORM Clr.SP_RequireStateStep(OLD.IndexStatus, NEW.IndexStatus,
                                             ARRAY[1, 2, 1, 3, 2, 1, 2, 3, 3, 1, 3, 2, 3, 4, 4, 6], ARRAY[4, 3, 6, 4],
@@ -61,7 +54,7 @@ BEGIN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;
 DROP TRIGGER IF EXISTS Trg_Clr_WeightLocked ON Clr.Tbl_HeadWeight;
-CREATE TRIGGER Trg_Clr_WeightLocked BEFORE INSERT OR UPDATE OR DELETE ON Clr.Tbl_HeadWeight
+CREATE TRIGGER Trg_Clr_WeightLocked BEFORE UPDATE OR DELETE ON Clr.Tbl_HeadWeight
     FOR EACH ROW EXECUTE FUNCTION Clr.Trg_Clr_WeightLocked();
 DROP TRIGGER IF EXISTS Trg_Clr_WeightLocked ON Clr.Tbl_DetailWeight;
 CREATE TRIGGER Trg_Clr_WeightLocked BEFORE INSERT OR UPDATE OR DELETE ON Clr.Tbl_DetailWeight

@@ -178,11 +178,6 @@ private Q_SLOTS:
         QTest::addRow("3: closed without its confirmation")
             << 3 << 0 << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 6 WHERE HeadInternalTransitId = %1"
             << noStep;
-        QTest::addRow("3: made confirmed")
-            << 3 << 0
-            << "INSERT INTO Tbl_Clr_HeadInternalTransit (Company, FiscalYear, DocumentNo, DocumentDate, IndexState) "
-               "VALUES (1, '1403/01/01', 900 + %1, '1403/02/01', 4)"
-            << locked;
     }
     void statesHeld()
     {

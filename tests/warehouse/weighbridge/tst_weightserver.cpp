@@ -436,11 +436,6 @@ private Q_SLOTS:
             << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 6 WHERE RecNo = %1" << noStep;
         QTest::addRow("3: confirmed with a change")
             << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4, FullDes = 'x' WHERE RecNo = %1" << locked;
-        QTest::addRow("3: made confirmed")
-            << 3 << 0
-            << "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase, "
-               "IndexStatus) VALUES (1, %1 + 100, '1403/01/01', 900, '1403/02/01', 1, 4)"
-            << locked;
     }
     void statesHeld()
     {
