@@ -100,10 +100,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         // A confirmed ticket with its rows and carriage is kept even from the installation's role's deletes:
         // the tests' own clean-up empties the ticket tables.
-        for (const char *table : {"Clr.Tbl_HeadAutoDocument", "Tbl_Clr_DetailDocument", "Tbl_Main_FiscalYearNumber",
-                                  "Tbl_Main_DocumentNumber"})
+        for (const char *table : {"Tbl_Clr_DetailDocument", "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber"})
             QVERIFY(fRun(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Clr_InfoCarry, Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight")));
+        QVERIFY(fRun(QStringLiteral(
+            "TRUNCATE Clr.Tbl_HeadAutoDocument, Tbl_Clr_InfoCarry, Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight CASCADE")));
     }
 
     // Net = gross - tare, weighed = net - loss, and the weighed quantity in the item's two units.
