@@ -237,8 +237,8 @@ private Q_SLOTS:
             QTest::addRow("%s: a step it does not take", s.data())
                 << state << true
                 << QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(%1, '%2')")
-                       .arg(QStringLiteral("%1"), state == u"confirm" ? QStringLiteral("resume")
-                                                                      : QStringLiteral("reconfirm"))
+                       .arg(QStringLiteral("%1"),
+                            state == u"confirm" ? QStringLiteral("resume") : QStringLiteral("reconfirm"))
                 << noStep;
             QTest::addRow("%s: the switch of the step back, by the user", s.data())
                 << state << true << "SELECT Main.SP_SwitchRule('Clr.BuyDeclarationBack', true)"

@@ -401,8 +401,8 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
-    // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server refuses the save, the window stays in
-    // its edit and the link stays.
+    // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server
+    // refuses the save, the window stays in its edit and the link stays.
     void warehouseKindInUse()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -422,11 +422,12 @@ private Q_SLOTS:
                 if (form.ListBox_Kinds->item(i)->data(Qt::UserRole).toInt() == 2)
                     form.ListBox_Kinds->item(i)->setCheckState(Qt::Unchecked);
             form.AclOk->trigger();
-            QVERIFY(fShownMessages().join(u' ').contains(QStringLiteral("در اسناد این انبار استفاده شده است.")));
+            QVERIFY(
+                fShownMessages().join(u' ').contains(QStringLiteral("در اسناد این انبار استفاده شده است.")));
             QVERIFY(form.fEditing());
         }
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT string_agg(RefKind::text, ',' ORDER BY RefKind) FROM Tbl_Clr_CellarKind WHERE RefCellar = 500")),
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefKind::text, ',' ORDER BY RefKind) FROM "
+                                       "Tbl_Clr_CellarKind WHERE RefCellar = 500")),
                  QStringLiteral("1,2"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 7000")));
     }

@@ -520,9 +520,9 @@ private Q_SLOTS:
         if (refused) QVERIFY2(error.contains(QStringLiteral("نام انبار تکراري مي باشد")), qPrintable(error));
     }
 
-    // A warehouse keeps an inventory kind that its documents' kinds take (a purchase receipt in 500, a transfer
-    // from 501), as its own warehouse or as the counterpart, for a keeper with the warehouse rights and for the installation alike; a kind no
-    // document's kind takes goes.
+    // A warehouse keeps an inventory kind that its documents' kinds take (a purchase receipt in 500, a
+    // transfer from 501), as its own warehouse or as the counterpart, for a keeper with the warehouse rights
+    // and for the installation alike; a kind no document's kind takes goes.
     void kindLinkInUse_data()
     {
         QTest::addColumn<QString>("sql");
@@ -566,12 +566,14 @@ private Q_SLOTS:
         const QString error = q.lastError().text();
         const int rows = q.numRowsAffected();
         QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo IN (7000, 7001);"
-                                    "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo IN (20, 21);"
-                                    "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 9")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo IN (7000, 7001);"
+                           "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo IN (20, 21);"
+                           "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 9")));
         QVERIFY2(done == !refused, qPrintable(error));
         if (refused)
-            QVERIFY2(error.contains(QStringLiteral("در اسناد این انبار استفاده شده است.")), qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("در اسناد این انبار استفاده شده است.")),
+                     qPrintable(error));
         else
             QCOMPARE(rows, 1);
     }

@@ -479,7 +479,8 @@ private Q_SLOTS:
             QTest::addRow("%d: saved", state) << state << "save" << past;
             QTest::addRow("%d: deleted", state) << state << "delete" << past;
             QTest::addRow("%d: the switch of the steps back, by the user", state)
-                << state << "SELECT Main.SP_SwitchRule('Clr.OrderBuyBack', true)" << "permission denied";
+                << state << "SELECT Main.SP_SwitchRule('Clr.OrderBuyBack', true)"
+                << "permission denied";
             QTest::addRow("%d: its title changed directly", state)
                 << state << "UPDATE Clr.Tbl_HeadOrderBuy SET Title = 'x' WHERE RecNo = %1" << past;
             QTest::addRow("%d: deleted directly", state)
@@ -487,18 +488,22 @@ private Q_SLOTS:
             QTest::addRow("%d: back to temporary directly", state)
                 << state << "UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 1 WHERE RecNo = %1" << noStep;
             QTest::addRow("%d: a line's requested quantity changed directly", state)
-                << state << "UPDATE Clr.Tbl_DetailOrderBuy SET RqstQty = 1, PriRqstQty = 1 WHERE RefRecNo = %1"
+                << state
+                << "UPDATE Clr.Tbl_DetailOrderBuy SET RqstQty = 1, PriRqstQty = 1 WHERE RefRecNo = %1"
                 << past;
             QTest::addRow("%d: a line added directly", state)
                 << state
-                << "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, RNObject, "
-                   "RNScruple, RqstQty) SELECT 9900, 1, %1, IndexDocument, 9, 1, 101, 1 FROM Clr.Tbl_HeadOrderBuy "
+                << "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+                   "RNObject, "
+                   "RNScruple, RqstQty) SELECT 9900, 1, %1, IndexDocument, 9, 1, 101, 1 FROM "
+                   "Clr.Tbl_HeadOrderBuy "
                    "WHERE RecNo = %1"
                 << past;
             QTest::addRow("%d: a line deleted directly", state)
                 << state << "DELETE FROM Clr.Tbl_DetailOrderBuy WHERE RefRecNo = %1" << past;
             QTest::addRow("%d: a line back to temporary directly", state)
-                << state << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 1 WHERE RefRecNo = %1" << noStep;
+                << state << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 1 WHERE RefRecNo = %1"
+                << noStep;
         }
         QTest::addRow("4: reopened directly")
             << 4 << "UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 2 WHERE RecNo = %1" << noStep;
@@ -508,7 +513,9 @@ private Q_SLOTS:
             << -2 << "UPDATE Clr.Tbl_DetailOrderBuy SET Qty = 1, PriQty = 1 WHERE RefRecNo = %1"
             << "از رکورد فوق در عملیات های بعدی استفاده شده است.";
         QTest::addRow("2: a received line cancelled directly")
-            << -2 << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL, PriQty = 0 WHERE RefRecNo = %1"
+            << -2
+            << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL, PriQty = 0 WHERE RefRecNo = "
+               "%1"
             << "از رکورد فوق در عملیات های بعدی استفاده شده است.";
     }
     void statesHeld()
@@ -565,7 +572,8 @@ private Q_SLOTS:
         pAs(BuyConfirmer);
         if (state == 4) QCOMPARE(OrderBuyData::fClose(recNo, fVersion(recNo), 0, true), 1);
         QCOMPARE(fRefusal([&] {
-                     OrderBuyData::pConfirm(recNo, 1166, fVersion(recNo), 1, QStringLiteral("1403/02/07"), {});
+                     OrderBuyData::pConfirm(recNo, 1166, fVersion(recNo), 1, QStringLiteral("1403/02/07"),
+                                            {});
                  }),
                  QString());
         QCOMPARE(fStates(recNo), QStringLiteral("1/1"));

@@ -425,9 +425,11 @@ private Q_SLOTS:
         }
         QTest::addRow("confirmed: saved in entry")
             << true << Requester
-            << QStringLiteral("SELECT Clr.SP_SaveRqstObject('{\"RecNo\": %1, \"IndexState\": 2, \"FiscalYear\": "
-                              "\"1403/01/01\", \"RqstDate\": \"1403/02/01\", \"IndexBase\": 0, \"RNCellar\": 8, "
-                              "\"RNCostCenter\": 8}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"ValueTotal\": \"1\"}]')");
+            << QStringLiteral(
+                   "SELECT Clr.SP_SaveRqstObject('{\"RecNo\": %1, \"IndexState\": 2, \"FiscalYear\": "
+                   "\"1403/01/01\", \"RqstDate\": \"1403/02/01\", \"IndexBase\": 0, \"RNCellar\": 8, "
+                   "\"RNCostCenter\": 8}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"ValueTotal\": "
+                   "\"1\"}]')");
         QTest::addRow("confirmed: deleted in entry")
             << true << Requester << QStringLiteral("SELECT Clr.SP_DeleteRqstObject(%1, 2)");
     }

@@ -167,8 +167,8 @@ private Q_SLOTS:
                      {cellar, cellar}));
         // The keeper: the stock-taking rights and those of the documents it issues (1012, 1133, 1160, 1001).
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302,
-                  1303, 1304, 1369, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 1054, 1055});
+                 {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302, 1303,
+                  1304, 1369, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 1054, 1055});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1289, 1294});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1293, 1289, 1290}, 2);
     }
@@ -536,7 +536,8 @@ private Q_SLOTS:
         QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}),
                  QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
         // Nor by the installation's direct writes.
-        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Clr_CountSerialObject VALUES (1, ?, 4, 1, 'S6')"), {tag}));
+        QVERIFY(
+            !fRun(QStringLiteral("INSERT INTO Tbl_Clr_CountSerialObject VALUES (1, ?, 4, 1, 'S6')"), {tag}));
         QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_CountSerialObject WHERE RefRecNo = ?"), {tag}));
         QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Clr_HeadSupplyTag SET Status1 = 0 WHERE RecNo = ?"), {tag}));
         // Its delete takes the one document asked for, under the kind's delete right, and leaves the other.
@@ -582,11 +583,14 @@ private Q_SLOTS:
                "\"ForValue\": \"0\"}]')"
             << settled;
         QTest::newRow("count erased") << true << "SELECT Clr.SP_EraseCount(%TAG, 1)" << settled;
-        QTest::newRow("settled again") << true << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
-                                       << "اسناد انبارگردانی این تگ قبلا صادر شده است.";
-        QTest::newRow("numbers deleted") << true << "SELECT Clr.SP_DeleteTagNumbers(%TAG)" << "شمارش انجام شده است.";
+        QTest::newRow("settled again")
+            << true << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
+            << "اسناد انبارگردانی این تگ قبلا صادر شده است.";
+        QTest::newRow("numbers deleted") << true << "SELECT Clr.SP_DeleteTagNumbers(%TAG)"
+                                         << "شمارش انجام شده است.";
         QTest::newRow("the switch of the step back, by the user")
-            << true << "SELECT Main.SP_SwitchRule('Clr.CountSettledBack', true)" << "permission denied";
+            << true << "SELECT Main.SP_SwitchRule('Clr.CountSettledBack', true)"
+            << "permission denied";
         QTest::newRow("count changed directly")
             << false << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 9 WHERE RefRecNo = %TAG" << settled;
         QTest::newRow("counted row deleted directly")
@@ -599,7 +603,8 @@ private Q_SLOTS:
         QTest::newRow("reopened directly")
             << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0 WHERE RecNo = %TAG" << noStep;
         QTest::newRow("reopened with its documents let go directly")
-            << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0, RNExcess = 0, RNLack = 0 WHERE RecNo = %TAG"
+            << false
+            << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0, RNExcess = 0, RNLack = 0 WHERE RecNo = %TAG"
             << noStep;
         QTest::newRow("made without discrepancy directly")
             << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 2 WHERE RecNo = %TAG" << noStep;
@@ -607,8 +612,8 @@ private Q_SLOTS:
             << false << "UPDATE Tbl_Clr_HeadSupplyTag SET RNExcess = 0 WHERE RecNo = %TAG" << settled;
         QTest::newRow("its numbering date changed directly")
             << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Date = '1403/03/02' WHERE RecNo = %TAG" << settled;
-        QTest::newRow("deleted directly") << false << "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE RecNo = %TAG"
-                                          << settled;
+        QTest::newRow("deleted directly")
+            << false << "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE RecNo = %TAG" << settled;
     }
     void settledTagHeld()
     {
@@ -621,18 +626,21 @@ private Q_SLOTS:
             tag = fNumberedTag(508, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
             QVERIFY(tag > 0);
             QCOMPARE(fSaveCount(tag, 1, {{1, "12", "0"}}), QString());
-            QCOMPARE(fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, '1403/03/01')"), {tag}),
+            QCOMPARE(fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, '1403/03/01')"),
+                           {tag}),
                      QString());
         }
-        const QString shown = QStringLiteral(
-            "SELECT concat_ws('/', t.Status, t.RNExcess > 0, t.RNLack, t.Date, (SELECT string_agg(concat_ws(' ', "
-            "d.RNObject, d.Tag, d.PriValue1::float8), ',') FROM Tbl_Clr_DetailSupplyTag d WHERE d.RefRecNo = t.RecNo)) "
-            "FROM Tbl_Clr_HeadSupplyTag t WHERE t.RecNo = ?");
+        const QString shown = QStringLiteral("SELECT concat_ws('/', t.Status, t.RNExcess > 0, t.RNLack, "
+                                             "t.Date, (SELECT string_agg(concat_ws(' ', "
+                                             "d.RNObject, d.Tag, d.PriValue1::float8), ',') FROM "
+                                             "Tbl_Clr_DetailSupplyTag d WHERE d.RefRecNo = t.RecNo)) "
+                                             "FROM Tbl_Clr_HeadSupplyTag t WHERE t.RecNo = ?");
         const QString before = fValue(shown, {tag});
         QCOMPARE(before, QStringLiteral("1/t/0/1403/03/01/1 1 12"));
         sql.replace(QStringLiteral("%TAG"), QString::number(tag));
-        sql.replace(QStringLiteral("%ROW"),
-                    fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"), {tag}));
+        sql.replace(
+            QStringLiteral("%ROW"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"), {tag}));
         QString error;
         if (asUser) {
             error = fUser(sql);

@@ -128,7 +128,8 @@ private Q_SLOTS:
             "\"RNObject\": 1, \"RNScruple\": 100, \"PriValue\": \"6\"}'::jsonb)");
         const QString second = fSecondOfTwoSessions(save, save, OtherCarrier, OtherCarrier, Password);
         QVERIFY2(second.contains(QStringLiteral("تعداد حمل شده نامعتبر مي باشد.")), qPrintable(second));
-        QCOMPARE(fValue(QStringLiteral("SELECT sum(PriValue)::float8 FROM Tbl_Clr_InfoCarry WHERE RefRecNo = 902")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT sum(PriValue)::float8 FROM Tbl_Clr_InfoCarry WHERE RefRecNo = 902")),
                  QStringLiteral("6"));
     }
 

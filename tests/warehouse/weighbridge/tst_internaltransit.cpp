@@ -133,8 +133,8 @@ private Q_SLOTS:
                     .contains(QStringLiteral("سند تایید شده")));
     }
 
-    // A confirmed or closed permit is changed by no writer: the save, the delete, a step it does not take, the
-    // tables written directly by the installation; it goes back only by its own steps with their rights,
+    // A confirmed or closed permit is changed by no writer: the save, the delete, a step it does not take,
+    // the tables written directly by the installation; it goes back only by its own steps with their rights,
     // and is then saved again.
     void statesHeld_data()
     {
@@ -151,10 +151,12 @@ private Q_SLOTS:
                 << state << Confirmer << "SELECT Main.SP_SwitchRule('Clr.InternalTransitBack', true)"
                 << "permission denied";
             QTest::addRow("%d: header changed directly", state)
-                << state << 0 << "UPDATE Tbl_Clr_HeadInternalTransit SET FullDes = 'x' WHERE HeadInternalTransitId = %1"
+                << state << 0
+                << "UPDATE Tbl_Clr_HeadInternalTransit SET FullDes = 'x' WHERE HeadInternalTransitId = %1"
                 << locked;
             QTest::addRow("%d: header deleted directly", state)
-                << state << 0 << "DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = %1" << locked;
+                << state << 0 << "DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = %1"
+                << locked;
             QTest::addRow("%d: back to registered directly", state)
                 << state << 0
                 << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 3 WHERE HeadInternalTransitId = %1"
@@ -173,10 +175,12 @@ private Q_SLOTS:
                 << locked;
         }
         QTest::addRow("6: back to confirmed directly")
-            << 6 << 0 << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 4 WHERE HeadInternalTransitId = %1"
+            << 6 << 0
+            << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 4 WHERE HeadInternalTransitId = %1"
             << noStep;
         QTest::addRow("3: closed without its confirmation")
-            << 3 << 0 << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 6 WHERE HeadInternalTransitId = %1"
+            << 3 << 0
+            << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 6 WHERE HeadInternalTransitId = %1"
             << noStep;
     }
     void statesHeld()
@@ -189,10 +193,15 @@ private Q_SLOTS:
         const qint64 id = fSave(fHeader(0, 2, 20), Rows).toLongLong();
         QVERIFY(id > 0);
         pAs(Confirmer);
-        if (state >= 4) QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 1)").arg(id)), QString());
-        if (state == 6) QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 3)").arg(id)), QString());
+        if (state >= 4)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 1)").arg(id)),
+                     QString());
+        if (state == 6)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 3)").arg(id)),
+                     QString());
         const QString shown = QStringLiteral(
-            "SELECT concat_ws('/', IndexState, FullDes, (SELECT string_agg(concat_ws(' ', Row, PriValue::float8), ',') "
+            "SELECT concat_ws('/', IndexState, FullDes, (SELECT string_agg(concat_ws(' ', Row, "
+            "PriValue::float8), ',') "
             "FROM Tbl_Clr_DetailInternalTransit d WHERE d.HeadInternalTransitId = t.HeadInternalTransitId)) "
             "FROM Tbl_Clr_HeadInternalTransit t WHERE HeadInternalTransitId = ?");
         const QString before = fValue(shown, {id});
@@ -208,11 +217,16 @@ private Q_SLOTS:
         QCOMPARE(fValue(shown, {id}), before);
         // The way back: its own steps, then a save.
         pAs(Confirmer);
-        if (state == 6) QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 4)").arg(id)), QString());
-        if (state >= 4) QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 2)").arg(id)), QString());
+        if (state == 6)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 4)").arg(id)),
+                     QString());
+        if (state >= 4)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 2)").arg(id)),
+                     QString());
         pAs(Clerk);
         QCOMPARE(fSave(fHeader(id, 2, 20), Rows), QString::number(id));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = ?"), {id}));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = ?"), {id}));
     }
 
     // The window: a new permit after a shown one starts empty with one row; a row without an item is

@@ -100,10 +100,11 @@ private Q_SLOTS:
         pRestoreInstallation();
         // A confirmed ticket with its rows and carriage is kept even from the installation's role's deletes:
         // the tests' own clean-up empties the ticket tables.
-        for (const char *table : {"Tbl_Clr_DetailDocument", "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber"})
+        for (const char *table :
+             {"Tbl_Clr_DetailDocument", "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber"})
             QVERIFY(fRun(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
-        QVERIFY(fRun(QStringLiteral(
-            "TRUNCATE Clr.Tbl_HeadAutoDocument, Tbl_Clr_InfoCarry, Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight CASCADE")));
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Clr.Tbl_HeadAutoDocument, Tbl_Clr_InfoCarry, "
+                                    "Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight CASCADE")));
     }
 
     // Net = gross - tare, weighed = net - loss, and the weighed quantity in the item's two units.
@@ -418,24 +419,28 @@ private Q_SLOTS:
             QTest::addRow("%d: completed directly", state)
                 << state << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 5 WHERE RecNo = %1" << noStep;
             QTest::addRow("%d: a weight changed directly", state)
-                << state << 0 << "UPDATE Clr.Tbl_DetailWeight SET FirstWeight = 1 WHERE RefRecNo = %1" << locked;
+                << state << 0 << "UPDATE Clr.Tbl_DetailWeight SET FirstWeight = 1 WHERE RefRecNo = %1"
+                << locked;
             QTest::addRow("%d: a row added directly", state)
                 << state << 0
                 << "INSERT INTO Clr.Tbl_DetailWeight (DRecNo, RefRecNo, Company, Row, RNObject) "
                    "VALUES (9900, %1, 1, 9, 1)"
                 << locked;
             QTest::addRow("%d: its carriage changed directly", state)
-                << state << 0 << "UPDATE Tbl_Clr_InfoCarry SET Plaque = 'x' WHERE IndexType = 2 AND RefWeight = %1"
+                << state << 0
+                << "UPDATE Tbl_Clr_InfoCarry SET Plaque = 'x' WHERE IndexType = 2 AND RefWeight = %1"
                 << locked;
             QTest::addRow("%d: its carriage deleted directly", state)
-                << state << 0 << "DELETE FROM Tbl_Clr_InfoCarry WHERE IndexType = 2 AND RefWeight = %1" << locked;
+                << state << 0 << "DELETE FROM Tbl_Clr_InfoCarry WHERE IndexType = 2 AND RefWeight = %1"
+                << locked;
         }
         QTest::addRow("6: back to confirmed directly")
             << 6 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4 WHERE RecNo = %1" << noStep;
         QTest::addRow("3: closed without its confirmation")
             << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 6 WHERE RecNo = %1" << noStep;
         QTest::addRow("3: confirmed with a change")
-            << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4, FullDes = 'x' WHERE RecNo = %1" << locked;
+            << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4, FullDes = 'x' WHERE RecNo = %1"
+            << locked;
     }
     void statesHeld()
     {
@@ -449,9 +454,10 @@ private Q_SLOTS:
         pAs(Confirmer);
         if (state >= 4) QVERIFY(WeightData::fSetState(recNo, WeightData::Confirm));
         if (state == 6) QVERIFY(WeightData::fSetState(recNo, WeightData::Close));
-        const QString shown = QStringLiteral(
-            "SELECT concat_ws('/', ?::text, (SELECT concat_ws(' ', FullDes, IndexStatus) FROM Clr.Tbl_HeadWeight "
-            "WHERE RecNo = ?), (SELECT Plaque FROM Tbl_Clr_InfoCarry WHERE IndexType = 2 AND RefWeight = ?))");
+        const QString shown = QStringLiteral("SELECT concat_ws('/', ?::text, (SELECT concat_ws(' ', FullDes, "
+                                             "IndexStatus) FROM Clr.Tbl_HeadWeight "
+                                             "WHERE RecNo = ?), (SELECT Plaque FROM Tbl_Clr_InfoCarry WHERE "
+                                             "IndexType = 2 AND RefWeight = ?))");
         const QString before = fTicket(recNo) + fValue(shown, {recNo, recNo, recNo});
         QString error;
         if (sql == u"save" || sql == u"delete") {
