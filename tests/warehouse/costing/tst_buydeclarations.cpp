@@ -243,6 +243,11 @@ private Q_SLOTS:
             QTest::addRow("%s: the switch of the step back, by the user", s.data())
                 << state << true << "SELECT Main.SP_SwitchRule('Clr.BuyDeclarationBack', true)"
                 << "permission denied for function sp_switchrule";
+            QTest::addRow("%s: set back to temporary by the user directly", s.data())
+                << state << true
+                << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET IndexStatus = 1, SeconderId = NULL "
+                   "WHERE RecNo = %1"
+                << "permission denied for table tbl_clr_headobjectbuydeclaration";
             QTest::addRow("%s: header changed directly", s.data())
                 << state << false
                 << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET StartDate = '1403/03/01' WHERE RecNo = %1"

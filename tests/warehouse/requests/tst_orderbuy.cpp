@@ -481,6 +481,12 @@ private Q_SLOTS:
             QTest::addRow("%d: the switch of the steps back, by the user", state)
                 << state << "SELECT Main.SP_SwitchRule('Clr.OrderBuyBack', true)"
                 << "permission denied";
+            QTest::addRow("%d: back to temporary by the user directly", state)
+                << state << "user:UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 1 WHERE RecNo = %1"
+                << "permission denied";
+            QTest::addRow("%d: a line's quantity changed by the user directly", state)
+                << state << "user:UPDATE Clr.Tbl_DetailOrderBuy SET PriQty = 9, Qty = 9 WHERE RefRecNo = %1"
+                << "permission denied";
             QTest::addRow("%d: its title changed directly", state)
                 << state << "UPDATE Clr.Tbl_HeadOrderBuy SET Title = 'x' WHERE RecNo = %1" << past;
             QTest::addRow("%d: deleted directly", state)
@@ -560,6 +566,9 @@ private Q_SLOTS:
         } else if (sql.startsWith(u"SELECT Main")) {
             pAs(BuyConfirmer);
             error = fUserMessage(sql);
+        } else if (sql.startsWith(u"user:")) {
+            pAs(BuyConfirmer);
+            error = fUserMessage(sql.mid(5).arg(recNo));
         } else {
             QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
             if (!q.exec(sql.arg(recNo))) error = q.lastError().databaseText();

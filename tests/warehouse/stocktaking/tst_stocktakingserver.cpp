@@ -591,6 +591,12 @@ private Q_SLOTS:
         QTest::newRow("the switch of the step back, by the user")
             << true << "SELECT Main.SP_SwitchRule('Clr.CountSettledBack', true)"
             << "permission denied";
+        QTest::newRow("count changed by the user directly")
+            << true << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 9 WHERE RefRecNo = %TAG"
+            << "permission denied";
+        QTest::newRow("reopened by the user directly")
+            << true << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0, RNExcess = 0 WHERE RecNo = %TAG"
+            << "permission denied";
         QTest::newRow("count changed directly")
             << false << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 9 WHERE RefRecNo = %TAG" << settled;
         QTest::newRow("counted row deleted directly")

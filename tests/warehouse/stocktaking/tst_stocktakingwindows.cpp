@@ -76,8 +76,8 @@ private Q_SLOTS:
         QVERIFY2(saved.toInt() > 0, qPrintable(saved));
         fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1299,
-                  1300, 1301, 1302, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 31});
+                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1299, 1300,
+                  1301, 1302, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 31});
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Keeper;

@@ -150,6 +150,10 @@ private Q_SLOTS:
             QTest::addRow("%d: the switch of the steps back, by the user", state)
                 << state << Confirmer << "SELECT Main.SP_SwitchRule('Clr.InternalTransitBack', true)"
                 << "permission denied";
+            QTest::addRow("%d: back to registered by the user directly", state)
+                << state << Confirmer
+                << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 3 WHERE HeadInternalTransitId = %1"
+                << "permission denied";
             QTest::addRow("%d: header changed directly", state)
                 << state << 0
                 << "UPDATE Tbl_Clr_HeadInternalTransit SET FullDes = 'x' WHERE HeadInternalTransitId = %1"

@@ -410,6 +410,9 @@ private Q_SLOTS:
             QTest::addRow("%d: the switch of the steps back, by the user", state)
                 << state << Confirmer << "SELECT Main.SP_SwitchRule('Clr.WeightStateBack', true)"
                 << "permission denied";
+            QTest::addRow("%d: back to weighing by the user directly", state)
+                << state << Confirmer << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 3 WHERE RecNo = %1"
+                << "permission denied";
             QTest::addRow("%d: header changed directly", state)
                 << state << 0 << "UPDATE Clr.Tbl_HeadWeight SET FullDes = 'x' WHERE RecNo = %1" << locked;
             QTest::addRow("%d: header deleted directly", state)
@@ -470,7 +473,7 @@ private Q_SLOTS:
             });
         } else if (user != 0) {
             pAs(user);
-            error = fAsUser(sql);
+            error = fAsUser(sql.contains(QLatin1String("%1")) ? sql.arg(recNo) : sql);
         } else {
             QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
             if (!q.exec(sql.arg(recNo))) error = q.lastError().databaseText();
