@@ -754,7 +754,9 @@ private Q_SLOTS:
         Session.UserCode = ConsignmentKeeper;
         const QList<QVariantMap> one{fLine(1, QStringLiteral("1"))};
         const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), one).RecNo;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE RefKind = 2")));
+        // The warehouse keeps its kinds while the document uses them; the kind stops taking them.
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1' WHERE IndexKind = 1002")));
         QCOMPARE(fRefusal([&] {
                      CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/03"), Cellar, recNo),
                                                 one);
