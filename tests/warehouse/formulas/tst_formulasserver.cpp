@@ -190,11 +190,11 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(
-            fRun(QStringLiteral("DELETE FROM Clr.Tbl_HeadAutoDocument; DELETE FROM Tbl_Clr_DetailDocument; "
-                                "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
-                                "DELETE FROM Tbl_Clr_HeadFormulaObject; DELETE FROM Tbl_Clr_DefineAutoDoc;"
-                                "DELETE FROM Tbl_Clr_DefineMasterSemi")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Clr.Tbl_HeadAutoDocument; DELETE FROM Tbl_Clr_DetailDocument; "
+                           "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+                           "DELETE FROM Tbl_Clr_HeadFormulaObject; DELETE FROM Tbl_Clr_DefineAutoDoc;"
+                           "DELETE FROM Tbl_Clr_DefineMasterSemi")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
     }
 

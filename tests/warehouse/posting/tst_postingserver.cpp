@@ -407,8 +407,9 @@ private Q_SLOTS:
                   0);
         pDocument(11, 1012, {{1, QStringLiteral("10")}, {3, QStringLiteral("10")}}, 70);
         pDocument(12, 1012, {{1, QStringLiteral("10")}}, 70);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
-                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
+                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
         for (int document : {9, 11, 12})
             fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, ?, 1)"), {document});
         QCOMPARE(

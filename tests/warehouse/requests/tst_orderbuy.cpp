@@ -217,9 +217,10 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailOrderBuy; DELETE FROM Clr.Tbl_HeadOrderBuy;"
-                                    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Clr.Tbl_DetailOrderBuy; DELETE FROM Clr.Tbl_HeadOrderBuy;"
+                                       "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                       "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
     }
 
     // A request of 10 with 4 in stock: 4 issued against it, the other 6 asked to be bought, ordered, 5 of
