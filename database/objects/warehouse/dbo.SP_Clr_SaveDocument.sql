@@ -74,8 +74,7 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
                 USING ERRCODE = 'no_data_found';
         END IF;
-        IF (v_kind <> 1162 AND v_old.IndexState IS DISTINCT FROM coalesce(h.IndexState, v_old.IndexState))
-           OR v_old.IndexState = 5 THEN
+        IF v_kind <> 1162 AND v_old.IndexState IS DISTINCT FROM coalesce(h.IndexState, v_old.IndexState) THEN
             RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
                 USING ERRCODE = 'check_violation';
         END IF;
