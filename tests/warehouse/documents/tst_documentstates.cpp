@@ -262,8 +262,9 @@ private Q_SLOTS:
         QCOMPARE(fHeld(document.RecNo), held);
     }
 
-    // What stays open on a confirmed document: the detection number and date, and the counterpart, through
-    // the save; pricing its rows by hand, and taking the price back, which confirms the row again.
+    // What stays open on a confirmed document: the detection number and date through the save, also from
+    // the staging rows as the window saves; pricing its rows by hand, and taking the price back, which
+    // confirms the row again.
     void allowedOnAConfirmedDocument()
     {
         asKeeper();
@@ -305,6 +306,15 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { PriceData::fDelete(price.RecNo); }), QString());
         QCOMPARE(rowState(keys.value(0).toInt()), QStringLiteral("2"));
         QCOMPARE(fHeld(document.RecNo), held);
+
+        // As the window edits it: the stored rows loaded into the staging rows and saved from there.
+        CellarDocumentsData::fLoad(document.RecNo);
+        header.insert(QStringLiteral("NoDetection"), QStringLiteral("A-78"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header); }), QString());
+        QCOMPARE(fHeld(document.RecNo), held);
+        QCOMPARE(fValue(QStringLiteral("SELECT NoDetection FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {document.RecNo}),
+                 QStringLiteral("A-78"));
     }
 
     // The way back: the keeper's cancellation returns the receipt to temporary, which the save then
