@@ -15,7 +15,10 @@
 -- position (from 1) as DETAIL and its code as HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
 -- for a stored one and, for another issuer's document, the group right to edit that issuer's documents
 -- (Clr.Fun_IssuerAllowed), the warehouse's insert right; the stored state read again under the row lock; another
--- live session's edit lock refuses.
+-- live session's edit lock refuses. A stored document past temporary keeps its number, date, warehouse and rows
+-- (what a confirmed row holds, Clr.Fun_DetailDocumentFrozen), one past priced is not saved at all, and the
+-- pricing basis stays while a row is priced: each refused with its message before anything is written, as the
+-- state triggers refuse it for every other writer. The period-end kind (1160) is the year closing's only.
 -- Result: the document's RecNo.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocument(jsonb, jsonb);
 CREATE FUNCTION dbo.SP_Clr_SaveDocument(p_header jsonb, p_lines jsonb)
@@ -109,9 +112,10 @@ BEGIN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || Clr.Fun_DocumentStateName(v_old.IndexState) || '" می باشد و '
                 || v_text || ' آن قابل تغییر نیست.' USING ERRCODE = 'check_violation';
         END IF;
-        -- What the window does not send again stays as stored.
+        -- What the window does not send again stays as stored, and the pricing basis follows the stored base.
         h.IndexBase := v_old.IndexBase;
         h.System := v_old.System;
+        h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
     END IF;
     IF NOT v_new THEN
         h.PriceMethod := coalesce(h.PriceMethod, v_old.PriceMethod);
