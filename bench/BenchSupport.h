@@ -115,6 +115,18 @@ inline double fUnitsPerSecond(int clients, double seconds, const BenchWork &work
     return failed ? -1 : units / elapsed;
 }
 
+// Clears a company's warehouse documents, rows first, confirmed and posted ones too: as the installation's
+// own clearing it switches the rule that keeps confirmed documents, for its one transaction.
+inline void pClearWarehouseDocuments(int company)
+{
+    QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+    db.transaction();
+    pExecSQL(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {company});
+    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {company});
+    db.commit();
+}
+
 // The company a benchmark works in, named name: the one an earlier run left behind (for the benchmark to
 // clear), else a number above every company's. A database in use keeps its own companies apart from it.
 inline int fBenchCompany(const QString &name)

@@ -153,8 +153,7 @@ int main(int argc, char **argv)
         if (only != 0 && style != only) continue;
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE Company = ?"), {Company});
         pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE Company = ?"), {Company});
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = ?"), {Company});
+        pClearWarehouseDocuments(Company);
         pExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = ?"), {Company});
         pCreateHistory(items, rows, style);
         // The tables as autovacuum would leave them, so that the previous method's rows weigh on neither

@@ -22,7 +22,7 @@ const int RowsPerDocument = 500;
 
 void pClean()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company});
+    pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Clr_HeadDocument", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
           "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})

@@ -43,6 +43,45 @@ inline bool fRun(const QString &sql, const QVariantList &values = {})
     return false;
 }
 
+// Fixture statements that shape or clear stored warehouse documents as only the system's own steps may
+// (deleting confirmed documents, moving a state back): sql runs as the installation's role in one
+// transaction with the document state rules switched off for it, as those steps switch them. What a
+// confirmed row holds stays frozen even so.
+inline bool fRunAsSteps(const QString &sql, const QVariantList &values = {})
+{
+    static const QString switches = QStringLiteral(
+        "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Clr.DeleteConfirmed', 'Clr.CancelConfirm', "
+        "'Clr.PricingState', 'Clr.TakeBackPosting', 'Clr.Posting']) r;");
+    if (values.isEmpty()) return fRun(switches + sql);
+    const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
+    if (!fExecText(db, QStringLiteral("BEGIN;") + switches).ok()) return false;
+    const bool done = fRun(sql, values);
+    return fExecText(db, done ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")).ok() && done;
+}
+
+// Fixture statements that reshape what confirmed, priced or posted documents hold (a fixture's own history,
+// never a step of the program): the stored states are taken down to temporary through the steps' own
+// rules, sql runs, and every row and header it left temporary gets its state back, all in one transaction.
+inline bool fRunReshaping(const QString &sql)
+{
+    return fRunAsSteps(
+        QStringLiteral(
+            "CREATE TEMP TABLE Tmp_Test_Rows ON COMMIT DROP AS SELECT Company, DRecNo, DIndexState FROM "
+            "Tbl_Clr_DetailDocument WHERE DIndexState >= 2;"
+            "CREATE TEMP TABLE Tmp_Test_Heads ON COMMIT DROP AS SELECT Company, RecNo, IndexState FROM "
+            "Tbl_Clr_HeadDocument WHERE IndexState >= 2;"
+            "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE DIndexState > 3;"
+            "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 1 WHERE DIndexState >= 2;"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE IndexState > 3;"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE IndexState >= 2;") +
+        sql +
+        QStringLiteral(
+            ";UPDATE Tbl_Clr_DetailDocument d SET DIndexState = k.DIndexState FROM Tmp_Test_Rows k "
+            "WHERE d.Company = k.Company AND d.DRecNo = k.DRecNo AND d.DIndexState = 1;"
+            "UPDATE Tbl_Clr_HeadDocument h SET IndexState = k.IndexState FROM Tmp_Test_Heads k "
+            "WHERE h.Company = k.Company AND h.RecNo = k.RecNo AND h.IndexState = 1;"));
+}
+
 // Runs sql on the main connection (the user's role once connected): empty when it went through, else the
 // server's own message without its severity. The first value of the first row comes back through value.
 inline QString fUserMessage(const QString &sql, const QVariantList &values = {}, QString *value = nullptr)

@@ -236,6 +236,17 @@ void CellarDocumentsData::pCancelConfirm(int recNo, int loadedState)
           {recNo, loadedState, Session.CompanyCode});
 }
 
+QStringList CellarDocumentsData::fCancelCountDocuments(int recNo)
+{
+    const PgResult result =
+        fCall(QStringLiteral("SELECT DocumentNo, DocumentDate FROM Clr.Fun_CancelCountDocuments(?, ?)"),
+              {recNo, Session.CompanyCode});
+    QStringList documents;
+    for (int row = 0; row < result.rows(); ++row)
+        documents << result.text(row, 0) + u'|' + result.text(row, 1);
+    return documents;
+}
+
 void CellarDocumentsData::pDelete(int recNo, int loadedState)
 {
     fCall(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, ?, ?)"), {recNo, loadedState, Session.CompanyCode});

@@ -135,6 +135,9 @@ public:
     static int fConfirm(int recNo, int loadedState, QString *message = nullptr);
     static void pCancelConfirm(int recNo, int loadedState);
     static void pDelete(int recNo, int loadedState);
+    // The system's stock-count documents the cancellation deletes with it, in date order, as
+    // "number|date" each.
+    static QStringList fCancelCountDocuments(int recNo);
 
     // Staging row tools: a copy of a row appended to the user's rows (returns its AutoNumber), and an empty
     // row inserted at a row number, the rows from there on moving down (returns its AutoNumber).

@@ -43,7 +43,7 @@ BEGIN
         UPDATE Tbl_Clr_DetailDocument d SET AccRNMoein = f.RNMoein
           FROM Tbl_Clr_DefineFixMoein f
          WHERE f.Company = v_actor.Company AND f.RecNo = v_fix AND f.RNMoein > 0
-           AND d.Company = v_actor.Company AND d.RefRecNo = p_document;
+           AND d.Company = v_actor.Company AND d.RefRecNo = p_document AND d.DIndexState < 4;
     ELSIF v_column IS NOT NULL THEN
         -- The project row before the cost-centre row before the group's own row, as the lookup reads them.
         UPDATE Tbl_Clr_DetailDocument d
@@ -61,7 +61,8 @@ BEGIN
                 ORDER BY m.RNProject IS NOT NULL DESC, m.RNCostCenter IS NOT NULL DESC,
                          coalesce(m.IndexTypeCostCenter, 3) = 3 DESC, m.RecNo
                 LIMIT 1), d.AccRNMoein)
-         WHERE d.Company = v_actor.Company AND d.RefRecNo = p_document;
+         -- A row a voucher carries keeps its account.
+         WHERE d.Company = v_actor.Company AND d.RefRecNo = p_document AND d.DIndexState < 4;
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     RETURN v_fix IS NOT NULL OR v_column IS NOT NULL;

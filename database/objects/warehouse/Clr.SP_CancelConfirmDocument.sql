@@ -1,7 +1,8 @@
 -- Takes a warehouse document back from confirmation (right 1269, and the warehouse's right to do so unless
 -- the kind is 1169): its confirmed rows, and its priced rows that have not entered the priced stock card,
 -- become temporary again and the header temporary with no confirmer; the system stock-count documents of
--- the warehouse and year dated on or after it go. p_loaded_state is the state the caller shows.
+-- the warehouse and year dated on or after it go (Clr.Fun_CancelCountDocuments), with their kinds' delete
+-- right. p_loaded_state is the state the caller shows.
 CREATE OR REPLACE FUNCTION Clr.SP_CancelConfirmDocument(p_recno integer, p_loaded_state integer,
                                                         p_company integer DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -21,6 +22,10 @@ BEGIN
     IF v_old.IndexState <> p_loaded_state OR v_old.IndexState > 3 THEN
         RAISE EXCEPTION 'وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد' USING ERRCODE = 'check_violation';
     END IF;
+    -- The later count documents go first, and only with their kinds' delete right; the window has named them.
+    PERFORM Clr.SP_DeleteCountDocuments(v_actor.Company,
+                                        ARRAY(SELECT c.RecNo FROM Clr.Fun_CancelCountDocuments(p_recno, v_actor.Company) c));
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', true);
     UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 1
      WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno
        AND (v_old.IndexDocument <= 1160 OR v_old.IndexDocument IN (1167, 1168, 1169, 1172))
@@ -30,14 +35,7 @@ BEGIN
                                  WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo)));
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = 1, SeconderID = 0
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
-    DELETE FROM Tbl_Clr_DetailDocument d
-     USING Tbl_Clr_HeadDocument s
-     WHERE s.Company = v_actor.Company AND s.IndexDocument IN (1012, 1133) AND s.System = 1
-       AND s.FiscalYear = v_old.FiscalYear AND s.RNCellar = v_old.RNCellar AND s.DocumentDate >= v_old.DocumentDate
-       AND d.Company = s.Company AND d.RefRecNo = s.RecNo;
-    DELETE FROM Tbl_Clr_HeadDocument s
-     WHERE s.Company = v_actor.Company AND s.IndexDocument IN (1012, 1133) AND s.System = 1
-       AND s.FiscalYear = v_old.FiscalYear AND s.RNCellar = v_old.RNCellar AND s.DocumentDate >= v_old.DocumentDate;
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CancelConfirmDocument(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_CancelConfirmDocument(integer, integer, integer) TO tarvanel_user;

@@ -4,8 +4,8 @@
 -- item driven below zero by the removal of the system's stock-count documents. Confirmed rows of
 -- automatically priced documents, and rows of documents priced by hand that have no stock-card row, become
 -- temporary; their headers follow with no confirmer; the system's count
--- documents (surplus 1012, shortage 1133) of the ticked warehouses from the date go, and their tags are free
--- again. Returns the number of rows taken back.
+-- documents (surplus 1012, shortage 1133) of the ticked warehouses from the date go, with their kinds' delete
+-- right, and their tags are free again. Returns the number of rows taken back.
 CREATE OR REPLACE FUNCTION Clr.SP_CancelConfirmValue(p_date text, p_fiscal text, p_pairs jsonb,
                                                      p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -92,6 +92,8 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.FiscalYear = p_fiscal AND h.DocumentDate COLLATE "C" >= p_date COLLATE "C"
        AND NOT EXISTS (SELECT 1 FROM Tmp_CountDocs x WHERE x.RecNo = h.RecNo)
      ORDER BY h.RecNo FOR UPDATE OF h;
+    PERFORM Clr.SP_DeleteCountDocuments(v_actor.Company, ARRAY(SELECT x.RecNo FROM Tmp_CountDocs x ORDER BY x.RecNo));
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', true);
     UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 1
       FROM Tmp_Heads x, Tbl_Clr_HeadDocument h
      WHERE h.Company = v_actor.Company AND h.RecNo = x.RecNo AND d.Company = h.Company AND d.RefRecNo = h.RecNo
@@ -104,8 +106,7 @@ BEGIN
      WHERE h.Company = v_actor.Company AND h.RecNo = x.RecNo
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND d.DIndexState = 1);
-    DELETE FROM Tbl_Clr_DetailDocument d USING Tmp_CountDocs x WHERE d.Company = v_actor.Company AND d.RefRecNo = x.RecNo;
-    DELETE FROM Tbl_Clr_HeadDocument h USING Tmp_CountDocs x WHERE h.Company = v_actor.Company AND h.RecNo = x.RecNo;
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', false);
     RETURN v_count;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CancelConfirmValue(text, text, jsonb, integer) FROM PUBLIC;

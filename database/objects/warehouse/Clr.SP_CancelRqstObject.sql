@@ -26,10 +26,12 @@ BEGIN
     END IF;
     UPDATE Tbl_Clr_DetailDocument d SET Value = 0, PriValue = 0, ForValue = 0, IndexReceipt = 0, DDocumentDate = ''
      WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', true);
     UPDATE Tbl_Clr_HeadDocument h
        SET DocumentDate = '', SeconderID = 0, IndexState = 1,
            ModifyUser = session_user::text, ModifyDate = to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CancelRqstObject(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_CancelRqstObject(integer, integer, integer) TO tarvanel_user;

@@ -32,8 +32,8 @@ BEGIN
                 WHERE d.Company = v_company AND d.RefRecNo = v_recno) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
-    DELETE FROM Tbl_Clr_DetailDocument d WHERE d.Company = v_company AND d.RefRecNo = v_recno;
-    DELETE FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_company AND h.RecNo = v_recno;
+    -- A confirmed system document: only the count documents' own delete takes it, under its kind's right.
+    PERFORM Clr.SP_DeleteCountDocuments(v_company, ARRAY[v_recno]);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_DeleteCountSerialDocument(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_DeleteCountSerialDocument(integer, integer, integer) TO tarvanel_user;

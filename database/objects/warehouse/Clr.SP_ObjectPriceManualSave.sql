@@ -95,6 +95,8 @@ BEGIN
                     WHEN EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject c
                                   WHERE c.Company = p_company AND c.RefDRecNo = v_row.DRecNo) THEN 3
                     ELSE 2 END;
+    -- A price removed takes the row and its header back from priced: pricing's own move.
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     UPDATE Tbl_Clr_DetailDocument d SET DIndexState = v_state WHERE d.Company = p_company AND d.DRecNo = v_row.DRecNo;
     UPDATE Tbl_Clr_TempExportation t SET DIndexState = v_state
      WHERE t.Company = p_company AND t.UserID = p_user AND t.DRecNo = v_row.DRecNo;
@@ -105,6 +107,7 @@ BEGIN
                         WHEN bool_and(d.DIndexState = 5) THEN 5 ELSE 4 END AS State
               FROM Tbl_Clr_DetailDocument d WHERE d.Company = p_company AND d.RefRecNo = v_head) s
      WHERE h.Company = p_company AND h.RecNo = v_head;
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
     RETURN CASE WHEN p_add THEN 'CardexSaved' ELSE 'Cardexdeleted' END;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_ObjectPriceManualSave(integer, integer, integer, integer, boolean) FROM PUBLIC;

@@ -31,6 +31,8 @@ BEGIN
                     WHERE d.Company = x.Company AND d.DRecNo = x.RefDRecNo AND h.FiscalYear = p_start);
 
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
+    -- Rows whose pricing went are confirmed again: the take-back of pricing's own move.
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
     WITH s AS (
         UPDATE Tbl_Clr_DetailDocument d
            SET DIndexState = CASE WHEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_CardexObject x
@@ -47,6 +49,7 @@ BEGIN
                                                          AND coalesce(x.AdvertNo, 0) = 0 AND x.IsPrice = 1)))
         RETURNING d.RefRecNo)
     SELECT array_agg(DISTINCT s.RefRecNo) INTO v_heads FROM s;
+    PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Clr.SP_SetHeadState(p_company, p_user, p_start, v_heads);
 

@@ -1,8 +1,8 @@
 -- The counter accounts and accounting descriptions typed for a warehouse document's rows (p_rows: a jsonb
 -- array of {"DRecNo", "RNMoein" (null or 0: none), "AccDes"}), in one statement. Needs the kind's
--- account-assignment right; a posted document (5) is refused with "به علت صدور سند حسابداری امکان تغییر معین
--- ها وجود ندارد."; every row must be the document's, and an account the company's. Only these two columns
--- change. Result: how many rows were written.
+-- account-assignment right; a posted document (5), or a change of a row a voucher carries (4, 5), is refused
+-- with "به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."; every row must be the document's, and an
+-- account the company's. Only these two columns change. Result: how many rows were written.
 CREATE OR REPLACE FUNCTION Clr.SP_SaveDocumentMoein(p_company integer, p_document integer, p_rows jsonb)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -18,7 +18,15 @@ BEGIN
         RAISE EXCEPTION 'سند یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
     PERFORM Clr.SP_RequireRight(coalesce(v_head.AccountRight, 0));
-    IF v_head.IndexState = 5 THEN
+    -- A row a voucher carries (4, 5) keeps its account in a part-posted document too.
+    IF v_head.IndexState = 5
+       OR EXISTS (SELECT 1 FROM jsonb_to_recordset(coalesce(p_rows, '[]')) AS x("DRecNo" integer, "RNMoein" integer,
+                                                                               "AccDes" text)
+                    JOIN Tbl_Clr_DetailDocument d ON d.Company = v_actor.Company AND d.DRecNo = x."DRecNo"
+                                                 AND d.RefRecNo = p_document
+                   WHERE d.DIndexState >= 4
+                     AND (d.AccRNMoein IS DISTINCT FROM nullif(x."RNMoein", 0)
+                          OR d.AccDes IS DISTINCT FROM left(x."AccDes", 500))) THEN
         RAISE EXCEPTION 'به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM jsonb_to_recordset(coalesce(p_rows, '[]')) AS x("DRecNo" integer, "RNMoein" integer)

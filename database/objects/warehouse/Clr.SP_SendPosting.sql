@@ -105,6 +105,7 @@ BEGIN
     -- A row keeps state 4 while one of its stock-card rows keeps an unposted value (looked up per row, by
     -- the row's index).
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
+    PERFORM Main.SP_SwitchRule('Clr.Posting', true);
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = CASE WHEN o.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
       FROM (SELECT DISTINCT k.RefDRecNo AS DRecNo FROM pg_temp.Tmp_Clr_SendHolds k WHERE k.Met) s
@@ -112,6 +113,7 @@ BEGIN
                            FROM Tbl_Clr_CardexObject c
                           WHERE c.Company = v_actor.Company AND c.RefDRecNo = s.DRecNo) o
      WHERE d.Company = v_actor.Company AND d.DRecNo = s.DRecNo;
+    PERFORM Main.SP_SwitchRule('Clr.Posting', false);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = CASE WHEN o.Open THEN 4 ELSE 5 END
       FROM unnest(v_heads) s(RecNo)

@@ -48,6 +48,7 @@ BEGIN
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = NULL
      WHERE c.Company = v_actor.Company AND c.AdvertNo = p_advertno AND c.RefDRecNo = ANY (v_rows);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
+    PERFORM Main.SP_SwitchRule('Clr.TakeBackPosting', true);
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = s.State, RNAccounting = CASE WHEN s.State = 3 THEN NULL ELSE s.Other END
       FROM (SELECT d.DRecNo,
@@ -64,6 +65,7 @@ BEGIN
                                                WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo
                                                  AND d.DIndexState > 3) THEN 3 ELSE 4 END
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads) AND h.IndexState > 3;
+    PERFORM Main.SP_SwitchRule('Clr.TakeBackPosting', false);
     RETURN QUERY SELECT 7, NULL::text;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_TakeBackPosting(integer, varchar, integer) FROM PUBLIC;

@@ -35,11 +35,13 @@ BEGIN
     IF v_lines IS NULL THEN
         RAISE EXCEPTION 'کالایی دارای مانده در این انبار وجود ندارد' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM Main.SP_SwitchRule('Clr.CloseYear', true);
     v_recno := dbo.SP_Clr_SaveDocument(
         jsonb_build_object('Company', v_company, 'IndexDocument', 1160, 'FiscalYear', p_fiscal_year,
                            'DocumentDate', v_end, 'RNCellar', p_cellar, 'IndexBase', 1000, 'AutoPrice', 1,
                            'SumPrice', 0, 'System', 1, 'DateDetection', '    /  /  '),
         v_lines);
+    PERFORM Main.SP_SwitchRule('Clr.CloseYear', false);
     UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 2 WHERE d.Company = v_company AND d.RefRecNo = v_recno;
     UPDATE Tbl_Clr_HeadDocument h SET IndexState = 2, SeconderID = v_actor.UserID, System = 1
      WHERE h.Company = v_company AND h.RecNo = v_recno;

@@ -47,8 +47,10 @@ BEGIN
                 USING ERRCODE = 'check_violation';
         END IF;
     END IF;
+    PERFORM Main.SP_SwitchRule('Clr.DeleteConfirmed', true);
     DELETE FROM Tbl_Clr_DetailDocument d WHERE d.Company = v_company AND d.RefRecNo = v_recno;
     DELETE FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_company AND h.RecNo = v_recno;
+    PERFORM Main.SP_SwitchRule('Clr.DeleteConfirmed', false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Clr_DeleteYearDocument(integer, text, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Clr_DeleteYearDocument(integer, text, integer, integer) TO tarvanel_user;

@@ -55,7 +55,9 @@ BEGIN
               AND p.Pass IS NOT NULL
             ORDER BY p.Pass DESC, w.RecNo
             LIMIT 1)
-     WHERE d.Company = p_company AND d.RefRecNo = p_refrecno;
+     WHERE d.Company = p_company AND d.RefRecNo = p_refrecno
+       -- A row a voucher carries keeps its account.
+       AND d.DIndexState < 4;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Clr_DocumentAutoSaveMoeinFromWasterMoein(integer, integer, varchar, integer)

@@ -15,7 +15,10 @@
 -- position (from 1) as DETAIL and its code as HINT, as Main.SP_RaiseLineError does. Rights: the kind's insert right for a new document, its edit right
 -- for a stored one and, for another issuer's document, the group right to edit that issuer's documents
 -- (Clr.Fun_IssuerAllowed), the warehouse's insert right; the stored state read again under the row lock; another
--- live session's edit lock refuses.
+-- live session's edit lock refuses. A stored document past temporary keeps its number, date, warehouse and rows
+-- (what a confirmed row holds, Clr.Fun_DetailDocumentFrozen), one past priced is not saved at all, and the
+-- pricing basis stays while a row is priced: each refused with its message before anything is written, as the
+-- state triggers refuse it for every other writer. The period-end kind (1160) is the year closing's only.
 -- Result: the document's RecNo.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_SaveDocument(jsonb, jsonb);
 CREATE FUNCTION dbo.SP_Clr_SaveDocument(p_header jsonb, p_lines jsonb)
@@ -74,8 +77,7 @@ BEGIN
             RAISE EXCEPTION '%', 'کد خطا:7  رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.'
                 USING ERRCODE = 'no_data_found';
         END IF;
-        IF (v_kind <> 1162 AND v_old.IndexState IS DISTINCT FROM coalesce(h.IndexState, v_old.IndexState))
-           OR v_old.IndexState = 5 THEN
+        IF v_kind <> 1162 AND v_old.IndexState IS DISTINCT FROM coalesce(h.IndexState, v_old.IndexState) THEN
             RAISE EXCEPTION '%', 'کد خطا:6  وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد'
                 USING ERRCODE = 'check_violation';
         END IF;
@@ -87,6 +89,43 @@ BEGIN
         END IF;
         IF NOT Clr.Fun_IssuerAllowed(v_company, v_user, v_old.IssuantID, 'Edit') THEN
             RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+        END IF;
+    END IF;
+    -- The period-end document is the year closing's own (dbo.SP_Clr_CloseYear), never typed by hand.
+    IF v_kind = 1160 AND NOT Main.Fun_RuleSwitchedOff('Clr.CloseYear') THEN
+        RAISE EXCEPTION 'امکان صدور سند پایان دوره توسط کاربر وجود ندارد.' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- A document past temporary is edit-locked as the window locks it: from 2 its number, date, warehouse
+    -- and rows stay (a row it holds, Clr.Fun_DetailDocumentFrozen, is checked with the rows below), from 4 it
+    -- is not saved at all. The rows' and headers' state triggers hold the same for every other writer.
+    IF NOT v_new AND v_old.IndexState >= 2 AND v_kind <> 1162 THEN
+        IF v_old.IndexState >= 4 THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Clr.Fun_DocumentStateName(v_old.IndexState)
+                || '" می باشد و قابل ویرایش نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+        v_text := CASE WHEN h.FiscalYear IS DISTINCT FROM v_old.FiscalYear
+                         OR h.DocumentDate IS DISTINCT FROM v_old.DocumentDate THEN 'تاریخ'
+                       WHEN h.RNCellar IS DISTINCT FROM v_old.RNCellar THEN 'انبار'
+                       WHEN coalesce(nullif(h.DocumentNo, 0), v_old.DocumentNo) IS DISTINCT FROM v_old.DocumentNo
+                           THEN 'شماره سند' END;
+        IF v_text IS NOT NULL THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Clr.Fun_DocumentStateName(v_old.IndexState) || '" می باشد و '
+                || v_text || ' آن قابل تغییر نیست.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- What the window does not send again stays as stored, and the pricing basis follows the stored base.
+        h.IndexBase := v_old.IndexBase;
+        h.System := v_old.System;
+        h.AutoPrice := Clr.Fun_AutoPrice(v_company, v_kind, coalesce(h.IndexBase, 1000), h.AutoPrice);
+    END IF;
+    IF NOT v_new THEN
+        h.PriceMethod := coalesce(h.PriceMethod, v_old.PriceMethod);
+    END IF;
+    IF NOT v_new AND (h.AutoPrice IS DISTINCT FROM v_old.AutoPrice OR h.PriceMethod IS DISTINCT FROM v_old.PriceMethod) THEN
+        SELECT count(*) INTO v_count FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexState >= 3;
+        IF v_count > 0 THEN
+            RAISE EXCEPTION '%', v_count || ' ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط'
+                || ' قیمت گذاری برگشت از قیمت گذاری صورت پذیرد ' USING ERRCODE = 'check_violation';
         END IF;
     END IF;
 
@@ -333,6 +372,45 @@ BEGIN
             RAISE EXCEPTION '%', CASE WHEN v_bad.DIndexState >= 2 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
                                       ELSE 'از رکورد فوق در عملیات های بعدی استفاده شده است.' END
                 USING ERRCODE = 'check_violation';
+        END IF;
+        -- An edit-locked document takes no row and loses none.
+        IF v_old.IndexState >= 2 AND v_kind <> 1162
+           AND (EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0)
+                OR EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                            WHERE d.Company = v_company AND d.RefRecNo = h.RecNo
+                              AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = d.DRecNo))) THEN
+            RAISE EXCEPTION '%', 'سند در وضعیت "' || Clr.Fun_DocumentStateName(v_old.IndexState)
+                || '" می باشد و ردیفی به آن افزوده یا از آن حذف نمی شود.' USING ERRCODE = 'check_violation';
+        END IF;
+        -- A confirmed row keeps what it holds: the row as the update below would write it, compared.
+        SELECT l.Line, d.DIndexState INTO v_bad
+          FROM pg_temp.Tmp_Clr_Lines l
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.DRecNo = l.DRecNo AND d.RefRecNo = h.RecNo
+         WHERE d.DIndexState >= 2
+           AND Clr.Fun_DetailDocumentFrozen(d, jsonb_populate_record(d, jsonb_build_object(
+                   'recnoadvert', l.RecNoAdvert, 'indexadvert', l.IndexAdvert, 'rnbarcode', l.RNBarCode,
+                   'rnobject', CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
+                   'rnservice', CASE WHEN l.KindOfService = 2 THEN l.RNObject END, 'kindofservice', l.KindOfService,
+                   'rnscruple', l.RNScruple, 'rndformal', l.RNFormal, 'rndcostcenter', l.RNCostCenter,
+                   'rndproject', l.RNProject, 'accrnmoein', l.AccRNMoein, 'recnoreceipt', l.RecNoReceipt,
+                   'indexreceipt', l.IndexReceipt, 'prdate', l.PrDate, 'exdate', l.ExDate,
+                   'valuetotal', l.ValueTotal, 'value', l.Value, 'confdate', l.ConfDate, 'privalue', l.PriValue,
+                   'forvalue', l.ForValue, 'des', l.Des, 'refweight', l.RefWeight,
+                   'ddocumentdate', h.DocumentDate, 'ddayno', CASE WHEN v_day_due THEN -1 ELSE v_old.DayNo END,
+                   'dfiscalyear', h.FiscalYear, 'dindexdocument', v_kind, 'drncellar', h.RNCellar,
+                   'rnphysical', l.RNPhysical, 'serialobject', l.SerialObject, 'drngroupformal', l.DRNGroupFormal,
+                   'drngroupcostformal', l.DRNGroupCostFormal, 'drngroupprojectformal', l.DRNGroupProjectFormal,
+                   'detectnumber', coalesce(nullif(l.DetectNumber, 0),
+                                            CASE WHEN v_number_due OR v_given_changed THEN -1
+                                                 ELSE coalesce(v_given, v_old.DocumentNo) END),
+                   'methodscode', l.MethodsCode))) IS NOT NULL
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Line::text, HINT = '0',
+                MESSAGE = CASE v_bad.DIndexState WHEN 2 THEN 'رکورد انتخابی در وضعیت تایید می باشد.'
+                                                 WHEN 3 THEN 'رکورد انتخابی در وضعیت  قیمت گذاری می باشد.'
+                                                 ELSE 'رکورد انتخابی در وضعیت ' || Clr.Fun_DocumentStateName(v_bad.DIndexState)
+                                                      || ' می باشد.' END;
         END IF;
     END IF;
 

@@ -128,15 +128,16 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE "
-                                    "FROM Tbl_Clr_DetailPrice;"
-                                    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Tbl_Clr_ActualRate; DELETE FROM Tbl_Clr_RealRate; DELETE "
-                                    "FROM Tbl_Clr_StandardPeriod;"
-                                    "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, "
-                                    "StartDate, EndDate, IsActive)"
-                                    " VALUES (900, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/03/31', 0),"
-                                    " (901, 1, '1403/01/01', 'تابستان', '1403/04/01', '1403/06/31', 0)")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE "
+                           "FROM Tbl_Clr_DetailPrice;"
+                           "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Tbl_Clr_ActualRate; DELETE FROM Tbl_Clr_RealRate; DELETE "
+                           "FROM Tbl_Clr_StandardPeriod;"
+                           "INSERT INTO Tbl_Clr_StandardPeriod (RecNo, Company, FiscalYear, Name, "
+                           "StartDate, EndDate, IsActive)"
+                           " VALUES (900, 1, '1403/01/01', 'بهار', '1403/01/01', '1403/03/31', 0),"
+                           " (901, 1, '1403/01/01', 'تابستان', '1403/04/01', '1403/06/31', 0)")));
         QCOMPARE(fConnectAs(1, Costing, Password), QString());
     }
 
@@ -177,8 +178,8 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_RealRate WHERE RNStation = 71"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_SaveCostRate(2, ?, '1,440', '120')"), {kept}),
                  QString());
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo IN (11, 21, 31); "
-                                    "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (1, 2, 3)")));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo IN (11, 21, 31); "
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (1, 2, 3)")));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Clr.SP_ConfRealRate(900)")), QString());
         QCOMPARE(fRows(QStringLiteral("SELECT RNObject || '/' || MethodsCode || '/' || RNStation || '/' || "
                                       "PriRealRate FROM Tbl_Clr_RealRate WHERE RNPeriod = 900 ORDER BY 1")),

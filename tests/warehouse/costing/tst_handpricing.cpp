@@ -104,8 +104,10 @@ private Q_SLOTS:
             "101, 0);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002')")));
-        // Receipts 1002: view 1059, pricing 1063; confirmation 1268 and its reversal 1269.
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1059, 1063, 1268, 1269, 1214, 1219, 1084});
+        // Receipts 1002: view 1059, pricing 1063; confirmation 1268 and its reversal 1269, which takes the
+        // system's count documents (1012, 1133) with their delete rights 1217 and 1222.
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password,
+                 {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1059});
         pAddUser(Outsider, QStringLiteral("دیگری"), Password, {1059, 1063, 1268}, 2);
         QVERIFY(fRun(
@@ -124,10 +126,11 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         Session.CompanyCode = 1;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
-                                    "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
-                                    "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument;"
-                                    "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_CostDiscount;"
+                                       "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
+                                       "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument;"
+                                       "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;")));
     }
 
     // A document-wide amount spread over the rows' actual prices adds up to it exactly, the largest
@@ -544,7 +547,7 @@ private Q_SLOTS:
         pReceipt(3, {8}, 2, {Average}, QStringLiteral("1403/01/05"));
         pReceipt(4, {5}, 3, {Average}, QStringLiteral("1403/01/08"), 1122);
         pReceipt(9, {1}, 2, {Average}, QStringLiteral("1403/01/20"));
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_HeadDocument SET DayNo = CASE RecNo WHEN 2 THEN 9 WHEN 9 THEN 5 ELSE DayNo END;"
             "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, Tot) VALUES "
             "(1, 1, 11, 2, 1000, 1200), (2, 1, 11, 3, NULL, 100), (3, 1, 21, 2, 800, 800), (4, 1, 31, 2, "
@@ -586,7 +589,7 @@ private Q_SLOTS:
         // A system surplus whose removal leaves the item below zero: refused, nothing removed.
         pRestoreInstallation();
         pReceipt(5, {6}, 2, {Average}, QStringLiteral("1403/06/01"), 1012);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET System = 1 WHERE RecNo = 5")));
+        QVERIFY(fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET System = 1 WHERE RecNo = 5")));
         pReceipt(6, {20}, 2, {Average}, QStringLiteral("1403/06/02"), 1133);
         pAs(Pricer);
         const QList<QPair<int, int>> counts{{Cellar, 1012}, {Cellar, 1133}};
@@ -597,8 +600,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = 5")),
                  QStringLiteral("1"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 6; "
-                                    "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 6")));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 6; "
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 6")));
         pAs(Pricer);
         PriceData::fConfirmValue(QStringLiteral("1403/06/01"), counts, true);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo = 5")),

@@ -113,9 +113,10 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         Session.CompanyCode = 1;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
-                                    "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument;"
-                                    "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
+                                       "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument;"
+                                       "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;")));
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
     }
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         ScriptedResponder::clear();
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CostCarry; DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject;"
             "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
             "Tbl_Clr_HeadDocument;"

@@ -163,10 +163,11 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
-                                    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Clr.Tbl_StockValue;"
-                                    "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 3")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice;"
+                                       "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                       "DELETE FROM Clr.Tbl_Stock; DELETE FROM Clr.Tbl_StockValue;"
+                                       "DELETE FROM Tbl_Clr_DefineObject WHERE RecNo > 3")));
     }
 
     // Receipts at different prices, issues, a transfer and a return made from an issue, valued at the
@@ -331,7 +332,7 @@ private Q_SLOTS:
                                 "RNScruple, StylePrice) VALUES (?, 1, '1007', 'قاب', 101, ?)"),
                  {Item, style}));
         pAverageHistory(Item);
-        if (!identify.isEmpty()) QVERIFY(fRun(identify));
+        if (!identify.isEmpty()) QVERIFY(fRunReshaping(identify));
         QCOMPARE(fPrice(OtherCellar, Item), QStringLiteral("false|"));
         QCOMPARE(fPrice(Cellar, Item), QStringLiteral("false|"));
         QCOMPARE(fPrice(OtherCellar, Item), QStringLiteral("false|"));
@@ -382,7 +383,7 @@ private Q_SLOTS:
         pDocument(5, 1042, QStringLiteral("1403/02/05"), Cellar, true, {{51, Specific, 2, 41, 1122}});
         pDocument(7, 1002, QStringLiteral("1403/02/06"), Cellar, false, {{71, Specific, 5}});
         pDocument(6, 1122, QStringLiteral("1403/02/07"), Cellar, true, {{61, Specific, 1}});
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET RecNoReceipt = CASE DRecNo WHEN 31 THEN 11 WHEN 41 THEN 21 "
             "WHEN 61 THEN 71 END WHERE DRecNo IN (31, 41, 61);"
             "UPDATE Tbl_Clr_HeadDocument SET IndexBase = 1122 WHERE RecNo = 5;"
@@ -465,7 +466,8 @@ private Q_SLOTS:
         pDocument(4, 1126, QStringLiteral("1403/02/02"), OtherCellar, true, {{41, Average, 2}});
         pDocument(5, 1007, QStringLiteral("1403/02/02"), OtherCellar, true, {{51, Average, 2, 31, 1126}});
         pDocument(6, 1007, QStringLiteral("1403/02/02"), Cellar, true, {{61, Average, 2, 41, 1126}});
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DayNo = 0 WHERE RecNo IN (5, 6)")));
+        QVERIFY(
+            fRunReshaping(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DayNo = 0 WHERE RecNo IN (5, 6)")));
         const QString circle = fPrice(Cellar, Average);
         QVERIFY2(circle.startsWith(QStringLiteral("true|")) && circle.contains(QStringLiteral("دور بسته")),
                  qPrintable(circle));
@@ -490,7 +492,8 @@ private Q_SLOTS:
         pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, item, 10}}, {1000});
         pDocument(2, 1002, QStringLiteral("1403/02/02"), Cellar, false, {{21, item, 10}});
         pDocument(3, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{31, item, issued}});
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 21")));
         const QString refused = fPrice(Cellar, item);
         QVERIFY2(refused.startsWith(QStringLiteral("true|")) &&
                      refused.contains(QStringLiteral("شماره 2 در")) &&
@@ -538,7 +541,7 @@ private Q_SLOTS:
             QStringLiteral("SELECT Clr.Fun_PricingChecks('{500}', '{1}', '1403/12/29', true, ?, 1)");
         QCOMPARE(fValue(checks, {takeBack}), QString());
         QCOMPARE(fPrice(Cellar, Average), QStringLiteral("false|"));
-        QVERIFY(fRun(setup));
+        QVERIFY(fRunReshaping(setup));
         const QString found = fValue(checks, {takeBack});
         QVERIFY2(found.contains(refusal), qPrintable(found));
         if (refusal == QStringLiteral("اسناد فاقد قيمت گذاري"))

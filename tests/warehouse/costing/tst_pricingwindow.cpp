@@ -53,7 +53,7 @@ constexpr int Items = 4;
 void pRunHistory()
 {
     const QVariantList items{FirstItem, FirstItem + Items - 1};
-    QVERIFY(fRun(QStringLiteral(
+    QVERIFY(fRunAsSteps(QStringLiteral(
         "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
         "Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock")));
     QVERIFY(fRun(
@@ -170,7 +170,7 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         ScriptedResponder::clear();
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM "
             "Tbl_Clr_DetailDocument;"
             "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
@@ -255,8 +255,9 @@ private Q_SLOTS:
     // window names its document, and nothing is priced.
     void unpricedListed()
     {
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2;"
-                                    "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 12")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DefineObject SET StylePrice = 1 WHERE RecNo = 2;"
+                           "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE DRecNo = 12")));
         TForm_Clr_ConfirmPriceCellar form;
         form.pManagerForm(true);
         form.pSelectAll(true);

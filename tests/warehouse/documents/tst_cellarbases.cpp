@@ -148,8 +148,9 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                       "DELETE FROM Clr.Tbl_Stock;")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.UserCode = Keeper;
         vBaseRecNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),

@@ -114,17 +114,17 @@ private Q_SLOTS:
         pRestoreInstallation();
         Session.CompanyCode = 1;
         Session.UserCode = 0;
-        QVERIFY(
-            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
-                                "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
-                                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES "
-                                "(1, 1, 500, 2), (2, 1, 501, 2), (3, 1, 500, 8), (4, 1, 501, 8);"
-                                "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,6' "
-                                "WHERE IndexKind = 1002;"
-                                "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
-                                "ServerCodeOwner = NULL, CodeCellarage = NULL;"
-                                "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation;"
+                           "DELETE FROM Tbl_Clr_CardexObject; DELETE FROM Tbl_Clr_CellarKind;"
+                           "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES "
+                           "(1, 1, 500, 2), (2, 1, 501, 2), (3, 1, 500, 8), (4, 1, 501, 8);"
+                           "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,6' "
+                           "WHERE IndexKind = 1002;"
+                           "UPDATE Tbl_Clr_DefineCellar SET AllowNegative = 0, IsAmani = 0, "
+                           "ServerCodeOwner = NULL, CodeCellarage = NULL;"
+                           "UPDATE Tbl_Clr_SetupDocuments SET AllowNegative = 0")));
     }
 
     // Every company has the kinds' settings: those of the patch's time and a new one, 44 defaults and the

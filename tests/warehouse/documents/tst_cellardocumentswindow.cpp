@@ -1108,6 +1108,64 @@ private Q_SLOTS:
         form->ADO_HeadDocument.open();
         QCOMPARE(form->ADO_HeadDocument.recordCount(), 0);
     }
+    // Taking a receipt back from confirmation deletes the system's later stock counts of its warehouse:
+    // the question names each by date and number first, No leaves everything, and Yes goes on only for a
+    // keeper who holds the delete right of the counts' kind (1217 for surplus counts).
+    void cancellationNamesTheCountsItDeletes()
+    {
+        const int recNo =
+            fSaveDocument(1002, QStringLiteral("1403/07/01"), {fItemLine(1, QStringLiteral("5"))});
+        QVERIFY(recNo > 0);
+        QCOMPARE(CellarDocumentsData::fConfirm(recNo, 1), 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState, System) VALUES (1, 97001, 41, '1403/01/01', '1403/07/20', "
+            "1, "
+            "1012, 500, 2, 1), (1, 97002, 42, '1403/01/01', '1403/06/20', 1, 1012, 500, 2, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, DIndexDocument, DRNCellar, DIndexState, DDocumentDate, DFiscalYear) VALUES (1, 97001, "
+            "97001, 1, 1, 101, 1, 1, 1012, 500, 2, '1403/07/20', '1403/01/01')")));
+        const auto state = [&] {
+            return fValue(
+                QStringLiteral("SELECT IndexState || ',' || (SELECT count(*) FROM Tbl_Clr_HeadDocument "
+                               "WHERE RecNo IN (97001, 97002)) FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                {recNo});
+        };
+        auto form = openKind(1002);
+        QVERIFY(form);
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        const QString question = QStringLiteral(
+            "اسناد انبارگردانی تاریخ های 1403/07/20 (شماره 41) با برگشت از تایید حذف میگردد\n\n"
+            "آیا مطمئن هستید که برگشت از تایید می کنید؟");
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form->AclCancel->trigger();
+        QCOMPARE(fShownMessages(), QStringList{question});
+        QCOMPARE(state(), QStringLiteral("2,2"));
+
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclCancel->trigger();
+        QCOMPARE(fShownMessages().mid(0, 2),
+                 (QStringList{question, QStringLiteral("آیا سند از تایید برگردد")}));
+        QCOMPARE(fShownMessages().size(), 3);
+        QCOMPARE(state(), QStringLiteral("2,2"));
+
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 1217)"), {Keeper}));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(form->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclCancel->trigger();
+        QCOMPARE(fShownMessages(), (QStringList{question, QStringLiteral("آیا سند از تایید برگردد")}));
+        QCOMPARE(state(), QStringLiteral("1,1"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 1217"),
+            {Keeper}));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 97002")));
+        QVERIFY(dm->CADO_DefineAccessUser());
+    }
 };
 
 QTEST_MAIN(tst_CellarDocumentsWindow)

@@ -191,7 +191,7 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         // An automatic document's link goes only with the document: the clean-up empties the links.
-        QVERIFY(fRun(
+        QVERIFY(fRunAsSteps(
             QStringLiteral("TRUNCATE Clr.Tbl_HeadAutoDocument CASCADE; DELETE FROM Tbl_Clr_DetailDocument; "
                            "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
                            "DELETE FROM Tbl_Clr_HeadFormulaObject; DELETE FROM Tbl_Clr_DefineAutoDoc;"

@@ -92,7 +92,7 @@ inline void pDocument(int n, int kind, const QList<QPair<int, QString>> &rows, i
 // for every writer).
 inline void pClearPosting()
 {
-    QVERIFY(UserRoles::fRun(QStringLiteral(
+    QVERIFY(UserRoles::fRunAsSteps(QStringLiteral(
         "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Acc.Tbl_PostedDocuments;"
         "DELETE FROM Clr.Tbl_TempAccountingCardex; DELETE FROM Clr.Tbl_TempListRecNo;"
         "DELETE FROM Clr.Tbl_TempAccountingRaw; DELETE FROM Tbl_Clr_TempAccounting;"

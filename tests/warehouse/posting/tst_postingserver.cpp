@@ -407,8 +407,9 @@ private Q_SLOTS:
                   0);
         pDocument(11, 1012, {{1, QStringLiteral("10")}, {3, QStringLiteral("10")}}, 70);
         pDocument(12, 1012, {{1, QStringLiteral("10")}}, 70);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
-                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
+        QVERIFY(fRunReshaping(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 4 WHERE DRecNo = 92;"
+                           "UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = 12")));
         for (int document : {9, 11, 12})
             fValue(QStringLiteral("SELECT Clr.SP_AssignDocumentMoein(1, ?, 1)"), {document});
         QCOMPARE(
@@ -425,6 +426,17 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
                                   "DRecNo) FROM Tbl_Clr_DetailDocument")),
             QStringLiteral("91:10 92:40 93:20 111:50 112:70 121:70"));
+        // Part posted: the row a voucher carries keeps its account, the others take theirs; the header's
+        // state does not go back by hand.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 5 WHERE DRecNo = 111;"
+                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = 4 WHERE RecNo = 11")));
+        QVERIFY(fAsMain(save.arg(11).arg(111)).contains(QStringLiteral("امکان تغییر معین ها وجود ندارد")));
+        QCOMPARE(fAsMain(save.arg(11).arg(112)), QStringLiteral("1"));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 11")));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || coalesce(AccRNMoein, 0), ' ' ORDER BY "
+                                  "DRecNo) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 11")),
+            QStringLiteral("111:50 112:10"));
     }
 
     // One account of the group map is written and nothing else: a parent group takes none of its own, its

@@ -410,7 +410,7 @@ private Q_SLOTS:
         QFETCH(bool, analysis);
         QFETCH(bool, layers);
         QFETCH(QString, expected);
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 21;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 21;"
             "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 1901 AND 1903;"
@@ -957,7 +957,7 @@ private:
     // See cardOfASerial.
     void pSerialsAndReserves()
     {
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 75;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 75;"
             "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo BETWEEN 7501 AND 7599;"
@@ -1017,7 +1017,7 @@ private:
     // The contractor's invoice (kind 1169) and the documents based on it; see contractorCosts.
     void pContractorDocuments()
     {
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RefDRecNo BETWEEN 60000 AND 60099;"
             "DELETE FROM Tbl_Clr_DetailPrice WHERE Company = 1 AND RefRecNo BETWEEN 60000 AND 60099;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo BETWEEN 60000 AND 60099;"
@@ -1049,7 +1049,8 @@ private:
             " (1, 60006, 6004, 2, 62, 1, 1, 1, 0, 1121, 501, 3, '1403/05/03', '1403/01/01', 60002, 1005),"
             " (1, 60007, 6005, 1, NULL, 2, 1, 1, 0, 1091, 501, 3, '1403/05/04', '1403/01/01', 60001, 1169),"
             " (1, 60008, 6006, 1, 60, 1, 1, 1, 0, 1005, 502, 2, '1403/05/02', '1403/01/01', 60010, 1169),"
-            " (1, 60009, 6007, 1, 60, 1, 1, 1, 0, 1005, 500, 2, '1403/05/02', '1403/01/01', 60010, 1169);"
+            " (1, 60009, 6007, 1, 60, 1, 1, 1, 0, 1005, 500, 2, '1403/05/02', '1403/01/01', 60010, 1169);")));
+        QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET RNDCostCenter = 77 WHERE Company = 1 AND DRecNo IN (60002, "
             "60003,"
             " 60004, 60008);"
@@ -1068,7 +1069,7 @@ private:
     // on an empty stock), 3 in for 90, out 3 for 89.998 (0.003 left).
     void pRoundingCard()
     {
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunAsSteps(QStringLiteral(
             "DELETE FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RNObject = 20;"
             "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND RNObject = 20;"
             "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo >= 2000;"

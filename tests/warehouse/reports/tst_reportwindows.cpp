@@ -321,7 +321,7 @@ private Q_SLOTS:
     // stock of 5 against the 2 reserved of S1; the whole card its stock of none against the 5.
     void stockCardOfASerial()
     {
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'S1' WHERE Company = 1 AND DRecNo = 21;"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind)"
             " VALUES (1, 10, '10', 'پیش فاکتور', 3001);"
@@ -370,7 +370,7 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &card, Qt::Key_F5);
         QCOMPARE(fRows(card.ADO_Report, {"DocumentNo", "StockPriTot", "SerialObject"}),
                  QStringLiteral("2/600/S1"));
-        QVERIFY(fRun(QStringLiteral(
+        QVERIFY(fRunReshaping(QStringLiteral(
             "UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE Company = 1 AND DRecNo = 21;"
             "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1; DELETE FROM Sal.Tbl_HeadDocument WHERE "
             "Company = 1; DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1;"

@@ -218,9 +218,9 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         // Documents past temporary are kept from deletes: the tests' own clean-up empties their tables.
-        QVERIFY(fRun(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
-                                    "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                    "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
+        QVERIFY(fRunAsSteps(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
+                                           "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                                           "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
     }
 
     // A request of 10 with 4 in stock: 4 issued against it, the other 6 asked to be bought, ordered, 5 of

@@ -157,10 +157,10 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(
-            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-                                "DELETE FROM Tbl_Main_FiscalYearNumber; DELETE FROM Tbl_Main_DocumentNumber;"
-                                "UPDATE Tbl_Clr_SetupDocuments SET Project = 0 WHERE IndexKind = 1163")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Tbl_Main_FiscalYearNumber; DELETE FROM Tbl_Main_DocumentNumber;"
+                           "UPDATE Tbl_Clr_SetupDocuments SET Project = 0 WHERE IndexKind = 1163")));
     }
 
     // Entry's checks: each refused header or row names its fault (a row its position); nothing is written.

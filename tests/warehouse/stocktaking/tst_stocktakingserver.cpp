@@ -558,8 +558,9 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
         // Whoever deletes the other, the tag opens again.
         const QVariantList both{keys.value(0).toInt(), keys.value(1).toInt()};
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?)"), both));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"), both));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?)"), both));
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"), both));
         QCOMPARE(fValue(QStringLiteral("SELECT Status1 || ',' || RNExcess1 || ',' || RNLack1 FROM "
                                        "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
                         {tag}),
@@ -777,9 +778,10 @@ private Q_SLOTS:
         QVERIFY(issue > 0);
         QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1001, ?, 501)"), {NextYear}),
                  QStringLiteral("به دلیل تایید اسناد انبار \"انبار 501\" امکان حذف سند وجود ندارد."));
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1; DELETE FROM "
-                                    "Tbl_Clr_HeadDocument WHERE RecNo = %1")
-                         .arg(issue)));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1; DELETE FROM "
+                                       "Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                            .arg(issue)));
         QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1001, ?, 501)"), {NextYear}),
                  QString());
         QCOMPARE(fUser(QStringLiteral("SELECT dbo.SP_Clr_DeleteYearDocument(1160, ?, 501)"), {Year}),

@@ -534,7 +534,8 @@ private Q_SLOTS:
                            "VALUES (1, 720, 701, 1, 2, 101, 100, 5, 100, 1001, 711, 1163)")));
         QCOMPARE(left(), QStringLiteral("710 5 20 3000, 711 5 20 0"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument")));
     }
 
     // The reviewer's weighing: the truck loaded, then empty, on a simulated scale; the ticket's net is the

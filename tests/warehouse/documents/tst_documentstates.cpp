@@ -1,0 +1,411 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "costing/Unit_Clr_PriceData.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Keeper = 3;
+constexpr int Cellar = 500;
+
+// The keeper's receipt: a screw (one unit) and nuts (main unit piece, second unit box of ten).
+QVariantMap fHeader(int recNo = 0, int state = 1)
+{
+    return {
+        {QStringLiteral("RecNo"), recNo},     {QStringLiteral("IndexDocument"), 1002},
+        {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
+        {QStringLiteral("RNCellar"), Cellar}, {QStringLiteral("RNFormal"), 7},
+        {QStringLiteral("IndexState"), state}};
+}
+
+QList<QVariantMap> fLines(int first = 0, int second = 0)
+{
+    return {{{QStringLiteral("RNObject"), 1},
+             {QStringLiteral("RNScruple"), 101},
+             {QStringLiteral("Value"), QStringLiteral("10")},
+             {QStringLiteral("DRecNo"), first}},
+            {{QStringLiteral("RNObject"), 2},
+             {QStringLiteral("RNScruple"), 101},
+             {QStringLiteral("Value"), QStringLiteral("20")},
+             {QStringLiteral("DRecNo"), second}}};
+}
+
+// The outcome of a call: empty when it went through, else its message.
+template <typename F> QString fRefusal(F &&call)
+{
+    try {
+        call();
+    } catch (const CellarDocumentRefused &e) {
+        return e.text;
+    } catch (const SqlError &e) {
+        return e.text;
+    }
+    return {};
+}
+
+// Runs sql as the installation's role: empty when it went through, else the server's message.
+QString fInstallationMessage(const QString &sql)
+{
+    const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+    return result.ok() ? QString() : result.error();
+}
+
+// What the document holds: its header's date, warehouse, state and total, and per row its key, item, unit,
+// both quantities, warehouse, date, state and posting reference.
+QString fHeld(int recNo)
+{
+    return fValue(
+        QStringLiteral(
+            "SELECT concat_ws('|', h.DocumentDate, h.RNCellar, h.IndexState, h.SumPrice, (SELECT string_agg("
+            "concat_ws(' ', d.DRecNo, d.RNObject, d.RNScruple, trim_scale(d.PriValue), "
+            "trim_scale(d.ForValue), "
+            "d.DRNCellar, d.DDocumentDate, d.DIndexState, d.RNAccounting), ', ' ORDER BY d.Row) FROM "
+            "Tbl_Clr_DetailDocument d WHERE d.RefRecNo = h.RecNo)) FROM Tbl_Clr_HeadDocument h WHERE h.RecNo "
+            "= ?"),
+        {recNo});
+}
+} // namespace
+
+// A warehouse document past temporary (confirmed 2, priced 3, part posted 4, posted 5) keeps what it holds
+// whoever writes: through the save, by a user's statements, by the installation's own statements, with any
+// session setting; its state goes back only through the cancellation of the confirmation, pricing's
+// take-back and the posting's take-back. What the system may still change on it does change.
+class tst_DocumentStates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal, StylePrice)"
+            " VALUES (1, 1, '1001', 'پیچ', 101, NULL, 0, 0, 1), (2, 1, '1002', 'مهره', 101, 107, 10, 1, 1),"
+            " (3, 1, '1003', 'واشر', 101, NULL, 0, 0, 1);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001'), (501, 1, '102', 'انبار ب', '002');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), "
+            "(2, 1, 501, 2);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '2' WHERE IndexKind IN (1002, 1160)")));
+        // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account) and of the
+        // period end (1160), the confirmation and its cancellation; every right in both warehouses.
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password,
+                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269});
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, InsertDocument, ConfValue, NotConfValue, Active)"
+                                    " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void init()
+    {
+        pRestoreInstallation();
+        Session.UserCode = 0;
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Tbl_Clr_SubCardex; DELETE FROM Tbl_Clr_CardexObject; DELETE FROM "
+            "Tbl_Clr_DetailPrice;"
+            "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+            "DELETE FROM Tbl_Clr_TempExportation")));
+    }
+
+    // Each forbidden change in each state past temporary: through the save by a keeper holding every right
+    // of the kind, by the keeper's own statements, and by the installation's statements (also with the
+    // old trigger switch set in the session); the document holds what it held.
+    void forbiddenChanges_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const struct
+        {
+            const char *name;
+            const char *saved;
+            const char *sql;
+        } changes[] = {
+            {"quantity", "quantity",
+             "UPDATE Tbl_Clr_DetailDocument SET Value = 11, PriValue = 11 WHERE RefRecNo = %1 "
+             "AND Row = 1"},
+            {"quantity in the second unit", "second",
+             "UPDATE Tbl_Clr_DetailDocument SET ForValue = ForValue + 1 WHERE RefRecNo = %1 AND Row = 2"},
+            {"item", "item",
+             "UPDATE Tbl_Clr_DetailDocument SET RNObject = 3 WHERE RefRecNo = %1 AND Row = 1"},
+            {"unit", "unit",
+             "UPDATE Tbl_Clr_DetailDocument SET RNScruple = 107 WHERE RefRecNo = %1 AND Row = 2"},
+            {"warehouse", "warehouse", "UPDATE Tbl_Clr_HeadDocument SET RNCellar = 501 WHERE RecNo = %1"},
+            {"row's warehouse", "", "UPDATE Tbl_Clr_DetailDocument SET DRNCellar = 501 WHERE RefRecNo = %1"},
+            {"date", "date", "UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/05' WHERE RecNo = %1"},
+            {"row's date", "",
+             "UPDATE Tbl_Clr_DetailDocument SET DDocumentDate = '1403/02/05' WHERE RefRecNo = %1"},
+            {"row removed", "removed", "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row = 2"},
+            {"row added", "added", ""},
+            {"document deleted", "",
+             "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1; DELETE FROM Tbl_Clr_HeadDocument WHERE "
+             "RecNo = %1"},
+            {"rows' state back", "", "UPDATE Tbl_Clr_DetailDocument SET DIndexState = 1 WHERE RefRecNo = %1"},
+            {"header's state back", "", "UPDATE Tbl_Clr_HeadDocument SET IndexState = 1 WHERE RecNo = %1"},
+            {"posting reference", "",
+             "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = 99 WHERE RefRecNo = %1"},
+        };
+        const QStringList states{{},
+                                 {},
+                                 QStringLiteral("تایید"),
+                                 QStringLiteral("قیمت گذاری"),
+                                 QStringLiteral("سند تکمیل نشده"),
+                                 QStringLiteral("سند حسابداری")};
+        for (int state = 2; state <= 5; ++state) {
+            for (const auto &change : changes) {
+                const QString saved = QString::fromLatin1(change.saved);
+                QString refusal;
+                if (state >= 4)
+                    refusal = QStringLiteral("سند در وضعیت \"%1\" می باشد و قابل ویرایش نیست.")
+                                  .arg(states.at(state));
+                else if (saved == QLatin1String("warehouse") || saved == QLatin1String("date"))
+                    refusal =
+                        QStringLiteral("سند در وضعیت \"%1\" می باشد و %2 آن قابل تغییر نیست.")
+                            .arg(states.at(state), saved == QLatin1String("date") ? QStringLiteral("تاریخ")
+                                                                                  : QStringLiteral("انبار"));
+                else if (saved == QLatin1String("removed"))
+                    refusal = QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد.");
+                else if (saved == QLatin1String("added"))
+                    refusal = QStringLiteral(
+                                  "سند در وضعیت \"%1\" می باشد و ردیفی به آن افزوده یا از آن حذف نمی شود.")
+                                  .arg(states.at(state));
+                else
+                    refusal = state == 2 ? QStringLiteral("رکورد انتخابی در وضعیت تایید می باشد.")
+                                         : QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد.");
+                QTest::addRow("%s, state %d", change.name, state)
+                    << state << saved << QString::fromLatin1(change.sql) << refusal;
+            }
+        }
+    }
+    void forbiddenChanges()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, saved);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
+        pRestoreInstallation();
+        if (state > 2)
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = %2 WHERE RefRecNo = %1;"
+                                    "UPDATE Tbl_Clr_HeadDocument SET IndexState = %2 WHERE RecNo = %1")
+                         .arg(document.RecNo)
+                         .arg(state)));
+        const QString held = fHeld(document.RecNo);
+        const QStringList keys =
+            fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
+                                  "Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {document.RecNo})
+                .split(u',');
+
+        asKeeper();
+        if (!saved.isEmpty()) {
+            QVariantMap header = fHeader(document.RecNo, state);
+            QList<QVariantMap> lines = fLines(keys.value(0).toInt(), keys.value(1).toInt());
+            if (saved == QLatin1String("quantity"))
+                lines[0].insert(QStringLiteral("Value"), QStringLiteral("11"));
+            if (saved == QLatin1String("second"))
+                lines[1].insert(QStringLiteral("Value"), QStringLiteral("21"));
+            if (saved == QLatin1String("item")) lines[0].insert(QStringLiteral("RNObject"), 3);
+            if (saved == QLatin1String("unit")) lines[1].insert(QStringLiteral("RNScruple"), 107);
+            if (saved == QLatin1String("warehouse")) header.insert(QStringLiteral("RNCellar"), 501);
+            if (saved == QLatin1String("date"))
+                header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/02/05"));
+            if (saved == QLatin1String("removed")) lines.removeLast();
+            if (saved == QLatin1String("added")) {
+                lines.append(fLines().first());
+                lines.last().insert(QStringLiteral("RNObject"), 3);
+            }
+            QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, lines); }), refusal);
+            QCOMPARE(fHeld(document.RecNo), held);
+        }
+        if (sql.isEmpty()) return;
+        const QString statement = sql.arg(document.RecNo);
+        // A user's role reads the documents only.
+        QVERIFY(!fUserMessage(statement).isEmpty());
+        QCOMPARE(fHeld(document.RecNo), held);
+        // Nor does the installation's own statement get through, a session switch set or not.
+        pRestoreInstallation();
+        QVERIFY(!fInstallationMessage(statement).isEmpty());
+        QVERIFY(!fInstallationMessage(QStringLiteral("SELECT set_config('clr.isdisabletriggers', '1', true), "
+                                                     "set_config('app.skip_triggers', 'on', true);") +
+                                      statement)
+                     .isEmpty());
+        QCOMPARE(fHeld(document.RecNo), held);
+    }
+
+    // What stays open on a confirmed document: the detection number and date through the save, also from
+    // the staging rows as the window saves; pricing its rows by hand, and taking the price back, which
+    // confirms the row again.
+    void allowedOnAConfirmedDocument()
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
+        const QStringList keys =
+            fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
+                                  "Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {document.RecNo})
+                .split(u',');
+        const QString held = fHeld(document.RecNo);
+        QVariantMap header = fHeader(document.RecNo, 2);
+        header.insert(QStringLiteral("NoDetection"), QStringLiteral("A-77"));
+        header.insert(QStringLiteral("DateDetection"), QStringLiteral("1403/01/30"));
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(header, fLines(keys.value(0).toInt(), keys.value(1).toInt()));
+                 }),
+                 QString());
+        QCOMPARE(fHeld(document.RecNo), held);
+        QCOMPARE(fValue(QStringLiteral("SELECT NoDetection || ' ' || DateDetection FROM Tbl_Clr_HeadDocument "
+                                       "WHERE RecNo = ?"),
+                        {document.RecNo}),
+                 QStringLiteral("A-77 1403/01/30"));
+
+        // Pricing by hand: the row goes to priced and back when its price goes.
+        const auto rowState = [&](int key) {
+            return fValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"),
+                          {key});
+        };
+        SavedPrice price;
+        QCOMPARE(fRefusal([&] {
+                     price = PriceData::fSave(keys.value(0).toInt(), PriceKind::Actual, 0,
+                                              {{QStringLiteral("TotFactor"), QStringLiteral("1000")},
+                                               {QStringLiteral("RateFactor"), QStringLiteral("1")},
+                                               {QStringLiteral("Date"), QStringLiteral("1403/02/01")}});
+                 }),
+                 QString());
+        QCOMPARE(rowState(keys.value(0).toInt()), QStringLiteral("3"));
+        QCOMPARE(fRefusal([&] { PriceData::fDelete(price.RecNo); }), QString());
+        QCOMPARE(rowState(keys.value(0).toInt()), QStringLiteral("2"));
+        QCOMPARE(fHeld(document.RecNo), held);
+
+        // As the window edits it: the stored rows loaded into the staging rows and saved from there.
+        CellarDocumentsData::fLoad(document.RecNo);
+        header.insert(QStringLiteral("NoDetection"), QStringLiteral("A-78"));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header); }), QString());
+        QCOMPARE(fHeld(document.RecNo), held);
+        QCOMPARE(fValue(QStringLiteral("SELECT NoDetection FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {document.RecNo}),
+                 QStringLiteral("A-78"));
+    }
+
+    // The way back: the keeper's cancellation returns the receipt to temporary, which the save then
+    // changes as any temporary document, stock following.
+    void cancellationThenEdit()
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
+        const QStringList keys =
+            fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY Row) FROM "
+                                  "Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {document.RecNo})
+                .split(u',');
+        QList<QVariantMap> lines = fLines(keys.value(0).toInt(), keys.value(1).toInt());
+        lines[0].insert(QStringLiteral("Value"), QStringLiteral("15"));
+        QVERIFY(!fRefusal([&] { CellarDocumentsData::fSave(fHeader(document.RecNo, 2), lines); }).isEmpty());
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(document.RecNo, 2); }), QString());
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(fHeader(document.RecNo, 1), lines); }), QString());
+        QCOMPARE(CellarDocumentsData::fOnHand(Cellar, 1).toString(), QStringLiteral("15"));
+        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
+    }
+
+    // The period-end document is the year closing's alone: neither a keeper with every right of the kind
+    // nor the installation's own call of the save issues one, a session setting set or not.
+    void periodEndNotByHand()
+    {
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexDocument"), 1160);
+        header.insert(QStringLiteral("DocumentDate"), QStringLiteral("1403/12/29"));
+        const QString refused = QStringLiteral("امکان صدور سند پایان دوره توسط کاربر وجود ندارد.");
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, QList<QVariantMap>{fLines().first()}); }),
+                 refused);
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.CloseYear', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        pRestoreInstallation();
+        header.insert(QStringLiteral("Company"), 1);
+        QVERIFY(
+            fInstallationMessage(
+                QStringLiteral("SELECT set_config('clr.closeyear', '1', true);"
+                               "SELECT dbo.SP_Clr_SaveDocument('%1'::jsonb, '[{\"RNObject\": 1, "
+                               "\"RNScruple\": 101, \"Value\": \"1\"}]'::jsonb)")
+                    .arg(QString::fromUtf8(
+                        QJsonDocument(QJsonObject::fromVariantMap(header)).toJson(QJsonDocument::Compact))))
+                .contains(refused));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1160")),
+            QStringLiteral("0"));
+    }
+
+    // Cancelling a confirmation deletes the warehouse's later system counts only for a keeper who holds their
+    // kind's delete right: without it nothing moves.
+    void cancellationNeedsTheCountsDeleteRight()
+    {
+        asKeeper();
+        const ClrSavedDocument document = CellarDocumentsData::fSave(fHeader(), fLines());
+        QCOMPARE(CellarDocumentsData::fConfirm(document.RecNo, 1), 2);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState, System) VALUES (1, 9001, 5, '1403/01/01', '1403/03/01', 1, "
+            "1133, 500, 2, 1)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DocumentNo || ' ' || DocumentDate, ',') FROM "
+                                       "Clr.Fun_CancelCountDocuments(?, 1)"),
+                        {document.RecNo}),
+                 QStringLiteral("5 1403/03/01"));
+        asKeeper();
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(document.RecNo, 2); }),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        const auto left = [&] {
+            return fValue(
+                QStringLiteral("SELECT string_agg(RecNo || ':' || IndexState, ' ' ORDER BY RecNo) FROM "
+                               "Tbl_Clr_HeadDocument"));
+        };
+        QCOMPARE(left(), QStringLiteral("9001:2 %1:2").arg(document.RecNo));
+        // Shortage counts' delete right.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1222)")));
+        QCOMPARE(fRefusal([&] { CellarDocumentsData::pCancelConfirm(document.RecNo, 2); }), QString());
+        QCOMPARE(left(), QStringLiteral("%1:1").arg(document.RecNo));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1222")));
+    }
+
+private:
+    static void asKeeper()
+    {
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        Session.UserCode = Keeper;
+    }
+};
+
+QTEST_MAIN(tst_DocumentStates)
+#include "tst_documentstates.moc"
