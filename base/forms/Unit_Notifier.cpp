@@ -75,7 +75,10 @@ public:
         textLabel->setObjectName(QStringLiteral("Text"));
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setWordWrap(true);
-        textLabel->setMaximumWidth(anchor ? std::clamp(anchor->width() - 60, 80, 360) : 360);
+        // One line where it fits: a wrapping label alone would take the narrowest width it can.
+        const int widest = anchor ? std::clamp(anchor->width() - 60, 80, 360) : 360;
+        textLabel->setMaximumWidth(widest);
+        textLabel->setMinimumWidth(std::min(widest, textLabel->fontMetrics().horizontalAdvance(text) + 4));
 
         auto *texts = new QVBoxLayout;
         texts->addWidget(titleLabel);
