@@ -13,12 +13,14 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
 
 namespace {
 const char *const PlacedProperty = "WindowPlaced";
+const char *const PlacingProperty = "WindowPlacing";
 
 QString fSettingsKey(const QString &key)
 {
@@ -61,11 +63,18 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType()) return false;
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return false;
         auto *window = static_cast<QWidget *>(watched);
         if (!placed(window)) return false;
         if (type == QEvent::Show && !window->property(PlacedProperty).toBool()) {
             window->setProperty(PlacedProperty, true);
+            place(window);
+            // A form that sizes itself as it is shown is placed again at its size, before it is drawn.
+            window->setProperty(PlacingProperty, true);
+            QTimer::singleShot(0, window, [window] { window->setProperty(PlacingProperty, false); });
+        } else if (type == QEvent::Resize && window->property(PlacingProperty).toBool()) {
             place(window);
         } else if (type == QEvent::Hide && window->property(PlacedProperty).toBool() &&
                    !window->isMinimized() && !window->isMaximized()) {

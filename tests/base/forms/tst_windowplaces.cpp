@@ -19,6 +19,17 @@ std::unique_ptr<QDialog> fForm(QWidget *parent, const QSize &size = {300, 200})
     form->resize(size);
     return form;
 }
+// Sizes its form when the form is shown, as forms that fit their contents do.
+class ResizeOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) static_cast<QWidget *>(watched)->resize(500, 400);
+        return false;
+    }
+};
 } // namespace
 
 class tst_WindowPlaces : public QObject
@@ -46,6 +57,14 @@ private Q_SLOTS:
     {
         auto form = fForm(mainWindow.get());
         form->show();
+        QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
+        form->close();
+        UserDefaultsSettings().remove(QStringLiteral("WindowPlaces"));
+        // A form that takes its size as it is shown is placed at that size.
+        form = fForm(mainWindow.get(), {100, 100});
+        form->installEventFilter(new ResizeOnShow(form.get()));
+        form->show();
+        QCOMPARE(form->size(), QSize(500, 400));
         QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
         form->move(40, 50);
         form->close();
