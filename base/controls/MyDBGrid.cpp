@@ -13,8 +13,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
@@ -779,6 +782,16 @@ void TMyDBGrid::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Space:
             if (isCheckColumn(currentColumn())) return ToggleCheckCell();
             break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter chooses as a double click does in a picker that answers only the double click (a
+            // window with an action on Enter has taken the key before it got here).
+            if (state() != EditingState && currentIndex().isValid() && fChooserWindow() &&
+                isSignalConnected(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked))) {
+                Q_EMIT doubleClicked(currentIndex());
+                return;
+            }
+            break;
         case Qt::Key_Escape:
             if (m_dataSet->state() != DataSet::State::Browse) {
                 guarded([&] { m_dataSet->cancel(); });
@@ -824,22 +837,52 @@ void TMyDBGrid::mouseReleaseEvent(QMouseEvent *event)
     if (isCheckColumn(column)) ToggleCheckCell();
 }
 
+// The wheel scrolls the rows into view and leaves the current record where it is: turning it over a
+// document's lines must not move (and post) the line being typed.
 void TMyDBGrid::wheelEvent(QWheelEvent *event)
 {
-    if (!isOpen()) return QTableView::wheelEvent(event);
-    m_wheelDelta += event->angleDelta().y();
-    const int notches = m_wheelDelta / QWheelEvent::DefaultDeltasPerStep;
-    m_wheelDelta -= notches * QWheelEvent::DefaultDeltasPerStep;
-    // Turned towards the user (a negative delta) moves to later records.
-    if (notches != 0) moveBy(-notches * QApplication::wheelScrollLines());
+    QTableView::wheelEvent(event);
     event->accept();
 }
 
-void TMyDBGrid::moveBy(int records)
+void TMyDBGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (!isOpen() || m_dataSet->isEmpty()) return;
-    guarded(
-        [&] { m_dataSet->setRecNo(std::clamp(m_dataSet->recNo() + records, 1, m_dataSet->recordCount())); });
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton || state() == EditingState) return;
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    // A window that answers the double click itself chooses through its own handler.
+    if (cell.isValid() && !isSignalConnected(QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked)))
+        pChooseRow();
+}
+
+QDialog *TMyDBGrid::fChooserWindow() const
+{
+    if (editingAllowed() || !isOpen() || m_dataSet->isEmpty()) return nullptr;
+    auto *dialog = qobject_cast<QDialog *>(window());
+    return dialog && (dialog->isModal() || dialog->windowModality() != Qt::NonModal) ? dialog : nullptr;
+}
+
+bool TMyDBGrid::pChooseRow()
+{
+    QDialog *dialog = fChooserWindow();
+    if (!dialog) return false;
+    // The window's confirmation: its action on Enter, else its default button.
+    const auto onEnter = [](const QAction *action) {
+        for (const QKeySequence &key : action->shortcuts())
+            if (key == QKeySequence(Qt::Key_Return) || key == QKeySequence(Qt::Key_Enter)) return true;
+        return false;
+    };
+    for (QAction *action : dialog->findChildren<QAction *>())
+        if (action->isEnabled() && onEnter(action)) {
+            action->trigger();
+            return true;
+        }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    return false;
 }
 
 void TMyDBGrid::resizeEvent(QResizeEvent *event)

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 class DataSet;
+class QDialog;
 class FilterCondition;
 class TFilterMyEdit;
 class TMyDBGridHeader;
@@ -77,8 +78,8 @@ public:
     // A title click sorts the data set by the column (F11: the next column, F12: the other direction).
     bool UseSort() const { return m_useSort; }
     void SetUseSort(bool use);
-    // Amounts (numeric and floating fields) show their thousands grouped whatever their column says; for
-    // lists, where every such field is an amount.
+    // Amounts (numeric and floating fields) show their thousands grouped whatever their column says: on
+    // unless a grid turns it off. Integers (codes, counts, years) stay plain.
     bool GroupAmounts() const { return m_groupAmounts; }
     void SetGroupAmounts(bool group) { m_groupAmounts = group; }
     // Fields whose filter matches from the start of the value.
@@ -160,6 +161,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -219,7 +221,10 @@ private:
     void deleteRecords();
     void copyRows();
     void pasteRows();
-    void moveBy(int records);
+    // A grid that only shows rows in a modal window is a picker: a double click on a row, or Enter, chooses
+    // it through the window's confirmation.
+    QDialog *fChooserWindow() const;
+    bool pChooseRow();
     // Runs a step on the data set; its failure is shown and false returned.
     bool guarded(const std::function<void()> &step);
     // Runs writes of several records in one transaction; on a failure nothing stays written, the rows
@@ -238,7 +243,7 @@ private:
     TDBGridOptions m_options = DefaultOptions | dgTitleClick | dgTitleHotTrack;
     bool m_readOnly = false;
     bool m_useSort = false;
-    bool m_groupAmounts = false;
+    bool m_groupAmounts = true;
     QStringList m_codeField;
     bool m_useDelete = false;
     int m_defaultColumn = 0;
@@ -265,6 +270,5 @@ private:
     bool m_following = false; // the view follows the data set's move
     bool m_closingFilter = false;
     bool m_layingOut = false;
-    int m_wheelDelta = 0;
     QSize m_size;
 };

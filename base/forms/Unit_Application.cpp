@@ -2,6 +2,7 @@
 
 #include "data/Registry.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_WindowPlaces.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -40,7 +41,10 @@ void pSetApplicationTag(int tag)
 
 int fShowFormModal(QDialog &form)
 {
-    if (!ScriptedResponder::active()) return form.exec();
+    if (!ScriptedResponder::active()) {
+        pMakeModalBox(&form);
+        return form.exec();
+    }
     ShownDialog shown;
     shown.kind = QStringLiteral("Form");
     shown.caption = form.windowTitle();

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 QPointer<QSystemTrayIcon> balloonTrayIcon;
 
@@ -33,32 +35,26 @@ const BalloonIcon &iconOf(BalloonFlags flags)
     return balloonIcons[static_cast<int>(flags)];
 }
 
-QPoint fBalloonPlace(const QWidget *anchor, const QSize &size)
+QPoint fScreenPlace(const QSize &size)
 {
-    // At the end of the line (left, in a right-to-left window), just below the window when the screen has
-    // room, else just above it: a notice over the window would hide its toolbars or its fields.
-    const QScreen *screen = anchor && anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
-    const QRect free = screen->availableGeometry();
-    if (!anchor) return {free.left() + 12, free.bottom() - size.height() - 12};
-    const QRect window = anchor->frameGeometry();
-    const int left = std::max(free.left(), window.left());
-    if (window.bottom() + size.height() + 4 <= free.bottom()) return {left, window.bottom() + 4};
-    if (window.top() - size.height() - 4 >= free.top()) return {left, window.top() - size.height() - 4};
-    // A window that fills the screen: its lower corner, over the lines rather than the toolbars above them.
-    return {left + 12, window.bottom() - size.height() - 12};
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    return {free.left() + 12, free.bottom() - size.height() - 12};
 }
 
-// A frameless tool-tip window: it never takes the focus from the form being worked in, closes itself after
-// the display time or on a click, and goes with the window it stands on.
+// A small notice inside the window it stands on (in its lower corner at the end of the line, the left in a
+// right-to-left window), so it never covers another window; it closes itself after the display time or on
+// a click and never takes the focus from the form being worked in. Without a window to stand on it is a
+// tool-tip window in the screen's corner.
 class BalloonNotice : public QFrame
 {
 public:
     BalloonNotice(const QString &title, const QString &text, BalloonFlags flags, QWidget *anchor)
-        : QFrame(anchor, Qt::ToolTip | Qt::FramelessWindowHint)
+        : QFrame(anchor, anchor ? Qt::Widget : Qt::ToolTip | Qt::FramelessWindowHint)
     {
         setObjectName(QStringLiteral("BalloonNotice"));
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
         setLayoutDirection(Qt::RightToLeft);
         setFrameShape(QFrame::Box);
         setAutoFillBackground(true);
@@ -79,7 +75,10 @@ public:
         textLabel->setObjectName(QStringLiteral("Text"));
         textLabel->setTextFormat(Qt::PlainText);
         textLabel->setWordWrap(true);
-        textLabel->setMaximumWidth(360);
+        // One line where it fits: a wrapping label alone would take the narrowest width it can.
+        const int widest = anchor ? std::clamp(anchor->width() - 60, 80, 360) : 360;
+        textLabel->setMaximumWidth(widest);
+        textLabel->setMinimumWidth(std::min(widest, textLabel->fontMetrics().horizontalAdvance(text) + 4));
 
         auto *texts = new QVBoxLayout;
         texts->addWidget(titleLabel);
@@ -89,7 +88,13 @@ public:
         layout->addLayout(texts, 1);
 
         adjustSize();
-        move(fBalloonPlace(anchor, size()));
+        if (anchor) {
+            resize(std::min(width(), anchor->width()), std::min(height(), anchor->height()));
+            move(std::min(12, anchor->width() - width()), std::max(0, anchor->height() - height() - 12));
+            raise();
+        } else {
+            move(fScreenPlace(size()));
+        }
         QTimer::singleShot(BalloonDisplayMsecs, this, &QWidget::close);
     }
 

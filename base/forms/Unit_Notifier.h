@@ -1,7 +1,7 @@
 #pragma once
 
 // Balloon notifications: through the main window's tray icon where the desktop has a tray, otherwise as a
-// small self-closing notice on the active window.
+// small self-closing notice inside the active window.
 
 #include <QString>
 
@@ -16,8 +16,9 @@ enum class BalloonFlags
     bfError = 3
 };
 
-// The tray's standard display time of a balloon; the notice stays as long.
-constexpr int BalloonDisplayMsecs = 10000;
+// How long a balloon and the notice stay: long enough to read "اطلاعات ثبت شد.", short enough not to stand
+// in the way of the next step.
+constexpr int BalloonDisplayMsecs = 3000;
 
 // The main window hands over its tray icon; balloons go through it while it lives.
 void pSetBalloonTrayIcon(QSystemTrayIcon *trayIcon);

@@ -15,6 +15,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_DM_Update.h"
 #include "session/Unit_Main_ChangeFiscalYear.h"
@@ -252,6 +253,7 @@ TForm_Main::TForm_Main(QWidget *parent) : QMainWindow(parent)
     for (QAction *action : {AclNavBarUp, AclNavBarDown, AclSelectItemNavBar})
         action->setEnabled(false);
     qApp->installEventFilter(this);
+    pInstallWindowPlaces(this);
 
     IdleSeconds = fIdleSeconds;
     pWatchUserInput();

@@ -5,6 +5,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_WindowPlaces.h"
 #include "shell/Unit_Main.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ void pRunAction(QWidget *form, const QString &action)
 
 void pShowNonModal(QWidget *form)
 {
+    pMakeChildWindow(form);
     form->show();
     form->raise();
     form->activateWindow();

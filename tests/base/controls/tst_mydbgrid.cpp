@@ -10,7 +10,9 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -288,27 +290,30 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         exec(QStringLiteral("UPDATE dbo.Tbl_GridItem SET Amount = %1 WHERE Code = 1").arg(amount));
         pReOpenDataSet(*ds, {});
+        grid->SetGroupAmounts(false); // the column's own setting alone
         grid->Columns()[Amount]->SetUseSaparator(separator);
         QCOMPARE(grid->DisplayText(cell(0, Amount)), expected);
     }
 
-    // A list groups its amounts without each column asking; integers (codes, counts) stay plain.
-    void listGroupsAmounts()
+    // Every grid groups its amounts without each column asking (a document's lines as much as a list);
+    // integers (codes, counts) stay plain, and a grid may turn the grouping off.
+    void gridsGroupAmounts()
     {
         exec(QStringLiteral("UPDATE dbo.Tbl_GridItem SET Amount = 1234567.5 WHERE Code = 1"));
         pReOpenDataSet(*ds, {});
         grid->Columns()[Amount]->SetUseSaparator(false);
-        grid->SetGroupAmounts(true);
-        const QString amount = grid->DisplayText(cell(0, Amount));
-        const QString code = grid->DisplayText(cell(0, 0));
+        QVERIFY(TMyDBGrid().GroupAmounts());
+        QCOMPARE(grid->DisplayText(cell(0, Amount)), QStringLiteral("1,234,567.5"));
+        QCOMPARE(grid->DisplayText(cell(0, Code)), QStringLiteral("1"));
+        QCOMPARE(grid->DisplayText(cell(0, Qty)), QStringLiteral("1"));
         grid->SetGroupAmounts(false);
-        QCOMPARE(amount, QStringLiteral("1,234,567.5"));
-        QCOMPARE(code, QStringLiteral("1"));
+        QCOMPARE(grid->DisplayText(cell(0, Amount)), QStringLiteral("1234567.5"));
     }
 
     // A float column is shown through the same routines: never with an exponent.
     void floatTexts()
     {
+        grid->SetGroupAmounts(false); // the column's own setting alone
         ds->close();
         grid->Columns().Clear();
         ds->setSql(QStringLiteral("SELECT 1e20::float8 AS Big, -0.5::float8 AS Half"));
@@ -779,8 +784,75 @@ private Q_SLOTS:
         QCOMPARE(serverColumn(QStringLiteral("SELECT count(*) FROM dbo.Tbl_GridItem")), QStringList{"10"});
     }
 
-    void wheelMovesRecords()
+    // A grid that only shows rows in a modal window is a picker: a double click on a row, or Enter, takes
+    // the window's confirmation, whichever of the two the window answers itself.
+    void pickersChooseOnDoubleClickAndEnter_data()
     {
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("action on Enter") << "action" << true << false << true;
+        QTest::newRow("default button") << "button" << true << false << true;
+        QTest::newRow("own double click") << "doubleClick" << true << false << true;
+        QTest::newRow("not modal") << "button" << false << false << false;
+        QTest::newRow("editing grid") << "button" << true << true << false;
+    }
+    void pickersChooseOnDoubleClickAndEnter()
+    {
+        QFETCH(QString, confirmation);
+        QFETCH(bool, modal);
+        QFETCH(bool, editing);
+        QFETCH(bool, chosen);
+        grid.reset();
+        for (const bool byKey : {false, true}) {
+            // Enter in an editing grid writes the cell; outside a picker the window's own keys answer it.
+            if ((editing || !modal) && byKey) continue;
+            QDialog picker;
+            picker.setModal(modal);
+            auto *list = new TMyDBGrid(&picker);
+            list->resize(600, 300);
+            list->SetDataSource(ds.get());
+            list->SetOptions(editing ? TMyDBGrid::DefaultOptions
+                                     : TMyDBGrid::DefaultOptions & ~TDBGridOptions(dgEditing));
+            int choices = 0;
+            const auto choose = [&] { ++choices; };
+            if (confirmation == QLatin1String("action")) {
+                auto *ok = new QAction(&picker);
+                ok->setShortcuts({Qt::Key_Return, Qt::Key_Enter});
+                picker.addAction(ok);
+                connect(ok, &QAction::triggered, &picker, choose);
+            } else if (confirmation == QLatin1String("button")) {
+                auto *ok = new QPushButton(QStringLiteral("OK"), &picker);
+                ok->move(0, 310);
+                ok->setDefault(true);
+                connect(ok, &QPushButton::clicked, &picker, choose);
+            } else {
+                connect(list, &QAbstractItemView::doubleClicked, &picker, choose);
+            }
+            picker.resize(600, 350);
+            picker.show();
+            QVERIFY(QTest::qWaitForWindowActive(&picker));
+            list->setFocus();
+            ds->setRecNo(3);
+            const QPoint at = list->visualRect(ds->index(2, Name)).center();
+            if (byKey)
+                QTest::keyClick(list, Qt::Key_Return);
+            else // as the window system sends it: a click, then the second press as a double click
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at),
+                    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            QVERIFY2(choices == (chosen ? 1 : 0), byKey ? "Enter" : "double click");
+            QCOMPARE(ds->recNo(), 3);
+            if (ds->state() != DataSet::State::Browse) ds->cancel();
+        }
+    }
+
+    // The wheel scrolls the rows and leaves the current record (and a line being typed) alone.
+    void wheelScrollsTheView()
+    {
+        exec(QStringLiteral("INSERT INTO dbo.Tbl_GridItem SELECT g, 'n' || g, g, 0, '1402/02/01', g "
+                            "FROM generate_series(11, 80) g"));
+        pReOpenDataSet(*ds, {});
         const int lines = QApplication::wheelScrollLines();
         QApplication::setWheelScrollLines(3);
         const auto turn = [this](int delta) {
@@ -789,11 +861,23 @@ private Q_SLOTS:
                               Qt::NoScrollPhase, false);
             QApplication::sendEvent(grid->viewport(), &event);
         };
+        ds->setRecNo(2);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
         turn(-120);
-        QCOMPARE(ds->recNo(), 4);
-        QCOMPARE(grid->currentIndex().row(), 3);
+        QCOMPARE(ds->recNo(), 2);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QVERIFY(grid->verticalScrollBar()->value() > 0);
         turn(120);
-        QCOMPARE(ds->recNo(), 1);
+        QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        QCOMPARE(ds->recNo(), 2);
+
+        // A line being typed stays in edit.
+        ds->edit();
+        ds->setValue(QStringLiteral("Name"), QStringLiteral("typed"));
+        turn(-120);
+        QCOMPARE(ds->state(), DataSet::State::Edit);
+        QCOMPARE(ds->recNo(), 2);
+        ds->cancel();
         QApplication::setWheelScrollLines(lines);
     }
 

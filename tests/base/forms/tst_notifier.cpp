@@ -46,33 +46,35 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void noticeStandsOnTheActiveWindowWithoutTakingTheFocus()
+    // Inside the window, in its lower corner at the end of the line: a notice never covers another
+    // window, and it goes after a short while.
+    void noticeStandsInTheActiveWindowWithoutTakingTheFocus()
     {
         pShowBalloon(QStringLiteral("توجه"), QStringLiteral("اطلاعات ثبت شد."), BalloonFlags::bfInfo);
         const QList<QFrame *> notices = visibleNotices();
         QCOMPARE(notices.size(), 1);
-        QFrame *notice = notices[0];
+        QPointer<QFrame> notice = notices[0];
         QCOMPARE(labelText(notice, "Title"), QStringLiteral("توجه"));
         QCOMPARE(labelText(notice, "Text"), QStringLiteral("اطلاعات ثبت شد."));
         QCOMPARE(notice->layoutDirection(), Qt::RightToLeft);
-        QVERIFY(notice->isWindow());
+        QVERIFY(!notice->isWindow());
         QCOMPARE(notice->parentWidget(), window.get());
-        // Beside the window, not over its toolbars and fields, and on the screen.
-        QVERIFY(!window->frameGeometry().intersects(notice->geometry()));
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(notice->geometry()));
-        QVERIFY(notice->geometry().left() >= window->frameGeometry().left());
+        QVERIFY(window->rect().contains(notice->geometry()));
+        QVERIFY(notice->geometry().top() > window->height() / 2);
+        QVERIFY(notice->geometry().left() < window->width() / 2);
         QCOMPARE(QApplication::activeWindow(), window.get());
+        QVERIFY(BalloonDisplayMsecs <= 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!notice || !notice->isVisible(), BalloonDisplayMsecs + 2000);
     }
 
-    // A window that fills the screen keeps the notice in its lower corner.
-    void noticeOverAWindowThatFillsTheScreen()
+    // A window smaller than the notice keeps it inside.
+    void noticeInASmallWindow()
     {
-        window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        window->setGeometry(100, 100, 160, 60);
         pShowBalloon(QStringLiteral("توجه"), QStringLiteral("اطلاعات ثبت شد."), BalloonFlags::bfInfo);
         const QList<QFrame *> notices = visibleNotices();
         QCOMPARE(notices.size(), 1);
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(notices[0]->geometry()));
-        QVERIFY(notices[0]->geometry().top() > window->frameGeometry().center().y());
+        QVERIFY(window->rect().contains(notices[0]->geometry()));
     }
 
     void newerNoticeReplacesTheOlder()

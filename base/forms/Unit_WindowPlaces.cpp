@@ -1,0 +1,167 @@
+#include "forms/Unit_WindowPlaces.h"
+
+#include "data/Unit_Platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+const char *const PlacedProperty = "WindowPlaced";
+const char *const PlacingProperty = "WindowPlacing";
+
+QString fSettingsKey(const QString &key)
+{
+    return QStringLiteral("WindowPlaces/") + key;
+}
+
+// The frame's rectangle lies on one of the screens (a screen taken away since leaves the place unused).
+bool fOnAScreen(const QRect &frame)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [&](const QScreen *s) { return s->availableGeometry().contains(frame); });
+}
+
+QRect fAvailable(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+// The lowest toolbar edge in the upper half of a window, in screen coordinates; the window's top when it
+// has none.
+int fToolbarBottom(const QWidget *caller)
+{
+    int bottom = caller->geometry().top();
+    const int half = caller->geometry().center().y();
+    for (const QToolBar *bar : caller->findChildren<QToolBar *>()) {
+        if (!bar->isVisible() || bar->window() != caller) continue;
+        const QRect at(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (at.top() < half) bottom = std::max(bottom, at.bottom());
+    }
+    return bottom;
+}
+
+class WindowPlaces : public QObject
+{
+public:
+    WindowPlaces(QWidget *mainWindow) : QObject(qApp), mainWindow(mainWindow) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide && type != QEvent::Resize) ||
+            !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!placed(window)) return false;
+        if (type == QEvent::Show && !window->property(PlacedProperty).toBool()) {
+            window->setProperty(PlacedProperty, true);
+            place(window);
+            // A form that sizes itself as it is shown is placed again at its size, before it is drawn.
+            window->setProperty(PlacingProperty, true);
+            QTimer::singleShot(0, window, [window] { window->setProperty(PlacingProperty, false); });
+        } else if (type == QEvent::Resize && window->property(PlacingProperty).toBool()) {
+            place(window);
+        } else if (type == QEvent::Hide && window->property(PlacedProperty).toBool() &&
+                   !window->isMinimized() && !window->isMaximized()) {
+            UserDefaultsSettings().setValue(fSettingsKey(fWindowPlaceKey(window)), window->pos());
+        }
+        return false;
+    }
+
+private:
+    bool placed(const QWidget *window) const
+    {
+        if (!window->isWindow() || window == mainWindow || fWindowPlaceKey(window).isEmpty()) return false;
+        const Qt::WindowType kind = window->windowType();
+        if (kind != Qt::Window && kind != Qt::Dialog) return false;
+        // The standard boxes place themselves on their caller.
+        return !qobject_cast<const QMessageBox *>(window) && !qobject_cast<const QFileDialog *>(window) &&
+               !qobject_cast<const QColorDialog *>(window) && !qobject_cast<const QFontDialog *>(window) &&
+               !qobject_cast<const QInputDialog *>(window) && !qobject_cast<const QProgressDialog *>(window);
+    }
+
+    void place(QWidget *window) const
+    {
+        const QSize frame = window->frameGeometry().size().expandedTo(window->size());
+        if (const std::optional<QPoint> at = fRememberedWindowPlace(fWindowPlaceKey(window));
+            at && fOnAScreen(QRect(*at, frame))) {
+            window->move(*at);
+            return;
+        }
+        const QRect free = fAvailable(window);
+        const QWidget *centre = mainWindow && mainWindow->isVisible() ? mainWindow.data() : nullptr;
+        QRect target(QPoint(), frame);
+        target.moveCenter(centre ? centre->frameGeometry().center() : free.center());
+        // A chooser over another form keeps below that form's toolbar.
+        const QWidget *caller = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        const bool modal = window->isModal() || window->windowModality() != Qt::NonModal;
+        if (modal && caller && caller != mainWindow && caller->isVisible()) {
+            const int below = fToolbarBottom(caller) + 4;
+            if (target.top() < below && below + frame.height() <= free.bottom()) target.moveTop(below);
+        }
+        target.moveLeft(
+            std::clamp(target.left(), free.left(), std::max(free.left(), free.right() - frame.width())));
+        target.moveTop(
+            std::clamp(target.top(), free.top(), std::max(free.top(), free.bottom() - frame.height())));
+        window->move(target.topLeft());
+    }
+
+    QPointer<QWidget> mainWindow;
+};
+
+QPointer<WindowPlaces> installed;
+} // namespace
+
+void pInstallWindowPlaces(QWidget *mainWindow)
+{
+    if (installed) {
+        qApp->removeEventFilter(installed);
+        delete installed;
+    }
+    installed = new WindowPlaces(mainWindow);
+    qApp->installEventFilter(installed);
+}
+
+QString fWindowPlaceKey(const QWidget *window)
+{
+    return window->objectName();
+}
+
+std::optional<QPoint> fRememberedWindowPlace(const QString &key)
+{
+    const QVariant at = UserDefaultsSettings().value(fSettingsKey(key));
+    if (!at.isValid() || !at.canConvert<QPoint>()) return std::nullopt;
+    return at.toPoint();
+}
+
+void pMakeChildWindow(QWidget *form)
+{
+    if (form->isVisible() || form->windowType() == Qt::Window) return;
+    // A dialog is the transient of the main window, and the window manager minimises the two together.
+    form->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+void pMakeModalBox(QDialog *form)
+{
+    if (form->isVisible() || form->windowType() != Qt::Dialog ||
+        (form->windowFlags() & Qt::CustomizeWindowHint))
+        return;
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+}

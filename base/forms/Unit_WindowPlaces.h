@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the program's windows open, and how a child window behaves beside the main window.
+//
+// A form (a top-level window with an object name, other than the main window and the message, file and
+// other standard boxes) opens where its user last left it, remembered per form name in the user's defaults;
+// the first time it opens centred on the main window. A modal window opened from another form (a chooser)
+// keeps clear of that form's toolbar, so the buttons it was opened for stay in sight.
+
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+// Watches every window of the application from now on; mainWindow is the window the others are centred on
+// (and never placed itself).
+void pInstallWindowPlaces(QWidget *mainWindow);
+
+// The name a form's place is remembered under (its object name; empty: not remembered), and the place
+// remembered under it, none before the form was first closed.
+QString fWindowPlaceKey(const QWidget *window);
+std::optional<QPoint> fRememberedWindowPlace(const QString &key);
+
+// Makes a form that is shown without blocking (before it is first shown) a window of its own: it is
+// minimised, maximised and restored by itself, never with the whole program.
+void pMakeChildWindow(QWidget *form);
+// Makes a modal form (before it is shown) a box that cannot be minimised: a minimised modal box would leave
+// the program blocked with nothing to answer.
+void pMakeModalBox(QDialog *form);

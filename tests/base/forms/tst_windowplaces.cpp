@@ -1,0 +1,133 @@
+#include "data/Unit_Platform.h"
+#include "forms/Unit_WindowPlaces.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+namespace {
+const QString FormName = QStringLiteral("Form_Test_Placed");
+
+std::unique_ptr<QDialog> fForm(QWidget *parent, const QSize &size = {300, 200})
+{
+    auto form = std::make_unique<QDialog>(parent);
+    form->setObjectName(FormName);
+    form->resize(size);
+    return form;
+}
+// Sizes its form when the form is shown, as forms that fit their contents do.
+class ResizeOnShow : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) static_cast<QWidget *>(watched)->resize(500, 400);
+        return false;
+    }
+};
+} // namespace
+
+class tst_WindowPlaces : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QMainWindow> mainWindow;
+
+private Q_SLOTS:
+    void init()
+    {
+        UserDefaultsSettings().remove(QStringLiteral("WindowPlaces"));
+        mainWindow = std::make_unique<QMainWindow>();
+        mainWindow->setGeometry(
+            QGuiApplication::primaryScreen()->availableGeometry().adjusted(0, 0, -100, -60));
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        pInstallWindowPlaces(mainWindow.get());
+    }
+    void cleanup() { mainWindow.reset(); }
+
+    // The first time in the middle of the main window, afterwards where the user left it; a place that
+    // no screen shows any more is not used.
+    void formsOpenWhereTheyWereLeft()
+    {
+        auto form = fForm(mainWindow.get());
+        form->show();
+        QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
+        form->close();
+        UserDefaultsSettings().remove(QStringLiteral("WindowPlaces"));
+        // A form that takes its size as it is shown is placed at that size.
+        form = fForm(mainWindow.get(), {100, 100});
+        form->installEventFilter(new ResizeOnShow(form.get()));
+        form->show();
+        QCOMPARE(form->size(), QSize(500, 400));
+        QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
+        form->move(40, 50);
+        form->close();
+        QCOMPARE(fRememberedWindowPlace(FormName), QPoint(40, 50));
+
+        form = fForm(mainWindow.get());
+        form->show();
+        QCOMPARE(form->pos(), QPoint(40, 50));
+        // Another form keeps its own place.
+        auto other = fForm(mainWindow.get());
+        other->setObjectName(QStringLiteral("Form_Test_Other"));
+        other->show();
+        QCOMPARE(other->frameGeometry().center(), mainWindow->frameGeometry().center());
+        form->close();
+        other->close();
+
+        UserDefaultsSettings().setValue(QStringLiteral("WindowPlaces/") + FormName, QPoint(-5000, -5000));
+        form = fForm(mainWindow.get());
+        form->show();
+        QCOMPARE(form->frameGeometry().center(), mainWindow->frameGeometry().center());
+    }
+
+    // A chooser opened from a form with its toolbar at the top opens below the toolbar.
+    void choosersKeepClearOfTheCallersToolbar()
+    {
+        QDialog caller(mainWindow.get());
+        caller.setObjectName(QStringLiteral("Form_Test_Document"));
+        caller.resize(700, 400);
+        auto *bar = new QToolBar(&caller);
+        bar->addAction(QStringLiteral("جدید"));
+        bar->setGeometry(0, 0, 700, 40);
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        // Its toolbar just below where a chooser centred on the main window (or on the caller) would begin.
+        caller.move(caller.x(), mainWindow->frameGeometry().center().y() - 224);
+        const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+
+        auto chooser = fForm(&caller, {300, 400});
+        chooser->setModal(true);
+        chooser->show();
+        QVERIFY(chooser->frameGeometry().top() >= barBottom);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(chooser->frameGeometry()));
+    }
+
+    // A window shown beside the main window minimises by itself; a modal box cannot be minimised.
+    void childWindowsAndModalBoxes()
+    {
+        auto child = fForm(mainWindow.get());
+        pMakeChildWindow(child.get());
+        QCOMPARE(child->windowType(), Qt::Window);
+        QVERIFY(child->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(child->parentWidget(), mainWindow.get());
+        child->show();
+        child->showMinimized();
+        QVERIFY(!mainWindow->isMinimized());
+
+        auto box = fForm(mainWindow.get());
+        pMakeModalBox(box.get());
+        QCOMPARE(box->windowType(), Qt::Dialog);
+        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+    }
+};
+
+QTEST_MAIN(tst_WindowPlaces)
+#include "tst_windowplaces.moc"
