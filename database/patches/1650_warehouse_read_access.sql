@@ -1,43 +1,51 @@
 -- A user's warehouses hide what derives from a warehouse, not only its documents' list: the kept stock (per
 -- place, attribute text and serial), the document rows and their prices, the priced stock card and its
 -- layers, the stock value, count tags and the automatic documents of weighing. A user's role reads a row
--- of a warehouse only where the user's warehouse rights let it see the warehouse's documents (ViewDocument,
--- in force); the priced figures only where they also let it see prices (Show_Pricing). Rows without a
--- warehouse stay readable under the rules they had. The definer functions filter by the same lists.
+-- of a warehouse only where the user holds a warehouse right for it in force (a keeper who confirms or
+-- prices a warehouse's documents reads them; a warehouse with no row of the user, or a row with nothing
+-- ticked, is hidden), and priced figures only where the user may see or set the warehouse's prices
+-- (Show_Pricing, Pricing). Rows without a warehouse stay readable under the rules they had. The reports,
+-- which the Parts restrict to the warehouses the user may view, filter further in their definer functions.
 
--- The warehouses whose documents the session's user may see, and those whose prices too: worked out once
+-- The warehouses the session's user holds a right for, and those whose prices it may see: worked out once
 -- per statement by the row security below (a sub-select, so never once a row).
 CREATE OR REPLACE FUNCTION Clr.Fun_ReadableCellars()
 RETURNS integer[] LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT coalesce(array_agg(DISTINCT p.RNCellar), '{}')
       FROM dbo.Tbl_Clr_PermissionCellar p
       JOIN dbo.Tbl_Main_DefineUser u ON u.Company = p.Company AND u.UserID = p.UserID
-     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1 AND p.ViewDocument = 1
+     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1
+       AND 1 IN (p.ViewDocument, p.InsertDocument, p.ConfValue, p.NotConfValue, p.Pricing, p.Del_Pricing,
+                 p.Show_Pricing)
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_ReadableCellars() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_ReadableCellars() TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_ReadableCellars IS
-    'The warehouses whose documents the session user may see (ViewDocument in force). Called by the row security of the warehouse tables.';
+    'The warehouses the session user holds a warehouse right for, in force. Called by the row security of the warehouse tables.';
 
 CREATE OR REPLACE FUNCTION Clr.Fun_PricedCellars()
 RETURNS integer[] LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     SELECT coalesce(array_agg(DISTINCT p.RNCellar), '{}')
       FROM dbo.Tbl_Clr_PermissionCellar p
       JOIN dbo.Tbl_Main_DefineUser u ON u.Company = p.Company AND u.UserID = p.UserID
-     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1 AND p.Show_Pricing = 1
+     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1 AND 1 IN (p.Show_Pricing, p.Pricing)
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PricedCellars() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_PricedCellars() TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_PricedCellars IS
-    'The warehouses whose prices the session user may see (Show_Pricing in force). Called by the row security of the priced warehouse tables.';
+    'The warehouses whose prices the session user may see or set (Show_Pricing, Pricing in force). Called by the row security of the priced warehouse tables.';
 
--- Documents, their rows, serials and the kept stock: the warehouses the user may see.
+-- Documents, their rows, serials and the kept stock: the warehouses the user may see. Receipts and issues
+-- (kinds up to 1160) are the warehouse's movements; requests to a warehouse and the commercial documents
+-- above them are read by those who make them, under their kinds' rights.
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_HeadDocument;
 CREATE POLICY Cellar_Read ON Tbl_Clr_HeadDocument AS RESTRICTIVE FOR SELECT TO tarvanel_user
-    USING (RNCellar IS NULL OR RNCellar = ANY ((SELECT Clr.Fun_ReadableCellars())::integer[]));
+    USING (IndexDocument > 1160 OR RNCellar IS NULL
+           OR RNCellar = ANY ((SELECT Clr.Fun_ReadableCellars())::integer[]));
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_DetailDocument;
 CREATE POLICY Cellar_Read ON Tbl_Clr_DetailDocument AS RESTRICTIVE FOR SELECT TO tarvanel_user
-    USING (DRNCellar IS NULL OR DRNCellar = ANY ((SELECT Clr.Fun_ReadableCellars())::integer[]));
+    USING (DIndexDocument > 1160 OR DRNCellar IS NULL
+           OR DRNCellar = ANY ((SELECT Clr.Fun_ReadableCellars())::integer[]));
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_SerialObject;
 CREATE POLICY Cellar_Read ON Tbl_Clr_SerialObject AS RESTRICTIVE FOR SELECT TO tarvanel_user
     USING (RNCellar IS NULL OR RNCellar = ANY ((SELECT Clr.Fun_ReadableCellars())::integer[]));
