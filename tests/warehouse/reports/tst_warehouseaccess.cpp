@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -124,6 +125,24 @@ QString fRows(const QString &sql)
         rows << cells.join(u'|');
     }
     return rows.join(u'\n');
+}
+
+// The amounts in an answer that are not zero, as "column=value".
+QStringList fAmounts(const QString &sql)
+{
+    static const QRegularExpression amount(QStringLiteral(
+        "^(.*(price|tot|rate|_r)|.*amount|total.*|tax|toll|discount|costother|costcarry|sum.*)$"));
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    if (!q.exec(sql)) return {};
+    QStringList found;
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString name = q.record().fieldName(i).toLower();
+            if (amount.match(name).hasMatch() && !q.value(i).isNull() &&
+                q.value(i).toString().toDouble() != 0)
+                found << name + u'=' + q.value(i).toString();
+        }
+    return found;
 }
 
 void pAs(int user, int company = 1)
@@ -385,6 +404,31 @@ private Q_SLOTS:
         const QString mirror = run(Mirror, 2);
         if (scope == 2 && (keeper.isEmpty() || keeper == QLatin1String("refused"))) return;
         QCOMPARE(keeper, mirror);
+    }
+
+    // Closing the year of a warehouse empties it of the balances the user sees: refused for B.
+    void closingTheOtherWarehouse()
+    {
+        const QString sql = QStringLiteral("SELECT dbo.SP_Clr_CloseYear('1403/01/01', 501)");
+        pAs(Keeper);
+        QCOMPARE(fRows(sql), QStringLiteral("refused"));
+        pAs(Both);
+        QVERIFY(fRows(sql).contains(QStringLiteral("اسناد تایید نشده")));
+    }
+
+    void pricesNeedThePriceView_data() { functions_data(); }
+
+    // The user who sees the documents of both warehouses but the prices of neither gets every figure of an
+    // answer but its amounts, which read as zero or empty; the user of both gets them.
+    void pricesNeedThePriceView()
+    {
+        QFETCH(QString, sql);
+        sql.replace(QStringLiteral("%c"), QStringLiteral("1"));
+        pAs(Both);
+        const QStringList both = fAmounts(sql);
+        if (both.isEmpty()) return; // an answer without amounts
+        pAs(NoPrice);
+        QCOMPARE(fAmounts(sql).join(u' '), QString());
     }
 };
 
