@@ -3,6 +3,7 @@
 #include "data/Session.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,8 +14,8 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 // Company 1 has warehouses A (500) and B (501) with stock, priced rows and movements in both; company 2
-// holds the same rows of A alone. A keeper with A only must read in company 1 exactly what a user with
-// every warehouse reads in company 2.
+// holds the same rows of A alone. A keeper of A must read in company 1 exactly what the same keeper reads in
+// company 2, where nothing of B exists.
 constexpr int Keeper = 3;  // every right for A; B's row holds every right but is not in force
 constexpr int Both = 4;    // every right for A and B
 constexpr int NoPrice = 5; // documents of A and B, no price view nor pricing
@@ -45,6 +46,15 @@ const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, %1, 'روش'); "
     "INSERT INTO Tbl_Clr_PeriodInventory (Company, FiscalYear, RecNo, NamePeriod, DatePeriod, RNMethod) "
     " VALUES (%1, '1403/01/01', 1, 'دوره', '1403/06/31', 1); "
+    // A confirmed goods request of no warehouse, which purchase requests take stock on hand off.
+    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+    "IndexDocument, "
+    "IndexState, RqstDate) VALUES (%1, 900, 900, '1403/01/01', '1403/05/01', 1, 1163, 2, '1403/05/01'); "
+    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+    "PriValue, "
+    "ForValue, DIndexDocument, DIndexState, DDocumentDate, DFiscalYear) VALUES (%1, 900, 900, 1, 1, 101, "
+    "100, 100, 0, "
+    "1163, 2, '1403/05/01', '1403/01/01'); "
     "CREATE TEMP TABLE w ON COMMIT DROP AS "
     " SELECT w, CASE w WHEN 500 THEN 1000 ELSE 2000 END AS k, CASE w WHEN 500 THEN 1 ELSE 3 END AS m, "
     "        CASE w WHEN 500 THEN 10 ELSE 70 END AS p, CASE w WHEN 500 THEN 11 ELSE 12 END AS f "
@@ -132,14 +142,14 @@ QStringList fAmounts(const QString &sql)
 {
     static const QRegularExpression amount(QStringLiteral(
         "^(.*(price|tot|rate|_r)|.*amount|total.*|tax|toll|discount|costother|costcarry|sum.*)$"));
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
     QSqlQuery q(QSqlDatabase::database(Connection::Main));
     if (!q.exec(sql)) return {};
     QStringList found;
     while (q.next())
         for (int i = 0; i < q.record().count(); ++i) {
             const QString name = q.record().fieldName(i).toLower();
-            if (amount.match(name).hasMatch() && !q.value(i).isNull() &&
-                q.value(i).toString().toDouble() != 0)
+            if (amount.match(name).hasMatch() && nonZero.match(q.value(i).toString()).hasMatch())
                 found << name + u'=' + q.value(i).toString();
         }
     return found;
@@ -183,6 +193,148 @@ const QMap<QString, QString> Unrestricted{
     // Sale lines name the warehouse they deliver from: read under the sale processes' rights.
     {QStringLiteral("sal.tbl_detaildocument"), QStringLiteral("sale lines")},
 };
+
+// The definer functions a user's role may run that read what derives from a warehouse (the read-only ones:
+// the writers check the warehouse rights of what they write).
+const QString CellarFunctions = QStringLiteral(
+    "SELECT DISTINCT n.nspname || '.' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+    "p.pronamespace"
+    " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') AND p.prokind = 'f' AND p.prosecdef"
+    "   AND p.provolatile <> 'v' AND p.prorettype <> 'trigger'::regtype"
+    "   AND has_function_privilege('tarvanel_user', p.oid, 'EXECUTE')"
+    "   AND p.prosrc ~* "
+    "'(tbl_clr_detaildocument|tbl_clr_headdocument|tbl_clr_cardexobject|tbl_stock|tbl_serialstock"
+    "|tbl_specialstock|tbl_stockvalue|tbl_clr_subcardex|tbl_clr_detailprice|view_clr_alldocument|view_"
+    "inventory"
+    "|tbl_clr_serialobject|fun_reviewcontext|fun_reviewmoves|fun_cardexprice)' ORDER BY 1");
+
+// Such functions that the table of calls below does not run, and why.
+const QMap<QString, QString> FunctionsNotCalled{
+    // Whether something is so, a state or a date: no stock, movement or amount.
+    {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_acc_companyuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_acc_costcenteruse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_acc_projectuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_clr_objectuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_clr_scrupleinuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_clr_openingdocument"), QStringLiteral("whether an opening document exists")},
+    {QStringLiteral("dbo.fun_clr_endrqst"), QStringLiteral("a request's state")},
+    {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
+    {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
+    {QStringLiteral("clr.fun_documentsexist"), QStringLiteral("whether documents exist")},
+    {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
+    {QStringLiteral("clr.fun_showsprices"), QStringLiteral("the price view itself")},
+    {QStringLiteral("clr.fun_stylepriceblocks"), QStringLiteral("whether a costing change is blocked")},
+    {QStringLiteral("clr.fun_weightlocked"), QStringLiteral("whether a ticket is locked")},
+    {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
+    {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
+    // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
+    {QStringLiteral("clr.fun_pricingitems"), QStringLiteral("pricing run")},
+    {QStringLiteral("clr.fun_pricingunpriced"), QStringLiteral("pricing run")},
+    // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
+    {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
+    {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
+    {QStringLiteral("clr.fun_requestobjectreport"), QStringLiteral("requests")},
+    {QStringLiteral("clr.fun_pivotrequests"), QStringLiteral("requests")},
+    {QStringLiteral("clr.fun_rqstdelivered"), QStringLiteral("a request row's deliveries")},
+    // Warehouses and their rights as master data: no figures.
+    {QStringLiteral("clr.fun_pivotcellars"), QStringLiteral("master data")},
+    // Filtered by the same lists; their fixtures (sale reservations, serial structures, attribute
+    // structures, contractor documents) are the reports' own tests'.
+    {QStringLiteral("clr.fun_cardexreserved"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_cardexrowserials"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_proofprice"), QStringLiteral("the money card's, called above")},
+    {QStringLiteral("clr.fun_specialreport"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_contractorcosts"), QStringLiteral("reports' tests")},
+};
+
+// The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),
+// naming A or naming B; "%c" stands for the session's company.
+enum Scope
+{
+    All,
+    A,
+    B
+};
+struct Call
+{
+    const char *Name;
+    QString Sql;
+    int Scope;
+};
+const QList<Call> &fCalls()
+{
+    static const QList<Call> calls = [] {
+        const QString period = QStringLiteral("'1403/01/01', '1403/12/29'");
+        const QString b = QStringLiteral(
+            "ROW(NULL, '{501}', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+        const QList<std::tuple<const char *, const char *, int>> cases{
+            {"review by warehouse", "Clr.Fun_CellarPerusal('Cellar', NULL, %p, 1, true, false, NULL, 1)",
+             All},
+            {"review by item, priced", "Clr.Fun_CellarPerusal('Object', NULL, %p, 3, true, false, NULL, 1)",
+             All},
+            {"review of B", "Clr.Fun_CellarPerusal('Object', %b, %p, 1, true, false, NULL, 1)", B},
+            {"review row's turnover", "Clr.Fun_CellarCircuit(NULL, %p, 1, true, false, 1)", All},
+            {"review row's turnover, priced", "Clr.Fun_CellarCircuit(NULL, %p, 3, true, false, 1)", All},
+            {"turnover of B", "Clr.Fun_CellarCircuit(%b, %p, 3, true, false, 1)", B},
+            {"item turnover", "Clr.Fun_ObjectCircuit(%p, NULL, NULL, NULL, false, false, 1)", All},
+            {"item turnover of B", "Clr.Fun_ObjectCircuit(%p, '{501}', NULL, NULL, false, false, 1)", B},
+            {"purchase review",
+             "Clr.Fun_BuyPerusal('Cellar', NULL, '{1002}', %p, true, true, true, true, false, 1)", All},
+            {"purchase review of B",
+             "Clr.Fun_BuyPerusal('Object', %b, '{1002}', %p, true, true, true, true, false, 1)", B},
+            {"purchase turnover", "Clr.Fun_BuyCircuit(NULL, '{1002}', %p, true, true, true, true, false, 1)",
+             All},
+            {"carriage analysis", "Clr.Fun_CarryAnalyze(NULL, '{1002,1101}', %p, 1)", All},
+            {"stock of items", "Clr.Fun_InventoryObject()", All},
+            {"stock in B", "Clr.Fun_InventoryObject(1, 501)", B},
+            {"movements", "Clr.Fun_InventoryMovements(NULL, NULL, '1403/01/01', '1403/12/29')", All},
+            {"movements in B", "Clr.Fun_InventoryMovements(1, 501, '1403/01/01', '1403/12/29')", B},
+            {"item information", "Clr.Fun_InfoObject(1, NULL, '1403/01/01')", All},
+            {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
+            {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
+            {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
+            {"money card of B", "Clr.Fun_CardexPrice(1, 501, %p)", B},
+            {"money card with layers",
+             "Clr.Fun_CardexPrice(1, NULL, %p, true, true, NULL, false, true, true)", All},
+            {"quantity card", "Clr.Fun_CardexValue(1, NULL, NULL, %p)", All},
+            {"quantity card of B", "Clr.Fun_CardexValue(1, 501, NULL, %p)", B},
+            {"card totals", "Clr.Fun_CardexTotals(1, NULL, NULL, %p)", All},
+            {"card totals in money", "Clr.Fun_CardexTotals(1, NULL, NULL, %p, true)", All},
+            {"card totals of B", "Clr.Fun_CardexTotals(1, 501, NULL, %p, true)", B},
+            {"card serials", "Clr.Fun_CardexSerials(1)", All},
+            {"card serials of B", "Clr.Fun_CardexSerials(1, 501)", B},
+            {"order forecast", "Clr.Fun_OrderForecast(%p, 1, 30, 30, NULL, true)", All},
+            {"order forecast of B", "Clr.Fun_OrderForecast(%p, 1, 30, 30, '{501}', true)", B},
+            {"pivot of movements", "Clr.Fun_PivotMovements(%p)", All},
+            {"pivot of items", "Clr.Fun_PivotObjects(%p)", All},
+            {"purchase request stock", "Clr.Fun_OrderBuyStock(1)", All},
+            {"goods request panel", "Clr.Fun_RqstPanel(1)", All},
+            {"goods request panel of B", "Clr.Fun_RqstPanel(1, 501)", B},
+            {"year balances", "Clr.Fun_CellarYearBalances(%c, 500, '1403/01/01')", A},
+            {"year balances of B", "Clr.Fun_CellarYearBalances(%c, 501, '1403/01/01')", B},
+            {"count tag's book stock", "Clr.Fun_TagBookStock(%c, 1000)", A},
+            {"count tag's book stock in B", "Clr.Fun_TagBookStock(%c, 2000)", B},
+            {"count candidates", "Clr.Fun_TagCandidates(1, 500, true)", A},
+            {"count candidates in B", "Clr.Fun_TagCandidates(1, 501, true)", B},
+            {"document prices", "Clr.Fun_DocumentPriceTotals(1002, 1002)", A},
+            {"document prices of B", "Clr.Fun_DocumentPriceTotals(2002, 1002)", B},
+            {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
+            {"breakdown by warehouse", "Clr.Fun_Severance('Object', NULL, %p, 3, 'Cellar', 1)", All},
+            {"breakdown of B", "Clr.Fun_Severance('Object', %b, %p, 3, 'Document', 1)", B},
+            {"document list", "Clr.SP_SQLHeadDocument(1002, '1403/01/01')", All},
+            {"purchase request's bases", "Clr.Fun_BaseOpenRows(1163, 1165)", All},
+        };
+        QList<Call> list;
+        for (const auto &[name, call, scope] : cases) {
+            QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(call);
+            sql.replace(QStringLiteral("%p"), period).replace(QStringLiteral("%b"), b);
+            list.append({name, sql, scope});
+        }
+        return list;
+    }();
+    return calls;
+}
 } // namespace
 
 // What a user's warehouses hide: every table and view a user's role reads that names a warehouse, the tables
@@ -275,24 +427,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("priced");
         QTest::addColumn<bool>("hiddenFromAll");
         // B's rows of tables that reach a warehouse through another row.
-        const QList<std::tuple<const char *, const char *, bool>> cases{
-            {"stock card layers", "Tbl_Clr_SubCardex WHERE RecNo >= 2000", true},
-            {"document prices", "Tbl_Clr_DetailPrice WHERE RecNo >= 2000", true},
-            {"freight", "Tbl_Clr_CostCarry WHERE RecNo >= 2000", true},
-            {"discounts", "Tbl_Clr_CostDiscount WHERE RecNo >= 2000", true},
-            {"row attributes", "Clr.Tbl_DetailDocumentSpecial WHERE RecNo >= 2000", false},
-            {"row attribute values", "Clr.Tbl_DetailDocumentSpecialAndValue WHERE refRecNo >= 2000", false},
-            {"count tag rows", "Tbl_Clr_DetailSupplyTag WHERE RefRecNo >= 2000", false},
-            {"counted serials", "Tbl_Clr_CountSerialObject WHERE RefRecNo >= 2000", false},
-            {"automatic document rows", "Clr.Tbl_DetailAutoDocument WHERE RefRecNo >= 2000", false},
+        const QList<std::tuple<const char *, const char *, bool, bool>> cases{
+            {"stock card layers", "Tbl_Clr_SubCardex WHERE RecNo >= 2000", true, false},
+            {"document prices", "Tbl_Clr_DetailPrice WHERE RecNo >= 2000", true, false},
+            {"freight", "Tbl_Clr_CostCarry WHERE RecNo >= 2000", true, false},
+            {"discounts", "Tbl_Clr_CostDiscount WHERE RecNo >= 2000", true, false},
+            {"row attributes", "Clr.Tbl_DetailDocumentSpecial WHERE RecNo >= 2000", false, false},
+            {"row attribute values", "Clr.Tbl_DetailDocumentSpecialAndValue WHERE refRecNo >= 2000", false,
+             false},
+            {"count tag rows", "Tbl_Clr_DetailSupplyTag WHERE RefRecNo >= 2000", false, false},
+            {"counted serials", "Tbl_Clr_CountSerialObject WHERE RefRecNo >= 2000", false, false},
+            {"automatic document rows", "Clr.Tbl_DetailAutoDocument WHERE RefRecNo >= 2000", false, false},
             // A total over all warehouses is hidden from everyone.
-            {"serial stock of all warehouses", "Clr.Tbl_SerialStock WHERE RNCellar = 0", false},
-            {"stock card", "Tbl_Clr_CardexObject WHERE RNCellar = 501", true},
-            {"stock value", "Clr.Tbl_StockValue WHERE RNCellar = 501", true},
+            {"serial stock of all warehouses", "Clr.Tbl_SerialStock WHERE RNCellar = 0", false, true},
+            {"stock card", "Tbl_Clr_CardexObject WHERE RNCellar = 501", true, false},
+            {"stock value", "Clr.Tbl_StockValue WHERE RNCellar = 501", true, false},
         };
-        for (const auto &[name, from, priced] : cases)
+        for (const auto &[name, from, priced, hiddenFromAll] : cases)
             QTest::newRow(name) << QStringLiteral("SELECT count(*) FROM ") + QLatin1String(from) << priced
-                                << QByteArray(name).startsWith("serial stock of all");
+                                << hiddenFromAll;
     }
 
     // Rows that derive from B's rows go with them; priced ones also need the price view.
@@ -314,74 +467,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("scope");
-        const QString period = QStringLiteral("'1403/01/01', '1403/12/29'");
-        const QString b = QStringLiteral(
-            "ROW(NULL, '{501}', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
-        // Scope: over every warehouse the user may see, of A named, of B named.
-        enum
-        {
-            All,
-            A,
-            B
-        };
-        const QList<std::tuple<const char *, const char *, int>> cases{
-            {"review by warehouse", "Clr.Fun_CellarPerusal('Cellar', NULL, %p, 1, true, false, NULL, 1)",
-             All},
-            {"review by item, priced", "Clr.Fun_CellarPerusal('Object', NULL, %p, 3, true, false, NULL, 1)",
-             All},
-            {"review of B", "Clr.Fun_CellarPerusal('Object', %b, %p, 1, true, false, NULL, 1)", B},
-            {"review row's turnover", "Clr.Fun_CellarCircuit(NULL, %p, 1, true, false, 1)", All},
-            {"review row's turnover, priced", "Clr.Fun_CellarCircuit(NULL, %p, 3, true, false, 1)", All},
-            {"turnover of B", "Clr.Fun_CellarCircuit(%b, %p, 3, true, false, 1)", B},
-            {"item turnover", "Clr.Fun_ObjectCircuit(%p, NULL, NULL, NULL, false, false, 1)", All},
-            {"item turnover of B", "Clr.Fun_ObjectCircuit(%p, '{501}', NULL, NULL, false, false, 1)", B},
-            {"purchase review",
-             "Clr.Fun_BuyPerusal('Cellar', NULL, '{1002}', %p, true, true, true, true, false, 1)", All},
-            {"purchase review of B",
-             "Clr.Fun_BuyPerusal('Object', %b, '{1002}', %p, true, true, true, true, false, 1)", B},
-            {"purchase turnover", "Clr.Fun_BuyCircuit(NULL, '{1002}', %p, true, true, true, true, false, 1)",
-             All},
-            {"carriage analysis", "Clr.Fun_CarryAnalyze(NULL, '{1002,1101}', %p, 1)", All},
-            {"stock of items", "Clr.Fun_InventoryObject()", All},
-            {"stock in B", "Clr.Fun_InventoryObject(1, 501)", B},
-            {"movements", "Clr.Fun_InventoryMovements(NULL, NULL, '1403/01/01', '1403/12/29')", All},
-            {"movements in B", "Clr.Fun_InventoryMovements(1, 501, '1403/01/01', '1403/12/29')", B},
-            {"item information", "Clr.Fun_InfoObject(1, NULL, '1403/01/01')", All},
-            {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
-            {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
-            {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
-            {"money card of B", "Clr.Fun_CardexPrice(1, 501, %p)", B},
-            {"money card with layers",
-             "Clr.Fun_CardexPrice(1, NULL, %p, true, true, NULL, false, true, true)", All},
-            {"quantity card", "Clr.Fun_CardexValue(1, NULL, NULL, %p)", All},
-            {"quantity card of B", "Clr.Fun_CardexValue(1, 501, NULL, %p)", B},
-            {"card totals", "Clr.Fun_CardexTotals(1, NULL, NULL, %p)", All},
-            {"card totals in money", "Clr.Fun_CardexTotals(1, NULL, NULL, %p, true)", All},
-            {"card totals of B", "Clr.Fun_CardexTotals(1, 501, NULL, %p, true)", B},
-            {"card serials", "Clr.Fun_CardexSerials(1)", All},
-            {"card serials of B", "Clr.Fun_CardexSerials(1, 501)", B},
-            {"order forecast", "Clr.Fun_OrderForecast(%p, 1, 30, 30, NULL, true)", All},
-            {"order forecast of B", "Clr.Fun_OrderForecast(%p, 1, 30, 30, '{501}', true)", B},
-            {"pivot of movements", "Clr.Fun_PivotMovements(%p)", All},
-            {"pivot of items", "Clr.Fun_PivotObjects(%p)", All},
-            {"purchase request stock", "Clr.Fun_OrderBuyStock(1)", All},
-            {"goods request panel", "Clr.Fun_RqstPanel(1)", All},
-            {"goods request panel of B", "Clr.Fun_RqstPanel(1, 501)", B},
-            {"year balances", "Clr.Fun_CellarYearBalances(%c, 500, '1403/01/01')", A},
-            {"year balances of B", "Clr.Fun_CellarYearBalances(%c, 501, '1403/01/01')", B},
-            {"count tag's book stock", "Clr.Fun_TagBookStock(%c, 1000)", A},
-            {"count tag's book stock in B", "Clr.Fun_TagBookStock(%c, 2000)", B},
-            {"count candidates", "Clr.Fun_TagCandidates(1, 500, true)", A},
-            {"count candidates in B", "Clr.Fun_TagCandidates(1, 501, true)", B},
-            {"document prices", "Clr.Fun_DocumentPriceTotals(1002, 1002)", A},
-            {"document prices of B", "Clr.Fun_DocumentPriceTotals(2002, 1002)", B},
-            {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
-        };
-        for (const auto &[name, call, scope] : cases) {
-            QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(call);
-            sql.replace(QStringLiteral("%p"), period).replace(QStringLiteral("%b"), b);
-            QTest::newRow(name) << sql << scope;
-        }
+        for (const Call &c : fCalls())
+            QTest::newRow(c.Name) << c.Sql << c.Scope;
     }
 
     // Each report, card and pivot function answers the keeper in company 1 what it answers the same keeper in
@@ -400,9 +487,9 @@ private Q_SLOTS:
         const QString both = run(Both, 1);
         QVERIFY2(!both.startsWith(QLatin1String("error")) && both != QLatin1String("refused"),
                  qPrintable(both));
-        if (scope != 1) QVERIFY2(both != keeper, qPrintable(both));
+        if (scope != A) QVERIFY2(both != keeper, qPrintable(both));
         const QString mirror = run(Mirror, 2);
-        if (scope == 2 && (keeper.isEmpty() || keeper == QLatin1String("refused"))) return;
+        if (scope == B && (keeper.isEmpty() || keeper == QLatin1String("refused"))) return;
         QCOMPARE(keeper, mirror);
     }
 
@@ -414,6 +501,27 @@ private Q_SLOTS:
         QCOMPARE(fRows(sql), QStringLiteral("refused"));
         pAs(Both);
         QVERIFY(fRows(sql).contains(QStringLiteral("اسناد تایید نشده")));
+    }
+
+    // Every definer function a user's role may run that reads what derives from a warehouse is in the table
+    // of calls, or listed with its reason: a new one fails here until it is.
+    void functionsReadingAWarehouse()
+    {
+        static const QRegularExpression called(QStringLiteral("FROM ([A-Za-z]+\\.[A-Za-z_]+)\\("));
+        QSet<QString> covered;
+        for (const Call &c : fCalls())
+            covered << called.match(c.Sql).captured(1).toLower();
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(CellarFunctions));
+        QStringList missing;
+        int count = 0;
+        while (q.next()) {
+            ++count;
+            const QString name = q.value(0).toString();
+            if (!covered.contains(name) && !FunctionsNotCalled.contains(name)) missing << name;
+        }
+        QVERIFY(count > 40);
+        QCOMPARE(missing.join(u' '), QString());
     }
 
     void pricesNeedThePriceView_data() { functions_data(); }
