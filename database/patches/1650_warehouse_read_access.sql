@@ -3,9 +3,10 @@
 -- layers, the stock value, count tags and the automatic documents of weighing. A user's role reads a row
 -- of a warehouse only where the user holds a warehouse right for it in force (a keeper who confirms or
 -- prices a warehouse's documents reads them; a warehouse with no row of the user, or a row with nothing
--- ticked, is hidden), and priced figures only where the user may see or set the warehouse's prices
--- (Show_Pricing, Pricing). Rows without a warehouse stay readable under the rules they had. The reports,
--- which the Parts restrict to the warehouses the user may view, filter further in their definer functions.
+-- ticked, is hidden), and priced figures only where the user may see the warehouse's prices (Show_Pricing,
+-- as the document window and the money card decide). Rows without a warehouse stay readable under the
+-- rules they had. The reports, which look only at the warehouses whose documents the user may view, filter
+-- further in their definer functions.
 
 -- The warehouses the session's user holds a right for, and those whose prices it may see: worked out once
 -- per statement by the row security below (a sub-select, so never once a row).
@@ -28,12 +29,12 @@ RETURNS integer[] LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Ma
     SELECT coalesce(array_agg(DISTINCT p.RNCellar), '{}')
       FROM dbo.Tbl_Clr_PermissionCellar p
       JOIN dbo.Tbl_Main_DefineUser u ON u.Company = p.Company AND u.UserID = p.UserID
-     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1 AND 1 IN (p.Show_Pricing, p.Pricing)
+     WHERE u.SQLUserName = session_user::text AND u.Active = 1 AND p.Active = 1 AND p.Show_Pricing = 1
 $$;
 REVOKE ALL ON FUNCTION Clr.Fun_PricedCellars() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.Fun_PricedCellars() TO tarvanel_user;
 COMMENT ON FUNCTION Clr.Fun_PricedCellars IS
-    'The warehouses whose prices the session user may see or set (Show_Pricing, Pricing in force). Called by the row security of the priced warehouse tables.';
+    'The warehouses whose prices the session user may see (Show_Pricing in force). Called by the row security of the priced warehouse tables.';
 
 -- Documents, their rows, serials and the kept stock: the warehouses the user may see. Receipts and issues
 -- (kinds up to 1160) are the warehouse's movements; requests to a warehouse and the commercial documents
@@ -78,11 +79,13 @@ CREATE POLICY Cellar_Read ON Tbl_Clr_HeadSupplyTag AS RESTRICTIVE FOR SELECT TO 
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_DetailSupplyTag;
 CREATE POLICY Cellar_Read ON Tbl_Clr_DetailSupplyTag AS RESTRICTIVE FOR SELECT TO tarvanel_user
     USING (EXISTS (SELECT 1 FROM Tbl_Clr_HeadSupplyTag h
-                    WHERE h.Company = Tbl_Clr_DetailSupplyTag.Company AND h.RecNo = Tbl_Clr_DetailSupplyTag.RefRecNo));
+                    WHERE h.Company = Tbl_Clr_DetailSupplyTag.Company
+                      AND h.RecNo = Tbl_Clr_DetailSupplyTag.RefRecNo));
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_CountSerialObject;
 CREATE POLICY Cellar_Read ON Tbl_Clr_CountSerialObject AS RESTRICTIVE FOR SELECT TO tarvanel_user
     USING (EXISTS (SELECT 1 FROM Tbl_Clr_HeadSupplyTag h
-                    WHERE h.Company = Tbl_Clr_CountSerialObject.Company AND h.RecNo = Tbl_Clr_CountSerialObject.RefRecNo));
+                    WHERE h.Company = Tbl_Clr_CountSerialObject.Company
+                      AND h.RecNo = Tbl_Clr_CountSerialObject.RefRecNo));
 
 -- The automatic documents that weighing tickets leave for a warehouse.
 DROP POLICY IF EXISTS Cellar_Read ON Clr.Tbl_HeadAutoDocument;
@@ -91,7 +94,8 @@ CREATE POLICY Cellar_Read ON Clr.Tbl_HeadAutoDocument AS RESTRICTIVE FOR SELECT 
 DROP POLICY IF EXISTS Cellar_Read ON Clr.Tbl_DetailAutoDocument;
 CREATE POLICY Cellar_Read ON Clr.Tbl_DetailAutoDocument AS RESTRICTIVE FOR SELECT TO tarvanel_user
     USING (EXISTS (SELECT 1 FROM Clr.Tbl_HeadAutoDocument h
-                    WHERE h.Company = Tbl_DetailAutoDocument.Company AND h.RecNo = Tbl_DetailAutoDocument.RefRecNo));
+                    WHERE h.Company = Tbl_DetailAutoDocument.Company
+                      AND h.RecNo = Tbl_DetailAutoDocument.RefRecNo));
 
 -- Transit permits' rows name the warehouse they leave from or reach.
 DROP POLICY IF EXISTS Cellar_Read ON Tbl_Clr_DetailInternalTransit;
