@@ -305,10 +305,12 @@ void TForm_Clr_CountSerialObject::pDeleteDocument(int kind)
     const int recNo =
         ADO_Head->value(kind == 1012 ? QStringLiteral("RNExcess") : QStringLiteral("RNLack")).toInt();
     if (recNo <= 0) return;
-    // Through the warehouse's own path: its rights and checks apply, and the tag opens again as the
-    // document goes.
-    if (!fInTransaction(
-            [&] { pExecSQL(QStringLiteral("SELECT Clr.SP_CancelConfirmDocument(?, 2)"), {recNo}); }))
+    // The server deletes that document of the tag only, under the kind's delete right; the tag opens again
+    // as the document goes.
+    const int header = ADO_Head->value(QStringLiteral("RecNo")).toInt();
+    if (!fInTransaction([&] {
+            pExecSQL(QStringLiteral("SELECT Clr.SP_DeleteCountSerialDocument(?, ?)"), {header, kind});
+        }))
         return;
     pReOpenDataSet(*ADO_Head, QStringLiteral("RecNo"));
     pHeaderChanged();

@@ -18,6 +18,8 @@ DECLARE
 BEGIN
     PERFORM Clr.SP_RequireRight(1385);
     v_old := Clr.Fun_OrderBuyLockedHeader(v_company, p_recno, 1166, p_version);
+    -- Reopening is this function's own step back, with its right asked above.
+    PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', coalesce(p_reopen, false));
     IF p_drecno IS NOT NULL THEN
         SELECT * INTO v_line FROM Clr.Tbl_DetailOrderBuy d
          WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.DRecNo = p_drecno;
@@ -33,6 +35,7 @@ BEGIN
            AND (p_reopen OR Clr.Fun_OrderLineOpen(v_company, d.DRecNo, false) > 0);
         GET DIAGNOSTICS v_count = ROW_COUNT;
         UPDATE Clr.Tbl_HeadOrderBuy h SET Version = h.Version + 1 WHERE h.Company = v_company AND h.RecNo = p_recno;
+        PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', false);
         RETURN v_count;
     END IF;
 
@@ -44,6 +47,7 @@ BEGIN
             UPDATE Clr.Tbl_HeadOrderBuy h SET IndexStatus = 2, RefSeconder = v_actor.UserID, Version = h.Version + 1
              WHERE h.Company = v_company AND h.RecNo = p_recno;
         END IF;
+        PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', false);
         RETURN v_count;
     END IF;
     IF EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d
@@ -58,6 +62,7 @@ BEGIN
         UPDATE Clr.Tbl_HeadOrderBuy h SET IndexStatus = 4, RefSeconder = v_actor.UserID, Version = h.Version + 1
          WHERE h.Company = v_company AND h.RecNo = p_recno;
     END IF;
+    PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', false);
     RETURN v_count;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CloseOrderBuy(integer, integer, integer, boolean, integer) FROM PUBLIC;

@@ -59,6 +59,8 @@ BEGIN
         RAISE EXCEPTION 'تاریخ تایید نمی تواند کوچکتر از تاریخ درخواست باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- Undoing the confirmation is this function's own step back, with its right asked above.
+    PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', p_state = 1 AND p_state <> v_old.IndexStatus);
     -- The whole-document action.
     IF p_state <> v_old.IndexStatus THEN
         UPDATE Clr.Tbl_DetailOrderBuy d
@@ -128,6 +130,7 @@ BEGIN
        SET ConfDate = p_confdate, IndexStatus = p_state, RefSeconder = v_actor.UserID, Version = h.Version + 1,
            ModifyUser = session_user::text, ModifyDate = to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')
      WHERE h.Company = v_company AND h.RecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Clr.OrderBuyBack', false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_ConfirmOrderBuy(integer, integer, integer, integer, text, jsonb, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_ConfirmOrderBuy(integer, integer, integer, integer, text, jsonb, integer) TO tarvanel_user;

@@ -33,6 +33,10 @@ BEGIN
     END IF;
     PERFORM Clr.SP_RequireRight(CASE WHEN v_kind = 1002 THEN 1246 ELSE 1251 END + CASE WHEN v_drecno > 0 THEN 1 ELSE 0 END);
 
+    -- The document's carriage rows are checked against each other one save at a time: the lock comes
+    -- before the check, so of two saves at once the later sees the earlier's rows.
+    PERFORM pg_advisory_xact_lock(v_company, hashtext('Tbl_Clr_InfoCarry.' || v_document));
+
     SELECT k.Carrier, k.Driver INTO v_carrier, v_driver FROM Clr.Fun_CarrierKeys(v_company, v_r) k;
     IF v_quantity < 0 THEN
         RAISE EXCEPTION 'تعداد حمل شده نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
@@ -48,8 +52,6 @@ BEGIN
             RAISE EXCEPTION 'تعداد حمل شده نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
         END IF;
     END IF;
-    -- The document's carriage rows are checked against each other one save at a time.
-    PERFORM pg_advisory_xact_lock(v_company, hashtext('Tbl_Clr_InfoCarry.' || v_document));
 
     IF v_drecno = 0 THEN
         v_drecno := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_InfoCarry');

@@ -56,9 +56,12 @@ BEGIN
         INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical)
         VALUES (v_header, v_company, p_period, v_cellar, v_period.RNMethod, p_physical);
     ELSE
+        -- A list saved again opens its count to be settled again (Clr.Trg_Clr_CountSettledRules).
+        PERFORM Main.SP_SwitchRule('Clr.CountSettledBack', true);
         UPDATE Tbl_Clr_HeadSupplyTag t SET RNCellar = v_cellar, RNMethod = v_period.RNMethod, Status = 0,
                                            RNExcess = 0, RNLack = 0
          WHERE t.Company = v_company AND t.RecNo = v_header;
+        PERFORM Main.SP_SwitchRule('Clr.CountSettledBack', false);
     END IF;
     DELETE FROM Tbl_Clr_DetailSupplyTag d
      WHERE d.Company = v_company AND d.RefRecNo = v_header AND d.RNObject <> ALL (p_objects);

@@ -47,9 +47,12 @@ BEGIN
     IF v_to IS NULL THEN
         RAISE EXCEPTION 'وضعیت سند اجازه این عمل را نمی دهد.' USING ERRCODE = 'check_violation';
     END IF;
+    -- Back to temporary is this function's own step, with its right asked above.
+    PERFORM Main.SP_SwitchRule('Clr.BuyDeclarationBack', v_to = 1);
     UPDATE Tbl_Clr_HeadObjectBuyDeclaration h
        SET IndexStatus = v_to, SeconderId = CASE WHEN v_to = 1 THEN NULL ELSE v_actor.UserID END
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Clr.BuyDeclarationBack', false);
     RETURN p_recno;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SetBuyDeclarationStatus(integer, text, text, integer) FROM PUBLIC;

@@ -7,14 +7,19 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_from integer := (ARRAY[3, 4, 4, 6])[p_action];
     v_to integer := (ARRAY[4, 3, 6, 4])[p_action];
+    v_found boolean;
 BEGIN
     IF v_from IS NULL THEN
         RAISE EXCEPTION 'عملیات نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     PERFORM Clr.SP_RequireRight(15010 + p_action);
+    -- The steps back are this function's own, with their rights asked above.
+    PERFORM Main.SP_SwitchRule('Clr.InternalTransitBack', p_action IN (2, 4));
     UPDATE Tbl_Clr_HeadInternalTransit t SET IndexState = v_to, RefSeconder = v_actor.UserID
      WHERE t.Company = v_actor.Company AND t.HeadInternalTransitId = p_id AND t.IndexState = v_from;
-    RETURN FOUND;
+    v_found := FOUND;
+    PERFORM Main.SP_SwitchRule('Clr.InternalTransitBack', false);
+    RETURN v_found;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SetInternalTransitState(bigint, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Clr.SP_SetInternalTransitState(bigint, integer, integer) TO tarvanel_user;

@@ -24,8 +24,11 @@ BEGIN
                                  WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno) THEN
         RAISE EXCEPTION 'سند توزین انتخابی در انبار استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The steps back are this function's own, with their rights asked above.
+    PERFORM Main.SP_SwitchRule('Clr.WeightStateBack', p_action IN (2, 4));
     UPDATE Clr.Tbl_HeadWeight w SET IndexStatus = v_to, RefSeconder = v_actor.UserID
      WHERE w.Company = v_actor.Company AND w.RecNo = p_recno;
+    PERFORM Main.SP_SwitchRule('Clr.WeightStateBack', false);
     RETURN true;
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SetWeightState(integer, integer, integer) FROM PUBLIC;

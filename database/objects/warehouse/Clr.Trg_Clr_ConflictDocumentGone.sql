@@ -4,6 +4,8 @@
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_ConflictDocumentGone()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    -- Its own step back (Clr.Trg_Clr_CountSettledRules).
+    PERFORM Main.SP_SwitchRule('Clr.CountSettledBack', true);
     UPDATE Tbl_Clr_HeadSupplyTag t
        SET RNExcess = CASE WHEN t.RNExcess = OLD.RecNo THEN 0 ELSE t.RNExcess END,
            RNLack = CASE WHEN t.RNLack = OLD.RecNo THEN 0 ELSE t.RNLack END,
@@ -17,6 +19,7 @@ BEGIN
            Status1 = CASE WHEN (t.RNExcess1 = OLD.RecNo OR t.RNExcess1 = 0)
                                AND (t.RNLack1 = OLD.RecNo OR t.RNLack1 = 0) THEN 0 ELSE t.Status1 END
      WHERE t.Company = OLD.Company AND OLD.RecNo IN (t.RNExcess1, t.RNLack1);
+    PERFORM Main.SP_SwitchRule('Clr.CountSettledBack', false);
     RETURN OLD;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_ConflictDocumentGone() FROM PUBLIC;

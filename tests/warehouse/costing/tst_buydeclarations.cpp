@@ -2,6 +2,8 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -33,6 +35,15 @@ QString fStep(int recNo, const QString &action, const QString &start = QString()
     const QString error = fUserMessage(QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(?, ?, ?)"),
                                        {recNo, action, start.isEmpty() ? QVariant() : QVariant(start)}, &key);
     return error.isEmpty() ? key : error;
+}
+
+// Runs sql under the installation's role: empty when it went through, else the server's message.
+QString fAsInstallation(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+    if (q.exec(sql)) return {};
+    QString text = q.lastError().databaseText().section(u'\n', 0, 0);
+    return text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
 }
 
 QString fHead(int recNo)
@@ -83,7 +94,8 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration")));
+        // Confirmed and void declarations are kept from deletes: the tests' own clean-up empties the tables.
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Tbl_Clr_HeadObjectBuyDeclaration CASCADE")));
         QCOMPARE(fConnectAs(1, Buyer, Password), QString());
     }
 
@@ -199,6 +211,85 @@ private Q_SLOTS:
                             "SELECT count(*) FROM Tbl_Clr_DetailObjectBuyDeclaration WHERE RefRecNo = ?"),
                         {copy}),
                  QStringLiteral("0"));
+    }
+
+    // A confirmed or void declaration is changed by no writer, through the save, a step it does not take or
+    // the tables written directly by the installation, nor set back to temporary but by its own step; that
+    // step still works, and the declaration is then saved again.
+    void statesHeld_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString changed = QStringLiteral("فقط سند موقت قابل تغییر است.");
+        const QString notDeleted = QStringLiteral("فقط سند موقت قابل حذف است.");
+        const QString noStep = QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد.");
+        for (const QString state : {QStringLiteral("confirm"), QStringLiteral("void")}) {
+            const QByteArray s = state.toUtf8();
+            QTest::addRow("%s: saved", s.data())
+                << state << true
+                << "SELECT Clr.SP_SaveBuyDeclaration(%1, '1403/01/01', 0, '1403/02/01', '', "
+                   "'[{\"RefObject\": 1, \"RefScruple\": 101, \"Rate\": \"9\"}]')"
+                << changed;
+            QTest::addRow("%s: deleted by its step", s.data())
+                << state << true << "SELECT Clr.SP_SetBuyDeclarationStatus(%1, 'delete')" << notDeleted;
+            QTest::addRow("%s: a step it does not take", s.data())
+                << state << true
+                << QStringLiteral("SELECT Clr.SP_SetBuyDeclarationStatus(%1, '%2')")
+                       .arg(QStringLiteral("%1"),
+                            state == u"confirm" ? QStringLiteral("resume") : QStringLiteral("reconfirm"))
+                << noStep;
+            QTest::addRow("%s: the switch of the step back, by the user", s.data())
+                << state << true << "SELECT Main.SP_SwitchRule('Clr.BuyDeclarationBack', true)"
+                << "permission denied for function sp_switchrule";
+            QTest::addRow("%s: set back to temporary by the user directly", s.data())
+                << state << true
+                << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET IndexStatus = 1, SeconderId = NULL "
+                   "WHERE RecNo = %1"
+                << "permission denied for table tbl_clr_headobjectbuydeclaration";
+            QTest::addRow("%s: header changed directly", s.data())
+                << state << false
+                << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET StartDate = '1403/03/01' WHERE RecNo = %1"
+                << changed;
+            QTest::addRow("%s: header deleted directly", s.data())
+                << state << false << "DELETE FROM Tbl_Clr_HeadObjectBuyDeclaration WHERE RecNo = %1"
+                << notDeleted;
+            QTest::addRow("%s: set back to temporary directly", s.data())
+                << state << false
+                << "UPDATE Tbl_Clr_HeadObjectBuyDeclaration SET IndexStatus = 1, SeconderId = NULL "
+                   "WHERE RecNo = %1"
+                << noStep;
+            QTest::addRow("%s: a rate changed directly", s.data())
+                << state << false
+                << "UPDATE Tbl_Clr_DetailObjectBuyDeclaration SET Rate = 1 WHERE RefRecNo = %1" << changed;
+            QTest::addRow("%s: a row deleted directly", s.data())
+                << state << false << "DELETE FROM Tbl_Clr_DetailObjectBuyDeclaration WHERE RefRecNo = %1"
+                << changed;
+            QTest::addRow("%s: a row added directly", s.data())
+                << state << false
+                << "INSERT INTO Tbl_Clr_DetailObjectBuyDeclaration (DRecNo, RefRecNo, Company, Row, "
+                   "RefObject, RefScruple, Rate) VALUES (990, %1, 1, 9, 1, 101, 5)"
+                << changed;
+        }
+    }
+    void statesHeld()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, asUser);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        const int recNo = fSave(0, "1403/02/01").toInt();
+        QVERIFY(recNo > 0);
+        QCOMPARE(fStep(recNo, state), QString::number(recNo));
+        const QString before = fHead(recNo);
+        const QString statement = sql.arg(recNo);
+        QCOMPARE(asUser ? fUserMessage(statement) : fAsInstallation(statement), refusal);
+        QCOMPARE(fHead(recNo), before);
+        QCOMPARE(fStep(recNo, state == u"confirm" ? QStringLiteral("reconfirm") : QStringLiteral("resume")),
+                 QString::number(recNo));
+        QCOMPARE(fSave(recNo, "1403/02/05"), QString::number(recNo));
+        QCOMPARE(fHead(recNo).section(u'/', 2, 3), QStringLiteral("1/-"));
     }
 
     // A second saver waits for the first's number and takes the next one.

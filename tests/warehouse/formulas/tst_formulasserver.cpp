@@ -190,11 +190,12 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(
-            fRun(QStringLiteral("DELETE FROM Clr.Tbl_HeadAutoDocument; DELETE FROM Tbl_Clr_DetailDocument; "
-                                "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
-                                "DELETE FROM Tbl_Clr_HeadFormulaObject; DELETE FROM Tbl_Clr_DefineAutoDoc;"
-                                "DELETE FROM Tbl_Clr_DefineMasterSemi")));
+        // An automatic document's link goes only with the document: the clean-up empties the links.
+        QVERIFY(fRun(
+            QStringLiteral("TRUNCATE Clr.Tbl_HeadAutoDocument CASCADE; DELETE FROM Tbl_Clr_DetailDocument; "
+                           "DELETE FROM Tbl_Clr_HeadDocument; DELETE FROM Clr.Tbl_Stock;"
+                           "DELETE FROM Tbl_Clr_HeadFormulaObject; DELETE FROM Tbl_Clr_DefineAutoDoc;"
+                           "DELETE FROM Tbl_Clr_DefineMasterSemi")));
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
     }
 
@@ -381,6 +382,14 @@ private Q_SLOTS:
                     .contains(QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
         QCOMPARE(fUser(QStringLiteral("DELETE FROM Clr.Tbl_HeadAutoDocument")),
                  QStringLiteral("permission denied for table tbl_headautodocument"));
+        // Nor does the installation take the link away, or point it elsewhere, while the document stands.
+        QVERIFY(fValue(QStringLiteral("DELETE FROM Clr.Tbl_HeadAutoDocument WHERE RefAuto = ? RETURNING 1"),
+                       {automatic})
+                    .contains(QStringLiteral("بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.")));
+        QVERIFY(fValue(QStringLiteral(
+                           "UPDATE Clr.Tbl_HeadAutoDocument SET RefBase = 0 WHERE RefAuto = ? RETURNING 1"),
+                       {automatic})
+                    .contains(QStringLiteral("بر مبنای سند فوق در اسناد اتوماتیک سند صادر شده است.")));
         QCOMPARE(fUser(QStringLiteral("SELECT Clr.SP_DeleteDocument(?, 1)"), {automatic}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailAutoDocument")),
                  QStringLiteral("0"));

@@ -401,6 +401,37 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
 
+    // Unticking a kind that the warehouse's documents use (a purchase receipt takes kind 2): the server
+    // refuses the save, the window stays in its edit and the link stays.
+    void warehouseKindInUse()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (2, 1, '2', "
+            "'کالا');"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, 1, '101', 'مرکزی', '0001');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 1), "
+            "(2, 1, 500, 2);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RNCellar) VALUES (1, 7000, '1403/01/01', 1002, 1, '1403/01/05', 500)")));
+        {
+            TForm_Clr_DefineCellar form;
+            form.AclEdit->trigger();
+            QVERIFY(form.fEditing());
+            for (int i = 0; i < form.ListBox_Kinds->count(); ++i)
+                if (form.ListBox_Kinds->item(i)->data(Qt::UserRole).toInt() == 2)
+                    form.ListBox_Kinds->item(i)->setCheckState(Qt::Unchecked);
+            form.AclOk->trigger();
+            QVERIFY(
+                fShownMessages().join(u' ').contains(QStringLiteral("در اسناد این انبار استفاده شده است.")));
+            QVERIFY(form.fEditing());
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefKind::text, ',' ORDER BY RefKind) FROM "
+                                       "Tbl_Clr_CellarKind WHERE RefCellar = 500")),
+                 QStringLiteral("1,2"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 7000")));
+    }
+
     // The two-unit panel over a warehouse row of 2 cartons of an item sold by the dozen with 5 % tolerance.
     void twoUnitPanel()
     {

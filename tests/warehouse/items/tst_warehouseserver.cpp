@@ -520,6 +520,64 @@ private Q_SLOTS:
         if (refused) QVERIFY2(error.contains(QStringLiteral("نام انبار تکراري مي باشد")), qPrintable(error));
     }
 
+    // A warehouse keeps an inventory kind that its documents' kinds take (a purchase receipt in 500, a
+    // transfer from 501), as its own warehouse or as the counterpart, for a keeper with the warehouse rights
+    // and for the installation alike; a kind no document's kind takes goes.
+    void kindLinkInUse_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("refused");
+        for (const bool asUser : {false, true}) {
+            const char *who = asUser ? "user" : "installation";
+            QTest::addRow("%s: the kind its document's kind takes", who)
+                << "DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 500 AND RefKind = 1" << asUser << true;
+            QTest::addRow("%s: every kind of the warehouse", who)
+                << "DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 500" << asUser << true;
+            QTest::addRow("%s: the link moved to another warehouse", who)
+                << "UPDATE Tbl_Clr_CellarKind SET RefCellar = 503 WHERE RefCellar = 500 AND RefKind = 1"
+                << asUser << true;
+            QTest::addRow("%s: the counterpart warehouse's kind", who)
+                << "DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 501 AND RefKind = 1" << asUser << true;
+            QTest::addRow("%s: a kind no document's kind takes", who)
+                << "DELETE FROM Tbl_Clr_CellarKind WHERE RefCellar = 500 AND RefKind = 9" << asUser << false;
+        }
+    }
+    void kindLinkInUse()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, asUser);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, 3, r FROM unnest(ARRAY[1023, 1024]) r "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (9, 1, '9', "
+            "'امانی');"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (20, 1, 500, 9), "
+            "(21, 1, 501, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RNCellar, RNFormal) VALUES (1, 7000, '1403/01/01', 1002, 1, '1403/01/05', 500, "
+            "NULL), (1, 7001, '1403/01/01', 1007, 2, '1403/01/05', 503, 501)")));
+        if (asUser) QCOMPARE(fConnectAs(1, 3, Password), QString());
+        QSqlQuery q(asUser ? QSqlDatabase::database(Connection::Main)
+                           : QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(QStringLiteral("BEGIN")));
+        const bool done = q.exec(sql);
+        const QString error = q.lastError().text();
+        const int rows = q.numRowsAffected();
+        QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo IN (7000, 7001);"
+                           "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo IN (20, 21);"
+                           "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 9")));
+        QVERIFY2(done == !refused, qPrintable(error));
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("در اسناد این انبار استفاده شده است.")),
+                     qPrintable(error));
+        else
+            QCOMPARE(rows, 1);
+    }
+
     // A warehouse's detail code that a voucher line carries (naming the warehouse, or by the code) is not
     // changed by anyone; one no voucher carries is.
     void detailCodeInVouchers_data()

@@ -217,7 +217,8 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailOrderBuy; DELETE FROM Clr.Tbl_HeadOrderBuy;"
+        // Documents past temporary are kept from deletes: the tests' own clean-up empties their tables.
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Clr.Tbl_DetailOrderBuy, Clr.Tbl_HeadOrderBuy;"
                                     "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
                                     "DELETE FROM Clr.Tbl_Stock; DELETE FROM Tbl_Clr_TempExportation")));
     }
@@ -461,6 +462,137 @@ private Q_SLOTS:
                                        "FROM Clr.Tbl_HeadOrderBuy h JOIN Clr.Tbl_DetailOrderBuy d ON "
                                        "d.RefRecNo = h.RecNo")),
                  QStringLiteral("1403/02/05/1/5/دو کلمه | 1403/02/06/1/2"));
+    }
+
+    // A request or order past temporary is changed by no writer: its save and delete, the installation's
+    // direct writes of what was issued, its state or a line's set back or jumped past its steps, a received
+    // line's confirmed quantity, a user who switches the step back on by hand; it goes back only by its
+    // own steps (reopened, the confirmation undone) and is then saved again.
+    void statesHeld_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString past = QStringLiteral("در وضعیت تایید می باشد.");
+        const QString noStep = QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد.");
+        for (const int state : {2, 3, 4}) {
+            QTest::addRow("%d: saved", state) << state << "save" << past;
+            QTest::addRow("%d: deleted", state) << state << "delete" << past;
+            QTest::addRow("%d: the switch of the steps back, by the user", state)
+                << state << "SELECT Main.SP_SwitchRule('Clr.OrderBuyBack', true)"
+                << "permission denied";
+            QTest::addRow("%d: back to temporary by the user directly", state)
+                << state << "user:UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 1 WHERE RecNo = %1"
+                << "permission denied";
+            QTest::addRow("%d: a line's quantity changed by the user directly", state)
+                << state << "user:UPDATE Clr.Tbl_DetailOrderBuy SET PriQty = 9, Qty = 9 WHERE RefRecNo = %1"
+                << "permission denied";
+            QTest::addRow("%d: its title changed directly", state)
+                << state << "UPDATE Clr.Tbl_HeadOrderBuy SET Title = 'x' WHERE RecNo = %1" << past;
+            QTest::addRow("%d: deleted directly", state)
+                << state << "DELETE FROM Clr.Tbl_HeadOrderBuy WHERE RecNo = %1" << past;
+            QTest::addRow("%d: back to temporary directly", state)
+                << state << "UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 1 WHERE RecNo = %1" << noStep;
+            QTest::addRow("%d: a line's requested quantity changed directly", state)
+                << state
+                << "UPDATE Clr.Tbl_DetailOrderBuy SET RqstQty = 1, PriRqstQty = 1 WHERE RefRecNo = %1"
+                << past;
+            QTest::addRow("%d: a line added directly", state)
+                << state
+                << "INSERT INTO Clr.Tbl_DetailOrderBuy (DRecNo, Company, RefRecNo, DIndexDocument, Row, "
+                   "RNObject, "
+                   "RNScruple, RqstQty) SELECT 9900, 1, %1, IndexDocument, 9, 1, 101, 1 FROM "
+                   "Clr.Tbl_HeadOrderBuy "
+                   "WHERE RecNo = %1"
+                << past;
+            QTest::addRow("%d: a line deleted directly", state)
+                << state << "DELETE FROM Clr.Tbl_DetailOrderBuy WHERE RefRecNo = %1" << past;
+            QTest::addRow("%d: a line back to temporary directly", state)
+                << state << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 1 WHERE RefRecNo = %1"
+                << noStep;
+        }
+        QTest::addRow("4: reopened directly")
+            << 4 << "UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 2 WHERE RecNo = %1" << noStep;
+        QTest::addRow("3: closed directly")
+            << 3 << "UPDATE Clr.Tbl_HeadOrderBuy SET IndexStatus = 4 WHERE RecNo = %1" << noStep;
+        QTest::addRow("2: a received line's confirmed quantity changed directly")
+            << -2 << "UPDATE Clr.Tbl_DetailOrderBuy SET Qty = 1, PriQty = 1 WHERE RefRecNo = %1"
+            << "از رکورد فوق در عملیات های بعدی استفاده شده است.";
+        QTest::addRow("2: a received line cancelled directly")
+            << -2
+            << "UPDATE Clr.Tbl_DetailOrderBuy SET DIndexStatus = 3, Qty = NULL, PriQty = 0 WHERE RefRecNo = "
+               "%1"
+            << "از رکورد فوق در عملیات های بعدی استفاده شده است.";
+    }
+    void statesHeld()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        // An order of 5 on a confirmed purchase request, confirmed; cancelled, closed or received from.
+        QString error;
+        const int request = fBuy(1165, QStringLiteral("5"), 0, &error);
+        QCOMPARE(error, QString());
+        QCOMPARE(fConfirmBuy(request, 1165), QString());
+        const int recNo = fBuy(1166, QStringLiteral("5"), fLineOf(request), &error);
+        QCOMPARE(error, QString());
+        pAs(BuyConfirmer);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1166, fVersion(recNo), state == 3 ? 3 : 2,
+                                            QStringLiteral("1403/02/07"), {});
+                 }),
+                 QString());
+        if (state == 4) QCOMPARE(OrderBuyData::fClose(recNo, fVersion(recNo), 0, false), 1);
+        if (state < 0) QCOMPARE(fCellarSave(1002, QStringLiteral("2"), 1166, fLineOf(recNo)), QString());
+        const QString shown = QStringLiteral(
+            "SELECT concat_ws('/', h.IndexStatus, h.Title, string_agg(concat_ws(' ', d.DIndexStatus, "
+            "d.RqstQty::float8, d.Qty::float8, d.PriQty::float8), ',')) FROM Clr.Tbl_HeadOrderBuy h "
+            "JOIN Clr.Tbl_DetailOrderBuy d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ? GROUP BY h.RecNo");
+        const QString before = fValue(shown, {recNo});
+        if (sql == u"save" || sql == u"delete") {
+            pAs(Buyer);
+            error = fRefusal([&] {
+                if (sql == u"delete") {
+                    OrderBuyData::pDelete(recNo, 1166, fVersion(recNo));
+                    return;
+                }
+                QVariantMap header = fBuyHeader(1166);
+                header.insert(QStringLiteral("RecNo"), recNo);
+                header.insert(QStringLiteral("Version"), fVersion(recNo));
+                QVariantMap line = fBuyLine(QStringLiteral("4"), fLineOf(request));
+                line.insert(QStringLiteral("DRecNo"), fLineOf(recNo));
+                OrderBuyData::fSave(header, {line});
+            });
+        } else if (sql.startsWith(u"SELECT Main")) {
+            pAs(BuyConfirmer);
+            error = fUserMessage(sql);
+        } else if (sql.startsWith(u"user:")) {
+            pAs(BuyConfirmer);
+            error = fUserMessage(sql.mid(5).arg(recNo));
+        } else {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            if (!q.exec(sql.arg(recNo))) error = q.lastError().databaseText();
+        }
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        pRestoreInstallation();
+        QCOMPARE(fValue(shown, {recNo}), before);
+        if (state < 0) return;
+        // The way back: its own steps, then a save.
+        pAs(BuyConfirmer);
+        if (state == 4) QCOMPARE(OrderBuyData::fClose(recNo, fVersion(recNo), 0, true), 1);
+        QCOMPARE(fRefusal([&] {
+                     OrderBuyData::pConfirm(recNo, 1166, fVersion(recNo), 1, QStringLiteral("1403/02/07"),
+                                            {});
+                 }),
+                 QString());
+        QCOMPARE(fStates(recNo), QStringLiteral("1/1"));
+        pAs(Buyer);
+        QVariantMap header = fBuyHeader(1166);
+        header.insert(QStringLiteral("RecNo"), recNo);
+        header.insert(QStringLiteral("Version"), fVersion(recNo));
+        QVariantMap line = fBuyLine(QStringLiteral("4"), fLineOf(request));
+        line.insert(QStringLiteral("DRecNo"), fLineOf(recNo));
+        QCOMPARE(fRefusal([&] { OrderBuyData::fSave(header, {line}); }), QString());
     }
 
     // Users' roles cannot get round the functions: direct writes of the tables, with the switches set by

@@ -387,39 +387,65 @@ private Q_SLOTS:
     // document functions on a request, another company's request.
     void directWritesRefused_data()
     {
+        QTest::addColumn<bool>("confirmed");
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("sql");
-        QTest::newRow("confirm by update")
-            << Confirmer << QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2");
-        QTest::newRow("confirmed rows by update")
-            << Confirmer << QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 9, PriValue = 9");
-        QTest::newRow("delete") << Requester << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument");
-        QTest::newRow("insert") << Requester
-                                << QStringLiteral(
-                                       "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, "
-                                       "IndexDocument, DocumentNo, DocumentDate, IndexState) VALUES "
-                                       "(1, 77, '1403/01/01', 1163, 77, '1403/02/01', 2)");
-        QTest::newRow("general confirmation")
-            << Confirmer << QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1)");
-        QTest::newRow("general deletion")
-            << Requester << QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)");
-        QTest::newRow("general save")
-            << Requester
+        for (const bool confirmed : {false, true}) {
+            const char *state = confirmed ? "confirmed" : "temporary";
+            QTest::addRow("%s: confirm by update", state)
+                << confirmed << Confirmer << QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2");
+            QTest::addRow("%s: back to temporary by update", state)
+                << confirmed << Confirmer
+                << QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 1, SeconderID = 0");
+            QTest::addRow("%s: confirmed rows by update", state)
+                << confirmed << Confirmer
+                << QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET Value = 9, PriValue = 9");
+            QTest::addRow("%s: delete", state)
+                << confirmed << Requester << QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument");
+            QTest::addRow("%s: insert", state)
+                << confirmed << Requester
+                << QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, "
+                                  "IndexDocument, DocumentNo, DocumentDate, IndexState) VALUES "
+                                  "(1, 77, '1403/01/01', 1163, 77, '1403/02/01', 2)");
+            QTest::addRow("%s: general confirmation", state)
+                << confirmed << Confirmer << QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1)");
+            QTest::addRow("%s: general cancellation", state)
+                << confirmed << Confirmer << QStringLiteral("SELECT Clr.SP_CancelConfirmDocument(%1, 2)");
+            QTest::addRow("%s: general deletion", state)
+                << confirmed << Requester << QStringLiteral("SELECT Clr.SP_DeleteDocument(%1, 1)");
+            QTest::addRow("%s: general save", state)
+                << confirmed << Requester
+                << QStringLiteral(
+                       "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\":%1,\"IndexDocument\":1163,"
+                       "\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":\"1403/02/01\",\"IndexState\":1}', "
+                       "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')");
+            QTest::addRow("%s: another company's user", state)
+                << confirmed << OtherCompanyUser
+                << QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(%1, 1, '1403/02/02', '[]')");
+        }
+        QTest::addRow("confirmed: saved in entry")
+            << true << Requester
             << QStringLiteral(
-                   "SELECT dbo.SP_Clr_SaveDocument('{\"RecNo\":%1,\"IndexDocument\":1163,"
-                   "\"FiscalYear\":\"1403/01/01\",\"DocumentDate\":\"1403/02/01\",\"IndexState\":1}', "
-                   "'[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"1\"}]')");
-        QTest::newRow("another company's user") << OtherCompanyUser
-                                                << QStringLiteral("SELECT Clr.SP_ConfirmRqstObject(%1, 1, "
-                                                                  "'1403/02/02', '[]')");
+                   "SELECT Clr.SP_SaveRqstObject('{\"RecNo\": %1, \"IndexState\": 2, \"FiscalYear\": "
+                   "\"1403/01/01\", \"RqstDate\": \"1403/02/01\", \"IndexBase\": 0, \"RNCellar\": 8, "
+                   "\"RNCostCenter\": 8}', '[{\"RNObject\": 1, \"RNScruple\": 101, \"ValueTotal\": "
+                   "\"1\"}]')");
+        QTest::addRow("confirmed: deleted in entry")
+            << true << Requester << QStringLiteral("SELECT Clr.SP_DeleteRqstObject(%1, 2)");
     }
 
     void directWritesRefused()
     {
+        QFETCH(bool, confirmed);
         QFETCH(int, user);
         QFETCH(QString, sql);
         pAs(Requester);
         const int recNo = RqstObjectData::fSave(fHeader(), {fLine(1, "5")});
+        if (confirmed) {
+            pAs(Confirmer);
+            RqstObjectData::pConfirm(recNo, 1, QStringLiteral("1403/02/01"),
+                                     {fConfirmLine(fRowKeys(recNo).value(0), "5")});
+        }
         pAs(user, user == OtherCompanyUser ? 2 : 1);
         QSqlQuery q(QSqlDatabase::database(Connection::Main));
         // The switches the installation's code sets, set by hand, change nothing.
@@ -431,7 +457,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT concat_ws('/', h.IndexState, d.Value::float8, count(*) OVER ()) "
                                   "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = "
                                   "h.RecNo")),
-            QStringLiteral("1/0/1"));
+            confirmed ? QStringLiteral("2/5/1") : QStringLiteral("1/0/1"));
     }
 
     // Two confirmers at once: the second waits for the first's lock, then finds the state changed and is

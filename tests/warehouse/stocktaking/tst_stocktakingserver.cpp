@@ -151,7 +151,7 @@ private Q_SLOTS:
             " (3, 1, '1003', 'واشر', 101, NULL, 0, 0);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'کالا', 0);")));
-        for (int cellar = 500; cellar <= 507; ++cellar)
+        for (int cellar = 500; cellar <= 508; ++cellar)
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
                                     "NameCellar, CodeFormal)"
@@ -167,8 +167,8 @@ private Q_SLOTS:
                      {cellar, cellar}));
         // The keeper: the stock-taking rights and those of the documents it issues (1012, 1133, 1160, 1001).
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302,
-                  1303, 1304, 1369, 1214, 1215, 1219, 1220, 1305, 1306, 1054, 1055});
+                 {1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1300, 1301, 1302, 1303,
+                  1304, 1369, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 1054, 1055});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password, {1289, 1294});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {1293, 1289, 1290}, 2);
     }
@@ -535,6 +535,28 @@ private Q_SLOTS:
         QCOMPARE(fUser(settle, {tag, 506}), QStringLiteral("اسناد انبارگردانی این تگ قبلا صادر شده است."));
         QCOMPARE(fUser(save, {tag, QStringLiteral("S5")}),
                  QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد."));
+        // Nor by the installation's direct writes.
+        QVERIFY(
+            !fRun(QStringLiteral("INSERT INTO Tbl_Clr_CountSerialObject VALUES (1, ?, 4, 1, 'S6')"), {tag}));
+        QVERIFY(!fRun(QStringLiteral("DELETE FROM Tbl_Clr_CountSerialObject WHERE RefRecNo = ?"), {tag}));
+        QVERIFY(!fRun(QStringLiteral("UPDATE Tbl_Clr_HeadSupplyTag SET Status1 = 0 WHERE RecNo = ?"), {tag}));
+        // Its delete takes the one document asked for, under the kind's delete right, and leaves the other.
+        const QString drop = QStringLiteral("SELECT Clr.SP_DeleteCountSerialDocument(?, ?)");
+        QCOMPARE(fConnectAs(1, NoRights, Password), QString());
+        QCOMPARE(fUser(drop, {tag, 1012}), QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fUser(drop, {tag, 1013}), QStringLiteral("نوع سند نامعتبر است"));
+        QCOMPARE(fUser(drop, {tag, 1012}), QString());
+        QCOMPARE(fUser(drop, {tag, 1012}), QStringLiteral("سندی یافت نشد!"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"),
+                        {keys.value(0).toInt(), keys.value(1).toInt()}),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Status1 || ',' || RNExcess1 || ',' || RNLack1 FROM "
+                                       "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
+                        {tag}),
+                 QStringLiteral("1,0,") + keys.value(1));
+        QCOMPARE(fStockDrift(), QString());
+        // Whoever deletes the other, the tag opens again.
         const QVariantList both{keys.value(0).toInt(), keys.value(1).toInt()};
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?)"), both));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)"), both));
@@ -542,6 +564,98 @@ private Q_SLOTS:
                                        "Tbl_Clr_HeadSupplyTag WHERE RecNo = ?"),
                         {tag}),
                  QStringLiteral("0,0,0"));
+    }
+
+    // A tag settled by a surplus document keeps its counts and documents for every writer: its steps refuse
+    // (the count saved or erased, settled again, its numbers deleted), a user switching the step back on by
+    // hand is refused, and so are the installation's direct writes; it opens only as its documents go (the
+    // settling test above).
+    void settledTagHeld_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString settled = QStringLiteral("به دلیل صدور سند امکان ویرایش وجود ندارد.");
+        const QString noStep = QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد.");
+        QTest::newRow("count saved")
+            << true
+            << "SELECT Clr.SP_SaveDetailSupplyTag(%TAG, 1, '[{\"DRecNo\": %ROW, \"PriValue\": \"9\", "
+               "\"ForValue\": \"0\"}]')"
+            << settled;
+        QTest::newRow("count erased") << true << "SELECT Clr.SP_EraseCount(%TAG, 1)" << settled;
+        QTest::newRow("settled again")
+            << true << "SELECT * FROM Clr.Sp_SaveConflictCellar(%TAG, 0, 0, '1403/03/01')"
+            << "اسناد انبارگردانی این تگ قبلا صادر شده است.";
+        QTest::newRow("numbers deleted") << true << "SELECT Clr.SP_DeleteTagNumbers(%TAG)"
+                                         << "شمارش انجام شده است.";
+        QTest::newRow("the switch of the step back, by the user")
+            << true << "SELECT Main.SP_SwitchRule('Clr.CountSettledBack', true)"
+            << "permission denied";
+        QTest::newRow("count changed by the user directly")
+            << true << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 9 WHERE RefRecNo = %TAG"
+            << "permission denied";
+        QTest::newRow("reopened by the user directly")
+            << true << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0, RNExcess = 0 WHERE RecNo = %TAG"
+            << "permission denied";
+        QTest::newRow("count changed directly")
+            << false << "UPDATE Tbl_Clr_DetailSupplyTag SET PriValue1 = 9 WHERE RefRecNo = %TAG" << settled;
+        QTest::newRow("counted row deleted directly")
+            << false << "DELETE FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = %TAG" << settled;
+        QTest::newRow("row added directly")
+            << false
+            << "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, Tag) "
+               "VALUES (1, %TAG, 99900, 3, 9)"
+            << settled;
+        QTest::newRow("reopened directly")
+            << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0 WHERE RecNo = %TAG" << noStep;
+        QTest::newRow("reopened with its documents let go directly")
+            << false
+            << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 0, RNExcess = 0, RNLack = 0 WHERE RecNo = %TAG"
+            << noStep;
+        QTest::newRow("made without discrepancy directly")
+            << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Status = 2 WHERE RecNo = %TAG" << noStep;
+        QTest::newRow("its document let go directly")
+            << false << "UPDATE Tbl_Clr_HeadSupplyTag SET RNExcess = 0 WHERE RecNo = %TAG" << settled;
+        QTest::newRow("its numbering date changed directly")
+            << false << "UPDATE Tbl_Clr_HeadSupplyTag SET Date = '1403/03/02' WHERE RecNo = %TAG" << settled;
+        QTest::newRow("deleted directly")
+            << false << "DELETE FROM Tbl_Clr_HeadSupplyTag WHERE RecNo = %TAG" << settled;
+    }
+    void settledTagHeld()
+    {
+        QFETCH(bool, asUser);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        static int tag = 0;
+        if (tag == 0) {
+            QVERIFY(fDocument(1002, QStringLiteral("1403/02/01"), 508, {{1, "10"}}) > 0);
+            tag = fNumberedTag(508, 1, QStringLiteral("1403/03/01"), QStringLiteral("{1}"));
+            QVERIFY(tag > 0);
+            QCOMPARE(fSaveCount(tag, 1, {{1, "12", "0"}}), QString());
+            QCOMPARE(fUser(QStringLiteral("SELECT * FROM Clr.Sp_SaveConflictCellar(?, 0, 0, '1403/03/01')"),
+                           {tag}),
+                     QString());
+        }
+        const QString shown = QStringLiteral("SELECT concat_ws('/', t.Status, t.RNExcess > 0, t.RNLack, "
+                                             "t.Date, (SELECT string_agg(concat_ws(' ', "
+                                             "d.RNObject, d.Tag, d.PriValue1::float8), ',') FROM "
+                                             "Tbl_Clr_DetailSupplyTag d WHERE d.RefRecNo = t.RecNo)) "
+                                             "FROM Tbl_Clr_HeadSupplyTag t WHERE t.RecNo = ?");
+        const QString before = fValue(shown, {tag});
+        QCOMPARE(before, QStringLiteral("1/t/0/1403/03/01/1 1 12"));
+        sql.replace(QStringLiteral("%TAG"), QString::number(tag));
+        sql.replace(
+            QStringLiteral("%ROW"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailSupplyTag WHERE RefRecNo = ?"), {tag}));
+        QString error;
+        if (asUser) {
+            error = fUser(sql);
+        } else {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            if (!q.exec(sql)) error = q.lastError().databaseText();
+        }
+        QVERIFY2(error.contains(refusal) && !error.isEmpty(), qPrintable(error));
+        QCOMPARE(fValue(shown, {tag}), before);
     }
 
     // Each step holds its right and company on the server, and the tags and counts take no direct write.

@@ -76,8 +76,8 @@ private Q_SLOTS:
         QVERIFY2(saved.toInt() > 0, qPrintable(saved));
         fValue(QStringLiteral("SELECT State FROM Clr.SP_ConfirmDocument(?, 1, 1)"), {saved});
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1299,
-                  1300, 1301, 1302, 1214, 1215, 1219, 1220, 1305, 1306, 31});
+                 {1288, 1289, 1290, 1291, 1292, 1293, 1294, 1295, 1296, 1297, 1299, 1300,
+                  1301, 1302, 1214, 1215, 1217, 1219, 1220, 1222, 1305, 1306, 31});
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         Session.CompanyCode = 1;
         Session.UserCode = Keeper;
@@ -359,6 +359,19 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(SerialObject, ',') FROM Clr.View_InventorySerialObject "
                                   "WHERE RNCellar = 501")),
             QStringLiteral("S2"));
+        // Each document deleted on its own; the count opens once neither is left.
+        const QString documents = QStringLiteral(
+            "SELECT string_agg(IndexDocument::text, ',' ORDER BY IndexDocument) FROM Tbl_Clr_HeadDocument "
+            "WHERE RNCellar = 501");
+        QCOMPARE(fValue(documents), QStringLiteral("1002,1012,1133"));
+        form.pDeleteDocument(1133);
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(documents), QStringLiteral("1002,1012"));
+        QVERIFY(form.MyEdit_Serial->isReadOnly());
+        form.pDeleteDocument(1012);
+        QCOMPARE(fValue(documents), QStringLiteral("1002"));
+        QVERIFY(form.AclDocument->isEnabled());
+        QVERIFY(!form.MyEdit_Serial->isReadOnly());
     }
     // Several warehouses chosen at once close together, each on its own: one that cannot (closed already)
     // is told and keeps none of the others from closing.

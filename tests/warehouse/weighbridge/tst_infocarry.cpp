@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "WeighbridgeTest.h"
 #include "controls/MyEdit.h"
@@ -110,6 +111,26 @@ private Q_SLOTS:
                                   "coalesce(NameCompany, '-'), PriValue::float8), ' ' ORDER BY DRecNo) FROM "
                                   "Tbl_Clr_InfoCarry WHERE RefRecNo = 900")),
             QStringLiteral("1/30/31/-/70 0/0/0/باربری/30"));
+    }
+
+    // Two carriers saving at once past the document's quantity: the later waits for the earlier and is
+    // refused, so together they never carry more than the document holds.
+    void twoSavesAtOnce()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate) VALUES (1, 902, '1403/01/01', 1001, 3, '1403/03/01');"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, Value, "
+            "PriValue, DIndexDocument) VALUES (1, 953, 902, 1, 100, 10, 10, 1001)")));
+        const QString save = QStringLiteral(
+            "SELECT Clr.SP_SaveInfoCarry('{\"DRecNo\": 0, \"RefRecNo\": 902, \"ManifestNo\": \"7\", "
+            "\"NameCompany\": \"باربری\", \"NameEmployee\": \"رضا\", "
+            "\"RNObject\": 1, \"RNScruple\": 100, \"PriValue\": \"6\"}'::jsonb)");
+        const QString second = fSecondOfTwoSessions(save, save, OtherCarrier, OtherCarrier, Password);
+        QVERIFY2(second.contains(QStringLiteral("تعداد حمل شده نامعتبر مي باشد.")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT sum(PriValue)::float8 FROM Tbl_Clr_InfoCarry WHERE RefRecNo = 902")),
+                 QStringLiteral("6"));
     }
 
     void enteredInTheWindow()

@@ -133,6 +133,106 @@ private Q_SLOTS:
                     .contains(QStringLiteral("سند تایید شده")));
     }
 
+    // A confirmed or closed permit is changed by no writer: the save, the delete, a step it does not take,
+    // the tables written directly by the installation; it goes back only by its own steps with their rights,
+    // and is then saved again.
+    void statesHeld_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString locked = QStringLiteral("سند تایید شده قابل ویرایش و حذف نمی باشد.");
+        const QString noStep = QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد.");
+        for (const int state : {4, 6}) {
+            QTest::addRow("%d: deleted", state)
+                << state << Clerk << "SELECT Clr.SP_DeleteInternalTransit(%1)" << locked;
+            QTest::addRow("%d: the switch of the steps back, by the user", state)
+                << state << Confirmer << "SELECT Main.SP_SwitchRule('Clr.InternalTransitBack', true)"
+                << "permission denied";
+            QTest::addRow("%d: back to registered by the user directly", state)
+                << state << Confirmer
+                << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 3 WHERE HeadInternalTransitId = %1"
+                << "permission denied";
+            QTest::addRow("%d: header changed directly", state)
+                << state << 0
+                << "UPDATE Tbl_Clr_HeadInternalTransit SET FullDes = 'x' WHERE HeadInternalTransitId = %1"
+                << locked;
+            QTest::addRow("%d: header deleted directly", state)
+                << state << 0 << "DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = %1"
+                << locked;
+            QTest::addRow("%d: back to registered directly", state)
+                << state << 0
+                << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 3 WHERE HeadInternalTransitId = %1"
+                << noStep;
+            QTest::addRow("%d: a row changed directly", state)
+                << state << 0
+                << "UPDATE Tbl_Clr_DetailInternalTransit SET PriValue = 1 WHERE HeadInternalTransitId = %1"
+                << locked;
+            QTest::addRow("%d: a row deleted directly", state)
+                << state << 0 << "DELETE FROM Tbl_Clr_DetailInternalTransit WHERE HeadInternalTransitId = %1"
+                << locked;
+            QTest::addRow("%d: a row added directly", state)
+                << state << 0
+                << "INSERT INTO Tbl_Clr_DetailInternalTransit (HeadInternalTransitId, Company, Row, "
+                   "DefineObjectId) VALUES (%1, 1, 2, 1)"
+                << locked;
+        }
+        QTest::addRow("6: back to confirmed directly")
+            << 6 << 0
+            << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 4 WHERE HeadInternalTransitId = %1"
+            << noStep;
+        QTest::addRow("3: closed without its confirmation")
+            << 3 << 0
+            << "UPDATE Tbl_Clr_HeadInternalTransit SET IndexState = 6 WHERE HeadInternalTransitId = %1"
+            << noStep;
+    }
+    void statesHeld()
+    {
+        QFETCH(int, state);
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pAs(Clerk);
+        const qint64 id = fSave(fHeader(0, 2, 20), Rows).toLongLong();
+        QVERIFY(id > 0);
+        pAs(Confirmer);
+        if (state >= 4)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 1)").arg(id)),
+                     QString());
+        if (state == 6)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 3)").arg(id)),
+                     QString());
+        const QString shown = QStringLiteral(
+            "SELECT concat_ws('/', IndexState, FullDes, (SELECT string_agg(concat_ws(' ', Row, "
+            "PriValue::float8), ',') "
+            "FROM Tbl_Clr_DetailInternalTransit d WHERE d.HeadInternalTransitId = t.HeadInternalTransitId)) "
+            "FROM Tbl_Clr_HeadInternalTransit t WHERE HeadInternalTransitId = ?");
+        const QString before = fValue(shown, {id});
+        QString error;
+        if (user != 0) {
+            pAs(user);
+            error = fAsUser(sql.arg(id));
+        } else {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            if (!q.exec(sql.arg(id))) error = q.lastError().databaseText();
+        }
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(shown, {id}), before);
+        // The way back: its own steps, then a save.
+        pAs(Confirmer);
+        if (state == 6)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 4)").arg(id)),
+                     QString());
+        if (state >= 4)
+            QCOMPARE(fAsUser(QStringLiteral("SELECT Clr.SP_SetInternalTransitState(%1, 2)").arg(id)),
+                     QString());
+        pAs(Clerk);
+        QCOMPARE(fSave(fHeader(id, 2, 20), Rows), QString::number(id));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_HeadInternalTransit WHERE HeadInternalTransitId = ?"), {id}));
+    }
+
     // The window: a new permit after a shown one starts empty with one row; a row without an item is
     // refused; the saved permit shows its number, operation order and state, and once confirmed it is no
     // longer offered for editing.

@@ -98,13 +98,13 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        // A confirmed ticket's rows are kept even from the installation's role: its state goes back first.
-        QVERIFY(fRun(QStringLiteral(
-            "DELETE FROM Clr.Tbl_HeadAutoDocument; UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 1")));
+        // A confirmed ticket with its rows and carriage is kept even from the installation's role's deletes:
+        // the tests' own clean-up empties the ticket tables.
         for (const char *table :
-             {"Tbl_Clr_DetailDocument", "Tbl_Clr_InfoCarry", "Clr.Tbl_DetailWeight", "Clr.Tbl_HeadWeight",
-              "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber"})
+             {"Tbl_Clr_DetailDocument", "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber"})
             QVERIFY(fRun(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+        QVERIFY(fRun(QStringLiteral("TRUNCATE Clr.Tbl_HeadAutoDocument, Tbl_Clr_InfoCarry, "
+                                    "Clr.Tbl_DetailWeight, Clr.Tbl_HeadWeight CASCADE")));
     }
 
     // Net = gross - tare, weighed = net - loss, and the weighed quantity in the item's two units.
@@ -391,6 +391,101 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailWeight WHERE RefRecNo = ?"), {free}),
             QStringLiteral("0"));
+    }
+
+    // A confirmed or closed ticket is changed by no writer: its save, its delete, the tables written directly
+    // by the installation (header, rows, carriage, its state set back or jumped), a user who switches the
+    // step back on by hand; it goes back only by its own steps with their rights, and is then saved again.
+    void statesHeld_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString locked = QStringLiteral("سند توزین تایید شده قابل ویرایش و حذف نمی باشد.");
+        const QString noStep = QStringLiteral("وضعیت سند اجازه این عمل را نمی دهد.");
+        for (const int state : {4, 6}) {
+            QTest::addRow("%d: saved", state) << state << Weigher << "save" << locked;
+            QTest::addRow("%d: deleted", state) << state << Weigher << "delete" << locked;
+            QTest::addRow("%d: the switch of the steps back, by the user", state)
+                << state << Confirmer << "SELECT Main.SP_SwitchRule('Clr.WeightStateBack', true)"
+                << "permission denied";
+            QTest::addRow("%d: back to weighing by the user directly", state)
+                << state << Confirmer << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 3 WHERE RecNo = %1"
+                << "permission denied";
+            QTest::addRow("%d: header changed directly", state)
+                << state << 0 << "UPDATE Clr.Tbl_HeadWeight SET FullDes = 'x' WHERE RecNo = %1" << locked;
+            QTest::addRow("%d: header deleted directly", state)
+                << state << 0 << "DELETE FROM Clr.Tbl_HeadWeight WHERE RecNo = %1" << locked;
+            QTest::addRow("%d: back to weighing directly", state)
+                << state << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 3 WHERE RecNo = %1" << noStep;
+            QTest::addRow("%d: completed directly", state)
+                << state << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 5 WHERE RecNo = %1" << noStep;
+            QTest::addRow("%d: a weight changed directly", state)
+                << state << 0 << "UPDATE Clr.Tbl_DetailWeight SET FirstWeight = 1 WHERE RefRecNo = %1"
+                << locked;
+            QTest::addRow("%d: a row added directly", state)
+                << state << 0
+                << "INSERT INTO Clr.Tbl_DetailWeight (DRecNo, RefRecNo, Company, Row, RNObject) "
+                   "VALUES (9900, %1, 1, 9, 1)"
+                << locked;
+            QTest::addRow("%d: its carriage changed directly", state)
+                << state << 0
+                << "UPDATE Tbl_Clr_InfoCarry SET Plaque = 'x' WHERE IndexType = 2 AND RefWeight = %1"
+                << locked;
+            QTest::addRow("%d: its carriage deleted directly", state)
+                << state << 0 << "DELETE FROM Tbl_Clr_InfoCarry WHERE IndexType = 2 AND RefWeight = %1"
+                << locked;
+        }
+        QTest::addRow("6: back to confirmed directly")
+            << 6 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4 WHERE RecNo = %1" << noStep;
+        QTest::addRow("3: closed without its confirmation")
+            << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 6 WHERE RecNo = %1" << noStep;
+        QTest::addRow("3: confirmed with a change")
+            << 3 << 0 << "UPDATE Clr.Tbl_HeadWeight SET IndexStatus = 4, FullDes = 'x' WHERE RecNo = %1"
+            << locked;
+    }
+    void statesHeld()
+    {
+        QFETCH(int, state);
+        QFETCH(int, user);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pAs(Weigher);
+        const QList<QVariantMap> both{fLine(1, "100", "50")};
+        const int recNo = WeightData::fSave(fHeader(), both, fCarry());
+        pAs(Confirmer);
+        if (state >= 4) QVERIFY(WeightData::fSetState(recNo, WeightData::Confirm));
+        if (state == 6) QVERIFY(WeightData::fSetState(recNo, WeightData::Close));
+        const QString shown = QStringLiteral("SELECT concat_ws('/', ?::text, (SELECT concat_ws(' ', FullDes, "
+                                             "IndexStatus) FROM Clr.Tbl_HeadWeight "
+                                             "WHERE RecNo = ?), (SELECT Plaque FROM Tbl_Clr_InfoCarry WHERE "
+                                             "IndexType = 2 AND RefWeight = ?))");
+        const QString before = fTicket(recNo) + fValue(shown, {recNo, recNo, recNo});
+        QString error;
+        if (sql == u"save" || sql == u"delete") {
+            pAs(user);
+            error = fRefusal([&] {
+                if (sql == u"save")
+                    WeightData::fSave(fHeader(1, recNo), both, fCarry());
+                else
+                    WeightData::pDelete(recNo);
+            });
+        } else if (user != 0) {
+            pAs(user);
+            error = fAsUser(sql.contains(QLatin1String("%1")) ? sql.arg(recNo) : sql);
+        } else {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            if (!q.exec(sql.arg(recNo))) error = q.lastError().databaseText();
+        }
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fTicket(recNo) + fValue(shown, {recNo, recNo, recNo}), before);
+        // The way back: its own steps, then a save.
+        pAs(Confirmer);
+        if (state == 6) QVERIFY(WeightData::fSetState(recNo, WeightData::UndoClose));
+        if (state >= 4) QVERIFY(WeightData::fSetState(recNo, WeightData::UndoConfirm));
+        pAs(Weigher);
+        QCOMPARE(fRefusal([&] { WeightData::fSave(fHeader(1, recNo), both, fCarry()); }), QString());
     }
 
     // A confirmed goods request row is weighed out against what is left of it: saved tickets count, rows
