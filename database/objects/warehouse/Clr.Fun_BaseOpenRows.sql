@@ -2,8 +2,8 @@
 -- installation's role names it), any fiscal year:
 -- - base 1163, taker 1165: confirmed goods request rows not finished (dbo.Fun_Clr_EndRqst not 2), open for
 --   purchase: the confirmed quantity less what was delivered against it, less what purchase request lines
---   (not cancelled) took of it, less the item's stock on hand in every warehouse unless the request names a
---   contract;
+--   (not cancelled) took of it, less the item's stock on hand in the warehouses whose documents the user may
+--   view unless the request names a contract;
 -- - base 1163, any other taker (a warehouse document): confirmed rows still in progress, confirmed on or
 --   before p_date, less what was delivered;
 -- - base 1165: confirmed purchase request lines less what order lines (not cancelled) and warehouse rows took;
@@ -21,6 +21,7 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 #variable_conflict use_column
 DECLARE
     v_company integer := (Clr.Fun_Actor(p_company)).Company;
+    v_cellars integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c);
 BEGIN
     RETURN QUERY
     WITH b AS (
@@ -39,7 +40,8 @@ BEGIN
                               WHERE p_taker = 1165 AND l.Company = r.Company AND l.RecNoAdvert = r.DRecNo
                                 AND l.DIndexDocument = 1165 AND l.DIndexStatus <> 3) p ON true
           LEFT JOIN LATERAL (SELECT round(sum(t.Qty), 3) AS Qty FROM Clr.Tbl_Stock t
-                              WHERE p_taker = 1165 AND t.Company = r.Company AND t.RNObject = r.RNObject) s ON true
+                              WHERE p_taker = 1165 AND t.Company = r.Company AND t.RNObject = r.RNObject
+                                AND t.RNCellar = ANY (v_cellars)) s ON true
          WHERE p_base = 1163 AND r.Company = v_company AND r.DIndexDocument = 1163 AND h.IndexState = 2
            AND coalesce(r.IndexReceipt, 0) = 0
            AND (p_taker = 1165 OR p_date IS NULL OR h.DocumentDate::text COLLATE "C" <= p_date COLLATE "C")

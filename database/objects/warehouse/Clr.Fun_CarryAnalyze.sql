@@ -1,7 +1,7 @@
 -- The carriage analysis behind a review row: each goods row of the path's documents of the given kinds in
 -- the period, with the quantity and amount received and the carriage data of its document (carrier,
 -- driver, vehicle, licence, waybill, cost). The stock and purchase reviews open it; rights and limits as
--- the stock review's (the amount needs 1357, the quantities 1356).
+-- the stock review's (the amount needs 1357 and the price view of the row's warehouse, the quantities 1356).
 DROP FUNCTION IF EXISTS Clr.Fun_CarryAnalyze(Clr.Typ_ReviewFilter, integer[], varchar, varchar, integer, integer);
 CREATE FUNCTION Clr.Fun_CarryAnalyze(p_filter Clr.Typ_ReviewFilter, p_kinds integer[], p_start varchar,
                                      p_end varchar, p_lenkind integer DEFAULT 0, p_company integer DEFAULT NULL)
@@ -30,7 +30,8 @@ BEGIN
         '   m.DDayNo, x.NameCellar::varchar, f.NameFormal::varchar, b.CodeObject::varchar, b.NameObject::varchar,'
         '   u1.NameScruple::varchar, u2.NameScruple::varchar, CASE WHEN $9 THEN m.PriValue END,'
         '   CASE WHEN $9 THEN m.ForValue END, CASE WHEN $10 THEN (SELECT sum(k.Tot) FROM Tbl_Clr_CardexObject k'
-        '     WHERE k.Company = $5 AND k.RefDRecNo = m.DRecNo AND k.IsPrice = 1) END,'
+        '     WHERE k.Company = $5 AND k.RefDRecNo = m.DRecNo AND k.IsPrice = 1'
+        '       AND k.RNCellar IN (SELECT p.RecNo FROM Clr.Fun_UserCellars(''Show_Pricing'', $5) p)) END,'
         '   coalesce(c.NameCompany, fc.NameFormal)::varchar, c.NameEmployee::varchar, c.Plaque::varchar,'
         '   c.CertificateNo::varchar, c.ManifestNo::varchar, c.ManifestDate::varchar, c.CostCarry'
         '  FROM m'

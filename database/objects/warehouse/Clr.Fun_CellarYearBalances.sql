@@ -1,10 +1,15 @@
 -- A warehouse's balances of a fiscal year from its documents (kinds up to the closing 1160), per item,
 -- place and attribute text, in both units: what the year closing takes out, and what its window lists.
--- Every document counts, whoever issued it; only the session's company is answered.
+-- Every document counts, whoever issued it; only the session's company is answered, and nothing of a
+-- warehouse whose documents the user may not view.
 CREATE OR REPLACE FUNCTION Clr.Fun_CellarYearBalances(p_company integer, p_cellar integer, p_fiscal_year text)
 RETURNS TABLE (RNObject integer, RNPhysical integer, SerialObject text, Remain numeric, RemainF numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    IF NOT Main.Fun_IsInstallationRole()
+       AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ViewDocument') c WHERE c.RecNo = p_cellar) THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT d.RNObject, d.RNPhysical, coalesce(btrim(d.SerialObject), '')::text,
            round(sum(Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue), 3),

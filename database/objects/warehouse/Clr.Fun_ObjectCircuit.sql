@@ -2,7 +2,8 @@
 -- opening (1001), receipts (1002-1080), issues (1081-1159, or to 1160 with the period-end document) and the
 -- balance in the chosen unit; by document kind the quantity and priced value of each listed kind, and the
 -- balance over every kind (a kind without a column of its own counts too). Rows of every state; chosen
--- warehouses, items and kinds narrow it (none chosen, none narrowed); only warehouses the user may view.
+-- warehouses, items and kinds narrow it (none chosen, none narrowed); only warehouses the user may view,
+-- and values only of those whose prices it may see.
 -- Needs right 1274; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_ObjectCircuit(varchar, varchar, integer[], integer[], integer[], boolean, boolean,
                                               integer);
@@ -58,7 +59,7 @@ BEGIN
     WITH m AS (
         SELECT d.DRNCellar, d.RNObject, d.DIndexDocument, CASE WHEN p_second THEN d.ForValue ELSE d.PriValue END AS Qty,
                (SELECT sum(c.Tot) FROM Tbl_Clr_CardexObject c WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo
-                   AND c.IsPrice = 1) AS Tot
+                   AND c.IsPrice = 1 AND c.RNCellar = ANY (v_ctx.PricedCellars)) AS Tot
           FROM Tbl_Clr_DetailDocument d
          WHERE d.Company = v_ctx.Company AND d.DDocumentDate BETWEEN p_start AND p_end
            AND d.DIndexDocument BETWEEN 1001 AND 1160 AND d.DRNCellar = ANY (v_ctx.Cellars)

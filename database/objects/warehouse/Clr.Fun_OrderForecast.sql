@@ -3,6 +3,7 @@
 -- order for, the period's net movement and the order it leaves; the item's stock limits; the purchase rates
 -- of the period's price rows (highest and lowest with their dates, last, average), the opening rate and the
 -- last supplier. Only the warehouses the user may view, and of them the chosen ones when a list is given;
+-- rates only from the warehouses whose prices the user may see;
 -- items needing no order are kept only when asked for. Needs right 1338; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_OrderForecast(varchar, varchar, integer, integer, integer, integer[], boolean, integer);
 CREATE FUNCTION Clr.Fun_OrderForecast(p_start varchar, p_end varchar, p_level integer, p_diffdate integer,
@@ -46,7 +47,7 @@ BEGIN
     p AS (
         SELECT CASE WHEN p_level = 0 THEN m.DRNCellar END AS K, m.RNObject, m.DDocumentDate, r.RateFactor, r.RecNo
           FROM m JOIN Tbl_Clr_DetailPrice r ON r.Company = v_ctx.Company AND r.RefRecNo = m.DRecNo
-         WHERE m.DIndexDocument IN (1002, 1003)),
+         WHERE m.DIndexDocument IN (1002, 1003) AND m.DRNCellar = ANY (v_ctx.PricedCellars)),
     f AS (
         SELECT g.*, round(g.QtyExport / v_days, 3) AS QtyAverage,
                round(g.QtyExport / v_days, 3) * v_ahead AS QtyForecast
@@ -66,6 +67,7 @@ BEGIN
            coalesce((SELECT round(c.Tot / CASE WHEN c.Value = 0 THEN 1 ELSE c.Value END, 3) FROM Tbl_Clr_CardexObject c
                       WHERE c.Company = v_ctx.Company AND c.RNObject = f.RNObject AND c.IndexDocument = 1001
                         AND (f.K IS NULL OR c.RNCellar = f.K) AND left(c.DocumentDate, 4) = left(p_end, 4)
+                        AND c.RNCellar = ANY (v_ctx.PricedCellars)
                       ORDER BY c.DocumentDate, c.RecNo LIMIT 1), 0)
       FROM f
       JOIN Tbl_Clr_DefineObject o ON o.Company = v_ctx.Company AND o.RecNo = f.RNObject

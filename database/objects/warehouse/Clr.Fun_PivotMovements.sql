@@ -1,6 +1,6 @@
 -- The warehouse documents of a period as the pivot report's source (report 14): one row per goods row of the
 -- warehouses the user may view (its priced value summed from the stock card, so a row counts once whatever
--- its price rows), with the names it may be grouped by and its signed quantities and value. Needs right
+-- its price rows, and 0 where the user may not see the warehouse's prices), with the names it may be grouped by and its signed quantities and value. Needs right
 -- 1384; company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_PivotMovements(varchar, varchar);
 CREATE FUNCTION Clr.Fun_PivotMovements(p_start varchar, p_end varchar)
@@ -38,7 +38,8 @@ BEGIN
       LEFT JOIN Tbl_Clr_DefineGroupObject gr ON gr.Company = g.Company AND gr.RecNo = g.RNGroup
       LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = d.RNDFormal
       LEFT JOIN LATERAL (SELECT round(sum(c.Tot), 0) AS Tot FROM Tbl_Clr_CardexObject c
-                          WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1) v ON true
+                          WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1
+                            AND c.RNCellar = ANY (v_ctx.PricedCellars)) v ON true
       LEFT JOIN LATERAL (SELECT t.NameKind FROM Tbl_Clr_SetupDocuments t
                           WHERE t.Company = d.Company AND t.IndexKind = d.DIndexDocument LIMIT 1) s ON true
      WHERE d.Company = v_ctx.Company AND d.DDocumentDate BETWEEN p_start AND p_end

@@ -1,7 +1,7 @@
 -- The items as the pivot report's source (report 12): one row per item with a main unit, physical place,
 -- attribute value and main-unit barcode, with its stock limits, its stock in the warehouses the user may
 -- view and its last purchase rate (the card value over the quantity of its purchases, 1002 and 1003, on
--- its latest purchase date, of any year). Not dated: the period is taken and left. Needs right 1384;
+-- its latest purchase date, of any year, in the warehouses whose prices the user may see). Not dated: the period is taken and left. Needs right 1384;
 -- company from the session.
 DROP FUNCTION IF EXISTS Clr.Fun_PivotObjects(varchar, varchar);
 CREATE FUNCTION Clr.Fun_PivotObjects(p_start varchar, p_end varchar)
@@ -13,6 +13,7 @@ RETURNS TABLE (CodeObject varchar, NameObject varchar, NameScruple varchar, BarC
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, true, 1384, Main.Fun_SessionCompany());
+    v_priced integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_ctx.Company) c);
 BEGIN
     RETURN QUERY
     WITH st AS (
@@ -22,7 +23,7 @@ BEGIN
         SELECT DISTINCT ON (c.RNObject) c.RNObject,
                CASE WHEN sum(c.PriValue) <> 0 THEN round(sum(c.Tot) / sum(c.PriValue), 0) ELSE 0 END AS Rate
           FROM Tbl_Clr_CardexObject c
-         WHERE c.Company = v_ctx.Company AND c.IndexDocument IN (1002, 1003)
+         WHERE c.Company = v_ctx.Company AND c.IndexDocument IN (1002, 1003) AND c.RNCellar = ANY (v_priced)
          GROUP BY c.RNObject, c.DocumentDate
          ORDER BY c.RNObject, c.DocumentDate COLLATE "C" DESC)
     SELECT o.CodeObject::varchar, o.NameObject::varchar, s.NameScruple::varchar, b.BarCode::varchar,

@@ -1,11 +1,13 @@
 -- What every stock review reads under: the session's company (the installation's role names one), the
 -- start of the company's fiscal year that holds the period's start, the last issue kind (1160 with the
--- period-end document, else 1159) and the warehouses whose documents the user may view. A review needs
+-- period-end document, else 1159), the warehouses whose documents the user may view and those whose prices
+-- it may see (the amounts of the others are left out of a report). A review needs
 -- its menu right; a period outside the company's fiscal years is refused with a message.
 DROP FUNCTION IF EXISTS Clr.Fun_ReviewContext(varchar, varchar, boolean, integer, integer);
 CREATE FUNCTION Clr.Fun_ReviewContext(p_start varchar, p_end varchar, p_close boolean, p_right integer,
                                       p_company integer DEFAULT NULL, OUT Company integer,
-                                      OUT YearStart varchar, OUT CodeEnd integer, OUT Cellars integer[])
+                                      OUT YearStart varchar, OUT CodeEnd integer, OUT Cellars integer[],
+                                      OUT PricedCellars integer[])
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF Main.Fun_IsInstallationRole() THEN
@@ -34,7 +36,8 @@ BEGIN
     END IF;
     CodeEnd := CASE WHEN p_close THEN 1160 ELSE 1159 END;
     Cellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', Company) c);
+    PricedCellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', Company) c);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_ReviewContext(varchar, varchar, boolean, integer, integer) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.Fun_ReviewContext IS
-    'Company, fiscal year start, last issue kind and viewable warehouses of a stock review. Called by the warehouse report functions.';
+    'Company, fiscal year start, last issue kind, viewable and priced warehouses of a stock review. Called by the warehouse report functions.';

@@ -1,6 +1,7 @@
 -- The statement text of a review's movements: one row per document row (sources 1 and 2) or per priced
 -- stock-card row (source 3), with its part of the review: 'S' the balance brought forward, 'I' a receipt,
--- 'E' an issue, null none. Only constant text is built here; every value is a parameter of the caller's
+-- 'E' an issue, null none; a row's amount counts only in a warehouse whose prices the user may see (the
+-- list is read once for the statement). Only constant text is built here; every value is a parameter of the caller's
 -- statement: $1 the path filter (Clr.Typ_ReviewFilter), $2 and $3 the period, $4 the fiscal year's start,
 -- $5 the company, $6 the warehouses the user may view, $7 the last issue kind, $8 the inventory-kind length.
 -- A filter of the path adds its condition only when it is given.
@@ -44,7 +45,8 @@ BEGIN
         CASE WHEN p_source >= 3 THEN
             'CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= $2 THEN 0 ELSE c.PriValue END AS PriValue,'
             ' CASE WHEN c.IndexKind = 3 AND d.DDocumentDate >= $2 THEN 0 ELSE c.ForValue END AS ForValue,'
-            ' c.Tot AS Tot FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c'
+            ' CASE WHEN d.DRNCellar IN (SELECT p.RecNo FROM Clr.Fun_UserCellars(''Show_Pricing'', $5) p)'
+            '      THEN c.Tot ELSE 0 END AS Tot FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_CardexObject c'
             ' ON c.Company = d.Company AND c.RefDRecNo = d.DRecNo AND c.IsPrice = 1'
         ELSE
             'd.PriValue, d.ForValue, 0::numeric AS Tot FROM Tbl_Clr_DetailDocument d'

@@ -1,7 +1,8 @@
 -- The figures of the goods request window's stock panel for an item: its stock on hand in the user's
 -- warehouses, or in one of them (Clr.Fun_InventoryObject); what confirmed requests of the company still
 -- await (each row in progress, its confirmed quantity less what was delivered against it, in the main
--- unit); and what temporary documents of the company request (their rows' requested quantities). For the
+-- unit); and what temporary documents of the company request (their rows' requested quantities; receipts
+-- and issues only of the warehouses whose documents the user may view). For the
 -- holders of a goods request right; the session gives the company.
 CREATE OR REPLACE FUNCTION Clr.Fun_RqstPanel(p_object integer, p_cellar integer DEFAULT NULL,
                                              OUT Stock numeric, OUT Confirmed numeric, OUT Unconfirmed numeric)
@@ -25,7 +26,8 @@ BEGIN
     SELECT coalesce(sum(r.ValueTotal), 0) INTO Unconfirmed
       FROM Tbl_Clr_DetailDocument r
       JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.IndexState = 1
-     WHERE r.Company = v_company AND r.RNObject = p_object;
+     WHERE r.Company = v_company AND r.RNObject = p_object
+       AND (r.DIndexDocument > 1160 OR r.DRNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', v_company) c));
     Confirmed := round(Confirmed, 3);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_RqstPanel(integer, integer) FROM PUBLIC;

@@ -2,7 +2,7 @@
 -- places, or every item of the company when the warehouse lists none in its places. With p_conditions,
 -- only those meeting the first-count conditions of the period's method (its ticked minimum quantity,
 -- number of movements and stock value at the period's date in the warehouse, joined by AND or by OR);
--- with none ticked, all of them.
+-- with none ticked, all of them. Refused for a warehouse whose documents the user may not view.
 CREATE OR REPLACE FUNCTION Clr.Fun_TagCandidates(p_period integer, p_cellar integer, p_conditions boolean)
 RETURNS TABLE (RNObject integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -14,6 +14,7 @@ DECLARE
     v_placed boolean;
     v_any boolean;
 BEGIN
+    PERFORM Clr.SP_RequireCellarRight(p_cellar, 'ViewDocument');
     SELECT * INTO v_period FROM Tbl_Clr_PeriodInventory p WHERE p.Company = v_company AND p.RecNo = p_period;
     SELECT * INTO v_method FROM Tbl_Clr_CellarMethod m WHERE m.Company = v_company AND m.RecNo = v_period.RNMethod;
     v_placed := EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject po

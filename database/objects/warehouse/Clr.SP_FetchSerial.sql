@@ -9,7 +9,9 @@
 --   stock there is 1, a batch barcode whose stock is above 0), read from the kept serial stock.
 -- With a base row of a warehouse document (p_recnoadvert) that has serials, a new row is offered the base
 -- row's serials in stock nowhere (receipts) or in stock (issues). Serials the row has stored and serials the
--- user had ticked before come ticked. Runs with the caller's rights: it reads only what the user may read.
+-- user had ticked before come ticked. Runs with the caller's rights: it reads only what the user may read, so
+-- "in stock" is in the warehouses the user may see (the total of all warehouses is hidden from users; the
+-- save checks every warehouse).
 DROP FUNCTION IF EXISTS Clr.SP_FetchSerial(integer, integer, integer, integer, integer, integer, integer);
 CREATE FUNCTION Clr.SP_FetchSerial(p_autonumber integer, p_drecno integer, p_rnobject integer, p_rncellar integer,
                                    p_kind integer, p_recnoadvert integer, p_statusform integer)
@@ -47,9 +49,9 @@ BEGIN
             INSERT INTO Tmp_Clr_Offer
             SELECT s.RowID, s.RNSerialBarcode, s.SerialFix, s.SerialCounter, 1 FROM Tbl_Clr_SerialObject s
              WHERE s.Company = v_company AND s.TagSystem = 1 AND s.RefDRecNoClr = p_recnoadvert AND s.RNObject = p_rnobject
-               AND coalesce((SELECT k.Qty FROM Clr.Tbl_SerialStock k
+               AND coalesce((SELECT sum(k.Qty) FROM Clr.Tbl_SerialStock k
                               WHERE k.Company = v_company AND k.RNObject = s.RNObject AND k.SerialFix = s.SerialFix
-                                AND k.SerialCounter = s.SerialCounter AND k.RNCellar = 0), 0)
+                                AND k.SerialCounter = s.SerialCounter AND k.RNCellar <> 0), 0)
                    = CASE WHEN v_receipt THEN 0 ELSE 1 END;
         ELSIF p_kind BETWEEN 1041 AND 1044 THEN
             INSERT INTO Tmp_Clr_Offer
@@ -58,9 +60,9 @@ BEGIN
               JOIN Tbl_Clr_DetailDocument d ON d.Company = s.Company AND d.DRecNo = s.RefDRecNoClr
              WHERE s.Company = v_company AND s.TagSystem = 1 AND s.RNObject = p_rnobject
                AND d.DIndexDocument = p_kind + 80 AND d.DRNCellar = p_rncellar
-               AND coalesce((SELECT k.Qty FROM Clr.Tbl_SerialStock k
+               AND coalesce((SELECT sum(k.Qty) FROM Clr.Tbl_SerialStock k
                               WHERE k.Company = v_company AND k.RNObject = s.RNObject AND k.SerialFix = s.SerialFix
-                                AND k.SerialCounter = s.SerialCounter AND k.RNCellar = 0), 0) = 0
+                                AND k.SerialCounter = s.SerialCounter AND k.RNCellar <> 0), 0) = 0
              GROUP BY s.SerialFix, s.SerialCounter;
         ELSIF NOT v_receipt THEN
             INSERT INTO Tmp_Clr_Offer

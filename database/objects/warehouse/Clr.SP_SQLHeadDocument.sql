@@ -1,7 +1,8 @@
 -- The header list of a kind, as the document window shows it: the session company's documents of the kind
 -- in a fiscal year (by its start date), if the user may read the kind, in the warehouses the user may view
 -- or insert documents in (any warehouse for kind 1169), of the issuers given (null: every issuer), with the
--- codes and names, users and texts the list shows and the document's priced total (thousands separated).
+-- codes and names, users and texts the list shows and the document's priced total (thousands separated;
+-- empty where the user may not see the document's prices, as Clr.Fun_ShowsPrices decides).
 DROP FUNCTION IF EXISTS Clr.SP_SQLHeadDocument(integer, text, integer[], integer);
 CREATE FUNCTION Clr.SP_SQLHeadDocument(p_kind integer, p_fiscal_year text, p_issuers integer[] DEFAULT NULL,
                                        p_company integer DEFAULT NULL)
@@ -16,6 +17,10 @@ RETURNS TABLE (RecNo integer, DocumentNo integer, DocumentDate text, DayNo integ
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
+    v_priced integer[] := ARRAY(SELECT u.RecNo FROM Clr.Fun_UserCellars('Show_Pricing', v_actor.Company) u);
+    v_kind_prices boolean := v_actor.UserID = 0
+        OR coalesce(Main.Fun_HasRight((SELECT r.PricingRight FROM Clr.Tbl_DocumentKindRights r
+                                        WHERE r.IndexDocument = p_kind)), false);
 BEGIN
     IF v_actor.UserID <> 0 AND NOT p_kind = ANY (Clr.Fun_ReadableKinds()) THEN
         RETURN;
@@ -35,7 +40,8 @@ BEGIN
            (SELECT rtrim(to_char(sum(x.Tot), 'FM999,999,999,999,999,990.9999'), '.')
               FROM Tbl_Clr_DetailDocument r
               JOIN Tbl_Clr_CardexObject x ON x.Company = r.Company AND x.RefDRecNo = r.DRecNo
-             WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo),
+             WHERE r.Company = h.Company AND r.RefRecNo = h.RecNo
+               AND v_kind_prices AND (v_actor.UserID = 0 OR p_kind = 1169 OR h.RNCellar = ANY (v_priced))),
            um.UserName::text, h.ModifyDate::text, h.RNGroupFormal, h.RNGroupCostFormal, h.RNGroupProjectFormal
       FROM Tbl_Clr_HeadDocument h
       LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar

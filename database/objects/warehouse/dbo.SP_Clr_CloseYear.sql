@@ -1,7 +1,8 @@
 -- Closes a warehouse for a fiscal year (right 1301) in one transaction: a closing document (1160) dated on
 -- the year's last day, saved through the warehouse save in the user's name, with one row per item, place and
 -- attribute text holding a positive balance of the year, which empties the warehouse; then confirmed and
--- marked as the system's. Refused unless the warehouse's status is 1.
+-- marked as the system's. Refused unless the warehouse's status is 1, and for a warehouse whose documents
+-- the user may not view.
 DROP FUNCTION IF EXISTS dbo.SP_Clr_CloseYear(text, integer, integer);
 CREATE FUNCTION dbo.SP_Clr_CloseYear(p_fiscal_year text, p_cellar integer, p_company integer DEFAULT NULL)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -15,6 +16,8 @@ DECLARE
     v_recno integer;
 BEGIN
     PERFORM Clr.SP_RequireRight(1301);
+    -- The balances it empties the warehouse of are those the user may see.
+    PERFORM Clr.SP_RequireCellarRight(p_cellar, 'ViewDocument');
     SELECT * INTO v_cellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = p_cellar FOR UPDATE;
     SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = v_company AND y.StartFiscalYear = p_fiscal_year;

@@ -110,9 +110,9 @@ private Q_SLOTS:
                  {1059, 1063, 1268, 1269, 1214, 1219, 1084, 1217, 1222});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {1059});
         pAddUser(Outsider, QStringLiteral("دیگری"), Password, {1059, 1063, 1268}, 2);
-        QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
-                           "ConfValue, NotConfValue) VALUES (1, 1, 500, 3, 1, 1), (2, 1, 501, 3, 0, 0)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ConfValue, NotConfValue, Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1), "
+                                    "(2, 1, 501, 3, 0, 0, 0)")));
     }
 
     void cleanupTestCase()
@@ -552,8 +552,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor, Tot) VALUES "
             "(1, 1, 11, 2, 1000, 1200), (2, 1, 11, 3, NULL, 100), (3, 1, 21, 2, 800, 800), (4, 1, 31, 2, "
             "999, 999);"
-            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, PriValue, Tot, IsPrice) "
-            "VALUES (1, 1, 41, 1, 5, 550, 1)")));
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, PriValue, Tot, "
+            "IsPrice) "
+            "VALUES (1, 1, 41, 1, 500, 5, 550, 1)")));
         pAs(Pricer);
         QCOMPARE(PriceData::fReference(91).join(u' '), QStringLiteral("100 0  130 110 0"));
     }

@@ -57,8 +57,8 @@ private Q_SLOTS:
             " VALUES (1, 1, '1001', 'پیچ', 101, 1), (2, 1, '1002', 'مهره', 101, 2);"
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
             " VALUES (500, 1, '101', 'انبار الف', '001');"
-            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, NotConfValue)"
-            " VALUES (1, 1, 500, 3, 1, 1)")));
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, NotConfValue,"
+            " Show_Pricing) VALUES (1, 1, 500, 3, 1, 1, 1)")));
         pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {1059, 1063, 1267, 1268, 1269});
         Session.CompanyCode = 1;
         Session.UserCode = Pricer;

@@ -64,6 +64,11 @@ private Q_SLOTS:
         pAddUser(Keeper, QStringLiteral("انباردار"), Password, {1054, 1059});
         pAddUser(Narrow, QStringLiteral("محدود"), Password, {1059});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {1054, 1059}, 2);
+        // Each confirms and prices every warehouse of its company: the lists name the warehouses themselves.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ConfValue, Pricing)"
+            " SELECT row_number() OVER (), u.Company, c.RecNo, u.UserID, 1, 1 FROM Tbl_Main_DefineUser u"
+            " JOIN Tbl_Clr_DefineCellar c ON c.Company = u.Company")));
         // Documents: number, company, kind, warehouse, date, counterpart, item, goods request row.
         const QList<QVariantList> documents{
             {1, 1, 1002, 500, "1403/02/01", 7, 1, 0}, {2, 1, 1002, 500, "1403/03/01", 7, 2, 0},

@@ -78,6 +78,11 @@ private Q_SLOTS:
             QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1122"));
         pAddUser(Poster, QStringLiteral("صادر کننده"), Password,
                  {1280, 1282, 1283, 1284, 1285, 1313, 1314, view.toInt()});
+        // The documents the poster lists, with their priced figures, are those of the warehouses it may see.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                    "ViewDocument, Show_Pricing) SELECT RecNo, Company, RecNo, ?, 1, 1 FROM "
+                                    "Tbl_Clr_DefineCellar"),
+                     {Poster}));
         Session.CompanyCode = 1;
         Session.UserCode = Poster;
         Session.FiscalYearStart = Year;

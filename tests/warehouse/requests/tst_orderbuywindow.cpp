@@ -99,6 +99,11 @@ private Q_SLOTS:
             " VALUES (1, 1, 1, 101, '6260001', 1)")));
         pAddUser(Buyer, QStringLiteral("خریدار"), Password, {1340, 1341, 1342, 1343});
         pAddUser(BuyConfirmer, QStringLiteral("تایید خرید"), Password, {1348, 1374, 1375, 1376});
+        // The stock the buyer is shown is that of the warehouses it may view.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
+                                "ViewDocument) SELECT RecNo, Company, RecNo, ?, 1 FROM Tbl_Clr_DefineCellar"),
+                 {Buyer}));
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");

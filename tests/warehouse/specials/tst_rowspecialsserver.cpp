@@ -416,6 +416,17 @@ private Q_SLOTS:
         QSqlQuery q = fQuery();
         QVERIFY(q.exec(offered) && q.next());
         QCOMPARE(q.value(0).toString(), QStringLiteral("S1:0 S2:0"));
+        // On a base row with serials, those of them in stock, ticked; the keeper reads no total of all
+        // warehouses.
+        const QString receiptRow = fValue(
+            QStringLiteral("SELECT max(DRecNo) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1002"));
+        QVERIFY(fQuery().exec(QStringLiteral("SELECT Clr.SP_FetchSerial(%1, 0, 1, 500, 1122, %2, 1)")
+                                  .arg(issueRow)
+                                  .arg(receiptRow)));
+        QVERIFY(q.exec(offered) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("S1:1 S2:1"));
+        QVERIFY(fQuery().exec(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject")));
+        QVERIFY(fQuery().exec(fetch.arg(issueRow).arg(0)));
         QVERIFY(fQuery().exec(QStringLiteral("UPDATE Tbl_Clr_TempSerialObject SET Selected = 1 WHERE "
                                              "SerialCounter = 2; DELETE FROM Tbl_Clr_TempSerialObject WHERE "
                                              "Selected = 0")));

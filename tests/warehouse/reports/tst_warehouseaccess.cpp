@@ -1,0 +1,544 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+// Company 1 has warehouses A (500) and B (501) with stock, priced rows and movements in both; company 2
+// holds the same rows of A alone. A keeper of A must read in company 1 exactly what the same keeper reads in
+// company 2, where nothing of B exists.
+constexpr int Keeper = 3;  // every right for A; B's row holds every right but is not in force
+constexpr int Both = 4;    // every right for A and B
+constexpr int NoPrice = 5; // documents of A and B, no price view nor pricing
+constexpr int Mirror = 3;  // company 2: the keeper's rights
+constexpr int Other = 501;
+
+// What each company holds for its warehouses (%2): A's keys are 1000 and up, B's 2000 and up; B moves three
+// times A's quantities at seven times A's rate.
+const QString Fixture = QStringLiteral(
+    "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear) VALUES (%1, %1, "
+    "'1403/01/01', '1403/12/29'); "
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) "
+    " VALUES (1, %1, '1001', 'پیچ', 101, 1), (2, %1, '1002', 'مهره', 101, 1); "
+    "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, CodeGroup, NameGroup) VALUES (1, %1, '01', "
+    "'گروه'); "
+    "INSERT INTO Tbl_Clr_GroupObject (Company, RecNo, RNObject, RNGroup) VALUES (%1, 1, 1, 1), (%1, 2, 2, "
+    "1); "
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) "
+    " VALUES (500, %1, '101', 'انبار الف', '001'), (501, %1, '102', 'انبار ب', '002'); "
+    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar, IsAsset) VALUES "
+    "(1, %1, '1', 'کالا', 0, 0); "
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, %1, 500, 1), (2, %1, "
+    "501, 1); "
+    "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
+    " VALUES (11, %1, 0, 500, '1', 'قفسه الف'), (12, %1, 0, 501, '2', 'قفسه ب'); "
+    "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, Kind, IsActive) VALUES (%1, %1, 1, 1, "
+    "1); "
+    "INSERT INTO Tbl_Clr_CellarMethod (RecNo, Company, Name) VALUES (1, %1, 'روش'); "
+    "INSERT INTO Tbl_Clr_PeriodInventory (Company, FiscalYear, RecNo, NamePeriod, DatePeriod, RNMethod) "
+    " VALUES (%1, '1403/01/01', 1, 'دوره', '1403/06/31', 1); "
+    // A confirmed goods request of no warehouse, which purchase requests take stock on hand off.
+    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+    "IndexDocument, "
+    "IndexState, RqstDate) VALUES (%1, 900, 900, '1403/01/01', '1403/05/01', 1, 1163, 2, '1403/05/01'); "
+    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+    "PriValue, "
+    "ForValue, DIndexDocument, DIndexState, DDocumentDate, DFiscalYear) VALUES (%1, 900, 900, 1, 1, 101, "
+    "100, 100, 0, "
+    "1163, 2, '1403/05/01', '1403/01/01'); "
+    "CREATE TEMP TABLE w ON COMMIT DROP AS "
+    " SELECT w, CASE w WHEN 500 THEN 1000 ELSE 2000 END AS k, CASE w WHEN 500 THEN 1 ELSE 3 END AS m, "
+    "        CASE w WHEN 500 THEN 10 ELSE 70 END AS p, CASE w WHEN 500 THEN 11 ELSE 12 END AS f "
+    "   FROM unnest('%2'::integer[]) w; "
+    // An opening, a receipt, an issue, all priced; an unconfirmed receipt.
+    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+    "IndexDocument, RNCellar, IndexState) "
+    " SELECT %1, k + n, k + n, '1403/01/01', dt, 1, kind, w, st FROM w, "
+    "  (VALUES (1, '1403/01/01', 1001, 3), (2, '1403/02/01', 1002, 3), (3, '1403/03/01', 1101, 3), (4, "
+    "'1403/04/01', 1002, 1)) v(n, dt, kind, st); "
+    "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+    "PriValue, ForValue, "
+    "  DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, DFiscalYear, SerialObject, "
+    "RNDFormal) "
+    " SELECT %1, k + 10 * n + o, k + n, o, o, 101, q * m, q * m, 0, h.IndexDocument, w, f, h.IndexState, "
+    "h.DocumentDate, "
+    "        '1403/01/01', CASE WHEN o = 1 THEN CASE w WHEN 500 THEN 'رنگ:قرمز' ELSE 'رنگ:آبی' END END, NULL "
+    "   FROM w JOIN Tbl_Clr_HeadDocument h ON h.Company = %1 AND h.RecNo BETWEEN k + 1 AND k + 4, "
+    "  (VALUES (1, 1, 2), (2, 1, 10), (2, 2, 6), (3, 1, 4), (4, 1, 3)) v(n, o, q) "
+    "  WHERE h.RecNo = k + n; "
+    "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNObject, RNCellar, IndexDocument, "
+    "IndexKind, Date, "
+    "  DocumentDate, DayNo, PriValue, ForValue, Tot, IsPrice) "
+    " SELECT %1, d.DRecNo, d.DRecNo, d.RNObject, d.DRNCellar, d.DIndexDocument, 2, d.DDocumentDate, "
+    "d.DDocumentDate, 1, "
+    "        d.PriValue, 0, d.PriValue * p, 1 "
+    "   FROM w JOIN Tbl_Clr_DetailDocument d ON d.Company = %1 AND d.DRNCellar = w AND d.DIndexState = 3; "
+    "INSERT INTO Tbl_Clr_SubCardex (RecNo, Company, RefCardex, RefGroup, PriQty, ForQty, Tot, Ratio) "
+    " SELECT k + 31, %1, k + 31, k + 21, 4 * m, 0, 4 * m * p, -1 FROM w; "
+    "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Tot) SELECT k + 21, %1, k + 21, "
+    "2, 10 * m * p FROM w; "
+    "INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) SELECT k + 2, %1, k + 2, 5 * "
+    "m, 1 FROM w; "
+    "INSERT INTO Tbl_Clr_CostDiscount (RecNo, Company, RefRecNo, Tot, IndexCost) SELECT k + 2, %1, k + 2, 2 "
+    "* m, 1 FROM w; "
+    "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, RefDRecNoClr, "
+    "SerialFix, SerialCounter) "
+    " SELECT %1, 1, %1, 1, k + 21, 'SN', k FROM w; "
+    "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RNObject, RefDRecNo) SELECT k + "
+    "21, %1, 1, 1, k + 21 FROM w; "
+    "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+    " SELECT %1, k + 21, 1, 'قرمز' FROM w; "
+    "INSERT INTO Tbl_Clr_HeadSupplyTag (RecNo, Company, RefPeriod, RNCellar, RNMethod, RNPhysical) SELECT k, "
+    "%1, 1, w, 1, f FROM w; "
+    "INSERT INTO Tbl_Clr_DetailSupplyTag (Company, RefRecNo, DRecNo, RNObject, PriValue1) SELECT %1, k, k, "
+    "1, 9 * m FROM w; "
+    "INSERT INTO Tbl_Clr_CountSerialObject (Company, RefRecNo, RNObject, CountLevel, SerialNumber) SELECT "
+    "%1, k, 1, 1, 'SN' FROM w; "
+    "INSERT INTO Clr.Tbl_HeadAutoDocument (RecNo, Company, RefCellar, DocumentDate) SELECT k, %1, w, "
+    "'1403/02/01' FROM w; "
+    "INSERT INTO Clr.Tbl_DetailAutoDocument (RecNo, Company, RefRecNo, Row, RNObject, Qty) SELECT k, %1, k, "
+    "1, 1, 7 * m FROM w; "
+    "INSERT INTO Tbl_Clr_HeadInternalTransit (HeadInternalTransitID, Company, FiscalYear, DocumentNo, "
+    "DocumentDate) OVERRIDING SYSTEM VALUE "
+    " SELECT 10000 * %1 + k, %1, '1403/01/01', k, '1403/02/01' FROM w; "
+    "INSERT INTO Tbl_Clr_DetailInternalTransit (HeadInternalTransitID, Company, Row, DefineObjectID, "
+    "PriValue, DefineCellarID) "
+    " SELECT 10000 * %1 + k, %1, 1, 1, 8 * m, w FROM w; ");
+
+// The rows of a statement run on the main connection, as text; the company and the keys that a run or a
+// session numbers afresh are left out, so that the two companies' answers compare. A refusal comes back as
+// "refused", any other error as its text.
+QString fRows(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    if (!q.exec(sql)) {
+        if (q.lastError().nativeErrorCode() == QLatin1String("42501")) return QStringLiteral("refused");
+        return QStringLiteral("error: ") + q.lastError().databaseText();
+    }
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString name = q.record().fieldName(i).toLower();
+            if (name == QLatin1String("company") || name == QLatin1String("autonumber")) continue;
+            cells << q.value(i).toString();
+        }
+        rows << cells.join(u'|');
+    }
+    return rows.join(u'\n');
+}
+
+// The amounts in an answer that are not zero, as "column=value".
+QStringList fAmounts(const QString &sql)
+{
+    static const QRegularExpression amount(QStringLiteral(
+        "^(.*(price|tot|rate|_r)|.*amount|total.*|tax|toll|discount|costother|costcarry|sum.*)$"));
+    static const QRegularExpression nonZero(QStringLiteral("[1-9]"));
+    QSqlQuery q(QSqlDatabase::database(Connection::Main));
+    if (!q.exec(sql)) return {};
+    QStringList found;
+    while (q.next())
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QString name = q.record().fieldName(i).toLower();
+            if (amount.match(name).hasMatch() && nonZero.match(q.value(i).toString()).hasMatch())
+                found << name + u'=' + q.value(i).toString();
+        }
+    return found;
+}
+
+void pAs(int user, int company = 1)
+{
+    Session.CompanyCode = company;
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+}
+
+// The relations a user's role may read that name a warehouse in a column of their own.
+const QString CellarColumns = QStringLiteral(
+    "SELECT format('%I.%I', n.nspname, c.relname), a.attname FROM pg_class c"
+    " JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+    " WHERE c.relkind IN ('r', 'v', 'm', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+    "   AND has_table_privilege('tarvanel_user', c.oid, 'SELECT')"
+    "   AND a.attname ~ '^(d?rn|ref|rnf)cellar$|^definecellarid$' ORDER BY 1, 2");
+
+// Relations with a warehouse column that the warehouse rights do not restrict, and why.
+const QMap<QString, QString> Unrestricted{
+    // The warehouses' own master data and rights: the pickers and the rights dialog list them.
+    {QStringLiteral("dbo.tbl_clr_cellarkind"), QStringLiteral("master data")},
+    {QStringLiteral("dbo.tbl_clr_physicalplace"), QStringLiteral("master data")},
+    {QStringLiteral("dbo.tbl_clr_permissioncellar"), QStringLiteral("the rights themselves")},
+    {QStringLiteral("dbo.tbl_clr_selectcellar"), QStringLiteral("a count period's warehouses, no figures")},
+    // The ledger names a warehouse as a detail account: read under the accounting rights.
+    {QStringLiteral("acc.view_alldocument"), QStringLiteral("ledger")},
+    {QStringLiteral("dbo.tbl_acc_detaildocumentaccounting"), QStringLiteral("ledger")},
+    {QStringLiteral("dbo.tbl_acc_closeaccount"), QStringLiteral("ledger")},
+    {QStringLiteral("dbo.tbl_acc_defineformalassumption"), QStringLiteral("ledger set-up")},
+    {QStringLiteral("dbo.tbl_acc_groupformal"), QStringLiteral("ledger set-up")},
+    {QStringLiteral("dbo.tbl_exr_detailaccounting"), QStringLiteral("treasury's voucher lines")},
+    // Each user's own scratch rows.
+    {QStringLiteral("dbo.tbl_acc_accountingdocumentissuetemp"), QStringLiteral("own rows")},
+    {QStringLiteral("dbo.tbl_exr_tempdetailaccounting"), QStringLiteral("own rows")},
+    {QStringLiteral("dbo.tbl_clr_tempaccounting"), QStringLiteral("own rows")},
+    {QStringLiteral("dbo.tbl_clr_tempexportation"), QStringLiteral("own rows")},
+    {QStringLiteral("clr.tbl_detailtempspecial"), QStringLiteral("own rows")},
+    // Sale lines name the warehouse they deliver from: read under the sale processes' rights.
+    {QStringLiteral("sal.tbl_detaildocument"), QStringLiteral("sale lines")},
+};
+
+// The definer functions a user's role may run that read what derives from a warehouse (the read-only ones:
+// the writers check the warehouse rights of what they write).
+const QString CellarFunctions = QStringLiteral(
+    "SELECT DISTINCT n.nspname || '.' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+    "p.pronamespace"
+    " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema') AND p.prokind = 'f' AND p.prosecdef"
+    "   AND p.provolatile <> 'v' AND p.prorettype <> 'trigger'::regtype"
+    "   AND has_function_privilege('tarvanel_user', p.oid, 'EXECUTE')"
+    "   AND p.prosrc ~* "
+    "'(tbl_clr_detaildocument|tbl_clr_headdocument|tbl_clr_cardexobject|tbl_stock|tbl_serialstock"
+    "|tbl_specialstock|tbl_stockvalue|tbl_clr_subcardex|tbl_clr_detailprice|view_clr_alldocument|view_"
+    "inventory"
+    "|tbl_clr_serialobject|fun_reviewcontext|fun_reviewmoves|fun_cardexprice)' ORDER BY 1");
+
+// Such functions that the table of calls below does not run, and why.
+const QMap<QString, QString> FunctionsNotCalled{
+    // Whether something is so, a state or a date: no stock, movement or amount.
+    {QStringLiteral("acc.fun_personainuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_acc_companyuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_acc_costcenteruse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_acc_projectuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_clr_objectuse"), QStringLiteral("where a master row is used")},
+    {QStringLiteral("dbo.fun_clr_scrupleinuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_clr_openingdocument"), QStringLiteral("whether an opening document exists")},
+    {QStringLiteral("dbo.fun_clr_endrqst"), QStringLiteral("a request's state")},
+    {QStringLiteral("main.fun_numberinginuse"), QStringLiteral("whether used")},
+    {QStringLiteral("clr.fun_clr_getstatuseclosedocument"), QStringLiteral("a closing's state")},
+    {QStringLiteral("clr.fun_documentsexist"), QStringLiteral("whether documents exist")},
+    {QStringLiteral("clr.fun_isbasereturndocumentused"), QStringLiteral("whether used")},
+    {QStringLiteral("clr.fun_showsprices"), QStringLiteral("the price view itself")},
+    {QStringLiteral("clr.fun_stylepriceblocks"), QStringLiteral("whether a costing change is blocked")},
+    {QStringLiteral("clr.fun_weightlocked"), QStringLiteral("whether a ticket is locked")},
+    {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
+    {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
+    // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
+    {QStringLiteral("clr.fun_pricingitems"), QStringLiteral("pricing run")},
+    {QStringLiteral("clr.fun_pricingunpriced"), QStringLiteral("pricing run")},
+    // Requests, orders and automatic documents: their kinds' rights, warehouses by the insert right.
+    {QStringLiteral("clr.fun_autodocumentrows"), QStringLiteral("automatic documents")},
+    {QStringLiteral("clr.fun_debrisdocument"), QStringLiteral("a base's open rows, insert right")},
+    {QStringLiteral("clr.fun_requestobjectreport"), QStringLiteral("requests")},
+    {QStringLiteral("clr.fun_pivotrequests"), QStringLiteral("requests")},
+    {QStringLiteral("clr.fun_rqstdelivered"), QStringLiteral("a request row's deliveries")},
+    // Warehouses and their rights as master data: no figures.
+    {QStringLiteral("clr.fun_pivotcellars"), QStringLiteral("master data")},
+    // Filtered by the same lists; their fixtures (sale reservations, serial structures, attribute
+    // structures, contractor documents) are the reports' own tests'.
+    {QStringLiteral("clr.fun_cardexreserved"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_cardexrowserials"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_proofprice"), QStringLiteral("the money card's, called above")},
+    {QStringLiteral("clr.fun_specialreport"), QStringLiteral("reports' tests")},
+    {QStringLiteral("clr.fun_contractorcosts"), QStringLiteral("reports' tests")},
+};
+
+// The report, card and pivot functions as a user calls them, over every warehouse the user may see (All),
+// naming A or naming B; "%c" stands for the session's company.
+enum Scope
+{
+    All,
+    A,
+    B
+};
+struct Call
+{
+    const char *Name;
+    QString Sql;
+    int Scope;
+};
+const QList<Call> &fCalls()
+{
+    static const QList<Call> calls = [] {
+        const QString period = QStringLiteral("'1403/01/01', '1403/12/29'");
+        const QString b = QStringLiteral(
+            "ROW(NULL, '{501}', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)::Clr.Typ_ReviewFilter");
+        const QList<std::tuple<const char *, const char *, int>> cases{
+            {"review by warehouse", "Clr.Fun_CellarPerusal('Cellar', NULL, %p, 1, true, false, NULL, 1)",
+             All},
+            {"review by item, priced", "Clr.Fun_CellarPerusal('Object', NULL, %p, 3, true, false, NULL, 1)",
+             All},
+            {"review of B", "Clr.Fun_CellarPerusal('Object', %b, %p, 1, true, false, NULL, 1)", B},
+            {"review row's turnover", "Clr.Fun_CellarCircuit(NULL, %p, 1, true, false, 1)", All},
+            {"review row's turnover, priced", "Clr.Fun_CellarCircuit(NULL, %p, 3, true, false, 1)", All},
+            {"turnover of B", "Clr.Fun_CellarCircuit(%b, %p, 3, true, false, 1)", B},
+            {"item turnover", "Clr.Fun_ObjectCircuit(%p, NULL, NULL, NULL, false, false, 1)", All},
+            {"item turnover of B", "Clr.Fun_ObjectCircuit(%p, '{501}', NULL, NULL, false, false, 1)", B},
+            {"purchase review",
+             "Clr.Fun_BuyPerusal('Cellar', NULL, '{1002}', %p, true, true, true, true, false, 1)", All},
+            {"purchase review of B",
+             "Clr.Fun_BuyPerusal('Object', %b, '{1002}', %p, true, true, true, true, false, 1)", B},
+            {"purchase turnover", "Clr.Fun_BuyCircuit(NULL, '{1002}', %p, true, true, true, true, false, 1)",
+             All},
+            {"carriage analysis", "Clr.Fun_CarryAnalyze(NULL, '{1002,1101}', %p, 1)", All},
+            {"stock of items", "Clr.Fun_InventoryObject()", All},
+            {"stock in B", "Clr.Fun_InventoryObject(1, 501)", B},
+            {"movements", "Clr.Fun_InventoryMovements(NULL, NULL, '1403/01/01', '1403/12/29')", All},
+            {"movements in B", "Clr.Fun_InventoryMovements(1, 501, '1403/01/01', '1403/12/29')", B},
+            {"item information", "Clr.Fun_InfoObject(1, NULL, '1403/01/01')", All},
+            {"item information in B", "Clr.Fun_InfoObject(1, 501, '1403/01/01')", B},
+            {"item stock per warehouse", "Clr.Fun_ObjectStock(1, '1403/01/01')", All},
+            {"money card", "Clr.Fun_CardexPrice(1, NULL, %p)", All},
+            {"money card of B", "Clr.Fun_CardexPrice(1, 501, %p)", B},
+            {"money card with layers",
+             "Clr.Fun_CardexPrice(1, NULL, %p, true, true, NULL, false, true, true)", All},
+            {"quantity card", "Clr.Fun_CardexValue(1, NULL, NULL, %p)", All},
+            {"quantity card of B", "Clr.Fun_CardexValue(1, 501, NULL, %p)", B},
+            {"card totals", "Clr.Fun_CardexTotals(1, NULL, NULL, %p)", All},
+            {"card totals in money", "Clr.Fun_CardexTotals(1, NULL, NULL, %p, true)", All},
+            {"card totals of B", "Clr.Fun_CardexTotals(1, 501, NULL, %p, true)", B},
+            {"card serials", "Clr.Fun_CardexSerials(1)", All},
+            {"card serials of B", "Clr.Fun_CardexSerials(1, 501)", B},
+            {"order forecast", "Clr.Fun_OrderForecast(%p, 1, 30, 30, NULL, true)", All},
+            {"order forecast of B", "Clr.Fun_OrderForecast(%p, 1, 30, 30, '{501}', true)", B},
+            {"pivot of movements", "Clr.Fun_PivotMovements(%p)", All},
+            {"pivot of items", "Clr.Fun_PivotObjects(%p)", All},
+            {"purchase request stock", "Clr.Fun_OrderBuyStock(1)", All},
+            {"goods request panel", "Clr.Fun_RqstPanel(1)", All},
+            {"goods request panel of B", "Clr.Fun_RqstPanel(1, 501)", B},
+            {"year balances", "Clr.Fun_CellarYearBalances(%c, 500, '1403/01/01')", A},
+            {"year balances of B", "Clr.Fun_CellarYearBalances(%c, 501, '1403/01/01')", B},
+            {"count tag's book stock", "Clr.Fun_TagBookStock(%c, 1000)", A},
+            {"count tag's book stock in B", "Clr.Fun_TagBookStock(%c, 2000)", B},
+            {"count candidates", "Clr.Fun_TagCandidates(1, 500, true)", A},
+            {"count candidates in B", "Clr.Fun_TagCandidates(1, 501, true)", B},
+            {"document prices", "Clr.Fun_DocumentPriceTotals(1002, 1002)", A},
+            {"document prices of B", "Clr.Fun_DocumentPriceTotals(2002, 1002)", B},
+            {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
+            {"breakdown by warehouse", "Clr.Fun_Severance('Object', NULL, %p, 3, 'Cellar', 1)", All},
+            {"breakdown of B", "Clr.Fun_Severance('Object', %b, %p, 3, 'Document', 1)", B},
+            {"document list", "Clr.SP_SQLHeadDocument(1002, '1403/01/01')", All},
+            {"purchase request's bases", "Clr.Fun_BaseOpenRows(1163, 1165)", All},
+        };
+        QList<Call> list;
+        for (const auto &[name, call, scope] : cases) {
+            QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(call);
+            sql.replace(QStringLiteral("%p"), period).replace(QStringLiteral("%b"), b);
+            list.append({name, sql, scope});
+        }
+        return list;
+    }();
+    return calls;
+}
+} // namespace
+
+// What a user's warehouses hide: every table and view a user's role reads that names a warehouse, the tables
+// derived from them, and every report, card and pivot function, read by a keeper of one of two warehouses,
+// show nothing of the other; priced figures need the price view of the warehouse.
+class tst_WarehouseAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), "
+                           "(2, 'دو')")));
+        QVERIFY(fRun(Fixture.arg(1).arg(QStringLiteral("{500,501}"))));
+        QVERIFY(fRun(Fixture.arg(2).arg(QStringLiteral("{500}"))));
+        // Reviews, cards, pivots, the purchase reports, goods requests, and the kinds' view and price rights.
+        QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229};
+        QSqlQuery kinds(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(kinds.exec(
+            QStringLiteral("SELECT DISTINCT r FROM Clr.Tbl_DocumentKindRights, unnest(ARRAY[ViewRight,"
+                           " InsertRight, PricingRight]) r WHERE IndexDocument IN (1001, 1002, 1101,"
+                           " 1163) AND r <> 0")));
+        while (kinds.next())
+            rights << kinds.value(0).toInt();
+        pAddUser(Keeper, QStringLiteral("انباردار الف"), Password, rights);
+        pAddUser(Both, QStringLiteral("انباردار هر دو"), Password, rights);
+        pAddUser(NoPrice, QStringLiteral("بی قیمت"), Password, rights);
+        pAddUser(Mirror, QStringLiteral("انباردار الف"), Password, rights, 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument,"
+            " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) VALUES"
+            " (1, 1, 500, 3, 1, 1, 1, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1, 1, 1, 0),"
+            " (3, 1, 500, 4, 1, 1, 1, 1, 1, 1, 1, 1), (4, 1, 501, 4, 1, 1, 1, 1, 1, 1, 1, 1),"
+            " (5, 1, 500, 5, 1, 1, 1, 0, 0, 0, 0, 1), (6, 1, 501, 5, 1, 1, 1, 0, 0, 0, 0, 1),"
+            " (1, 2, 500, 3, 1, 1, 1, 1, 1, 1, 1, 1), (2, 2, 501, 3, 1, 1, 1, 1, 1, 1, 1, 0)")));
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void cleanup() { pRestoreInstallation(); }
+
+    // Every relation a user's role reads with a warehouse column: the fixture has rows of B in it, the keeper
+    // reads none of them, the user of both reads them. A new such relation fails here until it is restricted
+    // (and given rows above) or listed as unrestricted with its reason.
+    void relationsNamingAWarehouse()
+    {
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(CellarColumns));
+        QList<std::pair<QString, QString>> columns;
+        while (q.next())
+            columns.append({q.value(0).toString(), q.value(1).toString()});
+        QVERIFY(columns.size() > 20);
+        QStringList faults;
+        QStringList checked;
+        for (const auto &[relation, column] : columns) {
+            if (Unrestricted.contains(relation)) continue;
+            const QString count =
+                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3").arg(relation, column).arg(Other);
+            if (fValue(count).toInt() == 0)
+                faults << relation + QStringLiteral(": no rows of B in the fixture");
+            pAs(Keeper);
+            if (fRows(count) != QLatin1String("0"))
+                faults << relation + QStringLiteral(": the keeper reads ") + fRows(count);
+            pAs(Both);
+            if (fRows(count).toInt() == 0)
+                faults << relation + QStringLiteral(": the user of both reads nothing");
+            pRestoreInstallation();
+            checked << relation;
+        }
+        QCOMPARE(faults.join(u'\n'), QString());
+        for (const char *relation :
+             {"dbo.tbl_clr_headdocument", "dbo.tbl_clr_detaildocument", "clr.tbl_stock", "clr.tbl_stockvalue",
+              "dbo.tbl_clr_cardexobject", "dbo.view_clr_alldocument", "clr.view_inventoryobject"})
+            QVERIFY2(checked.contains(QLatin1String(relation)), relation);
+    }
+
+    void derivedRows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("priced");
+        QTest::addColumn<bool>("hiddenFromAll");
+        // B's rows of tables that reach a warehouse through another row.
+        const QList<std::tuple<const char *, const char *, bool, bool>> cases{
+            {"stock card layers", "Tbl_Clr_SubCardex WHERE RecNo >= 2000", true, false},
+            {"document prices", "Tbl_Clr_DetailPrice WHERE RecNo >= 2000", true, false},
+            {"freight", "Tbl_Clr_CostCarry WHERE RecNo >= 2000", true, false},
+            {"discounts", "Tbl_Clr_CostDiscount WHERE RecNo >= 2000", true, false},
+            {"row attributes", "Clr.Tbl_DetailDocumentSpecial WHERE RecNo >= 2000", false, false},
+            {"row attribute values", "Clr.Tbl_DetailDocumentSpecialAndValue WHERE refRecNo >= 2000", false,
+             false},
+            {"count tag rows", "Tbl_Clr_DetailSupplyTag WHERE RefRecNo >= 2000", false, false},
+            {"counted serials", "Tbl_Clr_CountSerialObject WHERE RefRecNo >= 2000", false, false},
+            {"automatic document rows", "Clr.Tbl_DetailAutoDocument WHERE RefRecNo >= 2000", false, false},
+            // A total over all warehouses is hidden from everyone.
+            {"serial stock of all warehouses", "Clr.Tbl_SerialStock WHERE RNCellar = 0", false, true},
+            {"stock card", "Tbl_Clr_CardexObject WHERE RNCellar = 501", true, false},
+            {"stock value", "Clr.Tbl_StockValue WHERE RNCellar = 501", true, false},
+        };
+        for (const auto &[name, from, priced, hiddenFromAll] : cases)
+            QTest::newRow(name) << QStringLiteral("SELECT count(*) FROM ") + QLatin1String(from) << priced
+                                << hiddenFromAll;
+    }
+
+    // Rows that derive from B's rows go with them; priced ones also need the price view.
+    void derivedRows()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, priced);
+        QFETCH(bool, hiddenFromAll);
+        QVERIFY(fValue(sql).toInt() > 0);
+        pAs(Keeper);
+        QCOMPARE(fRows(sql), QStringLiteral("0"));
+        pAs(Both);
+        QCOMPARE(fRows(sql), hiddenFromAll ? QStringLiteral("0") : fValue(sql));
+        pAs(NoPrice);
+        QCOMPARE(fRows(sql) == QLatin1String("0"), priced || hiddenFromAll);
+    }
+
+    void functions_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("scope");
+        for (const Call &c : fCalls())
+            QTest::newRow(c.Name) << c.Sql << c.Scope;
+    }
+
+    // Each report, card and pivot function answers the keeper in company 1 what it answers the same keeper in
+    // company 2, where B has no rows, and the user of both more (but for A named). Named outright, B gives
+    // a refusal, nothing, or what a warehouse without rows gives.
+    void functions()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, scope);
+        const auto run = [&](int user, int company) {
+            pAs(user, company);
+            return fRows(QString(sql).replace(QStringLiteral("%c"), QString::number(company)));
+        };
+        const QString keeper = run(Keeper, 1);
+        QVERIFY2(!keeper.startsWith(QLatin1String("error")), qPrintable(keeper));
+        const QString both = run(Both, 1);
+        QVERIFY2(!both.startsWith(QLatin1String("error")) && both != QLatin1String("refused"),
+                 qPrintable(both));
+        if (scope != A) QVERIFY2(both != keeper, qPrintable(both));
+        const QString mirror = run(Mirror, 2);
+        if (scope == B && (keeper.isEmpty() || keeper == QLatin1String("refused"))) return;
+        QCOMPARE(keeper, mirror);
+    }
+
+    // Closing the year of a warehouse empties it of the balances the user sees: refused for B.
+    void closingTheOtherWarehouse()
+    {
+        const QString sql = QStringLiteral("SELECT dbo.SP_Clr_CloseYear('1403/01/01', 501)");
+        pAs(Keeper);
+        QCOMPARE(fRows(sql), QStringLiteral("refused"));
+        pAs(Both);
+        QVERIFY(fRows(sql).contains(QStringLiteral("اسناد تایید نشده")));
+    }
+
+    // Every definer function a user's role may run that reads what derives from a warehouse is in the table
+    // of calls, or listed with its reason: a new one fails here until it is.
+    void functionsReadingAWarehouse()
+    {
+        static const QRegularExpression called(QStringLiteral("FROM ([A-Za-z]+\\.[A-Za-z_]+)\\("));
+        QSet<QString> covered;
+        for (const Call &c : fCalls())
+            covered << called.match(c.Sql).captured(1).toLower();
+        QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+        QVERIFY(q.exec(CellarFunctions));
+        QStringList missing;
+        int count = 0;
+        while (q.next()) {
+            ++count;
+            const QString name = q.value(0).toString();
+            if (!covered.contains(name) && !FunctionsNotCalled.contains(name)) missing << name;
+        }
+        QVERIFY(count > 40);
+        QCOMPARE(missing.join(u' '), QString());
+    }
+
+    void pricesNeedThePriceView_data() { functions_data(); }
+
+    // The user who sees the documents of both warehouses but the prices of neither gets every figure of an
+    // answer but its amounts, which read as zero or empty; the user of both gets them.
+    void pricesNeedThePriceView()
+    {
+        QFETCH(QString, sql);
+        sql.replace(QStringLiteral("%c"), QStringLiteral("1"));
+        pAs(Both);
+        const QStringList both = fAmounts(sql);
+        if (both.isEmpty()) return; // an answer without amounts
+        pAs(NoPrice);
+        QCOMPARE(fAmounts(sql).join(u' '), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WarehouseAccess)
+#include "tst_warehouseaccess.moc"
