@@ -1,7 +1,7 @@
 -- Takes a warehouse document back from confirmation (right 1269, and the warehouse's right to do so unless
 -- the kind is 1169): its confirmed rows, and its priced rows that have not entered the priced stock card,
 -- become temporary again and the header temporary with no confirmer; the system stock-count documents of
--- the warehouse and year dated on or after it go (Clr.Fun_CancelCountDocuments), with their kinds' delete
+-- the warehouse and year dated on or after it go (Clr.Fun_LaterCountDocuments), with their kinds' delete
 -- right. p_loaded_state is the state the caller shows.
 CREATE OR REPLACE FUNCTION Clr.SP_CancelConfirmDocument(p_recno integer, p_loaded_state integer,
                                                         p_company integer DEFAULT NULL)
@@ -24,7 +24,7 @@ BEGIN
     END IF;
     -- The later count documents go first, and only with their kinds' delete right; the window has named them.
     PERFORM Clr.SP_DeleteCountDocuments(v_actor.Company,
-                                        ARRAY(SELECT c.RecNo FROM Clr.Fun_CancelCountDocuments(p_recno, v_actor.Company) c));
+                                        ARRAY(SELECT c.RecNo FROM Clr.Fun_LaterCountDocuments(v_actor.Company, p_recno) c));
     PERFORM Main.SP_SwitchRule('Clr.CancelConfirm', true);
     UPDATE Tbl_Clr_DetailDocument d SET DIndexState = 1
      WHERE d.Company = v_actor.Company AND d.RefRecNo = p_recno

@@ -226,6 +226,8 @@ const QMap<QString, QString> FunctionsNotCalled{
     {QStringLiteral("clr.fun_showsprices"), QStringLiteral("the price view itself")},
     {QStringLiteral("clr.fun_stylepriceblocks"), QStringLiteral("whether a costing change is blocked")},
     {QStringLiteral("clr.fun_weightlocked"), QStringLiteral("whether a ticket is locked")},
+    {QStringLiteral("clr.fun_cancelcountdocuments"),
+     QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
     {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
     {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
     // The pricing runs' own lists, under the pricing rights of the warehouses they run for.
