@@ -44,8 +44,7 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
         pRemoveConnection(QStringLiteral("SessionB"));
         finished = true;
     });
-    for (int i = 0; i < 100 && UserRoles::fValue(TestDatabase::LocksAwaited).toInt() == 0 && !finished; ++i)
-        QTest::qWait(50);
+    UserRoles::fAwaitLockWait([&] { return bool(finished); });
     const bool waited = !finished;
     fExecText(QSqlDatabase::database(QStringLiteral("SessionA"), false), QStringLiteral("COMMIT"));
     sessionB.join();

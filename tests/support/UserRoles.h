@@ -32,6 +32,18 @@ inline QString fValue(const QString &sql, const QVariantList &values = {})
     return q.next() ? q.value(0).toString() : QString();
 }
 
+// Waits until a session of this test database waits for a lock, or until done() tells that the other
+// session finished without waiting. A session just started may take seconds to get there on a loaded machine.
+inline bool fAwaitLockWait(const std::function<bool()> &done = {})
+{
+    for (int i = 0; i < 600; ++i) {
+        if (fValue(TestDatabase::LocksAwaited).toInt() > 0) return true;
+        if (done && done()) return false;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
 // A text of several statements goes as one message, so that a failure of any of them (which undoes them all)
 // is the outcome; Qt's driver reports only the first statement's.
 inline bool fRun(const QString &sql, const QVariantList &values = {})
@@ -157,11 +169,7 @@ inline QString fSecondSessionAfterWait(int company, int userId, const QString &p
         }
         QSqlDatabase::removeDatabase(name);
     });
-    bool waiting = false;
-    for (int i = 0; i < 100 && !waiting; ++i) {
-        QTest::qWait(50);
-        waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-    }
+    const bool waiting = fAwaitLockWait();
     const bool released = release();
     second.join();
     return waiting && released ? outcome : QString();

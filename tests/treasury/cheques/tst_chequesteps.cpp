@@ -795,11 +795,7 @@ private Q_SLOTS:
             finished = true;
         });
         // The hand-over waits for the mark's lock on the cheque.
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting && !finished; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait([&] { return finished.load(); });
         QVERIFY(waiting);
         QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());
         treasurerB.join();

@@ -580,11 +580,7 @@ private Q_SLOTS:
             pRemoveConnection(QStringLiteral("PayB"));
             finished = true;
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(waiting);
         QVERIFY(!finished);
         QVERIFY(fExecText(a, QStringLiteral("COMMIT")).ok());

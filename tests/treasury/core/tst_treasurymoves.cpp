@@ -266,8 +266,7 @@ private Q_SLOTS:
             pRemoveConnection(QStringLiteral("SecondSession"));
             finished = true;
         });
-        for (int i = 0; i < 100 && fValue(TestDatabase::LocksAwaited).toInt() == 0 && !finished; ++i)
-            QTest::qWait(50);
+        fAwaitLockWait([&] { return finished.load(); });
         const bool waited = !finished;
         QVERIFY(fExecText(a(), QStringLiteral("COMMIT")).ok());
         other.join();

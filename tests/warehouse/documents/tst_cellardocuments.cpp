@@ -1044,11 +1044,7 @@ private Q_SLOTS:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("deleter"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(main.commit());
         deleter.join();
         QVERIFY(waiting);
@@ -1162,11 +1158,7 @@ private Q_SLOTS:
             QSqlDatabase::removeDatabase(QStringLiteral("racer"));
         });
         // The second waits for the first's lock on the stock row before the first commits.
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(waiting);
         QVERIFY(main.commit());
         second.join();
@@ -1198,11 +1190,7 @@ private Q_SLOTS:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("racer"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(main.commit());
         second.join();
         QVERIFY(waiting);

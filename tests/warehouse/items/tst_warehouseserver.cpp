@@ -735,11 +735,7 @@ private Q_SLOTS:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("second"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
         other.join();
         QVERIFY(reset());

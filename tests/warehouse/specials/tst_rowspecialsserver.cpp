@@ -380,11 +380,7 @@ private Q_SLOTS:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("racer"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(waiting);
         QVERIFY(main.commit());
         second.join();
@@ -523,11 +519,7 @@ private Q_SLOTS:
                 second = store(QStringLiteral("racer"), QStringLiteral(""));
             QSqlDatabase::removeDatabase(QStringLiteral("racer"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(waiting);
         QVERIFY(first.commit());
         racer.join();

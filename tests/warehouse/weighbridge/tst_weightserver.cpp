@@ -284,11 +284,7 @@ private Q_SLOTS:
             }
             QSqlDatabase::removeDatabase(QStringLiteral("racer"));
         });
-        bool waiting = false;
-        for (int i = 0; i < 100 && !waiting; ++i) {
-            QTest::qWait(50);
-            waiting = fValue(TestDatabase::LocksAwaited).toInt() > 0;
-        }
+        const bool waiting = fAwaitLockWait();
         QVERIFY(waiting);
         QVERIFY(main.commit());
         racer.join();
