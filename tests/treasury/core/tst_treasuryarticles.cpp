@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "ArticleFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -226,22 +227,25 @@ private Q_SLOTS:
             QStringLiteral("14:123456:1403/05/01:-:0, 11:-:-:-:0"));
     }
 
-    // An account missing for an always-made article leaves the document as it was, and says why; a
-    // temporary document whose articles became incomplete is temporary no longer.
+    // An account missing for an always-made article leaves that article out, says why, and keeps the
+    // document confirmed though temporary was asked for (the temporary one is edited once its entries are
+    // taken back).
     void incompleteArticles()
     {
         int recNo = 0;
         QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
                  QString());
         QCOMPARE(state(recNo), QStringLiteral("3"));
+        QCOMPARE(saveEntries(recNo, "{Defalut}", QString(), 0), QString());
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 0 WHERE Id_OperationConsts = 0")));
         QString message;
         QVariantMap again =
             header(201, {{QStringLiteral("RecNo"), recNo}, {QStringLiteral("IndexState"), 3}});
-        QCOMPARE(save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message),
-                 QString());
+        const QString saved =
+            save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 1")));
+        QCOMPARE(saved, QString());
         QCOMPARE(message, QStringLiteral("{کد1}خطای ثبت سند حسابداری: کد معین مربوط به عملیات مشخص نشده "));
         QCOMPARE(articles(recNo), QStringLiteral("D - 501 30000, C 11 601 30000"));
         QCOMPARE(state(recNo), QStringLiteral("1"));
@@ -391,7 +395,8 @@ private Q_SLOTS:
             QVERIFY(fRefused(error, refusal));
             QCOMPARE(articles(recNo), before);
         }
-        // Nor may the save itself be handed articles tied to the lines of a kind the server builds.
+        // Nor may the save itself be handed articles tied to the lines of a kind the server builds (the
+        // document confirmed again first, as its window needs).
         const int lineKey =
             fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {recNo})
                 .toInt();
@@ -401,6 +406,7 @@ private Q_SLOTS:
                                            {QStringLiteral("Des"), QStringLiteral("نقد")}}};
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             fExrSaveDocument(
                 header(201, {{QStringLiteral("RecNo"), recNo}}),
                 {line(40000, {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("DRecNo"), lineKey}})},

@@ -972,8 +972,8 @@ private Q_SLOTS:
     }
 
     // A posted document through the save and the step functions: no change, no delete, no entries; the
-    // take-back of its voucher, with its right, returns it to temporary, where the save changes it again (its
-    // articles built again) and the entries' take-back returns it to confirmed.
+    // take-back of its voucher, with its right, returns it to temporary, and the entries' take-back to
+    // confirmed, where the save changes it again (its articles built again).
     void postedOnlyThroughItsSteps()
     {
         as(CashierA);
@@ -1015,6 +1015,14 @@ private Q_SLOTS:
             QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
             transaction.commit();
         }
+        // Temporary again, it is saved or deleted only once its entries are taken back.
+        const QString temporary = QStringLiteral("سند ياداشت یا موقت است");
+        QVERIFY(save(again, {amountLine(30000)}).contains(temporary));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(temporary));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                              {recNo}),
+                 QString());
         QCOMPARE(save(again, {amountLine(30000)}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Exr_HeadDocument")),
                  QStringLiteral("1403/02/05"));
