@@ -856,7 +856,7 @@ private Q_SLOTS:
     // What a posted (4) or temporary (3) document keeps, tried by the installation role's own statements:
     // posted, nothing of it changes but a received cheque's no-action mark; temporary, its lines and content
     // stay while its articles and number may change. A user role's statements are refused in every case,
-    // also under a session setting, and so is the save of a posted document changed the same way.
+    // also under a session setting, and so is the save of the document changed the same way.
     void stateHoldsForEveryWriter_data()
     {
         QTest::addColumn<int>("state");
@@ -940,7 +940,7 @@ private Q_SLOTS:
                 " FROM Tbl_Exr_HeadDocument h"));
         };
         const QString before = content();
-        if (state == 4 && !saved.isEmpty()) {
+        if (!saved.isEmpty()) {
             QVariantMap changedHeader = header;
             QVariantMap changedLine = amountLine(40000);
             for (auto it = saved.cbegin(); it != saved.cend(); ++it)
@@ -951,7 +951,9 @@ private Q_SLOTS:
             changedHeader.insert(QStringLiteral("RecNo"), recNo);
             changedHeader.insert(QStringLiteral("IndexState"), 1);
             QVERIFY(save(changedHeader, {changedLine})
-                        .contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+                        .contains(state == 4 ? QStringLiteral(
+                                                   "وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")
+                                             : QStringLiteral("ابتدا آرتیکل های سند را حذف کنید")));
             QCOMPARE(content(), before);
         }
         QVERIFY2(!fExecText(QSqlDatabase::database(Connection::Main, false), sql).ok(), qPrintable(sql));
