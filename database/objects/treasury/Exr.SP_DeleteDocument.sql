@@ -1,8 +1,8 @@
 -- Deletes a treasury document with its lines and articles in the caller's transaction and takes its
 -- movements, and what documents sharing its instruments moved through it, back out of the kept balances (a
 -- deletion that would leave a balance negative is refused).
--- Needs the kind's delete right; a posted document, one another session is editing, or one with a received
--- cheque that a later step took, stays.
+-- Needs the kind's delete right; a document no longer confirmed (Exr.SP_CheckConfirmed), one another
+-- session is editing, or one with a received cheque that a later step took, stays.
 DROP FUNCTION IF EXISTS Exr.SP_DeleteDocument(integer, integer);
 CREATE FUNCTION Exr.SP_DeleteDocument(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -16,9 +16,7 @@ BEGIN
     END IF;
     SELECT r.DeleteRight INTO v_right FROM Exr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_doc.IndexDocument;
     PERFORM Exr.Fun_ActingUser(p_company, coalesce(v_right, -1));
-    IF v_doc.IndexState = 4 THEN
-        RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM Exr.SP_CheckConfirmed(v_doc.IndexState);
     IF NOT pg_try_advisory_xact_lock(Exr.Fun_EditMarkKey(p_company), p_recno) THEN
         RAISE EXCEPTION 'این سند در حال ویرایش توسط کاربر دیگری می باشد' USING ERRCODE = 'lock_not_available';
     END IF;
@@ -39,10 +37,7 @@ BEGIN
     SELECT m.IsBank, m.RefAccount, m.RefValuta, -m.Amount AS Amount
       FROM (SELECT p_recno AS RecNo UNION SELECT r.RecNo FROM pg_temp.Tmp_Exr_Related r) d
      CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, d.RecNo) m;
-    -- A note or temporary document goes here with its articles (Exr.Trg_DocumentState).
-    PERFORM Main.SP_SwitchRule('Exr.Entries', true);
     DELETE FROM Tbl_Exr_HeadDocument d WHERE d.Company = p_company AND d.RecNo = p_recno;
-    PERFORM Main.SP_SwitchRule('Exr.Entries', false);
     INSERT INTO pg_temp.Tmp_Exr_Movements
     SELECT m.* FROM pg_temp.Tmp_Exr_Related r CROSS JOIN LATERAL Exr.Fun_DocumentMovements(p_company, r.RecNo) m;
     IF v_doc.IndexDocument IN (201, 202, 216) THEN

@@ -11,10 +11,10 @@
 --   it pays of each is worked again from its rows (Exr.SP_SavePurposes).
 -- The server decides what the client cannot: the user and the rights of the kind (Exr.Tbl_DocumentKindRights)
 -- from the session; bank accounts only those the user may use; a cash document only by a cashier of its
--- box on its date; no other session holding the document's edit mark; a posted document is never changed
--- (Exr.Trg_DocumentState holds it for every writer); a note's or temporary document's lines change only
--- here, where its articles are built again and its state follows them; the opening flag only for an
--- opening issue of cheques (right 205);
+-- box on its date; no other session holding the document's edit mark; a stored document only while it is
+-- confirmed (Exr.SP_CheckConfirmed; Exr.Trg_DocumentState holds its lines for every writer past that), so
+-- its automatic articles are built again only where the article editor has not yet written any; the
+-- opening flag only for an opening issue of cheques (right 205);
 -- numbers under the shared numbering locks; state 3 only with complete, balanced articles; a cheque receipt's
 -- own rules (Exr.SP_CheckChequeReceipt), a cash document's (Exr.SP_CheckCashDocument) and a bank advice's
 -- (Exr.SP_CheckBankAdvice) and an other receipt's (Exr.SP_CheckReceiptOther); received cheques only along
@@ -64,8 +64,7 @@ BEGIN
         RAISE EXCEPTION 'وضعیت سند نامعتبر است' USING ERRCODE = 'check_violation';
     END IF;
     -- The document and its lines are written as confirmed, and take the state asked for once its articles
-    -- are there. The state trigger leaves a note's or temporary document's lines to this save
-    -- (Exr.Trg_DocumentState).
+    -- are there.
     v_state := h.IndexState;
     h.IndexState := 1;
 
@@ -74,9 +73,7 @@ BEGIN
         IF NOT FOUND OR v_old.IndexDocument IS DISTINCT FROM h.IndexDocument THEN
             RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
-        IF v_old.IndexState = 4 THEN
-            RAISE EXCEPTION 'وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.' USING ERRCODE = 'check_violation';
-        END IF;
+        PERFORM Exr.SP_CheckConfirmed(v_old.IndexState);
         -- Another session editing the document holds its mark; the caller's own mark lets it through.
         IF NOT pg_try_advisory_xact_lock(Exr.Fun_EditMarkKey(p_company), h.RecNo) THEN
             SELECT u.UserName INTO v_holder
@@ -245,6 +242,8 @@ BEGIN
     h := Exr.SP_HoldWarranty(p_company, h, v_old, v_user);
 
     h.SumRial := (SELECT coalesce(sum(t.Rial), 0) FROM pg_temp.Tmp_Exr_Lines t);
+    -- The document is confirmed until its articles and what it pays are written, which may move it on
+    -- (Exr.Trg_DocumentState).
     PERFORM Main.SP_SwitchRule('Exr.Entries', true);
     h.ModifyDate := localtimestamp;
     h.ModifyUser := session_user;

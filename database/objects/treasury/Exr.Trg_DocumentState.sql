@@ -4,12 +4,12 @@
 --   copies; a document enters and leaves the state, and is deleted in it, only through the posting and its
 --   take-back (Main.SP_SwitchRule 'Exr.Posting', set by Exr.SP_SaveDocuments and Exr.SP_DeleteDocuments);
 -- - a note or temporary (2, 3): its articles follow the article editor, but its lines and what its header
---   holds (dates, amounts, parties, accounts, instruments, kinds) change, it returns to confirmed (1) and it
---   is deleted only where its articles are built again or taken back with it (Main.SP_SwitchRule
---   'Exr.Entries', set by Exr.SP_SaveDocument, Exr.SP_DeleteDocument and the entries' take-back in
---   Exr.SP_ManageTempDetailAccounting), so articles and state never stand for other lines; numbers
---   (renumbering), the copied codes and the no-action mark of a received cheque's line are no part of that
---   content.
+--   holds (dates, amounts, parties, accounts, instruments, kinds) never change and it is never deleted; it
+--   returns to confirmed (1), where the save and the delete take it again, only through the entries'
+--   take-back (Main.SP_SwitchRule 'Exr.Entries', set by Exr.SP_ManageTempDetailAccounting, and by
+--   Exr.SP_SaveDocument while it writes a confirmed document that its articles move on), so articles and
+--   state never stand for other lines; numbers (renumbering), the copied codes and the no-action mark of a
+--   received cheque's line are no part of that content.
 -- A session setting plays no part: a user role can set any.
 CREATE OR REPLACE FUNCTION Exr.Trg_DocumentState()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
@@ -227,6 +228,7 @@ class tst_ChequeSteps : public QObject
     {
         try {
             TransactionScope transaction;
+            pTakeBackEntries(header);
             const ExrDocumentNumbers numbers = fExrSaveDocument(header, lines, std::nullopt, purposes);
             transaction.commit();
             if (recNo) *recNo = numbers.RecNo;
@@ -251,6 +253,7 @@ class tst_ChequeSteps : public QObject
     {
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             pExrDeleteDocument(recNo);
             transaction.commit();
         } catch (const SqlError &e) {

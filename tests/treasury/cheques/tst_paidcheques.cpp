@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "InstrumentInput.h"
@@ -166,6 +167,7 @@ class tst_PaidCheques : public QObject
     {
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             pExrDeleteDocument(recNo);
             transaction.commit();
         } catch (const SqlError &e) {

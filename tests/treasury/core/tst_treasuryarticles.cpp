@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "ArticleFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -226,22 +227,25 @@ private Q_SLOTS:
             QStringLiteral("14:123456:1403/05/01:-:0, 11:-:-:-:0"));
     }
 
-    // An account missing for an always-made article leaves the document as it was, and says why; a
-    // temporary document whose articles became incomplete is temporary no longer.
+    // An account missing for an always-made article leaves that article out, says why, and keeps the
+    // document confirmed though temporary was asked for (the temporary one is edited once its entries are
+    // taken back).
     void incompleteArticles()
     {
         int recNo = 0;
         QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
                  QString());
         QCOMPARE(state(recNo), QStringLiteral("3"));
+        QCOMPARE(saveEntries(recNo, "{Defalut}", QString(), 0), QString());
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 0 WHERE Id_OperationConsts = 0")));
         QString message;
         QVariantMap again =
             header(201, {{QStringLiteral("RecNo"), recNo}, {QStringLiteral("IndexState"), 3}});
-        QCOMPARE(save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message),
-                 QString());
+        const QString saved =
+            save(again, {line(30000, {{QStringLiteral("DRNPersona"), Person}})}, nullptr, &message);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Exr_DefineOperation SET Active = 1")));
+        QCOMPARE(saved, QString());
         QCOMPARE(message, QStringLiteral("{کد1}خطای ثبت سند حسابداری: کد معین مربوط به عملیات مشخص نشده "));
         QCOMPARE(articles(recNo), QStringLiteral("D - 501 30000, C 11 601 30000"));
         QCOMPARE(state(recNo), QStringLiteral("1"));
@@ -391,7 +395,8 @@ private Q_SLOTS:
             QVERIFY(fRefused(error, refusal));
             QCOMPARE(articles(recNo), before);
         }
-        // Nor may the save itself be handed articles tied to the lines of a kind the server builds.
+        // Nor may the save itself be handed articles tied to the lines of a kind the server builds (the
+        // document confirmed again first, as its window needs).
         const int lineKey =
             fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Exr_DetailDocument WHERE RefRecNo = ?"), {recNo})
                 .toInt();
@@ -401,6 +406,7 @@ private Q_SLOTS:
                                            {QStringLiteral("Des"), QStringLiteral("نقد")}}};
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             fExrSaveDocument(
                 header(201, {{QStringLiteral("RecNo"), recNo}}),
                 {line(40000, {{QStringLiteral("DRNPersona"), Person}, {QStringLiteral("DRecNo"), lineKey}})},
@@ -410,6 +416,135 @@ private Q_SLOTS:
             QVERIFY(fRefused(QString::fromUtf8(e.what()),
                              QStringLiteral("آرتیکل های سیستمی این سند را سیستم می سازد")));
         }
+    }
+
+    // A stored document is saved again or deleted only while confirmed, by a user who holds every right of
+    // its kind, its posting and take-back: a note or temporary one, whose articles are the article editor's,
+    // waits for its entries to be taken back, a posted one for its voucher's take-back. A refusal changes
+    // nothing.
+    void onlyConfirmedSavedOrDeleted_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("deleted"); // else saved again with another date and amount
+        QTest::addColumn<QString>("refusal");
+        const QString entries =
+            QStringLiteral("سند ياداشت یا موقت است؛ برای ویرایش یا حذف آن ابتدا آرتیکل های سند را حذف کنید.");
+        const QString posted = QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.");
+        for (bool deleted : {false, true})
+            for (int stored : {1, 2, 3, 4})
+                QTest::addRow("%s in state %d", deleted ? "deleted" : "saved", stored)
+                    << stored << deleted
+                    << (stored == 1   ? QString()
+                        : stored == 4 ? posted
+                                      : entries);
+    }
+
+    void onlyConfirmedSavedOrDeleted()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, deleted);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        if (stored == 1) QCOMPARE(saveEntries(recNo, "{Defalut}", QString(), 0), QString());
+        if (stored == 2) QCOMPARE(saveEntries(recNo, "{DelTemp}{Fetch}", QString(), 2), QString());
+        if (stored == 4) {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({recNo}, {}) > 0);
+            transaction.commit();
+        }
+        QCOMPARE(state(recNo), QString::number(stored));
+        const auto content = [recNo]() -> QString {
+            return fValue(QStringLiteral("SELECT h.IndexState || ' ' || h.DocumentDate || ' ' ||"
+                                         " (SELECT string_agg(d.Num::numeric(19,0)::text, ',')"
+                                         "  FROM Tbl_Exr_DetailDocument d WHERE d.RefRecNo = h.RecNo)"
+                                         " FROM Tbl_Exr_HeadDocument h WHERE h.RecNo = ?"),
+                          {recNo}) +
+                   QStringLiteral(" / ") + articles(recNo);
+        };
+        const QString before = content();
+        QString error;
+        if (deleted) {
+            try {
+                TransactionScope transaction;
+                pExrDeleteDocument(recNo);
+                transaction.commit();
+            } catch (const SqlError &e) {
+                error = e.text;
+            }
+        } else {
+            error = save(header(201, {{QStringLiteral("RecNo"), recNo},
+                                      {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/05")}}),
+                         {line(30000, {{QStringLiteral("DRNPersona"), Person}})});
+        }
+        if (!refusal.isEmpty()) {
+            QVERIFY(fRefused(error, refusal));
+            QCOMPARE(content(), before);
+        } else if (deleted) {
+            QCOMPARE(error, QString());
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")),
+                     QStringLiteral("0"));
+        } else {
+            QCOMPARE(error, QString());
+            QCOMPARE(content(), QStringLiteral("3 1403/02/05 30000 / D 10 501 30000, C 11 601 30000"));
+        }
+    }
+
+    // The article editor's hand edits of a temporary document stay: the save, which would build its
+    // articles anew, is refused while they stand, and the articles are still the edited ones. Taking the
+    // entries back in the editor (which drops the hand-made articles) confirms it, and then it is saved
+    // again and deleted.
+    void handEditedArticlesKept()
+    {
+        QCOMPARE(fConnectAs(1, Cashier, Password), QString());
+        int recNo = 0;
+        QCOMPARE(save(header(201), {line(40000, {{QStringLiteral("DRNPersona"), Person}})}, &recNo),
+                 QString());
+        QCOMPARE(
+            saveEntries(recNo, "{DelTemp}{Fetch}",
+                        QStringLiteral("UPDATE Tbl_Exr_TempDetailAccounting SET Des = 'نقد' WHERE Row = 1;"
+                                       "INSERT INTO Tbl_Exr_TempDetailAccounting (Company, UserID, Row, "
+                                       "RNMoein, RNPersona, Debtor, Creditor, Des) VALUES"
+                                       " (1, 2, 3, 13, NULL, 500, 0, 'کارمزد'),"
+                                       " (1, 2, 4, 11, 601, 0, 500, 'کارمزد')"),
+                        3),
+            QString());
+        const auto edited = [recNo]() -> QString {
+            return articles(recNo) + QStringLiteral(" / ") +
+                   fValue(QStringLiteral("SELECT string_agg(Des, ', ' ORDER BY Row) FROM "
+                                         "Tbl_Exr_DetailAccounting WHERE RefRecNo = ?"),
+                          {recNo});
+        };
+        const QString hand = edited();
+        QVERIFY2(hand.startsWith(
+                     QStringLiteral("D 10 501 40000, C 11 601 40000, D 13 0 500, C 11 601 500 / نقد,")),
+                 qPrintable(hand));
+        // The window's save of the same document, unchanged, as it sends it: confirmed.
+        QVERIFY(
+            fRefused(save(header(201, {{QStringLiteral("RecNo"), recNo}, {QStringLiteral("IndexState"), 1}}),
+                          {line(40000, {{QStringLiteral("DRNPersona"), Person}})}),
+                     QStringLiteral("ابتدا آرتیکل های سند را حذف کنید")));
+        QCOMPARE(edited(), hand);
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+
+        QCOMPARE(saveEntries(recNo, "{Defalut}{DelTemp}{Fetch}", QString(), 0), QString());
+        QCOMPARE(state(recNo), QStringLiteral("1"));
+        QCOMPARE(save(header(201, {{QStringLiteral("RecNo"), recNo}}),
+                      {line(30000, {{QStringLiteral("DRNPersona"), Person}})}),
+                 QString());
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 501 30000, C 11 601 30000"));
+        QCOMPARE(state(recNo), QStringLiteral("3"));
+        try {
+            TransactionScope transaction;
+            pExrManageTempDetailAccounting(QStringLiteral("{Defalut}"), recNo);
+            pExrDeleteDocument(recNo);
+            transaction.commit();
+        } catch (const SqlError &e) {
+            QFAIL(e.what());
+        }
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
     }
 
     // A bank withdrawal into a cash box reaches the box, unless its cash side is booked to the person who

@@ -856,7 +856,7 @@ private Q_SLOTS:
     // What a posted (4) or temporary (3) document keeps, tried by the installation role's own statements:
     // posted, nothing of it changes but a received cheque's no-action mark; temporary, its lines and content
     // stay while its articles and number may change. A user role's statements are refused in every case,
-    // also under a session setting, and so is the save of a posted document changed the same way.
+    // also under a session setting, and so is the save of the document changed the same way.
     void stateHoldsForEveryWriter_data()
     {
         QTest::addColumn<int>("state");
@@ -940,7 +940,7 @@ private Q_SLOTS:
                 " FROM Tbl_Exr_HeadDocument h"));
         };
         const QString before = content();
-        if (state == 4 && !saved.isEmpty()) {
+        if (!saved.isEmpty()) {
             QVariantMap changedHeader = header;
             QVariantMap changedLine = amountLine(40000);
             for (auto it = saved.cbegin(); it != saved.cend(); ++it)
@@ -951,7 +951,9 @@ private Q_SLOTS:
             changedHeader.insert(QStringLiteral("RecNo"), recNo);
             changedHeader.insert(QStringLiteral("IndexState"), 1);
             QVERIFY(save(changedHeader, {changedLine})
-                        .contains(QStringLiteral("وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")));
+                        .contains(state == 4 ? QStringLiteral(
+                                                   "وضعیت این سند تغییر کرده شما قادر به ثبت تغیرات نیستید.")
+                                             : QStringLiteral("ابتدا آرتیکل های سند را حذف کنید")));
             QCOMPARE(content(), before);
         }
         QVERIFY2(!fExecText(QSqlDatabase::database(Connection::Main, false), sql).ok(), qPrintable(sql));
@@ -972,8 +974,8 @@ private Q_SLOTS:
     }
 
     // A posted document through the save and the step functions: no change, no delete, no entries; the
-    // take-back of its voucher, with its right, returns it to temporary, where the save changes it again (its
-    // articles built again) and the entries' take-back returns it to confirmed.
+    // take-back of its voucher, with its right, returns it to temporary, and the entries' take-back to
+    // confirmed, where the save changes it again (its articles built again).
     void postedOnlyThroughItsSteps()
     {
         as(CashierA);
@@ -1015,6 +1017,14 @@ private Q_SLOTS:
             QCOMPARE(fExrTakeBackVoucher(advertNo, message), 7);
             transaction.commit();
         }
+        // Temporary again, it is saved or deleted only once its entries are taken back.
+        const QString temporary = QStringLiteral("سند ياداشت یا موقت است");
+        QVERIFY(save(again, {amountLine(30000)}).contains(temporary));
+        QVERIFY(
+            fUserMessage(QStringLiteral("SELECT Exr.SP_DeleteDocument(1, ?)"), {recNo}).contains(temporary));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Exr.SP_ManageTempDetailAccounting('{Defalut}', 1, ?)"),
+                              {recNo}),
+                 QString());
         QCOMPARE(save(again, {amountLine(30000)}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Exr_HeadDocument")),
                  QStringLiteral("1403/02/05"));

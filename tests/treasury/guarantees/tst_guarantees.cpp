@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
@@ -177,6 +178,7 @@ class tst_Guarantees : public QObject
     {
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             pExrDeleteDocument(recNo);
             transaction.commit();
         } catch (const SqlError &e) {

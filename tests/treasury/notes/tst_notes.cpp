@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
@@ -297,6 +298,7 @@ private Q_SLOTS:
                     .contains(QStringLiteral("سفته صادر شده")));
         try {
             TransactionScope transaction;
+            pTakeBackEntries(recNo);
             pExrDeleteDocument(recNo);
             transaction.commit();
         } catch (const SqlError &e) {

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../cheques/InstrumentInput.h"
 #include "../core/ArticleFixture.h"
 #include "FormMessages.h"
@@ -408,6 +409,7 @@ private Q_SLOTS:
         QCOMPARE(run(toBank(), Serial, &handOver), QString());
         try {
             TransactionScope transaction;
+            pTakeBackEntries(receiptNo);
             pExrDeleteDocument(receiptNo);
             transaction.commit();
             QFAIL("a received note taken by a hand-over was deleted");
@@ -417,7 +419,9 @@ private Q_SLOTS:
         }
         try {
             TransactionScope transaction;
+            pTakeBackEntries(handOver);
             pExrDeleteDocument(handOver);
+            pTakeBackEntries(receiptNo);
             pExrDeleteDocument(receiptNo);
             transaction.commit();
         } catch (const SqlError &e) {

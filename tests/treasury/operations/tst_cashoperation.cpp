@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "../TreasuryEntries.h"
 #include "../core/ArticleFixture.h"
 #include "OperationTestSupport.h"
 #include "PdfText.h"
@@ -271,6 +272,7 @@ private Q_SLOTS:
                 .toInt();
         try {
             TransactionScope transaction;
+            pTakeBackEntries(receipt);
             pExrDeleteDocument(receipt);
             transaction.commit();
             QFAIL("deleted");
@@ -302,6 +304,7 @@ private Q_SLOTS:
         QCOMPARE(kept(), QStringLiteral("801:1200000.0"));
         try {
             TransactionScope transaction;
+            pTakeBackEntries(first);
             pExrDeleteDocument(first);
             transaction.commit();
             QFAIL("deleted");
