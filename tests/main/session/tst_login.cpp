@@ -302,6 +302,18 @@ private Q_SLOTS:
         QVERIFY(Session.ModuleFlags.ShowAccounting && Session.CompanyIsPrimary);
         QVERIFY(Session.ModuleFlags.ShowCellar && Session.ModuleFlags.ShowExchange);
         QVERIFY(!Session.ModuleFlags.ShowSalaryFee && !Session.ModuleFlags.ShowSale);
+        // The company has the home currency, the default and base one, under a key of the detail accounts'
+        // series; no user's role may seed one.
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta || "
+                                 "'|' || DefaultValue || '|' || Active, ' ') FROM Tbl_Acc_DefineValuta")),
+            QStringLiteral("1|1|ريال ايران|1|1"));
+        QCOMPARE(value(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(Company) = RecNo AND "
+                                      "Main.Fun_TakeKeys(Company, 'dbo', 'View_Acc_ListFormal') > RecNo "
+                                      "FROM Tbl_Acc_DefineValuta")),
+                 QStringLiteral("true"));
+        QCOMPARE(Session.BaseCurrencyName, QStringLiteral("ريال ايران"));
+        QVERIFY(!fExecSQL(QStringLiteral("SELECT Acc.SP_SeedHomeCurrency(1)")));
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();
