@@ -23,14 +23,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <QTranslator>
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
@@ -347,6 +350,32 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownSummaries().contains(QStringLiteral(
             "MessageDlg: سال مالی و نام شرکت تعریف نشده است، لطفاً سال مالی جدید و نام شرکت را ایجاد کنید")));
         QCOMPARE(Session.FiscalYearNo, 0);
+    }
+
+    // Qt's own texts, those of its file dialog and standard buttons among them, speak Persian once the
+    // program has loaded Qt's catalogue; they speak English again once it is gone.
+    void qtTextsInPersian()
+    {
+        const auto texts = [] {
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Save);
+            return QStringList{box.button(QMessageBox::Cancel)->text(), box.button(QMessageBox::Save)->text(),
+                               QCoreApplication::translate("QFileSystemModel", "Name"),
+                               QCoreApplication::translate("QFileSystemModel", "Date Modified"),
+                               QCoreApplication::translate("QFileDialog", "&Save")};
+        };
+        const QStringList english = texts();
+        QCOMPARE(english.mid(2), (QStringList{"Name", "Date Modified", "&Save"}));
+        std::unique_ptr<QTranslator> translator(fLoadQtTranslations(nullptr));
+        QVERIFY2(translator, "Qt's Persian catalogue (qt6-translations-l10n) is not installed");
+        const QStringList persian = texts();
+        for (int i = 0; i < english.size(); ++i) {
+            QVERIFY2(persian.at(i) != english.at(i), qPrintable(english.at(i)));
+            QVERIFY2(persian.at(i).contains(QRegularExpression(QStringLiteral("\\p{Arabic}"))),
+                     qPrintable(persian.at(i)));
+        }
+        translator.reset();
+        QCOMPARE(texts(), english);
     }
 
     // After that message the windows it names open, each once a session: the company's, the system
