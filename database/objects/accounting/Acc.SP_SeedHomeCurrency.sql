@@ -1,7 +1,8 @@
 -- A company without any currency gets the home one, the rial (standard number 1, the base currency until
 -- the settings name another), as the default currency, so that bank accounts, cash boxes and vouchers
 -- have one from the start. Its key comes from the detail accounts' one series, its code is the first of
--- the currency kind's length. Only the installation's role calls it, when it makes a company.
+-- the currency kind's length (6, the settings window's first proposal, while the company has no settings).
+-- Only the installation's role calls it, when it makes a company.
 CREATE OR REPLACE FUNCTION Acc.SP_SeedHomeCurrency(p_company integer)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -18,7 +19,7 @@ BEGIN
     INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeFormal, CodeValuta, NameValuta, NameLatin, Country,
                                       Alpha, Active, DefaultValue, ValutaDecimal)
     SELECT p_company, Main.Fun_TakeKeys(p_company, 'dbo', 'View_Acc_ListFormal', 1),
-           lpad('1', greatest(coalesce(v_length, 0), 1), '0'), s.CodeValuta, s.NameValuta, s.NameLatin, s.Country,
+           lpad('1', coalesce(nullif(v_length, 0), 6), '0'), s.CodeValuta, s.NameValuta, s.NameLatin, s.Country,
            s.Alpha, 1, 1, 0
       FROM dbo.Fun_Acc_StandardValuta(p_company) s
      WHERE s.CodeValuta = 1;

@@ -3,7 +3,7 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NumberingUnset()
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT 'نوع شماره گذاری سند مشخص نشده است.' || E'\n'
-        || 'در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را برای سال مالی تعریف کنید.'
+        || 'در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را برای سال مالی تعریف کنید.'
 $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_NumberingUnset() TO tarvanel_user;
 

@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(
             value(QStringLiteral("SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta || "
                                  "'|' || DefaultValue || '|' || Active, ' ') FROM Tbl_Acc_DefineValuta")),
-            QStringLiteral("1|1|ريال ايران|1|1"));
+            QStringLiteral("000001|1|ريال ايران|1|1"));
         QCOMPARE(value(QStringLiteral("SELECT dbo.Fun_Acc_BaseValuta(Company) = RecNo AND "
                                       "Main.Fun_TakeKeys(Company, 'dbo', 'View_Acc_ListFormal') > RecNo "
                                       "FROM Tbl_Acc_DefineValuta")),
